@@ -1,0 +1,17 @@
+#pragma once
+
+struct SDL_Renderer;
+
+namespace Nuvero::Engine::Platform {
+
+// Something that draws into the host's render target once per rendered frame,
+// after the root object has handled the repaint event. The retained UI layer is
+// one; the modal dialogs' immediate GUI is another (drawn last).
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  // width and height are the render target's size in pixels.
+  virtual void Render(SDL_Renderer* renderer, int width, int height) = 0;
+};
+
+}  // namespace Nuvero::Engine::Platform
