@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Nuvero::Game {
+
+class MainScreen;
+
+// The store of game data and client-wide state. One per process.
+class DataCenter {
+ public:
+  static DataCenter& GetInstance();
+  // Drops the instance so that the next GetInstance makes a new one (tests).
+  static void ResetForTests();
+
+  // Drawing zoom (pixels per game unit): always 4.
+  int32_t zoomLevel() const { return 4; }
+  void zoomLevel(int32_t) {}
+  // Canvas pixels per game unit: always 2.
+  int32_t zoomLevelScreen() const { return 2; }
+  void zoomLevelScreen(int32_t) {}
+
+  // Screen size in game (layout) units.
+  int32_t widthScreen = 0;
+  int32_t heightScreen = 0;
+  int32_t coverWidth = 0;
+  int32_t coverHeight = 0;
+
+  // Raised by one per game tick.
+  int32_t gameTick = 0;
+  int32_t animTick = 0;
+
+  // The screen now shown and driven by the canvas; none before the first CreateScreen.
+  std::shared_ptr<MainScreen> currentScreen;
+
+ private:
+  DataCenter() = default;
+};
+
+}  // namespace Nuvero::Game
