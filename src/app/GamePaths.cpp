@@ -1,0 +1,7 @@
+#include "app/GamePaths.h"
+
+namespace Nuvero::Game {
+
+void GamePaths::Initialize() {}
+
+}  // namespace Nuvero::Game
