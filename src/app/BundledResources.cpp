@@ -55,11 +55,14 @@ std::optional<std::vector<uint8_t>> BundledResources::TryLoad(std::string_view n
   return ReadEntry(std::string(Folder) + rest);
 }
 
-std::vector<uint8_t> BundledResources::ReadBytes(std::string_view name) { return Load(name); }
+std::vector<uint8_t> BundledResources::ReadBytes(std::string_view name) {
+  return Load(name);
+}
 
 std::u16string BundledResources::ReadText(std::string_view name) {
   const std::vector<uint8_t> bytes = ReadBytes(name);
-  return Game::TextUtils::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return Game::TextUtils::FromUtf8(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::vector<uint8_t>> BundledResources::TryReadBytes(std::string_view name) {

@@ -37,7 +37,9 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return (value != nullptr && *value != '\0') ? std::string(value) : fallback;
 }
 
-std::string Home() { return EnvOr("HOME", ""); }
+std::string Home() {
+  return EnvOr("HOME", "");
+}
 
 // An XDG base directory + "/nuvero"; without HOME, under the system's temporary folder.
 std::string XdgFolder(const char* variable, const char* homeRelative) {
@@ -71,11 +73,19 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
-void GamePaths::SetPlatform(Platform platform) { gPlatform.store(platform); }
-GamePaths::Platform GamePaths::CurrentPlatform() { return gPlatform.load(); }
+void GamePaths::SetPlatform(Platform platform) {
+  gPlatform.store(platform);
+}
+GamePaths::Platform GamePaths::CurrentPlatform() {
+  return gPlatform.load();
+}
 
-void GamePaths::SetRootOverride(const std::string& dir) { Override() = dir; }
-const std::string& GamePaths::RootOverride() { return Override(); }
+void GamePaths::SetRootOverride(const std::string& dir) {
+  Override() = dir;
+}
+const std::string& GamePaths::RootOverride() {
+  return Override();
+}
 
 void GamePaths::SetAssetsRootOverride(const std::string& dir) {
   std::lock_guard lock(gInitializationLock);
@@ -109,7 +119,9 @@ void GamePaths::Initialize() {
   gInitialized.store(true, std::memory_order_release);
 }
 
-bool GamePaths::IsInitialized() { return gInitialized.load(std::memory_order_acquire); }
+bool GamePaths::IsInitialized() {
+  return gInitialized.load(std::memory_order_acquire);
+}
 
 void GamePaths::EnsureInitialized() {
   if (IsInitialized()) return;
@@ -145,9 +157,13 @@ std::string GamePaths::ExternalStoragePath() {
   return gRoots.external;
 }
 
-std::string GamePaths::Local(std::string_view relativePath) { return Combine(LocalRoot(), relativePath); }
+std::string GamePaths::Local(std::string_view relativePath) {
+  return Combine(LocalRoot(), relativePath);
+}
 
-std::string GamePaths::Internal(std::string_view relativePath) { return Combine(InternalRoot(), relativePath); }
+std::string GamePaths::Internal(std::string_view relativePath) {
+  return Combine(InternalRoot(), relativePath);
+}
 
 std::string GamePaths::Resolve(std::string_view path) {
   if (IsPathRooted(path)) return std::string(path);
@@ -191,7 +207,9 @@ bool GamePaths::HasParentSegment(std::string_view path) {
   return false;
 }
 
-bool GamePaths::IsPathRooted(std::string_view path) { return !path.empty() && path[0] == kSeparator; }
+bool GamePaths::IsPathRooted(std::string_view path) {
+  return !path.empty() && path[0] == kSeparator;
+}
 
 std::string GamePaths::ResolveExternalStorage(const std::string& persistent) {
   switch (CurrentPlatform()) {
@@ -216,7 +234,9 @@ std::string GamePaths::WithTrailingSeparator(std::string path) {
 }
 
 // A Linux host has no external storage: the persistent folder stands in for it.
-std::string GamePaths::AndroidExternalStorageDirectory() { return {}; }
+std::string GamePaths::AndroidExternalStorageDirectory() {
+  return {};
+}
 
 void GamePaths::ResetForTests() {
   std::lock_guard lock(gInitializationLock);

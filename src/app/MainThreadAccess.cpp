@@ -19,7 +19,9 @@ void MainThreadAccess::Install(std::function<bool()> isMainThread, std::function
   gPost = std::move(post);
 }
 
-void MainThreadAccess::Reset() { Install(nullptr, nullptr); }
+void MainThreadAccess::Reset() {
+  Install(nullptr, nullptr);
+}
 
 bool MainThreadAccess::IsMainThread() {
   std::function<bool()> test;

@@ -21,7 +21,9 @@ std::string_view AsChars(const Utils::Bytes& bytes) {
   return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-Utils::Bytes AsBytes(std::string_view text) { return Utils::Bytes(text.begin(), text.end()); }
+Utils::Bytes AsBytes(std::string_view text) {
+  return Utils::Bytes(text.begin(), text.end());
+}
 
 }  // namespace
 

@@ -166,7 +166,8 @@ std::u16string NormalizeLineEnds(std::u16string_view text) {
 
 }  // namespace
 
-std::vector<std::u16string> TextExtensions::SplitAll(std::u16string_view text, std::u16string_view separator) {
+std::vector<std::u16string> TextExtensions::SplitAll(std::u16string_view text,
+                                                     std::u16string_view separator) {
   std::u16string normalized;
   if (separator == u"\r\n") {
     normalized = NormalizeLineEnds(text);

@@ -83,9 +83,13 @@ int64_t LocalOffsetMillis(int64_t utcMillis) {
 
 }  // namespace ClockDetail
 
-int64_t Utils::Time() { return ClockDetail::DeviceUtcMillis() + timeAdd.load(std::memory_order_relaxed); }
+int64_t Utils::Time() {
+  return ClockDetail::DeviceUtcMillis() + timeAdd.load(std::memory_order_relaxed);
+}
 
-int32_t Utils::CurrentTimeSeconds() { return static_cast<int32_t>(Time() / 1000); }
+int32_t Utils::CurrentTimeSeconds() {
+  return static_cast<int32_t>(Time() / 1000);
+}
 
 namespace {
 

@@ -101,8 +101,8 @@ class Utils {
 
   // ---- Geometry ---------------------------------------------------------------
   static bool InRange(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y);
-  static bool InRange(int32_t left1, int32_t top1, int32_t right1, int32_t bottom1, int32_t left2, int32_t top2,
-                      int32_t right2, int32_t bottom2);
+  static bool InRange(int32_t left1, int32_t top1, int32_t right1, int32_t bottom1, int32_t left2,
+                      int32_t top2, int32_t right2, int32_t bottom2);
   static int32_t GetRange(int32_t value1, int32_t value2);
   static int32_t GetRange(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   static int32_t GetRange(const XYEntity& point1, const XYEntity& point2);
@@ -115,7 +115,8 @@ class Utils {
   static std::vector<int64_t> AddNewValues(const std::vector<int64_t>& originalArray,
                                            const std::vector<int64_t>& newValues);
 
-  static std::vector<std::shared_ptr<XYEntity>> MirrorPointsX(const std::vector<std::shared_ptr<XYEntity>>& points);
+  static std::vector<std::shared_ptr<XYEntity>> MirrorPointsX(
+      const std::vector<std::shared_ptr<XYEntity>>& points);
   // The foot of the perpendicular from point to the segment's line when it lies
   // within 2 units of the segment; nullptr otherwise (also for a vertical segment).
   static std::shared_ptr<XYEntity> ProjectOntoSegment(const XYEntity& point, const XYEntity& segStart,

@@ -153,7 +153,9 @@ std::string Utils::Md5Hex(std::string_view utf8) {
   return out;
 }
 
-std::string Utils::Md5Hex(std::u16string_view text) { return Md5Hex(TextUtils::ToUtf8(text)); }
+std::string Utils::Md5Hex(std::u16string_view text) {
+  return Md5Hex(TextUtils::ToUtf8(text));
+}
 
 namespace {
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -203,8 +205,8 @@ std::optional<Utils::Bytes> Utils::Base64Decode(std::string_view text) {
       values[k] = Base64Value(c);
       if (values[k] < 0) return std::nullopt;
     }
-    const uint32_t group = (uint32_t(values[0]) << 18) | (uint32_t(values[1]) << 12) | (uint32_t(values[2]) << 6) |
-                           uint32_t(values[3]);
+    const uint32_t group = (uint32_t(values[0]) << 18) | (uint32_t(values[1]) << 12) |
+                           (uint32_t(values[2]) << 6) | uint32_t(values[3]);
     out.push_back(static_cast<uint8_t>(group >> 16));
     if (padding < 2) out.push_back(static_cast<uint8_t>(group >> 8));
     if (padding < 1) out.push_back(static_cast<uint8_t>(group));

@@ -11,9 +11,12 @@ namespace Nuvero::Game {
 
 namespace {
 
-bool Between(int32_t value, int32_t low, int32_t high) { return low <= value && value <= high; }
+bool Between(int32_t value, int32_t low, int32_t high) {
+  return low <= value && value <= high;
+}
 
-bool OverlapOneWay(int32_t l1, int32_t t1, int32_t r1, int32_t b1, int32_t l2, int32_t t2, int32_t r2, int32_t b2) {
+bool OverlapOneWay(int32_t l1, int32_t t1, int32_t r1, int32_t b1, int32_t l2, int32_t t2, int32_t r2,
+                   int32_t b2) {
   const bool horizontal = Between(l1, l2, r2) || Between(r1, l2, r2) || (l1 <= l2 && r2 <= r1);
   const bool vertical = Between(t1, t2, b2) || Between(b1, t2, b2) || (t1 <= t2 && b2 <= b1);
   return horizontal && vertical;
@@ -48,7 +51,8 @@ std::optional<int32_t> Truncate(double value) {
 }
 
 bool IsWithinSegmentBounds(int32_t x, int32_t y, const XYEntity& a, const XYEntity& b) {
-  return Between(x, std::min(a.cx, b.cx), std::max(a.cx, b.cx)) && Between(y, std::min(a.cy, b.cy), std::max(a.cy, b.cy));
+  return Between(x, std::min(a.cx, b.cx), std::max(a.cx, b.cx)) &&
+         Between(y, std::min(a.cy, b.cy), std::max(a.cy, b.cy));
 }
 
 }  // namespace
@@ -63,7 +67,9 @@ bool Utils::InRange(int32_t left1, int32_t top1, int32_t right1, int32_t bottom1
          OverlapOneWay(left2, top2, right2, bottom2, left1, top1, right1, bottom1);
 }
 
-int32_t Utils::GetRange(int32_t value1, int32_t value2) { return AbsDiff(value1, value2); }
+int32_t Utils::GetRange(int32_t value1, int32_t value2) {
+  return AbsDiff(value1, value2);
+}
 
 int32_t Utils::GetRange(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return std::max(AbsDiff(x1, x2), AbsDiff(y1, y2));
@@ -76,7 +82,8 @@ int32_t Utils::GetRange(const XYEntity& point1, const XYEntity& point2) {
 int32_t Utils::GetRange2(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const auto dy = static_cast<int32_t>(static_cast<uint32_t>(y1) - static_cast<uint32_t>(y2));
   const auto dx = static_cast<int32_t>(static_cast<uint32_t>(x1) - static_cast<uint32_t>(x2));
-  const double sum = std::abs(static_cast<double>(WrappingSquare(dy))) + std::abs(static_cast<double>(WrappingSquare(dx)));
+  const double sum =
+      std::abs(static_cast<double>(WrappingSquare(dy))) + std::abs(static_cast<double>(WrappingSquare(dx)));
   return Truncate(std::sqrt(sum)).value_or(0);
 }
 
@@ -97,7 +104,8 @@ int32_t Utils::CeilDiv(int32_t dividend, int32_t divisor) {
 namespace {
 template <typename T>
 std::vector<T> Concatenate(const std::vector<T>& original, const std::vector<T>& added) {
-  std::vector<T> result = ArrayExtensions::CopyResized(original, static_cast<int32_t>(original.size() + added.size()));
+  std::vector<T> result =
+      ArrayExtensions::CopyResized(original, static_cast<int32_t>(original.size() + added.size()));
   std::copy(added.begin(), added.end(), result.begin() + static_cast<std::ptrdiff_t>(original.size()));
   return result;
 }
@@ -113,7 +121,8 @@ std::vector<int64_t> Utils::AddNewValues(const std::vector<int64_t>& originalArr
   return Concatenate(originalArray, newValues);
 }
 
-std::vector<std::shared_ptr<XYEntity>> Utils::MirrorPointsX(const std::vector<std::shared_ptr<XYEntity>>& points) {
+std::vector<std::shared_ptr<XYEntity>> Utils::MirrorPointsX(
+    const std::vector<std::shared_ptr<XYEntity>>& points) {
   std::vector<std::shared_ptr<XYEntity>> mirrored;
   mirrored.reserve(points.size());
   for (auto it = points.rbegin(); it != points.rend(); ++it) {
@@ -132,11 +141,13 @@ std::shared_ptr<XYEntity> Utils::ProjectOntoSegment(const XYEntity& point, const
   const XYEntity direction(x2 - x1, y2 - y1);
   const int32_t dx = direction.cx, dy = direction.cy;
   const std::optional<Solution> foot =
-      SolveLinear2x2(m, -1, -k, dx, dy, double{static_cast<double>(dx)} * point.cx + double{static_cast<double>(dy)} * point.cy);
+      SolveLinear2x2(m, -1, -k, dx, dy,
+                     double{static_cast<double>(dx)} * point.cx + double{static_cast<double>(dy)} * point.cy);
   if (!foot) return nullptr;
   const std::optional<int32_t> fx = Truncate(foot->x), fy = Truncate(foot->y);
   if (!fx || !fy) return nullptr;
-  if (!Between(*fx, std::min(x1, x2) - 2, std::max(x1, x2) + 2) || !Between(*fy, std::min(y1, y2) - 2, std::max(y1, y2) + 2))
+  if (!Between(*fx, std::min(x1, x2) - 2, std::max(x1, x2) + 2) ||
+      !Between(*fy, std::min(y1, y2) - 2, std::max(y1, y2) + 2))
     return nullptr;
   return XYEntity::Create(*fx, *fy);
 }
@@ -152,7 +163,8 @@ std::shared_ptr<XYEntity> Utils::IntersectSegments(const XYEntity& seg1Start, co
   const std::optional<int32_t> x = Truncate(((x3 - x4) * b - (x1 - x2) * c) / den);
   const std::optional<int32_t> y = Truncate((b * (y3 - y4) - (y1 - y2) * c) / den);
   if (!x || !y) return nullptr;
-  if (!IsWithinSegmentBounds(*x, *y, seg1Start, seg1End) || !IsWithinSegmentBounds(*x, *y, seg2Start, seg2End))
+  if (!IsWithinSegmentBounds(*x, *y, seg1Start, seg1End) ||
+      !IsWithinSegmentBounds(*x, *y, seg2Start, seg2End))
     return nullptr;
   return XYEntity::Create(*x, *y);
 }

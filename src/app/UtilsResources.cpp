@@ -40,9 +40,13 @@ Utils::Bytes InflateZlib(const Utils::Bytes& data) {
 
 }  // namespace
 
-std::optional<std::u16string> Utils::EncodeString(std::u16string_view text) { return ScrambledText::Encode(text); }
+std::optional<std::u16string> Utils::EncodeString(std::u16string_view text) {
+  return ScrambledText::Encode(text);
+}
 
-std::optional<std::u16string> Utils::DecodeString(std::u16string_view text) { return ScrambledText::Decode(text); }
+std::optional<std::u16string> Utils::DecodeString(std::u16string_view text) {
+  return ScrambledText::Decode(text);
+}
 
 Utils::Bytes Utils::DescrambleResource(Bytes data) {
   if (data.size() <= 3) return data;

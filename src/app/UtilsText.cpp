@@ -18,12 +18,18 @@ using Localization::Caption;
 
 namespace {
 
-std::u16string Ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+std::u16string Ascii(std::string_view text) {
+  return std::u16string(text.begin(), text.end());
+}
 
-std::u16string Dec(int64_t value) { return Ascii(std::to_string(value)); }
+std::u16string Dec(int64_t value) {
+  return Ascii(std::to_string(value));
+}
 
 // A "0" in front of values up to 9 (PadTwoDigits).
-std::u16string Two(int64_t value) { return value <= 9 ? u"0" + Dec(value) : Dec(value); }
+std::u16string Two(int64_t value) {
+  return value <= 9 ? u"0" + Dec(value) : Dec(value);
+}
 
 // The text of the number with "." before every group of three digits counted from the right.
 std::u16string GroupThousands(int64_t value) {
@@ -62,7 +68,9 @@ struct CivilTime {
   int32_t year, month, day, hour, minute, second;
 };
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 CivilTime ToCivil(int64_t millisSinceEpoch) {
   using namespace std::chrono;
@@ -98,9 +106,13 @@ std::u16string Utils::NumberFormat(std::u16string_view number) {
   return GroupThousands(*value);
 }
 
-std::u16string Utils::NumberFormat(int64_t value) { return GroupThousands(value); }
+std::u16string Utils::NumberFormat(int64_t value) {
+  return GroupThousands(value);
+}
 
-std::u16string Utils::NumberFormat(int32_t value) { return GroupThousands(value); }
+std::u16string Utils::NumberFormat(int32_t value) {
+  return GroupThousands(value);
+}
 
 std::u16string Utils::FormatTwoDecimals(float value) {
   char buffer[64];
@@ -195,7 +207,8 @@ std::u16string Utils::GetSTRTimeFormSeconds(int32_t s) {
 
 std::u16string Utils::GetTextTimeFormSeconds(int32_t s) {
   if (s <= 3659) return MinutesAndSeconds(s);
-  if (s <= 89999) return Dec(s / 3600) + u" " + Caption::hours + u" " + Dec(s / 60 % 60) + u" " + Caption::minutes;
+  if (s <= 89999)
+    return Dec(s / 3600) + u" " + Caption::hours + u" " + Dec(s / 60 % 60) + u" " + Caption::minutes;
   return Dec(s / 86400) + u" " + Caption::daysSuffix + Dec(s / 3600 % 24) + u" " + Caption::hoursSuffix;
 }
 
@@ -225,7 +238,9 @@ std::u16string Utils::FormatDurationWords(int32_t s) {
 
 // ---- Dates ----------------------------------------------------------------------------
 
-std::u16string Utils::FormatDateTime(int64_t millis) { return IsoDate(ToCivil(millis + kVietnamOffsetMillis)); }
+std::u16string Utils::FormatDateTime(int64_t millis) {
+  return IsoDate(ToCivil(millis + kVietnamOffsetMillis));
+}
 
 std::u16string Utils::FormatDateTimeWithSeconds(int64_t millis) {
   const CivilTime t = ToCivil(millis + kVietnamOffsetMillis);
@@ -240,7 +255,8 @@ std::u16string Utils::FormatTimeOfDay(int32_t seconds) {
 
 std::u16string Utils::FormatDateHourMinute(int64_t millis) {
   const CivilTime t = ToCivil(millis + ClockDetail::LocalOffsetMillis(millis));
-  return Two(t.day) + u"/" + Two(t.month) + u"/" + Dec(t.year) + u" " + Two(t.hour) + u"h" + Two(t.minute) + u"'";
+  return Two(t.day) + u"/" + Two(t.month) + u"/" + Dec(t.year) + u" " + Two(t.hour) + u"h" + Two(t.minute) +
+         u"'";
 }
 
 // ---- Splitting --------------------------------------------------------------------------
@@ -296,7 +312,9 @@ int32_t Utils::NextInt(int32_t min, int32_t max) {
   return static_cast<int32_t>(static_cast<uint32_t>(min) + static_cast<uint32_t>(NextInt(span)));
 }
 
-bool Utils::NextBoolean() { return NextInt(2) != 0; }
+bool Utils::NextBoolean() {
+  return NextInt(2) != 0;
+}
 
 int32_t Utils::NextInt(const std::vector<int32_t>& values) {
   const auto index = static_cast<size_t>(NextInt(3));

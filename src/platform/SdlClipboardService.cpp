@@ -8,7 +8,8 @@ namespace Nuvero::Engine::Platform {
 
 namespace {
 void RequireVideo() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) throw std::runtime_error("SDL clipboard used without the video subsystem");
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    throw std::runtime_error("SDL clipboard used without the video subsystem");
 }
 }  // namespace
 
@@ -16,7 +17,8 @@ std::string SdlClipboardService::GetText() {
   RequireVideo();
   if (SDL_HasClipboardText() != SDL_TRUE) return {};
   char* text = SDL_GetClipboardText();
-  if (text == nullptr) throw std::runtime_error(std::string("SDL_GetClipboardText failed: ") + SDL_GetError());
+  if (text == nullptr)
+    throw std::runtime_error(std::string("SDL_GetClipboardText failed: ") + SDL_GetError());
   std::string result(text);
   SDL_free(text);
   return result;

@@ -11,8 +11,8 @@ constexpr size_t kLockMarkerLength = sizeof kLockMarker - 1;
 }  // namespace
 
 bool ImageHeader::IsPngSignature(std::span<const uint8_t> data, size_t offset) {
-  return data.size() >= offset + 4 && data[offset] == 0x89 && data[offset + 1] == 'P' && data[offset + 2] == 'N' &&
-         data[offset + 3] == 'G';
+  return data.size() >= offset + 4 && data[offset] == 0x89 && data[offset + 1] == 'P' &&
+         data[offset + 2] == 'N' && data[offset + 3] == 'G';
 }
 
 bool ImageHeader::IsJpegSignature(std::span<const uint8_t> data, size_t offset) {

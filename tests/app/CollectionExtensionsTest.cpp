@@ -13,7 +13,9 @@ struct Entry {
   int key;
   std::string name;
 };
-int ByKey(const Entry& a, const Entry& b) { return a.key - b.key; }
+int ByKey(const Entry& a, const Entry& b) {
+  return a.key - b.key;
+}
 std::vector<std::string> Names(const std::vector<Entry>& entries) {
   std::vector<std::string> names;
   for (const auto& e : entries) names.push_back(e.name);
@@ -37,7 +39,8 @@ TEST(CollectionExtensions, StableSortsKeepEqualElementsInOrder) {
 
 TEST(CollectionExtensions, ThrowingComparerLeavesTheListUnchanged) {
   std::vector<Entry> list = {{2, "b"}, {1, "a"}, {3, "c"}};
-  EXPECT_THROW(ListExtensions::StableSort(list, [](const Entry&, const Entry&) -> int { throw std::runtime_error("x"); }),
+  EXPECT_THROW(ListExtensions::StableSort(
+                   list, [](const Entry&, const Entry&) -> int { throw std::runtime_error("x"); }),
                std::runtime_error);
   EXPECT_EQ(Names(list), (std::vector<std::string>{"b", "a", "c"}));
 }
@@ -47,7 +50,8 @@ TEST(CollectionExtensions, ResizeTakeAtTakeValue) {
   EXPECT_EQ(ArrayExtensions::CopyResized(std::vector<int32_t>{1, 2, 3}, 2), (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(ArrayExtensions::CopyResized(std::vector<int32_t>{1}, 0).empty());
   EXPECT_THROW(ArrayExtensions::CopyResized(std::vector<int32_t>{1}, -1), std::out_of_range);
-  const auto padded = ArrayExtensions::CopyResized(std::vector<std::shared_ptr<int>>{std::make_shared<int>(1)}, 2);
+  const auto padded =
+      ArrayExtensions::CopyResized(std::vector<std::shared_ptr<int>>{std::make_shared<int>(1)}, 2);
   EXPECT_EQ(padded[1], nullptr);
 
   std::vector<std::string> one = {"x"};

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <thread>
 
+#include "TestMainThread.h"
 #include "app/BundledResources.h"
 #include "app/Utils.h"
-#include "TestMainThread.h"
 #include "platform/Log.h"
 
 using Nuvero::Engine::Platform::BundledResources;
@@ -52,7 +52,9 @@ class GamePathsTest : public ::testing::Test {
   std::vector<std::string> errors_;
 };
 
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace
 

@@ -34,7 +34,8 @@ TEST(UtilsDigests, Md5AndBase64) {
     EXPECT_EQ(Utils::Base64Encode(Bytes(plain.begin(), plain.end())), encoded);
     EXPECT_EQ(Utils::Base64Decode(encoded), Bytes(plain.begin(), plain.end()));
   }
-  for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm=v"}) EXPECT_FALSE(Utils::Base64Decode(bad)) << bad;
+  for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm=v"})
+    EXPECT_FALSE(Utils::Base64Decode(bad)) << bad;
 }
 
 TEST_F(ScrambleTest, StoredFormIsKeyedAndShifted) {
@@ -48,9 +49,9 @@ TEST_F(ScrambleTest, RoundTripsKeepTheTextExactly) {
   const std::u16string texts[] = {
       u"",
       u"password",
-      u"mật#khẩu##",             // "#" stays "#"
-      u"abc",                    // the key text itself
-      u"xxabcxxabc",             // the key text inside
+      u"mật#khẩu##",  // "#" stays "#"
+      u"abc",         // the key text itself
+      u"xxabcxxabc",  // the key text inside
       u"line1\nline2\r\n",
       std::u16string(200, u'ư'),  // several stored lines
   };

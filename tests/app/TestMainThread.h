@@ -12,10 +12,10 @@ class TestMainThread {
  public:
   TestMainThread() : id_(std::this_thread::get_id()) {
     Nuvero::Engine::Platform::MainThreadAccess::Install([this] { return std::this_thread::get_id() == id_; },
-                                                         [this](std::function<void()> action) {
-                                                           std::lock_guard lock(mutex_);
-                                                           queue_.push_back(std::move(action));
-                                                         });
+                                                        [this](std::function<void()> action) {
+                                                          std::lock_guard lock(mutex_);
+                                                          queue_.push_back(std::move(action));
+                                                        });
   }
   ~TestMainThread() { Nuvero::Engine::Platform::MainThreadAccess::Reset(); }
 

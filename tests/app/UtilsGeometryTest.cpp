@@ -7,16 +7,18 @@ using Nuvero::Game::Utils;
 using Nuvero::Game::XYEntity;
 
 namespace {
-std::pair<int, int> At(const std::shared_ptr<XYEntity>& p) { return {p->cx, p->cy}; }
+std::pair<int, int> At(const std::shared_ptr<XYEntity>& p) {
+  return {p->cx, p->cy};
+}
 }  // namespace
 
 TEST(UtilsGeometry, RangesAndArithmetic) {
   EXPECT_TRUE(Utils::InRange(0, 0, 10, 10, 10, 10));
   EXPECT_FALSE(Utils::InRange(0, 0, 10, 10, 11, 10));
-  EXPECT_TRUE(Utils::InRange(0, 0, 10, 10, 10, 0, 20, 10));   // one shared edge
-  EXPECT_TRUE(Utils::InRange(0, 0, 10, 10, 2, 2, 4, 4));      // contained
-  EXPECT_TRUE(Utils::InRange(2, 2, 4, 4, 0, 0, 10, 10));      // containing
-  EXPECT_TRUE(Utils::InRange(0, 5, 10, 6, 4, 0, 5, 10));      // a cross
+  EXPECT_TRUE(Utils::InRange(0, 0, 10, 10, 10, 0, 20, 10));  // one shared edge
+  EXPECT_TRUE(Utils::InRange(0, 0, 10, 10, 2, 2, 4, 4));     // contained
+  EXPECT_TRUE(Utils::InRange(2, 2, 4, 4, 0, 0, 10, 10));     // containing
+  EXPECT_TRUE(Utils::InRange(0, 5, 10, 6, 4, 0, 5, 10));     // a cross
   EXPECT_FALSE(Utils::InRange(0, 0, 10, 10, 11, 0, 20, 10));
   EXPECT_EQ(Utils::GetRange(3, -4), 7);
   EXPECT_EQ(Utils::GetRange(0, 0, 3, 4), 4);
@@ -44,12 +46,15 @@ TEST(UtilsGeometry, MirrorProjectIntersect) {
   EXPECT_EQ(At(Utils::ProjectOntoSegment(XYEntity(12, 5), a, b)), (std::pair{12, 0}));  // 2 beyond the end
   EXPECT_EQ(Utils::ProjectOntoSegment(XYEntity(13, 5), a, b), nullptr);                 // 3 beyond
   EXPECT_EQ(Utils::ProjectOntoSegment(XYEntity(0, 5), XYEntity(0, 0), XYEntity(0, 10)), nullptr);  // vertical
-  EXPECT_EQ(At(Utils::ProjectOntoSegment(XYEntity(0, 10), XYEntity(0, 0), XYEntity(10, 10))), (std::pair{5, 5}));
+  EXPECT_EQ(At(Utils::ProjectOntoSegment(XYEntity(0, 10), XYEntity(0, 0), XYEntity(10, 10))),
+            (std::pair{5, 5}));
 
   EXPECT_EQ(At(Utils::IntersectSegments(XYEntity(0, 0), XYEntity(10, 10), XYEntity(0, 10), XYEntity(10, 0))),
             (std::pair{5, 5}));
-  EXPECT_EQ(Utils::IntersectSegments(XYEntity(0, 0), XYEntity(10, 0), XYEntity(0, 5), XYEntity(10, 5)), nullptr);
-  EXPECT_EQ(Utils::IntersectSegments(XYEntity(0, 0), XYEntity(2, 2), XYEntity(0, 10), XYEntity(10, 0)), nullptr);
+  EXPECT_EQ(Utils::IntersectSegments(XYEntity(0, 0), XYEntity(10, 0), XYEntity(0, 5), XYEntity(10, 5)),
+            nullptr);
+  EXPECT_EQ(Utils::IntersectSegments(XYEntity(0, 0), XYEntity(2, 2), XYEntity(0, 10), XYEntity(10, 0)),
+            nullptr);
 }
 
 TEST(UtilsGeometry, AnglesAndColours) {

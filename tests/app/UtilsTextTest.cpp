@@ -13,7 +13,8 @@ namespace {
 class FixedClock : public ::testing::Test {
  protected:
   void Set(int64_t utcMillis, int64_t offsetMillis) {
-    Utils::SetClockSource({[utcMillis] { return utcMillis; }, [offsetMillis](int64_t) { return offsetMillis; }});
+    Utils::SetClockSource(
+        {[utcMillis] { return utcMillis; }, [offsetMillis](int64_t) { return offsetMillis; }});
   }
   void TearDown() override {
     Utils::SetClockSource({});
@@ -27,9 +28,17 @@ using TextTable = std::vector<std::pair<int32_t, std::u16string>>;
 
 TEST(UtilsNumbers, GroupsThousandsWithDots) {
   const std::vector<std::pair<std::u16string, std::u16string>> cases = {
-      {u"0", u"0"},          {u"100", u"100"},       {u"999", u"999"},           {u"1000", u"1.000"},
-      {u"1234567", u"1.234.567"}, {u"-1500", u"-1.500"}, {u"-1000000", u"-1.000.000"}, {u"12a", u"12a"},
-      {u"", u""},            {u"9223372036854775807", u"9.223.372.036.854.775.807"}, {u"99999999999999999999", u"99999999999999999999"},
+      {u"0", u"0"},
+      {u"100", u"100"},
+      {u"999", u"999"},
+      {u"1000", u"1.000"},
+      {u"1234567", u"1.234.567"},
+      {u"-1500", u"-1.500"},
+      {u"-1000000", u"-1.000.000"},
+      {u"12a", u"12a"},
+      {u"", u""},
+      {u"9223372036854775807", u"9.223.372.036.854.775.807"},
+      {u"99999999999999999999", u"99999999999999999999"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Utils::NumberFormat(std::u16string_view(in)), out);
   EXPECT_EQ(Utils::NumberFormat(int64_t{-1234}), u"-1.234");
@@ -63,14 +72,15 @@ TEST(UtilsText, CaseTrimAndReplace) {
 }
 
 TEST(UtilsDurations, ShortClock) {
-  const TextTable cases = {{5, u"00:05"},     {60, u"00:60"},     {61, u"01:01"},    {600, u"10:00"},
-                           {3600, u"60:00"},  {3659, u"60:59"},   {3660, u"1h1'"},   {7500, u"2h5'"},
+  const TextTable cases = {{5, u"00:05"},     {60, u"00:60"},     {61, u"01:01"},   {600, u"10:00"},
+                           {3600, u"60:00"},  {3659, u"60:59"},   {3660, u"1h1'"},  {7500, u"2h5'"},
                            {86400, u"24h0'"}, {89999, u"24h59'"}, {90000, u"1d1h"}, {176400, u"2d1h"}};
   for (const auto& [s, text] : cases) EXPECT_EQ(Utils::GetSTRTimeFormSeconds(s), text) << s;
 }
 
 TEST(UtilsDurations, WordedClock) {
-  const TextTable cases = {{59, u"00:59"}, {3659, u"60:59"}, {3660, u"1 giờ 1 phút"}, {90000, u"1 ngày 1 giờ "}};
+  const TextTable cases = {
+      {59, u"00:59"}, {3659, u"60:59"}, {3660, u"1 giờ 1 phút"}, {90000, u"1 ngày 1 giờ "}};
   for (const auto& [s, text] : cases) EXPECT_EQ(Utils::GetTextTimeFormSeconds(s), text) << s;
 }
 
@@ -81,12 +91,10 @@ TEST(UtilsDurations, Clock) {
 }
 
 TEST(UtilsDurations, Words) {
-  const TextTable cases = {{-3, u"0 giây"},          {45, u"45 giây"},
-                           {60, u"1 phút"},          {61, u"1 phút 1 giây"},
-                           {120, u"2 phút"},         {3600, u"1 giờ"},
-                           {3630, u"1 giờ"},         {3720, u"1 giờ 2 phút"},
-                           {7200, u"2 giờ"},         {86400, u"24 giờ"},
-                           {90000, u"1 ngày 1 giờ"}, {90120, u"1 ngày 1 giờ 2 phút"}};
+  const TextTable cases = {{-3, u"0 giây"},        {45, u"45 giây"},         {60, u"1 phút"},
+                           {61, u"1 phút 1 giây"}, {120, u"2 phút"},         {3600, u"1 giờ"},
+                           {3630, u"1 giờ"},       {3720, u"1 giờ 2 phút"},  {7200, u"2 giờ"},
+                           {86400, u"24 giờ"},     {90000, u"1 ngày 1 giờ"}, {90120, u"1 ngày 1 giờ 2 phút"}};
   for (const auto& [s, text] : cases) EXPECT_EQ(Utils::FormatDurationWords(s), text) << s;
 }
 
@@ -120,7 +128,8 @@ TEST_F(FixedClock, GameClockAndTodaysWindow) {
   // The server's offset moves the game clock and the day with it.
   Utils::timeAdd = 6 * 86400000LL;
   EXPECT_EQ(Utils::GetDay(), 6);
-  EXPECT_EQ(Utils::CurrentTimeSeconds(), static_cast<int32_t>((monday10 - 2 * 3600000 + 6 * 86400000LL) / 1000));
+  EXPECT_EQ(Utils::CurrentTimeSeconds(),
+            static_cast<int32_t>((monday10 - 2 * 3600000 + 6 * 86400000LL) / 1000));
 }
 
 TEST(UtilsSplit, KeepsOrDropsEmptyParts) {
