@@ -1,4 +1,4 @@
-// Texts that the interface relies on word for word, as written in the design notes of each feature.
+// Texts that screens, windows and messages rely on word for word.
 #pragma once
 
 #include <cstddef>
