@@ -1,21 +1,74 @@
 #include "data/Caption.h"
 
+#include <algorithm>
+
 namespace Nuvero::Game::Localization {
 
-std::u16string Caption::reminder;
-std::u16string Caption::confirm;
+namespace {
 
-void Caption::LoadVN() {
-  reminder = u"Thông báo";
-  confirm = u"Đồng ý";
+std::u16string ReplaceAll(const std::u16string& text, const std::u16string& from, const std::u16string& to) {
+  std::u16string result;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, start)) {
+    result.append(text, start, at - start).append(to);
+    start = at + from.size();
+  }
+  return result.append(text, start, std::u16string::npos);
 }
 
-// ---- Duration words of the Utils duration formats (appended with the utilities) ----
-std::u16string Caption::seconds = u"giây";
-std::u16string Caption::minutes = u"phút";
-std::u16string Caption::hours = u"giờ";
-std::u16string Caption::daysInfix = u" ngày ";
-std::u16string Caption::daysSuffix = u"ngày ";
-std::u16string Caption::hoursSuffix = u"giờ ";
+// The two fields named after C++ keywords carry a trailing underscore; the registry keeps their names.
+constexpr std::string_view FieldName(std::string_view name) {
+  return name.ends_with('_') ? name.substr(0, name.size() - 1) : name;
+}
+
+}  // namespace
+
+void Caption::LoadVN() {
+  // Single texts first: the lists below copy some of them.
+  LoadVNLogin();
+  LoadVNSettings();
+  LoadVNChat();
+  LoadVNClan();
+  LoadVNParty();
+  LoadVNShops();
+  LoadVNCrafting();
+  LoadVNItems();
+  LoadVNQuests();
+  LoadVNEvents();
+  LoadVNTime();
+  LoadVNGeneral();
+  LoadVNLists();
+  LoadVNNames();
+  LoadVNGuides();
+}
+
+std::u16string Caption::Check(const std::u16string& text) {
+  if (!IsIOSBuild()) return text;
+  return CensorName(text);
+}
+
+std::u16string Caption::CensorName(const std::u16string& text) {
+  // The names are plain words, so a literal replacement is all that is needed.
+  const std::size_t count = std::min(iosCensoredNames.size(), iosReplacementNames.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::u16string& name = iosCensoredNames[i];
+    if (!name.empty() && text.find(name) != std::u16string::npos)
+      return ReplaceAll(text, name, iosReplacementNames[i]);
+  }
+  return text;
+}
+
+const std::vector<Caption::Field>& Caption::Fields() {
+  static const std::vector<Field> fields = {
+#define CAPTION_TEXT(name) {FieldName(#name), &Caption::name},
+#define CAPTION_LIST(name) {FieldName(#name), &Caption::name},
+#define CAPTION_NESTED(name) {FieldName(#name), &Caption::name},
+#include "data/CaptionFields.inc"
+#undef CAPTION_TEXT
+#undef CAPTION_LIST
+#undef CAPTION_NESTED
+  };
+  return fields;
+}
 
 }  // namespace Nuvero::Game::Localization
