@@ -23,7 +23,8 @@ class BigEndianReader {
   static constexpr int MinimumTextBufferSize = 64;
 
   explicit BigEndianReader(std::shared_ptr<ByteSource> stream, bool leaveOpen = false);
-  BigEndianReader(std::shared_ptr<ByteSource> stream, AvailableProvider availableProvider, bool leaveOpen = false);
+  BigEndianReader(std::shared_ptr<ByteSource> stream, AvailableProvider availableProvider,
+                  bool leaveOpen = false);
   // Over a copy of a whole array or of a range of it.
   explicit BigEndianReader(std::vector<uint8_t> data);
   BigEndianReader(std::span<const uint8_t> data, int offset, int count);

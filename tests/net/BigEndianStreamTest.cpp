@@ -4,11 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include "NetTestSupport.h"
 #include "app/Errors.h"
 #include "net/BigEndianReader.h"
 #include "net/BigEndianWriter.h"
 #include "net/ModifiedUtf8.h"
-#include "NetTestSupport.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -33,9 +33,9 @@ TEST(BigEndianWriterTest, PrimitivesAreBigEndianAndNaNIsCanonical) {
     w.WriteDouble(-std::numeric_limits<double>::quiet_NaN());
     w.WriteSingle(1.0f);
   });
-  EXPECT_EQ(bytes, B({0x01, 0xFF, 0xFE, 0x01, 0x02, 0x03, 0x04, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9, 0xF8, 0xF8,
-                      0x7F, 0xC0, 0x00, 0x00, 0x7F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3F, 0x80, 0x00,
-                      0x00}));
+  EXPECT_EQ(bytes,
+            B({0x01, 0xFF, 0xFE, 0x01, 0x02, 0x03, 0x04, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9, 0xF8, 0xF8, 0x7F,
+               0xC0, 0x00, 0x00, 0x7F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3F, 0x80, 0x00, 0x00}));
 }
 
 TEST(BigEndianWriterTest, ModifiedUtf8Strings) {
@@ -121,9 +121,11 @@ TEST(BigEndianReaderTest, SocketEndRaisesEndOfStreamAfterWarning) {
     r.ReadInt32();
     FAIL() << "no error";
   } catch (const EndOfStreamException& e) {
-    EXPECT_STREQ(e.what(), "Attempted to read past the end of the stream (requested=4, remaining=2, available=0)");
+    EXPECT_STREQ(e.what(),
+                 "Attempted to read past the end of the stream (requested=4, remaining=2, available=0)");
   }
-  ASSERT_EQ(log.CountContaining("[Nuvero-IO] EndOfStreamException tại BigEndianReader: cần 4 bytes, còn thiếu 2 bytes"),
+  ASSERT_EQ(log.CountContaining(
+                "[Nuvero-IO] EndOfStreamException tại BigEndianReader: cần 4 bytes, còn thiếu 2 bytes"),
             1);
   EXPECT_THROW(r.ReadByte(), EndOfStreamException);
   EXPECT_EQ(log.CountContaining("cần 1 byte, còn thiếu 1 byte"), 1);
@@ -150,7 +152,8 @@ TEST(BigEndianReaderTest, BooleanSkipAvailableAndRanges) {
   EXPECT_EQ(socket.SkipBytes(2500), 500);
   EXPECT_EQ(socket.Available(), 0);
 
-  BigEndianReader provided(std::make_shared<MemoryStream>(), BigEndianReader::AvailableProvider([] { return -5; }));
+  BigEndianReader provided(std::make_shared<MemoryStream>(),
+                           BigEndianReader::AvailableProvider([] { return -5; }));
   EXPECT_EQ(provided.Available(), 0);
 }
 

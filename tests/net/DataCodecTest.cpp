@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "NetTestSupport.h"
 #include "app/Errors.h"
 #include "net/CharsetString.h"
 #include "net/DataReader.h"
 #include "net/DataWriter.h"
 #include "render/GameFont.h"
-#include "NetTestSupport.h"
 
 namespace Nuvero::Game {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "NetTestSupport.h"
 #include "app/Errors.h"
 #include "net/Zlib.h"
-#include "NetTestSupport.h"
 
 namespace Nuvero::Game {
 namespace {
