@@ -188,11 +188,15 @@ double BigEndianReader::ReadDouble() {
 }
 
 void BigEndianReader::EnsureTextBytes(size_t needed) {
-  if (textBytes.size() < needed) textBytes.assign(GrowTextBufferSize(needed), 0);
+  if (textBytesSize >= needed) return;
+  textBytesSize = GrowTextBufferSize(needed);
+  textBytes = std::make_unique_for_overwrite<uint8_t[]>(textBytesSize);
 }
 
 void BigEndianReader::EnsureTextCharacters(size_t needed) {
-  if (textCharacters.size() < needed) textCharacters.assign(GrowTextBufferSize(needed), u'\0');
+  if (textCharactersSize >= needed) return;
+  textCharactersSize = GrowTextBufferSize(needed);
+  textCharacters = std::make_unique_for_overwrite<char16_t[]>(textCharactersSize);
 }
 
 std::u16string BigEndianReader::ReadModifiedUtf8() {
@@ -200,9 +204,9 @@ std::u16string BigEndianReader::ReadModifiedUtf8() {
   if (length == 0) return {};
   EnsureTextBytes(static_cast<size_t>(length));
   EnsureTextCharacters(static_cast<size_t>(length));
-  FillExactly(textBytes.data(), length);
-  int units = ModifiedUtf8::DecodeUnchecked(textBytes.data(), length, textCharacters.data());
-  return std::u16string(textCharacters.data(), static_cast<size_t>(units));
+  FillExactly(textBytes.get(), length);
+  int units = ModifiedUtf8::DecodeUnchecked(textBytes.get(), length, textCharacters.get());
+  return std::u16string(textCharacters.get(), static_cast<size_t>(units));
 }
 
 void BigEndianReader::Dispose() {

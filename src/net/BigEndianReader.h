@@ -71,8 +71,11 @@ class BigEndianReader {
   AvailableProvider availableProvider;
   bool leaveOpen = false;
   uint8_t primitiveBuffer[8] = {};
-  std::vector<uint8_t> textBytes;
-  std::u16string textCharacters;
+  // Grown, never shrunk, and never cleared: every use overwrites what it reads.
+  std::unique_ptr<uint8_t[]> textBytes;
+  size_t textBytesSize = 0;
+  std::unique_ptr<char16_t[]> textCharacters;
+  size_t textCharactersSize = 0;
   std::vector<uint8_t> skipBuffer;
   bool disposed = false;
 };
