@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -15,6 +17,11 @@ class Utils {
   static void Println(std::u16string_view line);
   // A caught failure: written at error level.
   static void Println(const std::exception& error);
+
+  // Connect time-out of game-server connections, in milliseconds.
+  static std::atomic<int32_t> timeOut;
+  // A random text of `length` characters from 0-9, a-z, A-Z.
+  static std::u16string NextUTF(int32_t length);
 };
 
 }  // namespace Nuvero::Game
