@@ -9,8 +9,12 @@ namespace {
 std::atomic<std::thread::id> gMainThreadId{};
 }
 
-void MainThread::CaptureCurrentThread() { gMainThreadId.store(std::this_thread::get_id()); }
+void MainThread::CaptureCurrentThread() {
+  gMainThreadId.store(std::this_thread::get_id());
+}
 
-bool MainThread::IsMainThread() { return gMainThreadId.load() == std::this_thread::get_id(); }
+bool MainThread::IsMainThread() {
+  return gMainThreadId.load() == std::this_thread::get_id();
+}
 
 }  // namespace Nuvero::Engine::Platform

@@ -7,6 +7,8 @@ GameSettings& GameSettings::GetInstance() {
   return instance;
 }
 
-int8_t GameSettings::ReadByte(int32_t index) const { return index == 2 ? 2 : 0; }
+int8_t GameSettings::ReadByte(int32_t index) const {
+  return index == 2 ? 2 : 0;
+}
 
 }  // namespace Nuvero::Game

@@ -6,7 +6,9 @@
 
 namespace Nuvero::Game {
 
-std::shared_ptr<Message> GameService::Create(int command) { return std::make_shared<Message>(command); }
+std::shared_ptr<Message> GameService::Create(int command) {
+  return std::make_shared<Message>(command);
+}
 
 std::shared_ptr<Message> GameService::Create(int command, int action) {
   auto message = Create(command);
@@ -14,9 +16,13 @@ std::shared_ptr<Message> GameService::Create(int command, int action) {
   return message;
 }
 
-void GameService::Send(int command, int action) { Send(Create(command, action)); }
+void GameService::Send(int command, int action) {
+  Send(Create(command, action));
+}
 
-void GameService::Send(int command) { Send(Create(command)); }
+void GameService::Send(int command) {
+  Send(Create(command));
+}
 
 void GameService::Send(std::shared_ptr<Message> message) {
   Session& session = Session::GetInstance();
@@ -29,7 +35,8 @@ void GameService::SendOnNewSession(std::shared_ptr<Message> message) {
   Session::GetInstance().SendOnNewSession(std::move(message));
 }
 
-std::shared_ptr<Message> GameService::BuildHandshake(std::string_view keyApp, std::u16string_view deviceIdentifier) {
+std::shared_ptr<Message> GameService::BuildHandshake(std::string_view keyApp,
+                                                     std::u16string_view deviceIdentifier) {
   auto message = Create(-127);
   message->WriteUTF(TextUtils::FromUtf8(keyApp));
   std::string device = TextUtils::ToUtf8(deviceIdentifier);
@@ -38,10 +45,10 @@ std::shared_ptr<Message> GameService::BuildHandshake(std::string_view keyApp, st
 }
 
 std::shared_ptr<Message> GameService::BuildClientInfo(int idleModeIndex, int osType, int screenWidth,
-                                                      int screenHeight, int zoomLevel, int imageConfig, int version1,
-                                                      int version2, int dataArrayType, int32_t dataVersion1,
-                                                      int32_t dataVersion2, int32_t dataVersion4,
-                                                      int32_t dataVersion3) {
+                                                      int screenHeight, int zoomLevel, int imageConfig,
+                                                      int version1, int version2, int dataArrayType,
+                                                      int32_t dataVersion1, int32_t dataVersion2,
+                                                      int32_t dataVersion4, int32_t dataVersion3) {
   (void)zoomLevel;
   auto message = Create(-113);
   message->WriteByte(idleModeIndex);
@@ -72,8 +79,8 @@ void GameService::Login(std::u16string_view username, std::u16string_view passwo
   SendOnNewSession(message);
 }
 
-void GameService::Login(std::u16string_view username, std::u16string_view password, std::u16string_view serverKey,
-                        int32_t version1, int32_t version2, bool isRelogin) {
+void GameService::Login(std::u16string_view username, std::u16string_view password,
+                        std::u16string_view serverKey, int32_t version1, int32_t version2, bool isRelogin) {
   auto message = Create(-123, -127);
   message->WriteUTF(username);
   message->WriteUTF(password);
@@ -92,7 +99,9 @@ void GameService::LoginWithSdkToken(std::u16string_view token, int32_t version1,
   SendOnNewSession(message);
 }
 
-void GameService::Logout() { Send(-123, -126); }
+void GameService::Logout() {
+  Send(-123, -126);
+}
 
 void GameService::CreateCharacter(int look, std::u16string_view name) {
   auto message = Create(-124, -128);
@@ -114,9 +123,13 @@ void GameService::SelectCharacter(int slotIndex, int32_t serverCode) {
   Send(message);
 }
 
-void GameService::NotifyAutoRestart() { Send(-123, -23); }
+void GameService::NotifyAutoRestart() {
+  Send(-123, -23);
+}
 
-void GameService::RequestAllResourceFiles(int resourceAction) { Send(-112, resourceAction); }
+void GameService::RequestAllResourceFiles(int resourceAction) {
+  Send(-112, resourceAction);
+}
 
 void GameService::RequestResourceFile(int resourceAction, int fileId) {
   auto message = Create(-112, resourceAction);
@@ -124,7 +137,9 @@ void GameService::RequestResourceFile(int resourceAction, int fileId) {
   Send(message);
 }
 
-void GameService::SendResourceLoadStep(int loadStep) { Send(-111, loadStep); }
+void GameService::SendResourceLoadStep(int loadStep) {
+  Send(-111, loadStep);
+}
 
 void GameService::SubmitSecurityCode(int action, std::u16string_view code) {
   auto message = Create(-123, -47);
@@ -133,9 +148,13 @@ void GameService::SubmitSecurityCode(int action, std::u16string_view code) {
   Send(message);
 }
 
-void GameService::AcceptConfirmDialog(int dialogType) { Send(-122, dialogType); }
+void GameService::AcceptConfirmDialog(int dialogType) {
+  Send(-122, dialogType);
+}
 
-void GameService::DeclineClanInvitation() { Send(-122, -122); }
+void GameService::DeclineClanInvitation() {
+  Send(-122, -122);
+}
 
 void GameService::SubmitCaptchaInput(int captchaAction, std::u16string_view text) {
   auto message = Create(-125, captchaAction);
@@ -160,7 +179,9 @@ void GameService::ChangePassword(std::u16string_view username, std::u16string_vi
   SendOnNewSession(message);
 }
 
-void GameService::OpenFeature(int featureId) { Send(122, featureId); }
+void GameService::OpenFeature(int featureId) {
+  Send(122, featureId);
+}
 
 void GameService::OpenFeatureFromIcon(int featureId) {
   auto message = Create(122, featureId);
@@ -183,11 +204,17 @@ void GameService::SendRaw(int command, std::u16string_view utfText, std::span<co
   Session::GetInstance().SendMessage(message);
 }
 
-void GameService::RequestPlayTime() { Send(-87); }
+void GameService::RequestPlayTime() {
+  Send(-87);
+}
 
-void GameService::FinishIntroStory() { Send(-123, -123); }
+void GameService::FinishIntroStory() {
+  Send(-123, -123);
+}
 
-void GameService::AcknowledgeOfflineExp() { Send(-89); }
+void GameService::AcknowledgeOfflineExp() {
+  Send(-89);
+}
 
 void GameService::ReportBug(int reportType, std::u16string_view title, std::u16string_view content) {
   auto message = Create(-123, -111);

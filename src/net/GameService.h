@@ -25,15 +25,17 @@ class GameService {
   static void SendOnNewSession(std::shared_ptr<Message> message);
 
   // Returned to the connect thread, which writes them first.
-  static std::shared_ptr<Message> BuildHandshake(std::string_view keyApp, std::u16string_view deviceIdentifier);
+  static std::shared_ptr<Message> BuildHandshake(std::string_view keyApp,
+                                                 std::u16string_view deviceIdentifier);
   // The zoom level argument is not written: that field always carries 4.
-  static std::shared_ptr<Message> BuildClientInfo(int idleModeIndex, int osType, int screenWidth, int screenHeight,
-                                                  int zoomLevel, int imageConfig, int version1, int version2,
-                                                  int dataArrayType, int32_t dataVersion1, int32_t dataVersion2,
+  static std::shared_ptr<Message> BuildClientInfo(int idleModeIndex, int osType, int screenWidth,
+                                                  int screenHeight, int zoomLevel, int imageConfig,
+                                                  int version1, int version2, int dataArrayType,
+                                                  int32_t dataVersion1, int32_t dataVersion2,
                                                   int32_t dataVersion4, int32_t dataVersion3);
 
-  static void Login(std::u16string_view username, std::u16string_view password, int32_t version1, int32_t version2,
-                    bool isRelogin);
+  static void Login(std::u16string_view username, std::u16string_view password, int32_t version1,
+                    int32_t version2, bool isRelogin);
   static void Login(std::u16string_view username, std::u16string_view password, std::u16string_view serverKey,
                     int32_t version1, int32_t version2, bool isRelogin);
   static void LoginWithSdkToken(std::u16string_view token, int32_t version1, int32_t version2);

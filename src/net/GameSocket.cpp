@@ -58,7 +58,8 @@ std::unique_ptr<TcpSocket> GameSocket::Connect(const IpEndPoint& endPoint, int t
   try {
     std::unique_ptr<TcpSocket> socket = TcpSocket::Connect(endPoint, timeoutMilliseconds);
     if (timeoutMilliseconds <= 0) {
-      Log::Info("<color=green>[Nuvero-GameSocket] Socket đã kết nối trực tiếp tới " + target + " thành công!</color>");
+      Log::Info("<color=green>[Nuvero-GameSocket] Socket đã kết nối trực tiếp tới " + target +
+                " thành công!</color>");
     } else {
       Log::Info("<color=green>[Nuvero-GameSocket] Socket đã kết nối tới " + target + " THÀNH CÔNG!</color>");
     }
@@ -67,8 +68,8 @@ std::unique_ptr<TcpSocket> GameSocket::Connect(const IpEndPoint& endPoint, int t
     if (error.TimedOut()) {
       Log::Error("<color=red>[Nuvero-GameSocket] Kết nối socket tới " + target + " TIMEOUT sau " +
                  std::to_string(timeoutMilliseconds) + "ms!</color>");
-      throw TimeoutException("Connecting to " + target + " timed out after " + std::to_string(timeoutMilliseconds) +
-                             " ms.");
+      throw TimeoutException("Connecting to " + target + " timed out after " +
+                             std::to_string(timeoutMilliseconds) + " ms.");
     }
     Log::Error("[Nuvero-GameSocket] Lỗi kết nối socket tới " + target + ": " + error.what());
     throw;

@@ -201,7 +201,8 @@ std::optional<std::vector<uint8_t>> ClientTypeSendTask::CreateClientInfoFrame() 
 void ClientTypeSendTask::Run() {
   const std::string target = connection->Host() + ":" + std::to_string(connection->Port());
   try {
-    Log::Info("<color=cyan>[Nuvero-Socket] ClientTypeSendTask: Đang mở GameSocket tới " + target + "...</color>");
+    Log::Info("<color=cyan>[Nuvero-Socket] ClientTypeSendTask: Đang mở GameSocket tới " + target +
+              "...</color>");
     auto socket = std::make_shared<GameSocket>(connection->Host(), connection->Port());
     if (!session->AttachSocket(connection, socket)) {
       Log::Warning("[Nuvero-Socket] AttachSocket thất bại (session đã đóng), đóng socket.");
@@ -224,10 +225,11 @@ void ClientTypeSendTask::Run() {
     Log::Info(
         "<color=green>[Nuvero-Socket] Kết nối game session đã ESTABLISHED! Bắt đầu MessageReceiveTask và "
         "MessageSendTask.</color>");
-    BackgroundThread::Start([session = session, connection = connection] { RunMessageReceiveTask(session, connection); },
-                            "Nuvero receive");
+    Engine::Platform::BackgroundThread::Start(
+        [session = session, connection = connection] { RunMessageReceiveTask(session, connection); },
+        "Nuvero receive");
     auto send = std::make_shared<MessageSendTask>(session, connection);
-    BackgroundThread::Start([send] { send->Run(); }, "Nuvero send");
+    Engine::Platform::BackgroundThread::Start([send] { send->Run(); }, "Nuvero send");
   } catch (const std::exception& error) {
     // C++ exceptions carry no stack trace; the type name stands in for it.
     Log::Error("<color=red>[Nuvero-Socket] ClientTypeSendTask gặp lỗi khi kết nối tới " + target + ": " +
@@ -239,7 +241,8 @@ void ClientTypeSendTask::Run() {
 // ---- MessageReceiveTask ------------------------------------------------------
 
 void RunMessageReceiveTask(std::shared_ptr<Session> session, std::shared_ptr<ServerConnection> connection) {
-  Log::Info("<color=cyan>[Nuvero-Receive] MessageReceiveTask: Bắt đầu vòng lặp đọc frame từ socket...</color>");
+  Log::Info(
+      "<color=cyan>[Nuvero-Receive] MessageReceiveTask: Bắt đầu vòng lặp đọc frame từ socket...</color>");
   try {
     MessageReceiveTask reader(
         [&](ReceivedFrameKind kind, std::shared_ptr<Message> message) {
@@ -249,8 +252,8 @@ void RunMessageReceiveTask(std::shared_ptr<Session> session, std::shared_ptr<Ser
     while (connection->IsOpen()) reader.ReadFrame(*connection->Input(), false);
     Log::Info("[Nuvero-Receive] MessageReceiveTask: Vòng lặp kết thúc do connection.IsOpen == false.");
   } catch (const std::exception& error) {
-    Log::Warning(std::string("[Nuvero-Receive] MessageReceiveTask dừng lại do exception: ") + typeid(error).name() +
-                 " - " + error.what());
+    Log::Warning(std::string("[Nuvero-Receive] MessageReceiveTask dừng lại do exception: ") +
+                 typeid(error).name() + " - " + error.what());
   }
   session->CloseConnection(connection);
 }

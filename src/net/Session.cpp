@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/BackgroundThread.h"
+#include "app/Errors.h"
 #include "app/MainThread.h"
 #include "app/Utils.h"
 #include "data/DataCenter.h"
@@ -20,7 +21,9 @@ std::shared_ptr<Session> Session::instance = std::shared_ptr<Session>(new Sessio
 
 Session::Session() : watchdogClock(std::make_shared<SystemWatchdogClock>()) {}
 
-Session& Session::GetInstance() { return *instance; }
+Session& Session::GetInstance() {
+  return *instance;
+}
 
 void Session::ResetForTests() {
   if (instance) {
@@ -29,7 +32,9 @@ void Session::ResetForTests() {
   instance = std::shared_ptr<Session>(new Session());
 }
 
-void Session::DispatchPendingMessages() { instance->DispatchReceivedEvents(); }
+void Session::DispatchPendingMessages() {
+  instance->DispatchReceivedEvents();
+}
 
 bool Session::DispatchPause::IsCompleted() const {
   for (const auto& work : Work) {
@@ -126,7 +131,8 @@ void Session::Close() {
   Log::Warning("[Nuvero-Session] Close: Đóng kết nối game session. StackTrace:\n");
   DataCenter& data = DataCenter::GetInstance();
   if (dynamic_cast<GameScreen*>(data.currentScreen.get()) != nullptr && !data.isLoggingOut) {
-    Log::Warning("[Nuvero-Session] Close: Bỏ qua đóng kết nối vì đang trong GameScreen và không phải logout.");
+    Log::Warning(
+        "[Nuvero-Session] Close: Bỏ qua đóng kết nối vì đang trong GameScreen và không phải logout.");
     return;
   }
   if (auto current = CurrentConnection()) CloseConnection(current);
@@ -162,7 +168,8 @@ void Session::CloseConnection(const std::shared_ptr<ServerConnection>& target) {
 
 // ---- Called by the network threads ---------------------------------------------------
 
-bool Session::AttachSocket(const std::shared_ptr<ServerConnection>& target, std::shared_ptr<GameSocket> socket) {
+bool Session::AttachSocket(const std::shared_ptr<ServerConnection>& target,
+                           std::shared_ptr<GameSocket> socket) {
   std::lock_guard lock(connectionLock);
   return target->AttachSocket(std::move(socket));
 }
@@ -189,7 +196,8 @@ std::string Session::GetRecvSizeText() const {
 }
 
 bool Session::IsGameThread() const {
-  return Engine::Platform::MainThread::IsMainThread() || std::this_thread::get_id() == dispatchThreadId.load();
+  return Engine::Platform::MainThread::IsMainThread() ||
+         std::this_thread::get_id() == dispatchThreadId.load();
 }
 
 void Session::Enqueue(SessionEvent event) {
@@ -216,8 +224,8 @@ void Session::DispatchReceivedEvents() {
     try {
       Dispatch(next);
     } catch (const EndOfStreamException& error) {
-      Log::Warning(std::string("[Nuvero-Session] EndOfStreamException khi dispatch sự kiện: ") + error.what() +
-                   ". Bỏ qua gói tin để tiếp tục duy trì kết nối.");
+      Log::Warning(std::string("[Nuvero-Session] EndOfStreamException khi dispatch sự kiện: ") +
+                   error.what() + ". Bỏ qua gói tin để tiếp tục duy trì kết nối.");
     } catch (const std::exception& error) {
       Log::Warning(std::string("[Nuvero-Session] Lỗi khi dispatch sự kiện: ") + error.what() +
                    ". Bỏ qua gói tin để tiếp tục duy trì kết nối.");
@@ -231,7 +239,9 @@ void Session::Dispatch(SessionEvent& next) {
     return;
   }
   switch (next.Kind) {
-    case SessionEventKind::Message: DispatchMessage(next.Message); break;
+    case SessionEventKind::Message:
+      DispatchMessage(next.Message);
+      break;
     case SessionEventKind::ServerKick:
       CloseConnection(next.Connection);
       // The return to a fresh login screen comes with the login screen itself.
@@ -247,7 +257,9 @@ void Session::Dispatch(SessionEvent& next) {
       }
       break;
     case SessionEventKind::ConnectionFailed:
-    case SessionEventKind::ConnectionLost: Notify(next.Kind); break;
+    case SessionEventKind::ConnectionLost:
+      Notify(next.Kind);
+      break;
   }
 }
 
@@ -256,10 +268,17 @@ void Session::Notify(SessionEventKind kind) {
   if (!target) return;
   try {
     switch (kind) {
-      case SessionEventKind::ConnectionLost: target->OnDisconnected(); break;
-      case SessionEventKind::ConnectionFailed: target->OnConnectionFail(); break;
-      case SessionEventKind::ConnectionOpened: target->OnConnectOK(); break;
-      default: break;
+      case SessionEventKind::ConnectionLost:
+        target->OnDisconnected();
+        break;
+      case SessionEventKind::ConnectionFailed:
+        target->OnConnectionFail();
+        break;
+      case SessionEventKind::ConnectionOpened:
+        target->OnConnectOK();
+        break;
+      default:
+        break;
     }
   } catch (const std::exception& error) {
     Utils::Println(error);
@@ -279,8 +298,8 @@ void Session::DispatchMessage(const std::shared_ptr<Message>& msg) {
       handler->OnMessage(msg);
     }
   } catch (const EndOfStreamException& error) {
-    Log::Warning("[Nuvero-Session] EndOfStreamException khi giải mã gói tin cmd=" + std::to_string(msg->cmd) + ": " +
-                 error.what() + ". Bỏ qua gói tin để tiếp tục duy trì kết nối.");
+    Log::Warning("[Nuvero-Session] EndOfStreamException khi giải mã gói tin cmd=" + std::to_string(msg->cmd) +
+                 ": " + error.what() + ". Bỏ qua gói tin để tiếp tục duy trì kết nối.");
   } catch (const std::exception& error) {
     Log::Warning("[Nuvero-Session] Exception khi xử lý gói tin cmd=" + std::to_string(msg->cmd) + ": " +
                  error.what() + ". Bỏ qua gói tin để tiếp tục duy trì kết nối.");
@@ -302,13 +321,18 @@ void Session::DispatchCharMovePoint(const std::shared_ptr<Message>& movePoint, b
   movePoint->Close();
 }
 
-void Session::OnResourceLoad(std::shared_ptr<Message> msg) { (void)msg; }
+void Session::OnResourceLoad(std::shared_ptr<Message> msg) {
+  (void)msg;
+}
 
-void Session::OnResourceCheck(std::shared_ptr<Message> msg) { (void)msg; }
+void Session::OnResourceCheck(std::shared_ptr<Message> msg) {
+  (void)msg;
+}
 
 // ---- Pauses --------------------------------------------------------------------------
 
-void Session::PauseDispatchUntil(std::shared_future<void> backgroundWork, std::function<void()> continuation) {
+void Session::PauseDispatchUntil(std::shared_future<void> backgroundWork,
+                                 std::function<void()> continuation) {
   if (!backgroundWork.valid()) throw ArgumentNullException("backgroundWork");
   auto pause = std::make_shared<DispatchPause>();
   if (activePause) {

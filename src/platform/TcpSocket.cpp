@@ -113,7 +113,8 @@ std::unique_ptr<TcpSocket> TcpSocket::Connect(const IpEndPoint& endPoint, int ti
       if (errno != EINPROGRESS) throw SocketException(errno, ErrorText(errno));
       auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
       for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) throw SocketException(SocketException::TimedOutCode, "connect timed out");
         pollfd waiting{fd, POLLOUT, 0};
         int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));

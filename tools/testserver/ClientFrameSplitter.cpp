@@ -8,10 +8,14 @@ namespace Nuvero::Tools {
 
 const char* ToString(ClientFrameKind kind) {
   switch (kind) {
-    case ClientFrameKind::Plain: return "plain";
-    case ClientFrameKind::Compressed: return "compressed";
-    case ClientFrameKind::Large: return "large";
-    case ClientFrameKind::Movement: return "movement";
+    case ClientFrameKind::Plain:
+      return "plain";
+    case ClientFrameKind::Compressed:
+      return "compressed";
+    case ClientFrameKind::Large:
+      return "large";
+    case ClientFrameKind::Movement:
+      return "movement";
   }
   return "?";
 }
@@ -31,7 +35,8 @@ size_t ClientFrameSplitter::MovementLength(int8_t cmd) {
     case -82:
     case -83:
       return 2;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -63,7 +68,8 @@ std::optional<ClientFrame> ClientFrameSplitter::Next() {
     if (left < header) return std::nullopt;
     uint32_t length = large ? (uint32_t{p[2]} << 24 | uint32_t{p[3]} << 16 | uint32_t{p[4]} << 8 | p[5])
                             : (uint32_t{p[2]} << 8 | p[3]);
-    if (length > MaxBodyLength) throw std::runtime_error("client frame body too long: " + std::to_string(length));
+    if (length > MaxBodyLength)
+      throw std::runtime_error("client frame body too long: " + std::to_string(length));
     if (left < header + length) return std::nullopt;
     frame.kind = large ? ClientFrameKind::Large : ClientFrameKind::Compressed;
     frame.cmd = static_cast<int8_t>(p[1]);

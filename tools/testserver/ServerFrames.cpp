@@ -59,7 +59,9 @@ std::vector<uint8_t> Batch(const std::vector<std::vector<uint8_t>>& frames) {
   return out;
 }
 
-std::vector<uint8_t> Kick() { return {0xAA}; }
+std::vector<uint8_t> Kick() {
+  return {0xAA};
+}
 
 std::vector<uint8_t> MovePoint(int32_t charId, int16_t x, int16_t y) {
   std::vector<uint8_t> out{0xAC};

@@ -19,7 +19,9 @@ TestServer::TestServer(int port) {
   acceptThread_ = std::thread([this] { AcceptLoop(); });
 }
 
-TestServer::~TestServer() { Stop(); }
+TestServer::~TestServer() {
+  Stop();
+}
 
 void TestServer::AddConnectReply(std::vector<uint8_t> bytes) {
   std::lock_guard lock(mutex_);
@@ -59,7 +61,8 @@ bool TestServer::WaitForConnections(size_t count, std::chrono::milliseconds limi
 bool TestServer::WaitForClientClosed(int connection, std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, limit, [&] {
-    return connection >= 0 && static_cast<size_t>(connection) < clients_.size() && clients_[connection]->closed;
+    return connection >= 0 && static_cast<size_t>(connection) < clients_.size() &&
+           clients_[connection]->closed;
   });
 }
 

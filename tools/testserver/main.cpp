@@ -25,7 +25,9 @@ namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+  gStop = 1;
+}
 
 bool LoadScript(const std::string& path, Nuvero::Tools::TestServer& server) {
   std::ifstream file(path);
