@@ -2,7 +2,7 @@
 
 namespace Nuvero::Game {
 
-// A screen: the container that holds its window stack.
+// Stand-in until the screen container is built: the base class of every screen.
 class MainScreen {
  public:
   virtual ~MainScreen() = default;
