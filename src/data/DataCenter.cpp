@@ -1,5 +1,7 @@
 #include "data/DataCenter.h"
 
+#include "net/Session.h"
+
 namespace Nuvero::Game {
 
 namespace {
@@ -16,5 +18,9 @@ DataCenter& DataCenter::GetInstance() {
 }
 
 void DataCenter::ResetForTests() { Slot().reset(); }
+
+int32_t DataCenter::connectAttempts = 0;
+
+void DataCenter::CreateSession() { Session::GetInstance().Connect(ipServer, portServer); }
 
 }  // namespace Nuvero::Game

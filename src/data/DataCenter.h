@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Nuvero::Game {
 
@@ -33,6 +34,30 @@ class DataCenter {
 
   // The screen now shown and driven by the canvas; none before the first CreateScreen.
   std::shared_ptr<MainScreen> currentScreen;
+
+  // Connects the session to ipServer:portServer.
+  void CreateSession();
+
+  // The game server the next connection goes to.
+  std::string ipServer;
+  int32_t portServer = 2907;
+  // Client version numbers sent to the server.
+  int32_t VER1 = 81;
+  int32_t VER2 = 131;
+  // 0 Android, 1 iOS, 2 any other platform; set by CreateScreen.
+  int32_t typeOS = 0;
+  int32_t typeArr = 0;
+  int32_t dataVersion1 = 0;
+  int32_t dataVersion2 = 0;
+  int32_t dataVersion3 = 0;
+  int32_t dataVersion4 = 0;
+  int32_t treoChoIndex = 0;
+  bool disableIosTopUp = false;
+  // Set by a log-out (and by shutdown) just before the session closes, so that
+  // the close goes ahead on the game screen.
+  bool isLoggingOut = false;
+  // Raised by each Session::Connect.
+  static int32_t connectAttempts;
 
  private:
   DataCenter() = default;

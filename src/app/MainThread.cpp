@@ -1,0 +1,20 @@
+#include "app/MainThread.h"
+
+#include <atomic>
+#include <thread>
+
+namespace Nuvero::Engine::Platform {
+
+namespace {
+std::atomic<std::thread::id> gMainThreadId{};
+}
+
+void MainThread::CaptureCurrentThread() {
+  gMainThreadId.store(std::this_thread::get_id());
+}
+
+bool MainThread::IsMainThread() {
+  return gMainThreadId.load() == std::this_thread::get_id();
+}
+
+}  // namespace Nuvero::Engine::Platform

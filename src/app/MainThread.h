@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Nuvero::Engine::Platform {
+
+// The hand-off between worker threads and the main thread.
+class MainThread {
+ public:
+  // Records the calling thread as the main thread.
+  static void CaptureCurrentThread();
+  // True on the thread recorded by CaptureCurrentThread (false before it).
+  static bool IsMainThread();
+};
+
+}  // namespace Nuvero::Engine::Platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/MainScreen.h"
+
+namespace Nuvero::Game {
+
+// The in-game screen: the hub of the world state while a map is played.
+class GameScreen : public MainScreen {
+ public:
+  // The singleton, created on first use.
+  static std::shared_ptr<GameScreen> GetInstance();
+
+  // Queues a point on another player's walking path; with `stopAtPoint` the
+  // queued points go to its path at once.
+  void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
+};
+
+}  // namespace Nuvero::Game

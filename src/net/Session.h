@@ -1,0 +1,120 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/IMessageHandler.h"
+#include "net/ServerConnection.h"
+#include "net/SessionEvent.h"
+
+namespace Nuvero::Game {
+
+class GameSocket;
+class Message;
+
+// The process-wide owner of the game-server connection and the only door
+// between the network threads and the game thread. Network threads publish
+// SessionEvents; the game thread dispatches them once per tick.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  static constexpr int MaxDispatchedEventsPerTick = 4096;
+
+  // A hold on dispatch until background work has finished.
+  class DispatchPause {
+   public:
+    // Every task the pause waits for (one, or more when pauses were stacked).
+    std::vector<std::shared_future<void>> Work;
+    std::function<void()> Continuation;
+    bool IsCompleted() const;
+  };
+
+  // The one session. `instance` keeps it alive for the network threads too.
+  static std::shared_ptr<Session> instance;
+  static Session& GetInstance();
+  // Replaces the session with a fresh one (tests). The old one's threads end on their own.
+  static void ResetForTests();
+  // Called by the frame loop at the start of every game tick.
+  static void DispatchPendingMessages();
+
+  std::shared_ptr<IMessageHandler> handler;
+  // The application key of the handshake; the shell sets it from the configuration.
+  std::string keyApp;
+
+  void Connect(const std::string& host, int port);
+  bool IsConnected() const;
+  bool IsConnecting() const;
+  void SendMessage(std::shared_ptr<Message> msg);
+  // Sends on a fresh connection: closes a connected one (Close's rule holds),
+  // connects unless a connection is being set up, and queues the message
+  // behind the handshake and the client information.
+  void SendOnNewSession(std::shared_ptr<Message> msg);
+  void EnqueueMovement(std::vector<uint8_t> packet);
+  void ForceSendMovement(int8_t command, int16_t x, int16_t y);
+  void Close();
+  void CloseConnection(const std::shared_ptr<ServerConnection>& target);
+  bool WaitForPendingSends(std::chrono::milliseconds timeout);
+
+  void PauseDispatchUntil(std::shared_future<void> backgroundWork, std::function<void()> continuation);
+  void PauseDispatchFor(std::chrono::milliseconds delay, std::function<void()> continuation);
+
+  // Called by the network threads.
+  bool AttachSocket(const std::shared_ptr<ServerConnection>& target, std::shared_ptr<GameSocket> socket);
+  bool MarkEstablished(const std::shared_ptr<ServerConnection>& target);
+  void PublishReceived(const std::shared_ptr<ServerConnection>& source, SessionEventKind kind,
+                       std::shared_ptr<Message> message);
+  void AddReceivedBytes(int64_t count) { receivedByteCount.fetch_add(static_cast<int32_t>(count)); }
+
+  int32_t ReceivedByteCount() const { return receivedByteCount.load(); }
+  int32_t ExchangeReceivedByteCount(int32_t value) { return receivedByteCount.exchange(value); }
+  std::string GetRecvSizeText() const;
+  bool IsGameThread() const;
+  static SessionEventKind ClosingEventOf(ConnectionState previous);
+
+  // The resource sub-protocol's entries (its own issue fills them in).
+  void OnResourceLoad(std::shared_ptr<Message> msg);
+  void OnResourceCheck(std::shared_ptr<Message> msg);
+
+  std::shared_ptr<ServerConnection> CurrentConnection() const;
+  // The clock of the 60 s connect watchdog; tests install a manual one.
+  WatchdogClock& GetWatchdogClock() const { return *watchdogClock; }
+  void SetWatchdogClockForTests(std::shared_ptr<WatchdogClock> clock) { watchdogClock = std::move(clock); }
+  // Queues an event as a network thread would (tests).
+  void EnqueueEventForTests(SessionEvent event) { Enqueue(std::move(event)); }
+
+  int16_t lastReceivedArrMapId = -1;
+
+ private:
+  Session();
+  void DispatchReceivedEvents();
+  void Dispatch(SessionEvent& next);
+  void DispatchMessage(const std::shared_ptr<Message>& msg);
+  void DispatchCharMovePoint(const std::shared_ptr<Message>& movePoint, bool stopAtPoint);
+  void Notify(SessionEventKind kind);
+  bool TryResumeAfterPause();
+  void Enqueue(SessionEvent event);
+  bool TryDequeue(SessionEvent& event);
+
+  // Guards replacing `connection`, every connection state change and the
+  // events whose validity depends on that state. No other lock is taken
+  // while it is held except the event queue's own.
+  mutable std::mutex connectionLock;
+  std::mutex queueMutex;
+  std::deque<SessionEvent> receivedEvents;
+  std::shared_ptr<ServerConnection> connection;
+  std::atomic<std::thread::id> dispatchThreadId{};
+  std::shared_ptr<DispatchPause> activePause;
+  std::atomic<int32_t> receivedByteCount{0};
+  std::shared_ptr<WatchdogClock> watchdogClock;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "SessionTestSupport.h"
+#include "data/CacheStore.h"
+#include "data/DataCenter.h"
+#include "game/GameScreen.h"
+#include "net/GameService.h"
+#include "net/Session.h"
+#include "testserver/ServerFrames.h"
+#include "testserver/TestServer.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Tools::ClientFrameKind;
+using Tools::TestServer;
+
+class ConnectionTest : public ::testing::Test, public SessionFixture {
+ protected:
+  void UseServer(int port) {
+    DataCenter::GetInstance().ipServer = "127.0.0.1";
+    DataCenter::GetInstance().portServer = port;
+  }
+  // Logs in with an empty user name and password on a new connection.
+  void LoginOn(int port) {
+    UseServer(port);
+    GameService::Login(u"", u"", 81, 131, false);
+  }
+};
+
+TEST_F(ConnectionTest, HandshakeThenClientInformationThenTheRequestQueuedWhileConnecting) {
+  TestServer server;
+  LoginOn(server.Port());
+  EXPECT_TRUE(Session::GetInstance().IsConnecting());
+  ASSERT_TRUE(server.WaitForFrames(3));
+  auto frames = server.Frames();
+
+  EXPECT_EQ(frames[0].kind, ClientFrameKind::Plain);
+  EXPECT_EQ(frames[0].cmd, -127);
+  // The handshake ends with the device identifier: a 32-bit length and the
+  // stored 15-character install id.
+  std::optional<std::u16string> id = CacheStore::ReadUTF("arr_binary");
+  ASSERT_TRUE(id.has_value());
+  ASSERT_EQ(id->size(), 15u);
+  const auto& handshake = frames[0].payload;
+  ASSERT_GE(handshake.size(), 19u);
+  std::vector<uint8_t> tail(handshake.end() - 19, handshake.end());
+  std::vector<uint8_t> expected{0, 0, 0, 15};
+  for (char16_t c : *id) expected.push_back(static_cast<uint8_t>(c));
+  EXPECT_EQ(tail, expected);
+
+  EXPECT_EQ(frames[1].cmd, -113);
+  EXPECT_EQ(frames[1].raw.size(), 33u);
+  EXPECT_EQ(frames[1].payload.size(), 30u);
+
+  EXPECT_EQ(frames[2].cmd, -123);
+  EXPECT_EQ(frames[2].Sub(), -127);
+  for (const auto& frame : frames) EXPECT_EQ(frame.connection, 0);
+
+  ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
+  EXPECT_TRUE(Session::GetInstance().IsConnected());
+}
+
+TEST_F(ConnectionTest, LoginRequestBytesForAnEmptyUserNameAndPassword) {
+  TestServer server;
+  LoginOn(server.Port());
+  ASSERT_TRUE(server.WaitForFrames(3));
+  // -123 with 16 payload bytes: sub-command -127, two empty texts (00 00 00
+  // each), version 81, version 131, not a re-login.
+  const std::vector<uint8_t> expected{0x85, 0x00, 0x10, 0x81, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                      0x00, 0x00, 0x00, 0x51, 0x00, 0x00, 0x00, 0x83, 0x00};
+  EXPECT_EQ(server.Frames()[2].raw, expected) << Tools::ToHex(server.Frames()[2].raw);
+}
+
+TEST_F(ConnectionTest, ClientInformationFieldsInOrder) {
+  DataCenter& data = DataCenter::GetInstance();
+  data.treoChoIndex = 1;
+  data.typeOS = 2;
+  data.widthScreen = 960;
+  data.heightScreen = 540;
+  data.typeArr = 3;
+  data.dataVersion1 = 11;
+  data.dataVersion2 = 12;
+  data.dataVersion3 = 13;
+  data.dataVersion4 = 14;
+  TestServer server;
+  LoginOn(server.Port());
+  ASSERT_TRUE(server.WaitForFrames(2));
+  const std::vector<uint8_t> expected{0x8F, 0x00, 0x1E, 0x01, 0x02, 0x03, 0xC0, 0x02, 0x1C, 0x04, 0x02,
+                                      0x00, 0x51, 0x00, 0x83, 0x03, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x00,
+                                      0x00, 0x0C, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x0D, 0x02};
+  EXPECT_EQ(server.Frames()[1].raw, expected) << Tools::ToHex(server.Frames()[1].raw);
+}
+
+TEST_F(ConnectionTest, ServerMessagesReachTheHandlerAfterTheConnectNotice) {
+  TestServer server;
+  server.AddRule({-123, -127, Tools::ServerFrames::Plain(-28, {1, 2})});
+  LoginOn(server.Port());
+  ASSERT_TRUE(TickUntil([&] { return handler->calls.size() >= 2; }));
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"ok", "-28"}));
+}
+
+TEST_F(ConnectionTest, AKickClosesTheConnectionAndReachesTheHandlerOnce) {
+  TestServer server;
+  LoginOn(server.Port());
+  ASSERT_TRUE(server.WaitForFrames(3));
+  ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
+
+  ASSERT_TRUE(server.Send(Tools::ServerFrames::Kick()));
+  ASSERT_TRUE(TickUntil([&] { return handler->Count("lost") == 1; }));
+  EXPECT_FALSE(Session::GetInstance().IsConnected());
+  EXPECT_TRUE(server.WaitForClientClosed(0));
+  for (int tick = 0; tick < 10; ++tick) Session::DispatchPendingMessages();
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"ok", "lost"}));
+}
+
+TEST_F(ConnectionTest, AWrongPortGivesOnlyOnConnectionFail) {
+  int closedPort;
+  {
+    TestServer probe;
+    closedPort = probe.Port();
+  }
+  LoginOn(closedPort);
+  ASSERT_TRUE(TickUntil([&] { return !handler->calls.empty(); }));
+  for (int tick = 0; tick < 10; ++tick) Session::DispatchPendingMessages();
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"fail"}));
+}
+
+TEST_F(ConnectionTest, ARequestWhileNotConnectedSendsNothing) {
+  EXPECT_NO_THROW(GameService::Logout());
+  EXPECT_FALSE(Session::GetInstance().IsConnected());
+  EXPECT_EQ(Session::GetInstance().CurrentConnection(), nullptr);
+}
+
+TEST_F(ConnectionTest, RequestBuildersWriteTheirLayouts) {
+  TestServer server;
+  LoginOn(server.Port());
+  ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
+  GameService::Logout();
+  GameService::SelectCharacter(3);
+  GameService::OpenFeatureFromIcon(7);
+  const uint8_t raw[] = {1, 2};
+  GameService::SendRaw(5, u"", raw);
+  ASSERT_TRUE(server.WaitForFrames(7));
+  auto frames = server.Frames();
+  EXPECT_EQ(frames[3].raw, (std::vector<uint8_t>{0x85, 0x00, 0x01, 0x82}));
+  EXPECT_EQ(frames[4].raw, (std::vector<uint8_t>{0x86, 0x00, 0x02, 0x81, 0x03}));
+  EXPECT_EQ(frames[5].raw, (std::vector<uint8_t>{0x7A, 0x00, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(frames[6].raw, (std::vector<uint8_t>{0x05, 0x00, 0x02, 0x01, 0x02}));
+}
+
+TEST_F(ConnectionTest, CloseOnTheGameScreenOnlyWarnsUnlessLoggingOut) {
+  TestServer server;
+  LoginOn(server.Port());
+  ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
+  DataCenter::GetInstance().currentScreen = GameScreen::GetInstance();
+  Session::GetInstance().Close();
+  EXPECT_TRUE(Session::GetInstance().IsConnected());
+
+  DataCenter::GetInstance().isLoggingOut = true;
+  Session::GetInstance().Close();
+  EXPECT_FALSE(Session::GetInstance().IsConnected());
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"ok", "lost"}));
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

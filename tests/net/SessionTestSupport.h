@@ -1,0 +1,106 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "net/IMessageHandler.h"
+#include "net/Message.h"
+#include "net/ServerConnection.h"
+#include "net/Session.h"
+
+namespace Nuvero::Game::Testing {
+
+// Records what the session hands over, in order ("ok", "fail", "lost", or the command).
+class RecordingHandler : public IMessageHandler {
+ public:
+  void OnConnectOK() override { calls.push_back("ok"); }
+  void OnConnectionFail() override { calls.push_back("fail"); }
+  void OnDisconnected() override { calls.push_back("lost"); }
+  void OnMessage(std::shared_ptr<Message> msg) override {
+    calls.push_back(std::to_string(msg->cmd));
+    if (onMessage) onMessage(*msg);
+  }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& call : calls) n += call == what;
+    return n;
+  }
+  std::vector<std::string> calls;
+  std::function<void(Message&)> onMessage;
+};
+
+// A fresh session and game-data store with a recording handler.
+class SessionFixture {
+ public:
+  SessionFixture() {
+    Session::ResetForTests();
+    DataCenter::ResetForTests();
+    handler = std::make_shared<RecordingHandler>();
+    Session::GetInstance().handler = handler;
+    Session::GetInstance().keyApp = "testkey";
+  }
+  ~SessionFixture() {
+    Session::ResetForTests();
+    DataCenter::ResetForTests();
+  }
+
+  // Runs game ticks until `done` holds; false after `limit` (a generous guard,
+  // not a timing expectation).
+  bool TickUntil(const std::function<bool()>& done,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      Session::DispatchPendingMessages();
+      if (done()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::shared_ptr<RecordingHandler> handler;
+};
+
+// A watchdog clock that moves only when the test advances it.
+class ManualWatchdogClock : public WatchdogClock {
+ public:
+  bool WaitFor(ManualResetEvent& event, std::chrono::milliseconds timeout) override {
+    std::chrono::milliseconds deadline;
+    {
+      std::lock_guard lock(mutex_);
+      deadline = now_ + timeout;
+      waiting_.push_back(&event);
+    }
+    bool set = event.Wait([&] {
+      std::lock_guard lock(mutex_);
+      return now_ >= deadline;
+    });
+    std::lock_guard lock(mutex_);
+    std::erase(waiting_, &event);
+    return set;
+  }
+  void Advance(std::chrono::milliseconds step) {
+    std::vector<ManualResetEvent*> wake;
+    {
+      std::lock_guard lock(mutex_);
+      now_ += step;
+      wake = waiting_;
+    }
+    for (auto* event : wake) event->Poke();
+  }
+  size_t Waiters() {
+    std::lock_guard lock(mutex_);
+    return waiting_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::chrono::milliseconds now_{0};
+  std::vector<ManualResetEvent*> waiting_;
+};
+
+}  // namespace Nuvero::Game::Testing

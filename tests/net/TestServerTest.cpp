@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "net/Zlib.h"
+#include "testserver/ClientFrameSplitter.h"
+#include "testserver/ServerFrames.h"
+
+namespace Nuvero::Tools {
+namespace {
+
+TEST(ClientFrameSplitterTest, SplitsEveryClientFrameKindFedByteByByte) {
+  // plain 05 [07]; walk to (1, 2); step by x -1; a compressed frame of 100 zeros.
+  std::vector<uint8_t> stream = FromHex("05 00 01 07  7B 00 01 00 02  7D FF");
+  std::vector<uint8_t> compressedBody = Game::Zlib::Compress(std::vector<uint8_t>(100, 0), 9);
+  std::vector<uint8_t> compressed{0xB0, 0x09, 0x00, static_cast<uint8_t>(compressedBody.size())};
+  compressed.insert(compressed.end(), compressedBody.begin(), compressedBody.end());
+  stream.insert(stream.end(), compressed.begin(), compressed.end());
+
+  ClientFrameSplitter splitter;
+  std::vector<ClientFrame> frames;
+  for (uint8_t byte : stream) {
+    splitter.Feed(&byte, 1);
+    while (auto frame = splitter.Next()) frames.push_back(*frame);
+  }
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_EQ(frames[0].kind, ClientFrameKind::Plain);
+  EXPECT_EQ(frames[0].payload, std::vector<uint8_t>{7});
+  EXPECT_EQ(frames[1].kind, ClientFrameKind::Movement);
+  EXPECT_EQ(frames[1].cmd, 123);
+  EXPECT_EQ(frames[1].payload, FromHex("00 01 00 02"));
+  EXPECT_EQ(frames[2].kind, ClientFrameKind::Movement);
+  EXPECT_EQ(frames[2].raw, FromHex("7D FF"));
+  EXPECT_EQ(frames[3].kind, ClientFrameKind::Compressed);
+  EXPECT_EQ(frames[3].cmd, 9);
+  EXPECT_EQ(frames[3].payload, std::vector<uint8_t>(100, 0));
+  EXPECT_EQ(frames[3].raw, compressed);
+  EXPECT_EQ(splitter.Pending(), 0u);
+}
+
+TEST(ServerFramesTest, LayoutsWrittenByteByByte) {
+  EXPECT_EQ(ServerFrames::Plain(-28, {1, 2}), FromHex("E4 00 02 01 02"));
+  EXPECT_EQ(ServerFrames::Large(3, {9}), FromHex("80 03 00 00 00 01 09"));
+  EXPECT_EQ(ServerFrames::Kick(), FromHex("AA"));
+  EXPECT_EQ(ServerFrames::MovePoint(7, 16, 32), FromHex("AC 00 00 00 07 00 10 00 20"));
+}
+
+}  // namespace
+}  // namespace Nuvero::Tools

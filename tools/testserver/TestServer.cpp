@@ -1,0 +1,169 @@
+#include "testserver/TestServer.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/TcpSocket.h"
+
+namespace Nuvero::Tools {
+
+using Engine::Platform::IpAddress;
+using Engine::Platform::Log;
+using Engine::Platform::TcpListener;
+using Engine::Platform::TcpSocket;
+
+TestServer::TestServer(int port) {
+  listener_ = TcpListener::Listen(*IpAddress::Parse("127.0.0.1"), port);
+  port_ = listener_->Port();
+  acceptThread_ = std::thread([this] { AcceptLoop(); });
+}
+
+TestServer::~TestServer() {
+  Stop();
+}
+
+void TestServer::AddConnectReply(std::vector<uint8_t> bytes) {
+  std::lock_guard lock(mutex_);
+  connectReplies_.push_back(std::move(bytes));
+}
+
+void TestServer::AddRule(Rule rule) {
+  std::lock_guard lock(mutex_);
+  rules_.push_back(std::move(rule));
+}
+
+void TestServer::SetFrameListener(FrameListener frameListener) {
+  std::lock_guard lock(mutex_);
+  frameListener_ = std::move(frameListener);
+}
+
+std::vector<ClientFrame> TestServer::Frames() const {
+  std::lock_guard lock(mutex_);
+  return frames_;
+}
+
+size_t TestServer::ConnectionCount() const {
+  std::lock_guard lock(mutex_);
+  return clients_.size();
+}
+
+bool TestServer::WaitForFrames(size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return frames_.size() >= count; });
+}
+
+bool TestServer::WaitForConnections(size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return clients_.size() >= count; });
+}
+
+bool TestServer::WaitForClientClosed(int connection, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] {
+    return connection >= 0 && static_cast<size_t>(connection) < clients_.size() &&
+           clients_[connection]->closed;
+  });
+}
+
+TestServer::Client* TestServer::Find(int connection) const {
+  std::lock_guard lock(mutex_);
+  if (connection < 0) connection = static_cast<int>(clients_.size()) - 1;
+  if (connection < 0 || static_cast<size_t>(connection) >= clients_.size()) return nullptr;
+  return clients_[connection].get();
+}
+
+bool TestServer::Send(const std::vector<uint8_t>& bytes, int connection) {
+  Client* client = Find(connection);
+  if (client == nullptr) return false;
+  std::lock_guard lock(client->writeMutex);
+  try {
+    client->socket->Write(bytes.data(), bytes.size());
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("[testserver] send failed: ") + error.what());
+    return false;
+  }
+}
+
+void TestServer::CloseConnection(int connection) {
+  if (Client* client = Find(connection)) client->socket->Shutdown();
+}
+
+void TestServer::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    stopped_ = true;
+  }
+  listener_->Shutdown();
+  if (acceptThread_.joinable()) acceptThread_.join();
+  // No new clients after the accept thread ended: the list is stable.
+  for (auto& client : clients_) client->socket->Shutdown();
+  for (auto& client : clients_) {
+    if (client->reader.joinable()) client->reader.join();
+  }
+}
+
+void TestServer::AcceptLoop() {
+  for (;;) {
+    std::unique_ptr<TcpSocket> socket = listener_->Accept();
+    if (!socket) return;
+    std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    auto client = std::make_unique<Client>();
+    client->socket = std::move(socket);
+    Client* raw = client.get();
+    int index = static_cast<int>(clients_.size());
+    clients_.push_back(std::move(client));
+    raw->reader = std::thread([this, index, raw] { ReadLoop(index, raw); });
+    changed_.notify_all();
+  }
+}
+
+void TestServer::ReadLoop(int index, Client* client) {
+  std::vector<std::vector<uint8_t>> greeting;
+  {
+    std::lock_guard lock(mutex_);
+    greeting = connectReplies_;
+  }
+  for (const auto& bytes : greeting) Send(bytes, index);
+
+  ClientFrameSplitter splitter;
+  uint8_t buffer[4096];
+  try {
+    for (;;) {
+      size_t got = client->socket->Read(buffer, sizeof buffer);
+      if (got == 0) break;
+      splitter.Feed(buffer, got);
+      while (auto frame = splitter.Next()) {
+        frame->connection = index;
+        std::vector<std::vector<uint8_t>> replies;
+        FrameListener notify;
+        {
+          std::lock_guard lock(mutex_);
+          for (const Rule& rule : rules_) {
+            if (frame->kind == ClientFrameKind::Movement || rule.cmd != frame->cmd) continue;
+            if (rule.sub && frame->Sub() != rule.sub) continue;
+            replies.push_back(rule.reply);
+          }
+          notify = frameListener_;
+        }
+        if (notify) notify(*frame);
+        {
+          std::lock_guard lock(mutex_);
+          frames_.push_back(*frame);
+          changed_.notify_all();
+        }
+        for (const auto& reply : replies) Send(reply, index);
+      }
+    }
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("[testserver] connection ") + std::to_string(index) + " ended: " + error.what());
+  }
+  std::lock_guard lock(mutex_);
+  client->closed = true;
+  changed_.notify_all();
+}
+
+}  // namespace Nuvero::Tools

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "testserver/ClientFrameSplitter.h"
+
+namespace Nuvero::Engine::Platform {
+class TcpListener;
+class TcpSocket;
+}  // namespace Nuvero::Engine::Platform
+
+namespace Nuvero::Tools {
+
+// A local game server for tests and manual runs. It listens on 127.0.0.1,
+// records every frame each client writes, and answers with scripted frames.
+// It speaks the wire layouts itself; it never goes through the client's
+// session or request builders.
+class TestServer {
+ public:
+  // A scripted answer: after each client frame with `cmd` (and, when given,
+  // the sub-command `sub`), `reply` is sent back on the same connection.
+  struct Rule {
+    int8_t cmd = 0;
+    std::optional<int8_t> sub;
+    std::vector<uint8_t> reply;
+  };
+
+  // Called on the connection's thread for every recorded frame.
+  using FrameListener = std::function<void(const ClientFrame&)>;
+
+  // Listens at once; port 0 picks a free port (see Port()). Throws the
+  // platform's SocketException when the port is taken.
+  explicit TestServer(int port = 0);
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  int Port() const { return port_; }
+
+  // Script: sent to every client as soon as it connects.
+  void AddConnectReply(std::vector<uint8_t> bytes);
+  void AddRule(Rule rule);
+  void SetFrameListener(FrameListener listener);
+
+  // Every frame received so far, in arrival order across connections.
+  std::vector<ClientFrame> Frames() const;
+  size_t ConnectionCount() const;
+  // Waits until at least `count` frames were recorded (false when `limit` ran out).
+  bool WaitForFrames(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  bool WaitForConnections(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // Waits until the client of that connection has closed its side.
+  bool WaitForClientClosed(int connection, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+  // Writes bytes to a connection (default: the newest). False when there is none or it is closed.
+  bool Send(const std::vector<uint8_t>& bytes, int connection = -1);
+  // Closes the server's side of a connection (default: the newest).
+  void CloseConnection(int connection = -1);
+  // Stops listening and closes every connection; the destructor calls it.
+  void Stop();
+
+ private:
+  struct Client {
+    std::unique_ptr<Engine::Platform::TcpSocket> socket;
+    std::thread reader;
+    std::mutex writeMutex;
+    bool closed = false;
+  };
+
+  void AcceptLoop();
+  void ReadLoop(int index, Client* client);
+  Client* Find(int connection) const;
+
+  std::unique_ptr<Engine::Platform::TcpListener> listener_;
+  int port_ = 0;
+  std::thread acceptThread_;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::vector<std::unique_ptr<Client>> clients_;
+  std::vector<ClientFrame> frames_;
+  std::vector<std::vector<uint8_t>> connectReplies_;
+  std::vector<Rule> rules_;
+  FrameListener frameListener_;
+  bool stopped_ = false;
+};
+
+}  // namespace Nuvero::Tools

@@ -1,0 +1,110 @@
+// nuvero-testserver: a local game server that records what a client sends.
+//
+//   nuvero-testserver [--port N] [--script FILE]
+//
+// Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
+// prints every client frame, and answers from the script. Script lines:
+//   connect HEX...          sent to each client when it connects
+//   on CMD[/SUB] HEX...     sent after each client frame with that command
+// Blank lines and lines starting with # are ignored.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "testserver/ServerFrames.h"
+#include "testserver/TestServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnSignal(int) {
+  gStop = 1;
+}
+
+bool LoadScript(const std::string& path, Nuvero::Tools::TestServer& server) {
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "cannot open script " << path << "\n";
+    return false;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(file, line)) {
+    ++number;
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word) || word[0] == '#') continue;
+    std::string rest;
+    std::getline(words, rest);
+    try {
+      if (word == "connect") {
+        server.AddConnectReply(Nuvero::Tools::FromHex(rest));
+      } else if (word == "on") {
+        std::istringstream tail(rest);
+        std::string trigger;
+        tail >> trigger;
+        std::string hex;
+        std::getline(tail, hex);
+        Nuvero::Tools::TestServer::Rule rule;
+        size_t slash = trigger.find('/');
+        rule.cmd = static_cast<int8_t>(std::stoi(trigger.substr(0, slash)));
+        if (slash != std::string::npos) rule.sub = static_cast<int8_t>(std::stoi(trigger.substr(slash + 1)));
+        rule.reply = Nuvero::Tools::FromHex(hex);
+        server.AddRule(std::move(rule));
+      } else {
+        throw std::invalid_argument("unknown word " + word);
+      }
+    } catch (const std::exception& error) {
+      std::cerr << path << ":" << number << ": " << error.what() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int port = 0;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--port" && i + 1 < argc) {
+      port = std::atoi(argv[++i]);
+    } else if (arg == "--script" && i + 1 < argc) {
+      script = argv[++i];
+    } else {
+      std::cerr << "usage: nuvero-testserver [--port N] [--script FILE]\n";
+      return 2;
+    }
+  }
+  try {
+    Nuvero::Tools::TestServer server(port);
+    if (!script.empty() && !LoadScript(script, server)) return 2;
+    server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
+      std::printf("conn %d %s cmd=%d len=%zu: %s\n", frame.connection, Nuvero::Tools::ToString(frame.kind),
+                  frame.cmd, frame.payload.size(), Nuvero::Tools::ToHex(frame.payload).c_str());
+      std::fflush(stdout);
+    });
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("listening on 127.0.0.1:%d\n", server.Port());
+    std::fflush(stdout);
+    while (!gStop) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    server.Stop();
+  } catch (const std::exception& error) {
+    std::cerr << "nuvero-testserver: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
