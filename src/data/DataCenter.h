@@ -34,6 +34,11 @@ class DataCenter {
   // The screen now shown and driven by the canvas; none before the first CreateScreen.
   std::shared_ptr<MainScreen> currentScreen;
 
+  // Darkening tints through the standard batch: true in every build.
+  bool UsesStandardBatch() const { return true; }
+  // Source pixels per image pixel: 1, never changed.
+  float imageScale = 1;
+
  private:
   DataCenter() = default;
 };
