@@ -57,4 +57,30 @@ std::shared_ptr<PlatformTexture> PlatformTexture::Decode(const uint8_t* data, si
   return result;
 }
 
+std::vector<uint8_t> PlatformTexture::EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> result;
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    return result;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    return result;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
+  if (rw != nullptr) {
+    if (IMG_SavePNG_RW(surface, rw, 0) == 0) {
+      const Sint64 size = SDL_RWtell(rw);
+      if (size > 0) {
+        result.resize(static_cast<size_t>(size));
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        SDL_RWread(rw, result.data(), 1, result.size());
+      }
+    }
+    SDL_RWclose(rw);
+  }
+  SDL_FreeSurface(surface);
+  return result;
+}
+
 }  // namespace Nuvero::Engine::Platform

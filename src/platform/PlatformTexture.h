@@ -18,6 +18,9 @@ class PlatformTexture {
   // A texture over the given pixels (width * height * 4 bytes).
   static std::shared_ptr<PlatformTexture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
 
+  // PNG bytes of RGBA pixels (tests, tools); empty on failure.
+  static std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgba);
+
   PlatformTexture(int width, int height, std::vector<uint8_t> rgba);
 
   int Width() const { return width_; }
