@@ -53,7 +53,8 @@ bool OffscreenRenderer::SavePng(const std::string& path) const {
   return IMG_SavePNG(surface_, path.c_str()) == 0;
 }
 
-bool OffscreenRenderer::LoadPng(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
+bool OffscreenRenderer::LoadPng(const std::string& path, int& width, int& height,
+                                std::vector<uint8_t>& rgba) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) {
     return false;

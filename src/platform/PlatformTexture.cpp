@@ -18,8 +18,10 @@ std::atomic<uint64_t> nextTextureId{1};
 PlatformTexture::PlatformTexture(int width, int height, std::vector<uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)), id_(nextTextureId.fetch_add(1)) {}
 
-std::shared_ptr<PlatformTexture> PlatformTexture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+std::shared_ptr<PlatformTexture> PlatformTexture::FromPixels(int width, int height,
+                                                             std::vector<uint8_t> rgba) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     return nullptr;
   }
   return std::make_shared<PlatformTexture>(width, height, std::move(rgba));
@@ -39,8 +41,8 @@ std::shared_ptr<PlatformTexture> PlatformTexture::Decode(const uint8_t* data, si
   }
   std::shared_ptr<PlatformTexture> result;
   if (loaded->w > maxSide || loaded->h > maxSide) {
-    Log::Warning("Refused a decoded picture of " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
-                 " pixels");
+    Log::Warning("Refused a decoded picture of " + std::to_string(loaded->w) + " x " +
+                 std::to_string(loaded->h) + " pixels");
   } else if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
@@ -59,11 +61,12 @@ std::shared_ptr<PlatformTexture> PlatformTexture::Decode(const uint8_t* data, si
 
 std::vector<uint8_t> PlatformTexture::EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
   std::vector<uint8_t> result;
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     return result;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
+                                                            32, width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     return result;
   }

@@ -49,7 +49,8 @@ float RetainedCanvas::ScaleFactorFor(int width, int height) const {
     return scaleFactor_;
   }
   // Expansion: the whole reference area stays visible.
-  return std::min(static_cast<float>(width) / referenceSize_.x, static_cast<float>(height) / referenceSize_.y);
+  return std::min(static_cast<float>(width) / referenceSize_.x,
+                  static_cast<float>(height) / referenceSize_.y);
 }
 
 RetainedScene& RetainedScene::GetInstance() {
@@ -60,7 +61,9 @@ RetainedScene& RetainedScene::GetInstance() {
   return *slot;
 }
 
-void RetainedScene::ResetForTests() { SceneSlot().reset(); }
+void RetainedScene::ResetForTests() {
+  SceneSlot().reset();
+}
 
 RetainedCamera* RetainedScene::CreateCamera(std::string name) {
   cameras_.push_back(std::make_unique<RetainedCamera>(std::move(name)));
@@ -79,8 +82,9 @@ std::vector<RetainedCanvas*> RetainedScene::CanvasesOf(const RetainedCamera* cam
       result.push_back(canvas.get());
     }
   }
-  std::stable_sort(result.begin(), result.end(),
-                   [](const RetainedCanvas* a, const RetainedCanvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  std::stable_sort(result.begin(), result.end(), [](const RetainedCanvas* a, const RetainedCanvas* b) {
+    return a->SortingOrder() < b->SortingOrder();
+  });
   return result;
 }
 

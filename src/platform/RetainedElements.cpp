@@ -12,7 +12,9 @@ void RetainedMeshEffect::SetEnabled(bool enabled) {
   }
 }
 
-RetainedGraphic* RetainedMeshEffect::Graphic() const { return node_ != nullptr ? node_->Graphic() : nullptr; }
+RetainedGraphic* RetainedMeshEffect::Graphic() const {
+  return node_ != nullptr ? node_->Graphic() : nullptr;
+}
 
 void RetainedGraphic::SetColor(const Color& color) {
   RetainedNode::CountWrite();
@@ -30,7 +32,9 @@ void RetainedGraphic::SetVerticesDirty() {
   verticesDirty_ = true;
 }
 
-void RetainedGraphic::SetMaterialDirty() { RetainedNode::CountWrite(); }
+void RetainedGraphic::SetMaterialDirty() {
+  RetainedNode::CountWrite();
+}
 
 const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
   if (verticesDirty_ || !(localRect == lastRect_)) {

@@ -15,7 +15,8 @@ class RetainedNode;
 // A rectangle of a texture, in texture pixels with the origin at the top-left.
 class RetainedSprite {
  public:
-  RetainedSprite(std::shared_ptr<PlatformTexture> texture, RectF rect) : texture_(std::move(texture)), rect_(rect) {}
+  RetainedSprite(std::shared_ptr<PlatformTexture> texture, RectF rect)
+      : texture_(std::move(texture)), rect_(rect) {}
 
   const std::shared_ptr<PlatformTexture>& Texture() const { return texture_; }
   const RectF& Rect() const { return rect_; }

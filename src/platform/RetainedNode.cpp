@@ -76,7 +76,8 @@ void RetainedNode::AddEffect(std::unique_ptr<RetainedMeshEffect> effect) {
 }
 
 Vector2 RetainedNode::RectSize(Vector2 parentSize) const {
-  return {(anchorMax_.x - anchorMin_.x) * parentSize.x + size_.x, (anchorMax_.y - anchorMin_.y) * parentSize.y + size_.y};
+  return {(anchorMax_.x - anchorMin_.x) * parentSize.x + size_.x,
+          (anchorMax_.y - anchorMin_.y) * parentSize.y + size_.y};
 }
 
 RectF RetainedNode::LocalRect(Vector2 parentSize) const {

@@ -24,9 +24,13 @@ std::unique_ptr<RetainedRenderer>& RendererSlot() {
   return renderer;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
 
-Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color32 ToColor32(const Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 }  // namespace
 
 // GPU copies of textures, one per texture and material, for one SDL renderer.
@@ -82,8 +86,8 @@ struct RetainedRenderer::TextureCache {
     if (auto it = entries.find(key); it != entries.end()) {
       return it->second.gpu;
     }
-    SDL_Texture* gpu = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
-                                         texture->Height());
+    SDL_Texture* gpu = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture->Width(), texture->Height());
     if (gpu == nullptr) {
       Log::Warning(std::string("Could not create a texture: ") + SDL_GetError());
       return nullptr;
@@ -129,9 +133,13 @@ RetainedRenderer::RetainedRenderer() : cache_(std::make_unique<TextureCache>()) 
 
 RetainedRenderer::~RetainedRenderer() = default;
 
-void RetainedRenderer::SetTargetSize(int width, int height) { targetSize_ = {width, height}; }
+void RetainedRenderer::SetTargetSize(int width, int height) {
+  targetSize_ = {width, height};
+}
 
-size_t RetainedRenderer::CachedTextureCount() const { return cache_->entries.size(); }
+size_t RetainedRenderer::CachedTextureCount() const {
+  return cache_->entries.size();
+}
 
 void RetainedRenderer::ForgetRenderer(SDL_Renderer* renderer) {
   if (cache_->renderer == renderer) {
@@ -323,7 +331,8 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
         SDL_RenderSetClipRect(renderer, nullptr);
       }
     }
-    SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(vertices_.data() + batch.firstVertex),
+    SDL_RenderGeometry(renderer, gpu,
+                       reinterpret_cast<const SDL_Vertex*>(vertices_.data() + batch.firstVertex),
                        static_cast<int>(batch.vertexCount), indices_.data() + batch.firstIndex,
                        static_cast<int>(batch.indexCount));
   }

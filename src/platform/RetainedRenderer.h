@@ -64,8 +64,8 @@ class RetainedRenderer : public FrameRenderer {
   struct TextureCache;
 
   void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
-  Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture, const std::shared_ptr<RetainedMaterial>& material,
-                  const ClipRect& clip);
+  Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                  const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
 
   Vector2Int targetSize_{1280, 720};
   std::vector<RetainedVertex> vertices_;

@@ -31,6 +31,8 @@ int32_t ColorConvert::ToRgba8888(const Color& c) {
   return Pack(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
 }
 
-int32_t ColorConvert::ToIntBits(const Color& c) { return Pack(ToByte(c.a), ToByte(c.b), ToByte(c.g), ToByte(c.r)); }
+int32_t ColorConvert::ToIntBits(const Color& c) {
+  return Pack(ToByte(c.a), ToByte(c.b), ToByte(c.g), ToByte(c.r));
+}
 
 }  // namespace Nuvero::Game

@@ -40,9 +40,13 @@ double EncodedTexture::Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void EncodedTexture::SetClock(std::function<double()> clock) { ClockSlot() = std::move(clock); }
+void EncodedTexture::SetClock(std::function<double()> clock) {
+  ClockSlot() = std::move(clock);
+}
 
-void EncodedTexture::SetMainThreadCheck(std::function<bool()> check) { MainThreadSlot() = std::move(check); }
+void EncodedTexture::SetMainThreadCheck(std::function<bool()> check) {
+  MainThreadSlot() = std::move(check);
+}
 
 std::shared_ptr<EncodedTexture> EncodedTexture::FromEncodedImage(const ImageBytes& data) {
   const ImageBytes plain = ImageHeader::UnlockIfNeeded(data);
@@ -131,7 +135,9 @@ void EncodedTexture::KeepTextureOnly() {
   }
 }
 
-void EncodedTexture::AddReference() { references.fetch_add(1); }
+void EncodedTexture::AddReference() {
+  references.fetch_add(1);
+}
 
 void EncodedTexture::ReleaseReference() {
   if (references.fetch_sub(1) == 1) {

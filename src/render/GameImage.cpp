@@ -32,18 +32,19 @@ std::shared_ptr<GameImage> GameImage::CreateImage(int32_t imageWidth, int32_t im
   return std::make_shared<GameImage>(imageWidth, imageHeight, nullptr, RectF{});
 }
 
-std::shared_ptr<GameImage> GameImage::CreateRegion(const std::shared_ptr<GameImage>& sheet, int32_t x, int32_t y,
-                                                   int32_t regionWidth, int32_t regionHeight) {
+std::shared_ptr<GameImage> GameImage::CreateRegion(const std::shared_ptr<GameImage>& sheet, int32_t x,
+                                                   int32_t y, int32_t regionWidth, int32_t regionHeight) {
   if (!sheet || !sheet->source || sheet->IsDisposed() || sheet->width <= 0 || sheet->height <= 0) {
     return nullptr;
   }
   sheet->source->AddReference();
   const float sx = sheet->texelRegion.width / static_cast<float>(sheet->width);
   const float sy = sheet->texelRegion.height / static_cast<float>(sheet->height);
-  return std::make_shared<GameImage>(regionWidth, regionHeight, sheet->source,
-                                     RectF{sheet->texelRegion.x + sx * static_cast<float>(x),
-                                           sheet->texelRegion.y + sy * static_cast<float>(y),
-                                           static_cast<float>(regionWidth) * sx, static_cast<float>(regionHeight) * sy});
+  return std::make_shared<GameImage>(
+      regionWidth, regionHeight, sheet->source,
+      RectF{sheet->texelRegion.x + sx * static_cast<float>(x),
+            sheet->texelRegion.y + sy * static_cast<float>(y), static_cast<float>(regionWidth) * sx,
+            static_cast<float>(regionHeight) * sy});
 }
 
 std::shared_ptr<GameImage> GameImage::ScaledTo(int32_t scaledWidth, int32_t scaledHeight) const {
@@ -53,9 +54,13 @@ std::shared_ptr<GameImage> GameImage::ScaledTo(int32_t scaledWidth, int32_t scal
   return std::make_shared<GameImage>(scaledWidth, scaledHeight, source, texelRegion);
 }
 
-bool GameImage::HasContent() const { return source != nullptr && !IsDisposed(); }
+bool GameImage::HasContent() const {
+  return source != nullptr && !IsDisposed();
+}
 
-EncodedTexture::Texture GameImage::GetTexture() const { return HasContent() ? source->Acquire() : nullptr; }
+EncodedTexture::Texture GameImage::GetTexture() const {
+  return HasContent() ? source->Acquire() : nullptr;
+}
 
 float GameImage::SnapToTexel(float value) {
   const float r = std::nearbyint(value);

@@ -23,8 +23,8 @@ class GameImage {
   static std::shared_ptr<GameImage> CreateImage(const ImageBytes& data) { return CreateImage(data, 0, 0); }
   // A size-only image without source: draws nothing.
   static std::shared_ptr<GameImage> CreateImage(int32_t imageWidth, int32_t imageHeight);
-  static std::shared_ptr<GameImage> CreateRegion(const std::shared_ptr<GameImage>& sheet, int32_t x, int32_t y,
-                                                 int32_t regionWidth, int32_t regionHeight);
+  static std::shared_ptr<GameImage> CreateRegion(const std::shared_ptr<GameImage>& sheet, int32_t x,
+                                                 int32_t y, int32_t regionWidth, int32_t regionHeight);
 
   GameImage(int32_t width, int32_t height, std::shared_ptr<EncodedTexture> source, RectF texelRegion);
   ~GameImage();

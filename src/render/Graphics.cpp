@@ -19,11 +19,14 @@ bool Graphics::renderingDisabled = false;
 namespace {
 constexpr Engine::Platform::Color OpaqueWhite{1, 1, 1, 1};
 
-bool IsQuarterTurn(int32_t t) { return t == 90 || t == 270 || t == -90 || t == -270; }
+bool IsQuarterTurn(int32_t t) {
+  return t == 90 || t == 270 || t == -90 || t == -270;
+}
 
 bool IsWhiteSpace(char16_t c) {
-  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 }  // namespace
 
@@ -34,7 +37,9 @@ Graphics::Graphics() : immediate(&UguiImmediate::Instance()) {}
 
 Graphics::Graphics(ImmediateDrawTarget* target) : immediate(target) {}
 
-int32_t Graphics::Zoom() { return DataCenter::GetInstance().zoomLevel(); }
+int32_t Graphics::Zoom() {
+  return DataCenter::GetInstance().zoomLevel();
+}
 
 float Graphics::PixelX(int32_t x) const {
   return static_cast<float>(static_cast<int64_t>(Zoom()) * (static_cast<int64_t>(x) + translateX));
@@ -49,13 +54,21 @@ void Graphics::BeginFrame(Vector2 worldSize, Vector2 viewOrigin, Vector2 viewSca
   immediate->BeginFrame(worldSize, viewOrigin, viewScale);
 }
 
-void Graphics::EndFrame() { immediate->EndFrame(); }
+void Graphics::EndFrame() {
+  immediate->EndFrame();
+}
 
-void Graphics::FlushLayer() { immediate->Flush(); }
+void Graphics::FlushLayer() {
+  immediate->Flush();
+}
 
-bool Graphics::CanDraw() const { return immediate->IsFrameOpen() && !drawingSuppressed && !ShouldSkipDrawing(); }
+bool Graphics::CanDraw() const {
+  return immediate->IsFrameOpen() && !drawingSuppressed && !ShouldSkipDrawing();
+}
 
-bool Graphics::ShouldSkipDrawing() const { return renderingDisabled || clipWidth == 0 || clipHeight == 0; }
+bool Graphics::ShouldSkipDrawing() const {
+  return renderingDisabled || clipWidth == 0 || clipHeight == 0;
+}
 
 void Graphics::Translate(int32_t dx, int32_t dy) {
   clipRelX = -dx;
@@ -95,13 +108,21 @@ void Graphics::ResetClip() {
   SetClip(0, 0, w, h);
 }
 
-void Graphics::SetColor(int32_t rgb) { fillColor = rgb | OpaqueBlack; }
+void Graphics::SetColor(int32_t rgb) {
+  fillColor = rgb | OpaqueBlack;
+}
 
-void Graphics::SetTint(int32_t argb) { tintColor = ColorConvert::FromArgb8888(argb); }
+void Graphics::SetTint(int32_t argb) {
+  tintColor = ColorConvert::FromArgb8888(argb);
+}
 
-void Graphics::ClearTint() { tintColor = {0, 0, 0, 0}; }
+void Graphics::ClearTint() {
+  tintColor = {0, 0, 0, 0};
+}
 
-void Graphics::SetAlpha(int32_t percent) { alpha = percent > 100 ? 1.0f : static_cast<float>(percent) / 100.0f; }
+void Graphics::SetAlpha(int32_t percent) {
+  alpha = percent > 100 ? 1.0f : static_cast<float>(percent) / 100.0f;
+}
 
 void Graphics::BeginDarken(int32_t) {
   if (DataCenter::GetInstance().UsesStandardBatch()) {
@@ -126,7 +147,9 @@ void Graphics::BeginHueShift(float hueValue) {
   imageShading = ImageShading::HueShift;
 }
 
-void Graphics::ResetShader() { imageShading = ImageShading::Textured; }
+void Graphics::ResetShader() {
+  imageShading = ImageShading::Textured;
+}
 
 Graphics::Color Graphics::Modulate(const Color& c) const {
   const Color& t = tintColor;
@@ -199,8 +222,9 @@ void Graphics::DrawLinePixels(int32_t color, int32_t x1, int32_t y1, int32_t x2,
   if (!immediate->IsFrameOpen() || drawingSuppressed) {
     return;
   }
-  immediate->DrawLine({static_cast<float>(x1), static_cast<float>(y1)}, {static_cast<float>(x2), static_cast<float>(y2)},
-                      static_cast<float>(Zoom()), ColorConvert::FromArgb8888(color));
+  immediate->DrawLine({static_cast<float>(x1), static_cast<float>(y1)},
+                      {static_cast<float>(x2), static_cast<float>(y2)}, static_cast<float>(Zoom()),
+                      ColorConvert::FromArgb8888(color));
 }
 
 void Graphics::DrawImage(const Image& img, int32_t x, int32_t y) {
@@ -214,16 +238,16 @@ void Graphics::DrawRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t 
   DrawRegionScaled(img, srcX, srcY, srcWidth, srcHeight, transform, x, y, srcWidth, srcHeight, anchor);
 }
 
-void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
-                                int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
-                                int32_t anchor) {
+void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                                int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                                int32_t destHeight, int32_t anchor) {
   if (!CanDraw()) {
     return;
   }
   SpritePlacement placement;
   if (TryPlaceRegion(img, srcX, srcY, srcWidth, srcHeight, transform, static_cast<int32_t>(PixelX(x)),
-                     static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(), rotateAroundCenter,
-                     ignoreImageScale, placement)) {
+                     static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(),
+                     rotateAroundCenter, ignoreImageScale, placement)) {
     DrawPlacement(placement);
   }
 }
@@ -244,10 +268,10 @@ void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y)
 }
 }  // namespace
 
-bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
-                              int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
-                              int32_t anchor, int32_t zoom, bool rotateAroundCenter, bool ignoreImageScale,
-                              SpritePlacement& placement) {
+bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                              int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                              int32_t destHeight, int32_t anchor, int32_t zoom, bool rotateAroundCenter,
+                              bool ignoreImageScale, SpritePlacement& placement) {
   placement = SpritePlacement();
   if (!img || (img->width == 1 && img->height == 1)) {
     return false;
@@ -266,8 +290,8 @@ bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int3
     ox = w / 2;
     oy = h / 2;
   } else {
-    const bool swap =
-        !(img->width == ToSourceSize(w, ignoreImageScale) && img->height == ToSourceSize(h, ignoreImageScale));
+    const bool swap = !(img->width == ToSourceSize(w, ignoreImageScale) &&
+                        img->height == ToSourceSize(h, ignoreImageScale));
     if (t == 90 || t == -270) {
       x += swap ? w : h;
       if (swap) {
@@ -312,8 +336,8 @@ bool Graphics::TryPlaceTexture(const Image& img, float x, float y, float originX
     bx = rx;
     by = ry;
   }
-  placement = SpritePlacement(std::move(sprite), {x + originX + bx, y + originY + by}, {width, height}, rotation,
-                              flipX, !flipY);
+  placement = SpritePlacement(std::move(sprite), {x + originX + bx, y + originY + by}, {width, height},
+                              rotation, flipX, !flipY);
   return true;
 }
 
@@ -330,8 +354,8 @@ int32_t Graphics::ToSourceSize(int32_t size, bool ignoreScale) {
 }
 
 void Graphics::DrawRegionMirrored(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
-                                  int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
-                                  int32_t destHeight, int32_t anchor) {
+                                  int32_t srcHeight, int32_t transform, int32_t x, int32_t y,
+                                  int32_t destWidth, int32_t destHeight, int32_t anchor) {
   (void)srcX;  // every caller passes 0: the source starts at x 0
   if (!img || !CanDraw()) {
     return;
@@ -347,8 +371,8 @@ void Graphics::DrawRegionMirrored(const Image& img, int32_t srcX, int32_t srcY, 
   // A half turn plus a vertical flip about the centre mirrors horizontally.
   DrawTextureRegion(img, static_cast<float>(px), static_cast<float>(py), static_cast<float>(w / 2),
                     static_cast<float>(h / 2), static_cast<float>(w), static_cast<float>(h),
-                    static_cast<float>(t + 180), 0, static_cast<float>(srcY * e), static_cast<float>(srcWidth),
-                    static_cast<float>(srcHeight), false, false);
+                    static_cast<float>(t + 180), 0, static_cast<float>(srcY * e),
+                    static_cast<float>(srcWidth), static_cast<float>(srcHeight), false, false);
 }
 
 void Graphics::DrawImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY) {
@@ -370,8 +394,9 @@ void Graphics::DrawImagePixels(const Image& img, int32_t transform, int32_t pixe
   DrawTextureRegion(img, px, py, 0, 0, w, h, static_cast<float>(transform), 0, 0, w, h, transform < 0, true);
 }
 
-void Graphics::DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int32_t sourceHeight, int32_t pixelX,
-                                     int32_t pixelY, int32_t pixelWidth, int32_t pixelHeight) {
+void Graphics::DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int32_t sourceHeight,
+                                     int32_t pixelX, int32_t pixelY, int32_t pixelWidth,
+                                     int32_t pixelHeight) {
   if (!img || (img->width <= 1 && img->height <= 1) || !CanDraw()) {
     return;
   }
@@ -380,13 +405,15 @@ void Graphics::DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int3
                     static_cast<float>(sourceWidth), static_cast<float>(sourceHeight), false, true);
 }
 
-void Graphics::DrawImageCentered(const Image& img, int32_t x, int32_t y, int32_t drawWidth, int32_t drawHeight) {
+void Graphics::DrawImageCentered(const Image& img, int32_t x, int32_t y, int32_t drawWidth,
+                                 int32_t drawHeight) {
   if (!img || !immediate->IsFrameOpen() || drawingSuppressed) {
     return;
   }
-  DrawTextureRegion(img, PixelX(x) - static_cast<float>(drawWidth / 2), PixelY(y) - static_cast<float>(drawHeight / 2),
-                    0, 0, static_cast<float>(drawWidth), static_cast<float>(drawHeight), 0, 0, 0,
-                    static_cast<float>(img->width), static_cast<float>(img->height), false, true);
+  DrawTextureRegion(img, PixelX(x) - static_cast<float>(drawWidth / 2),
+                    PixelY(y) - static_cast<float>(drawHeight / 2), 0, 0, static_cast<float>(drawWidth),
+                    static_cast<float>(drawHeight), 0, 0, 0, static_cast<float>(img->width),
+                    static_cast<float>(img->height), false, true);
 }
 
 void Graphics::TileImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY,
@@ -420,12 +447,12 @@ void Graphics::TileImagePixels(const Image& img, int32_t transform, int32_t pixe
   }
 }
 
-void Graphics::DrawTextureRegion(const Image& img, float x, float y, float originX, float originY, float width,
-                                 float height, float rotation, float srcX, float srcY, float srcWidth,
-                                 float srcHeight, bool flipX, bool flipY) {
+void Graphics::DrawTextureRegion(const Image& img, float x, float y, float originX, float originY,
+                                 float width, float height, float rotation, float srcX, float srcY,
+                                 float srcWidth, float srcHeight, bool flipX, bool flipY) {
   SpritePlacement placement;
-  if (img && TryPlaceTexture(img, x, y, originX, originY, width, height, rotation, srcX, srcY, srcWidth, srcHeight,
-                             flipX, flipY, placement)) {
+  if (img && TryPlaceTexture(img, x, y, originX, originY, width, height, rotation, srcX, srcY, srcWidth,
+                             srcHeight, flipX, flipY, placement)) {
     DrawPlacement(placement);
   }
 }
@@ -461,15 +488,16 @@ Graphics::Vector2 Graphics::TextRunOrigin(const ScaledFont& font, const std::u16
   return {pixelX + pixelOffsetX, pixelY + c - static_cast<float>(static_cast<int32_t>(c) / 2)};
 }
 
-void Graphics::TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material, bool& outlined,
-                             Color& outline) {
+void Graphics::TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material,
+                             bool& outlined, Color& outline) {
   const bool black = argb == OpaqueBlack;
   if (font.UsesAlphaMask()) {
     fill = black ? Color{0, 0, 0, 1} : ColorConvert::FromArgb8888(argb);
     material = nullptr;
     outlined = font.OutlineWidth() > 0;
-    outline = black ? BlackTextOutline
-                    : Color{fill.r * TtfOutlineShade, fill.g * TtfOutlineShade, fill.b * TtfOutlineShade, fill.a};
+    outline =
+        black ? BlackTextOutline
+              : Color{fill.r * TtfOutlineShade, fill.g * TtfOutlineShade, fill.b * TtfOutlineShade, fill.a};
   } else {
     if (black) {
       fill = OpaqueWhite;

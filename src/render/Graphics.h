@@ -99,29 +99,29 @@ class Graphics {
   void DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int32_t sourceHeight, int32_t pixelX,
                              int32_t pixelY, int32_t pixelWidth, int32_t pixelHeight);
   void DrawImageCentered(const Image& img, int32_t x, int32_t y, int32_t drawWidth, int32_t drawHeight);
-  void TileImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY, int32_t pixelWidth,
-                       int32_t pixelHeight);
+  void TileImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY,
+                       int32_t pixelWidth, int32_t pixelHeight);
   void DrawTextureRegion(const Image& img, float x, float y, float originX, float originY, float width,
-                         float height, float rotation, float srcX, float srcY, float srcWidth, float srcHeight,
-                         bool flipX, bool flipY);
+                         float height, float rotation, float srcX, float srcY, float srcWidth,
+                         float srcHeight, bool flipX, bool flipY);
 
   // x, y and the destination size in pixels, the source corner in logical units.
-  static bool TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
-                             int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
-                             int32_t anchor, int32_t zoom, bool rotateAroundCenter, bool ignoreImageScale,
-                             SpritePlacement& placement);
+  static bool TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                             int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                             int32_t destHeight, int32_t anchor, int32_t zoom, bool rotateAroundCenter,
+                             bool ignoreImageScale, SpritePlacement& placement);
   // flipY true draws upright.
   static bool TryPlaceTexture(const Image& img, float x, float y, float originX, float originY, float width,
-                              float height, float rotation, float srcX, float srcY, float srcWidth, float srcHeight,
-                              bool flipX, bool flipY, SpritePlacement& placement);
+                              float height, float rotation, float srcX, float srcY, float srcWidth,
+                              float srcHeight, bool flipX, bool flipY, SpritePlacement& placement);
   void DrawPlacement(const SpritePlacement& placement);
   static int32_t ToSourceSize(int32_t size, bool ignoreScale);
 
   static std::u16string CleanDrawText(const std::u16string& text);
   static Vector2 TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX, float pixelY,
                                int32_t align, float pixelOffsetX);
-  static void TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material, bool& outlined,
-                            Color& outline);
+  static void TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material,
+                            bool& outlined, Color& outline);
 
   ImmediateDrawTarget* Target() const { return immediate; }
 

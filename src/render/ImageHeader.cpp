@@ -46,7 +46,8 @@ bool ImageHeader::IsJpegSignature(const std::vector<uint8_t>& data, int64_t offs
 }
 
 bool ImageHeader::HasNuveroLockPrefix(const std::vector<uint8_t>& data) {
-  return data.size() >= NuveroLockAscii.size() && std::equal(NuveroLockAscii.begin(), NuveroLockAscii.end(), data.begin());
+  return data.size() >= NuveroLockAscii.size() &&
+         std::equal(NuveroLockAscii.begin(), NuveroLockAscii.end(), data.begin());
 }
 
 bool ImageHeader::IsReversedHeaderSignature(const std::vector<uint8_t>& data) {
@@ -97,11 +98,14 @@ int32_t ImageHeader::ReadBigEndianInt32(const std::vector<uint8_t>& data, size_t
   if (data.size() < offset + 4) {
     return 0;
   }
-  return static_cast<int32_t>(static_cast<uint32_t>(data[offset]) << 24 | static_cast<uint32_t>(data[offset + 1]) << 16 |
-                              static_cast<uint32_t>(data[offset + 2]) << 8 | static_cast<uint32_t>(data[offset + 3]));
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(data[offset]) << 24 | static_cast<uint32_t>(data[offset + 1]) << 16 |
+      static_cast<uint32_t>(data[offset + 2]) << 8 | static_cast<uint32_t>(data[offset + 3]));
 }
 
-bool ImageHeader::IsStartOfFrame(uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
+bool ImageHeader::IsStartOfFrame(uint8_t m) {
+  return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
 
 bool ImageHeader::TryReadPngSize(const std::vector<uint8_t>& data, int32_t& width, int32_t& height) {
   if (data.size() < PngMinimumLength || !IsPngSignature(data, 0)) {

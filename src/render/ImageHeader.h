@@ -37,7 +37,8 @@ class ImageHeader {
   static constexpr uint8_t JpegFirstRestart = 0xD0;
   static constexpr uint8_t JpegLastRestart = 0xD7;
   static constexpr size_t LockHeaderLength = 51;
-  static constexpr std::array<uint8_t, 12> NuveroLockAscii = {'N', 'U', 'V', 'E', '_', 'R', 'O', '_', 'L', 'O', 'C', 'K'};
+  static constexpr std::array<uint8_t, 12> NuveroLockAscii = {'N', 'U', 'V', 'E', '_', 'R',
+                                                              'O', '_', 'L', 'O', 'C', 'K'};
 
   // The plain image bytes: the same array when nothing changed, else a new one.
   static ImageBytes UnlockIfNeeded(const ImageBytes& data);

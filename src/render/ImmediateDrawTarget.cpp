@@ -11,12 +11,15 @@ namespace Nuvero::Game {
 void ImmediateDrawTarget::SetClip(const RectF& area) {
   clipEmpty = area.width <= 0 || area.height <= 0;
   clip = area;
-  clipping = area.x > 0 || area.y > 0 || area.x + area.width < worldSize.x || area.y + area.height < worldSize.y;
+  clipping =
+      area.x > 0 || area.y > 0 || area.x + area.width < worldSize.x || area.y + area.height < worldSize.y;
   const RectF world{0, 0, worldSize.x, worldSize.y};
   visibleArea = clipping ? Intersection(area, world) : world;
 }
 
-void ImmediateDrawTarget::ResetClip() { SetClip({0, 0, worldSize.x, worldSize.y}); }
+void ImmediateDrawTarget::ResetClip() {
+  SetClip({0, 0, worldSize.x, worldSize.y});
+}
 
 ImmediateDrawTarget::RectF ImmediateDrawTarget::Intersection(const RectF& a, const RectF& b) {
   const float x0 = std::max(a.x, b.x);
@@ -60,7 +63,8 @@ void ImmediateDrawTarget::DrawLine(Vector2 from, Vector2 to, float thickness, co
 }
 
 void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& material, const Color& color,
-                                     Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX, bool flipY) {
+                                     Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
+                                     bool flipY) {
   if (!isFrameOpen || size.x == 0 || size.y == 0 || clipEmpty) {
     return;
   }
@@ -85,8 +89,8 @@ void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& mater
              {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
 }
 
-TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text, float left,
-                                                 float baseline, bool outlined) {
+TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text,
+                                                 float left, float baseline, bool outlined) {
   const float l = std::nearbyint(left);
   const float b = std::nearbyint(baseline);
   const float o = outlined ? font.OutlineWidth() : 0;
@@ -104,9 +108,9 @@ TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const s
   return layout;
 }
 
-void ImmediateDrawTarget::DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text, float left,
-                                   float baseline, const Color& fill, const Material& material, bool outlined,
-                                   const Color& outlineColor) {
+void ImmediateDrawTarget::DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
+                                   float left, float baseline, const Color& fill, const Material& material,
+                                   bool outlined, const Color& outlineColor) {
   if (!isFrameOpen || font == nullptr || clipEmpty || text.empty()) {
     return;
   }

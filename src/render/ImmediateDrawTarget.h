@@ -47,13 +47,14 @@ class ImmediateDrawTarget {
   void ResetClip();
   void FillRect(float left, float top, float width, float height, const Color& color);
   void DrawLine(Vector2 from, Vector2 to, float thickness, const Color& color);
-  void DrawSprite(const Sprite& sprite, const Material& material, const Color& color, Vector2 center, Vector2 size,
-                  float clockwiseDegrees, bool flipX, bool flipY);
-  void DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text, float left, float baseline,
-                const Color& fill, const Material& material, bool outlined, const Color& outlineColor);
+  void DrawSprite(const Sprite& sprite, const Material& material, const Color& color, Vector2 center,
+                  Vector2 size, float clockwiseDegrees, bool flipX, bool flipY);
+  void DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text, float left,
+                float baseline, const Color& fill, const Material& material, bool outlined,
+                const Color& outlineColor);
 
-  static TextRunLayout LayoutTextRun(const ScaledFont& font, const std::u16string& text, float left, float baseline,
-                                     bool outlined);
+  static TextRunLayout LayoutTextRun(const ScaledFont& font, const std::u16string& text, float left,
+                                     float baseline, bool outlined);
   static RectF RotatedBounds(Vector2 center, Vector2 size, float degrees);
   static RectF Intersection(const RectF& first, const RectF& second);
 

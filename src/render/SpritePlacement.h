@@ -14,7 +14,8 @@ class SpritePlacement {
   using Vector2 = Engine::Platform::Vector2;
 
   SpritePlacement() = default;
-  SpritePlacement(SpritePtr sprite, Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX, bool flipY)
+  SpritePlacement(SpritePtr sprite, Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
+                  bool flipY)
       : sprite_(std::move(sprite)),
         center_(center),
         size_(size),

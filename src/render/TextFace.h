@@ -28,8 +28,8 @@ class TextFace {
   virtual std::shared_ptr<Platform::PlatformTexture> Texture() = 0;
   virtual std::shared_ptr<Platform::RetainedFontAsset> CorvelFont() = 0;
   virtual void PrepareGlyphs(const std::u16string&, float) {}
-  virtual void AppendGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX, float scaleY,
-                            Platform::Color32 color) = 0;
+  virtual void AppendGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
+                            float scaleY, Platform::Color32 color) = 0;
   virtual float MeasureWidth(const std::u16string& text, float scaleX) = 0;
 
   // One scaled font per exact scale pair, created on first use.

@@ -5,7 +5,9 @@
 namespace Nuvero::Game {
 
 namespace {
-uint8_t ToChannel(float v) { return static_cast<uint8_t>(std::nearbyint((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f)); }
+uint8_t ToChannel(float v) {
+  return static_cast<uint8_t>(std::nearbyint((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f));
+}
 }  // namespace
 
 void UguiGlyphText::SetRun(const std::shared_ptr<ScaledFont>& scaledFont, const std::u16string& value) {

@@ -35,9 +35,13 @@ UguiImmediate& UguiImmediate::Instance() {
   return *slot;
 }
 
-void UguiImmediate::ResetForTests() { InstanceSlot().reset(); }
+void UguiImmediate::ResetForTests() {
+  InstanceSlot().reset();
+}
 
-void UguiImmediate::Host::Build() { uiCamera = CreateCamera(CameraName, NextCameraPosition()); }
+void UguiImmediate::Host::Build() {
+  uiCamera = CreateCamera(CameraName, NextCameraPosition());
+}
 
 std::unique_ptr<UguiImmediateLayer> UguiImmediate::Host::CreateLayer(int index) {
   auto* canvas = CreateCanvas(LayerName + std::to_string(index), index, false);
@@ -52,8 +56,8 @@ void UguiImmediate::Host::SetOrthographicSize(float size) {
     return;
   }
   const float a = uiCamera->orthographicSize;
-  const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(size)),
-                                   8 * std::numeric_limits<float>::denorm_min());
+  const float tolerance =
+      std::max(1e-6f * std::max(std::fabs(a), std::fabs(size)), 8 * std::numeric_limits<float>::denorm_min());
   if (!(std::fabs(a - size) < tolerance)) {
     uiCamera->orthographicSize = size;
   }

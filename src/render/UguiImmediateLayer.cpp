@@ -106,8 +106,9 @@ UguiImmediatePass::TextSlot& UguiImmediatePass::NextText() {
   return slot;
 }
 
-void UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
-                              Vector2 position, Vector2 size, float rotation, Vector2 scale) {
+void UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Material& material,
+                              const Color& color, Vector2 position, Vector2 size, float rotation,
+                              Vector2 scale) {
   if (slot.Sprite != sprite) {
     slot.Sprite = sprite;
     slot.Image->SetSprite(sprite);
@@ -181,12 +182,9 @@ void UguiImmediatePass::Deactivate() {
   }
 }
 
-UguiImmediateLayer::UguiImmediateLayer(Engine::Platform::RetainedCanvas* canvas, Engine::Platform::RetainedNode* world)
-    : canvas(canvas),
-      world(world),
-      appliedOrigin{NaN, NaN},
-      appliedSize{NaN, NaN},
-      appliedScale{NaN, NaN} {}
+UguiImmediateLayer::UguiImmediateLayer(Engine::Platform::RetainedCanvas* canvas,
+                                       Engine::Platform::RetainedNode* world)
+    : canvas(canvas), world(world), appliedOrigin{NaN, NaN}, appliedSize{NaN, NaN}, appliedScale{NaN, NaN} {}
 
 void UguiImmediateLayer::Begin(Vector2 size, Vector2 origin, Vector2 scale) {
   current = nullptr;

@@ -56,10 +56,11 @@ class UguiImmediatePass {
   void Begin(const RectF& clip, bool clipping, Vector2 worldSize);
   ImageSlot& NextImage();
   TextSlot& NextText();
-  void Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color, Vector2 position,
-             Vector2 size, float rotation, Vector2 scale);
-  void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font, const std::u16string& text,
-             const Material& material, const Color& color, Vector2 position, Vector2 size, Vector2 pivot);
+  void Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
+             Vector2 position, Vector2 size, float rotation, Vector2 scale);
+  void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
+             const std::u16string& text, const Material& material, const Color& color, Vector2 position,
+             Vector2 size, Vector2 pivot);
   // Deactivates the slots past this frame's counts.
   void Trim();
   // Makes the pass node inactive when it is active.

@@ -19,7 +19,9 @@ std::string FormatFloat(float value) {
   return std::string(buffer, result.ptr);
 }
 
-bool Alive(const UguiMaterials::Material& material) { return material != nullptr && material->IsAlive(); }
+bool Alive(const UguiMaterials::Material& material) {
+  return material != nullptr && material->IsAlive();
+}
 }  // namespace
 
 UguiMaterials::Shader UguiMaterials::LoadShader(const std::string& name) {
@@ -57,15 +59,16 @@ UguiMaterials::Material UguiMaterials::HueShift(float hue) {
 
 UguiMaterials::Material UguiMaterials::ContrastBrightness(float contrast, float brightness) {
   const std::pair<float, float> key{contrast, brightness};
-  if (auto it = ContrastBrightnessMaterials.find(key); it != ContrastBrightnessMaterials.end() && Alive(it->second)) {
+  if (auto it = ContrastBrightnessMaterials.find(key);
+      it != ContrastBrightnessMaterials.end() && Alive(it->second)) {
     return it->second;
   }
   TrimCache(ContrastBrightnessMaterials);
   if (!contrastBrightnessShader) {
     contrastBrightnessShader = LoadShader("UIContrastBrightness");
   }
-  Material material = Create(contrastBrightnessShader, "Nuvero ContrastBrightness " + FormatFloat(contrast) + "/" +
-                                                           FormatFloat(brightness));
+  Material material = Create(contrastBrightnessShader, "Nuvero ContrastBrightness " + FormatFloat(contrast) +
+                                                           "/" + FormatFloat(brightness));
   material->SetFloat(ContrastProperty, contrast);
   material->SetFloat(BrightnessProperty, brightness);
   ContrastBrightnessMaterials[key] = material;

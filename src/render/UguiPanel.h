@@ -38,7 +38,8 @@ class UguiPanel {
   // A parking point of a grid 32 columns wide, 100 units apart, one per camera.
   static Vector3 NextCameraPosition();
   Engine::Platform::RetainedCamera* CreateCamera(const std::string& name, Vector3 position);
-  Engine::Platform::RetainedCanvas* CreateCanvas(const std::string& name, int sortingOrder, bool scaleToDesignSize);
+  Engine::Platform::RetainedCanvas* CreateCanvas(const std::string& name, int sortingOrder,
+                                                 bool scaleToDesignSize);
   static Node* CreateRect(const std::string& name, Node* parent);
   static void AnchorToTopLeft(Node* rect, Vector2 pivot);
   static void StretchToParent(Node* rect);

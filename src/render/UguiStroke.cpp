@@ -8,11 +8,14 @@ namespace Nuvero::Game {
 std::vector<Engine::Platform::RetainedVertex> UguiStroke::Stream;
 
 namespace {
-uint8_t ToChannel(float v) { return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToChannel(float v) {
+  return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 void UguiStroke::Apply(const Engine::Platform::Color& color, float distance, int directionCount) {
-  const Engine::Platform::Color32 c{ToChannel(color.r), ToChannel(color.g), ToChannel(color.b), ToChannel(color.a)};
+  const Engine::Platform::Color32 c{ToChannel(color.r), ToChannel(color.g), ToChannel(color.b),
+                                    ToChannel(color.a)};
   bool changed = false;
   if (!(c == strokeColor)) {
     strokeColor = c;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/Graphics.h"
 #include "RenderTestSupport.h"
+#include "render/Graphics.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -62,10 +62,10 @@ TEST_F(GraphicsTest, DrawRectIsFourBars) {
 TEST_F(GraphicsTest, TransformsAndAnchors) {
   auto img = Image(20, 10);
   Begin();
-  g.DrawRegion(img, 0, 0, 20, 10, 90, 10, 10, 0);   // pixel (40, 40), turned: 10 wide, 20 high
-  g.DrawRegion(img, 0, 0, 20, 10, 93, 10, 10, 0);   // 93 acts as 90
-  g.DrawRegion(img, 0, 0, 20, 10, -90, 10, 10, 0);  // mirrored and turned counter-clockwise
-  g.DrawRegion(img, 0, 0, 20, 10, 89, 10, 10, 0);   // 85 degrees, no quarter shift
+  g.DrawRegion(img, 0, 0, 20, 10, 90, 10, 10, 0);                // pixel (40, 40), turned: 10 wide, 20 high
+  g.DrawRegion(img, 0, 0, 20, 10, 93, 10, 10, 0);                // 93 acts as 90
+  g.DrawRegion(img, 0, 0, 20, 10, -90, 10, 10, 0);               // mirrored and turned counter-clockwise
+  g.DrawRegion(img, 0, 0, 20, 10, 89, 10, 10, 0);                // 85 degrees, no quarter shift
   g.DrawRegionScaled(img, 0, 0, 20, 10, 90, 50, 50, 40, 20, 3);  // anchor box 20 x 40
   auto d = DrawnImages();
   ASSERT_EQ(d.size(), 5u);

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "RenderTestSupport.h"
 #include "render/IconManager.h"
 #include "render/ImageHeader.h"
-#include "RenderTestSupport.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-ImageBytes Share(Bytes b) { return std::make_shared<const Bytes>(std::move(b)); }
+ImageBytes Share(Bytes b) {
+  return std::make_shared<const Bytes>(std::move(b));
+}
 
 // A PNG header of the given size (enough for the size reading).
 Bytes PngHeader(uint32_t w, uint32_t h) {

@@ -9,10 +9,10 @@
 #include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedCanvas.h"
-#include "render/TextFace.h"
 #include "platform/RetainedRenderer.h"
 #include "render/EncodedTexture.h"
 #include "render/GameImage.h"
+#include "render/TextFace.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiImmediateIsland.h"
 #include "render/UguiMaterials.h"
@@ -47,9 +47,9 @@ class FakeFace : public TextFace {
     return static_cast<float>(text.size()) * 6 * scaleX;
   }
   bool alphaMask = true;
-  std::shared_ptr<Engine::Platform::RetainedFontAsset> asset = std::make_shared<Engine::Platform::RetainedFontAsset>();
+  std::shared_ptr<Engine::Platform::RetainedFontAsset> asset =
+      std::make_shared<Engine::Platform::RetainedFontAsset>();
 };
-
 
 // Fresh retained layer, immediate target and screen of 240 x 135 units for each test.
 class RenderTest : public ::testing::Test {
@@ -88,7 +88,8 @@ class RenderTest : public ::testing::Test {
         p[3] = static_cast<uint8_t>(c);
       }
     }
-    return std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(width, height, rgba));
+    return std::make_shared<const std::vector<uint8_t>>(
+        Engine::Platform::PlatformTexture::EncodePng(width, height, rgba));
   }
 
   static std::shared_ptr<GameImage> Image(int width, int height) {

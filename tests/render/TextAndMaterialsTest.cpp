@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "app/Errors.h"
 #include "platform/RetainedNode.h"
 #include "render/ColorConvert.h"
@@ -7,7 +8,6 @@
 #include "render/ImmediateDrawTarget.h"
 #include "render/UguiGlyphText.h"
 #include "render/UguiStroke.h"
-#include "RenderTestSupport.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "render/Graphics.h"
 #include "RenderTestSupport.h"
+#include "render/Graphics.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
