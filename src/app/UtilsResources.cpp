@@ -51,8 +51,9 @@ std::optional<std::u16string> Utils::DecodeString(std::u16string_view text) {
 Utils::Bytes Utils::DescrambleResource(Bytes data) {
   if (data.size() <= 3) return data;
   try {
-    std::optional<Bytes> unlocked = ImageHeader::UnlockIfNeeded(data);
-    if (unlocked) return std::move(*unlocked);
+    const auto shared = std::make_shared<const Bytes>(data);
+    const ImageBytes plain = ImageHeader::UnlockIfNeeded(shared);
+    return plain ? *plain : *shared;
   } catch (const std::exception&) {
   }
   return data;
@@ -61,10 +62,11 @@ Utils::Bytes Utils::DescrambleResource(Bytes data) {
 Utils::Bytes Utils::UnlockAndInflateIfNeeded(Bytes data) {
   if (data.empty()) return data;
   try {
-    std::optional<Bytes> unlocked = ImageHeader::UnlockIfNeeded(data);
-    const Bytes& u = unlocked ? *unlocked : data;
+    const auto shared = std::make_shared<const Bytes>(data);
+    const ImageBytes plain = ImageHeader::UnlockIfNeeded(shared);
+    const Bytes& u = plain ? *plain : *shared;
     if (u.size() > 1 && u[0] == 0x78) return InflateByteArray(u);
-    return unlocked ? std::move(*unlocked) : std::move(data);
+    return u;
   } catch (const std::exception&) {
     return InflateByteArray(std::move(data));
   }

@@ -59,6 +59,11 @@ class DataCenter {
   // Raised by each Session::Connect.
   static int32_t connectAttempts;
 
+  // Darkening tints through the standard batch: true in every build.
+  bool UsesStandardBatch() const { return true; }
+  // Source pixels per image pixel: 1, never changed.
+  float imageScale = 1;
+
  private:
   DataCenter() = default;
 };

@@ -7,6 +7,8 @@
 
 namespace Nuvero::Game {
 
+class LoadingProgressBar;
+
 // The in-game screen: the hub of the world state while a map is played.
 class GameScreen : public MainScreen {
  public:
@@ -16,6 +18,11 @@ class GameScreen : public MainScreen {
   // Queues a point on another player's walking path; with `stopAtPoint` the
   // queued points go to its path at once.
   void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
+
+  // Shown while a map loads; none otherwise.
+  std::shared_ptr<LoadingProgressBar> loadingBar;
+  // True while the client waits for the server's map data.
+  inline static bool isWaitingForMap = false;
 };
 
 }  // namespace Nuvero::Game

@@ -13,9 +13,12 @@ std::atomic<long> gErrors{0};
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -38,6 +41,8 @@ Log::Sink Log::SetSink(Sink sink) {
   return old;
 }
 
-long Log::ErrorCount() { return gErrors.load(std::memory_order_relaxed); }
+long Log::ErrorCount() {
+  return gErrors.load(std::memory_order_relaxed);
+}
 
 }  // namespace Nuvero::Engine::Platform

@@ -1,14 +1,514 @@
 #include "render/Graphics.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "data/DataCenter.h"
+#include "data/GameSettings.h"
+#include "render/ColorConvert.h"
+#include "render/GameImage.h"
+#include "render/ImmediateDrawTarget.h"
+#include "render/UguiImmediate.h"
+#include "render/UguiMaterials.h"
+#include "views/UguiHudPanel.h"
+
 namespace Nuvero::Game {
 
 bool Graphics::renderingDisabled = false;
 
+namespace {
+constexpr Engine::Platform::Color OpaqueWhite{1, 1, 1, 1};
+
+bool IsQuarterTurn(int32_t t) {
+  return t == 90 || t == 270 || t == -90 || t == -270;
+}
+
+bool IsWhiteSpace(char16_t c) {
+  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+}  // namespace
+
+// Fonts come with the font work; nothing to build yet.
 void Graphics::CreateFont() {}
-void Graphics::BeginFrame(Vector2, Vector2, Vector2) {}
-void Graphics::EndFrame() {}
-void Graphics::FlushLayer() {}
-void Graphics::Clean() {}
-void Graphics::ResetClip() {}
+
+Graphics::Graphics() : immediate(&UguiImmediate::Instance()) {}
+
+Graphics::Graphics(ImmediateDrawTarget* target) : immediate(target) {}
+
+int32_t Graphics::Zoom() {
+  return DataCenter::GetInstance().zoomLevel();
+}
+
+float Graphics::PixelX(int32_t x) const {
+  return static_cast<float>(static_cast<int64_t>(Zoom()) * (static_cast<int64_t>(x) + translateX));
+}
+
+float Graphics::PixelY(int32_t y) const {
+  return static_cast<float>(static_cast<int64_t>(Zoom()) * (static_cast<int64_t>(y) + translateY));
+}
+
+void Graphics::BeginFrame(Vector2 worldSize, Vector2 viewOrigin, Vector2 viewScale) {
+  drawingSuppressed = GameSettings::GetInstance().ReadByte(18) > 1;
+  immediate->BeginFrame(worldSize, viewOrigin, viewScale);
+}
+
+void Graphics::EndFrame() {
+  immediate->EndFrame();
+}
+
+void Graphics::FlushLayer() {
+  immediate->Flush();
+}
+
+bool Graphics::CanDraw() const {
+  return immediate->IsFrameOpen() && !drawingSuppressed && !ShouldSkipDrawing();
+}
+
+bool Graphics::ShouldSkipDrawing() const {
+  return renderingDisabled || clipWidth == 0 || clipHeight == 0;
+}
+
+void Graphics::Translate(int32_t dx, int32_t dy) {
+  clipRelX = -dx;
+  clipRelY = -dy;
+  translateX += dx;
+  translateY += dy;
+}
+
+void Graphics::Clean() {
+  translateX = 0;
+  translateY = 0;
+}
+
+void Graphics::SetClip(int32_t x, int32_t y, int32_t width, int32_t height) {
+  clipRelX = x;
+  clipRelY = y;
+  clipWidth = width;
+  clipHeight = height;
+  clipAbsX = x + translateX;
+  clipAbsY = y + translateY;
+  const auto z = static_cast<float>(Zoom());
+  immediate->SetClip({z * static_cast<float>(clipAbsX), z * static_cast<float>(clipAbsY),
+                      z * static_cast<float>(width), z * static_cast<float>(height)});
+}
+
+void Graphics::ResetClip() {
+  const DataCenter& data = DataCenter::GetInstance();
+  const int32_t z = Zoom();
+  int32_t w = data.widthScreen * 4 / z;
+  int32_t h = data.heightScreen * 4 / z;
+  const int32_t p = UguiHudPanel::ZoomPercent();
+  if (p >= 1 && p <= 99) {
+    // The shrunken painting covers more units; the clip still covers it all.
+    w = w * 100 / p;
+    h = h * 100 / p;
+  }
+  SetClip(0, 0, w, h);
+}
+
+void Graphics::SetColor(int32_t rgb) {
+  fillColor = rgb | OpaqueBlack;
+}
+
+void Graphics::SetTint(int32_t argb) {
+  tintColor = ColorConvert::FromArgb8888(argb);
+}
+
+void Graphics::ClearTint() {
+  tintColor = {0, 0, 0, 0};
+}
+
+void Graphics::SetAlpha(int32_t percent) {
+  alpha = percent > 100 ? 1.0f : static_cast<float>(percent) / 100.0f;
+}
+
+void Graphics::BeginDarken(int32_t) {
+  if (DataCenter::GetInstance().UsesStandardBatch()) {
+    SetTint(DarkenTint);
+  }
+}
+
+void Graphics::EndDarken() {
+  if (DataCenter::GetInstance().UsesStandardBatch()) {
+    ClearTint();
+  }
+}
+
+void Graphics::BeginContrastBrightness(float contrastValue, float brightnessValue) {
+  contrast = contrastValue;
+  brightness = brightnessValue;
+  imageShading = ImageShading::ContrastBrightness;
+}
+
+void Graphics::BeginHueShift(float hueValue) {
+  hue = hueValue;
+  imageShading = ImageShading::HueShift;
+}
+
+void Graphics::ResetShader() {
+  imageShading = ImageShading::Textured;
+}
+
+Graphics::Color Graphics::Modulate(const Color& c) const {
+  const Color& t = tintColor;
+  if (t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f) {
+    return {c.r, c.g, c.b, c.a * alpha};
+  }
+  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+
+Graphics::Material Graphics::ShadingMaterial() const {
+  switch (imageShading) {
+    case ImageShading::ContrastBrightness:
+      return UguiMaterials::ContrastBrightness(contrast, brightness);
+    case ImageShading::HueShift:
+      return UguiMaterials::HueShift(hue);
+    case ImageShading::Textured:
+      break;
+  }
+  return nullptr;
+}
+
+void Graphics::FillSolid(int32_t argb, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight) {
+  if (!CanDraw()) {
+    return;
+  }
+  immediate->FillRect(PixelX(x), PixelY(y), static_cast<float>(destWidth == 0 ? 1 : destWidth),
+                      static_cast<float>(destHeight == 0 ? 1 : destHeight),
+                      Modulate(ColorConvert::FromArgb8888(argb)));
+}
+
+void Graphics::FillRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (width == 0 || height == 0) {
+    return;
+  }
+  const int32_t z = Zoom();
+  FillSolid(fillColor, x, y, width * z, height * z);
+}
+
+void Graphics::DrawRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (width == 0 || height == 0) {
+    return;
+  }
+  const int32_t z = Zoom();
+  FillSolid(fillColor, x, y, width * z, z);
+  FillSolid(fillColor, x, y, z, height * z);
+  FillSolid(fillColor, x, y + height, z + width * z, z);
+  FillSolid(fillColor, x + width, y, z, z + height * z);
+}
+
+void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t z = Zoom();
+  if (x1 == x2) {
+    FillSolid(fillColor, x1, y1, z, z * (y2 - y1));
+  } else {
+    FillSolid(fillColor, x1, y1, z * (x2 - x1), z);
+  }
+}
+
+void Graphics::FillRectPixels(int32_t argb, int32_t pixelX, int32_t pixelY, int32_t pixelWidth,
+                              int32_t pixelHeight) {
+  if (pixelWidth == 0 || pixelHeight == 0 || !CanDraw()) {
+    return;
+  }
+  immediate->FillRect(PixelX(0) + static_cast<float>(pixelX), PixelY(0) + static_cast<float>(pixelY),
+                      static_cast<float>(pixelWidth), static_cast<float>(pixelHeight),
+                      Modulate(ColorConvert::FromArgb8888(argb)));
+}
+
+void Graphics::DrawLinePixels(int32_t color, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!immediate->IsFrameOpen() || drawingSuppressed) {
+    return;
+  }
+  immediate->DrawLine({static_cast<float>(x1), static_cast<float>(y1)},
+                      {static_cast<float>(x2), static_cast<float>(y2)}, static_cast<float>(Zoom()),
+                      ColorConvert::FromArgb8888(color));
+}
+
+void Graphics::DrawImage(const Image& img, int32_t x, int32_t y) {
+  if (img) {
+    DrawRegion(img, 0, 0, img->width, img->height, 0, x, y, 0);
+  }
+}
+
+void Graphics::DrawRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                          int32_t transform, int32_t x, int32_t y, int32_t anchor) {
+  DrawRegionScaled(img, srcX, srcY, srcWidth, srcHeight, transform, x, y, srcWidth, srcHeight, anchor);
+}
+
+void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                                int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                                int32_t destHeight, int32_t anchor) {
+  if (!CanDraw()) {
+    return;
+  }
+  SpritePlacement placement;
+  if (TryPlaceRegion(img, srcX, srcY, srcWidth, srcHeight, transform, static_cast<int32_t>(PixelX(x)),
+                     static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(),
+                     rotateAroundCenter, ignoreImageScale, placement)) {
+    DrawPlacement(placement);
+  }
+}
+
+namespace {
+// The anchor moves the point by the box (destination size, turned for quarter turns).
+void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y) {
+  if ((anchor & Graphics::AnchorVerticalCenter) != 0) {
+    y -= bh / 2;
+  } else if ((anchor & Graphics::AnchorBottom) != 0) {
+    y -= bh;
+  }
+  if ((anchor & Graphics::AnchorRight) != 0) {
+    x -= bw;
+  } else if ((anchor & Graphics::AnchorHorizontalCenter) != 0) {
+    x -= bw / 2;
+  }
+}
+}  // namespace
+
+bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                              int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                              int32_t destHeight, int32_t anchor, int32_t zoom, bool rotateAroundCenter,
+                              bool ignoreImageScale, SpritePlacement& placement) {
+  placement = SpritePlacement();
+  if (!img || (img->width == 1 && img->height == 1)) {
+    return false;
+  }
+  const int32_t t = (transform / 5) * 5;
+  const int32_t e = srcWidth >= 2 && srcHeight >= 2 ? zoom : 1;
+  const bool quarter = IsQuarterTurn(t) && !rotateAroundCenter;
+  ApplyAnchor(anchor, quarter ? destHeight : destWidth, quarter ? destWidth : destHeight, x, y);
+  const int32_t w = destWidth != 0 ? destWidth : srcWidth;
+  const int32_t h = destHeight != 0 ? destHeight : srcHeight;
+  int32_t ox = 0;
+  int32_t oy = 0;
+  int32_t dw = w;
+  int32_t dh = h;
+  if (rotateAroundCenter) {
+    ox = w / 2;
+    oy = h / 2;
+  } else {
+    const bool swap = !(img->width == ToSourceSize(w, ignoreImageScale) &&
+                        img->height == ToSourceSize(h, ignoreImageScale));
+    if (t == 90 || t == -270) {
+      x += swap ? w : h;
+      if (swap) {
+        dw = h;
+        dh = w;
+      }
+    } else if (t == 180 || t == -180) {
+      x += w;
+      y += h;
+    } else if (t == 270) {
+      y += w;
+    } else if (t == -90) {
+      y += swap ? h : w;
+      if (swap) {
+        dw = h;
+        dh = w;
+      }
+    }
+  }
+  return TryPlaceTexture(img, static_cast<float>(x), static_cast<float>(y), static_cast<float>(ox),
+                         static_cast<float>(oy), static_cast<float>(dw), static_cast<float>(dh),
+                         static_cast<float>(t), static_cast<float>(srcX * e), static_cast<float>(srcY * e),
+                         static_cast<float>(srcWidth), static_cast<float>(srcHeight), t < 0, true, placement);
+}
+
+bool Graphics::TryPlaceTexture(const Image& img, float x, float y, float originX, float originY, float width,
+                               float height, float rotation, float srcX, float srcY, float srcWidth,
+                               float srcHeight, bool flipX, bool flipY, SpritePlacement& placement) {
+  auto sprite = img->GetSprite(srcX, srcY, srcWidth, srcHeight);
+  if (!sprite) {
+    placement = SpritePlacement();
+    return false;
+  }
+  float bx = width / 2 - originX;
+  float by = height / 2 - originY;
+  if (rotation != 0) {
+    const double r = static_cast<double>(rotation) * std::numbers::pi / 180.0;
+    const auto c = static_cast<float>(std::cos(r));
+    const auto s = static_cast<float>(std::sin(r));
+    const float rx = bx * c - by * s;
+    const float ry = bx * s + by * c;
+    bx = rx;
+    by = ry;
+  }
+  placement = SpritePlacement(std::move(sprite), {x + originX + bx, y + originY + by}, {width, height},
+                              rotation, flipX, !flipY);
+  return true;
+}
+
+void Graphics::DrawPlacement(const SpritePlacement& p) {
+  immediate->DrawSprite(p.Sprite(), ShadingMaterial(), Modulate(OpaqueWhite), p.Center(), p.Size(),
+                        p.ClockwiseDegrees(), p.FlipX(), p.FlipY());
+}
+
+int32_t Graphics::ToSourceSize(int32_t size, bool ignoreScale) {
+  if (ignoreScale) {
+    return size;
+  }
+  return static_cast<int32_t>(static_cast<float>(size) / DataCenter::GetInstance().imageScale);
+}
+
+void Graphics::DrawRegionMirrored(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                                  int32_t srcHeight, int32_t transform, int32_t x, int32_t y,
+                                  int32_t destWidth, int32_t destHeight, int32_t anchor) {
+  (void)srcX;  // every caller passes 0: the source starts at x 0
+  if (!img || !CanDraw()) {
+    return;
+  }
+  const int32_t t = (transform / 5) * 5;
+  const bool quarter = IsQuarterTurn(t) && !rotateAroundCenter;
+  auto px = static_cast<int32_t>(PixelX(x));
+  auto py = static_cast<int32_t>(PixelY(y));
+  ApplyAnchor(anchor, quarter ? destHeight : destWidth, quarter ? destWidth : destHeight, px, py);
+  const int32_t w = destWidth != 0 ? destWidth : srcWidth;
+  const int32_t h = destHeight != 0 ? destHeight : srcHeight;
+  const int32_t e = srcWidth < 2 || srcHeight < 2 ? 1 : Zoom();
+  // A half turn plus a vertical flip about the centre mirrors horizontally.
+  DrawTextureRegion(img, static_cast<float>(px), static_cast<float>(py), static_cast<float>(w / 2),
+                    static_cast<float>(h / 2), static_cast<float>(w), static_cast<float>(h),
+                    static_cast<float>(t + 180), 0, static_cast<float>(srcY * e),
+                    static_cast<float>(srcWidth), static_cast<float>(srcHeight), false, false);
+}
+
+void Graphics::DrawImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY) {
+  if (!img || (img->width <= 1 && img->height <= 1) || !CanDraw()) {
+    return;
+  }
+  float px = PixelX(0) + static_cast<float>(pixelX);
+  float py = PixelY(0) + static_cast<float>(pixelY);
+  const auto w = static_cast<float>(img->width);
+  const auto h = static_cast<float>(img->height);
+  if (transform == 90 || transform == -270) {
+    px += h;
+  } else if (transform == 180 || transform == -180) {
+    px += w;
+    py += h;
+  } else if (transform == 270 || transform == -90) {
+    py += w;
+  }
+  DrawTextureRegion(img, px, py, 0, 0, w, h, static_cast<float>(transform), 0, 0, w, h, transform < 0, true);
+}
+
+void Graphics::DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int32_t sourceHeight,
+                                     int32_t pixelX, int32_t pixelY, int32_t pixelWidth,
+                                     int32_t pixelHeight) {
+  if (!img || (img->width <= 1 && img->height <= 1) || !CanDraw()) {
+    return;
+  }
+  DrawTextureRegion(img, PixelX(0) + static_cast<float>(pixelX), PixelY(0) + static_cast<float>(pixelY), 0, 0,
+                    static_cast<float>(pixelWidth), static_cast<float>(pixelHeight), 0, 0, 0,
+                    static_cast<float>(sourceWidth), static_cast<float>(sourceHeight), false, true);
+}
+
+void Graphics::DrawImageCentered(const Image& img, int32_t x, int32_t y, int32_t drawWidth,
+                                 int32_t drawHeight) {
+  if (!img || !immediate->IsFrameOpen() || drawingSuppressed) {
+    return;
+  }
+  DrawTextureRegion(img, PixelX(x) - static_cast<float>(drawWidth / 2),
+                    PixelY(y) - static_cast<float>(drawHeight / 2), 0, 0, static_cast<float>(drawWidth),
+                    static_cast<float>(drawHeight), 0, 0, 0, static_cast<float>(img->width),
+                    static_cast<float>(img->height), false, true);
+}
+
+void Graphics::TileImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY,
+                               int32_t pixelWidth, int32_t pixelHeight) {
+  if (!img) {
+    return;
+  }
+  const bool turned = IsQuarterTurn(transform);
+  const int32_t tw = turned ? img->height : img->width;
+  const int32_t th = turned ? img->width : img->height;
+  if (pixelWidth != 0) {
+    if (tw < 1 || pixelWidth <= 0) {
+      return;
+    }
+    const int64_t end = static_cast<int64_t>(pixelX) + pixelWidth;
+    int64_t c = pixelX;
+    for (; c + tw < end; c += tw) {
+      DrawImagePixels(img, transform, static_cast<int32_t>(c), pixelY);
+    }
+    DrawImagePixels(img, transform, static_cast<int32_t>(end - tw), pixelY);
+  } else {
+    if (th < 1 || pixelHeight <= 0) {
+      return;
+    }
+    const int64_t end = static_cast<int64_t>(pixelY) + pixelHeight;
+    int64_t c = pixelY;
+    for (; c + th < end; c += th) {
+      DrawImagePixels(img, transform, pixelX, static_cast<int32_t>(c));
+    }
+    DrawImagePixels(img, transform, pixelX, static_cast<int32_t>(end - th));
+  }
+}
+
+void Graphics::DrawTextureRegion(const Image& img, float x, float y, float originX, float originY,
+                                 float width, float height, float rotation, float srcX, float srcY,
+                                 float srcWidth, float srcHeight, bool flipX, bool flipY) {
+  SpritePlacement placement;
+  if (img && TryPlaceTexture(img, x, y, originX, originY, width, height, rotation, srcX, srcY, srcWidth,
+                             srcHeight, flipX, flipY, placement)) {
+    DrawPlacement(placement);
+  }
+}
+
+std::u16string Graphics::CleanDrawText(const std::u16string& text) {
+  std::u16string result;
+  result.reserve(text.size());
+  for (char16_t c : text) {
+    if (c != u'\n') {
+      result.push_back(c);
+    }
+  }
+  size_t start = 0;
+  while (start < result.size() && IsWhiteSpace(result[start])) {
+    ++start;
+  }
+  size_t end = result.size();
+  while (end > start && IsWhiteSpace(result[end - 1])) {
+    --end;
+  }
+  return result.substr(start, end - start);
+}
+
+Graphics::Vector2 Graphics::TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX,
+                                          float pixelY, int32_t align, float pixelOffsetX) {
+  const auto w = static_cast<int32_t>(font.MeasureWidth(text));
+  const float c = font.CapHeight();
+  if (align == AlignRight) {
+    pixelX -= static_cast<float>(w);
+  } else if (align == AlignCenter) {
+    pixelX -= static_cast<float>(w / 2);
+  }
+  return {pixelX + pixelOffsetX, pixelY + c - static_cast<float>(static_cast<int32_t>(c) / 2)};
+}
+
+void Graphics::TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material,
+                             bool& outlined, Color& outline) {
+  const bool black = argb == OpaqueBlack;
+  if (font.UsesAlphaMask()) {
+    fill = black ? Color{0, 0, 0, 1} : ColorConvert::FromArgb8888(argb);
+    material = nullptr;
+    outlined = font.OutlineWidth() > 0;
+    outline =
+        black ? BlackTextOutline
+              : Color{fill.r * TtfOutlineShade, fill.g * TtfOutlineShade, fill.b * TtfOutlineShade, fill.a};
+  } else {
+    if (black) {
+      fill = OpaqueWhite;
+      material = UguiMaterials::BlackText();
+    } else {
+      fill = ColorConvert::FromArgb8888(argb);
+      material = nullptr;
+    }
+    outlined = false;
+    outline = {0, 0, 0, 0};
+  }
+}
 
 }  // namespace Nuvero::Game

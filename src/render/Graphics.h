@@ -1,13 +1,43 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/RetainedMaterial.h"
+#include "platform/RetainedTypes.h"
 #include "platform/Vector.h"
+#include "render/SpritePlacement.h"
+#include "render/TextFace.h"
 
 namespace Nuvero::Game {
 
-// The immediate-mode drawing context every painter receives.
+class GameImage;
+class ImmediateDrawTarget;
+
+// The immediate-mode drawing context every painter receives. Positions and
+// sizes are logical units relative to the translation unless they say pixels;
+// a logical unit is Zoom() pixels.
 class Graphics {
  public:
   using Vector2 = Engine::Platform::Vector2;
+  using Color = Engine::Platform::Color;
+  using Material = std::shared_ptr<Engine::Platform::RetainedMaterial>;
+  using ScaledFont = Engine::Rendering::ScaledFont;
+  using Image = std::shared_ptr<GameImage>;
+
+  enum class ImageShading { Textured = 0, HueShift = 1, ContrastBrightness = 2 };
+
+  static constexpr int32_t AnchorHorizontalCenter = 1;
+  static constexpr int32_t AnchorVerticalCenter = 2;
+  static constexpr int32_t AnchorRight = 8;
+  static constexpr int32_t AnchorBottom = 32;
+  static constexpr int32_t AlignRight = 1;
+  static constexpr int32_t AlignCenter = 2;
+  static constexpr int32_t DarkenTint = static_cast<int32_t>(0xFF9A9A9Au);
+  static constexpr int32_t OpaqueBlack = static_cast<int32_t>(0xFF000000u);
+  static constexpr float TtfOutlineShade = 0.16470589f;
+  static constexpr Color BlackTextOutline{0.3f, 0.3f, 0.3f, 1};
 
   // When true nothing is drawn and the frame loop skips its paint pass.
   static bool renderingDisabled;
@@ -16,12 +46,109 @@ class Graphics {
   // Builds the game fonts for the current zoom.
   static void CreateFont();
 
+  // A context on the main screen's target, or on the given one.
+  Graphics();
+  explicit Graphics(ImmediateDrawTarget* target);
+
+  static int32_t Zoom();
+  static int32_t WideViewBaseZoom() { return 4; }
+
   void BeginFrame(Vector2 worldSize, Vector2 viewOrigin, Vector2 viewScale);
   void EndFrame();
   // Renders what was drawn so far; later drawing lies above whatever renders next.
   void FlushLayer();
+  bool CanDraw() const;
+  bool ShouldSkipDrawing() const;
+
+  void Translate(int32_t dx, int32_t dy);
   void Clean();
+  void SetClip(int32_t x, int32_t y, int32_t width, int32_t height);
   void ResetClip();
+  int32_t GetClipX() const { return clipRelX + clipAbsX; }
+  int32_t GetClipY() const { return clipRelY + clipAbsY; }
+
+  void SetColor(int32_t rgb);
+  void SetTint(int32_t argb);
+  void ClearTint();
+  void SetAlpha(int32_t percent);
+  void BeginDarken(int32_t percent);
+  void EndDarken();
+  void BeginContrastBrightness(float contrastValue, float brightnessValue);
+  void BeginHueShift(float hueValue);
+  void ResetShader();
+  Color Modulate(const Color& color) const;
+  Material ShadingMaterial() const;
+
+  void FillSolid(int32_t argb, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight);
+  void FillRect(int32_t x, int32_t y, int32_t width, int32_t height);
+  void DrawRect(int32_t x, int32_t y, int32_t width, int32_t height);
+  void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void FillRectPixels(int32_t argb, int32_t pixelX, int32_t pixelY, int32_t pixelWidth, int32_t pixelHeight);
+  void DrawLinePixels(int32_t color, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+  void DrawImage(const Image& img, int32_t x, int32_t y);
+  void DrawRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                  int32_t transform, int32_t x, int32_t y, int32_t anchor);
+  void DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                        int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
+                        int32_t anchor);
+  void DrawRegionMirrored(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                          int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
+                          int32_t anchor);
+  void DrawImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY);
+  void DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int32_t sourceHeight, int32_t pixelX,
+                             int32_t pixelY, int32_t pixelWidth, int32_t pixelHeight);
+  void DrawImageCentered(const Image& img, int32_t x, int32_t y, int32_t drawWidth, int32_t drawHeight);
+  void TileImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY,
+                       int32_t pixelWidth, int32_t pixelHeight);
+  void DrawTextureRegion(const Image& img, float x, float y, float originX, float originY, float width,
+                         float height, float rotation, float srcX, float srcY, float srcWidth,
+                         float srcHeight, bool flipX, bool flipY);
+
+  // x, y and the destination size in pixels, the source corner in logical units.
+  static bool TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                             int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                             int32_t destHeight, int32_t anchor, int32_t zoom, bool rotateAroundCenter,
+                             bool ignoreImageScale, SpritePlacement& placement);
+  // flipY true draws upright.
+  static bool TryPlaceTexture(const Image& img, float x, float y, float originX, float originY, float width,
+                              float height, float rotation, float srcX, float srcY, float srcWidth,
+                              float srcHeight, bool flipX, bool flipY, SpritePlacement& placement);
+  void DrawPlacement(const SpritePlacement& placement);
+  static int32_t ToSourceSize(int32_t size, bool ignoreScale);
+
+  static std::u16string CleanDrawText(const std::u16string& text);
+  static Vector2 TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX, float pixelY,
+                               int32_t align, float pixelOffsetX);
+  static void TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material,
+                            bool& outlined, Color& outline);
+
+  ImmediateDrawTarget* Target() const { return immediate; }
+
+  int32_t translateX = 0;
+  int32_t translateY = 0;
+  int32_t clipWidth = 0;
+  int32_t clipHeight = 0;
+  int32_t clipAbsX = 0;
+  int32_t clipAbsY = 0;
+  int32_t clipRelX = 0;
+  int32_t clipRelY = 0;
+  bool rotateAroundCenter = false;
+  bool ignoreImageScale = false;
+  float alpha = 1;
+  int32_t fillColor = 0;
+  Color tintColor{0, 0, 0, 0};
+  ImageShading imageShading = ImageShading::Textured;
+  float hue = 0;
+  float contrast = 1;
+  float brightness = 0;
+
+ private:
+  float PixelX(int32_t x) const;
+  float PixelY(int32_t y) const;
+
+  ImmediateDrawTarget* immediate;
+  bool drawingSuppressed = false;
 };
 
 }  // namespace Nuvero::Game

@@ -1,0 +1,89 @@
+// One frame of 2,000 image regions and 1,000 filled rectangles, painted through
+// Graphics and the retained renderer, next to the same draws issued straight to
+// SDL_Renderer.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "platform/OffscreenRenderer.h"
+#include "platform/PlatformTexture.h"
+#include "platform/RetainedRenderer.h"
+#include "render/GameImage.h"
+#include "render/Graphics.h"
+
+namespace {
+
+using namespace Nuvero::Game;
+using Nuvero::Engine::Platform::OffscreenRenderer;
+using Nuvero::Engine::Platform::PlatformTexture;
+using Nuvero::Engine::Platform::RetainedRenderer;
+
+constexpr int W = 960, H = 540;
+
+std::vector<uint8_t> SheetPixels() {
+  std::vector<uint8_t> rgba(64 * 64 * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    rgba[i] = static_cast<uint8_t>(i * 7);
+  }
+  return rgba;
+}
+
+void BM_GraphicsFrame(benchmark::State& state) {
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  OffscreenRenderer target(W, H);
+  RetainedRenderer::GetInstance().SetTargetSize(W, H);
+  const auto pixels = SheetPixels();
+  auto sheet = GameImage::CreateImage(
+      std::make_shared<const std::vector<uint8_t>>(PlatformTexture::EncodePng(64, 64, pixels)));
+  Graphics g;
+  for (auto _ : state) {
+    g.BeginFrame({W, H}, {0, 0}, {1, 1});
+    g.Clean();
+    g.ResetClip();
+    for (int i = 0; i < 2000; ++i) {
+      g.DrawRegion(sheet, (i % 4) * 4, (i % 3) * 4, 16, 16, 0, (i * 7) % 230, (i * 13) % 125, 0);
+    }
+    for (int i = 0; i < 1000; ++i) {
+      g.SetColor(i * 0x010203);
+      g.FillRect((i * 11) % 230, (i * 5) % 125, 6, 4);
+    }
+    g.EndFrame();
+    RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
+  }
+}
+BENCHMARK(BM_GraphicsFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DirectSdlFrame(benchmark::State& state) {
+  OffscreenRenderer target(W, H);
+  SDL_Renderer* renderer = target.Renderer();
+  const auto pixels = SheetPixels();
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), 64 * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (auto _ : state) {
+    for (int i = 0; i < 2000; ++i) {
+      const SDL_Rect src{(i % 4) * 16, (i % 3) * 16, 16, 16};
+      const SDL_Rect dst{((i * 7) % 230) * 4, ((i * 13) % 125) * 4, 16, 16};
+      SDL_RenderCopy(renderer, texture, &src, &dst);
+    }
+    for (int i = 0; i < 1000; ++i) {
+      const int c = i * 0x010203;
+      SDL_SetRenderDrawColor(renderer, static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                             static_cast<uint8_t>(c), 255);
+      const SDL_Rect r{((i * 11) % 230) * 4, ((i * 5) % 125) * 4, 24, 16};
+      SDL_RenderFillRect(renderer, &r);
+    }
+    SDL_RenderFlush(renderer);
+  }
+  SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_DirectSdlFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

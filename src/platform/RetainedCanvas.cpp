@@ -1,0 +1,107 @@
+#include "platform/RetainedCanvas.h"
+
+#include <algorithm>
+
+namespace Nuvero::Engine::Platform {
+
+namespace {
+std::unique_ptr<RetainedScene>& SceneSlot() {
+  static std::unique_ptr<RetainedScene> scene;
+  return scene;
+}
+
+void UpdateNode(RetainedNode& node) {
+  if (!node.ActiveSelf()) {
+    return;
+  }
+  if (RetainedGraphic* graphic = node.Graphic(); graphic != nullptr && graphic->IsDirty()) {
+    graphic->Mesh();
+  }
+  for (const auto& child : node.Children()) {
+    UpdateNode(*child);
+  }
+}
+}  // namespace
+
+RetainedCanvas::RetainedCanvas(std::string name, RetainedCamera* camera, int32_t sortingOrder)
+    : root_(RetainedNode::Create(std::move(name), nullptr)), camera_(camera), sortingOrder_(sortingOrder) {
+  root_->SetAnchors({0, 0}, {0, 0});
+  root_->SetPivot({0, 0});
+}
+
+void RetainedCanvas::SetEnabled(bool enabled) {
+  RetainedNode::CountWrite();
+  enabled_ = enabled;
+}
+
+void RetainedCanvas::SetConstantPixelSize(float scaleFactor) {
+  scaleWithScreen_ = false;
+  scaleFactor_ = scaleFactor;
+}
+
+void RetainedCanvas::SetScaleWithScreenSize(Vector2 referenceSize) {
+  scaleWithScreen_ = true;
+  referenceSize_ = referenceSize;
+}
+
+float RetainedCanvas::ScaleFactorFor(int width, int height) const {
+  if (!scaleWithScreen_ || referenceSize_.x <= 0 || referenceSize_.y <= 0) {
+    return scaleFactor_;
+  }
+  // Expansion: the whole reference area stays visible.
+  return std::min(static_cast<float>(width) / referenceSize_.x,
+                  static_cast<float>(height) / referenceSize_.y);
+}
+
+RetainedScene& RetainedScene::GetInstance() {
+  auto& slot = SceneSlot();
+  if (!slot) {
+    slot = std::make_unique<RetainedScene>();
+  }
+  return *slot;
+}
+
+void RetainedScene::ResetForTests() {
+  SceneSlot().reset();
+}
+
+RetainedCamera* RetainedScene::CreateCamera(std::string name) {
+  cameras_.push_back(std::make_unique<RetainedCamera>(std::move(name)));
+  return cameras_.back().get();
+}
+
+RetainedCanvas* RetainedScene::CreateCanvas(std::string name, RetainedCamera* camera, int32_t sortingOrder) {
+  canvases_.push_back(std::make_unique<RetainedCanvas>(std::move(name), camera, sortingOrder));
+  return canvases_.back().get();
+}
+
+std::vector<RetainedCanvas*> RetainedScene::CanvasesOf(const RetainedCamera* camera) const {
+  std::vector<RetainedCanvas*> result;
+  for (const auto& canvas : canvases_) {
+    if (canvas->Camera() == camera && canvas->Enabled()) {
+      result.push_back(canvas.get());
+    }
+  }
+  std::stable_sort(result.begin(), result.end(), [](const RetainedCanvas* a, const RetainedCanvas* b) {
+    return a->SortingOrder() < b->SortingOrder();
+  });
+  return result;
+}
+
+void RetainedScene::UpdateCanvases(const RetainedCamera* camera) {
+  for (RetainedCanvas* canvas : CanvasesOf(camera)) {
+    UpdateNode(canvas->Root());
+  }
+}
+
+void RetainedScene::SubscribeFontTextureRebuilt(std::function<void()> handler) {
+  fontRebuilt_.push_back(std::move(handler));
+}
+
+void RetainedScene::NotifyFontTextureRebuilt() {
+  for (const auto& handler : fontRebuilt_) {
+    handler();
+  }
+}
+
+}  // namespace Nuvero::Engine::Platform

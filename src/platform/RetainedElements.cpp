@@ -1,0 +1,101 @@
+#include "platform/RetainedElements.h"
+
+#include "platform/RetainedNode.h"
+
+namespace Nuvero::Engine::Platform {
+
+void RetainedMeshEffect::SetEnabled(bool enabled) {
+  RetainedNode::CountWrite();
+  enabled_ = enabled;
+  if (RetainedGraphic* graphic = Graphic()) {
+    graphic->SetVerticesDirty();
+  }
+}
+
+RetainedGraphic* RetainedMeshEffect::Graphic() const {
+  return node_ != nullptr ? node_->Graphic() : nullptr;
+}
+
+void RetainedGraphic::SetColor(const Color& color) {
+  RetainedNode::CountWrite();
+  color_ = color;
+  verticesDirty_ = true;
+}
+
+void RetainedGraphic::SetMaterial(std::shared_ptr<RetainedMaterial> material) {
+  RetainedNode::CountWrite();
+  material_ = std::move(material);
+}
+
+void RetainedGraphic::SetVerticesDirty() {
+  RetainedNode::CountWrite();
+  verticesDirty_ = true;
+}
+
+void RetainedGraphic::SetMaterialDirty() {
+  RetainedNode::CountWrite();
+}
+
+const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
+  if (verticesDirty_ || !(localRect == lastRect_)) {
+    verticesDirty_ = false;
+    lastRect_ = localRect;
+    mesh_.Clear();
+    OnPopulateMesh(mesh_, localRect);
+    if (node_ != nullptr) {
+      for (const auto& effect : node_->Effects()) {
+        if (effect->Enabled()) {
+          effect->ModifyMesh(mesh_);
+        }
+      }
+    }
+  }
+  return mesh_;
+}
+
+void RetainedImage::SetSprite(std::shared_ptr<RetainedSprite> sprite) {
+  RetainedNode::CountWrite();
+  sprite_ = std::move(sprite);
+}
+
+std::shared_ptr<PlatformTexture> RetainedImage::MainTexture() const {
+  return sprite_ != nullptr ? sprite_->Texture() : nullptr;
+}
+
+void RetainedImage::OnPopulateMesh(RetainedMeshData& mesh, const RectF& r) {
+  const Color& c = GetColor();
+  auto channel = [](float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
+  const Color32 color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (sprite_ != nullptr && sprite_->Texture() != nullptr) {
+    const auto& t = *sprite_->Texture();
+    const RectF& s = sprite_->Rect();
+    u0 = s.x / static_cast<float>(t.Width());
+    u1 = (s.x + s.width) / static_cast<float>(t.Width());
+    v0 = s.y / static_cast<float>(t.Height());
+    v1 = (s.y + s.height) / static_cast<float>(t.Height());
+  }
+  // Top of the rectangle (largest y) samples the top of the sprite.
+  const RetainedVertex tl{{r.x, r.y + r.height}, color, {u0, v0}};
+  const RetainedVertex tr{{r.x + r.width, r.y + r.height}, color, {u1, v0}};
+  const RetainedVertex bl{{r.x, r.y}, color, {u0, v1}};
+  const RetainedVertex br{{r.x + r.width, r.y}, color, {u1, v1}};
+  mesh.vertices.insert(mesh.vertices.end(), {tl, tr, bl, bl, tr, br});
+}
+
+void RetainedText::SetFont(std::shared_ptr<RetainedFontAsset> font) {
+  RetainedNode::CountWrite();
+  font_ = std::move(font);
+}
+
+void RetainedMesh::SetVertices(std::vector<RetainedVertex> vertices) {
+  vertices_ = std::move(vertices);
+  SetVerticesDirty();
+}
+
+void RetainedMesh::SetTexture(std::shared_ptr<PlatformTexture> texture) {
+  RetainedNode::CountWrite();
+  texture_ = std::move(texture);
+}
+
+}  // namespace Nuvero::Engine::Platform

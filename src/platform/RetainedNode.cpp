@@ -1,0 +1,88 @@
+#include "platform/RetainedNode.h"
+
+namespace Nuvero::Engine::Platform {
+
+std::shared_ptr<RetainedNode> RetainedNode::Create(std::string name, RetainedNode* parent) {
+  auto node = std::make_shared<RetainedNode>(std::move(name));
+  if (parent != nullptr) {
+    node->parent_ = parent;
+    node->layer_ = parent->layer_;
+    parent->children_.push_back(node);
+  }
+  return node;
+}
+
+void RetainedNode::SetActive(bool active) {
+  CountWrite();
+  active_ = active;
+}
+
+void RetainedNode::SetAnchors(Vector2 min, Vector2 max) {
+  CountWrite();
+  anchorMin_ = min;
+  anchorMax_ = max;
+}
+
+void RetainedNode::SetPivot(Vector2 pivot) {
+  CountWrite();
+  pivot_ = pivot;
+  if (graphic_) {
+    graphic_->verticesDirty_ = true;
+  }
+}
+
+void RetainedNode::SetAnchoredPosition(Vector2 position) {
+  CountWrite();
+  position_ = position;
+}
+
+void RetainedNode::SetSizeDelta(Vector2 size) {
+  CountWrite();
+  size_ = size;
+  if (graphic_) {
+    graphic_->verticesDirty_ = true;
+  }
+}
+
+void RetainedNode::SetRotation(float degrees) {
+  CountWrite();
+  rotation_ = degrees;
+}
+
+void RetainedNode::SetScale(Vector2 scale) {
+  CountWrite();
+  scale_ = scale;
+}
+
+void RetainedNode::SetClipMask(bool enabled) {
+  CountWrite();
+  clipMask_ = enabled;
+}
+
+void RetainedNode::SetGraphic(std::unique_ptr<RetainedGraphic> graphic) {
+  graphic_ = std::move(graphic);
+  if (graphic_) {
+    graphic_->node_ = this;
+    graphic_->verticesDirty_ = true;
+  }
+}
+
+void RetainedNode::AddEffect(std::unique_ptr<RetainedMeshEffect> effect) {
+  effect->node_ = this;
+  effects_.push_back(std::move(effect));
+  if (graphic_) {
+    graphic_->verticesDirty_ = true;
+  }
+}
+
+Vector2 RetainedNode::RectSize(Vector2 parentSize) const {
+  return {(anchorMax_.x - anchorMin_.x) * parentSize.x + size_.x,
+          (anchorMax_.y - anchorMin_.y) * parentSize.y + size_.y};
+}
+
+RectF RetainedNode::LocalRect(Vector2 parentSize) const {
+  const Vector2 size = RectSize(parentSize);
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+}  // namespace Nuvero::Engine::Platform

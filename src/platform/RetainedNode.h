@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RetainedElements.h"
+#include "platform/RetainedTypes.h"
+
+namespace Nuvero::Engine::Platform {
+
+// One node of the retained UI layer: a rectangle placed by anchors, pivot,
+// position and size in its parent's rectangle (y grows upwards, rotation in
+// degrees counter-clockwise), with scale, an optional rectangular clip mask for
+// its subtree, at most one graphic and its mesh effects. Parents own children.
+class RetainedNode {
+ public:
+  // A node under the parent (none: a root, kept by the caller).
+  static std::shared_ptr<RetainedNode> Create(std::string name, RetainedNode* parent);
+  explicit RetainedNode(std::string name) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
+  RetainedNode* Parent() const { return parent_; }
+  const std::vector<std::shared_ptr<RetainedNode>>& Children() const { return children_; }
+
+  bool ActiveSelf() const { return active_; }
+  void SetActive(bool active);
+  int32_t Layer() const { return layer_; }
+  void SetLayer(int32_t layer) { layer_ = layer; }
+
+  const Vector2& AnchorMin() const { return anchorMin_; }
+  const Vector2& AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vector2 min, Vector2 max);
+  const Vector2& Pivot() const { return pivot_; }
+  void SetPivot(Vector2 pivot);
+  const Vector2& AnchoredPosition() const { return position_; }
+  void SetAnchoredPosition(Vector2 position);
+  // Size beyond the anchors' span (the size itself when both anchors coincide).
+  const Vector2& SizeDelta() const { return size_; }
+  void SetSizeDelta(Vector2 size);
+  float Rotation() const { return rotation_; }
+  void SetRotation(float degrees);
+  const Vector2& Scale() const { return scale_; }
+  void SetScale(Vector2 scale);
+
+  bool ClipMask() const { return clipMask_; }
+  void SetClipMask(bool enabled);
+
+  RetainedGraphic* Graphic() const { return graphic_.get(); }
+  template <typename T>
+  T* AddGraphic() {
+    auto graphic = std::make_unique<T>();
+    T* raw = graphic.get();
+    SetGraphic(std::move(graphic));
+    return raw;
+  }
+  void SetGraphic(std::unique_ptr<RetainedGraphic> graphic);
+  template <typename T>
+  T* AddEffect() {
+    auto effect = std::make_unique<T>();
+    T* raw = effect.get();
+    AddEffect(std::move(effect));
+    return raw;
+  }
+  void AddEffect(std::unique_ptr<RetainedMeshEffect> effect);
+  const std::vector<std::unique_ptr<RetainedMeshEffect>>& Effects() const { return effects_; }
+
+  // The node's rectangle in its own space given the parent's rectangle size.
+  RectF LocalRect(Vector2 parentSize) const;
+  // The node's size given the parent's rectangle size.
+  Vector2 RectSize(Vector2 parentSize) const;
+
+  // Property changes given to nodes and graphics since the process started (the
+  // cost a caller pays for updating the layer).
+  static uint64_t Writes() { return writes_; }
+  static void CountWrite() { ++writes_; }
+
+ private:
+  std::string name_;
+  RetainedNode* parent_ = nullptr;
+  std::vector<std::shared_ptr<RetainedNode>> children_;
+  bool active_ = true;
+  int32_t layer_ = 0;
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 position_;
+  Vector2 size_{100, 100};
+  float rotation_ = 0;
+  Vector2 scale_{1, 1};
+  bool clipMask_ = false;
+  std::unique_ptr<RetainedGraphic> graphic_;
+  std::vector<std::unique_ptr<RetainedMeshEffect>> effects_;
+  inline static uint64_t writes_ = 0;
+};
+
+}  // namespace Nuvero::Engine::Platform

@@ -1,0 +1,343 @@
+#include "platform/RetainedRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <numbers>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace Nuvero::Engine::Platform {
+
+static_assert(sizeof(RetainedVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RetainedVertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(RetainedVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RetainedVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+std::unique_ptr<RetainedRenderer>& RendererSlot() {
+  static std::unique_ptr<RetainedRenderer> renderer;
+  return renderer;
+}
+
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
+
+Color32 ToColor32(const Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+}  // namespace
+
+// GPU copies of textures, one per texture and material, for one SDL renderer.
+struct RetainedRenderer::TextureCache {
+  struct Entry {
+    std::weak_ptr<PlatformTexture> texture;
+    std::weak_ptr<RetainedMaterial> material;
+    bool hasMaterial = false;
+    SDL_Texture* gpu = nullptr;
+  };
+  SDL_Renderer* renderer = nullptr;
+  std::map<std::pair<uint64_t, uint64_t>, Entry> entries;
+
+  void Forget() {
+    entries.clear();
+    renderer = nullptr;
+  }
+
+  void Clear() {
+    for (auto& [key, entry] : entries) {
+      SDL_DestroyTexture(entry.gpu);
+    }
+    entries.clear();
+  }
+
+  // Drops the copies whose texture or material is gone.
+  void Purge() {
+    for (auto it = entries.begin(); it != entries.end();) {
+      const Entry& e = it->second;
+      bool stale = e.texture.expired();
+      if (e.hasMaterial) {
+        auto material = e.material.lock();
+        stale = stale || material == nullptr || !material->IsAlive();
+      }
+      if (stale) {
+        SDL_DestroyTexture(e.gpu);
+        it = entries.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  SDL_Texture* Get(SDL_Renderer* target, const std::shared_ptr<PlatformTexture>& texture,
+                   const std::shared_ptr<RetainedMaterial>& material) {
+    if (target != renderer) {
+      // Copies made for another renderer belong to it; it frees them itself.
+      Forget();
+      renderer = target;
+    }
+    const bool useMaterial = material != nullptr && material->IsAlive();
+    const std::pair<uint64_t, uint64_t> key{texture->Id(), useMaterial ? material->Id() : 0};
+    if (auto it = entries.find(key); it != entries.end()) {
+      return it->second.gpu;
+    }
+    SDL_Texture* gpu = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture->Width(), texture->Height());
+    if (gpu == nullptr) {
+      Log::Warning(std::string("Could not create a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    if (useMaterial) {
+      std::vector<uint8_t> variant = texture->Pixels();
+      material->Apply(variant);
+      SDL_UpdateTexture(gpu, nullptr, variant.data(), texture->Width() * 4);
+    } else {
+      SDL_UpdateTexture(gpu, nullptr, texture->Pixels().data(), texture->Width() * 4);
+    }
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
+    Entry entry;
+    entry.texture = texture;
+    entry.hasMaterial = useMaterial;
+    if (useMaterial) {
+      entry.material = material;
+    }
+    entry.gpu = gpu;
+    entries.emplace(key, std::move(entry));
+    return gpu;
+  }
+};
+
+RetainedRenderer& RetainedRenderer::GetInstance() {
+  auto& slot = RendererSlot();
+  if (!slot) {
+    slot = std::make_unique<RetainedRenderer>();
+  }
+  return *slot;
+}
+
+void RetainedRenderer::ResetForTests() {
+  auto& slot = RendererSlot();
+  if (slot) {
+    slot->cache_->Forget();
+  }
+  slot.reset();
+}
+
+RetainedRenderer::RetainedRenderer() : cache_(std::make_unique<TextureCache>()) {}
+
+RetainedRenderer::~RetainedRenderer() = default;
+
+void RetainedRenderer::SetTargetSize(int width, int height) {
+  targetSize_ = {width, height};
+}
+
+size_t RetainedRenderer::CachedTextureCount() const {
+  return cache_->entries.size();
+}
+
+void RetainedRenderer::ForgetRenderer(SDL_Renderer* renderer) {
+  if (cache_->renderer == renderer) {
+    cache_->Forget();
+  }
+}
+
+void RetainedRenderer::BeginFrame() {
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+}
+
+void RetainedRenderer::RenderCamera(const RetainedCamera& camera) {
+  const auto width = static_cast<float>(targetSize_.x);
+  const auto height = static_cast<float>(targetSize_.y);
+  for (RetainedCanvas* canvas : RetainedScene::GetInstance().CanvasesOf(&camera)) {
+    float f = canvas->ScaleFactorFor(targetSize_.x, targetSize_.y);
+    if (!(f > 0)) {
+      f = 1;
+    }
+    // Canvas space has y growing upwards from the bottom-left corner of the target.
+    const Affine root{f, 0, 0, -f, 0, height};
+    RetainedNode& node = canvas->Root();
+    if (!node.ActiveSelf()) {
+      continue;
+    }
+    const RectF rect{0, 0, width / f, height / f};
+    ClipRect clip{0, 0, targetSize_.x, targetSize_.y, false};
+    const uint32_t mask = camera.cullingMask;
+    for (const auto& child : node.Children()) {
+      CaptureNode(*child, root, rect, clip, mask);
+    }
+  }
+}
+
+RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                                                    const std::shared_ptr<RetainedMaterial>& material,
+                                                    const ClipRect& clip) {
+  if (!batches_.empty()) {
+    Batch& last = batches_.back();
+    if (last.texture == texture && last.material == material && last.clip == clip) {
+      return last;
+    }
+  }
+  Batch batch;
+  batch.texture = texture;
+  batch.material = material;
+  batch.clip = clip;
+  batch.firstVertex = static_cast<uint32_t>(vertices_.size());
+  batch.firstIndex = static_cast<uint32_t>(indices_.size());
+  batches_.push_back(std::move(batch));
+  return batches_.back();
+}
+
+void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip,
+                                   uint32_t mask) {
+  if (!node.ActiveSelf()) {
+    return;
+  }
+  const Vector2 aMin = node.AnchorMin();
+  const Vector2 aMax = node.AnchorMax();
+  const Vector2 refMin{parentRect.x + aMin.x * parentRect.width, parentRect.y + aMin.y * parentRect.height};
+  const Vector2 refMax{parentRect.x + aMax.x * parentRect.width, parentRect.y + aMax.y * parentRect.height};
+  const RectF local = node.LocalRect({parentRect.width, parentRect.height});
+  const Vector2 pivot = node.Pivot();
+  const Vector2 at{refMin.x + (refMax.x - refMin.x) * pivot.x + node.AnchoredPosition().x,
+                   refMin.y + (refMax.y - refMin.y) * pivot.y + node.AnchoredPosition().y};
+
+  // parent * translate(at) * rotate(counter-clockwise) * scale
+  Affine m = parent;
+  m.tx = parent.a * at.x + parent.c * at.y + parent.tx;
+  m.ty = parent.b * at.x + parent.d * at.y + parent.ty;
+  if (node.Rotation() != 0) {
+    const float r = node.Rotation() * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(r);
+    const float sn = std::sin(r);
+    const Affine p = m;
+    m.a = p.a * cs + p.c * sn;
+    m.b = p.b * cs + p.d * sn;
+    m.c = -p.a * sn + p.c * cs;
+    m.d = -p.b * sn + p.d * cs;
+  }
+  const Vector2 s = node.Scale();
+  m.a *= s.x;
+  m.b *= s.x;
+  m.c *= s.y;
+  m.d *= s.y;
+
+  const Vector2 p0 = m.Apply({local.x, local.y + local.height});                // top-left
+  const Vector2 p1 = m.Apply({local.x + local.width, local.y + local.height});  // top-right
+  const Vector2 p2 = m.Apply({local.x, local.y});                               // bottom-left
+  const Vector2 p3 = m.Apply({local.x + local.width, local.y});                 // bottom-right
+
+  if (node.ClipMask()) {
+    const float x0 = std::min({p0.x, p1.x, p2.x, p3.x});
+    const float x1 = std::max({p0.x, p1.x, p2.x, p3.x});
+    const float y0 = std::min({p0.y, p1.y, p2.y, p3.y});
+    const float y1 = std::max({p0.y, p1.y, p2.y, p3.y});
+    int cx0 = static_cast<int>(std::nearbyint(x0));
+    int cy0 = static_cast<int>(std::nearbyint(y0));
+    int cx1 = static_cast<int>(std::nearbyint(x1));
+    int cy1 = static_cast<int>(std::nearbyint(y1));
+    cx0 = std::max(cx0, clip.x);
+    cy0 = std::max(cy0, clip.y);
+    cx1 = std::min(cx1, clip.x + clip.w);
+    cy1 = std::min(cy1, clip.y + clip.h);
+    if (cx1 <= cx0 || cy1 <= cy0) {
+      return;
+    }
+    clip = {cx0, cy0, cx1 - cx0, cy1 - cy0, true};
+  }
+
+  RetainedGraphic* graphic = node.Graphic();
+  if (graphic != nullptr && (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
+    if (auto* image = dynamic_cast<RetainedImage*>(graphic); image != nullptr && node.Effects().empty()) {
+      const auto& sprite = image->Sprite();
+      const std::shared_ptr<PlatformTexture> texture = sprite != nullptr ? sprite->Texture() : nullptr;
+      if (sprite == nullptr || texture != nullptr) {
+        const Color32 color = ToColor32(image->GetColor());
+        if (color.a != 0) {
+          float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+          if (texture != nullptr) {
+            const RectF& r = sprite->Rect();
+            const auto tw = static_cast<float>(texture->Width());
+            const auto th = static_cast<float>(texture->Height());
+            u0 = r.x / tw;
+            u1 = (r.x + r.width) / tw;
+            v0 = r.y / th;
+            v1 = (r.y + r.height) / th;
+          }
+          Batch& batch = BatchFor(texture, texture != nullptr ? image->Material() : nullptr, clip);
+          const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+          vertices_.push_back({p0, color, {u0, v0}});
+          vertices_.push_back({p1, color, {u1, v0}});
+          vertices_.push_back({p2, color, {u0, v1}});
+          vertices_.push_back({p3, color, {u1, v1}});
+          indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+          batch.vertexCount += 4;
+          batch.indexCount += 6;
+        }
+      }
+    } else {
+      const RetainedMeshData& mesh = graphic->Mesh(local);
+      if (!mesh.vertices.empty()) {
+        const std::shared_ptr<PlatformTexture> texture = graphic->MainTexture();
+        Batch& batch = BatchFor(texture, texture != nullptr ? graphic->Material() : nullptr, clip);
+        int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+        for (const RetainedVertex& v : mesh.vertices) {
+          vertices_.push_back({m.Apply(v.position), v.color, v.uv});
+          indices_.push_back(base++);
+        }
+        batch.vertexCount += static_cast<uint32_t>(mesh.vertices.size());
+        batch.indexCount += static_cast<uint32_t>(mesh.vertices.size());
+      }
+    }
+  }
+
+  for (const auto& child : node.Children()) {
+    CaptureNode(*child, m, local, clip, mask);
+  }
+}
+
+void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
+  targetSize_ = {width, height};
+  if (renderer == nullptr) {
+    BeginFrame();
+    return;
+  }
+  if (cache_->renderer == renderer) {
+    cache_->Purge();
+  }
+  ClipRect applied{0, 0, 0, 0, false};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  for (const Batch& batch : batches_) {
+    SDL_Texture* gpu = nullptr;
+    if (batch.texture != nullptr) {
+      gpu = cache_->Get(renderer, batch.texture, batch.material);
+      if (gpu == nullptr) {
+        continue;
+      }
+    }
+    if (!(batch.clip == applied)) {
+      applied = batch.clip;
+      if (applied.active) {
+        const SDL_Rect r{applied.x, applied.y, applied.w, applied.h};
+        SDL_RenderSetClipRect(renderer, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+      }
+    }
+    SDL_RenderGeometry(renderer, gpu,
+                       reinterpret_cast<const SDL_Vertex*>(vertices_.data() + batch.firstVertex),
+                       static_cast<int>(batch.vertexCount), indices_.data() + batch.firstIndex,
+                       static_cast<int>(batch.indexCount));
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  BeginFrame();
+}
+
+}  // namespace Nuvero::Engine::Platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/FrameRenderer.h"
+#include "platform/RetainedCanvas.h"
+#include "platform/RetainedTypes.h"
+#include "platform/Vector.h"
+
+namespace Nuvero::Engine::Platform {
+
+// Draws the retained layer with SDL_Renderer. Rendering is on demand: each
+// RenderCamera call turns the camera's canvases, as they are at that moment, into
+// draw batches appended to the frame, so whatever renders later lies above it.
+// The host replays the frame's batches with Render after its repaint event.
+class RetainedRenderer : public FrameRenderer {
+ public:
+  static RetainedRenderer& GetInstance();
+  static void ResetForTests();
+
+  RetainedRenderer();
+  ~RetainedRenderer() override;
+
+  // The size of the host's render target; updated by every Render call.
+  void SetTargetSize(int width, int height);
+  Vector2Int TargetSize() const { return targetSize_; }
+
+  // Starts a frame: batches captured and never rendered are dropped.
+  void BeginFrame();
+  // Captures the camera's enabled canvases in sorting order.
+  void RenderCamera(const RetainedCamera& camera);
+  // Replays the frame's batches into the renderer and empties the frame.
+  void Render(SDL_Renderer* renderer, int width, int height) override;
+  // Must be called before destroying a renderer that Render was given: its
+  // cached textures are forgotten (the renderer frees them itself).
+  void ForgetRenderer(SDL_Renderer* renderer);
+
+  // What the frame holds (tests, benchmarks).
+  size_t PendingBatches() const { return batches_.size(); }
+  size_t PendingVertices() const { return vertices_.size(); }
+  size_t CachedTextureCount() const;
+
+ private:
+  struct Affine {
+    float a, b, c, d, tx, ty;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  };
+  struct ClipRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool active = false;
+    friend bool operator==(const ClipRect&, const ClipRect&) = default;
+  };
+  struct Batch {
+    std::shared_ptr<PlatformTexture> texture;
+    std::shared_ptr<RetainedMaterial> material;
+    ClipRect clip;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+  struct TextureCache;
+
+  void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
+  Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                  const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
+
+  Vector2Int targetSize_{1280, 720};
+  std::vector<RetainedVertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Batch> batches_;
+  std::unique_ptr<TextureCache> cache_;
+};
+
+}  // namespace Nuvero::Engine::Platform

@@ -1,0 +1,222 @@
+#include "render/EncodedTexture.h"
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <thread>
+
+#include "platform/Log.h"
+
+namespace Nuvero::Game {
+
+namespace {
+// Static initialisation runs on the main thread, before main.
+const std::thread::id startupThread = std::this_thread::get_id();
+
+std::function<double()>& ClockSlot() {
+  static std::function<double()> clock;
+  return clock;
+}
+
+std::function<bool()>& MainThreadSlot() {
+  static std::function<bool()> check;
+  return check;
+}
+
+bool IsMainThread() {
+  auto& check = MainThreadSlot();
+  return check ? check() : std::this_thread::get_id() == startupThread;
+}
+
+std::mutex destroyLock;
+std::deque<std::function<void()>> objectsToDestroy;
+}  // namespace
+
+double EncodedTexture::Now() {
+  if (auto& clock = ClockSlot()) {
+    return clock();
+  }
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void EncodedTexture::SetClock(std::function<double()> clock) {
+  ClockSlot() = std::move(clock);
+}
+
+void EncodedTexture::SetMainThreadCheck(std::function<bool()> check) {
+  MainThreadSlot() = std::move(check);
+}
+
+std::shared_ptr<EncodedTexture> EncodedTexture::FromEncodedImage(const ImageBytes& data) {
+  const ImageBytes plain = ImageHeader::UnlockIfNeeded(data);
+  int32_t w = 0;
+  int32_t h = 0;
+  if (!ImageHeader::TryReadSize(plain, w, h)) {
+    return nullptr;
+  }
+  if (w > MaxImageSide || h > MaxImageSide) {
+    Engine::Platform::Log::Warning("Refused an image of " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels (larger than " + std::to_string(MaxImageSide) + ")");
+    return nullptr;
+  }
+  return std::make_shared<EncodedTexture>(plain, w, h);
+}
+
+EncodedTexture::EncodedTexture(ImageBytes plain, int32_t width, int32_t height)
+    : encodedData(std::move(plain)), width(width), height(height) {}
+
+EncodedTexture::Texture EncodedTexture::Acquire() {
+  lastUsedTime = Now();
+  ImageBytes bytes;
+  {
+    std::lock_guard lock(stateLock);
+    if (texture) {
+      return texture;
+    }
+    if (disposed || !encodedData) {
+      return nullptr;
+    }
+    bytes = encodedData;
+  }
+  Texture decoded = Engine::Platform::PlatformTexture::Decode(bytes->data(), bytes->size(), MaxImageSide);
+  if (!decoded) {
+    // Never tried again.
+    std::lock_guard lock(stateLock);
+    encodedData.reset();
+    return nullptr;
+  }
+  {
+    std::lock_guard lock(stateLock);
+    if (disposed) {
+      return nullptr;
+    }
+    texture = decoded;
+    if (keepTextureOnly) {
+      encodedData.reset();
+    }
+  }
+  Uploaded.push_back(shared_from_this());
+  return decoded;
+}
+
+EncodedTexture::Sprite EncodedTexture::GetSprite(const RectF& r) {
+  Texture t = Acquire();
+  if (!t) {
+    return nullptr;
+  }
+  std::lock_guard lock(stateLock);
+  const auto key = std::make_tuple(r.x, r.y, r.width, r.height);
+  if (auto it = sprites.find(key); it != sprites.end() && it->second->IsAlive()) {
+    return it->second;
+  }
+  if (sprites.size() > SpriteCacheLimit - 1) {
+    DestroySprites();
+  }
+  // Texel rectangles count from the bottom; the platform's from the top.
+  auto sprite = std::make_shared<Engine::Platform::RetainedSprite>(
+      t, RectF{r.x, static_cast<float>(height) - r.y - r.height, r.width, r.height});
+  sprites[key] = sprite;
+  return sprite;
+}
+
+void EncodedTexture::DestroySprites() {
+  for (auto& [key, sprite] : sprites) {
+    DestroyOnMainThread([s = sprite] { s->Destroy(); });
+  }
+  sprites.clear();
+}
+
+void EncodedTexture::KeepTextureOnly() {
+  std::lock_guard lock(stateLock);
+  keepTextureOnly = true;
+  if (texture) {
+    encodedData.reset();
+  }
+}
+
+void EncodedTexture::AddReference() {
+  references.fetch_add(1);
+}
+
+void EncodedTexture::ReleaseReference() {
+  if (references.fetch_sub(1) == 1) {
+    Destroy();
+  }
+}
+
+void EncodedTexture::Destroy() {
+  Texture taken;
+  {
+    std::lock_guard lock(stateLock);
+    encodedData.reset();
+    disposed = true;
+    taken = std::move(texture);
+    texture.reset();
+    DestroySprites();
+  }
+  if (taken) {
+    DestroyOnMainThread([t = std::move(taken)]() mutable { t.reset(); });
+  }
+}
+
+void EncodedTexture::DestroyOnMainThread(std::function<void()> destroy) {
+  if (IsMainThread()) {
+    destroy();
+    return;
+  }
+  std::lock_guard lock(destroyLock);
+  objectsToDestroy.push_back(std::move(destroy));
+}
+
+void EncodedTexture::ReleaseIdleTextures(float idleSeconds) {
+  std::deque<std::function<void()>> pending;
+  {
+    std::lock_guard lock(destroyLock);
+    pending.swap(objectsToDestroy);
+  }
+  for (auto& destroy : pending) {
+    destroy();
+  }
+  const double now = Now();
+  for (size_t i = Uploaded.size(); i-- > 0;) {
+    EncodedTexture& entry = *Uploaded[i];
+    Texture taken;
+    bool remove = false;
+    {
+      std::lock_guard lock(entry.stateLock);
+      if (!entry.texture) {
+        remove = true;
+      } else if (entry.encodedData && now - entry.lastUsedTime > idleSeconds) {
+        taken = std::move(entry.texture);
+        entry.texture.reset();
+        entry.DestroySprites();
+      }
+    }
+    if (remove || taken) {
+      Uploaded.erase(Uploaded.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+bool EncodedTexture::HasTexture() {
+  std::lock_guard lock(stateLock);
+  return texture != nullptr;
+}
+
+bool EncodedTexture::HasEncodedData() {
+  std::lock_guard lock(stateLock);
+  return encodedData != nullptr;
+}
+
+bool EncodedTexture::IsDisposed() {
+  std::lock_guard lock(stateLock);
+  return disposed;
+}
+
+size_t EncodedTexture::SpriteCount() {
+  std::lock_guard lock(stateLock);
+  return sprites.size();
+}
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+#include "platform/PlatformTexture.h"
+#include "platform/RetainedElements.h"
+#include "platform/RetainedTypes.h"
+#include "render/ImageHeader.h"
+
+namespace Nuvero::Game {
+
+// The encoded bytes of one picture, decoded into a texture only when something
+// is drawn and freed again after a while without use. Reference counted by the
+// images that show it.
+class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
+ public:
+  using Texture = std::shared_ptr<Engine::Platform::PlatformTexture>;
+  using Sprite = std::shared_ptr<Engine::Platform::RetainedSprite>;
+  using RectF = Engine::Platform::RectF;
+
+  static constexpr size_t SpriteCacheLimit = 512;
+  static constexpr float SpritePixelsPerUnit = 100;
+  static constexpr Engine::Platform::Vector2 CenterPivot{0.5f, 0.5f};
+  // Pictures announcing a larger side are refused before decoding.
+  static constexpr int32_t MaxImageSide = 8192;
+
+  // Header only (any thread): none when the bytes are no readable PNG or JPEG.
+  static std::shared_ptr<EncodedTexture> FromEncodedImage(const ImageBytes& data);
+
+  EncodedTexture(ImageBytes plain, int32_t width, int32_t height);
+
+  // The decoded texture, decoding on first use (main thread).
+  Texture Acquire();
+  // A sprite over a texel rectangle (texture pixels, origin bottom-left).
+  Sprite GetSprite(const RectF& texelRect);
+  // Drops the bytes once decoded: the texture then stays until disposal.
+  void KeepTextureOnly();
+  void AddReference();
+  void ReleaseReference();
+
+  // Frees the textures not asked for during more than idleSeconds (main thread).
+  static void ReleaseIdleTextures(float idleSeconds);
+
+  int32_t Width() const { return width; }
+  int32_t Height() const { return height; }
+  int References() const { return references.load(); }
+  bool HasTexture();
+  bool HasEncodedData();
+  bool IsDisposed();
+  size_t SpriteCount();
+
+  // Seconds of real time since start-up; tests replace the clock.
+  static double Now();
+  static void SetClock(std::function<double()> clock);
+  // Whether the caller runs on the main thread; the frame loop may replace it.
+  static void SetMainThreadCheck(std::function<bool()> check);
+
+  inline static std::vector<std::shared_ptr<EncodedTexture>> Uploaded;
+
+ private:
+  void Destroy();
+  void DestroySprites();
+  static void DestroyOnMainThread(std::function<void()> destroy);
+
+  std::mutex stateLock;
+  std::map<std::tuple<float, float, float, float>, Sprite> sprites;
+  ImageBytes encodedData;
+  Texture texture;
+  bool keepTextureOnly = false;
+  bool disposed = false;
+  std::atomic<int> references{1};
+  double lastUsedTime = 0;
+  int32_t width;
+  int32_t height;
+};
+
+}  // namespace Nuvero::Game

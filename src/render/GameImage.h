@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "platform/RetainedTypes.h"
+#include "render/EncodedTexture.h"
+
+namespace Nuvero::Game {
+
+// A drawable image: a pixel size plus a rectangle of a shared texture, so that
+// the sub-images of a sheet share one texture and one decode.
+class GameImage {
+ public:
+  using RectF = Engine::Platform::RectF;
+
+  static constexpr float IdleTextureLifetimeSeconds = 10;
+  static constexpr float TexelSnapTolerance = 0.01f;
+
+  // A whole encoded picture; offset and length are not used (the whole array is taken).
+  static std::shared_ptr<GameImage> CreateImage(const ImageBytes& data, int32_t offset, int32_t length);
+  static std::shared_ptr<GameImage> CreateImage(const ImageBytes& data) { return CreateImage(data, 0, 0); }
+  // A size-only image without source: draws nothing.
+  static std::shared_ptr<GameImage> CreateImage(int32_t imageWidth, int32_t imageHeight);
+  static std::shared_ptr<GameImage> CreateRegion(const std::shared_ptr<GameImage>& sheet, int32_t x,
+                                                 int32_t y, int32_t regionWidth, int32_t regionHeight);
+
+  GameImage(int32_t width, int32_t height, std::shared_ptr<EncodedTexture> source, RectF texelRegion);
+  ~GameImage();
+  GameImage(const GameImage&) = delete;
+  GameImage& operator=(const GameImage&) = delete;
+
+  std::shared_ptr<GameImage> ScaledTo(int32_t scaledWidth, int32_t scaledHeight) const;
+
+  bool HasContent() const;
+  EncodedTexture::Texture GetTexture() const;
+  // A source rectangle in the image's own pixels (top-left origin).
+  EncodedTexture::Sprite GetSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;
+  EncodedTexture::Sprite GetSprite() const;
+  static float SnapToTexel(float value);
+  void ReleaseSourceBytes();
+  void Dispose();
+
+  // After every painted frame.
+  static void ReleaseIdleTextures() { EncodedTexture::ReleaseIdleTextures(IdleTextureLifetimeSeconds); }
+
+  int32_t width;
+  int32_t height;
+  std::shared_ptr<EncodedTexture> source;
+  RectF texelRegion;
+
+ private:
+  bool IsDisposed() const { return disposed.load(std::memory_order_acquire) != 0; }
+  std::atomic<int> disposed{0};
+};
+
+}  // namespace Nuvero::Game

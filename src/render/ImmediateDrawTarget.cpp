@@ -1,0 +1,137 @@
+#include "render/ImmediateDrawTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "render/UguiImmediateLayer.h"
+
+namespace Nuvero::Game {
+
+void ImmediateDrawTarget::SetClip(const RectF& area) {
+  clipEmpty = area.width <= 0 || area.height <= 0;
+  clip = area;
+  clipping =
+      area.x > 0 || area.y > 0 || area.x + area.width < worldSize.x || area.y + area.height < worldSize.y;
+  const RectF world{0, 0, worldSize.x, worldSize.y};
+  visibleArea = clipping ? Intersection(area, world) : world;
+}
+
+void ImmediateDrawTarget::ResetClip() {
+  SetClip({0, 0, worldSize.x, worldSize.y});
+}
+
+ImmediateDrawTarget::RectF ImmediateDrawTarget::Intersection(const RectF& a, const RectF& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(x0, x1) - x0, std::max(y0, y1) - y0};
+}
+
+ImmediateDrawTarget::RectF ImmediateDrawTarget::RotatedBounds(Vector2 center, Vector2 size, float degrees) {
+  float w = size.x;
+  float h = size.y;
+  if (degrees != 0) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::fabs(std::cos(r));
+    const float s = std::fabs(std::sin(r));
+    w = size.x * c + size.y * s;
+    h = size.x * s + size.y * c;
+  }
+  return {center.x - w / 2, center.y - h / 2, w, h};
+}
+
+bool ImmediateDrawTarget::Visible(const RectF& b) const {
+  const RectF& v = visibleArea;
+  return b.x + b.width > v.x && b.x < v.x + v.width && b.y + b.height > v.y && b.y < v.y + v.height;
+}
+
+void ImmediateDrawTarget::FillRect(float left, float top, float width, float height, const Color& color) {
+  DrawSprite(nullptr, nullptr, color, {left + width / 2, top + height / 2}, {width, height}, 0, false, false);
+}
+
+void ImmediateDrawTarget::DrawLine(Vector2 from, Vector2 to, float thickness, const Color& color) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (!(length > 0)) {
+    return;
+  }
+  DrawSprite(nullptr, nullptr, color, {(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, thickness},
+             std::atan2(dy, dx) * 57.29578f, false, false);
+}
+
+void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& material, const Color& color,
+                                     Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
+                                     bool flipY) {
+  if (!isFrameOpen || size.x == 0 || size.y == 0 || clipEmpty) {
+    return;
+  }
+  if (size.x < 0) {
+    size.x = -size.x;
+    flipX = !flipX;
+  }
+  if (size.y < 0) {
+    size.y = -size.y;
+    flipY = !flipY;
+  }
+  if (!Visible(RotatedBounds(center, size, clockwiseDegrees))) {
+    return;
+  }
+  UguiImmediateLayer* layer = CurrentLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  UguiImmediatePass& pass = layer->PassForImage(clip, clipping);
+  UguiImmediatePass::ImageSlot& slot = pass.NextImage();
+  pass.Apply(slot, sprite, material, color, {center.x, -center.y}, size, -clockwiseDegrees,
+             {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+}
+
+TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text,
+                                                 float left, float baseline, bool outlined) {
+  const float l = std::nearbyint(left);
+  const float b = std::nearbyint(baseline);
+  const float o = outlined ? font.OutlineWidth() : 0;
+  const float w = font.MeasureWidth(text);
+  const float asc = font.Ascent();
+  const float desc = font.Descent();
+  const float h = std::max(MinimumTextHeight, (o + asc) + (o + desc));
+  const float width = std::max(1.0f, w);
+  TextRunLayout layout;
+  layout.Position = {l, -b};
+  layout.Size = {width, h};
+  layout.Pivot = {0, (o + desc) / h};
+  layout.OutlineWidth = o;
+  layout.Bounds = {l - o, b - (o + asc), width + 2 * o, h};
+  return layout;
+}
+
+void ImmediateDrawTarget::DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
+                                   float left, float baseline, const Color& fill, const Material& material,
+                                   bool outlined, const Color& outlineColor) {
+  if (!isFrameOpen || font == nullptr || clipEmpty || text.empty()) {
+    return;
+  }
+  const TextRunLayout layout = LayoutTextRun(*font, text, left, baseline, outlined);
+  if (!Visible(layout.Bounds)) {
+    return;
+  }
+  font->PrepareGlyphs(text);
+  UguiImmediateLayer* layer = CurrentLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  UguiImmediatePass& pass = layer->PassForText(clip, clipping);
+  UguiImmediatePass::TextSlot& slot = pass.NextText();
+  pass.Apply(slot, font, text, material, fill, layout.Position, layout.Size, layout.Pivot);
+  if (slot.Stroke->Enabled() != outlined) {
+    slot.Stroke->SetEnabled(outlined);
+  }
+  if (outlined) {
+    slot.Stroke->Apply(outlineColor, layout.OutlineWidth, UguiStroke::EightDirections);
+  }
+}
+
+}  // namespace Nuvero::Game

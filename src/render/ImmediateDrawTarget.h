@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/RetainedElements.h"
+#include "platform/RetainedMaterial.h"
+#include "platform/RetainedTypes.h"
+#include "platform/Vector.h"
+#include "render/TextFace.h"
+#include "render/TextRunLayout.h"
+
+namespace Nuvero::Game {
+
+class UguiImmediateLayer;
+
+// The surface Graphics draws into: one frame of immediate drawing in pixels,
+// y down from the top-left corner of the world.
+class ImmediateDrawTarget {
+ public:
+  using Vector2 = Engine::Platform::Vector2;
+  using RectF = Engine::Platform::RectF;
+  using Color = Engine::Platform::Color;
+  using Sprite = std::shared_ptr<Engine::Platform::RetainedSprite>;
+  using Material = std::shared_ptr<Engine::Platform::RetainedMaterial>;
+  using ScaledFont = Engine::Rendering::ScaledFont;
+
+  static constexpr float MinimumTextHeight = 1.0f;
+
+  virtual ~ImmediateDrawTarget() = default;
+
+  // The layer that receives drawing while the frame is open.
+  virtual UguiImmediateLayer* CurrentLayer() = 0;
+  virtual void BeginFrame(Vector2 size, Vector2 origin, Vector2 scale) = 0;
+  virtual void EndFrame() = 0;
+  // Renders what was drawn so far; later drawing lies above what renders next.
+  virtual void Flush() {}
+
+  bool IsFrameOpen() const { return isFrameOpen; }
+  Vector2 WorldSize() const { return worldSize; }
+  const RectF& Clip() const { return clip; }
+  bool Clipping() const { return clipping; }
+  bool ClipEmpty() const { return clipEmpty; }
+  const RectF& VisibleArea() const { return visibleArea; }
+
+  void SetClip(const RectF& area);
+  void ResetClip();
+  void FillRect(float left, float top, float width, float height, const Color& color);
+  void DrawLine(Vector2 from, Vector2 to, float thickness, const Color& color);
+  void DrawSprite(const Sprite& sprite, const Material& material, const Color& color, Vector2 center,
+                  Vector2 size, float clockwiseDegrees, bool flipX, bool flipY);
+  void DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text, float left,
+                float baseline, const Color& fill, const Material& material, bool outlined,
+                const Color& outlineColor);
+
+  static TextRunLayout LayoutTextRun(const ScaledFont& font, const std::u16string& text, float left,
+                                     float baseline, bool outlined);
+  static RectF RotatedBounds(Vector2 center, Vector2 size, float degrees);
+  static RectF Intersection(const RectF& first, const RectF& second);
+
+ protected:
+  RectF clip;
+  bool clipping = false;
+  bool clipEmpty = false;
+  RectF visibleArea;
+  bool isFrameOpen = false;
+  Vector2 worldSize;
+
+ private:
+  bool Visible(const RectF& bounds) const;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,272 @@
+#include "render/UguiImmediateLayer.h"
+
+#include <limits>
+
+#include "render/UguiPanel.h"
+
+namespace Nuvero::Game {
+
+namespace {
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+
+bool Unchanged(Engine::Platform::Vector2 a, Engine::Platform::Vector2 b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return dx * dx + dy * dy < 1e-10f;
+}
+
+bool Unchanged(const Engine::Platform::Color& a, const Engine::Platform::Color& b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+}  // namespace
+
+UguiImmediatePass::UguiImmediatePass(Node* world, int index) : appliedClip{NaN, NaN, NaN, NaN} {
+  passObject = UguiPanel::CreateRect("pass" + std::to_string(index), world);
+  UguiPanel::AnchorToTopLeft(passObject, TopLeft);
+  imageLayer = UguiPanel::CreateRect("images", passObject);
+  UguiPanel::AnchorToTopLeft(imageLayer, TopLeft);
+  imageLayer->SetAnchoredPosition({0, 0});
+  textLayer = UguiPanel::CreateRect("texts", passObject);
+  UguiPanel::AnchorToTopLeft(textLayer, TopLeft);
+  textLayer->SetAnchoredPosition({0, 0});
+}
+
+void UguiImmediatePass::Begin(const RectF& clip, bool clipping, Vector2 worldSize) {
+  imageCount = 0;
+  textCount = 0;
+  if (!passObject->ActiveSelf()) {
+    passObject->SetActive(true);
+  }
+  if (clipping == appliedClipping && (!clipping || clip == appliedClip)) {
+    return;
+  }
+  appliedClipping = clipping;
+  appliedClip = clip;
+  passObject->SetClipMask(clipping);
+  const RectF r = clipping ? clip : RectF{0, 0, worldSize.x, worldSize.y};
+  passObject->SetAnchoredPosition({r.x, -r.y});
+  passObject->SetSizeDelta({r.width, r.height});
+  for (Node* child : {imageLayer, textLayer}) {
+    child->SetAnchoredPosition({-r.x, r.y});
+    child->SetSizeDelta(worldSize);
+  }
+}
+
+UguiImmediatePass::ImageSlot UguiImmediatePass::CreateImageSlot(int index) {
+  ImageSlot slot;
+  slot.Image = UguiPanel::CreateImage("image" + std::to_string(index), imageLayer);
+  slot.Rect = slot.Image->Node();
+  slot.Rect->SetAnchors(TopLeft, TopLeft);
+  slot.Rect->SetPivot(Center);
+  slot.Rect->SetActive(false);
+  slot.Position = {NaN, NaN};
+  slot.Size = {NaN, NaN};
+  return slot;
+}
+
+UguiImmediatePass::TextSlot UguiImmediatePass::CreateTextSlot(int index) {
+  TextSlot slot;
+  slot.Rect = UguiPanel::CreateRect("text" + std::to_string(index), textLayer);
+  UguiPanel::AnchorToTopLeft(slot.Rect, {0, 0});
+  slot.Text = slot.Rect->AddGraphic<UguiGlyphText>();
+  slot.Text->SetRaycastTarget(false);
+  slot.Stroke = slot.Rect->AddEffect<UguiStroke>();
+  slot.Stroke->SetEnabled(false);
+  slot.Rect->SetActive(false);
+  slot.Position = {NaN, NaN};
+  slot.Size = {NaN, NaN};
+  slot.Pivot = {NaN, NaN};
+  return slot;
+}
+
+UguiImmediatePass::ImageSlot& UguiImmediatePass::NextImage() {
+  if (imageCount == static_cast<int>(images.size())) {
+    images.push_back(CreateImageSlot(imageCount));
+  }
+  ImageSlot& slot = images[static_cast<size_t>(imageCount)];
+  ++imageCount;
+  if (activeImages < imageCount) {
+    slot.Rect->SetActive(true);
+    activeImages = imageCount;
+  }
+  return slot;
+}
+
+UguiImmediatePass::TextSlot& UguiImmediatePass::NextText() {
+  if (textCount == static_cast<int>(texts.size())) {
+    texts.push_back(CreateTextSlot(textCount));
+  }
+  TextSlot& slot = texts[static_cast<size_t>(textCount)];
+  ++textCount;
+  if (activeTexts < textCount) {
+    slot.Rect->SetActive(true);
+    activeTexts = textCount;
+  }
+  return slot;
+}
+
+void UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Material& material,
+                              const Color& color, Vector2 position, Vector2 size, float rotation,
+                              Vector2 scale) {
+  if (slot.Sprite != sprite) {
+    slot.Sprite = sprite;
+    slot.Image->SetSprite(sprite);
+  }
+  if (slot.Material != material) {
+    slot.Material = material;
+    slot.Image->SetMaterial(material);
+  }
+  if (!Unchanged(slot.Color, color)) {
+    slot.Color = color;
+    slot.Image->SetColor(color);
+  }
+  if (!Unchanged(slot.Position, position)) {
+    slot.Position = position;
+    slot.Rect->SetAnchoredPosition(position);
+  }
+  if (!Unchanged(slot.Size, size)) {
+    slot.Size = size;
+    slot.Rect->SetSizeDelta(size);
+  }
+  if (slot.Rotation != rotation) {
+    slot.Rotation = rotation;
+    slot.Rect->SetRotation(rotation);
+  }
+  if (!Unchanged(slot.Scale, scale)) {
+    slot.Scale = scale;
+    slot.Rect->SetScale(scale);
+  }
+}
+
+void UguiImmediatePass::Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
+                              const std::u16string& text, const Material& material, const Color& color,
+                              Vector2 position, Vector2 size, Vector2 pivot) {
+  slot.Text->SetRun(font, text);
+  if (slot.Material != material) {
+    slot.Material = material;
+    slot.Text->SetMaterial(material);
+  }
+  if (!Unchanged(slot.Color, color)) {
+    slot.Color = color;
+    slot.Text->SetColor(color);
+  }
+  if (!Unchanged(slot.Pivot, pivot)) {
+    slot.Pivot = pivot;
+    slot.Rect->SetPivot(pivot);
+  }
+  if (!Unchanged(slot.Size, size)) {
+    slot.Size = size;
+    slot.Rect->SetSizeDelta(size);
+  }
+  if (!Unchanged(slot.Position, position)) {
+    slot.Position = position;
+    slot.Rect->SetAnchoredPosition(position);
+  }
+}
+
+void UguiImmediatePass::Trim() {
+  for (int i = imageCount; i < activeImages; ++i) {
+    images[static_cast<size_t>(i)].Rect->SetActive(false);
+  }
+  activeImages = imageCount;
+  for (int i = textCount; i < activeTexts; ++i) {
+    texts[static_cast<size_t>(i)].Rect->SetActive(false);
+  }
+  activeTexts = textCount;
+}
+
+void UguiImmediatePass::Deactivate() {
+  if (passObject->ActiveSelf()) {
+    passObject->SetActive(false);
+  }
+}
+
+UguiImmediateLayer::UguiImmediateLayer(Engine::Platform::RetainedCanvas* canvas,
+                                       Engine::Platform::RetainedNode* world)
+    : canvas(canvas), world(world), appliedOrigin{NaN, NaN}, appliedSize{NaN, NaN}, appliedScale{NaN, NaN} {}
+
+void UguiImmediateLayer::Begin(Vector2 size, Vector2 origin, Vector2 scale) {
+  current = nullptr;
+  worldSize = size;
+  passCount = 0;
+  currentHasText = false;
+  if (!Unchanged(appliedSize, size)) {
+    appliedSize = size;
+    world->SetSizeDelta(size);
+  }
+  if (!Unchanged(appliedOrigin, origin)) {
+    appliedOrigin = origin;
+    world->SetAnchoredPosition({origin.x, -origin.y});
+  }
+  if (!Unchanged(appliedScale, scale)) {
+    appliedScale = scale;
+    world->SetScale(scale);
+  }
+}
+
+bool UguiImmediateLayer::ClipDiffers(const RectF& clip, bool clipping) const {
+  if (clipping != currentClipping) {
+    return true;
+  }
+  if (!clipping) {
+    return false;
+  }
+  return !(clip == currentClip);
+}
+
+UguiImmediatePass& UguiImmediateLayer::PassForImage(const RectF& clip, bool clipping) {
+  if (current != nullptr && !currentHasText && !ClipDiffers(clip, clipping)) {
+    return *current;
+  }
+  return StartPass(clip, clipping);
+}
+
+UguiImmediatePass& UguiImmediateLayer::PassForText(const RectF& clip, bool clipping) {
+  UguiImmediatePass& pass =
+      current != nullptr && !ClipDiffers(clip, clipping) ? *current : StartPass(clip, clipping);
+  currentHasText = true;
+  return pass;
+}
+
+UguiImmediatePass& UguiImmediateLayer::StartPass(const RectF& clip, bool clipping) {
+  if (passCount == static_cast<int>(passes.size())) {
+    passes.push_back(std::make_unique<UguiImmediatePass>(world, passCount));
+  }
+  UguiImmediatePass& pass = *passes[static_cast<size_t>(passCount)];
+  ++passCount;
+  current = &pass;
+  pass.Begin(clip, clipping, worldSize);
+  currentHasText = false;
+  currentClip = clip;
+  currentClipping = clipping;
+  return pass;
+}
+
+void UguiImmediateLayer::Finish() {
+  for (size_t i = 0; i < passes.size(); ++i) {
+    if (static_cast<int>(i) < passCount) {
+      passes[i]->Trim();
+    } else {
+      passes[i]->Deactivate();
+    }
+  }
+}
+
+bool UguiImmediateLayer::IsEmpty() const {
+  for (int i = 0; i < passCount; ++i) {
+    const auto& pass = *passes[static_cast<size_t>(i)];
+    if (pass.ImageCount() > 0 || pass.TextCount() > 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void UguiImmediateLayer::Visible(bool visible) {
+  if (canvas != nullptr && canvas->Enabled() != visible) {
+    canvas->SetEnabled(visible);
+  }
+}
+
+}  // namespace Nuvero::Game

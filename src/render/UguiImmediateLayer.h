@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RetainedCanvas.h"
+#include "platform/RetainedNode.h"
+#include "platform/RetainedTypes.h"
+#include "render/TextFace.h"
+#include "render/UguiGlyphText.h"
+#include "render/UguiStroke.h"
+
+namespace Nuvero::Game {
+
+// One clip region's worth of pooled elements: images under "images", texts
+// under "texts", so every text of a pass lies above every image of it.
+class UguiImmediatePass {
+ public:
+  using Vector2 = Engine::Platform::Vector2;
+  using RectF = Engine::Platform::RectF;
+  using Color = Engine::Platform::Color;
+  using Node = Engine::Platform::RetainedNode;
+  using Sprite = std::shared_ptr<Engine::Platform::RetainedSprite>;
+  using Material = std::shared_ptr<Engine::Platform::RetainedMaterial>;
+
+  static constexpr Vector2 TopLeft{0, 1};
+  static constexpr Vector2 Center{0.5f, 0.5f};
+
+  // The last values given to the host are kept to send only what changed.
+  struct ImageSlot {
+    Engine::Platform::RetainedNode* Rect = nullptr;
+    Engine::Platform::RetainedImage* Image = nullptr;
+    std::shared_ptr<Engine::Platform::RetainedSprite> Sprite;
+    std::shared_ptr<Engine::Platform::RetainedMaterial> Material;
+    Engine::Platform::Color Color{1, 1, 1, 1};
+    Engine::Platform::Vector2 Position;
+    Engine::Platform::Vector2 Size;
+    float Rotation = 0;
+    Engine::Platform::Vector2 Scale{1, 1};
+  };
+
+  struct TextSlot {
+    Engine::Platform::RetainedNode* Rect = nullptr;
+    UguiGlyphText* Text = nullptr;
+    UguiStroke* Stroke = nullptr;
+    std::shared_ptr<Engine::Platform::RetainedMaterial> Material;
+    Engine::Platform::Color Color{1, 1, 1, 1};
+    Engine::Platform::Vector2 Position;
+    Engine::Platform::Vector2 Size;
+    Engine::Platform::Vector2 Pivot;
+  };
+
+  UguiImmediatePass(Node* world, int index);
+
+  void Begin(const RectF& clip, bool clipping, Vector2 worldSize);
+  ImageSlot& NextImage();
+  TextSlot& NextText();
+  void Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
+             Vector2 position, Vector2 size, float rotation, Vector2 scale);
+  void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
+             const std::u16string& text, const Material& material, const Color& color, Vector2 position,
+             Vector2 size, Vector2 pivot);
+  // Deactivates the slots past this frame's counts.
+  void Trim();
+  // Makes the pass node inactive when it is active.
+  void Deactivate();
+
+  int ImageCount() const { return imageCount; }
+  int TextCount() const { return textCount; }
+  int ActiveImages() const { return activeImages; }
+  int ActiveTexts() const { return activeTexts; }
+  Node* PassObject() const { return passObject; }
+  const std::vector<ImageSlot>& Images() const { return images; }
+  const std::vector<TextSlot>& Texts() const { return texts; }
+
+ private:
+  ImageSlot CreateImageSlot(int index);
+  TextSlot CreateTextSlot(int index);
+
+  Node* passObject;
+  Node* imageLayer;
+  Node* textLayer;
+  std::vector<ImageSlot> images;
+  std::vector<TextSlot> texts;
+  int imageCount = 0;
+  int textCount = 0;
+  int activeImages = 0;
+  int activeTexts = 0;
+  RectF appliedClip;
+  bool appliedClipping = true;
+};
+
+// One canvas worth of pooled passes (no canvas for an island).
+class UguiImmediateLayer {
+ public:
+  using Vector2 = Engine::Platform::Vector2;
+  using RectF = Engine::Platform::RectF;
+
+  UguiImmediateLayer(Engine::Platform::RetainedCanvas* canvas, Engine::Platform::RetainedNode* world);
+
+  void Begin(Vector2 size, Vector2 origin, Vector2 scale);
+  UguiImmediatePass& PassForImage(const RectF& clip, bool clipping);
+  UguiImmediatePass& PassForText(const RectF& clip, bool clipping);
+  bool ClipDiffers(const RectF& clip, bool clipping) const;
+  void Finish();
+  // No used pass holds an image or a text.
+  bool IsEmpty() const;
+  void Visible(bool visible);
+
+  Engine::Platform::RetainedCanvas* Canvas() const { return canvas; }
+  Engine::Platform::RetainedNode* World() const { return world; }
+  int PassCount() const { return passCount; }
+  const std::vector<std::unique_ptr<UguiImmediatePass>>& Passes() const { return passes; }
+
+ private:
+  UguiImmediatePass& StartPass(const RectF& clip, bool clipping);
+
+  Engine::Platform::RetainedCanvas* canvas;
+  Engine::Platform::RetainedNode* world;
+  std::vector<std::unique_ptr<UguiImmediatePass>> passes;
+  int passCount = 0;
+  UguiImmediatePass* current = nullptr;
+  bool currentHasText = false;
+  RectF currentClip;
+  bool currentClipping = false;
+  Vector2 worldSize;
+  Vector2 appliedOrigin;
+  Vector2 appliedSize;
+  Vector2 appliedScale;
+};
+
+}  // namespace Nuvero::Game

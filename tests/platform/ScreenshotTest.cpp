@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../render/RenderTestSupport.h"
+#include "platform/OffscreenRenderer.h"
+#include "render/Graphics.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::OffscreenRenderer;
+using Engine::Platform::RetainedRenderer;
+
+const std::string FixturePath = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/retained_pattern.png";
+
+class ScreenshotTest : public RenderTest {};
+
+// Paints the test pattern through Graphics and the retained renderer into a
+// software renderer and compares it with the committed picture. Set
+// NUVERO_WRITE_FIXTURES=1 to write the picture again (check it by eye).
+TEST_F(ScreenshotTest, TestPatternMatchesTheFixture) {
+  constexpr int W = 160, H = 90;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4 + 1;
+  OffscreenRenderer target(W, H);
+  RetainedRenderer::GetInstance().SetTargetSize(W, H);
+  // 24 x 12 pixels: red, green, blue, white quarters.
+  auto img = GameImage::CreateImage(Png(24, 12, [](int x, int y) {
+    return x < 12 ? (y < 6 ? 0xFF0000FFu : 0x0000FFFFu) : (y < 6 ? 0x00FF00FFu : 0xFFFFFFFFu);
+  }));
+  ASSERT_NE(img, nullptr);
+
+  Graphics g;
+  g.BeginFrame({W, H}, {0, 0}, {1, 1});
+  g.Clean();
+  g.ResetClip();
+  g.SetColor(0xCC2020);
+  g.FillRect(2, 2, 10, 5);
+  g.SetColor(0x20CC20);
+  g.DrawRect(14, 2, 10, 5);
+  g.DrawRegion(img, 0, 0, 24, 12, 90, 2, 10, 0);
+  g.DrawRegionMirrored(img, 0, 0, 24, 12, 0, 8, 10, 0, 0, 0);
+  g.SetClip(20, 10, 5, 5);
+  g.SetColor(0x2020CC);
+  g.FillRect(18, 8, 12, 12);
+  g.ResetClip();
+  g.FlushLayer();  // later drawing lies above
+  g.BeginHueShift(120);
+  g.DrawImage(img, 28, 10);
+  g.ResetShader();
+  g.SetColor(0xFFFFFF);
+  g.SetTint(static_cast<int32_t>(0x80FFFFFFu));
+  g.FillRect(30, 14, 6, 4);  // half-transparent white over the hue-shifted image
+  g.ClearTint();
+  g.EndFrame();
+
+  target.Clear({40, 40, 40, 255});
+  RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
+  const auto pixels = target.ReadPixels();
+
+  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
+    ASSERT_TRUE(target.SavePng(FixturePath));
+  }
+  int fw = 0, fh = 0;
+  std::vector<uint8_t> expected;
+  ASSERT_TRUE(OffscreenRenderer::LoadPng(FixturePath, fw, fh, expected)) << FixturePath;
+  ASSERT_EQ(fw, W);
+  ASSERT_EQ(fh, H);
+  int bad = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (std::abs(static_cast<int>(pixels[i]) - static_cast<int>(expected[i])) > 8) {
+      ++bad;
+    }
+  }
+  EXPECT_EQ(bad, 0);
+  // A few pixels written out: the filled rectangle, the clip edge, the outline.
+  auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * W + x) * 4]; };
+  EXPECT_EQ(at(10, 10)[0], 0xCC);
+  EXPECT_EQ(at(79, 41)[2], 40);    // just left of the clip: background
+  EXPECT_EQ(at(81, 41)[2], 0xCC);  // inside the clip
+  EXPECT_EQ(at(57, 9)[1], 0xCC);   // top bar of the outline
+  EXPECT_EQ(at(70, 20)[1], 40);    // inside the outline: background
+  EXPECT_EQ(at(9, 41)[2], 255);    // turned a quarter clockwise: the blue quarter is at the top left
+  EXPECT_EQ(at(33, 41)[1], 255);   // mirrored: the green quarter is at the left
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

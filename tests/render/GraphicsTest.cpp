@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "render/Graphics.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::Vector2;
+
+class GraphicsTest : public RenderTest {
+ protected:
+  Graphics g;
+
+  void Begin() {
+    g.BeginFrame({960, 540}, {0, 0}, {1, 1});
+    g.Clean();
+    g.ResetClip();
+  }
+  // The centre (y down), size, clockwise degrees and scale of each image slot drawn so far.
+  struct Drawn {
+    Vector2 center, size;
+    float degrees;
+    Vector2 scale;
+  };
+  std::vector<Drawn> DrawnImages() {
+    std::vector<Drawn> result;
+    auto& layer = *UguiImmediate::Instance().CurrentLayer();
+    for (int p = 0; p < layer.PassCount(); ++p) {
+      const auto& pass = *layer.Passes()[static_cast<size_t>(p)];
+      for (int i = 0; i < pass.ImageCount(); ++i) {
+        const auto& s = pass.Images()[static_cast<size_t>(i)];
+        result.push_back({{s.Position.x, -s.Position.y}, s.Size, -s.Rotation, s.Scale});
+      }
+    }
+    return result;
+  }
+  // Top-left corner of an unrotated slot.
+  static Vector2 TopLeft(const Drawn& d) { return {d.center.x - d.size.x / 2, d.center.y - d.size.y / 2}; }
+};
+
+TEST_F(GraphicsTest, DrawRectIsFourBars) {
+  Begin();
+  g.SetColor(0x123456);
+  EXPECT_EQ(g.fillColor, static_cast<int32_t>(0xFF123456u));
+  g.DrawRect(0, 0, 10, 5);
+  auto d = DrawnImages();
+  ASSERT_EQ(d.size(), 4u);
+  const Vector2 corners[4] = {{0, 0}, {0, 0}, {0, 20}, {40, 0}};
+  const Vector2 sizes[4] = {{40, 4}, {4, 20}, {44, 4}, {4, 24}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(TopLeft(d[i]), corners[i]) << i;
+    EXPECT_EQ(d[i].size, sizes[i]) << i;
+  }
+  g.DrawLine(5, 5, 5, 5);
+  d = DrawnImages();
+  EXPECT_EQ(TopLeft(d[4]), (Vector2{20, 20}));
+  EXPECT_EQ(d[4].size, (Vector2{4, 1}));
+  g.EndFrame();
+}
+
+TEST_F(GraphicsTest, TransformsAndAnchors) {
+  auto img = Image(20, 10);
+  Begin();
+  g.DrawRegion(img, 0, 0, 20, 10, 90, 10, 10, 0);                // pixel (40, 40), turned: 10 wide, 20 high
+  g.DrawRegion(img, 0, 0, 20, 10, 93, 10, 10, 0);                // 93 acts as 90
+  g.DrawRegion(img, 0, 0, 20, 10, -90, 10, 10, 0);               // mirrored and turned counter-clockwise
+  g.DrawRegion(img, 0, 0, 20, 10, 89, 10, 10, 0);                // 85 degrees, no quarter shift
+  g.DrawRegionScaled(img, 0, 0, 20, 10, 90, 50, 50, 40, 20, 3);  // anchor box 20 x 40
+  auto d = DrawnImages();
+  ASSERT_EQ(d.size(), 5u);
+  EXPECT_NEAR(d[0].center.x, 45, 1e-4);
+  EXPECT_NEAR(d[0].center.y, 50, 1e-4);
+  EXPECT_FLOAT_EQ(d[0].degrees, 90);
+  EXPECT_NEAR(d[1].center.x, d[0].center.x, 1e-4);
+  EXPECT_FLOAT_EQ(d[1].degrees, 90);
+  EXPECT_NEAR(d[2].center.x, 45, 1e-4);
+  EXPECT_NEAR(d[2].center.y, 50, 1e-4);
+  EXPECT_FLOAT_EQ(d[2].degrees, -90);
+  EXPECT_EQ(d[2].scale, (Vector2{-1, 1}));
+  EXPECT_FLOAT_EQ(d[3].degrees, 85);
+  // (200, 200) moved by (-10, -20), then shifted right by the 40 x 20 box turned a quarter.
+  EXPECT_NEAR(d[4].center.x, 210, 1e-3);
+  EXPECT_NEAR(d[4].center.y, 190, 1e-3);
+  EXPECT_EQ(d[4].size, (Vector2{20, 40}));
+  g.EndFrame();
+}
+
+TEST_F(GraphicsTest, PlaceholderImagesDrawNothing) {
+  Begin();
+  g.DrawImage(Image(1, 1), 0, 0);
+  g.DrawImage(GameImage::CreateImage(30, 30), 0, 0);
+  EXPECT_TRUE(DrawnImages().empty());
+  g.DrawImage(Image(2, 1), 0, 0);
+  EXPECT_EQ(DrawnImages().size(), 1u);
+  g.EndFrame();
+}
+
+TEST_F(GraphicsTest, TileImagePixelsAlignsTheLastTileToTheEnd) {
+  auto img = Image(30, 8);
+  struct Case {
+    int span;
+    std::vector<float> lefts;
+  };
+  for (const Case& c : {Case{100, {0, 30, 60, 70}}, Case{20, {-10}}}) {
+    Begin();
+    g.TileImagePixels(img, 0, 0, 0, c.span, 0);
+    auto d = DrawnImages();
+    ASSERT_EQ(d.size(), c.lefts.size());
+    for (size_t i = 0; i < d.size(); ++i) {
+      EXPECT_FLOAT_EQ(TopLeft(d[i]).x, c.lefts[i]);
+    }
+    g.EndFrame();
+  }
+}
+
+TEST_F(GraphicsTest, ClipsIntersectWithTheWorldAndEmptyClipsDrawNothing) {
+  Begin();
+  g.Translate(10, 20);
+  g.SetClip(5, 6, 7, 8);
+  EXPECT_EQ(g.GetClipX(), 20);
+  auto* target = g.Target();
+  EXPECT_EQ(target->Clip(), (Engine::Platform::RectF{60, 104, 28, 32}));
+  g.Clean();
+  g.SetClip(-10, -10, 300, 50);
+  EXPECT_TRUE(target->Clipping());
+  EXPECT_EQ(target->VisibleArea(), (Engine::Platform::RectF{0, 0, 960, 160}));
+  g.SetClip(0, 0, 0, 50);
+  g.FillRect(0, 0, 10, 10);
+  EXPECT_TRUE(DrawnImages().empty());
+  g.Clean();
+  g.ResetClip();
+  g.Translate(10, 20);
+  EXPECT_EQ(g.GetClipX(), -10);
+  EXPECT_EQ(g.GetClipY(), -20);
+  g.EndFrame();
+}
+
+TEST_F(GraphicsTest, ResetClipCoversTheShrunkenHudPainting) {
+  UguiHudPanel::cachedZoomPercent = 80;
+  Begin();
+  EXPECT_EQ(g.clipWidth, 300);
+  EXPECT_EQ(g.clipHeight, 168);
+  g.EndFrame();
+}
+
+TEST_F(GraphicsTest, TintAlphaAndDarken) {
+  Begin();
+  g.SetAlpha(150);
+  EXPECT_EQ(g.alpha, 1);
+  g.SetAlpha(50);
+  EXPECT_EQ(g.Modulate({1, 1, 1, 1}), (Engine::Platform::Color{1, 1, 1, 0.5f}));
+  g.BeginDarken(30);
+  const float k = 0x9A / 255.0f;
+  EXPECT_EQ(g.Modulate({1, 1, 1, 1}), (Engine::Platform::Color{k, k, k, 1}));
+  g.EndDarken();
+  EXPECT_EQ(g.Modulate({1, 1, 1, 1}).a, 0.5f);
+  g.BeginHueShift(300);
+  EXPECT_EQ(g.ShadingMaterial()->Name(), "Nuvero HueShift 300");
+  g.ResetShader();
+  EXPECT_EQ(g.ShadingMaterial(), nullptr);
+  g.EndFrame();
+}
+
+TEST_F(GraphicsTest, CleanDrawTextDropsNewlinesAndBlanks) {
+  EXPECT_EQ(Graphics::CleanDrawText(u"  a\nb  "), u"ab");
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

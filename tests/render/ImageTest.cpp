@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RenderTestSupport.h"
+#include "render/IconManager.h"
+#include "render/ImageHeader.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+ImageBytes Share(Bytes b) {
+  return std::make_shared<const Bytes>(std::move(b));
+}
+
+// A PNG header of the given size (enough for the size reading).
+Bytes PngHeader(uint32_t w, uint32_t h) {
+  Bytes b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t v : {w, h}) {
+    for (int s = 24; s >= 0; s -= 8) {
+      b.push_back(static_cast<uint8_t>(v >> s));
+    }
+  }
+  b.resize(60, 0);
+  return b;
+}
+
+Bytes Reversed51(Bytes b) {
+  std::reverse(b.begin(), b.begin() + 51);
+  return b;
+}
+
+class ImageTest : public RenderTest {};
+
+TEST_F(ImageTest, LockedFormsOpen) {
+  const Bytes png = PngHeader(3, 2);
+  const ImageBytes plain = Share(png);
+  EXPECT_EQ(ImageHeader::UnlockIfNeeded(plain), plain);  // the same array
+
+  Bytes prefixed(51, 0x42);
+  const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0, 5, 0, 7, 1, 2, 3};
+  prefixed.insert(prefixed.end(), jpeg.begin(), jpeg.end());
+  EXPECT_EQ(*ImageHeader::UnlockIfNeeded(Share(prefixed)), jpeg);
+
+  Bytes marked = {'N', 'U', 'V', 'E', '_', 'R', 'O', '_', 'L', 'O', 'C', 'K'};
+  marked.resize(51, 0x00);
+  Bytes markedPlain = marked;
+  markedPlain.insert(markedPlain.end(), png.begin(), png.end());
+  EXPECT_EQ(*ImageHeader::UnlockIfNeeded(Share(markedPlain)), png);
+  const Bytes hidden = Reversed51(png);
+  marked.insert(marked.end(), hidden.begin(), hidden.end());
+  EXPECT_EQ(*ImageHeader::UnlockIfNeeded(Share(marked)), png);
+  EXPECT_EQ(LockedImageFile::Detect(marked), LockedImageFile::Form::Marked);
+
+  EXPECT_EQ(*ImageHeader::UnlockIfNeeded(Share(hidden)), png);
+  Bytes short51(51, 0x11);
+  short51[50] = 0xFF;
+  short51[49] = 0xD8;
+  EXPECT_EQ((*ImageHeader::UnlockIfNeeded(Share(short51)))[0], 0xFF);
+  const ImageBytes forty = Share(Bytes(40, 0x11));
+  EXPECT_EQ(ImageHeader::UnlockIfNeeded(forty), forty);
+
+  int32_t w = 7, h = 7;
+  EXPECT_FALSE(ImageHeader::TryReadSize(Share({1, 2, 3}), w, h));
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(h, 0);
+  ASSERT_TRUE(ImageHeader::TryReadSize(Share(marked), w, h));
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+}
+
+TEST_F(ImageTest, SizesFromHeaders) {
+  struct Case {
+    Bytes data;
+    bool ok;
+    int32_t w, h;
+  };
+  const Case cases[] = {
+      // 0xC4 skipped by its length, then a progressive frame header
+      {{0xFF, 0xD8, 0xFF, 0xC4, 0, 4, 9, 9, 0xFF, 0xC2, 0, 17, 8, 0, 20, 0, 30, 3}, true, 30, 20},
+      {{0xFF, 0xD8, 0xFF, 0xDA, 0, 4, 0, 0, 0xFF, 0xC0, 0, 17, 8, 0, 20, 0, 30, 3}, false, 0, 0},
+      {PngHeader(0, 5), false, 0, 0},
+      {PngHeader(640, 480), true, 640, 480},
+  };
+  for (const Case& c : cases) {
+    int32_t w = -1, h = -1;
+    EXPECT_EQ(ImageHeader::TryReadSize(Share(c.data), w, h), c.ok);
+    EXPECT_EQ(w, c.w);
+    EXPECT_EQ(h, c.h);
+  }
+  // Announced larger than 8192: refused before any decoding.
+  EXPECT_EQ(EncodedTexture::FromEncodedImage(Share(PngHeader(8193, 10))), nullptr);
+  EXPECT_NE(EncodedTexture::FromEncodedImage(Share(PngHeader(8192, 10))), nullptr);
+}
+
+TEST_F(ImageTest, DecodesOnFirstDrawAndFreesAfterTenIdleSeconds) {
+  double now = 100;
+  EncodedTexture::SetClock([&] { return now; });
+  auto img = GameImage::CreateImage(Png(4, 4, [](int x, int) { return x < 2 ? 0xFF0000FFu : 0x00FF00FFu; }));
+  ASSERT_NE(img, nullptr);
+  EXPECT_FALSE(img->source->HasTexture());
+  auto sprite = img->GetSprite(2, 0, 2, 4);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_TRUE(img->source->HasTexture());
+  EXPECT_EQ(sprite->Rect(), (Engine::Platform::RectF{2, 0, 2, 4}));
+  EXPECT_EQ(sprite->Texture()->Pixels()[8], 0);  // pixel (2, 0) is green
+  EXPECT_EQ(sprite->Texture()->Pixels()[9], 255);
+
+  now = 110;
+  GameImage::ReleaseIdleTextures();
+  EXPECT_TRUE(img->source->HasTexture());  // exactly 10 s: kept
+  now = 110.5;
+  GameImage::ReleaseIdleTextures();
+  EXPECT_FALSE(img->source->HasTexture());
+  EXPECT_FALSE(sprite->IsAlive());
+  EXPECT_TRUE(EncodedTexture::Uploaded.empty());
+
+  ASSERT_NE(img->GetSprite(), nullptr);  // decoded again
+  img->ReleaseSourceBytes();
+  now = 1000;
+  GameImage::ReleaseIdleTextures();
+  EXPECT_TRUE(img->source->HasTexture());
+  EXPECT_FALSE(img->source->HasEncodedData());
+}
+
+TEST_F(ImageTest, ReferencesRegionsAndSnapping) {
+  auto sheet = Image(100, 100);
+  sheet->texelRegion = {0, 0, 200, 200};
+  auto region = GameImage::CreateRegion(sheet, 10, 20, 30, 40);
+  EXPECT_EQ(region->texelRegion, (Engine::Platform::RectF{20, 40, 60, 80}));
+  EXPECT_EQ(sheet->source->References(), 2);
+  region->Dispose();
+  region->Dispose();
+  EXPECT_EQ(sheet->source->References(), 1);
+  EXPECT_EQ(region->GetSprite(), nullptr);
+  sheet->Dispose();
+  EXPECT_TRUE(sheet->source->IsDisposed());
+
+  IconManager::emptyImage = GameImage::CreateImage(1, 1);
+  IconManager::emptyImage->Dispose();
+  EXPECT_TRUE(IconManager::emptyImage->GetSprite() == nullptr);  // no source, nothing to dispose
+  IconManager::emptyImage.reset();
+
+  EXPECT_EQ(GameImage::SnapToTexel(12.004f), 12);
+  EXPECT_FLOAT_EQ(GameImage::SnapToTexel(12.02f), 12.02f);
+}
+
+TEST_F(ImageTest, SpriteCacheIsDroppedWhenFull) {
+  auto img = Image(600, 2);
+  auto first = img->GetSprite(0, 0, 1, 1);
+  for (int i = 1; i < 512; ++i) {
+    img->GetSprite(static_cast<float>(i), 0, 1, 1);
+  }
+  EXPECT_EQ(img->source->SpriteCount(), 512u);
+  EXPECT_EQ(img->GetSprite(0, 0, 1, 1), first);
+  img->GetSprite(512, 0, 1, 1);
+  EXPECT_EQ(img->source->SpriteCount(), 1u);
+  EXPECT_FALSE(first->IsAlive());
+}
+
+TEST_F(ImageTest, UndecodableBytesDrawNothingForever) {
+  Bytes broken = PngHeader(4, 4);
+  auto img = GameImage::CreateImage(Share(broken));
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->GetSprite(), nullptr);
+  EXPECT_FALSE(img->source->HasEncodedData());
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

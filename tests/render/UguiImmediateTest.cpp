@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderTestSupport.h"
+#include "render/Graphics.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::Color;
+using Engine::Platform::RetainedNode;
+using Engine::Rendering::ScaledFont;
+
+class UguiImmediateTest : public RenderTest {
+ protected:
+  UguiImmediate& target = UguiImmediate::Instance();
+  FakeFace face;
+  std::shared_ptr<ScaledFont> font = face.At(1, 1);
+
+  void Begin() { target.BeginFrame({960, 540}, {0, 0}, {1, 1}); }
+  void Image(float x) { target.FillRect(x, 10, 20, 20, {1, 0, 0, 1}); }
+  void Text(float x) { target.DrawText(font, u"ab", x, 50, {1, 1, 1, 1}, nullptr, false, {}); }
+};
+
+TEST_F(UguiImmediateTest, PassCountsFollowPaintersOrder) {
+  struct Case {
+    const char* order;
+    int passes;
+  };
+  for (const Case& c : {Case{"ITI", 2}, Case{"TTI", 2}, Case{"IIT", 1}, Case{"ITIT", 2}, Case{"IIII", 1}}) {
+    Begin();
+    for (const char* p = c.order; *p != 0; ++p) {
+      *p == 'I' ? Image(10) : Text(10);
+    }
+    EXPECT_EQ(Layer(0).PassCount(), c.passes) << c.order;
+    target.EndFrame();
+  }
+}
+
+TEST_F(UguiImmediateTest, ClipChangesOpenPassesOnlyWhenTheClipDiffers) {
+  Begin();
+  target.SetClip({0, 0, 100, 100});
+  Image(10);
+  target.SetClip({0, 0, 100, 100});
+  Image(20);
+  EXPECT_EQ(Layer(0).PassCount(), 1);
+  target.SetClip({0, 0, 100, 101});
+  Image(30);
+  EXPECT_EQ(Layer(0).PassCount(), 2);
+  EXPECT_TRUE(Pass(0, 1).PassObject()->ClipMask());
+  target.ResetClip();
+  EXPECT_FALSE(target.Clipping());
+  EXPECT_EQ(target.VisibleArea(), (Engine::Platform::RectF{0, 0, 960, 540}));
+  Image(40);
+  EXPECT_EQ(Layer(0).PassCount(), 3);
+  EXPECT_FALSE(Pass(0, 2).PassObject()->ClipMask());
+  target.SetClip({5, 5, 0, 10});
+  Image(50);
+  Text(50);
+  EXPECT_EQ(Layer(0).PassCount(), 3);
+  target.EndFrame();
+}
+
+TEST_F(UguiImmediateTest, TwoFlushesUseThreeLayersAndTheNextFrameHidesTheExtraOnes) {
+  Begin();
+  Image(10);
+  target.Flush();
+  Image(10);
+  target.Flush();
+  Image(10);
+  target.EndFrame();
+  ASSERT_EQ(target.Layers().size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Layer(i).Canvas()->SortingOrder(), i);
+    EXPECT_EQ(Layer(i).Canvas()->Root().Name(), "Nuvero UguiImmediate " + std::to_string(i));
+  }
+  // Each flushed layer was captured in turn: three quads, in layer order.
+  EXPECT_EQ(Engine::Platform::RetainedRenderer::GetInstance().PendingVertices(), 12u);
+
+  Begin();
+  Image(10);
+  target.EndFrame();
+  EXPECT_TRUE(Layer(0).Canvas()->Enabled());
+  EXPECT_FALSE(Layer(1).Canvas()->Enabled());
+  EXPECT_FALSE(Layer(2).Canvas()->Enabled());
+  EXPECT_FALSE(Pass(1, 0).PassObject()->ActiveSelf());
+  EXPECT_FALSE(Pass(2, 0).PassObject()->ActiveSelf());
+}
+
+TEST_F(UguiImmediateTest, AnEmptyFrameRendersNothingAndDeactivatesEveryPass) {
+  Begin();
+  Image(10);
+  Text(10);
+  target.EndFrame();
+  Begin();
+  target.EndFrame();
+  EXPECT_EQ(Engine::Platform::RetainedRenderer::GetInstance().PendingBatches(), 0u);
+  EXPECT_FALSE(Pass(0, 0).PassObject()->ActiveSelf());
+}
+
+TEST_F(UguiImmediateTest, AnUnchangedSlotSendsNothingToTheLayer) {
+  auto frame = [&](Color color) {
+    Begin();
+    target.FillRect(10, 10, 20, 20, color);
+    target.DrawText(font, u"ab", 10, 50, color, nullptr, true, {0, 0, 0, 1});
+    target.EndFrame();
+  };
+  frame({1, 0, 0, 1});
+  const uint64_t before = RetainedNode::Writes();
+  frame({1, 0, 0, 1});
+  EXPECT_EQ(RetainedNode::Writes(), before);
+  frame({1, 0.000001f, 0, 1});
+  EXPECT_EQ(RetainedNode::Writes(), before);
+  frame({1, 0.5f, 0, 1});
+  EXPECT_GT(RetainedNode::Writes(), before);
+}
+
+TEST_F(UguiImmediateTest, NegativeWidthMirrorsToTheLeft) {
+  Begin();
+  target.FillRect(100, 10, -30, 20, {1, 1, 1, 1});
+  target.FillRect(70, 10, 30, 20, {1, 1, 1, 1});
+  const auto& images = Pass(0, 0).Images();
+  EXPECT_EQ(images[0].Position, images[1].Position);
+  EXPECT_EQ(images[0].Size, images[1].Size);
+  EXPECT_EQ(images[0].Scale, (Engine::Platform::Vector2{-1, 1}));
+  EXPECT_EQ(images[0].Position, (Engine::Platform::Vector2{85, -20}));
+  target.EndFrame();
+}
+
+TEST_F(UguiImmediateTest, LinesAndCulling) {
+  Begin();
+  target.DrawLine({10, 10}, {10, 10}, 4, {1, 1, 1, 1});
+  target.FillRect(2000, 10, 20, 20, {1, 1, 1, 1});  // outside the world: no slot
+  EXPECT_EQ(Layer(0).PassCount(), 0);
+  target.DrawLine({10, 10}, {10, 50}, 4, {1, 1, 1, 1});
+  const auto& slot = Pass(0, 0).Images()[0];
+  EXPECT_FLOAT_EQ(slot.Rotation, -90);
+  EXPECT_EQ(slot.Size, (Engine::Platform::Vector2{40, 4}));
+  target.EndFrame();
+}
+
+TEST_F(UguiImmediateTest, HudZoomShrinksTheWorldOnlyWhileTheMapIsShown) {
+  UguiHudPanel::cachedZoomPercent = 120;
+  Begin();
+  EXPECT_EQ(target.WorldSize(), (Engine::Platform::Vector2{960, 540}));
+  target.EndFrame();
+
+  DataCenter::GetInstance().currentScreen = std::make_shared<GameScreen>();
+  target.BeginFrame({960, 540}, {0, 0}, {2, 2});
+  EXPECT_NEAR(target.WorldSize().x, 800, 1e-3);
+  EXPECT_NEAR(target.WorldSize().y, 450, 1e-3);
+  EXPECT_NEAR(target.ViewScale().x, 2.4f, 1e-5);
+  EXPECT_NEAR(target.HostPanel().Camera()->orthographicSize, 5 / 1.2f, 1e-5);
+  target.EndFrame();
+
+  GameScreen::isWaitingForMap = true;
+  Begin();
+  EXPECT_EQ(target.WorldSize(), (Engine::Platform::Vector2{960, 540}));
+  target.EndFrame();
+}
+
+TEST_F(UguiImmediateTest, CameraParkingGrid) {
+  UguiPanel::camerasPlaced = 32;
+  EXPECT_EQ(UguiPanel::NextCameraPosition(), (Engine::Platform::Vector3{0, -100, 0}));
+  EXPECT_EQ(UguiPanel::NextCameraPosition(), (Engine::Platform::Vector3{100, -100, 0}));
+}
+
+TEST_F(UguiImmediateTest, IslandDrawsUnderItsRootAndNeverRendersByItself) {
+  auto root = RetainedNode::Create("view", nullptr);
+  UguiImmediateIsland island(root.get(), "island");
+  island.FillRect(0, 0, 10, 10, {1, 1, 1, 1});  // frame closed: ignored
+  island.BeginFrame({100, 100});
+  island.FillRect(0, 0, 10, 10, {1, 1, 1, 1});
+  island.Flush();
+  island.EndFrame();
+  EXPECT_EQ(island.Root()->Parent(), root.get());
+  EXPECT_EQ(island.CurrentLayer()->PassCount(), 1);
+  EXPECT_EQ(Engine::Platform::RetainedRenderer::GetInstance().PendingBatches(), 0u);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
