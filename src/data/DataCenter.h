@@ -6,6 +6,7 @@
 namespace Nuvero::Game {
 
 class MainScreen;
+class TutorialPointer;
 
 // The store of game data and client-wide state. One per process.
 class DataCenter {
@@ -33,6 +34,25 @@ class DataCenter {
 
   // The screen now shown and driven by the canvas; none before the first CreateScreen.
   std::shared_ptr<MainScreen> currentScreen;
+
+  // Sets the screen size (480 x 270 below 1), the platform type and the cover
+  // size, makes a new version-check screen current, creates the tutorial pointer
+  // once and starts the initial image loading. `mode` is not used.
+  void CreateScreen(int32_t mode, int32_t width, int32_t height);
+  // Makes `screen` current.
+  void SetScreen(std::shared_ptr<MainScreen> screen);
+
+  // 0 Android, 1 iOS, 2 any other platform; set by CreateScreen.
+  int32_t typeOS = 0;
+  // The one pointer of the tutorial, created by the first CreateScreen.
+  std::shared_ptr<TutorialPointer> tutorialPointer;
+  // Set by a log-out (and by shutdown) just before the session closes, so that
+  // the close goes ahead on the game screen.
+  bool isLoggingOut = false;
+  // Cleared to make the HUD build its cache again.
+  bool isHudCached = false;
+  // 0: no automatic re-login.
+  static int32_t autoLoginState;
 
  private:
   DataCenter() = default;
