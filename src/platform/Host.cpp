@@ -54,7 +54,14 @@ void Host::RunFrame(double deltaSeconds) {
 
   std::deque<GuiEvent> events;
   events.swap(events_);
-  for (auto& event : events) root_->OnGuiEvent(event);
+  for (auto& event : events) {
+    // While an event is handled, the pointer is where that event happened.
+    if (event.type == GuiEventType::MouseDown || event.type == GuiEventType::MouseUp ||
+        event.type == GuiEventType::MouseMove || event.type == GuiEventType::MouseDrag) {
+      pointer_ = Vector2{event.mousePosition.x, static_cast<float>(ScreenHeight() - 1) - event.mousePosition.y};
+    }
+    root_->OnGuiEvent(event);
+  }
   GuiEvent layout;
   layout.type = GuiEventType::Layout;
   root_->OnGuiEvent(layout);
