@@ -21,7 +21,8 @@ using Nuvero::Engine::Platform::Config;
 using Nuvero::Engine::Platform::Log;
 
 constexpr const char* Usage =
-    "usage: nuvero [--headless] [--ticks N] [--data-dir DIR] [--config FILE] [--screen WxH] [--screenshot FILE] "
+    "usage: nuvero [--headless] [--ticks N] [--data-dir DIR] [--config FILE] [--screen WxH] [--screenshot "
+    "FILE] "
     "[-debugPort N]\n";
 
 struct Options {
@@ -42,8 +43,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
   size_t x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 &&
-         h > 0 && w <= 16384 && h <= 16384;
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
+         w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 // Nothing on failure: the message is printed.

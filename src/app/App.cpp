@@ -5,6 +5,8 @@
 
 namespace Nuvero::Engine::Platform {
 
-void App::Quit() { MainThread::Post([] { Main::Quit(); }); }
+void App::Quit() {
+  MainThread::Post([] { Main::Quit(); });
+}
 
 }  // namespace Nuvero::Engine::Platform

@@ -28,7 +28,9 @@ AppListener& AppListener::GetInstance() {
   return *slot;
 }
 
-void AppListener::ResetForTests() { Slot().reset(); }
+void AppListener::ResetForTests() {
+  Slot().reset();
+}
 
 AppListener::AppListener() {
   const std::string host = Engine::Platform::Config::Current().Get("defaultHost");
@@ -43,7 +45,8 @@ void AppListener::Initialize() {
   DataCenter::GetInstance().CreateScreen(0, canvas->GetWidth(), canvas->GetHeight());
   auto& session = *Session::instance;
   session.keyApp = keyApp;
-  if (!ServerMessageHandler::instance) ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
+  if (!ServerMessageHandler::instance)
+    ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
   safeAreaInsetX = 0;
 }
@@ -59,11 +62,17 @@ void AppListener::CreateCanvas() {
 // nothing to load before it.
 void AppListener::StartLoadImagesThread() {}
 
-bool AppListener::IsDesktop() { return Main::IsPC() && desktopModeEnabled; }
+bool AppListener::IsDesktop() {
+  return Main::IsPC() && desktopModeEnabled;
+}
 
-void AppListener::Exit() { Engine::Platform::App::Quit(); }
+void AppListener::Exit() {
+  Engine::Platform::App::Quit();
+}
 
-void AppListener::CancelAutoReconnect() { DataCenter::autoLoginState = 0; }
+void AppListener::CancelAutoReconnect() {
+  DataCenter::autoLoginState = 0;
+}
 
 void AppListener::RestartApp() {
   if (app) app->RestartApp();

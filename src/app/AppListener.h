@@ -32,7 +32,9 @@ class AppListener {
   static bool IsDesktop();
   static void Exit();
   static void CancelAutoReconnect();
-  void SetAppEventListener(std::shared_ptr<Listeners::AppEventListener> listener) { app = std::move(listener); }
+  void SetAppEventListener(std::shared_ptr<Listeners::AppEventListener> listener) {
+    app = std::move(listener);
+  }
   std::shared_ptr<Listeners::AppEventListener> GetAppEventListener() const { return app; }
   void RestartApp();
 

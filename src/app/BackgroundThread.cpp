@@ -39,7 +39,9 @@ void ThreadHandle::Join() {
   done_.wait(lock, [this] { return finished_; });
 }
 
-std::shared_ptr<ThreadHandle> ThreadHandle::Current() { return tCurrent.lock(); }
+std::shared_ptr<ThreadHandle> ThreadHandle::Current() {
+  return tCurrent.lock();
+}
 
 void ThreadHandle::MarkStarted(std::thread::id id) {
   std::lock_guard lock(mutex_);

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
+#include "app/BackgroundThread.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
 #include "app/PausedUpdateTask.h"
 #include "app/ScaleGUI.h"
 #include "app/SoundManager.h"
 #include "app/Utils.h"
-#include "app/BackgroundThread.h"
 #include "automation/DebugBridge.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
@@ -18,7 +18,6 @@
 #include "net/Session.h"
 #include "render/Graphics.h"
 #include "ui/TutorialPointer.h"
-#include "views/UguiViews.h"
 #include "world/ParticleShowerEffect.h"
 
 namespace Nuvero::Game {
@@ -28,10 +27,13 @@ int64_t Canvas::ping = 0;
 
 int64_t Canvas::FrameClockMillis() {
   static const auto start = std::chrono::steady_clock::now();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
-Canvas::Canvas() { Create(); }
+Canvas::Canvas() {
+  Create();
+}
 
 Canvas::~Canvas() = default;
 
@@ -59,7 +61,9 @@ int32_t Canvas::GetHeight() const {
   return height / std::max(1, DataCenter::GetInstance().zoomLevelScreen());
 }
 
-void Canvas::SetZoomLevel() { ScaleGUI::SelectZoomLevels(width, height); }
+void Canvas::SetZoomLevel() {
+  ScaleGUI::SelectZoomLevels(width, height);
+}
 
 void Canvas::UpdateFrame() {
   Session::DispatchPendingMessages();
@@ -86,12 +90,12 @@ void Canvas::CountFrame() {
 
 void Canvas::PaintFrame() {
   CountFrame();
-  ++UguiViews::frameNumber;
   if (!Graphics::IsRenderingDisabled() && graphics) {
     const auto origin = ScaleGUI::ViewOrigin;
-    graphics->BeginFrame(
-        Graphics::Vector2{static_cast<float>(ScaleGUI::WorldWidth), static_cast<float>(ScaleGUI::WorldHeight)},
-        Graphics::Vector2{static_cast<float>(origin.x), static_cast<float>(origin.y)}, ScaleGUI::ViewScale());
+    graphics->BeginFrame(Graphics::Vector2{static_cast<float>(ScaleGUI::WorldWidth),
+                                           static_cast<float>(ScaleGUI::WorldHeight)},
+                         Graphics::Vector2{static_cast<float>(origin.x), static_cast<float>(origin.y)},
+                         ScaleGUI::ViewScale());
     try {
       graphics->Clean();
       graphics->ResetClip();

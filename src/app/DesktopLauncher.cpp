@@ -5,7 +5,9 @@
 
 namespace Nuvero::Platform::Desktop {
 
-bool DesktopLauncher::IsAppInBackground() { return Main::IsInBackground(); }
+bool DesktopLauncher::IsAppInBackground() {
+  return Main::IsInBackground();
+}
 
 void DesktopLauncher::ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
                                     const std::u16string& title, const std::u16string& text,

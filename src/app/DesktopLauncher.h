@@ -6,7 +6,8 @@ namespace Nuvero::Platform::Desktop {
 
 // Answers the platform requests on every platform of this client: no restart,
 // no microphone, dialogs through the modal dialogs.
-class DesktopLauncher : public Game::Listeners::AppEventListener, public Game::Listeners::IDialogTextListener {
+class DesktopLauncher : public Game::Listeners::AppEventListener,
+                        public Game::Listeners::IDialogTextListener {
  public:
   void RestartApp() override {}
   void RequestRecordPermission(Game::Listeners::VoiceRecordPermissionCallback& callback) override {
@@ -14,8 +15,9 @@ class DesktopLauncher : public Game::Listeners::AppEventListener, public Game::L
   }
   bool IsMicrophoneSupported() override { return false; }
   bool IsAppInBackground() override;
-  void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener, const std::u16string& title,
-                     const std::u16string& text, const std::u16string& hint) override;
+  void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
+                     const std::u16string& title, const std::u16string& text,
+                     const std::u16string& hint) override;
   void ShowMessageDialog(const std::u16string& title, const std::u16string& message) override;
 };
 

@@ -98,7 +98,8 @@ int32_t GameCanvas::StepMarquee() {
   marqueeOffset += 2;
   const int32_t r = marqueeOffset;
   const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   if (r % static_cast<int32_t>(MarqueeText.size() * 50) == 0 || seconds % 60 == 0) marqueeOffset = 0;
   return r;
 }

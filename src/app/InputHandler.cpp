@@ -11,18 +11,35 @@ namespace KeyCode = Engine::Platform::KeyCode;
 
 int32_t InputHandler::MapKeyCode(int32_t key) {
   switch (key) {
-    case KeyCode::UpArrow: case 'w': return -1;
-    case KeyCode::DownArrow: case 's': return -2;
-    case KeyCode::LeftArrow: case 'a': return -3;
-    case KeyCode::RightArrow: case 'd': return -4;
-    case KeyCode::Space: return -5;
-    case KeyCode::Tab: return -15;
-    case KeyCode::Return: case KeyCode::KeypadEnter: return -16;
-    case KeyCode::Home: return 3;
-    case KeyCode::End: return 132;
-    case 'f': return 20;
-    case KeyCode::Backspace: return 8;
-    default: break;
+    case KeyCode::UpArrow:
+    case 'w':
+      return -1;
+    case KeyCode::DownArrow:
+    case 's':
+      return -2;
+    case KeyCode::LeftArrow:
+    case 'a':
+      return -3;
+    case KeyCode::RightArrow:
+    case 'd':
+      return -4;
+    case KeyCode::Space:
+      return -5;
+    case KeyCode::Tab:
+      return -15;
+    case KeyCode::Return:
+    case KeyCode::KeypadEnter:
+      return -16;
+    case KeyCode::Home:
+      return 3;
+    case KeyCode::End:
+      return 132;
+    case 'f':
+      return 20;
+    case KeyCode::Backspace:
+      return 8;
+    default:
+      break;
   }
   // Skill slots 1 to 5 on the digit row and the keypad.
   if (key >= '1' && key <= '5') return 15 + (key - '1');
@@ -34,7 +51,9 @@ int32_t InputHandler::ToGameCoordinate(int32_t canvasPixel) {
   return canvasPixel / DataCenter::GetInstance().zoomLevelScreen();
 }
 
-bool InputHandler::IsTypeable(char16_t c) { return c == 8 || c == 22 || c == 127 || c >= 32; }
+bool InputHandler::IsTypeable(char16_t c) {
+  return c == 8 || c == 22 || c == 127 || c >= 32;
+}
 
 void InputHandler::PointerPressed(Vector2Int p) {
   const int32_t gx = ToGameCoordinate(p.x), gy = ToGameCoordinate(p.y);
@@ -48,7 +67,9 @@ void InputHandler::PointerPressed(Vector2Int p) {
   canvas->OnPointerPressed(gx, gy);
 }
 
-void InputHandler::PointerDragged(Vector2Int p) { canvas->OnPointerDragged(ToGameCoordinate(p.x), ToGameCoordinate(p.y)); }
+void InputHandler::PointerDragged(Vector2Int p) {
+  canvas->OnPointerDragged(ToGameCoordinate(p.x), ToGameCoordinate(p.y));
+}
 
 void InputHandler::PointerReleased(Vector2Int p) {
   canvas->OnPointerReleased(ToGameCoordinate(p.x), ToGameCoordinate(p.y));

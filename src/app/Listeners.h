@@ -38,7 +38,8 @@ class IDialogTextListener {
  public:
   virtual ~IDialogTextListener() = default;
   virtual void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
-                             const std::u16string& title, const std::u16string& text, const std::u16string& hint) = 0;
+                             const std::u16string& title, const std::u16string& text,
+                             const std::u16string& hint) = 0;
   virtual void ShowMessageDialog(const std::u16string& title, const std::u16string& message) = 0;
 };
 

@@ -41,7 +41,9 @@ std::function<void()>& StartupFault() {
   return fault;
 }
 
-bool IsControlCharacter(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool IsControlCharacter(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 }  // namespace
 
 std::stop_source& Main::ShutdownSignal() {
@@ -53,6 +55,7 @@ Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
   if (instance == this) instance = nullptr;
+  if (instanceHost == &host && instance == nullptr) instanceHost = nullptr;
 }
 
 void Main::SetPlatformFlagsForTests(bool android, bool ios) {
@@ -60,7 +63,9 @@ void Main::SetPlatformFlagsForTests(bool android, bool ios) {
   isIOS = ios;
 }
 
-void Main::SetStartupFaultForTests(std::function<void()> fault) { StartupFault() = std::move(fault); }
+void Main::SetStartupFaultForTests(std::function<void()> fault) {
+  StartupFault() = std::move(fault);
+}
 
 void Main::ResetForTests() {
   instance = nullptr;
@@ -73,9 +78,13 @@ void Main::ResetForTests() {
   StartupFault() = nullptr;
 }
 
-SoftKeyboardInput* Main::SoftKeyboard() { return instance != nullptr ? instance->softKeyboard.get() : nullptr; }
+SoftKeyboardInput* Main::SoftKeyboard() {
+  return instance != nullptr ? instance->softKeyboard.get() : nullptr;
+}
 
-GameCanvas* Main::ActiveCanvas() { return AppListener::GetInstance().canvas.get(); }
+GameCanvas* Main::ActiveCanvas() {
+  return AppListener::GetInstance().canvas.get();
+}
 
 InputHandler* Main::Input() const {
   GameCanvas* canvas = ActiveCanvas();
@@ -201,7 +210,9 @@ Main::Vector2Int Main::PointerPosition() {
   return ScaleGUI::ScreenToCanvasPixels(p.x, y);
 }
 
-bool Main::AnyMouseButtonHeld() const { return heldMouseButtons[0] || heldMouseButtons[1] || heldMouseButtons[2]; }
+bool Main::AnyMouseButtonHeld() const {
+  return heldMouseButtons[0] || heldMouseButtons[1] || heldMouseButtons[2];
+}
 
 void Main::DispatchInput(GuiEvent& event) {
   InputHandler* input = Input();
@@ -240,7 +251,8 @@ void Main::DispatchInput(GuiEvent& event) {
     case GuiEventType::KeyUp:
       if (event.keyCode != 0 && heldKeys.erase(event.keyCode) > 0) input->KeyReleased(event.keyCode);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -28,7 +28,9 @@ void MainThread::InitializeOnLoad() {
   }
 }
 
-void MainThread::CaptureCurrentThread() { MainId().store(std::this_thread::get_id()); }
+void MainThread::CaptureCurrentThread() {
+  MainId().store(std::this_thread::get_id());
+}
 
 bool MainThread::IsMainThread() {
   std::thread::id id = MainId().load();

@@ -50,8 +50,8 @@ void ModalDialogs::ShowMessage(std::u16string title, std::u16string message, std
   Enqueue(std::move(request));
 }
 
-void ModalDialogs::ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener, std::u16string title,
-                                 std::u16string text, std::u16string hint) {
+void ModalDialogs::ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
+                                 std::u16string title, std::u16string text, std::u16string hint) {
   auto request = std::make_shared<TextInputRequest>();
   request->Listener = std::move(listener);
   request->Title = std::move(title);
@@ -60,7 +60,9 @@ void ModalDialogs::ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputLis
   Enqueue(std::move(request));
 }
 
-bool ModalDialogs::IsOpen() { return gOpen.load(std::memory_order_acquire); }
+bool ModalDialogs::IsOpen() {
+  return gOpen.load(std::memory_order_acquire);
+}
 
 void ModalDialogs::ResetOnLoad() {
   std::lock_guard lock(gQueueLock);
@@ -102,7 +104,8 @@ void ModalDialogs::Update() {
   }
   ShowCurrent();
   std::lock_guard lock(gQueueLock);
-  gOpen.store(current_ != nullptr || !gRequests.empty() || pendingCallback_ != nullptr, std::memory_order_release);
+  gOpen.store(current_ != nullptr || !gRequests.empty() || pendingCallback_ != nullptr,
+              std::memory_order_release);
 }
 
 void ModalDialogs::Begin(const std::shared_ptr<DialogRequest>& request) {
@@ -122,7 +125,8 @@ void ModalDialogs::ShowCurrent() {
     renderer_->Hide();
     return;
   }
-  const float scale = InterfaceScale(MessageDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
+  const float scale =
+      InterfaceScale(MessageDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
   renderer_->Show(TextUtils::ToUtf8(message->Title), TextUtils::ToUtf8(message->Message),
                   TextUtils::ToUtf8(MessageBox::ConfirmLabel), scale);
 }
@@ -138,7 +142,8 @@ void ModalDialogs::OnGuiEvent(GuiEvent& event) {
   const MessageRequest* message = CurrentMessage();
   if (message == nullptr || event.used) return;
   if (event.type == GuiEventType::KeyDown &&
-      (event.keyCode == KeyCode::Return || event.keyCode == KeyCode::KeypadEnter || event.keyCode == KeyCode::Escape)) {
+      (event.keyCode == KeyCode::Return || event.keyCode == KeyCode::KeypadEnter ||
+       event.keyCode == KeyCode::Escape)) {
     event.used = true;
     FinishMessage(message);
     return;

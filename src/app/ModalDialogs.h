@@ -53,8 +53,8 @@ class ModalDialogs {
   ModalDialogs& operator=(const ModalDialogs&) = delete;
 
   static void ShowMessage(std::u16string title, std::u16string message, std::function<void()> closed);
-  static void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener, std::u16string title,
-                            std::u16string text, std::u16string hint);
+  static void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
+                            std::u16string title, std::u16string text, std::u16string hint);
   static bool IsOpen();
   // At application load: empties the queue.
   static void ResetOnLoad();

@@ -104,13 +104,16 @@ ScaleGUI::Vector2 ScaleGUI::ScreenToWorld(float screenX, float screenY) {
 ScaleGUI::Vector2Int ScaleGUI::ScreenToCanvasPixels(float screenX, float screenY) {
   const Vector2 w = ScreenToWorld(screenX, screenY);
   auto& data = DataCenter::GetInstance();
-  const float ratio = static_cast<float>(data.zoomLevelScreen()) / static_cast<float>(std::max(1, data.zoomLevel()));
-  return Vector2Int{static_cast<int32_t>(std::floor(w.x * ratio)), static_cast<int32_t>(std::floor(w.y * ratio))};
+  const float ratio =
+      static_cast<float>(data.zoomLevelScreen()) / static_cast<float>(std::max(1, data.zoomLevel()));
+  return Vector2Int{static_cast<int32_t>(std::floor(w.x * ratio)),
+                    static_cast<int32_t>(std::floor(w.y * ratio))};
 }
 
 ScaleGUI::Vector2 ScaleGUI::WorldToScreen(float worldX, float worldY) {
   const Vector2 scale = ViewScale();
-  return Vector2{scale.x * worldX + static_cast<float>(ViewOrigin.x), scale.y * worldY + static_cast<float>(ViewOrigin.y)};
+  return Vector2{scale.x * worldX + static_cast<float>(ViewOrigin.x),
+                 scale.y * worldY + static_cast<float>(ViewOrigin.y)};
 }
 
 }  // namespace Nuvero::Game

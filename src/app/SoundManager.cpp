@@ -17,6 +17,8 @@ SoundManager& SoundManager::GetInstance() {
   return *slot;
 }
 
-void SoundManager::ResetForTests() { Slot().reset(); }
+void SoundManager::ResetForTests() {
+  Slot().reset();
+}
 
 }  // namespace Nuvero::Game

@@ -16,7 +16,8 @@ namespace {
 std::optional<int32_t> ParsePort(const std::string& text) {
   int32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 65535) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 65535)
+    return std::nullopt;
   return value;
 }
 }  // namespace
@@ -26,9 +27,12 @@ std::vector<std::string>& DebugBridge::Args() {
   return args;
 }
 
-void DebugBridge::SetCommandLine(std::vector<std::string> args) { Args() = std::move(args); }
+void DebugBridge::SetCommandLine(std::vector<std::string> args) {
+  Args() = std::move(args);
+}
 
-std::optional<int32_t> DebugBridge::ConfiguredPort(const std::vector<std::string>& args, const char* environmentValue) {
+std::optional<int32_t> DebugBridge::ConfiguredPort(const std::vector<std::string>& args,
+                                                   const char* environmentValue) {
   for (size_t i = 0; i + 1 < args.size(); ++i) {
     if (args[i] == "-debugPort") return ParsePort(args[i + 1]);
   }

@@ -21,7 +21,8 @@ class DebugBridge {
   static void AfterRender(Canvas* canvas);
   // The port from the arguments (winning) or the environment; none when absent
   // or not a number from 1 to 65535.
-  static std::optional<int32_t> ConfiguredPort(const std::vector<std::string>& args, const char* environmentValue);
+  static std::optional<int32_t> ConfiguredPort(const std::vector<std::string>& args,
+                                               const char* environmentValue);
 
   static bool enabled;
   static int32_t port;

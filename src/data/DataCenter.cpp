@@ -43,6 +43,8 @@ void DataCenter::CreateScreen(int32_t, int32_t width, int32_t height) {
   AppListener::StartLoadImagesThread();
 }
 
-void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) { currentScreen = std::move(screen); }
+void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
+  currentScreen = std::move(screen);
+}
 
 }  // namespace Nuvero::Game

@@ -20,7 +20,9 @@ GameSettings& GameSettings::GetInstance() {
   return *slot;
 }
 
-void GameSettings::ResetForTests() { Slot().reset(); }
+void GameSettings::ResetForTests() {
+  Slot().reset();
+}
 
 // A new block: sound and music on.
 GameSettings::GameSettings() {

@@ -18,6 +18,8 @@ std::shared_ptr<GameScreen> GameScreen::GetInstance() {
   return slot;
 }
 
-void GameScreen::ResetForTests() { Slot().reset(); }
+void GameScreen::ResetForTests() {
+  Slot().reset();
+}
 
 }  // namespace Nuvero::Game

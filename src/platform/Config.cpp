@@ -14,8 +14,8 @@ namespace Nuvero::Engine::Platform {
 
 namespace {
 constexpr std::array<std::string_view, 11> KeyList = {
-    "dataUrl",        "serverListUrl", "defaultHost",        "reachabilityHost", "probeExemptHost", "homePage",
-    "appKey",         "hiddenServerDigest", "voiceHost",     "voiceUploadPort",  "voiceDownloadPort",
+    "dataUrl", "serverListUrl",      "defaultHost", "reachabilityHost", "probeExemptHost",   "homePage",
+    "appKey",  "hiddenServerDigest", "voiceHost",   "voiceUploadPort",  "voiceDownloadPort",
 };
 
 std::string_view Trim(std::string_view s) {
@@ -24,7 +24,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-bool IsKnown(std::string_view key) { return std::find(KeyList.begin(), KeyList.end(), key) != KeyList.end(); }
+bool IsKnown(std::string_view key) {
+  return std::find(KeyList.begin(), KeyList.end(), key) != KeyList.end();
+}
 
 std::mutex& CurrentMutex() {
   static std::mutex m;
@@ -36,7 +38,9 @@ Config& CurrentSlot() {
 }
 }  // namespace
 
-std::span<const std::string_view> Config::Keys() { return KeyList; }
+std::span<const std::string_view> Config::Keys() {
+  return KeyList;
+}
 
 std::string Config::EnvironmentName(std::string_view key) {
   std::string out = "NUVERO_";
@@ -84,7 +88,8 @@ Config Config::Parse(std::string_view text, const Environment& env) {
     std::string_view key = Trim(line.substr(0, eq));
     std::string_view value = Trim(line.substr(eq + 1));
     if (!IsKnown(key)) {
-      Log::Warning("Config line " + std::to_string(lineNo) + ": unknown key '" + std::string(key) + "', skipped");
+      Log::Warning("Config line " + std::to_string(lineNo) + ": unknown key '" + std::string(key) +
+                   "', skipped");
       continue;
     }
     config.Set(key, std::string(value));

@@ -29,7 +29,8 @@ class Config {
   static Config Parse(std::string_view text, const Environment& env = ProcessEnvironment);
   // Reads the file; a missing file gives only the environment's values, and is
   // an error (false in `found`) only for the caller to judge.
-  static Config Load(const std::string& path, bool* found = nullptr, const Environment& env = ProcessEnvironment);
+  static Config Load(const std::string& path, bool* found = nullptr,
+                     const Environment& env = ProcessEnvironment);
 
   // The value, or the empty string.
   std::string Get(std::string_view key) const;

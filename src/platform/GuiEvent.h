@@ -6,15 +6,25 @@
 
 namespace Nuvero::Engine::Platform {
 
-enum class GuiEventType { MouseDown, MouseUp, MouseMove, MouseDrag, KeyDown, KeyUp, ScrollWheel, Layout, Repaint };
+enum class GuiEventType {
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  MouseDrag,
+  KeyDown,
+  KeyUp,
+  ScrollWheel,
+  Layout,
+  Repaint
+};
 
 // One event of the immediate GUI stream: each input event of a frame, then
 // layout and repaint. Typed text arrives as key-down events with keyCode 0 and
 // the character set.
 struct GuiEvent {
   GuiEventType type = GuiEventType::Layout;
-  int32_t button = 0;     // 0 left, 1 right, 2 middle
-  int32_t keyCode = 0;    // classic numbering (platform/KeyCode.h)
+  int32_t button = 0;   // 0 left, 1 right, 2 middle
+  int32_t keyCode = 0;  // classic numbering (platform/KeyCode.h)
   char16_t character = 0;
   bool shift = false;
   bool control = false;

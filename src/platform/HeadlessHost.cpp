@@ -14,7 +14,9 @@ HeadlessHost::HeadlessHost(int32_t width, int32_t height)
   CreateTarget();
 }
 
-HeadlessHost::~HeadlessHost() { DestroyTarget(); }
+HeadlessHost::~HeadlessHost() {
+  DestroyTarget();
+}
 
 void HeadlessHost::CreateTarget() {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -33,9 +35,12 @@ void HeadlessHost::DestroyTarget() {
   surface_ = nullptr;
 }
 
-void HeadlessHost::AdvanceFrame(double seconds) { RunFrame(seconds); }
+void HeadlessHost::AdvanceFrame(double seconds) {
+  RunFrame(seconds);
+}
 
 void HeadlessHost::RunTicks(int64_t ticks) {
+  if (Options().fixedDeltaTime <= 0) return;
   const int64_t target = FixedStepCount() + ticks;
   // A paused host runs no frames; give up rather than spin.
   while (FixedStepCount() < target && !QuitRequested() && !Paused() && Root() != nullptr) {
@@ -63,7 +68,8 @@ void HeadlessHost::MovePointer(Vector2 position) {
   SetPointerTopLeft(position);
   bool held = buttons_[0] || buttons_[1] || buttons_[2];
   int32_t button = buttons_[0] ? 0 : buttons_[1] ? 1 : 2;
-  QueueEvent(GuiEvent::Mouse(held ? GuiEventType::MouseDrag : GuiEventType::MouseMove, held ? button : 0, position));
+  QueueEvent(
+      GuiEvent::Mouse(held ? GuiEventType::MouseDrag : GuiEventType::MouseMove, held ? button : 0, position));
 }
 
 void HeadlessHost::KeyDown(int32_t keyCode, char16_t character, bool control, bool repeat) {
@@ -73,13 +79,17 @@ void HeadlessHost::KeyDown(int32_t keyCode, char16_t character, bool control, bo
   QueueEvent(e);
 }
 
-void HeadlessHost::KeyUp(int32_t keyCode) { QueueEvent(GuiEvent::Key(GuiEventType::KeyUp, keyCode)); }
+void HeadlessHost::KeyUp(int32_t keyCode) {
+  QueueEvent(GuiEvent::Key(GuiEventType::KeyUp, keyCode));
+}
 
 void HeadlessHost::SetButtonHeld(int32_t button, bool held) {
   if (button >= 0 && button < 3) buttons_[button] = held;
 }
 
-bool HeadlessHost::IsMouseButtonHeld(int32_t button) const { return button >= 0 && button < 3 && buttons_[button]; }
+bool HeadlessHost::IsMouseButtonHeld(int32_t button) const {
+  return button >= 0 && button < 3 && buttons_[button];
+}
 
 void HeadlessHost::SetWindowSize(int32_t width, int32_t height, bool) {
   if (width < 1 || height < 1 || (width == width_ && height == height_)) return;

@@ -58,7 +58,8 @@ void Host::RunFrame(double deltaSeconds) {
     // While an event is handled, the pointer is where that event happened.
     if (event.type == GuiEventType::MouseDown || event.type == GuiEventType::MouseUp ||
         event.type == GuiEventType::MouseMove || event.type == GuiEventType::MouseDrag) {
-      pointer_ = Vector2{event.mousePosition.x, static_cast<float>(ScreenHeight() - 1) - event.mousePosition.y};
+      pointer_ =
+          Vector2{event.mousePosition.x, static_cast<float>(ScreenHeight() - 1) - event.mousePosition.y};
     }
     root_->OnGuiEvent(event);
   }

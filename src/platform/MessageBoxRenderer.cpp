@@ -13,16 +13,19 @@ namespace Nuvero::Engine::Platform {
 namespace {
 constexpr const char* FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-SDL_FRect ToSdl(const MessageBoxRenderer::Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+SDL_FRect ToSdl(const MessageBoxRenderer::Rect& r) {
+  return SDL_FRect{r.x, r.y, r.w, r.h};
+}
 
 // Draws UTF-8 text; `wrap` > 0 wraps at that many pixels. Centred in `box` when
 // `centre` is set, else at its top left.
-void DrawText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, const MessageBoxRenderer::Rect& box,
-              int wrap, bool centre) {
+void DrawText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
+              const MessageBoxRenderer::Rect& box, int wrap, bool centre) {
   if (font == nullptr || text.empty()) return;
   SDL_Color white{235, 235, 235, 255};
-  SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap))
-                                  : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  SDL_Surface* surface =
+      wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap))
+               : TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (surface == nullptr) return;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (texture != nullptr) {
@@ -75,8 +78,8 @@ float MessageBoxRenderer::MessageHeight(float scale) {
   const int wrap = static_cast<int>((DialogWidth - 2 * Padding) * scale);
   TTF_Font* font = FontFor(scale);
   if (font == nullptr || message_.empty()) return 20 * scale;
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, message_.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, message_.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrap));
   if (surface == nullptr) return 20 * scale;
   float h = static_cast<float>(surface->h);
   SDL_FreeSurface(surface);
@@ -91,7 +94,8 @@ MessageBoxRenderer::Layout MessageBoxRenderer::LayoutFor(int32_t screenWidth, in
   Layout layout;
   layout.scale = s;
   layout.window = Rect{(W - DialogWidth) * 0.5f * s, (H - h) * 0.5f * s, DialogWidth * s, h * s};
-  layout.button = Rect{layout.window.x + 165 * s, layout.window.y + (h - 44) * s, ButtonWidth * s, ButtonHeight * s};
+  layout.button =
+      Rect{layout.window.x + 165 * s, layout.window.y + (h - 44) * s, ButtonWidth * s, ButtonHeight * s};
   return layout;
 }
 

@@ -16,10 +16,14 @@ namespace {
 
 int32_t ButtonIndex(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return sdlButton;  // extra buttons keep a number the game ignores
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return sdlButton;  // extra buttons keep a number the game ignores
   }
 }
 
@@ -70,8 +74,9 @@ SdlHost::SdlHost(int32_t width, int32_t height, std::string title) {
     Log::Error(std::string("SDL video: ") + SDL_GetError());
     return;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
-                             std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
+                       std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     Log::Error(std::string("SDL window: ") + SDL_GetError());
     return;
@@ -109,10 +114,14 @@ void SdlHost::SetWindowSize(int32_t width, int32_t height, bool windowed) {
 bool SdlHost::IsMouseButtonHeld(int32_t button) const {
   uint32_t state = SDL_GetMouseState(nullptr, nullptr);
   switch (button) {
-    case 0: return (state & SDL_BUTTON_LMASK) != 0;
-    case 1: return (state & SDL_BUTTON_RMASK) != 0;
-    case 2: return (state & SDL_BUTTON_MMASK) != 0;
-    default: return false;
+    case 0:
+      return (state & SDL_BUTTON_LMASK) != 0;
+    case 1:
+      return (state & SDL_BUTTON_RMASK) != 0;
+    case 2:
+      return (state & SDL_BUTTON_MMASK) != 0;
+    default:
+      return false;
   }
 }
 
@@ -124,29 +133,40 @@ void SdlHost::PumpEvents(bool& closeRequested) {
     SDL_GetWindowSize(window_, &ww, &wh);
     // Mouse coordinates are window points; the screen is the drawable's pixels.
     auto toPixels = [&](int x, int y) {
-      return Vector2{static_cast<float>(x) * w / std::max(1, ww), static_cast<float>(y) * h / std::max(1, wh)};
+      return Vector2{static_cast<float>(x) * w / std::max(1, ww),
+                     static_cast<float>(y) * h / std::max(1, wh)};
     };
     auto setPointer = [&](Vector2 p) { SetPointer(Vector2{p.x, static_cast<float>(h - 1) - p.y}); };
     switch (ev.type) {
-      case SDL_QUIT: closeRequested = true; break;
+      case SDL_QUIT:
+        closeRequested = true;
+        break;
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED: ReportFocus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: ReportFocus(false); break;
-          case SDL_WINDOWEVENT_MINIMIZED: ReportPause(true); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ReportFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            ReportFocus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            ReportPause(true);
+            break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
             if (Paused()) ReportPause(false);
             break;
-          default: break;
+          default:
+            break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         Vector2 p = toPixels(ev.button.x, ev.button.y);
         setPointer(p);
-        GuiEvent e = GuiEvent::Mouse(ev.type == SDL_MOUSEBUTTONDOWN ? GuiEventType::MouseDown : GuiEventType::MouseUp,
-                                     ButtonIndex(ev.button.button), p);
+        GuiEvent e =
+            GuiEvent::Mouse(ev.type == SDL_MOUSEBUTTONDOWN ? GuiEventType::MouseDown : GuiEventType::MouseUp,
+                            ButtonIndex(ev.button.button), p);
         SetModifiers(e, static_cast<uint16_t>(SDL_GetModState()));
         QueueEvent(e);
         break;
@@ -157,7 +177,8 @@ void SdlHost::PumpEvents(bool& closeRequested) {
         uint32_t s = ev.motion.state;
         bool held = (s & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK | SDL_BUTTON_MMASK)) != 0;
         int32_t button = (s & SDL_BUTTON_LMASK) ? 0 : (s & SDL_BUTTON_RMASK) ? 1 : 2;
-        QueueEvent(GuiEvent::Mouse(held ? GuiEventType::MouseDrag : GuiEventType::MouseMove, held ? button : 0, p));
+        QueueEvent(
+            GuiEvent::Mouse(held ? GuiEventType::MouseDrag : GuiEventType::MouseMove, held ? button : 0, p));
         break;
       }
       case SDL_KEYDOWN:
@@ -179,7 +200,8 @@ void SdlHost::PumpEvents(bool& closeRequested) {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -218,9 +240,10 @@ void SdlHost::Present() {
   if (!pendingScreenshot_.empty()) {
     int w = ScreenWidth(), h = ScreenHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    screenshotOk_ = shot != nullptr &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-                    IMG_SavePNG(shot, pendingScreenshot_.c_str()) == 0;
+    screenshotOk_ =
+        shot != nullptr &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, pendingScreenshot_.c_str()) == 0;
     if (!screenshotOk_) Log::Error("Screenshot " + pendingScreenshot_ + ": " + SDL_GetError());
     if (shot != nullptr) SDL_FreeSurface(shot);
     pendingScreenshot_.clear();

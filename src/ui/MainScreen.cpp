@@ -22,7 +22,8 @@ void MainScreen::Init() {
 }
 
 bool MainScreen::HasWindow(const UiContainer* window) const {
-  return std::any_of(windowStack.begin(), windowStack.end(), [window](const auto& w) { return w.get() == window; });
+  return std::any_of(windowStack.begin(), windowStack.end(),
+                     [window](const auto& w) { return w.get() == window; });
 }
 
 void MainScreen::OpenWindow(std::shared_ptr<UiContainer> window) {
@@ -46,6 +47,8 @@ void MainScreen::ReleasePointer(int32_t x, int32_t y) {
   if (topWindow != nullptr) topWindow->OnPointerReleased(x, y);
 }
 
-void MainScreen::RefreshTop() { topWindow = windowStack.empty() ? nullptr : windowStack.back().get(); }
+void MainScreen::RefreshTop() {
+  topWindow = windowStack.empty() ? nullptr : windowStack.back().get();
+}
 
 }  // namespace Nuvero::Game

@@ -5,8 +5,17 @@ namespace Nuvero::Game {
 int64_t UguiViews::frameNumber = 0;
 int64_t UguiViews::lastInputFrame = -1;
 
-bool UguiViews::PaintInPlaceOf(UiContainer&, Graphics&) { return false; }
+// No view type is registered yet: there is nothing to bind or refresh.
+void UguiViews::Update() {
+  ++frameNumber;
+}
 
-void UguiViews::NoteInputHandled() { lastInputFrame = frameNumber; }
+bool UguiViews::PaintInPlaceOf(UiContainer&, Graphics&) {
+  return false;
+}
+
+void UguiViews::NoteInputHandled() {
+  lastInputFrame = frameNumber;
+}
 
 }  // namespace Nuvero::Game

@@ -13,7 +13,7 @@ class UiContainer;
 class UguiViews {
  public:
   // Once per rendered frame: binds, releases and refreshes the views.
-  static void Update() {}
+  static void Update();
   // True when a bound view was rendered in the window's place.
   static bool PaintInPlaceOf(UiContainer& window, Graphics& g);
   static bool IsPointerOverInteractiveView() { return false; }
@@ -21,7 +21,7 @@ class UguiViews {
   // Records the frame of the latest input.
   static void NoteInputHandled();
   static int64_t LastInputFrame() { return lastInputFrame; }
-  // Counted by the paint pass.
+  // Frames seen by Update.
   static int64_t frameNumber;
 
  private:

@@ -12,7 +12,8 @@ namespace {
 
 class LoggingWindow : public UiWindow {
  public:
-  explicit LoggingWindow(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  explicit LoggingWindow(std::vector<std::string>& log, std::string name)
+      : log_(log), name_(std::move(name)) {}
   void RebuildAllTouchRegions() override { log_.push_back(name_ + " regions"); }
   void UpdateAll() override {
     log_.push_back(name_ + " update");
@@ -56,7 +57,8 @@ TEST_F(GameCanvasTest, AWindowOpenedDuringTheTickIsSteppedInTheSameTick) {
   first->onUpdate = [&] { screen->OpenWindow(second); };
   screen->OpenWindow(first);
   canvas->UpdateFrame();
-  EXPECT_EQ(log, (std::vector<std::string>{"a regions", "a update", "a keys", "b regions", "b update", "b keys"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a regions", "a update", "a keys", "b regions", "b update", "b keys"}));
   EXPECT_EQ(DataCenter::GetInstance().gameTick, 1);
   EXPECT_EQ(screen->topWindow, second.get());
 }
@@ -67,7 +69,8 @@ TEST_F(GameCanvasTest, APressWithoutReleaseIsReleasedAtItsPointFirst) {
   canvas->OnPointerPressed(10, 20);
   canvas->OnPointerPressed(30, 40);
   canvas->OnPointerReleased(31, 41);
-  EXPECT_EQ(log, (std::vector<std::string>{"w press 10,20", "w release 10,20", "w press 30,40", "w release 31,41"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"w press 10,20", "w release 10,20", "w press 30,40",
+                                           "w release 31,41"}));
   EXPECT_FALSE(canvas->isPointerDown);
 }
 

@@ -4,10 +4,10 @@
 
 #include "app/App.h"
 #include "app/BackgroundThread.h"
+#include "app/ClientFixture.h"
 #include "app/MainThread.h"
 #include "app/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
-#include "app/ClientFixture.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
@@ -145,7 +145,8 @@ TEST_F(ClientTest, QuitFromAWorkerShutsDownOnceOnTheNextFrame) {
   Frame();
   const int ticks = data.gameTick;
 
-  Engine::Platform::BackgroundThread::Start([] { Engine::Platform::App::Quit(); }, "Nuvero test quit")->Join();
+  Engine::Platform::BackgroundThread::Start([] { Engine::Platform::App::Quit(); }, "Nuvero test quit")
+      ->Join();
   EXPECT_FALSE(root->IsQuitRequested());
   EXPECT_FALSE(Main::ShutdownToken().stop_requested());
 
@@ -273,7 +274,8 @@ TEST_F(ClientTest, DeleteRepeatsTypeEachTimeAndPasteTypesOnce) {
   host.KeyDown(KeyCode::Delete, 0, false, true);
   host.KeyUp(KeyCode::Delete);
   Frame();
-  EXPECT_EQ(input->Take(), (std::vector<std::string>{"key+ 127", "char 127", "char 127", "char 127", "key- 127"}));
+  EXPECT_EQ(input->Take(),
+            (std::vector<std::string>{"key+ 127", "char 127", "char 127", "char 127", "key- 127"}));
 
   host.KeyDown(KeyCode::V, u'v', true);
   host.KeyDown(KeyCode::V, u'v', true, true);
@@ -293,7 +295,8 @@ TEST_F(ClientTest, AnOpenDialogWithholdsInputFromTheGame) {
   StartWithRecordingInput();
   int closed = 0;
   Engine::Platform::BackgroundThread::Start(
-      [&closed] { Game::MessageBox::Show(u"Thông báo", u"Xin chào", [&closed] { ++closed; }); }, "Nuvero test dialog")
+      [&closed] { Game::MessageBox::Show(u"Thông báo", u"Xin chào", [&closed] { ++closed; }); },
+      "Nuvero test dialog")
       ->Join();
   EXPECT_TRUE(Game::ModalDialogs::IsOpen());
   host.KeyDown('a', u'a');
@@ -338,7 +341,8 @@ TEST_F(ClientTest, TheTopWindowGetsInputInGameUnits) {
   host.KeyDown(KeyCode::UpArrow);
   host.KeyDown(0, u'x');
   Frame();
-  EXPECT_EQ(window->log, (std::vector<std::string>{"press 240,135", "release 240,135", "key -1", "typed 120"}));
+  EXPECT_EQ(window->log,
+            (std::vector<std::string>{"press 240,135", "release 240,135", "key -1", "typed 120"}));
   EXPECT_EQ(window->updates, 1);
 }
 

@@ -10,11 +10,11 @@ namespace {
 TEST(GameSettings, FixedIndexesAndBounds) {
   GameSettings::ResetForTests();
   auto& s = GameSettings::GetInstance();
-  EXPECT_TRUE(s.ReadBoolean(0));   // sound on in a new block
-  EXPECT_TRUE(s.ReadBoolean(1));   // music on
-  EXPECT_EQ(s.ReadByte(2), 2);     // always 2
+  EXPECT_TRUE(s.ReadBoolean(0));  // sound on in a new block
+  EXPECT_TRUE(s.ReadBoolean(1));  // music on
+  EXPECT_EQ(s.ReadByte(2), 2);    // always 2
   s.WriteBoolean(18, true);
-  EXPECT_EQ(s.ReadByte(18), 0);    // always 0
+  EXPECT_EQ(s.ReadByte(18), 0);  // always 0
   s.WriteBoolean(12, true);
   EXPECT_FALSE(s.ReadBoolean(12));  // always false
   s.WriteBoolean(20, true);

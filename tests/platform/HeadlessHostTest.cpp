@@ -15,7 +15,8 @@ namespace {
 // Logs every call of the host, and draws nothing.
 class RecordingRoot : public RootObject, public FrameRenderer {
  public:
-  explicit RecordingRoot(std::vector<std::string>& log, std::string name = "render") : log_(log), name_(name) {}
+  explicit RecordingRoot(std::vector<std::string>& log, std::string name = "render")
+      : log_(log), name_(name) {}
   void OnLoad() override { log_.push_back("load"); }
   void OnStart() override { log_.push_back("start"); }
   void OnFixedStep() override {
@@ -86,8 +87,9 @@ TEST_F(HeadlessHostTest, StepsThenFrameThenGuiEventsThenRenderers) {
   const std::string key = std::to_string(static_cast<int>(GuiEventType::KeyDown));
   const std::string layout = std::to_string(static_cast<int>(GuiEventType::Layout));
   const std::string repaint = std::to_string(static_cast<int>(GuiEventType::Repaint));
-  EXPECT_EQ(log, (std::vector<std::string>{"step", "step", "frame", "gui " + down, "gui " + key, "gui " + layout,
-                                           "gui " + repaint, "render 320x180", "late 320x180"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"step", "step", "frame", "gui " + down, "gui " + key, "gui " + layout,
+                                      "gui " + repaint, "render 320x180", "late 320x180"}));
   host.RemoveFrameRenderer(&late);
   host.RemoveFrameRenderer(&root);
 }
@@ -121,15 +123,16 @@ TEST_F(HeadlessHostTest, ClearsToTheCameraColourAndWritesAPng) {
   EXPECT_EQ(host.PixelAt(0, 0), 0xFFFF0000u);
   EXPECT_EQ(host.PixelAt(319, 179), 0xFFFF0000u);
 
-  const auto path = std::filesystem::temp_directory_path() / ("nuvero-shot-" + std::to_string(::getpid()) + ".png");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("nuvero-shot-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(host.SaveScreenshot(path.string()));
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> head(24);
   in.read(reinterpret_cast<char*>(head.data()), 24);
   std::filesystem::remove(path);
   // PNG signature, then the IHDR chunk: width 320, height 180.
-  const std::vector<unsigned char> expected = {0x89, 'P',  'N',  'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D,
-                                               'I',  'H',  'D',  'R', 0,    0,    0x01, 0x40, 0, 0, 0, 0xB4};
+  const std::vector<unsigned char> expected = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D,
+                                               'I',  'H', 'D', 'R', 0,    0,    0x01, 0x40, 0, 0, 0, 0xB4};
   head[8] = head[9] = head[10] = 0;  // the IHDR length is 13: its high bytes are 0
   EXPECT_EQ(head, expected);
 }
