@@ -12,6 +12,7 @@ namespace Nuvero::Game {
 class GameCanvas : public Canvas {
  public:
   static constexpr std::u16string_view MarqueeText = u"Chúc anh em chơi game vui vẻ";
+  static_assert(MarqueeText.size() == 28, "the greeting restarts after 28 x 50 units");
 
   GameCanvas() = default;
 

@@ -209,7 +209,8 @@ void SdlHost::PumpEvents(bool& closeRequested) {
 bool SdlHost::Run(RootObject& root, int64_t maxTicks, const std::string& screenshot) {
   StartRoot(root);
   const uint64_t frequency = SDL_GetPerformanceFrequency();
-  uint64_t last = SDL_GetPerformanceCounter();
+  const uint64_t started = SDL_GetPerformanceCounter();
+  uint64_t last = started;
   bool closeRequested = false;
   while (!closeRequested && !QuitRequested() && (maxTicks <= 0 || FixedStepCount() < maxTicks)) {
     PumpEvents(closeRequested);
@@ -232,6 +233,10 @@ bool SdlHost::Run(RootObject& root, int64_t maxTicks, const std::string& screens
     }
   }
   bool ok = screenshot.empty() || SaveScreenshot(screenshot);
+  const double seconds =
+      static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(frequency);
+  Log::Info("Ran " + std::to_string(FrameCount()) + " frames and " + std::to_string(FixedStepCount()) +
+            " ticks in " + std::to_string(seconds) + " s");
   EndRoot();
   return ok;
 }

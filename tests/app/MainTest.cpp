@@ -77,6 +77,18 @@ TEST_F(ClientTest, DesktopStartUsesTheStoredWindowSize) {
   small.End();
 }
 
+TEST_F(ClientTest, AResolutionChangeIsForDesktopsOnly) {
+  host.Start(*root);
+  EXPECT_FALSE(Main::RequestResolution(1600, 900));  // the phone build
+  Main::SetPlatformFlagsForTests(false, false);
+  EXPECT_FALSE(Main::RequestResolution(0, 900));
+  EXPECT_TRUE(Main::RequestResolution(2400, 1080));
+  EXPECT_EQ(host.ScreenWidth(), 2400);
+  EXPECT_EQ(Game::ScaleGUI::LayoutWidth, 1200);
+  EXPECT_EQ(Game::ScaleGUI::WorldWidth, 2400);
+  EXPECT_EQ(Game::ScaleGUI::ViewSize, (Engine::Platform::Vector2Int{2400, 1080}));
+}
+
 TEST_F(ClientTest, ASecondRootObjectRemovesItself) {
   host.Start(*root);
   Engine::Platform::HeadlessHost other(640, 360);
