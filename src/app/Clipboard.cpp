@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <memory>
 
-#include "app/MainThreadAccess.h"
+#include "app/MainThread.h"
 #include "app/TextUtils.h"
 #include "platform/ClipboardService.h"
 #include "platform/Log.h"
@@ -44,10 +44,10 @@ std::u16string Clipboard::ReadSystemClipboard() {
 }
 
 std::u16string Clipboard::GetText() {
-  if (MainThreadAccess::IsMainThread()) return ReadSystemClipboard();
+  if (MainThread::IsMainThread()) return ReadSystemClipboard();
   auto signal = std::make_shared<RefreshSignal>();
   try {
-    MainThreadAccess::Post([signal] {
+    MainThread::Post([signal] {
       ReadSystemClipboard();
       std::lock_guard lock(signal->mutex);
       signal->set = true;
@@ -69,7 +69,7 @@ void Clipboard::SetText(std::u16string_view text) {
   }
   const std::string utf8 = Game::TextUtils::ToUtf8(text);
   try {
-    MainThreadAccess::RunOrPost([utf8] {
+    MainThread::RunOrPost([utf8] {
       try {
         ClipboardService::Current()->SetText(utf8);
       } catch (const std::exception& error) {

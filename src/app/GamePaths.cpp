@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "app/Errors.h"
-#include "app/MainThreadAccess.h"
+#include "app/MainThread.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Engine::Platform {
@@ -103,7 +103,7 @@ std::string GamePaths::AssetsRoot() {
 }
 
 void GamePaths::Initialize() {
-  if (!MainThreadAccess::IsMainThread())
+  if (!MainThread::IsMainThread())
     throw Game::InvalidOperationException("GamePaths.Initialize must be called on the Corvel main thread.");
   const std::string persistent = PersistentFolder();
   Roots roots;
@@ -125,7 +125,7 @@ bool GamePaths::IsInitialized() {
 
 void GamePaths::EnsureInitialized() {
   if (IsInitialized()) return;
-  if (MainThreadAccess::IsMainThread()) {
+  if (MainThread::IsMainThread()) {
     Initialize();
     return;
   }

@@ -7,6 +7,7 @@
 namespace Nuvero::Game {
 
 class MainScreen;
+class TutorialPointer;
 
 // The store of game data and client-wide state. One per process.
 class DataCenter {
@@ -63,6 +64,20 @@ class DataCenter {
   bool UsesStandardBatch() const { return true; }
   // Source pixels per image pixel: 1, never changed.
   float imageScale = 1;
+
+  // Sets the screen size (480 x 270 below 1), the platform type and the cover
+  // size, makes a new version-check screen current, creates the tutorial pointer
+  // once and starts the initial image loading. `mode` is not used.
+  void CreateScreen(int32_t mode, int32_t width, int32_t height);
+  // Makes `screen` current.
+  void SetScreen(std::shared_ptr<MainScreen> screen);
+
+  // The one pointer of the tutorial, created by the first CreateScreen.
+  std::shared_ptr<TutorialPointer> tutorialPointer;
+  // Cleared to make the HUD build its cache again.
+  bool isHudCached = false;
+  // 0: no automatic re-login.
+  static int32_t autoLoginState;
 
  private:
   DataCenter() = default;

@@ -2,16 +2,26 @@
 
 namespace Nuvero::Game {
 
-std::shared_ptr<GameScreen> GameScreen::GetInstance() {
-  static std::shared_ptr<GameScreen> instance = std::make_shared<GameScreen>();
+namespace {
+std::shared_ptr<GameScreen>& Slot() {
+  static std::shared_ptr<GameScreen> instance;
   return instance;
 }
+}  // namespace
 
-void GameScreen::AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint) {
-  (void)charId;
-  (void)x;
-  (void)y;
-  (void)stopAtPoint;
+std::shared_ptr<GameScreen> GameScreen::GetInstance() {
+  auto& slot = Slot();
+  if (!slot) {
+    slot = std::make_shared<GameScreen>();
+    slot->Init();
+  }
+  return slot;
+}
+
+void GameScreen::ResetForTests() { Slot().reset(); }
+
+void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
+  // Other players' paths join with the world entities.
 }
 
 }  // namespace Nuvero::Game

@@ -2,22 +2,34 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
 
 class LoadingProgressBar;
+class ParticleShowerEffect;
 
 // The in-game screen: the hub of the world state while a map is played.
 class GameScreen : public MainScreen {
  public:
   // The singleton, created on first use.
   static std::shared_ptr<GameScreen> GetInstance();
+  static void ResetForTests();
+
+  // False while a map is awaited or loading.
+  bool IsMapReady() const { return mapReady; }
+  // Resizes to the screen size and rebuilds the HUD when needed.
+  void EnsureHudInitialized() {}
 
   // Queues a point on another player's walking path; with `stopAtPoint` the
   // queued points go to its path at once.
   void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
+
+  bool mapReady = false;
+  bool isHudHidden = false;
+  std::vector<std::shared_ptr<ParticleShowerEffect>> particleShowers;
 
   // Shown while a map loads; none otherwise.
   std::shared_ptr<LoadingProgressBar> loadingBar;

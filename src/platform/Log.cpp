@@ -7,8 +7,9 @@
 namespace Nuvero::Engine::Platform {
 
 namespace {
-std::mutex gSinkMutex;
-Log::Sink gSink;
+// Never destroyed: detached worker threads may log while the process exits.
+std::mutex& gSinkMutex = *new std::mutex;
+Log::Sink& gSink = *new Log::Sink;
 std::atomic<long> gErrors{0};
 
 const char* LevelName(LogLevel level) {

@@ -1,5 +1,7 @@
 #include "render/EncodedTexture.h"
 
+#include "app/MainThread.h"
+
 #include <chrono>
 #include <deque>
 #include <string>
@@ -10,23 +12,13 @@
 namespace Nuvero::Game {
 
 namespace {
-// Static initialisation runs on the main thread, before main.
-const std::thread::id startupThread = std::this_thread::get_id();
 
 std::function<double()>& ClockSlot() {
   static std::function<double()> clock;
   return clock;
 }
 
-std::function<bool()>& MainThreadSlot() {
-  static std::function<bool()> check;
-  return check;
-}
-
-bool IsMainThread() {
-  auto& check = MainThreadSlot();
-  return check ? check() : std::this_thread::get_id() == startupThread;
-}
+bool IsMainThread() { return Engine::Platform::MainThread::IsMainThread(); }
 
 std::mutex destroyLock;
 std::deque<std::function<void()>> objectsToDestroy;
@@ -42,10 +34,6 @@ double EncodedTexture::Now() {
 
 void EncodedTexture::SetClock(std::function<double()> clock) {
   ClockSlot() = std::move(clock);
-}
-
-void EncodedTexture::SetMainThreadCheck(std::function<bool()> check) {
-  MainThreadSlot() = std::move(check);
 }
 
 std::shared_ptr<EncodedTexture> EncodedTexture::FromEncodedImage(const ImageBytes& data) {

@@ -59,8 +59,6 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   // Seconds of real time since start-up; tests replace the clock.
   static double Now();
   static void SetClock(std::function<double()> clock);
-  // Whether the caller runs on the main thread; the frame loop may replace it.
-  static void SetMainThreadCheck(std::function<bool()> check);
 
   inline static std::vector<std::shared_ptr<EncodedTexture>> Uploaded;
 

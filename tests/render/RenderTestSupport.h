@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainThread.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,6 +62,8 @@ class RenderTest : public ::testing::Test {
   }
 
   static void ResetAll() {
+    // The test's thread plays the main thread.
+    Engine::Platform::MainThread::InitializeOnLoad();
     UguiImmediate::ResetForTests();
     Engine::Platform::RetainedRenderer::ResetForTests();
     Engine::Platform::RetainedScene::ResetForTests();
