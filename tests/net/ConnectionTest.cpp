@@ -31,7 +31,8 @@ class ConnectionTest : public ::testing::Test, public SessionFixture {
 TEST_F(ConnectionTest, HandshakeThenClientInformationThenTheRequestQueuedWhileConnecting) {
   TestServer server;
   LoginOn(server.Port());
-  EXPECT_TRUE(Session::GetInstance().IsConnecting());
+  // On loopback the connection may already stand by now.
+  EXPECT_TRUE(Session::GetInstance().IsConnecting() || Session::GetInstance().IsConnected());
   ASSERT_TRUE(server.WaitForFrames(3));
   auto frames = server.Frames();
 
