@@ -1,0 +1,85 @@
+#include "data/GameSettings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/Main.h"
+#include "data/CacheStore.h"
+#include "platform/Log.h"
+
+namespace Nuvero::Game {
+
+using Engine::Platform::Log;
+
+namespace {
+std::unique_ptr<GameSettings>& Slot() {
+  static std::unique_ptr<GameSettings> instance;
+  return instance;
+}
+}  // namespace
+
+GameSettings& GameSettings::GetInstance() {
+  auto& slot = Slot();
+  if (!slot) slot.reset(new GameSettings());
+  return *slot;
+}
+
+void GameSettings::ResetForTests() { Slot().reset(); }
+
+GameSettings::GameSettings() {
+  auto stored = CacheStore::Read(kKey);
+  length = 25;
+  if (stored) config = std::move(*stored);
+  if (!stored || static_cast<int32_t>(config.size()) != length) Create();
+}
+
+void GameSettings::Create() {
+  std::vector<uint8_t> block(static_cast<size_t>(length), 0);
+  for (int index : {0, 1, 3, 6, 8, 14, 20, 23, 24}) block[static_cast<size_t>(index)] = 1;
+  block[2] = 2;
+  block[9] = Main::IsPC() ? 2 : 1;
+  // An older, shorter block keeps its values.
+  if (!config.empty() && config.size() < block.size()) std::copy(config.begin(), config.end(), block.begin());
+  block[2] = 2;
+  config = std::move(block);
+  Save();
+}
+
+bool GameSettings::Save() {
+  return CacheStore::TryWrite(kKey, config);
+}
+
+bool GameSettings::InRange(int32_t index, const char* operation) const {
+  if (index >= 0 && index < static_cast<int32_t>(config.size())) return true;
+  Log::Warning(std::string("[Nuvero-IO] GameSettings.") + operation + ": chỉ số ngoài khối " + std::to_string(index));
+  return false;
+}
+
+int8_t GameSettings::ReadByte(int32_t index) {
+  if (!InRange(index, "ReadByte")) return 0;
+  if (index == 2) return 2;
+  if (index == 18) return 0;
+  return static_cast<int8_t>(config[static_cast<size_t>(index)]);
+}
+
+bool GameSettings::ReadBoolean(int32_t index) {
+  if (!InRange(index, "ReadBoolean")) return false;
+  if (index == 12) return false;
+  return config[static_cast<size_t>(index)] == 1;
+}
+
+void GameSettings::Store(int32_t index, uint8_t value) {
+  config[static_cast<size_t>(index)] = value;
+  // On failure the block stays in memory as it is; the next write saves it again.
+  Save();
+}
+
+void GameSettings::WriteBoolean(int32_t index, bool value2) {
+  if (InRange(index, "WriteBoolean")) Store(index, value2 ? 1 : 0);
+}
+
+void GameSettings::WriteByte(int32_t index, int32_t value2) {
+  if (InRange(index, "WriteByte")) Store(index, static_cast<uint8_t>(value2 & 0xFF));
+}
+
+}  // namespace Nuvero::Game
