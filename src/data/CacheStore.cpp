@@ -30,7 +30,9 @@ namespace {
 
 constexpr const char* kDataExtension = ".qorvex";
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 bool IsImageFallbackKey(std::string_view key) {
   return Contains(key, "char_") || Contains(key, "client_") || Contains(key, "tree_") ||
@@ -75,7 +77,9 @@ bool CacheStore::IsValidKey(std::string_view key) {
   return true;
 }
 
-std::string CacheStore::LocalPath(const std::string& key) { return cacheDir + key + kDataExtension; }
+std::string CacheStore::LocalPath(const std::string& key) {
+  return cacheDir + key + kDataExtension;
+}
 
 std::string CacheStore::InternalPath(const std::string& key) {
   if (Main::IsMobile()) return cacheDir + key + kDataExtension;
@@ -162,7 +166,8 @@ std::optional<std::vector<uint8_t>> CacheStore::ReadImageFallback(const std::str
   const std::string id = key.substr(key.rfind('_') + 1);
   const std::string file = folder + "/" + id + ".png";
   const fs::path assets = GamePaths::StreamingAssetsPath();
-  std::vector<fs::path> candidates = {assets / "GameData/img/zoom4" / file, assets / "GameData/img/zoom2" / file};
+  std::vector<fs::path> candidates = {assets / "GameData/img/zoom4" / file,
+                                      assets / "GameData/img/zoom2" / file};
   for (const auto& dir : localImageFolders) candidates.push_back(fs::path(dir) / file);
 
   std::optional<std::vector<uint8_t>> found;
@@ -191,7 +196,9 @@ std::optional<std::vector<uint8_t>> CacheStore::Unwrap(const std::string& key, s
   return data;
 }
 
-void CacheStore::Write(const std::string& key, const std::vector<uint8_t>& data) { TryWrite(key, data); }
+void CacheStore::Write(const std::string& key, const std::vector<uint8_t>& data) {
+  TryWrite(key, data);
+}
 
 bool CacheStore::TryWrite(const std::string& key, const std::vector<uint8_t>& data) {
   if (!IsValidKey(key)) {
@@ -210,7 +217,8 @@ bool CacheStore::TryWrite(const std::string& key, const std::vector<uint8_t>& da
   }
 }
 
-void CacheStore::Write(const std::string& key, const std::vector<uint8_t>& data, const std::string& extension) {
+void CacheStore::Write(const std::string& key, const std::vector<uint8_t>& data,
+                       const std::string& extension) {
   const std::string name = key + "." + extension;
   if (!IsValidKey(key) || !IsValidKey(name)) {
     RefuseKey("Write", name);
@@ -225,7 +233,9 @@ void CacheStore::Write(const std::string& key, const std::vector<uint8_t>& data,
   }
 }
 
-void CacheStore::WriteUTF(const std::string& key, std::u16string_view text) { WriteUTF(key, TextUtils::ToUtf8(text)); }
+void CacheStore::WriteUTF(const std::string& key, std::u16string_view text) {
+  WriteUTF(key, TextUtils::ToUtf8(text));
+}
 
 void CacheStore::WriteUTF(const std::string& key, std::string_view utf8) {
   Write(key, std::vector<uint8_t>(utf8.begin(), utf8.end()));
@@ -237,7 +247,9 @@ std::optional<std::u16string> CacheStore::ReadUTF(const std::string& key) {
   return TextUtils::FromUtf8(std::string(data->begin(), data->end()));
 }
 
-void CacheStore::WriteInt(const std::string& key, int32_t value) { WriteUTF(key, std::to_string(value)); }
+void CacheStore::WriteInt(const std::string& key, int32_t value) {
+  WriteUTF(key, std::to_string(value));
+}
 
 int32_t CacheStore::ReadInt(const std::string& key) {
   auto data = Read(key);
@@ -266,7 +278,7 @@ std::vector<int16_t> CacheStore::ReadShortRecord(const std::string& key, size_t 
     auto reader = CreateReader(key);
     if (!reader) return defaults;
     std::vector<int16_t> values(count);
-    for (auto& value : values) value = reader->ReadShort();
+    for (auto& value : values) value = reader->dis->ReadInt16();
     return values;
   } catch (const std::exception& e) {
     Utils::Println(e);
@@ -274,13 +286,23 @@ std::vector<int16_t> CacheStore::ReadShortRecord(const std::string& key, size_t 
   }
 }
 
-std::vector<int16_t> CacheStore::ReadKeyBindings() { return ReadShortRecord("arr_keys", 10, DefaultKeyBindings); }
+std::vector<int16_t> CacheStore::ReadKeyBindings() {
+  return ReadShortRecord("arr_keys", 10, DefaultKeyBindings);
+}
 
-std::vector<int16_t> CacheStore::ReadScreenSize() { return ReadShortRecord("arr_screen", 2, {1280, 720}); }
+std::vector<int16_t> CacheStore::ReadScreenSize() {
+  return ReadShortRecord("arr_screen", 2, {1280, 720});
+}
 
-std::shared_ptr<GameImage> CacheStore::CreateImage(const std::string&) { return nullptr; }
-std::shared_ptr<GameImage> CacheStore::CreateImage(const std::vector<uint8_t>&) { return nullptr; }
-std::shared_ptr<GameImage> CacheStore::CreateImage(int32_t, int32_t) { return nullptr; }
+std::shared_ptr<GameImage> CacheStore::CreateImage(const std::string&) {
+  return nullptr;
+}
+std::shared_ptr<GameImage> CacheStore::CreateImage(const std::vector<uint8_t>&) {
+  return nullptr;
+}
+std::shared_ptr<GameImage> CacheStore::CreateImage(int32_t, int32_t) {
+  return nullptr;
+}
 
 void CacheStore::Delete(const std::string& fileName) {
   if (!IsValidKey(fileName)) {

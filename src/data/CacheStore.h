@@ -104,8 +104,8 @@ class CacheStore {
   // Image packs (ZIP) held in memory: each image entry becomes one cache key.
   static void ExtractZipToCache(const std::vector<uint8_t>& zipData, bool replaceLoadedIcons);
   // Unpacks one entry; throws when it cannot. `packBytes` counts what the pack unpacked so far.
-  static void ExtractZipEntry(const Engine::Platform::ZipArchive& archive, uint64_t index, bool replaceLoadedIcons,
-                              uint64_t& packBytes);
+  static void ExtractZipEntry(const Engine::Platform::ZipArchive& archive, uint64_t index,
+                              bool replaceLoadedIcons, uint64_t& packBytes);
   // The cache key of a pack entry path ("iconClient/123.png" gives "client_icon_123").
   static std::string ZipEntryKey(const std::string& entryPath);
   // Keys a pack may write: the image families client_icon_N, char_icon_N, tree_N, c_N,

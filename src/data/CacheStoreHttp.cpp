@@ -24,7 +24,9 @@ using Engine::Platform::ZipArchive;
 
 namespace {
 
-int32_t Doubled(int32_t ms) { return static_cast<int32_t>(std::min<int64_t>(int64_t{ms} * 2, INT32_MAX)); }
+int32_t Doubled(int32_t ms) {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{ms} * 2, INT32_MAX));
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -116,11 +118,9 @@ std::optional<std::vector<uint8_t>> CacheStore::DownloadWithMoreRetries(const st
   return DownloadWithResume(url, buffer, nullptr, bytesRead, attempts, 4);
 }
 
-std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(const std::string& url,
-                                                                   std::optional<std::vector<uint8_t>>& buffer,
-                                                                   const std::vector<uint8_t>* earlierChunk,
-                                                                   int32_t& bytesRead, int32_t& attempts,
-                                                                   int32_t maxAttempts) {
+std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(
+    const std::string& url, std::optional<std::vector<uint8_t>>& buffer,
+    const std::vector<uint8_t>* earlierChunk, int32_t& bytesRead, int32_t& attempts, int32_t maxAttempts) {
   for (;;) {
     if (DataCenter::isReviewMode) maxAttempts = 1;
     const std::string target = Utils::NormalizeImageUrl(url);
@@ -141,7 +141,8 @@ std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(const std::st
       }
       std::vector<uint8_t> chunk(DownloadChunkSize);
       while (size_t n = response->Read(chunk.data(), chunk.size())) {
-        if (n > static_cast<size_t>(INT32_MAX - bytesRead)) throw IOException("Download too large: " + target);
+        if (n > static_cast<size_t>(INT32_MAX - bytesRead))
+          throw IOException("Download too large: " + target);
         Session::GetInstance().AddReceivedBytes(static_cast<int32_t>(n));
         buffer->insert(buffer->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
         bytesRead += static_cast<int32_t>(n);
@@ -224,7 +225,8 @@ void CacheStore::ExtractZipEntry(const ZipArchive& archive, uint64_t index, bool
   const std::string idText = key.substr(key.rfind('_') + 1);
   int16_t id = 0;
   auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-  if (ec != std::errc() || ptr != idText.data() + idText.size()) throw InvalidDataException("No icon id: " + key);
+  if (ec != std::errc() || ptr != idText.data() + idText.size())
+    throw InvalidDataException("No icon id: " + key);
   // The icon maps belong to the main thread; the next drawing loads the new file.
   MainThread::Post([family, id] {
     auto it = family->find(id);

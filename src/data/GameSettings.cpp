@@ -24,7 +24,9 @@ GameSettings& GameSettings::GetInstance() {
   return *slot;
 }
 
-void GameSettings::ResetForTests() { Slot().reset(); }
+void GameSettings::ResetForTests() {
+  Slot().reset();
+}
 
 GameSettings::GameSettings() {
   auto stored = CacheStore::Read(kKey);
@@ -51,7 +53,8 @@ bool GameSettings::Save() {
 
 bool GameSettings::InRange(int32_t index, const char* operation) const {
   if (index >= 0 && index < static_cast<int32_t>(config.size())) return true;
-  Log::Warning(std::string("[Nuvero-IO] GameSettings.") + operation + ": chỉ số ngoài khối " + std::to_string(index));
+  Log::Warning(std::string("[Nuvero-IO] GameSettings.") + operation + ": chỉ số ngoài khối " +
+               std::to_string(index));
   return false;
 }
 

@@ -49,7 +49,8 @@ class CurlResponse final : public HttpResponse {
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(1, request.connectTimeoutMs)));
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::max(1, request.connectTimeoutMs)));
     if (!request.userAgent.empty()) curl_easy_setopt(easy_, CURLOPT_USERAGENT, request.userAgent.c_str());
     if (request.head) curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
     if (request.rangeFrom >= 0) {
@@ -77,7 +78,8 @@ class CurlResponse final : public HttpResponse {
   void AwaitHead() {
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, request_.connectTimeoutMs));
     while (!headDone_ && !done_) {
-      if (Clock::now() >= deadline) throw HttpError("HTTP: no response in time from " + request_.url, 0, true);
+      if (Clock::now() >= deadline)
+        throw HttpError("HTTP: no response in time from " + request_.url, 0, true);
       Pump(deadline, true);
     }
     if (!headDone_) ThrowTransferError();
@@ -129,7 +131,8 @@ class CurlResponse final : public HttpResponse {
       response->hasLocation_ = true;
     } else if ((n == 2 && data[0] == '\r' && data[1] == '\n') || (n == 1 && data[0] == '\n')) {
       const long code = response->ResponseCode();
-      const bool redirected = code >= 300 && code < 400 && response->hasLocation_ && response->request_.followRedirects;
+      const bool redirected =
+          code >= 300 && code < 400 && response->hasLocation_ && response->request_.followRedirects;
       if (code >= 200 && !redirected) response->headDone_ = true;
     }
     return n;
@@ -158,7 +161,8 @@ class CurlResponse final : public HttpResponse {
       }
     }
     if (done_ || pendingOffset_ < pending_.size() || (awaitingHead && headDone_)) return;
-    const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     const int wait = static_cast<int>(std::clamp<long long>(left_ms, 0, kPollSliceMs));
     curl_multi_poll(multi_, nullptr, 0, wait, nullptr);
   }
@@ -198,7 +202,9 @@ std::shared_ptr<HttpClient> gClient;
 
 }  // namespace
 
-std::shared_ptr<HttpClient> HttpClient::CreateCurl() { return std::make_shared<CurlHttpClient>(); }
+std::shared_ptr<HttpClient> HttpClient::CreateCurl() {
+  return std::make_shared<CurlHttpClient>();
+}
 
 std::shared_ptr<HttpClient> HttpClient::Current() {
   std::lock_guard lock(gClientMutex);

@@ -17,7 +17,10 @@ struct FileCloser {
 };
 }  // namespace
 
-ZipArchive::ZipArchive(std::span<const uint8_t> data) : impl_(new Impl) {
+ZipArchive::ZipArchive(std::span<const uint8_t> data) : impl_(nullptr) {
+  // libzip would take no bytes for a new, empty archive.
+  if (data.empty()) throw ZipError("ZIP: no data");
+  impl_ = new Impl;
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
@@ -69,7 +72,8 @@ std::vector<uint8_t> ZipArchive::Read(uint64_t index, size_t chunkSize, uint64_t
     const zip_int64_t n = zip_fread(file.get(), chunk.data(), chunk.size());
     if (n < 0) throw ZipError("ZIP: damaged entry " + entry.name + ": " + zip_file_strerror(file.get()));
     if (n == 0) break;
-    if (content.size() + static_cast<uint64_t>(n) > maxBytes) throw ZipError("ZIP: entry too large: " + entry.name);
+    if (content.size() + static_cast<uint64_t>(n) > maxBytes)
+      throw ZipError("ZIP: entry too large: " + entry.name);
     content.insert(content.end(), chunk.begin(), chunk.begin() + n);
   }
   return content;

@@ -18,7 +18,7 @@ class ZipError : public std::runtime_error {
 class ZipArchive {
  public:
   struct Entry {
-    std::string name;  // full path inside the archive, "/"-separated
+    std::string name;   // full path inside the archive, "/"-separated
     uint64_t size = 0;  // uncompressed size as the archive declares it
     bool isDirectory = false;
   };
