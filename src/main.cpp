@@ -1,6 +1,134 @@
+// The executable: command line, settings, host choice, run.
+#include <charconv>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-  std::puts("nuvero");
-  return 0;
+#include "app/AppListener.h"
+#include "app/GamePaths.h"
+#include "app/Main.h"
+#include "automation/DebugBridge.h"
+#include "platform/Config.h"
+#include "platform/HeadlessHost.h"
+#include "platform/Log.h"
+#include "platform/SdlHost.h"
+
+namespace {
+
+using Nuvero::Engine::Platform::Config;
+using Nuvero::Engine::Platform::Log;
+
+constexpr const char* Usage =
+    "usage: nuvero [--headless] [--ticks N] [--data-dir DIR] [--config FILE] [--screen WxH] [--screenshot FILE] "
+    "[-debugPort N]\n";
+
+struct Options {
+  bool headless = false;
+  int64_t ticks = 0;
+  std::string dataDir;
+  std::string configFile;
+  int32_t width = 1280;
+  int32_t height = 720;
+  std::string screenshot;
+};
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
+  size_t x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 &&
+         h > 0 && w <= 16384 && h <= 16384;
+}
+
+// Nothing on failure: the message is printed.
+std::optional<Options> ParseArgs(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "nuvero: %s needs a value\n%s", a.c_str(), Usage);
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--ticks") {
+      const std::string* v = value();
+      if (v == nullptr) return std::nullopt;
+      if (!ParseNumber(*v, o.ticks) || o.ticks < 1) {
+        std::fprintf(stderr, "nuvero: --ticks needs a positive number\n");
+        return std::nullopt;
+      }
+    } else if (a == "--data-dir" || a == "--config" || a == "--screenshot") {
+      const std::string* v = value();
+      if (v == nullptr) return std::nullopt;
+      (a == "--data-dir" ? o.dataDir : a == "--config" ? o.configFile : o.screenshot) = *v;
+    } else if (a == "--screen") {
+      const std::string* v = value();
+      if (v == nullptr) return std::nullopt;
+      if (!ParseSize(*v, o.width, o.height)) {
+        std::fprintf(stderr, "nuvero: --screen needs WxH, for example 1280x720\n");
+        return std::nullopt;
+      }
+    } else if (a == "-debugPort") {
+      // Read by the debug bridge itself.
+      if (value() == nullptr) return std::nullopt;
+    } else if (a == "--help" || a == "-h") {
+      std::fputs(Usage, stdout);
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "nuvero: unknown option %s\n%s", a.c_str(), Usage);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto options = ParseArgs(args);
+  if (!options) return 2;
+
+  bool found = false;
+  const std::string configPath = options->configFile.empty() ? Config::DefaultPath() : options->configFile;
+  Config config = Config::Load(configPath, &found);
+  if (!found && !options->configFile.empty()) {
+    std::fprintf(stderr, "nuvero: cannot read config file %s\n", configPath.c_str());
+    return 2;
+  }
+  Nuvero::Game::AppListener::keyApp = config.Get("appKey");
+  Config::SetCurrent(std::move(config));
+  Nuvero::Game::DebugBridge::SetCommandLine(args);
+  if (!options->dataDir.empty()) Nuvero::Game::GamePaths::SetRootOverride(options->dataDir);
+
+  if (options->headless) {
+    Nuvero::Engine::Platform::HeadlessHost host(options->width, options->height);
+    Main root(host);
+    host.Start(root);
+    if (options->ticks > 0) {
+      host.RunTicks(options->ticks);
+    } else {
+      // Without a tick count a headless run goes on until the client quits.
+      while (!host.QuitRequested()) host.AdvanceFrame(Main::TickSeconds);
+    }
+    bool ok = options->screenshot.empty() || host.SaveScreenshot(options->screenshot);
+    host.End();
+    return ok ? 0 : 1;
+  }
+
+  Nuvero::Engine::Platform::SdlHost host(options->width, options->height);
+  if (!host.Ok()) return 1;
+  Main root(host);
+  bool ok = host.Run(root, options->ticks, options->screenshot);
+  return ok ? 0 : 1;
 }

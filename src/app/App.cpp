@@ -1,0 +1,10 @@
+#include "app/App.h"
+
+#include "app/Main.h"
+#include "app/MainThread.h"
+
+namespace Nuvero::Engine::Platform {
+
+void App::Quit() { MainThread::Post([] { Main::Quit(); }); }
+
+}  // namespace Nuvero::Engine::Platform

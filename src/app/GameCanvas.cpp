@@ -1,0 +1,143 @@
+#include "app/GameCanvas.h"
+
+#include <chrono>
+
+#include "app/Utils.h"
+#include "data/DataCenter.h"
+#include "game/GameScreen.h"
+#include "game/MapNameBanner.h"
+#include "game/ToastMessage.h"
+#include "game/TopNotice.h"
+#include "game/WorldChatBanner.h"
+#include "render/Graphics.h"
+#include "ui/MainScreen.h"
+#include "ui/TutorialPointer.h"
+#include "ui/VirtualKeyboard.h"
+#include "views/UguiHud.h"
+#include "views/UguiViews.h"
+
+namespace Nuvero::Game {
+
+namespace {
+// Runs `fn` on the current screen's top window; logs a failure.
+template <typename Fn>
+void WithTop(Fn fn) {
+  try {
+    auto screen = DataCenter::GetInstance().currentScreen;
+    if (!screen || screen->topWindow == nullptr) return;
+    fn(*screen->topWindow);
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+}
+}  // namespace
+
+void GameCanvas::Update() {
+  auto screen = DataCenter::GetInstance().currentScreen;
+  if (!screen) return;
+  try {
+    TopNotice::GetInstance().Update();
+    ToastMessage::GetInstance().Update();
+    WorldChatBanner::GetInstance().Update();
+    MapNameBanner::GetInstance().Update();
+    screen->UpdateCamera();
+    // The count is read at each step: a window opened during this loop is
+    // stepped in the same tick.
+    for (size_t i = 0; i < screen->windowStack.size(); ++i) {
+      auto window = screen->windowStack[i];
+      window->RebuildAllTouchRegions();
+      window->UpdateAll();
+      window->UpdateAllKeys();
+    }
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+}
+
+void GameCanvas::Paint(Graphics& g) {
+  auto screen = DataCenter::GetInstance().currentScreen;
+  if (!screen) return;
+  try {
+    UguiHud::BeginFrame();
+    const auto windows = screen->windowStack;
+    for (const auto& window : windows) {
+      if (UguiViews::PaintInPlaceOf(*window, g)) continue;
+      window->PaintTranslated(g);
+      if (UiContainer::hideControls || UguiHud::PaintedControlsOf(*window)) continue;
+      for (const auto& control : window->controls) {
+        if (!control || control->hudPanel != nullptr) continue;
+        if (dynamic_cast<VirtualKeyboard*>(control->parent) != nullptr) continue;
+        control->PaintTranslated(g);
+      }
+    }
+    UguiHud::EndWindows();
+    const int32_t offset = StepMarquee();
+    if (UguiHud::RenderOverlays(*screen, g, offset)) return;
+    auto game = std::dynamic_pointer_cast<GameScreen>(screen);
+    if (!game) {
+      // The greeting along the bottom is drawn here once fonts exist.
+      TopNotice::GetInstance().Paint(g);
+      ToastMessage::GetInstance().Paint(g);
+      WorldChatBanner::GetInstance().Paint(g);
+    } else if (game->IsMapReady()) {
+      TopNotice::GetInstance().Paint(g);
+      ToastMessage::GetInstance().Paint(g);
+      WorldChatBanner::GetInstance().Paint(g);
+      MapNameBanner::GetInstance().Paint(g);
+    }
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+}
+
+void GameCanvas::PaintTutorialPointer(Graphics&) {
+  // The hand icon and the spotlight are drawn once icons exist.
+}
+
+int32_t GameCanvas::StepMarquee() {
+  marqueeOffset += 2;
+  const int32_t r = marqueeOffset;
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  if (r % static_cast<int32_t>(MarqueeText.size() * 50) == 0 || seconds % 60 == 0) marqueeOffset = 0;
+  return r;
+}
+
+void GameCanvas::OnKeyPressed(int32_t code) {
+  WithTop([&](UiContainer& top) { top.OnKeyPressed(code); });
+}
+
+void GameCanvas::OnKeyTyped(char16_t ch) {
+  WithTop([&](UiContainer& top) { top.OnKeyTyped(ch); });
+}
+
+void GameCanvas::OnKeyReleased(int32_t code) {
+  WithTop([&](UiContainer& top) { top.OnKeyReleased(code); });
+}
+
+void GameCanvas::OnPointerDragged(int32_t x, int32_t y) {
+  WithTop([&](UiContainer& top) { top.OnPointerDragged(x, y); });
+}
+
+void GameCanvas::OnPointerPressed(int32_t x, int32_t y) {
+  try {
+    // A press whose release never came is released where it was first.
+    if (isPointerDown) OnPointerReleased(pressPoint.cx, pressPoint.cy);
+    isPointerDown = true;
+    pressPoint = XYEntity(x, y);
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+  WithTop([&](UiContainer& top) { top.OnPointerPressed(x, y); });
+}
+
+void GameCanvas::OnPointerReleased(int32_t x, int32_t y) {
+  isPointerDown = false;
+  try {
+    if (auto screen = DataCenter::GetInstance().currentScreen) screen->ReleasePointer(x, y);
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+}
+
+}  // namespace Nuvero::Game

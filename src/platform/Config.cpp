@@ -1,0 +1,124 @@
+#include "platform/Config.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace Nuvero::Engine::Platform {
+
+namespace {
+constexpr std::array<std::string_view, 11> KeyList = {
+    "dataUrl",        "serverListUrl", "defaultHost",        "reachabilityHost", "probeExemptHost", "homePage",
+    "appKey",         "hiddenServerDigest", "voiceHost",     "voiceUploadPort",  "voiceDownloadPort",
+};
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool IsKnown(std::string_view key) { return std::find(KeyList.begin(), KeyList.end(), key) != KeyList.end(); }
+
+std::mutex& CurrentMutex() {
+  static std::mutex m;
+  return m;
+}
+Config& CurrentSlot() {
+  static Config c;
+  return c;
+}
+}  // namespace
+
+std::span<const std::string_view> Config::Keys() { return KeyList; }
+
+std::string Config::EnvironmentName(std::string_view key) {
+  std::string out = "NUVERO_";
+  for (size_t i = 0; i < key.size(); ++i) {
+    char c = key[i];
+    if (std::isupper(static_cast<unsigned char>(c)) && i > 0) out.push_back('_');
+    out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
+  return out;
+}
+
+std::string Config::DefaultPath() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home != nullptr ? home : ".") + "/.config";
+  }
+  return base + "/nuvero/nuvero.conf";
+}
+
+std::optional<std::string> Config::ProcessEnvironment(const std::string& name) {
+  const char* v = std::getenv(name.c_str());
+  if (v == nullptr) return std::nullopt;
+  return std::string(v);
+}
+
+Config Config::Parse(std::string_view text, const Environment& env) {
+  Config config;
+  int lineNo = 0;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNo;
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') continue;
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      Log::Warning("Config line " + std::to_string(lineNo) + ": no '=', skipped");
+      continue;
+    }
+    std::string_view key = Trim(line.substr(0, eq));
+    std::string_view value = Trim(line.substr(eq + 1));
+    if (!IsKnown(key)) {
+      Log::Warning("Config line " + std::to_string(lineNo) + ": unknown key '" + std::string(key) + "', skipped");
+      continue;
+    }
+    config.Set(key, std::string(value));
+  }
+  if (env) {
+    for (std::string_view key : KeyList) {
+      if (auto v = env(EnvironmentName(key))) config.Set(key, *v);
+    }
+  }
+  return config;
+}
+
+Config Config::Load(const std::string& path, bool* found, const Environment& env) {
+  std::ifstream in(path, std::ios::binary);
+  if (found != nullptr) *found = static_cast<bool>(in);
+  if (!in) return Parse("", env);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), env);
+}
+
+std::string Config::Get(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second;
+}
+
+const Config& Config::Current() {
+  std::lock_guard lock(CurrentMutex());
+  return CurrentSlot();
+}
+
+void Config::SetCurrent(Config config) {
+  std::lock_guard lock(CurrentMutex());
+  CurrentSlot() = std::move(config);
+}
+
+}  // namespace Nuvero::Engine::Platform

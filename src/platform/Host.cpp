@@ -1,0 +1,102 @@
+#include "platform/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Nuvero::Engine::Platform {
+
+namespace {
+// A step is due when the accumulator is within this much of it, so that frames of
+// exactly 1/60 s give one tick each although the fixed step is a float slightly
+// above 1/60.
+constexpr double StepTolerance = 1e-6;
+
+uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(std::clamp(std::lround(channel * 255.0f), 0L, 255L));
+}
+}  // namespace
+
+void Host::AddFrameRenderer(FrameRenderer* renderer, int32_t order) {
+  if (renderer == nullptr) return;
+  RemoveFrameRenderer(renderer);
+  auto at = std::upper_bound(renderers_.begin(), renderers_.end(), order,
+                             [](int32_t o, const Entry& e) { return o < e.order; });
+  renderers_.insert(at, Entry{renderer, order});
+}
+
+void Host::RemoveFrameRenderer(FrameRenderer* renderer) {
+  std::erase_if(renderers_, [renderer](const Entry& e) { return e.renderer == renderer; });
+}
+
+void Host::StartRoot(RootObject& root) {
+  root_ = &root;
+  ended_ = false;
+  root.OnLoad();
+  root.OnStart();
+}
+
+void Host::RunFrame(double deltaSeconds) {
+  if (root_ == nullptr || ended_ || paused_) return;
+  double delta = std::clamp(deltaSeconds, 0.0, static_cast<double>(options_.maximumDeltaTime));
+  const double step = options_.fixedDeltaTime;
+  accumulator_ += delta;
+  if (step > 0) {
+    while (accumulator_ + StepTolerance >= step) {
+      accumulator_ -= step;
+      ++fixedSteps_;
+      root_->OnFixedStep();
+    }
+  }
+  ++frames_;
+  root_->OnFrame();
+
+  std::deque<GuiEvent> events;
+  events.swap(events_);
+  for (auto& event : events) {
+    // While an event is handled, the pointer is where that event happened.
+    if (event.type == GuiEventType::MouseDown || event.type == GuiEventType::MouseUp ||
+        event.type == GuiEventType::MouseMove || event.type == GuiEventType::MouseDrag) {
+      pointer_ = Vector2{event.mousePosition.x, static_cast<float>(ScreenHeight() - 1) - event.mousePosition.y};
+    }
+    root_->OnGuiEvent(event);
+  }
+  GuiEvent layout;
+  layout.type = GuiEventType::Layout;
+  root_->OnGuiEvent(layout);
+  GuiEvent repaint;
+  repaint.type = GuiEventType::Repaint;
+  root_->OnGuiEvent(repaint);
+  RenderFrame();
+}
+
+void Host::RenderFrame() {
+  SDL_Renderer* renderer = Renderer();
+  if (renderer == nullptr) return;
+  Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer);
+  // Copy: a renderer may remove itself while drawing.
+  const auto entries = renderers_;
+  for (const auto& entry : entries) entry.renderer->Render(renderer, ScreenWidth(), ScreenHeight());
+  Present();
+}
+
+void Host::ReportFocus(bool hasFocus) {
+  if (root_ != nullptr && !ended_) root_->OnFocus(hasFocus);
+}
+
+void Host::ReportPause(bool paused) {
+  paused_ = paused;
+  if (root_ != nullptr && !ended_) root_->OnPause(paused);
+}
+
+void Host::EndRoot() {
+  if (root_ == nullptr || ended_) return;
+  ended_ = true;
+  root_->OnQuit();
+  root_->OnDestroy();
+}
+
+}  // namespace Nuvero::Engine::Platform

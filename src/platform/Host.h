@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/FrameRenderer.h"
+#include "platform/GuiEvent.h"
+#include "platform/RootObject.h"
+#include "platform/Vector.h"
+
+struct SDL_Renderer;
+
+namespace Nuvero::Engine::Platform {
+
+// What the root object asks of the player at start-up. The host honours the frame
+// rate, the fixed step and the frame-delta clamp; the phone-only entries are held
+// so that tests can read them.
+struct PlayerOptions {
+  bool runInBackground = false;
+  int32_t vSyncCount = 1;
+  int32_t targetFrameRate = -1;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 0.3333333f;
+  bool simulateMouseWithTouches = false;
+  bool imeCompositionOn = false;
+  bool screenNeverSleeps = false;
+  bool autorotateToPortrait = true;
+  bool autorotateToPortraitUpsideDown = true;
+  bool autorotateToLandscapeLeft = true;
+  bool autorotateToLandscapeRight = true;
+  bool orientationAutoRotation = false;
+};
+
+struct Color {
+  float r = 0, g = 0, b = 0, a = 1;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// The host's root camera: what a frame is cleared to and which layers it draws.
+struct Camera {
+  bool solidColorClear = false;
+  Color background{0.19f, 0.30f, 0.47f, 0.0f};
+  uint32_t cullingMask = 0xFFFFFFFFu;
+};
+
+// Owns the loop and drives one root object: scene start, fixed steps from an
+// accumulator (frame delta clamped), one frame call, the GUI events of the frame
+// ending with repaint, then the frame renderers over a frame cleared to the
+// camera's colour.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  PlayerOptions& Options() { return options_; }
+  const PlayerOptions& Options() const { return options_; }
+  Camera* RootCamera() { return &camera_; }
+
+  // Screen (render target) size in pixels.
+  virtual int32_t ScreenWidth() const = 0;
+  virtual int32_t ScreenHeight() const = 0;
+  // Resizes the window (a headless host resizes its surface).
+  virtual void SetWindowSize(int32_t width, int32_t height, bool windowed) = 0;
+  // Pointer position in screen pixels with the origin at the bottom left.
+  Vector2 PointerPosition() const { return pointer_; }
+  // Whether a mouse button (0 left, 1 right, 2 middle) is held down now.
+  virtual bool IsMouseButtonHeld(int32_t button) const = 0;
+  // Inside an editor host; never for our hosts.
+  virtual bool IsEditor() const { return false; }
+  // Asks the host to end the application after the current frame.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Audio output hooks of a browser build.
+  void SetAudioPaused(bool paused) { audioPaused_ = paused; }
+  void SetMasterVolume(float volume) { masterVolume_ = volume; }
+  bool AudioPaused() const { return audioPaused_; }
+  float MasterVolume() const { return masterVolume_; }
+
+  // Renderers run in ascending order after the repaint event; equal orders keep
+  // the order they were added in. The host does not own them.
+  void AddFrameRenderer(FrameRenderer* renderer, int32_t order = 0);
+  void RemoveFrameRenderer(FrameRenderer* renderer);
+
+  // Fixed steps run since the host started.
+  int64_t FixedStepCount() const { return fixedSteps_; }
+  int64_t FrameCount() const { return frames_; }
+
+ protected:
+  // Calls OnLoad and OnStart of the root object.
+  void StartRoot(RootObject& root);
+  // One frame of `deltaSeconds` of real or simulated time; the queued events are
+  // delivered in order. Does nothing while the host is paused (as a phone host
+  // does) or without a root.
+  void RunFrame(double deltaSeconds);
+  void QueueEvent(const GuiEvent& event) { events_.push_back(event); }
+  void ReportFocus(bool hasFocus);
+  void ReportPause(bool paused);
+  // Delivers quit and destruction once.
+  void EndRoot();
+  void SetPointer(Vector2 bottomLeftOrigin) { pointer_ = bottomLeftOrigin; }
+  bool Paused() const { return paused_; }
+  RootObject* Root() const { return root_; }
+
+  // The target the frame renderers draw into, and showing what they drew.
+  virtual SDL_Renderer* Renderer() = 0;
+  virtual void Present() = 0;
+
+ private:
+  void RenderFrame();
+
+  PlayerOptions options_;
+  Camera camera_;
+  RootObject* root_ = nullptr;
+  bool ended_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool audioPaused_ = false;
+  float masterVolume_ = 1;
+  double accumulator_ = 0;
+  int64_t fixedSteps_ = 0;
+  int64_t frames_ = 0;
+  Vector2 pointer_;
+  std::deque<GuiEvent> events_;
+  struct Entry {
+    FrameRenderer* renderer;
+    int32_t order;
+  };
+  std::vector<Entry> renderers_;
+};
+
+}  // namespace Nuvero::Engine::Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/UiContainer.h"
+
+namespace Nuvero::Game {
+
+// A screen: the container that holds the window stack. The stack is sorted by
+// layer and starts with the screen itself; only its top window gets input.
+class MainScreen : public UiContainer {
+ public:
+  MainScreen();
+  // Second construction step: puts the screen at the bottom of its own stack.
+  virtual void Init();
+
+  std::vector<std::shared_ptr<UiContainer>> windowStack;
+  // The last window of the stack, or none.
+  UiContainer* topWindow = nullptr;
+
+  // Adds the window above the windows of its layer or below; a window of layer 1
+  // to 5 replaces the window of the same layer.
+  virtual void OpenWindow(std::shared_ptr<UiContainer> window);
+  virtual void CloseWindow(const UiContainer* window);
+  bool HasWindow(const UiContainer* window) const;
+
+  virtual void UpdateCamera() {}
+  // What back means on this screen.
+  virtual void OnBackPressed() {}
+  // The screen decides which window gets a release: its top window.
+  virtual void ReleasePointer(int32_t x, int32_t y);
+
+ private:
+  void RefreshTop();
+};
+
+}  // namespace Nuvero::Game

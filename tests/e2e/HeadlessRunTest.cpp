@@ -1,0 +1,87 @@
+// Runs the built executable the way tools do.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClientRun {
+  int exitCode = -1;
+  std::string errors;  // standard error
+};
+
+ClientRun RunClient(const std::string& args, const fs::path& dir) {
+  const fs::path err = dir / "stderr.txt";
+  // An empty config so that no setting of the machine running the test leaks in.
+  std::ofstream(dir / "empty.conf") << "# none\n";
+  // Given first, so that a --config of the test's own arguments wins.
+  const std::string cmd = std::string("'") + NUVERO_BINARY + "' --config '" + (dir / "empty.conf").string() + "' " +
+                          args + " 2>'" + err.string() + "'";
+  int status = std::system(cmd.c_str());
+  ClientRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.errors = text.str();
+  return run;
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("nuvero-e2e-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+std::vector<unsigned char> PngHeader(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  in.read(reinterpret_cast<char*>(head.data()), 24);
+  if (!in) head.clear();
+  return head;
+}
+
+TEST_F(HeadlessRun, RunsTicksAndWritesAScreenshotOfTheScreenSize) {
+  const fs::path shot = dir / "out.png";
+  ClientRun run = RunClient("--headless --ticks 120 --data-dir '" + (dir / "data").string() + "' --screenshot '" +
+                          shot.string() + "'",
+                      dir);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("[error]"), std::string::npos) << run.errors;
+  // PNG signature and IHDR of 1280 x 720.
+  const std::vector<unsigned char> expected = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,    0, 0,    0x0D,
+                                               'I',  'H', 'D', 'R', 0,    0,    0x05, 0x00, 0x00, 0, 0x02, 0xD0};
+  EXPECT_EQ(PngHeader(shot), expected);
+}
+
+TEST_F(HeadlessRun, HonoursTheScreenSize) {
+  const fs::path shot = dir / "small.png";
+  ClientRun run = RunClient("--headless --ticks 3 --screen 640x360 --screenshot '" + shot.string() + "'", dir);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  auto head = PngHeader(shot);
+  ASSERT_EQ(head.size(), 24u);
+  EXPECT_EQ((std::vector<unsigned char>(head.begin() + 16, head.end())),
+            (std::vector<unsigned char>{0, 0, 0x02, 0x80, 0, 0, 0x01, 0x68}));
+}
+
+TEST_F(HeadlessRun, RefusesBadOptions) {
+  for (const char* args : {"--ticks", "--ticks 0", "--screen 12", "--bogus", "--config /nonexistent/x.conf"}) {
+    EXPECT_EQ(RunClient(std::string("--headless ") + args, dir).exitCode, 2) << args;
+  }
+}
+
+}  // namespace
