@@ -64,4 +64,10 @@ class TimeoutException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file or packaged resource that does not exist.
+class FileNotFoundException : public IOException {
+ public:
+  using IOException::IOException;
+};
+
 }  // namespace Nuvero::Game

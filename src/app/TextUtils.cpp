@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <utf8proc.h>
+
 namespace Nuvero::Game {
 
 namespace {
@@ -96,6 +98,104 @@ std::string TextUtils::ToUtf8(std::u16string_view text) {
     AppendUtf8(out, c);
   }
   return out;
+}
+
+namespace {
+
+template <typename Map>
+std::u16string MapCase(std::u16string_view text, Map map) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      const char32_t cp = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
+      AppendUtf16(out, map(cp));
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      out.push_back(c);  // an unpaired surrogate has no case
+    } else {
+      const char32_t mapped = map(char32_t{c});
+      // Simple mappings of BMP letters stay in the BMP; keep one unit per character.
+      out.push_back(mapped < 0x10000 ? static_cast<char16_t>(mapped) : c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+char32_t TextUtils::ToUpper(char32_t c) {
+  return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
+}
+
+char32_t TextUtils::ToLower(char32_t c) {
+  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
+}
+
+std::u16string TextUtils::ToUpper(std::u16string_view text) {
+  return MapCase(text, [](char32_t c) { return ToUpper(c); });
+}
+
+std::u16string TextUtils::ToLower(std::u16string_view text) {
+  return MapCase(text, [](char32_t c) { return ToLower(c); });
+}
+
+bool TextUtils::IsWhiteSpace(char16_t c) {
+  if ((c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0x1680) return true;
+  if (c >= 0x2000 && c <= 0x200A) return true;
+  return c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+namespace {
+
+// "\r\n" as a separator means any line end.
+std::u16string NormalizeLineEnds(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') {
+      out.push_back(u'\n');
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::u16string> TextExtensions::SplitAll(std::u16string_view text,
+                                                     std::u16string_view separator) {
+  std::u16string normalized;
+  if (separator == u"\r\n") {
+    normalized = NormalizeLineEnds(text);
+    text = normalized;
+    separator = u"\n";
+  }
+  std::vector<std::u16string> parts;
+  if (separator.empty()) {
+    parts.emplace_back(text);
+    return parts;
+  }
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(separator, start);
+    if (at == std::u16string_view::npos) break;
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+std::vector<std::u16string> TextExtensions::SplitWithoutTrailingEmpty(std::u16string_view text,
+                                                                      std::u16string_view separator) {
+  std::vector<std::u16string> parts = SplitAll(text, separator);
+  if (parts.size() == 1) return parts;  // no separator: the text itself, even when empty
+  while (!parts.empty() && parts.back().empty()) parts.pop_back();
+  return parts;
 }
 
 }  // namespace Nuvero::Game

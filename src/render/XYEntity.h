@@ -1,15 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Nuvero::Game {
 
-// A point: the root of everything that has a place.
+// A point: the root of everything that has a place. The coordinate space is the
+// owner's (map pixels for world entities, layout units for components).
+// Positions are 16-bit: any 32-bit value given is truncated to its low 16 bits.
 class XYEntity {
  public:
   XYEntity() = default;
   XYEntity(int32_t x, int32_t y) : cx(static_cast<int16_t>(x)), cy(static_cast<int16_t>(y)) {}
   virtual ~XYEntity() = default;
+
+  // A bare point at (x, y): path points, search results, anchors.
+  static std::shared_ptr<XYEntity> Create(int32_t x, int32_t y) { return std::make_shared<XYEntity>(x, y); }
+
+  void SetXY(int32_t x, int32_t y) {
+    cx = static_cast<int16_t>(x);
+    cy = static_cast<int16_t>(y);
+  }
+
+  // "cx, cy" in decimal (diagnostics).
+  std::u16string XySTR() const;
 
   int16_t cx = 0;
   int16_t cy = 0;
