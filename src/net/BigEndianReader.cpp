@@ -1,9 +1,9 @@
 #include "net/BigEndianReader.h"
 
-#include <bit>
-#include <cstring>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <bit>
+#include <cstring>
 #include <typeinfo>
 
 #include "app/Errors.h"
@@ -52,14 +52,17 @@ BigEndianReader::BigEndianReader(std::shared_ptr<ByteSource> stream, bool leaveO
 
 BigEndianReader::BigEndianReader(std::shared_ptr<ByteSource> stream, AvailableProvider availableProvider,
                                  bool leaveOpen)
-    : stream(RequireStream(std::move(stream))), availableProvider(std::move(availableProvider)), leaveOpen(leaveOpen) {}
+    : stream(RequireStream(std::move(stream))),
+      availableProvider(std::move(availableProvider)),
+      leaveOpen(leaveOpen) {}
 
 BigEndianReader::BigEndianReader(std::vector<uint8_t> data)
     : stream(std::make_shared<MemoryStream>(std::move(data))) {}
 
 BigEndianReader::BigEndianReader(std::span<const uint8_t> data, int offset, int count) {
   ModifiedUtf8::ValidateRange(data.size(), offset, count);
-  stream = std::make_shared<MemoryStream>(data.subspan(static_cast<size_t>(offset), static_cast<size_t>(count)));
+  stream =
+      std::make_shared<MemoryStream>(data.subspan(static_cast<size_t>(offset), static_cast<size_t>(count)));
 }
 
 int BigEndianReader::Available() const {
@@ -72,7 +75,9 @@ int BigEndianReader::Read() {
   return stream->Read(&b, 1) > 0 ? b : -1;
 }
 
-int BigEndianReader::Read(std::span<uint8_t> buffer) { return Read(buffer, 0, static_cast<int>(buffer.size())); }
+int BigEndianReader::Read(std::span<uint8_t> buffer) {
+  return Read(buffer, 0, static_cast<int>(buffer.size()));
+}
 
 int BigEndianReader::Read(std::span<uint8_t> buffer, int offset, int count) {
   ModifiedUtf8::ValidateRange(buffer.size(), offset, count);
@@ -81,7 +86,9 @@ int BigEndianReader::Read(std::span<uint8_t> buffer, int offset, int count) {
   return n > 0 ? n : -1;
 }
 
-void BigEndianReader::ReadFully(std::span<uint8_t> buffer) { ReadFully(buffer, 0, static_cast<int>(buffer.size())); }
+void BigEndianReader::ReadFully(std::span<uint8_t> buffer) {
+  ReadFully(buffer, 0, static_cast<int>(buffer.size()));
+}
 
 void BigEndianReader::ReadFully(std::span<uint8_t> buffer, int offset, int count) {
   ModifiedUtf8::ValidateRange(buffer.size(), offset, count);
@@ -105,17 +112,18 @@ void BigEndianReader::FillExactly(uint8_t* buffer, int count) {
   Log::Warning("[Nuvero-IO] EndOfStreamException tại BigEndianReader: cần " + std::to_string(count) +
                " bytes, còn thiếu " + std::to_string(missing) + " bytes. Stream: " + TypeName(*stream) +
                ", Available: " + std::to_string(available) + "\nStackTrace:\n" + StackTrace());
-  throw EndOfStreamException("Attempted to read past the end of the stream (requested=" + std::to_string(count) +
-                             ", remaining=" + std::to_string(missing) + ", available=" + std::to_string(available) +
-                             ")");
+  throw EndOfStreamException(
+      "Attempted to read past the end of the stream (requested=" + std::to_string(count) +
+      ", remaining=" + std::to_string(missing) + ", available=" + std::to_string(available) + ")");
 }
 
 uint8_t BigEndianReader::ReadUnsignedByteOrThrow() {
   int b = Read();
   if (b >= 0) return static_cast<uint8_t>(b);
   if (stream->IsInMemory()) return 0;
-  Log::Warning("[Nuvero-IO] EndOfStreamException tại BigEndianReader: cần 1 byte, còn thiếu 1 byte. Stream: " +
-               TypeName(*stream) + ", Available: " + std::to_string(Available()) + "\nStackTrace:\n" + StackTrace());
+  Log::Warning(
+      "[Nuvero-IO] EndOfStreamException tại BigEndianReader: cần 1 byte, còn thiếu 1 byte. Stream: " +
+      TypeName(*stream) + ", Available: " + std::to_string(Available()) + "\nStackTrace:\n" + StackTrace());
   throw EndOfStreamException();
 }
 
@@ -138,17 +146,29 @@ uint32_t BigEndianReader::ComposeInt32(int offset) const {
          (static_cast<uint32_t>(primitiveBuffer[offset + 2]) << 8) | primitiveBuffer[offset + 3];
 }
 
-bool BigEndianReader::ReadBoolean() { return ReadUnsignedByteOrThrow() != 0; }
-int8_t BigEndianReader::ReadSByte() { return static_cast<int8_t>(ReadUnsignedByteOrThrow()); }
-uint8_t BigEndianReader::ReadByte() { return ReadUnsignedByteOrThrow(); }
+bool BigEndianReader::ReadBoolean() {
+  return ReadUnsignedByteOrThrow() != 0;
+}
+int8_t BigEndianReader::ReadSByte() {
+  return static_cast<int8_t>(ReadUnsignedByteOrThrow());
+}
+uint8_t BigEndianReader::ReadByte() {
+  return ReadUnsignedByteOrThrow();
+}
 
 uint16_t BigEndianReader::ReadUInt16() {
   FillExactly(primitiveBuffer, 2);
   return static_cast<uint16_t>((primitiveBuffer[0] << 8) | primitiveBuffer[1]);
 }
-int16_t BigEndianReader::ReadInt16() { return static_cast<int16_t>(ReadUInt16()); }
-int BigEndianReader::ReadUnsignedShort() { return ReadUInt16(); }
-char16_t BigEndianReader::ReadChar() { return static_cast<char16_t>(ReadUInt16()); }
+int16_t BigEndianReader::ReadInt16() {
+  return static_cast<int16_t>(ReadUInt16());
+}
+int BigEndianReader::ReadUnsignedShort() {
+  return ReadUInt16();
+}
+char16_t BigEndianReader::ReadChar() {
+  return static_cast<char16_t>(ReadUInt16());
+}
 
 int32_t BigEndianReader::ReadInt32() {
   FillExactly(primitiveBuffer, 4);
@@ -160,15 +180,23 @@ int64_t BigEndianReader::ReadInt64() {
   return static_cast<int64_t>((static_cast<uint64_t>(ComposeInt32(0)) << 32) | ComposeInt32(4));
 }
 
-float BigEndianReader::ReadSingle() { return std::bit_cast<float>(static_cast<uint32_t>(ReadInt32())); }
-double BigEndianReader::ReadDouble() { return std::bit_cast<double>(static_cast<uint64_t>(ReadInt64())); }
+float BigEndianReader::ReadSingle() {
+  return std::bit_cast<float>(static_cast<uint32_t>(ReadInt32()));
+}
+double BigEndianReader::ReadDouble() {
+  return std::bit_cast<double>(static_cast<uint64_t>(ReadInt64()));
+}
 
 void BigEndianReader::EnsureTextBytes(size_t needed) {
-  if (textBytes.size() < needed) textBytes.assign(GrowTextBufferSize(needed), 0);
+  if (textBytesSize >= needed) return;
+  textBytesSize = GrowTextBufferSize(needed);
+  textBytes = std::make_unique_for_overwrite<uint8_t[]>(textBytesSize);
 }
 
 void BigEndianReader::EnsureTextCharacters(size_t needed) {
-  if (textCharacters.size() < needed) textCharacters.assign(GrowTextBufferSize(needed), u'\0');
+  if (textCharactersSize >= needed) return;
+  textCharactersSize = GrowTextBufferSize(needed);
+  textCharacters = std::make_unique_for_overwrite<char16_t[]>(textCharactersSize);
 }
 
 std::u16string BigEndianReader::ReadModifiedUtf8() {
@@ -176,9 +204,9 @@ std::u16string BigEndianReader::ReadModifiedUtf8() {
   if (length == 0) return {};
   EnsureTextBytes(static_cast<size_t>(length));
   EnsureTextCharacters(static_cast<size_t>(length));
-  FillExactly(textBytes.data(), length);
-  int units = ModifiedUtf8::DecodeUnchecked(textBytes.data(), length, textCharacters.data());
-  return std::u16string(textCharacters.data(), static_cast<size_t>(units));
+  FillExactly(textBytes.get(), length);
+  int units = ModifiedUtf8::DecodeUnchecked(textBytes.get(), length, textCharacters.get());
+  return std::u16string(textCharacters.get(), static_cast<size_t>(units));
 }
 
 void BigEndianReader::Dispose() {

@@ -23,7 +23,8 @@ class BigEndianReader {
   static constexpr int MinimumTextBufferSize = 64;
 
   explicit BigEndianReader(std::shared_ptr<ByteSource> stream, bool leaveOpen = false);
-  BigEndianReader(std::shared_ptr<ByteSource> stream, AvailableProvider availableProvider, bool leaveOpen = false);
+  BigEndianReader(std::shared_ptr<ByteSource> stream, AvailableProvider availableProvider,
+                  bool leaveOpen = false);
   // Over a copy of a whole array or of a range of it.
   explicit BigEndianReader(std::vector<uint8_t> data);
   BigEndianReader(std::span<const uint8_t> data, int offset, int count);
@@ -70,8 +71,11 @@ class BigEndianReader {
   AvailableProvider availableProvider;
   bool leaveOpen = false;
   uint8_t primitiveBuffer[8] = {};
-  std::vector<uint8_t> textBytes;
-  std::u16string textCharacters;
+  // Grown, never shrunk, and never cleared: every use overwrites what it reads.
+  std::unique_ptr<uint8_t[]> textBytes;
+  size_t textBytesSize = 0;
+  std::unique_ptr<char16_t[]> textCharacters;
+  size_t textCharactersSize = 0;
   std::vector<uint8_t> skipBuffer;
   bool disposed = false;
 };

@@ -36,8 +36,12 @@ void BigEndianWriter::WriteByte(int value) {
   WritePrimitive(1);
 }
 
-void BigEndianWriter::WriteBoolean(bool value) { WriteByte(value ? 1 : 0); }
-void BigEndianWriter::WriteSByte(int8_t value) { WriteByte(value); }
+void BigEndianWriter::WriteBoolean(bool value) {
+  WriteByte(value ? 1 : 0);
+}
+void BigEndianWriter::WriteSByte(int8_t value) {
+  WriteByte(value);
+}
 
 void BigEndianWriter::WriteInt16(int value) {
   primitiveBuffer[0] = static_cast<uint8_t>(value >> 8);
@@ -45,7 +49,9 @@ void BigEndianWriter::WriteInt16(int value) {
   WritePrimitive(2);
 }
 
-void BigEndianWriter::WriteChar(int value) { WriteInt16(value); }
+void BigEndianWriter::WriteChar(int value) {
+  WriteInt16(value);
+}
 
 void BigEndianWriter::WriteInt32(int32_t value) {
   StoreInt32(static_cast<uint32_t>(value), 0);
@@ -60,14 +66,18 @@ void BigEndianWriter::WriteInt64(int64_t value) {
 }
 
 void BigEndianWriter::WriteSingle(float value) {
-  WriteInt32(static_cast<int32_t>(std::isnan(value) ? CanonicalSingleNaNBits : std::bit_cast<uint32_t>(value)));
+  WriteInt32(
+      static_cast<int32_t>(std::isnan(value) ? CanonicalSingleNaNBits : std::bit_cast<uint32_t>(value)));
 }
 
 void BigEndianWriter::WriteDouble(double value) {
-  WriteInt64(static_cast<int64_t>(std::isnan(value) ? CanonicalDoubleNaNBits : std::bit_cast<uint64_t>(value)));
+  WriteInt64(
+      static_cast<int64_t>(std::isnan(value) ? CanonicalDoubleNaNBits : std::bit_cast<uint64_t>(value)));
 }
 
-void BigEndianWriter::Write(std::span<const uint8_t> buffer) { Write(buffer, 0, static_cast<int>(buffer.size())); }
+void BigEndianWriter::Write(std::span<const uint8_t> buffer) {
+  Write(buffer, 0, static_cast<int>(buffer.size()));
+}
 
 void BigEndianWriter::Write(std::span<const uint8_t> buffer, int offset, int count) {
   ModifiedUtf8::ValidateRange(buffer.size(), offset, count);
@@ -91,7 +101,9 @@ void BigEndianWriter::WriteModifiedUtf8(std::u16string_view value) {
   CountWritten(static_cast<int64_t>(total));
 }
 
-void BigEndianWriter::Flush() { stream->Flush(); }
+void BigEndianWriter::Flush() {
+  stream->Flush();
+}
 
 void BigEndianWriter::Dispose() {
   if (disposed) return;

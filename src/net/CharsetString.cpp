@@ -26,7 +26,9 @@ const std::array<uint8_t, 65536>& IndexTable() {
 }
 }  // namespace
 
-uint8_t CharsetString::IndexOf(char16_t c) { return IndexTable()[c]; }
+uint8_t CharsetString::IndexOf(char16_t c) {
+  return IndexTable()[c];
+}
 
 char16_t CharsetString::CharAt(uint8_t index) {
   const std::u16string& charset = GameFont::charset;

@@ -22,7 +22,9 @@ DataReader::DataReader(std::shared_ptr<BigEndianReader> stream) : dis(std::move(
 DataReader::DataReader(std::shared_ptr<ByteSource> stream)
     : dis(std::make_shared<BigEndianReader>(std::move(stream))) {}
 
-int16_t DataReader::ReadUnsignedByte() { return dis->ReadByte(); }
+int16_t DataReader::ReadUnsignedByte() {
+  return dis->ReadByte();
+}
 
 std::vector<uint8_t> DataReader::ReadByteArray() {
   int32_t length = dis->ReadInt32();

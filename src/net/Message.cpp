@@ -29,12 +29,24 @@ DataWriter& Message::Output() {
   return *writer;
 }
 
-bool Message::ReadBoolean() { return Input().ReadBoolean(); }
-int8_t Message::ReadByte() { return Input().ReadSByte(); }
-int16_t Message::ReadShort() { return Input().ReadInt16(); }
-int Message::ReadUnsignedShort() { return Input().ReadUnsignedShort(); }
-int32_t Message::ReadInt() { return Input().ReadInt32(); }
-int64_t Message::ReadLong() { return Input().ReadInt64(); }
+bool Message::ReadBoolean() {
+  return Input().ReadBoolean();
+}
+int8_t Message::ReadByte() {
+  return Input().ReadSByte();
+}
+int16_t Message::ReadShort() {
+  return Input().ReadInt16();
+}
+int Message::ReadUnsignedShort() {
+  return Input().ReadUnsignedShort();
+}
+int32_t Message::ReadInt() {
+  return Input().ReadInt32();
+}
+int64_t Message::ReadLong() {
+  return Input().ReadInt64();
+}
 
 std::vector<uint8_t> Message::ReadByteArray() {
   Input();
@@ -46,13 +58,27 @@ std::u16string Message::ReadUTF() {
   return reader->ReadUTF();
 }
 
-void Message::WriteBoolean(bool value) { Output().WriteBoolean(value); }
-void Message::WriteByte(int value) { Output().WriteByte(value); }
-void Message::WriteShort(int value) { Output().WriteShort(value); }
-void Message::WriteInt(int32_t value) { Output().WriteInt(value); }
-void Message::WriteLong(int64_t value) { Output().WriteLong(value); }
-void Message::WriteByteArray(std::span<const uint8_t> data) { Output().WriteByteArray(data); }
-void Message::WriteUTF(std::u16string_view text) { Output().WriteUTF(text); }
+void Message::WriteBoolean(bool value) {
+  Output().WriteBoolean(value);
+}
+void Message::WriteByte(int value) {
+  Output().WriteByte(value);
+}
+void Message::WriteShort(int value) {
+  Output().WriteShort(value);
+}
+void Message::WriteInt(int32_t value) {
+  Output().WriteInt(value);
+}
+void Message::WriteLong(int64_t value) {
+  Output().WriteLong(value);
+}
+void Message::WriteByteArray(std::span<const uint8_t> data) {
+  Output().WriteByteArray(data);
+}
+void Message::WriteUTF(std::u16string_view text) {
+  Output().WriteUTF(text);
+}
 
 void Message::Close() {
   if (reader) reader->Close();
@@ -65,7 +91,8 @@ std::optional<std::vector<uint8_t>> Message::GetData() {
   try {
     writer->Flush();
     std::vector<uint8_t> payload = writer->ToByteArray();
-    frame = static_cast<int>(payload.size()) > CompressionThreshold ? CompressedFrame(payload) : RawFrame(payload);
+    frame = static_cast<int>(payload.size()) > CompressionThreshold ? CompressedFrame(payload)
+                                                                    : RawFrame(payload);
   } catch (const std::exception& e) {
     Utils::Println(e);
     frame.reset();

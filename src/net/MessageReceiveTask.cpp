@@ -28,7 +28,8 @@ void MessageReceiveTask::Publish(ReceivedFrameKind kind, std::shared_ptr<Message
   if (publish) publish(kind, std::move(message));
 }
 
-std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int64_t length, bool insideBatch) {
+std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int64_t length,
+                                                     bool insideBatch) {
   if (length < 0 || length > MaxFrameLength) {
     std::string line = "[Nuvero-Receive] Frame báo độ dài " + std::to_string(length) + " bytes (giới hạn " +
                        std::to_string(MaxFrameLength) + "): không đọc.";
@@ -37,8 +38,8 @@ std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int
   }
   // Data in memory says how much is left: a length beyond it is a broken frame.
   if (auto left = input.BaseStream()->Remaining(); left && length > *left) {
-    throw InvalidDataException("frame length " + std::to_string(length) + " exceeds the " + std::to_string(*left) +
-                               " bytes left");
+    throw InvalidDataException("frame length " + std::to_string(length) + " exceeds the " +
+                               std::to_string(*left) + " bytes left");
   }
   std::vector<uint8_t> payload(static_cast<size_t>(length));
   if (insideBatch) {
@@ -66,7 +67,8 @@ std::shared_ptr<Message> MessageReceiveTask::ReadMovePoint(BigEndianReader& inpu
   return std::make_shared<Message>(0, std::move(record));
 }
 
-std::shared_ptr<Message> MessageReceiveTask::ReadMovePointWithFirstByte(BigEndianReader& input, uint8_t firstByte) {
+std::shared_ptr<Message> MessageReceiveTask::ReadMovePointWithFirstByte(BigEndianReader& input,
+                                                                        uint8_t firstByte) {
   std::vector<uint8_t> record(MovePointPayloadLength);
   record[0] = firstByte;
   input.ReadFully(record, 1, MovePointPayloadLength - 1);
@@ -91,7 +93,8 @@ void MessageReceiveTask::ReadFrame(BigEndianReader& input, bool insideBatch) {
     case kLarge: {
       int8_t command = input.ReadSByte();
       int32_t length = input.ReadInt32();
-      Publish(ReceivedFrameKind::Message, std::make_shared<Message>(command, ReadPayload(input, length, insideBatch)));
+      Publish(ReceivedFrameKind::Message,
+              std::make_shared<Message>(command, ReadPayload(input, length, insideBatch)));
       return;
     }
     case kKick:
@@ -117,7 +120,8 @@ void MessageReceiveTask::ReadFrame(BigEndianReader& input, bool insideBatch) {
     }
     default: {
       int length = input.ReadUnsignedShort();
-      Publish(ReceivedFrameKind::Message, std::make_shared<Message>(m, ReadPayload(input, length, insideBatch)));
+      Publish(ReceivedFrameKind::Message,
+              std::make_shared<Message>(m, ReadPayload(input, length, insideBatch)));
       return;
     }
   }
@@ -133,8 +137,8 @@ void MessageReceiveTask::ReadBatch(std::vector<uint8_t> frames, int frameCount) 
   } guard(batchDepth);
   for (int i = 0; i < frameCount; ++i) {
     if (reader.Available() == 0) {
-      Log::Warning("[Nuvero-Receive] Batch báo " + std::to_string(frameCount) + " frame nhưng dữ liệu hết sau " +
-                   std::to_string(i) + " frame.");
+      Log::Warning("[Nuvero-Receive] Batch báo " + std::to_string(frameCount) +
+                   " frame nhưng dữ liệu hết sau " + std::to_string(i) + " frame.");
       break;
     }
     try {

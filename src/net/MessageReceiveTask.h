@@ -13,7 +13,12 @@ namespace Nuvero::Game {
 
 // What one server frame turns into. The values are those of the session's
 // event kinds, so the connection hands them on unchanged.
-enum class ReceivedFrameKind : int { Message = 0, ServerKick = 1, CharMovePoint = 2, CharMovePointWhileMoving = 3 };
+enum class ReceivedFrameKind : int {
+  Message = 0,
+  ServerKick = 1,
+  CharMovePoint = 2,
+  CharMovePointWhileMoving = 3
+};
 
 // The frame readers of the receive thread: cuts the server's byte stream into
 // frames and publishes each as a message, a move point or a kick.

@@ -8,13 +8,18 @@ namespace {
 [[noreturn]] void Malformed(int position) {
   throw IOException("malformed input around byte " + std::to_string(position));
 }
-[[noreturn]] void Partial() { throw IOException("malformed input: partial character at end"); }
-bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+[[noreturn]] void Partial() {
+  throw IOException("malformed input: partial character at end");
+}
+bool IsContinuation(uint8_t b) {
+  return (b & 0xC0) == 0x80;
+}
 }  // namespace
 
 void ModifiedUtf8::ValidateRange(size_t size, int offset, int count) {
   if (offset < 0 || count < 0 || static_cast<size_t>(offset) + static_cast<size_t>(count) > size) {
-    throw ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'count')");
+    throw ArgumentOutOfRangeException(
+        "Specified argument was out of the range of valid values. (Parameter 'count')");
   }
 }
 
@@ -51,7 +56,8 @@ int ModifiedUtf8::EncodeUnchecked(std::u16string_view value, uint8_t* destinatio
   uint8_t* out = destination;
   size_t i = 0;
   // Most game text is ASCII: copy the leading run directly.
-  for (; i < value.size() && value[i] >= 0x0001 && value[i] <= 0x007F; ++i) *out++ = static_cast<uint8_t>(value[i]);
+  for (; i < value.size() && value[i] >= 0x0001 && value[i] <= 0x007F; ++i)
+    *out++ = static_cast<uint8_t>(value[i]);
   for (; i < value.size(); ++i) {
     char16_t c = value[i];
     if (c >= 0x0001 && c <= 0x007F) {
@@ -76,7 +82,8 @@ std::u16string ModifiedUtf8::GetString(std::span<const uint8_t> bytes, int offse
   return out;
 }
 
-int ModifiedUtf8::Decode(std::span<const uint8_t> bytes, int offset, int count, std::span<char16_t> destination) {
+int ModifiedUtf8::Decode(std::span<const uint8_t> bytes, int offset, int count,
+                         std::span<char16_t> destination) {
   ValidateRange(bytes.size(), offset, count);
   if (destination.size() < static_cast<size_t>(count)) {
     throw ArgumentOutOfRangeException(
@@ -92,11 +99,19 @@ int ModifiedUtf8::DecodeUnchecked(const uint8_t* bytes, int count, char16_t* des
   while (j < count) {
     uint8_t b0 = bytes[j];
     switch (b0 >> 4) {
-      case 0x0: case 0x1: case 0x2: case 0x3: case 0x4: case 0x5: case 0x6: case 0x7:
+      case 0x0:
+      case 0x1:
+      case 0x2:
+      case 0x3:
+      case 0x4:
+      case 0x5:
+      case 0x6:
+      case 0x7:
         destination[n++] = b0;
         j += 1;
         break;
-      case 0xC: case 0xD: {
+      case 0xC:
+      case 0xD: {
         if (j + 2 > count) Partial();
         uint8_t b1 = bytes[j + 1];
         if (!IsContinuation(b1)) Malformed(j + 2);

@@ -79,13 +79,15 @@ class Inflater {
       int status = inflate(&z_, Z_NO_FLUSH);
       produced = out.size() - z_.avail_out;
       if (status == Z_STREAM_END) break;
-      if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR || status == Z_STREAM_ERROR) {
+      if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR ||
+          status == Z_STREAM_ERROR) {
         throw InvalidDataException(std::string("invalid deflate data: ") + (z_.msg ? z_.msg : "error"));
       }
       // Input used up without the final block: the stream was cut short.
       if (z_.avail_in == 0 && z_.avail_out != 0) throw InvalidDataException("truncated deflate data");
     }
-    if (produced > maxSize) throw InvalidDataException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
+    if (produced > maxSize)
+      throw InvalidDataException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
     out.resize(produced);
     return out;
   }
@@ -144,10 +146,11 @@ std::vector<uint8_t> Zlib::Decompress(std::span<const uint8_t> data, size_t maxS
 
 std::vector<uint8_t> Zlib::Decompress(std::span<const uint8_t> data, int offset, int count, size_t maxSize) {
   ModifiedUtf8::ValidateRange(data.size(), offset, count);
-  if (count < 2 || (data[static_cast<size_t>(offset)] & 0x0F) != 8) throw InvalidDataException("not a zlib stream");
+  if (count < 2 || (data[static_cast<size_t>(offset)] & 0x0F) != 8)
+    throw InvalidDataException("not a zlib stream");
   Inflater inflater;
-  return inflater.Run(data.data() + offset + 2, static_cast<size_t>(count - 2), static_cast<size_t>(count) * 4,
-                      maxSize);
+  return inflater.Run(data.data() + offset + 2, static_cast<size_t>(count - 2),
+                      static_cast<size_t>(count) * 4, maxSize);
 }
 
 uint32_t Zlib::ComputeAdler32(std::span<const uint8_t> data, int offset, int count) {

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "NetTestSupport.h"
+#include "app/Errors.h"
+#include "net/CharsetString.h"
+#include "net/DataReader.h"
+#include "net/DataWriter.h"
+#include "render/GameFont.h"
+
+namespace Nuvero::Game {
+namespace {
+
+using Testing::B;
+using Testing::Bytes;
+
+Bytes WrittenUTF(std::u16string_view text) {
+  DataWriter w;
+  w.WriteUTF(text);
+  return w.ToByteArray();
+}
+
+TEST(CharsetTableTest, HoldsTheTableTheServerShares) {
+  const std::u16string& table = GameFont::charset;
+  ASSERT_EQ(table.size(), 232u);
+  EXPECT_EQ(std::set<char16_t>(table.begin(), table.end()).size(), 231u);
+  EXPECT_EQ(table.substr(0, 12), u" 0123456789+");
+  EXPECT_EQ(table[42], u'a');
+  EXPECT_EQ(table[135], u'A');
+  EXPECT_EQ(table.substr(228), u"`\u00B4\u02DC ");
+}
+
+TEST(CharsetStringTest, ShortTextsTravelAsTableIndexes) {
+  struct Case {
+    std::u16string text;
+    Bytes bytes;
+    std::u16string readBack;
+  };
+  const Case cases[] = {
+      {u"", B({0x00, 0x00, 0x00}), u""},
+      {u"Aa 9", B({0x04, 0x87, 0x2A, 0x00, 0x0A}), u"Aa 9"},
+      {u"đ\u4E2D", B({0x02, 0x3F, 0x00}), u"đ "},  // absent: index 0
+      {u"\u02DC", B({0x01, 0xE6}), u"\u02DC"},
+  };
+  for (const Case& c : cases) {
+    Bytes bytes = WrittenUTF(c.text);
+    EXPECT_EQ(bytes, c.bytes);
+    DataReader r(bytes);
+    EXPECT_EQ(r.ReadUTF(), c.readBack);
+  }
+  // The repeated space at the table's end: encoded as its first occurrence.
+  EXPECT_EQ(CharsetString::IndexOf(u' '), 0);
+  EXPECT_EQ(CharsetString::CharAt(231), u' ');
+}
+
+TEST(CharsetStringTest, LengthLimitsAndModifiedUtf8Form) {
+  Bytes bytes255 = WrittenUTF(std::u16string(255, u'a'));
+  ASSERT_EQ(bytes255.size(), 256u);
+  EXPECT_EQ(bytes255[0], 0xFF);
+  EXPECT_EQ(Bytes(bytes255.begin() + 1, bytes255.end()), Bytes(255, 0x2A));
+
+  Bytes bytes256 = WrittenUTF(std::u16string(256, u'a'));
+  EXPECT_EQ(bytes256, Testing::Concat(B({0x00, 0x01, 0x00}), Bytes(256, 0x61)));
+  DataReader r(bytes256);
+  EXPECT_EQ(r.ReadUTF(), std::u16string(256, u'a'));
+
+  DataWriter w;
+  EXPECT_THROW(w.WriteUTF(std::u16string(21846, u'\u20AC')), IOException);
+}
+
+TEST(CharsetStringTest, ShortOrEndedPayloads) {
+  DataReader empty(Bytes{});
+  EXPECT_EQ(empty.ReadUTF(), u"");
+  DataReader shortText(B({0x05, 0x2A, 0x2B, 0x2C}));
+  EXPECT_EQ(shortText.ReadUTF(), u"aáà");
+  DataReader beyondTable(B({0x02, 0xE8, 0xF0}));
+  EXPECT_EQ(beyondTable.ReadUTF(), u"\u00E8\u00F0");
+}
+
+TEST(DataReaderTest, ByteArraysAreCheckedAgainstTheBytesLeft) {
+  DataWriter w;
+  w.WriteByteArray(B({1, 2, 3}));
+  w.WriteShort(0x1234);
+  Bytes bytes = w.ToByteArray();
+  EXPECT_EQ(bytes, B({0x00, 0x00, 0x00, 0x03, 1, 2, 3, 0x12, 0x34}));
+  DataReader r(bytes);
+  EXPECT_EQ(r.ReadByteArray(), B({1, 2, 3}));
+  EXPECT_EQ(r.dis->ReadInt16(), 0x1234);
+
+  Testing::LogCapture log;
+  DataReader tooLong(B({0x00, 0x00, 0x00, 0x0A, 1, 2, 3, 4}));
+  EXPECT_EQ(tooLong.ReadByteArray(), Bytes{});
+  EXPECT_EQ(tooLong.dis->Available(), 4);  // nothing read after the length
+  EXPECT_EQ(log.CountContaining("ReadByteArray"), 1);
+
+  DataReader negative(B({0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_THROW(negative.ReadByteArray(), InvalidDataException);
+
+  DataReader rest(B({7, 8, 9}));
+  EXPECT_EQ(rest.ReadUnsignedByte(), 7);
+  EXPECT_EQ(rest.ReadAvailable(), B({8, 9}));
+}
+
+}  // namespace
+}  // namespace Nuvero::Game
