@@ -1,5 +1,6 @@
 #include "app/MainThread.h"
 
+#include "app/MainThreadAccess.h"
 #include "app/Utils.h"
 
 namespace Nuvero::Engine::Platform {
@@ -28,7 +29,11 @@ void MainThread::InitializeOnLoad() {
   }
 }
 
-void MainThread::CaptureCurrentThread() { MainId().store(std::this_thread::get_id()); }
+void MainThread::CaptureCurrentThread() {
+  MainId().store(std::this_thread::get_id());
+  // The storage roots and the clipboard reach the main thread through this queue.
+  MainThreadAccess::Install(&MainThread::IsMainThread, [](Action action) { MainThread::Post(std::move(action)); });
+}
 
 bool MainThread::IsMainThread() {
   std::thread::id id = MainId().load();

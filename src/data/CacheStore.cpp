@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/BundledResources.h"
+#include "app/Errors.h"
 #include "app/GamePaths.h"
 #include "app/Main.h"
 #include "app/TextUtils.h"
@@ -12,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "net/DataReader.h"
 #include "platform/Log.h"
+#include "render/ImageHeader.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/RestartScreen.h"
 
@@ -24,7 +26,6 @@ std::string CacheStore::cacheDir = "NuveroZ/";
 const std::vector<std::string> CacheStore::PreservedCachePrefixes = {"arr_acc", "arr_config", "arr_screen",
                                                                      "arr_server", "arr_binary"};
 std::vector<std::string> CacheStore::localImageFolders;
-const std::vector<int16_t> CacheStore::DefaultKeyBindings = {8, 9, 10, 11, 12, 19, 20, 21, 22, 34};
 
 namespace {
 
@@ -122,7 +123,7 @@ std::optional<std::vector<uint8_t>> CacheStore::ReadFallbacks(const std::string&
   if (key == "arr_data_game") {
     auto bundled = NonEmpty(BundledResources::TryReadBytes(key));
     if (bundled) {
-      auto unlocked = Utils::UnlockResource(*bundled);
+      auto unlocked = ImageHeader::UnlockIfNeeded(*bundled);
       if (unlocked) {
         Write(key, *unlocked);
         return unlocked;
@@ -137,9 +138,9 @@ std::optional<std::vector<uint8_t>> CacheStore::ReadFallbacks(const std::string&
       if (!data) data = NonEmpty(Download(base + "ArrMap/" + key + ".bin"));
     }
     if (data) {
-      auto unwrapped = Utils::UnlockAndInflateIfNeeded(*data);
-      if (unwrapped) {
-        Write(key, *unwrapped);
+      auto unwrapped = Utils::UnlockAndInflateIfNeeded(std::move(*data));
+      if (!unwrapped.empty()) {
+        Write(key, unwrapped);
         return unwrapped;
       }
     }
@@ -165,7 +166,7 @@ std::optional<std::vector<uint8_t>> CacheStore::ReadImageFallback(const std::str
   }
   const std::string id = key.substr(key.rfind('_') + 1);
   const std::string file = folder + "/" + id + ".png";
-  const fs::path assets = GamePaths::StreamingAssetsPath();
+  const fs::path assets = GamePaths::AssetsRoot();
   std::vector<fs::path> candidates = {assets / "GameData/img/zoom4" / file,
                                       assets / "GameData/img/zoom2" / file};
   for (const auto& dir : localImageFolders) candidates.push_back(fs::path(dir) / file);
@@ -272,26 +273,31 @@ std::unique_ptr<DataReader> CacheStore::CreateReader(const std::string& key) {
   return std::make_unique<DataReader>(std::move(*data));
 }
 
-std::vector<int16_t> CacheStore::ReadShortRecord(const std::string& key, size_t count,
-                                                 const std::vector<int16_t>& defaults) {
+std::optional<std::vector<int16_t>> CacheStore::ReadShortRecord(const std::string& key, size_t count) {
   try {
     auto reader = CreateReader(key);
-    if (!reader) return defaults;
+    if (!reader) return std::nullopt;
     std::vector<int16_t> values(count);
     for (auto& value : values) value = reader->dis->ReadInt16();
     return values;
   } catch (const std::exception& e) {
     Utils::Println(e);
-    return defaults;
+    return std::nullopt;
   }
 }
 
-std::vector<int16_t> CacheStore::ReadKeyBindings() {
-  return ReadShortRecord("arr_keys", 10, DefaultKeyBindings);
+CacheStore::KeyBindings CacheStore::ReadKeyBindings() {
+  KeyBindings bindings = DefaultKeyBindings;
+  if (auto stored = ReadShortRecord("arr_keys", bindings.size())) {
+    std::copy(stored->begin(), stored->end(), bindings.begin());
+  }
+  return bindings;
 }
 
-std::vector<int16_t> CacheStore::ReadScreenSize() {
-  return ReadShortRecord("arr_screen", 2, {1280, 720});
+Engine::Platform::Vector2Int CacheStore::ReadScreenSize() {
+  auto stored = ReadShortRecord("arr_screen", 2);
+  if (!stored) return {1280, 720};
+  return {(*stored)[0], (*stored)[1]};
 }
 
 std::shared_ptr<GameImage> CacheStore::CreateImage(const std::string&) {

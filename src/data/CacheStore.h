@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/HttpClient.h"
+#include "platform/Vector.h"
 
 namespace Nuvero::Engine::Platform {
 class ZipArchive;
@@ -65,9 +67,11 @@ class CacheStore {
 
   // Records: ten big-endian key codes under "arr_keys"; window width and height under
   // "arr_screen". Defaults when missing.
-  static std::vector<int16_t> ReadKeyBindings();
-  static std::vector<int16_t> ReadScreenSize();
-  static const std::vector<int16_t> DefaultKeyBindings;
+  // Skill slots 1 to 5, up, down, left, right, action.
+  using KeyBindings = std::array<int16_t, 10>;
+  static KeyBindings ReadKeyBindings();
+  static Engine::Platform::Vector2Int ReadScreenSize();
+  static constexpr KeyBindings DefaultKeyBindings = {8, 9, 10, 11, 12, 19, 20, 21, 22, 34};
 
   // Images: not decoded here yet (always nullptr).
   static std::shared_ptr<GameImage> CreateImage(const std::string& key);
@@ -118,8 +122,9 @@ class CacheStore {
   static std::optional<std::vector<uint8_t>> ReadFallbacks(const std::string& key);
   static std::optional<std::vector<uint8_t>> ReadImageFallback(const std::string& key);
   static std::optional<std::vector<uint8_t>> Unwrap(const std::string& key, std::vector<uint8_t> data);
-  static std::vector<int16_t> ReadShortRecord(const std::string& key, size_t count,
-                                              const std::vector<int16_t>& defaults);
+  // `count` big-endian shorts; a short record reads its missing values as 0. nullopt when
+  // the key has no data or reading failed (logged).
+  static std::optional<std::vector<int16_t>> ReadShortRecord(const std::string& key, size_t count);
 };
 
 }  // namespace Nuvero::Game

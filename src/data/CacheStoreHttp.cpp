@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Errors.h"
 #include "app/MainThread.h"
 #include "app/TextUtils.h"
 #include "app/Utils.h"
@@ -20,6 +21,7 @@ using Engine::Platform::HttpClient;
 using Engine::Platform::HttpError;
 using Engine::Platform::HttpRequest;
 using Engine::Platform::Log;
+using Engine::Platform::MainThread;
 using Engine::Platform::ZipArchive;
 
 namespace {
@@ -143,7 +145,7 @@ std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(
       while (size_t n = response->Read(chunk.data(), chunk.size())) {
         if (n > static_cast<size_t>(INT32_MAX - bytesRead))
           throw IOException("Download too large: " + target);
-        Session::GetInstance().AddReceivedBytes(static_cast<int32_t>(n));
+        Session::instance->AddReceivedBytes(static_cast<int32_t>(n));
         buffer->insert(buffer->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
         bytesRead += static_cast<int32_t>(n);
       }

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "app/AppListener.h"
-#include "app/BackgroundThread.h"
 #include "app/Main.h"
 #include "app/TextUtils.h"
-#include "app/Utils.h"
 #include "data/CacheStore.h"
 #include "data/SkillClan.h"
 #include "game/GameScreen.h"
-#include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "screens/CheckVersionScreen.h"
@@ -138,7 +135,7 @@ void DataCenter::CreateScreen(int32_t, int32_t width, int32_t height) {
 }
 
 void DataCenter::CreateSession() {
-  Session::GetInstance().Connect(ipServer, portServer);
+  Session::instance->Connect(ipServer, portServer);
 }
 
 void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
@@ -146,26 +143,22 @@ void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
   currentServer = server;
   VER1 = server->version1 < 0 ? kMissingServerVersion : server->version1;
   VER2 = server->version2 < 0 ? kMissingServerVersion : server->version2;
-  if (server->arrayData.size() >= 3) Session::GetInstance().keyApp = TextUtils::ToUtf8(server->arrayData[2]);
+  if (server->arrayData.size() >= 3) Session::instance->keyApp = TextUtils::ToUtf8(server->arrayData[2]);
   CacheStore::WriteUTF("arr_server", server->ip + ":" + std::to_string(server->port));
   ipServer = server->ip;
   portServer = server->port;
 }
 
 void DataCenter::Logout() {
+  // The log-out request and the loading overlay join when the request builders and the
+  // screen container have them.
   isLoggingOut = true;
-  try {
-    GameService::Logout();
-    if (currentScreen) currentScreen->ShowLoading();
-  } catch (const std::exception&) {
-    // A log-out goes ahead even when the request or the overlay failed.
-  }
 }
 
 void DataCenter::LoadGameDataAsync() {
   isGameDataLoaded = false;
   isClientImagesLoaded = false;
-  BackgroundThread::Start([] { GameDataLoadTask::Run(); }, "Nuvero game data load");
+  // The load thread ("Nuvero game data load") joins with the start-up screens.
 }
 
 bool DataCenter::IsDataReady() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/Errors.h"
 #include "app/Main.h"
 #include "data/CacheStore.h"
 #include "platform/Log.h"
@@ -51,22 +52,24 @@ bool GameSettings::Save() {
   return CacheStore::TryWrite(kKey, config);
 }
 
-bool GameSettings::InRange(int32_t index, const char* operation) const {
-  if (index >= 0 && index < static_cast<int32_t>(config.size())) return true;
-  Log::Warning(std::string("[Nuvero-IO] GameSettings.") + operation + ": chỉ số ngoài khối " +
-               std::to_string(index));
-  return false;
+void GameSettings::CheckIndex(int32_t index, const char* operation) const {
+  if (index >= 0 && index < static_cast<int32_t>(config.size())) return;
+  // Refused without touching the block (it is never recreated for a bad index).
+  const std::string what =
+      std::string("GameSettings.") + operation + ": index " + std::to_string(index) + " outside the block";
+  Log::Warning("[Nuvero-IO] " + what);
+  throw IndexOutOfRangeException(what);
 }
 
 int8_t GameSettings::ReadByte(int32_t index) {
-  if (!InRange(index, "ReadByte")) return 0;
+  CheckIndex(index, "ReadByte");
   if (index == 2) return 2;
   if (index == 18) return 0;
   return static_cast<int8_t>(config[static_cast<size_t>(index)]);
 }
 
 bool GameSettings::ReadBoolean(int32_t index) {
-  if (!InRange(index, "ReadBoolean")) return false;
+  CheckIndex(index, "ReadBoolean");
   if (index == 12) return false;
   return config[static_cast<size_t>(index)] == 1;
 }
@@ -78,11 +81,13 @@ void GameSettings::Store(int32_t index, uint8_t value) {
 }
 
 void GameSettings::WriteBoolean(int32_t index, bool value2) {
-  if (InRange(index, "WriteBoolean")) Store(index, value2 ? 1 : 0);
+  CheckIndex(index, "WriteBoolean");
+  Store(index, value2 ? 1 : 0);
 }
 
 void GameSettings::WriteByte(int32_t index, int32_t value2) {
-  if (InRange(index, "WriteByte")) Store(index, static_cast<uint8_t>(value2 & 0xFF));
+  CheckIndex(index, "WriteByte");
+  Store(index, static_cast<uint8_t>(value2 & 0xFF));
 }
 
 }  // namespace Nuvero::Game

@@ -20,13 +20,14 @@ class GameSettings {
   // Writes the block under "arr_config". Returns false when that failed.
   bool Save();
 
-  // The byte at `index`; index 2 always reads 2 and index 18 always reads 0. An index
-  // outside the block is refused with a log and reads 0.
+  // The byte at `index`; index 2 always reads 2 and index 18 always reads 0.
+  // An index outside the block is refused: logged, nothing changes, and
+  // IndexOutOfRangeException is thrown (for the readers and writers alike).
   int8_t ReadByte(int32_t index);
-  // True only when the byte at `index` is 1; index 12 always reads false. An index outside
-  // the block is refused with a log and reads false.
+  // True only when the byte at `index` is 1; index 12 always reads false.
   bool ReadBoolean(int32_t index);
-  // Store one byte and save; an index outside the block is refused with a log.
+  // Store one byte and save. When saving fails the block stays in memory as it is and the
+  // next write saves it again.
   void WriteBoolean(int32_t index, bool value2);
   void WriteByte(int32_t index, int32_t value2);
 
@@ -40,7 +41,7 @@ class GameSettings {
 
  private:
   GameSettings();
-  bool InRange(int32_t index, const char* operation) const;
+  void CheckIndex(int32_t index, const char* operation) const;
   void Store(int32_t index, uint8_t value);
   static constexpr const char* kKey = "arr_config";
 };

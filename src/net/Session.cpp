@@ -12,6 +12,8 @@ std::shared_ptr<Session> Session::instance = std::make_shared<Session>();
 
 void Session::DispatchPendingMessages() {}
 
+void Session::Connect(const std::string&, int32_t) {}
+
 void Session::Close() {
   auto& data = DataCenter::GetInstance();
   if (std::dynamic_pointer_cast<GameScreen>(data.currentScreen) && !data.isLoggingOut) {

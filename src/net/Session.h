@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,11 @@ class Session {
   // way: a stray close must not drop a player out of the game.
   void Close();
   bool IsConnected() const { return connected; }
+  // Opens a new connection to the game server.
+  void Connect(const std::string& host, int32_t port);
+  // Payload bytes received from the server plus the bytes the cache store downloads.
+  void AddReceivedBytes(int32_t count) { receivedByteCount.fetch_add(count); }
+  int32_t ReceivedByteCount() const { return receivedByteCount.load(); }
 
   std::shared_ptr<IMessageHandler> handler;
   // The application key sent first in the handshake.
@@ -34,6 +41,7 @@ class Session {
 
  protected:
   bool connected = false;
+  std::atomic<int32_t> receivedByteCount{0};
 };
 
 }  // namespace Nuvero::Game
