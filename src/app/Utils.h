@@ -171,6 +171,10 @@ class Utils {
   static Bytes InflateByteArray(Bytes data);
   static std::optional<Bytes> DescrambleAudio(const std::optional<Bytes>& data);
 
+  // ---- Reachability ------------------------------------------------------------------
+  // Network availability.
+  static bool HaveNetwork();
+
   // Forgets the memoised file paths (tests that change the storage roots).
   static void ResetForTests();
 };

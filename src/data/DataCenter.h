@@ -1,15 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Nuvero::Game {
 
 class MainScreen;
 class TutorialPointer;
+class Server;
+class ArrayServer;
+class EffectTemplate;
+class SkillClan;
+// Records of the game data file.
+class DataIconChar;
+class DataNameClass;
+class DataNameChar;
+class DataTemplateAchievement;
+class Task;
+class DataTaskDay;
+class MapTemplate;
+class ItemOptionTemplate;
+class ItemTemplate;
+class MobTemplate;
+class NpcTemplate;
+class SkillTemplate;
+class Skill;
+class DataTypeItemBody;
+class IconImageInfo;
+class WorldMapNode;
+class PartLayer;
+class PartLayerGroup;
+class AppearanceTable;
+class ProjectileEffectTemplate;
+class AnimEffectTemplate;
+class CompositeEffectTemplate;
+class SkillEffectTemplate;
+class SpriteFrame;
 
-// The store of game data and client-wide state. One per process.
+// The store of game data and client-wide state. One per process; read and written on the
+// main thread (workers only read plain fields such as dataUrl and imagePath).
 class DataCenter {
  public:
   static DataCenter& GetInstance();
@@ -36,51 +68,151 @@ class DataCenter {
   // The screen now shown and driven by the canvas; none before the first CreateScreen.
   std::shared_ptr<MainScreen> currentScreen;
 
-  // Connects the session to ipServer:portServer.
-  void CreateSession();
-
-  // The game server the next connection goes to.
-  std::string ipServer;
+  // Connection, server and versions.
+  std::string ipServer;  // the default game host of the deployment settings
   int32_t portServer = 2907;
-  // Client version numbers sent to the server.
+  std::shared_ptr<Server> currentServer;
+  std::shared_ptr<Server> selectServer;
+  std::vector<std::shared_ptr<ArrayServer>> arrayServers;
   int32_t VER1 = 81;
   int32_t VER2 = 131;
-  // 0 Android, 1 iOS, 2 any other platform; set by CreateScreen.
-  int32_t typeOS = 0;
+  int32_t typeOS = 0;  // 0 Android, 1 iOS, 2 other
   int32_t typeArr = 0;
   int32_t dataVersion1 = 0;
   int32_t dataVersion2 = 0;
   int32_t dataVersion3 = 0;
   int32_t dataVersion4 = 0;
-  int32_t treoChoIndex = 0;
-  bool disableIosTopUp = false;
-  // Set by a log-out (and by shutdown) just before the session closes, so that
-  // the close goes ahead on the game screen.
-  bool isLoggingOut = false;
-  // Raised by each Session::Connect.
   static int32_t connectAttempts;
+  static int32_t autoLoginState;  // 0: no automatic re-login
+  bool disableAutoLogin = false;
+  bool isLoggingOut = false;
+  static bool ignoreDisconnect;
+  int32_t reportServerId = 0;
+  int32_t reportCharId = 0;
+  std::string voiceServerHost;
+  int32_t voiceUploadPort = 0;
+  int32_t voiceDownloadPort = 0;
+  bool disableIosTopUp = false;
+  bool INPUT_CAPTCHA = false;
 
-  // Darkening tints through the standard batch: true in every build.
-  bool UsesStandardBatch() const { return true; }
-  // Source pixels per image pixel: 1, never changed.
-  float imageScale = 1;
+  // Web endpoints of the data site.
+  std::string dataUrl;  // ends with "/"
+  std::string checkPcUrl;
+  std::string checkAndroidUrl;
+  std::string checkIosUrl;
+  std::string imagePath = "img/zoom";
+  std::string imagePathBackup = "img/zoom";
 
-  // Sets the screen size (480 x 270 below 1), the platform type and the cover
-  // size, makes a new version-check screen current, creates the tutorial pointer
-  // once and starts the initial image loading. `mode` is not used.
-  void CreateScreen(int32_t mode, int32_t width, int32_t height);
-  // Makes `screen` current.
-  void SetScreen(std::shared_ptr<MainScreen> screen);
-
-  // The one pointer of the tutorial, created by the first CreateScreen.
+  // Camera and drawing.
+  int32_t cameraX = 0;
+  int32_t cameraY = 0;
+  int32_t cameraRight = 0;
+  int32_t cameraBottom = 0;
   std::shared_ptr<TutorialPointer> tutorialPointer;
-  // Cleared to make the HUD build its cache again.
   bool isHudCached = false;
-  // 0: no automatic re-login.
-  static int32_t autoLoginState;
+  bool standardBatchFlag = true;
+  float imageScale = 1.0f;
+  int32_t treoChoIndex = 0;
+
+  // Load state.
+  bool isGameDataLoaded = false;
+  bool isClientImagesLoaded = false;
+  static bool isVersionChecked;
+  static bool isReviewMode;
+  // 0 not yet known, 1 the full image set is present, 2 absent.
+  static int32_t fullDataState;
+  bool reloadAfterCacheClear = false;
+  bool loadingSupplementalData = false;
+  bool downloadFontData = false;
+  bool downloadMiniMapData = false;
+  bool downloadClientData = false;
+  bool downloadCharData = false;
+  bool downloadTreeData = false;
+
+  // Game-data tables: index = record id where the file gives ids; empty until loaded.
+  std::vector<std::shared_ptr<DataIconChar>> avatarIcons;
+  std::vector<std::shared_ptr<DataNameClass>> elementNames;
+  std::vector<std::shared_ptr<DataNameChar>> charClassNames;
+  std::vector<std::shared_ptr<DataTemplateAchievement>> achievementTemplates;
+  std::vector<std::shared_ptr<Task>> tasks;
+  std::vector<std::shared_ptr<DataTaskDay>> dailyTasks;
+  std::vector<std::shared_ptr<MapTemplate>> mapTemplates;
+  std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;
+  std::vector<std::shared_ptr<EffectTemplate>> effectTemplates;
+  std::vector<std::shared_ptr<ItemTemplate>> itemTemplates;
+  std::vector<std::shared_ptr<MobTemplate>> mobTemplates;
+  std::vector<std::shared_ptr<NpcTemplate>> npcTemplates;
+  std::vector<std::shared_ptr<SkillTemplate>> skillTemplates;
+  std::vector<std::shared_ptr<Skill>> skills;
+  std::vector<std::shared_ptr<SkillClan>> skillClans;
+  std::vector<std::shared_ptr<DataTypeItemBody>> bodyItemTypes;
+  std::map<int16_t, std::shared_ptr<IconImageInfo>> clientImageIndex;
+  std::map<int16_t, std::shared_ptr<IconImageInfo>> clientImageSizes;
+  std::map<int16_t, std::shared_ptr<IconImageInfo>> charImageIndex;
+  std::map<int16_t, std::shared_ptr<IconImageInfo>> charImageSizes;
+  std::vector<std::shared_ptr<WorldMapNode>> worldMapNodes;
+  std::vector<std::vector<uint8_t>> charFrameSequences;
+  std::vector<std::shared_ptr<PartLayer>> partLayers;
+  std::vector<std::shared_ptr<PartLayerGroup>> partLayerGroups;
+  std::vector<std::shared_ptr<AppearanceTable>> appearanceTables;
+  std::vector<std::shared_ptr<ProjectileEffectTemplate>> projectileEffectTemplates;
+  std::vector<std::shared_ptr<AnimEffectTemplate>> animEffectTemplates;
+  std::vector<std::shared_ptr<CompositeEffectTemplate>> compositeEffectTemplates;
+  std::map<int16_t, std::shared_ptr<SkillEffectTemplate>> skillEffectTemplates;
+  std::vector<std::vector<int16_t>> dataWayPoint;  // rows of 14
+  std::map<int16_t, std::vector<std::shared_ptr<SpriteFrame>>> bodyFramesTable;
+  std::map<int16_t, std::vector<std::vector<uint8_t>>> bodySequencesTable;
+  std::map<int16_t, std::vector<int16_t>> bodySizesTable;
+  std::vector<int16_t> mobNpcImageIds;
+  std::vector<std::string> iconZipNames;
+  std::vector<int32_t> bacKhoaGhepDa;
+  std::vector<int32_t> bacKhoaUpgradeVuKhi;
+  std::vector<int32_t> bacKhoaUpgradeTrangBi;
+  std::vector<int32_t> bacKhoaUpgradePhuKien;
+  std::vector<int32_t> ngocKhamUpgrade;
+  std::vector<int64_t> pointGhepDa;
+  std::vector<int64_t> pointUpgradeVuKhi;
+  std::vector<int64_t> pointUpgradeTrangBi;
+  std::vector<int64_t> pointUpgradePhuKien;
+  std::vector<int64_t> exps;
+  std::vector<std::vector<std::u16string>> dataTreoCho;  // two lists
+  std::vector<std::vector<int32_t>> dataGiftQuaySo;
+  std::vector<std::shared_ptr<SkillClan>> vSkillClan;
+  // Built-in cost steps appended to the file's arrays.
+  std::vector<int32_t> newBacKhoaUpgradeVuKhi;
+  std::vector<int32_t> newBacKhoaUpgradeTrangBi;
+  std::vector<int32_t> newBacKhoaUpgradePhuKien;
+  std::vector<int32_t> newBacKhoaGhepDa;
+  std::vector<int64_t> newPointUpgradeVuKhi;
+  std::vector<int64_t> newPointUpgradeTrangBi;
+  std::vector<int64_t> newPointUpgradePhuKien;
+  std::vector<int64_t> newPointGhepDa;
+
+  static int32_t GetImageZoomIndex(const std::string&) { return 3; }
+  bool UsesStandardBatch() const;
+  void InvalidateHudCache() { isHudCached = false; }
+  std::shared_ptr<MainScreen> GetScreen() const { return currentScreen; }
+  // Makes `screen` current; a pre-game screen being replaced gets its OnExit first.
+  void SetScreen(std::shared_ptr<MainScreen> screen);
+  // Start-up and soft restart: screen and cover size, platform type, a new version-check
+  // screen, the tutorial pointer (once) and the initial image loading. `mode` is unused.
+  void CreateScreen(int32_t mode, int32_t width, int32_t height);
+  void CreateSession();
+  // Makes the server current: versions (8386 for a missing one), application key,
+  // "arr_server" and the address of the next connection.
+  void SetServer(const std::shared_ptr<Server>& server);
+  void Logout();
+  // Clears the loaded flags and starts loading the game data.
+  void LoadGameDataAsync();
+  static bool IsDataReady();
+  static bool HasFullData();
+  static bool NeedsFullDataDownload();
+  // Never null: a missing id gives a blank template that is not stored.
+  std::shared_ptr<EffectTemplate> GetEffectTemplate(int32_t id) const;
+  std::shared_ptr<SkillClan> GetSkillVT(int8_t id) const;
 
  private:
-  DataCenter() = default;
+  DataCenter();
 };
 
 }  // namespace Nuvero::Game

@@ -1,11 +1,16 @@
 #include "data/GameSettings.h"
 
-#include <memory>
+#include <algorithm>
 #include <string>
 
 #include "app/Errors.h"
+#include "app/Main.h"
+#include "data/CacheStore.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Game {
+
+using Engine::Platform::Log;
 
 namespace {
 std::unique_ptr<GameSettings>& Slot() {
@@ -24,33 +29,65 @@ void GameSettings::ResetForTests() {
   Slot().reset();
 }
 
-// A new block: sound and music on.
 GameSettings::GameSettings() {
-  block_[0] = 1;
-  block_[1] = 1;
+  auto stored = CacheStore::Read(kKey);
+  length = 25;
+  if (stored) config = std::move(*stored);
+  if (!stored || static_cast<int32_t>(config.size()) != length) Create();
 }
 
-void GameSettings::CheckIndex(int32_t index) {
-  if (index < 0 || index >= Size) {
-    throw IndexOutOfRangeException("Settings index " + std::to_string(index) + " is outside the block.");
-  }
+void GameSettings::Create() {
+  std::vector<uint8_t> block(static_cast<size_t>(length), 0);
+  for (int index : {0, 1, 3, 6, 8, 14, 20, 23, 24}) block[static_cast<size_t>(index)] = 1;
+  block[2] = 2;
+  block[9] = Main::IsPC() ? 2 : 1;
+  // An older, shorter block keeps its values.
+  if (!config.empty() && config.size() < block.size()) std::copy(config.begin(), config.end(), block.begin());
+  block[2] = 2;
+  config = std::move(block);
+  Save();
 }
 
-int8_t GameSettings::ReadByte(int32_t index) const {
-  CheckIndex(index);
+bool GameSettings::Save() {
+  return CacheStore::TryWrite(kKey, config);
+}
+
+void GameSettings::CheckIndex(int32_t index, const char* operation) const {
+  if (index >= 0 && index < static_cast<int32_t>(config.size())) return;
+  // Refused without touching the block (it is never recreated for a bad index).
+  const std::string what =
+      std::string("GameSettings.") + operation + ": index " + std::to_string(index) + " outside the block";
+  Log::Warning("[Nuvero-IO] " + what);
+  throw IndexOutOfRangeException(what);
+}
+
+int8_t GameSettings::ReadByte(int32_t index) {
+  CheckIndex(index, "ReadByte");
   if (index == 2) return 2;
   if (index == 18) return 0;
-  return block_[index];
+  return static_cast<int8_t>(config[static_cast<size_t>(index)]);
 }
 
-bool GameSettings::ReadBoolean(int32_t index) const {
-  CheckIndex(index);
-  return index != 12 && block_[index] == 1;
+bool GameSettings::ReadBoolean(int32_t index) {
+  CheckIndex(index, "ReadBoolean");
+  if (index == 12) return false;
+  return config[static_cast<size_t>(index)] == 1;
 }
 
-void GameSettings::WriteBoolean(int32_t index, bool value) {
-  CheckIndex(index);
-  block_[index] = value ? 1 : 0;
+void GameSettings::Store(int32_t index, uint8_t value) {
+  config[static_cast<size_t>(index)] = value;
+  // On failure the block stays in memory as it is; the next write saves it again.
+  Save();
+}
+
+void GameSettings::WriteBoolean(int32_t index, bool value2) {
+  CheckIndex(index, "WriteBoolean");
+  Store(index, value2 ? 1 : 0);
+}
+
+void GameSettings::WriteByte(int32_t index, int32_t value2) {
+  CheckIndex(index, "WriteByte");
+  Store(index, static_cast<uint8_t>(value2 & 0xFF));
 }
 
 }  // namespace Nuvero::Game

@@ -1,29 +1,49 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Nuvero::Game {
 
-// The 25-byte settings block, read and written by index.
+// The player's local preferences: one block of 25 bytes stored under "arr_config",
+// read and written by index. Every write is saved at once. Main thread only.
 class GameSettings {
  public:
-  static constexpr int32_t Size = 25;
-
   static GameSettings& GetInstance();
+  // Drops the instance so that the next GetInstance loads the block again (tests).
   static void ResetForTests();
 
-  // The signed byte at `index`; index 2 always reads 2 and 18 always 0. An index
-  // outside the block throws IndexOutOfRangeException.
-  int8_t ReadByte(int32_t index) const;
-  // True only for a stored 1; index 12 always reads false.
-  bool ReadBoolean(int32_t index) const;
-  void WriteBoolean(int32_t index, bool value);
+  // Builds the default block (a stored shorter block keeps its leading bytes), makes it
+  // the block in memory and saves it.
+  void Create();
+  // Writes the block under "arr_config". Returns false when that failed.
+  bool Save();
+
+  // The byte at `index`; index 2 always reads 2 and index 18 always reads 0.
+  // An index outside the block is refused: logged, nothing changes, and
+  // IndexOutOfRangeException is thrown (for the readers and writers alike).
+  int8_t ReadByte(int32_t index);
+  // True only when the byte at `index` is 1; index 12 always reads false.
+  bool ReadBoolean(int32_t index);
+  // Store one byte and save. When saving fails the block stays in memory as it is and the
+  // next write saves it again.
+  void WriteBoolean(int32_t index, bool value2);
+  void WriteByte(int32_t index, int32_t value2);
+
+  // The wide-view mode is not offered.
+  bool IsWideView() const { return false; }
+  static int32_t GetScreenMode() { return 0; }
+
+  // The block; always `length` bytes once constructed.
+  std::vector<uint8_t> config;
+  int32_t length = 25;
 
  private:
   GameSettings();
-  static void CheckIndex(int32_t index);
-  std::array<int8_t, Size> block_{};
+  void CheckIndex(int32_t index, const char* operation) const;
+  void Store(int32_t index, uint8_t value);
+  static constexpr const char* kKey = "arr_config";
 };
 
 }  // namespace Nuvero::Game

@@ -6,6 +6,10 @@ namespace Nuvero::Game {
 
 // The first screen: the version check and the start-up downloads. Empty until
 // the pre-game flow is built.
-class CheckVersionScreen : public MainScreen {};
+class CheckVersionScreen : public MainScreen {
+ public:
+  // A log-out was asked for during the start-up flow; cleared when the cache is wiped.
+  static inline bool logoutRequested = false;
+};
 
 }  // namespace Nuvero::Game

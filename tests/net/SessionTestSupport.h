@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TestMainThread.h"
+#include "support/TempDataFolder.h"
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -63,6 +65,11 @@ class SessionFixture {
   }
 
   std::shared_ptr<RecordingHandler> handler;
+
+ private:
+  // The test's thread is the main thread; the cache lives in a temporary folder.
+  TestMainThread mainThread_;
+  Tests::TempDataFolder folder_{"nuvero-net"};
 };
 
 // A watchdog clock that moves only when the test advances it.

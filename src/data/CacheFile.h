@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Nuvero::Game {
+
+// The handle the cache store opens for one access to one file. A file is always read and
+// written whole.
+class CacheFile {
+ public:
+  // A handle on the file at `path` under the local (persistent data) root, or under the
+  // internal game-data root. createIfMissing is ignored (files are made when written).
+  static std::optional<CacheFile> OpenLocal(const std::string& path, bool createIfMissing);
+  static std::optional<CacheFile> OpenInternal(const std::string& path, bool createIfMissing);
+
+  // The whole file; nullopt when the path is empty or the file does not exist or cannot
+  // be read. recordId is ignored.
+  std::optional<std::vector<uint8_t>> GetRecord(int32_t recordId) const;
+  // The file's length in bytes; 0 when it does not exist.
+  int64_t GetSize() const;
+  // Replaces the file: the bytes go to a temporary file in the same folder that is then
+  // renamed over it, so a crash mid-write leaves the old content whole. Creates the folder.
+  // Throws IOException on failure.
+  void WriteAll(const std::vector<uint8_t>& data) const;
+
+  // Removes an in-memory record (kept only by a browser build; nothing stores one here).
+  static void DeleteMemoryRecord(const std::string& fullPath);
+  static std::vector<std::string> ListMemoryRecordKeys();
+  // The records a browser build keeps in persistent browser storage.
+  static bool ShouldPersistOnWebGL(const std::string& path);
+
+  // The full path of the file.
+  std::string fileHandle;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Nuvero::Game {
+
+class ArrayServer;
+
+// Stand-in until the server list is built: one server of the list.
+class Server {
+ public:
+  ArrayServer* array = nullptr;
+  int16_t id = 0;
+  std::u16string name;
+  std::string ip;
+  int16_t port = 0;
+  int16_t portCheck = 0;
+  std::u16string STR_STATUS;
+  std::u16string TEXT;
+  bool SELECT = false;
+  int32_t version1 = -1;
+  int32_t version2 = -1;
+  int32_t typeServer = -1;
+  // Index 0 the login key, 1 the server code, 2 the application key.
+  std::vector<std::u16string> arrayData;
+};
+
+// One labelled group of servers.
+class ArrayServer {
+ public:
+  std::u16string nameServers;
+  std::vector<std::shared_ptr<Server>> servers;
+};
+
+}  // namespace Nuvero::Game
