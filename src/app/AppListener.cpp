@@ -1,5 +1,7 @@
 #include "app/AppListener.h"
 
+#include "app/ScrambledText.h"
+
 #include "app/App.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
@@ -45,6 +47,8 @@ void AppListener::Initialize() {
   DataCenter::GetInstance().CreateScreen(0, canvas->GetWidth(), canvas->GetHeight());
   auto& session = *Session::instance;
   session.keyApp = keyApp;
+  // Saved accounts and codes are scrambled with the same key.
+  ScrambledText::SetKey(keyApp);
   if (!ServerMessageHandler::instance)
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;

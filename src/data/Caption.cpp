@@ -1,5 +1,7 @@
 #include "data/Caption.h"
 
+#include "app/Main.h"
+
 #include <algorithm>
 
 namespace Nuvero::Game::Localization {
@@ -41,6 +43,8 @@ void Caption::LoadVN() {
   LoadVNNames();
   LoadVNGuides();
 }
+
+bool Caption::IsIOSBuild() { return Main::IsIOS(); }
 
 std::u16string Caption::Check(const std::u16string& text) {
   if (!IsIOSBuild()) return text;

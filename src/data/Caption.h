@@ -51,10 +51,8 @@ class Caption {
   Caption() = delete;
 
  private:
-  // Mirrors the build flag Main::IsIOS.
-  static bool IsIOSBuild() {
-    return false;
-  }
+  // The build flag Main::IsIOS.
+  static bool IsIOSBuild();
 
   static void LoadVNLogin();
   static void LoadVNSettings();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/RetainedRenderer.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -29,7 +30,10 @@ void HeadlessHost::CreateTarget() {
 }
 
 void HeadlessHost::DestroyTarget() {
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (renderer_ != nullptr) {
+    RetainedRenderer::GetInstance().ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
   surface_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/Host.h"
 
+#include "platform/RetainedRenderer.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,6 +19,21 @@ uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::clamp(std::lround(channel * 255.0f), 0L, 255L));
 }
 }  // namespace
+
+namespace {
+// Forwards to the current retained renderer, so that a renderer replaced in a
+// test is still the one drawn.
+class RetainedLayer : public FrameRenderer {
+ public:
+  void Render(SDL_Renderer* renderer, int width, int height) override {
+    RetainedRenderer::GetInstance().Render(renderer, width, height);
+  }
+};
+}  // namespace
+
+Host::Host() : retainedLayer_(std::make_unique<RetainedLayer>()) { AddFrameRenderer(retainedLayer_.get(), 0); }
+
+Host::~Host() = default;
 
 void Host::AddFrameRenderer(FrameRenderer* renderer, int32_t order) {
   if (renderer == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/FrameRenderer.h"
@@ -46,7 +47,9 @@ struct Camera {
 // camera's colour.
 class Host {
  public:
-  virtual ~Host() = default;
+  // The retained UI layer is drawn first in every frame (order 0).
+  Host();
+  virtual ~Host();
 
   PlayerOptions& Options() { return options_; }
   const PlayerOptions& Options() const { return options_; }
@@ -102,6 +105,7 @@ class Host {
   virtual void Present() = 0;
 
  private:
+  std::unique_ptr<FrameRenderer> retainedLayer_;
   void RenderFrame();
 
   PlayerOptions options_;

@@ -8,6 +8,7 @@
 
 #include "platform/KeyCode.h"
 #include "platform/Log.h"
+#include "platform/RetainedRenderer.h"
 #include "platform/SdlKeys.h"
 
 namespace Nuvero::Engine::Platform {
@@ -88,7 +89,10 @@ SdlHost::SdlHost(int32_t width, int32_t height, std::string title) {
 }
 
 SdlHost::~SdlHost() {
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (renderer_ != nullptr) {
+    RetainedRenderer::GetInstance().ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
