@@ -8,7 +8,9 @@
 
 namespace Nuvero::Game {
 
+class GameImage;
 class LoadingProgressBar;
+class MiniMap;
 class ParticleShowerEffect;
 
 // The in-game screen: the hub of the world state while a map is played.
@@ -35,6 +37,17 @@ class GameScreen : public MainScreen {
   std::shared_ptr<LoadingProgressBar> loadingBar;
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
+
+  // The current map and its mini-map.
+  int32_t mapID = 0;
+  std::shared_ptr<MiniMap> miniMap;
+  // Images published by the image loader; their encoded bytes are released on the next paint.
+  std::vector<std::shared_ptr<GameImage>> pendingDisposeImages;
+  // The loading-screen picture and which one comes next.
+  inline static std::shared_ptr<GameImage> loadingScreenImage;
+  int32_t loadingImageIndex = 0;
+  void IncrementLoadingImageIndex() { ++loadingImageIndex; }
+  void ResetLoadingImageIndex() { loadingImageIndex = 0; }
 };
 
 }  // namespace Nuvero::Game

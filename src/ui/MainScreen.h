@@ -7,6 +7,8 @@
 
 namespace Nuvero::Game {
 
+class GameImage;
+
 // A screen: the container that holds the window stack. The stack is sorted by
 // layer and starts with the screen itself; only its top window gets input.
 class MainScreen : public UiContainer {
@@ -14,6 +16,9 @@ class MainScreen : public UiContainer {
   MainScreen();
   // Second construction step: puts the screen at the bottom of its own stack.
   virtual void Init();
+
+  // Pictures to dispose of when the screen that showed them goes (main thread).
+  inline static std::vector<std::shared_ptr<GameImage>> imagesToDispose;
 
   std::vector<std::shared_ptr<UiContainer>> windowStack;
   // The last window of the stack, or none.
