@@ -21,7 +21,8 @@ class BlockingQueue {
     ready_.notify_one();
   }
 
-  // The oldest item; none once the token is signalled.
+  // The oldest item; none once the token is signalled. The item counts as in
+  // hand until Finished is called for it.
   std::optional<T> Take(std::stop_token token) {
     std::unique_lock lock(mutex_);
     if (!ready_.wait(lock, token, [this] { return !items_.empty(); }) || token.stop_requested()) {
@@ -29,32 +30,32 @@ class BlockingQueue {
     }
     T item = std::move(items_.front());
     items_.pop_front();
+    ++inHand_;
     return item;
   }
 
-  // The oldest item without waiting; none when empty.
-  std::optional<T> TryTake() {
+  void Finished() {
     std::lock_guard lock(mutex_);
-    if (items_.empty()) return std::nullopt;
-    T item = std::move(items_.front());
-    items_.pop_front();
-    return item;
+    if (inHand_ > 0) --inHand_;
   }
 
-  size_t Count() const {
+  // Nothing queued and nothing in hand.
+  bool IsIdle() const {
     std::lock_guard lock(mutex_);
-    return items_.size();
+    return items_.empty() && inHand_ == 0;
   }
 
   void Clear() {
     std::lock_guard lock(mutex_);
     items_.clear();
+    inHand_ = 0;
   }
 
  private:
   mutable std::mutex mutex_;
   std::condition_variable_any ready_;
   std::deque<T> items_;
+  size_t inHand_ = 0;
 };
 
 }  // namespace Nuvero::Game

@@ -38,8 +38,6 @@ struct LoaderThreads {
   std::stop_source stop;
   std::shared_ptr<ThreadHandle> load;
   std::shared_ptr<ThreadHandle> download;
-  // Requests taken off a queue and not yet handed on or finished.
-  std::atomic<int> inHand{0};
 };
 
 LoaderThreads& Loaders() {
@@ -77,9 +75,8 @@ void RunLoader(SizedEntity::RequestQueue& queue, std::stop_token loaderStop,
     std::stop_callback onShutdown(Main::ShutdownToken(), [&wake] { wake.request_stop(); });
     auto request = queue.Take(wake.get_token());
     if (!request) return;
-    Loaders().inHand.fetch_add(1);
     step(*request);
-    Loaders().inHand.fetch_sub(1);
+    queue.Finished();
   }
 }
 
@@ -118,7 +115,9 @@ void SizedEntity::ResetImageLoaderForTests() {
 }
 
 bool SizedEntity::IsImageLoaderIdle() {
-  return pendingImageLoads.Count() == 0 && pendingImageDownloads.Count() == 0 && Loaders().inHand.load() == 0;
+  // The load thread hands a request on before it lets it go, so no request is
+  // ever between the two.
+  return pendingImageLoads.IsIdle() && pendingImageDownloads.IsIdle();
 }
 
 void SizedEntity::RequestImage(RequestPtr request) {
