@@ -3,10 +3,24 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Nuvero::Game {
 
 class MainScreen;
+// Records of the game-data tables.
+class DataIconChar;
+class DataNameClass;
+class DataTemplateAchievement;
+class Task;
+class DataTaskDay;
+class MapTemplate;
+class ItemOptionTemplate;
+class ItemTemplate;
+class SkillTemplate;
+class Skill;
+class SkillClan;
+class DataTypeItemBody;
 
 // The store of game data and client-wide state. One per process.
 class DataCenter {
@@ -63,6 +77,26 @@ class DataCenter {
   bool UsesStandardBatch() const { return true; }
   // Source pixels per image pixel: 1, never changed.
   float imageScale = 1;
+
+  // ---- Game-data tables used by the item, option and template records ----
+  // Filled by the game-data readers; index = record id. An id outside a table,
+  // or an empty entry, is a missing record.
+  std::vector<std::shared_ptr<DataIconChar>> avatarIcons;
+  std::vector<std::shared_ptr<DataNameClass>> elementNames;
+  std::vector<std::shared_ptr<DataTemplateAchievement>> achievementTemplates;
+  std::vector<std::shared_ptr<Task>> tasks;
+  std::vector<std::shared_ptr<DataTaskDay>> dailyTasks;
+  std::vector<std::shared_ptr<MapTemplate>> mapTemplates;
+  std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;
+  std::vector<std::shared_ptr<ItemTemplate>> itemTemplates;
+  std::vector<std::shared_ptr<SkillTemplate>> skillTemplates;
+  std::vector<std::shared_ptr<Skill>> skills;
+  std::vector<std::shared_ptr<SkillClan>> skillClans;
+  std::vector<std::shared_ptr<DataTypeItemBody>> bodyItemTypes;
+  // Gems needed for each inlay level (entry n: the gems level n costs).
+  std::vector<int32_t> ngocKhamUpgrade;
+  std::vector<std::shared_ptr<SkillClan>> vSkillClan;
+  // ---- end of the item and template tables ----
 
  private:
   DataCenter() = default;
