@@ -11,6 +11,7 @@
 #include "data/DataNameClass.h"
 #include "data/DataTypeItemBody.h"
 #include "data/DecimalParser.h"
+#include "data/GameTable.h"
 #include "data/ItemTemplate.h"
 #include "net/Message.h"
 #include "world/AnimEffect.h"
@@ -27,7 +28,7 @@ constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
 
-bool IsEquipmentPiece(int32_t type) {
+bool IsEquipmentType(int32_t type) {
   return type >= 0 && type <= 9;
 }
 
@@ -105,9 +106,7 @@ std::shared_ptr<Item> Item::Copy() const {
 }
 
 std::shared_ptr<ItemTemplate> Item::FindTemplate() const {
-  const auto& table = DataCenter::GetInstance().itemTemplates;
-  if (id < 0 || static_cast<size_t>(id) >= table.size()) return nullptr;
-  return table[static_cast<size_t>(id)];
+  return GameTable::Find(DataCenter::GetInstance().itemTemplates, id);
 }
 
 std::shared_ptr<ItemTemplate> Item::GetItemTemplate() const {
@@ -138,9 +137,8 @@ int32_t Item::GetAmount() const {
 }
 
 std::u16string Item::GetElementName() const {
-  const auto& names = DataCenter::GetInstance().elementNames;
-  if (he < 0 || static_cast<size_t>(he) >= names.size() || !names[static_cast<size_t>(he)]) return {};
-  return names[static_cast<size_t>(he)]->name;
+  const auto element = GameTable::Find(DataCenter::GetInstance().elementNames, he);
+  return element ? element->name : std::u16string();
 }
 
 // ---- Options -------------------------------------------------------------------
@@ -340,7 +338,7 @@ bool Item::IsEnhanceInput() const {
 }
 
 bool Item::IsEnhancedEquipment() const {
-  return IsEquipmentPiece(Type()) && level > 0;
+  return IsEquipmentType(Type()) && level > 0;
 }
 
 bool Item::IsInlayInput() const {
@@ -349,11 +347,11 @@ bool Item::IsInlayInput() const {
 
 bool Item::IsTransferInput() const {
   const int32_t type = Type();
-  return IsEquipmentPiece(type) || type == TypeTransferTalisman;
+  return IsEquipmentType(type) || type == TypeTransferTalisman;
 }
 
 bool Item::IsRefineInput() const {
-  return (IsEquipmentPiece(Type()) && GetTinhThachValue() >= 1) || id == 658;
+  return (IsEquipmentType(Type()) && GetTinhThachValue() >= 1) || id == 658;
 }
 
 bool Item::IsBuaNoUpgradeInput() const {
@@ -361,7 +359,7 @@ bool Item::IsBuaNoUpgradeInput() const {
 }
 
 bool Item::IsTinhLuyen() const {
-  return IsEquipmentPiece(Type()) && level >= 14 &&
+  return IsEquipmentType(Type()) && level >= 14 &&
          (HasAdvancedTierMarker() || HasLucDaoTier() || HasThienDaoTier() || HasVoCucTier());
 }
 
@@ -458,7 +456,7 @@ bool Item::HasGemOption() const {
 
 bool Item::CanEnhance() const {
   const ItemTemplate& templ = Template();
-  if (!IsEquipmentPiece(templ.type)) return false;
+  if (!IsEquipmentType(templ.type)) return false;
   const int32_t need = templ.levelNeed;
   if (HasLucDaoMarker()) return level < 100;
   if (HasAdvancedTierMarker()) {
@@ -616,7 +614,7 @@ int32_t Item::CountElementMatches(bool bodySet, const Character& owner) {
     if (bodySet) return 0;
     return matches(wornAt(15)) ? 3 : 0;
   }
-  if (type == TypeElementPiece) {
+  if (type == TypeElementMatch) {
     const std::shared_ptr<Item> weapon = wornAt(1);
     return weapon && weapon->he == he ? 3 : 0;
   }

@@ -17,7 +17,7 @@ class Graphics;
 class ItemTemplate;
 class Message;
 
-// One concrete item: a bag stack, a worn piece, an offer, a reward or a drop.
+// One concrete item: a bag stack, worn equipment, an offer, a reward or a drop.
 // It refers to its template by id and adds what belongs to the instance.
 // Sources: Item.cpp (record, options, kinds, limits, texts), ItemPaint.cpp (icon).
 class Item {
@@ -28,7 +28,7 @@ class Item {
   static constexpr int32_t TypeCloak = 12;
   static constexpr int32_t TypeBuaNo = 13;
   static constexpr int32_t TypeCaiTrang = 14;
-  static constexpr int32_t TypeElementPiece = 15;
+  static constexpr int32_t TypeElementMatch = 15;
   static constexpr int32_t TypeStone = 21;
   static constexpr int32_t TypeTransferTalisman = 25;
   static constexpr int32_t TypeGem = 32;

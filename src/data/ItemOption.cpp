@@ -11,6 +11,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DecimalParser.h"
+#include "data/GameTable.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/SkillTemplate.h"
@@ -64,28 +65,28 @@ int32_t WrappingAdd(int32_t a, int32_t b) {
 std::vector<int32_t> ItemOptionTemplate::GetLevelValues() const {
   std::vector<int32_t> result;
   if (strOption.empty()) return result;
-  const std::vector<std::u16string> pieces = TextExtensions::SplitWithoutTrailingEmpty(strOption, u";");
-  size_t count = pieces.size();
+  const std::vector<std::u16string> parts = TextExtensions::SplitWithoutTrailingEmpty(strOption, u";");
+  size_t count = parts.size();
   if (id == 207 || id == 208)
     count = std::min<size_t>(count, 18);
   else if (type != TypeGem)
     count = std::min<size_t>(count, 59);
   result.reserve(count);
-  for (size_t i = 0; i < count; ++i) result.push_back(DecimalParser::ParseInt32(pieces[i]));
+  for (size_t i = 0; i < count; ++i) result.push_back(DecimalParser::ParseInt32(parts[i]));
   return result;
 }
 
 // ---- ItemOption --------------------------------------------------------------
 
 ItemOption::ItemOption(std::u16string_view data) {
-  for (const std::u16string& piece : TextExtensions::SplitAll(data, u","))
-    values.push_back(DecimalParser::ParseInt32(piece));
+  for (const std::u16string& part : TextExtensions::SplitAll(data, u","))
+    values.push_back(DecimalParser::ParseInt32(part));
 }
 
 std::vector<ItemOption> ItemOption::ParseList(std::u16string_view text) {
   std::vector<ItemOption> options;
   if (text.empty()) return options;
-  for (const std::u16string& piece : TextExtensions::SplitAll(text, u";")) options.emplace_back(piece);
+  for (const std::u16string& part : TextExtensions::SplitAll(text, u";")) options.emplace_back(part);
   return options;
 }
 
@@ -100,11 +101,11 @@ int32_t& ItemOption::At(size_t index) {
 }
 
 std::shared_ptr<ItemOptionTemplate> ItemOption::GetItemOptionTemplate() const {
-  const auto& table = DataCenter::GetInstance().itemOptionTemplates;
   const int32_t id = GetId();
-  if (id < 0 || static_cast<size_t>(id) >= table.size() || !table[static_cast<size_t>(id)])
+  auto templ = GameTable::Find(DataCenter::GetInstance().itemOptionTemplates, id);
+  if (!templ)
     throw IndexOutOfRangeException("option template " + std::to_string(id) + " is not in the table");
-  return table[static_cast<size_t>(id)];
+  return templ;
 }
 
 const ItemOptionTemplate& ItemOption::Template() const {
@@ -138,10 +139,10 @@ std::u16string ItemOption::GetText() const {
   const int32_t value = GetValue();
   const int32_t max = GetMaxValue();
   if (GetId() == CombinedWith && value > 0) {
-    const auto& items = DataCenter::GetInstance().itemTemplates;
-    if (static_cast<size_t>(value) >= items.size() || !items[static_cast<size_t>(value)])
+    const auto item = GameTable::Find(DataCenter::GetInstance().itemTemplates, value);
+    if (!item)
       throw IndexOutOfRangeException("item template " + std::to_string(value) + " is not in the table");
-    return Caption::combinedWith + u" " + items[static_cast<size_t>(value)]->name;
+    return Caption::combinedWith + u" " + item->name;
   }
   const std::u16string& name = Template().name;
   if (value < 0) return max >= 0 ? Utils::ReplaceAll(name, Utils::NumberFormat(max)) : std::u16string();

@@ -49,11 +49,11 @@ class ItemOption {
   static constexpr int32_t VoCucTier = 380;
   static constexpr int32_t CombinedWith = 340;
 
-  // Splits at "," (empty pieces kept) and parses each piece; a piece that is
+  // Splits at "," (empty parts kept) and parses each part; a part that is
   // not a number raises InvalidDataException.
   explicit ItemOption(std::u16string_view data);
 
-  // The entries of a whole option text separated by ";" (empty pieces kept,
+  // The entries of a whole option text separated by ";" (empty parts kept,
   // and so rejected); an empty text has none.
   static std::vector<ItemOption> ParseList(std::u16string_view text);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/DataCenter.h"
+#include "data/GameTable.h"
 
 namespace Nuvero::Game {
 
@@ -53,9 +54,7 @@ const DefaultSize* FindDefault(int32_t mapId) {
 }
 
 const MapTemplate* FindTemplate(int32_t mapId) {
-  const auto& table = DataCenter::GetInstance().mapTemplates;
-  if (mapId < 0 || static_cast<size_t>(mapId) >= table.size()) return nullptr;
-  return table[static_cast<size_t>(mapId)].get();
+  return GameTable::Find(DataCenter::GetInstance().mapTemplates, mapId).get();
 }
 
 }  // namespace

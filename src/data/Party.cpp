@@ -2,15 +2,14 @@
 
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
+#include "data/GameTable.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
 
 int32_t MemberInfo::GetAvatarIconId() const {
-  const auto& icons = DataCenter::GetInstance().avatarIcons;
-  if (idChar < 0 || static_cast<size_t>(idChar) >= icons.size() || !icons[static_cast<size_t>(idChar)])
-    return -1;
-  return icons[static_cast<size_t>(idChar)]->idIcon;
+  const auto icon = GameTable::Find(DataCenter::GetInstance().avatarIcons, idChar);
+  return icon ? icon->idIcon : -1;
 }
 
 bool Party::IsLeader() const {

@@ -9,6 +9,7 @@
 #include "app/Utils.h"
 #include "data/DataCenter.h"
 #include "data/DecimalParser.h"
+#include "data/GameTable.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "world/Character.h"
@@ -23,10 +24,9 @@ constexpr std::array<std::u16string_view, 5> kBuaNoOptions{u"54,0,500;62,0,500",
                                                            u"53,0,500;61,0,500"};
 
 std::shared_ptr<ItemTemplate> TemplateAt(int32_t id) {
-  const auto& table = DataCenter::GetInstance().itemTemplates;
-  if (id < 0 || static_cast<size_t>(id) >= table.size() || !table[static_cast<size_t>(id)])
-    throw IndexOutOfRangeException("item template " + std::to_string(id) + " is not in the table");
-  return table[static_cast<size_t>(id)];
+  auto templ = GameTable::Find(DataCenter::GetInstance().itemTemplates, id);
+  if (!templ) throw IndexOutOfRangeException("item template " + std::to_string(id) + " is not in the table");
+  return templ;
 }
 
 // With an option text the reward follows the player: the template of the

@@ -2,13 +2,12 @@
 
 #include "data/DataCenter.h"
 #include "data/DataTaskDay.h"
+#include "data/GameTable.h"
 
 namespace Nuvero::Game {
 
 std::shared_ptr<DataTaskDay> DailyTaskProgress::GetTemplate() const {
-  const auto& table = DataCenter::GetInstance().dailyTasks;
-  if (taskId < 0 || static_cast<size_t>(taskId) >= table.size()) return nullptr;
-  return table[static_cast<size_t>(taskId)];
+  return GameTable::Find(DataCenter::GetInstance().dailyTasks, taskId);
 }
 
 bool DailyTaskProgress::IsComplete() const {

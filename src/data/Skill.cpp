@@ -3,6 +3,7 @@
 #include "app/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/GameTable.h"
 #include "data/SkillTemplate.h"
 #include "screens/SettingsTab.h"
 #include "ui/MainScreen.h"
@@ -30,9 +31,7 @@ bool Skill::LevelComparator::operator()(const Skill& a, const Skill& b) const {
 }
 
 std::shared_ptr<SkillTemplate> Skill::GetSkillTemplate() const {
-  const auto& table = DataCenter::GetInstance().skillTemplates;
-  if (idTemplate < 0 || static_cast<size_t>(idTemplate) >= table.size()) return nullptr;
-  return table[static_cast<size_t>(idTemplate)];
+  return GameTable::Find(DataCenter::GetInstance().skillTemplates, idTemplate);
 }
 
 bool Skill::IsActiveSkill() const {
