@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameFlags.h"
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
@@ -35,6 +36,11 @@ class GameScreen : public MainScreen {
   std::shared_ptr<LoadingProgressBar> loadingBar;
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
+
+  // Index of the current step of the current main quest.
+  int32_t idStep = 0;
+  // Switches of the current play session.
+  GameFlags gameFlags;
 };
 
 }  // namespace Nuvero::Game
