@@ -1,5 +1,7 @@
 #include "app/MainThread.h"
 
+#include "app/MainThreadAccess.h"
+
 #include <atomic>
 #include <thread>
 
@@ -15,6 +17,10 @@ void MainThread::CaptureCurrentThread() {
 
 bool MainThread::IsMainThread() {
   return gMainThreadId.load() == std::this_thread::get_id();
+}
+
+void MainThread::Post(std::function<void()> action) {
+  MainThreadAccess::Post(std::move(action));
 }
 
 }  // namespace Nuvero::Engine::Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Nuvero::Engine::Platform {
 
 // The hand-off between worker threads and the main thread.
@@ -9,6 +11,8 @@ class MainThread {
   static void CaptureCurrentThread();
   // True on the thread recorded by CaptureCurrentThread (false before it).
   static bool IsMainThread();
+  // Queues the action for the main thread (through MainThreadAccess).
+  static void Post(std::function<void()> action);
 };
 
 }  // namespace Nuvero::Engine::Platform

@@ -64,6 +64,11 @@ class DataCenter {
   // Source pixels per image pixel: 1, never changed.
   float imageScale = 1;
 
+  // The voice server endpoint (settings voiceHost, voiceUploadPort, voiceDownloadPort).
+  std::string voiceServerHost;
+  int32_t voiceUploadPort = 0;
+  int32_t voiceDownloadPort = 0;
+
  private:
   DataCenter() = default;
 };
