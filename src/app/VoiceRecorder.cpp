@@ -159,6 +159,8 @@ void VoiceRecorder::SendVoiceMessage(bool toClan) {
 }
 
 void VoiceRecorder::Dispose() {
+  // The callback leads back to this recorder; dropping it ends the cycle.
+  callback = nullptr;
   // Only this recorder: a newer recording must not lose its singleton.
   if (instance.get() == this) instance = nullptr;
 }

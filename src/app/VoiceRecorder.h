@@ -35,7 +35,7 @@ class VoiceRecorder : public std::enable_shared_from_this<VoiceRecorder> {
   void ReleaseRecorder() { recording = false; }
   int32_t DurationSeconds() const { return durationSeconds.load(); }
   bool IsRecording() const { return recording.load(); }
-  // Forgets the singleton when it is this recorder.
+  // Drops the callback and forgets the singleton when it is this recorder.
   void Dispose();
 
   // The token for the next upload and when it arrived (Utils::Time).

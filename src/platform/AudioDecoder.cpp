@@ -95,7 +95,9 @@ std::shared_ptr<AudioClip> AudioDecoder::Decode(const std::vector<uint8_t>& byte
   OpenMixerLocked(false);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) throw std::runtime_error(SDL_GetError());
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+  // Closed here: the loader leaves the stream open on some failures even when asked to close it.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+  SDL_RWclose(stream);
   if (chunk == nullptr) throw std::runtime_error(Mix_GetError());
   std::vector<float> samples(chunk->alen / sizeof(float));
   std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
