@@ -34,6 +34,8 @@ class GameScreen : public MainScreen {
 
   // Shown while a map loads; none otherwise.
   std::shared_ptr<LoadingProgressBar> loadingBar;
+  // Utils::Time when a hold of the microphone button began; 0 when none is under way.
+  int64_t voiceRecordStartTime = 0;
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
 
