@@ -216,6 +216,57 @@ bool TtfFont::GetCharacterInfo(char16_t character, int pixelSize, CharacterInfo&
   return true;
 }
 
+bool TtfFont::RenderGlyphBitmap(char16_t character, int pixelSize, int outline, GlyphBitmap& bitmap) {
+  SizedFace* face = FaceAt(pixelSize);
+  if (face == nullptr || TTF_GlyphIsProvided32(face->font, character) == 0) {
+    return false;
+  }
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(face->font, character, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    return false;
+  }
+  bitmap = GlyphBitmap();
+  bitmap.advance = advance;
+  // The same origin rule as the atlas; an outline grows the picture on every side.
+  bitmap.originX = std::max(0, -minX) + std::max(0, outline);
+  bitmap.originY = std::max(TTF_FontAscent(face->font), maxY) + std::max(0, outline);
+  if (maxX - minX <= 0 || maxY - minY <= 0) {
+    return true;
+  }
+  TTF_SetFontOutline(face->font, std::max(0, outline));
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face->font, character, SDL_Color{255, 255, 255, 255});
+  TTF_SetFontOutline(face->font, 0);
+  if (rendered == nullptr) {
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (rgba == nullptr) {
+    return false;
+  }
+  bitmap.width = rgba->w;
+  bitmap.height = rgba->h;
+  bitmap.alpha.resize(static_cast<size_t>(rgba->w) * rgba->h);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      bitmap.alpha[static_cast<size_t>(y) * rgba->w + x] = row[static_cast<size_t>(x) * 4 + 3];
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+int TtfFont::Kerning(char16_t first, char16_t second, int pixelSize) {
+  SizedFace* face = FaceAt(pixelSize);
+  return face == nullptr ? 0 : TTF_GetFontKerningSizeGlyphs32(face->font, first, second);
+}
+
+int TtfFont::Ascent(int pixelSize) {
+  SizedFace* face = FaceAt(pixelSize);
+  return face == nullptr ? 0 : TTF_FontAscent(face->font);
+}
+
 std::shared_ptr<PlatformTexture> TtfFont::Texture() {
   if (dirty_ || texture_ == nullptr) {
     texture_ = PlatformTexture::FromPixels(AtlasWidth, atlasHeight_, atlas_);

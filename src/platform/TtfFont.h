@@ -45,6 +45,22 @@ class TtfFont {
   std::shared_ptr<RetainedFontAsset> Asset();
   int AtlasHeight() const { return atlasHeight_; }
 
+  // One glyph rasterised on its own (the font tools): the coverage of the glyph
+  // grown by `outline` pixels on every side when outline > 0, and where the pen
+  // origin (baseline, left) lies in it.
+  struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int originX = 0;
+    int originY = 0;  // the baseline row
+    int advance = 0;
+    std::vector<uint8_t> alpha;
+  };
+  bool RenderGlyphBitmap(char16_t character, int pixelSize, int outline, GlyphBitmap& bitmap);
+  // Kerning between two characters at a pixel size, pixels.
+  int Kerning(char16_t first, char16_t second, int pixelSize);
+  int Ascent(int pixelSize);
+
  private:
   struct Placed {
     bool hasGlyph = false;
