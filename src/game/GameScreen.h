@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameFlags.h"
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
@@ -35,6 +36,8 @@ class GameScreen : public MainScreen {
 
   // Shown while a map loads; none otherwise.
   std::shared_ptr<LoadingProgressBar> loadingBar;
+  // Utils::Time when a hold of the microphone button began; 0 when none is under way.
+  int64_t voiceRecordStartTime = 0;
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
 
@@ -48,6 +51,10 @@ class GameScreen : public MainScreen {
   int32_t loadingImageIndex = 0;
   void IncrementLoadingImageIndex() { ++loadingImageIndex; }
   void ResetLoadingImageIndex() { loadingImageIndex = 0; }
+  // Index of the current step of the current main quest.
+  int32_t idStep = 0;
+  // Switches of the current play session.
+  GameFlags gameFlags;
 };
 
 }  // namespace Nuvero::Game

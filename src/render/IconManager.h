@@ -66,6 +66,14 @@ class IconManager {
   // Drawing; a missing image draws nothing and gives 0, 0.
   static Size DrawClientIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,
                              int32_t anchor);
+  static Size DrawClientIcon(Graphics& g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,
+                             int32_t anchor) {
+    return DrawClientIcon(&g, iconId, rotation, x, y, anchor);
+  }
+  static Size DrawCharIcon(Graphics& g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,
+                           int32_t anchor) {
+    return DrawCharIcon(&g, iconId, rotation, x, y, anchor);
+  }
   static Size DrawCharIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,
                            int32_t anchor);
   static Size DrawCharIconPartial(Graphics* g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,

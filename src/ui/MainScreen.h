@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/UiContainer.h"
@@ -35,6 +37,12 @@ class MainScreen : public UiContainer {
   virtual void OnBackPressed() {}
   // The screen decides which window gets a release: its top window.
   virtual void ReleasePointer(int32_t x, int32_t y);
+
+  // Shows the text as a toast in the colour (ARGB).
+  virtual void ShowMessage(const std::u16string& text, int32_t color) {
+    (void)text;
+    (void)color;
+  }
 
  private:
   void RefreshTop();

@@ -126,10 +126,11 @@ TEST(DesktopLauncher, GrantsRecordingAtOnceButHasNoMicrophone) {
   struct Callback : Listeners::VoiceRecordPermissionCallback {
     void OnPermissionGranted() override { ++granted; }
     int granted = 0;
-  } callback;
+  };
+  auto callback = std::make_shared<Callback>();
   Platform::Desktop::DesktopLauncher launcher;
   launcher.RequestRecordPermission(callback);
-  EXPECT_EQ(callback.granted, 1);
+  EXPECT_EQ(callback->granted, 1);
   EXPECT_FALSE(launcher.IsMicrophoneSupported());
 }
 
