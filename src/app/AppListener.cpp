@@ -3,7 +3,6 @@
 #include "app/ScrambledText.h"
 
 #include "app/App.h"
-#include "app/BackgroundThread.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
@@ -83,9 +82,8 @@ void AppListener::CreateCanvas() {
 }
 
 void AppListener::StartLoadImagesThread() {
-  // Made here, on the main thread, so that the task reads no game state on its own.
-  auto task = std::make_shared<LoadImagesTask>();
-  Engine::Platform::BackgroundThread::StartUnnamed([task] { task->Run(); });
+  // Made on the main thread, so that the task reads no game state on its own.
+  LoadImagesTask::Start();
 }
 
 void AppListener::ReloadBackgrounds() {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "app/AppListener.h"
+#include "app/BackgroundThread.h"
 #include "app/Main.h"
 #include "app/MainThread.h"
 #include "app/Utils.h"
@@ -22,6 +23,31 @@
 namespace Nuvero::Game {
 
 using Engine::Platform::MainThread;
+using Engine::Platform::ThreadHandle;
+
+namespace {
+
+// The start-up picture threads still running. They are stopped and waited for
+// before the main-thread queue goes away at exit, since they post to it.
+struct StartupThreads {
+  ~StartupThreads() {
+    stop.request_stop();
+    std::lock_guard guard(lock);
+    for (const auto& thread : threads) thread->Join(std::chrono::milliseconds(2000));
+  }
+  std::mutex lock;
+  std::stop_source stop;
+  std::vector<std::shared_ptr<ThreadHandle>> threads;
+};
+
+StartupThreads& Startup() {
+  // The queue exists first, so it is destroyed after this.
+  MainThread::PendingCount();
+  static StartupThreads threads;
+  return threads;
+}
+
+}  // namespace
 
 FullImageDownloadTask::FullImageDownloadTask() {
   auto& data = DataCenter::GetInstance();
@@ -64,7 +90,18 @@ void FullImageDownloadTask::OnFullImagesDownloaded() {
   data.isHudCached = false;
 }
 
-LoadImagesTask::LoadImagesTask() : zoom(DataCenter::GetInstance().zoomLevel()) {}
+LoadImagesTask::LoadImagesTask()
+    : zoom(DataCenter::GetInstance().zoomLevel()),
+      stop(Startup().stop.get_token()),
+      shutdown(Main::ShutdownToken()) {}
+
+void LoadImagesTask::Start() {
+  auto task = std::make_shared<LoadImagesTask>();
+  auto& startup = Startup();
+  std::lock_guard guard(startup.lock);
+  std::erase_if(startup.threads, [](const auto& thread) { return !thread->IsAlive(); });
+  startup.threads.push_back(Engine::Platform::BackgroundThread::StartUnnamed([task] { task->Run(); }));
+}
 
 void LoadImagesTask::Run() {
   try {
@@ -76,14 +113,16 @@ void LoadImagesTask::Run() {
     });
     // Also ends at shutdown, so that no thread outlives the client waiting for a
     // version check that will not come.
-    const std::stop_token shutdown = Main::ShutdownToken();
+    std::stop_source wake;
+    std::stop_callback onShutdown(shutdown, [&wake] { wake.request_stop(); });
+    std::stop_callback onExit(stop, [&wake] { wake.request_stop(); });
     std::mutex m;
     std::condition_variable_any never;
     std::unique_lock lock(m);
     while (!DataCenter::isVersionChecked) {
-      never.wait_for(lock, shutdown, std::chrono::milliseconds(VersionCheckPollMilliseconds),
+      never.wait_for(lock, wake.get_token(), std::chrono::milliseconds(VersionCheckPollMilliseconds),
                      [] { return false; });
-      if (shutdown.stop_requested()) return;
+      if (wake.stop_requested()) return;
     }
     MainThread::Post([] {
       AppListener::ReloadBackgrounds();

@@ -14,21 +14,25 @@ class GameScreen;
 // "Nuvero image load": cache lookups until the loader or the client shuts down.
 class ImageLoadTask {
  public:
-  explicit ImageLoadTask(std::stop_token stop) : stop(std::move(stop)) {}
+  ImageLoadTask(std::stop_token stop, std::stop_token shutdown)
+      : stop(std::move(stop)), shutdown(std::move(shutdown)) {}
   void Run();
 
  private:
   std::stop_token stop;
+  std::stop_token shutdown;
 };
 
 // "Nuvero image download": local folders and the image server, one request at a time.
 class ImageDownloadTask {
  public:
-  explicit ImageDownloadTask(std::stop_token stop) : stop(std::move(stop)) {}
+  ImageDownloadTask(std::stop_token stop, std::stop_token shutdown)
+      : stop(std::move(stop)), shutdown(std::move(shutdown)) {}
   void Run();
 
  private:
   std::stop_token stop;
+  std::stop_token shutdown;
 };
 
 // "Nuvero full image download": every icon archive, unpacked into the cache.
@@ -50,10 +54,14 @@ class LoadImagesTask {
   static constexpr int32_t VersionCheckPollMilliseconds = 500;
 
   LoadImagesTask();
+  // Main thread: a new task on an unnamed thread.
+  static void Start();
   void Run();
 
  private:
   int32_t zoom;
+  std::stop_token stop;
+  std::stop_token shutdown;
 };
 
 // "Nuvero loading image": the next loading-screen picture.

@@ -66,13 +66,18 @@ void Finish(const SizedEntity::RequestPtr& request) {
   IconManager::OnRequestFinished(request->cacheKey);
 }
 
-// The loop of one loader thread: takes requests until the loader or the client shuts down.
-void RunLoader(SizedEntity::RequestQueue& queue, std::stop_token loaderStop,
+// On a loader thread: signalled when the loader or the client shuts down.
+thread_local std::optional<std::stop_token> loaderStopping;
+
+// The loop of one loader thread: takes requests until the loader or the client
+// shuts down. The client's token is taken once, when the thread is started.
+void RunLoader(SizedEntity::RequestQueue& queue, std::stop_token loaderStop, std::stop_token shutdown,
                void (*step)(const SizedEntity::RequestPtr&)) {
   std::stop_source wake;
   std::stop_callback onLoaderStop(loaderStop, [&wake] { wake.request_stop(); });
+  std::stop_callback onShutdown(shutdown, [&wake] { wake.request_stop(); });
+  loaderStopping = wake.get_token();
   for (;;) {
-    std::stop_callback onShutdown(Main::ShutdownToken(), [&wake] { wake.request_stop(); });
     auto request = queue.Take(wake.get_token());
     if (!request) return;
     step(*request);
@@ -83,21 +88,29 @@ void RunLoader(SizedEntity::RequestQueue& queue, std::stop_token loaderStop,
 }  // namespace
 
 void ImageLoadTask::Run() {
-  RunLoader(SizedEntity::pendingImageLoads, stop, &SizedEntity::LoadImageFromCache);
+  RunLoader(SizedEntity::pendingImageLoads, stop, shutdown, &SizedEntity::LoadImageFromCache);
 }
 
 void ImageDownloadTask::Run() {
-  RunLoader(SizedEntity::pendingImageDownloads, stop, &SizedEntity::DownloadImage);
+  RunLoader(SizedEntity::pendingImageDownloads, stop, shutdown, &SizedEntity::DownloadImage);
 }
 
 void SizedEntity::StartLoaderThreads() {
+  // The loader threads post to the main-thread queue: they are stopped before
+  // it goes away at exit (it exists first, so it is destroyed after this guard).
+  MainThread::PendingCount();
+  static struct StopAtExit {
+    ~StopAtExit() { SizedEntity::ResetImageLoaderForTests(); }
+  } stopAtExit;
   auto& loaders = Loaders();
   std::lock_guard lock(loaders.lock);
   if (loaders.load) return;
   const std::stop_token stop = loaders.stop.get_token();
-  loaders.load = BackgroundThread::Start([stop] { ImageLoadTask(stop).Run(); }, "Nuvero image load");
-  loaders.download =
-      BackgroundThread::Start([stop] { ImageDownloadTask(stop).Run(); }, "Nuvero image download");
+  const std::stop_token shutdown = Main::ShutdownToken();
+  loaders.load =
+      BackgroundThread::Start([stop, shutdown] { ImageLoadTask(stop, shutdown).Run(); }, "Nuvero image load");
+  loaders.download = BackgroundThread::Start([stop, shutdown] { ImageDownloadTask(stop, shutdown).Run(); },
+                                             "Nuvero image download");
 }
 
 void SizedEntity::ResetImageLoaderForTests() {
@@ -105,7 +118,7 @@ void SizedEntity::ResetImageLoaderForTests() {
   std::lock_guard lock(loaders.lock);
   loaders.stop.request_stop();
   for (auto* thread : {&loaders.load, &loaders.download}) {
-    if (*thread) (*thread)->Join(std::chrono::milliseconds(10000));
+    if (*thread) (*thread)->Join(std::chrono::milliseconds(5000));
     thread->reset();
   }
   loaders.stop = std::stop_source();
@@ -139,7 +152,7 @@ void SizedEntity::LoadImageFromCache(const RequestPtr& request) {
 }
 
 bool SizedEntity::WaitUntilDataReady() {
-  return WaitUntilDataReady(Main::ShutdownToken());
+  return WaitUntilDataReady(loaderStopping ? *loaderStopping : Main::ShutdownToken());
 }
 
 bool SizedEntity::WaitUntilDataReady(std::stop_token token) {
