@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/MainScreen.h"
@@ -10,6 +11,7 @@ namespace Nuvero::Game {
 
 class LoadingProgressBar;
 class ParticleShowerEffect;
+class TextBox;
 
 // The in-game screen: the hub of the world state while a map is played.
 class GameScreen : public MainScreen {
@@ -35,6 +37,20 @@ class GameScreen : public MainScreen {
   std::shared_ptr<LoadingProgressBar> loadingBar;
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
+
+  // Sends the box's text on the selected chat channel and empties it.
+  void SendChatMessage(TextBox& box);
+  // Sends the text as nearby chat.
+  void SendNearbyChat(const std::u16string& text);
+
+  // The chat input of the HUD; none until the HUD is built.
+  std::shared_ptr<TextBox> chatTextBox;
+  // The main quest's current task, step and requirement.
+  inline static int32_t taskId = 0;
+  inline static int32_t idStep = 0;
+  inline static int32_t idRequire = 0;
+  // The tab last selected in the clan window.
+  inline static int32_t clanWindowTab = 0;
 };
 
 }  // namespace Nuvero::Game
