@@ -110,8 +110,8 @@ void Canvas::PaintFrame() {
 }
 
 void Canvas::Dispose() {
-  SoundManager::DisposeSounds();
-  SoundManager::DisposeMusic();
+  SoundManager::GetInstance().DisposeSounds();
+  SoundManager::GetInstance().DisposeMusic();
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/VoiceCallbacks.h"
+
 namespace Nuvero::Engine::Platform {
 
 // Receives the answer of a text-input dialog.
@@ -17,18 +19,12 @@ class ITextInputListener {
 
 namespace Nuvero::Game::Listeners {
 
-class VoiceRecordPermissionCallback {
- public:
-  virtual ~VoiceRecordPermissionCallback() = default;
-  virtual void OnPermissionGranted() = 0;
-};
-
 // What only the operating system can answer.
 class AppEventListener {
  public:
   virtual ~AppEventListener() = default;
   virtual void RestartApp() = 0;
-  virtual void RequestRecordPermission(VoiceRecordPermissionCallback& callback) = 0;
+  virtual void RequestRecordPermission(std::shared_ptr<VoiceRecordPermissionCallback> callback) = 0;
   virtual bool IsMicrophoneSupported() = 0;
   virtual bool IsAppInBackground() = 0;
 };

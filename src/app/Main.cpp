@@ -2,6 +2,7 @@
 
 #include "app/AppListener.h"
 #include "app/AudioRuntime.h"
+#include "app/AudioService.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
 #include "app/GamePaths.h"
@@ -23,6 +24,8 @@
 #include "views/UguiViews.h"
 
 using namespace Nuvero::Game;
+using Nuvero::Engine::Platform::AudioRuntime;
+using Nuvero::Engine::Platform::AudioService;
 using Nuvero::Engine::Platform::GuiEventType;
 using Nuvero::Engine::Platform::MainThread;
 using Nuvero::Engine::Platform::SoftKeyboardInput;
@@ -94,7 +97,7 @@ InputHandler* Main::Input() const {
 void Main::OnLoad() {
   MainThread::InitializeOnLoad();
   ModalDialogs::ResetOnLoad();
-  AudioRuntime::ResetOnLoad();
+  AudioService::ResetOnLoad();
 }
 
 void Main::OnStart() {
@@ -109,7 +112,9 @@ void Main::OnStart() {
   ConfigureCamera();
   GamePaths::Initialize();
   DebugBridge::Start();
-  audioRuntime = std::make_unique<AudioRuntime>();
+  audioRuntime = std::make_unique<AudioRuntime>(
+      host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },
+                                              [this] { return static_cast<float>(host.TimeSinceStart()); }});
   modalDialogs = std::make_unique<ModalDialogs>(&host);
   softKeyboard = std::make_unique<SoftKeyboardInput>();
   auto launcher = std::make_shared<Nuvero::Platform::Desktop::DesktopLauncher>();

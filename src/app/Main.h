@@ -12,10 +12,10 @@
 #include "platform/Vector.h"
 
 namespace Nuvero::Engine::Platform {
+class AudioRuntime;
 class SoftKeyboardInput;
 }
 namespace Nuvero::Game {
-class AudioRuntime;
 class GameCanvas;
 class InputHandler;
 class ModalDialogs;
@@ -113,7 +113,7 @@ class Main : public Nuvero::Engine::Platform::RootObject {
   std::set<int32_t> heldKeys;
   bool heldMouseButtons[MouseButtonCount] = {false, false, false};
   bool viewCapturedMouseButtons[MouseButtonCount] = {false, false, false};
-  std::unique_ptr<Nuvero::Game::AudioRuntime> audioRuntime;
+  std::unique_ptr<Nuvero::Engine::Platform::AudioRuntime> audioRuntime;
   std::unique_ptr<Nuvero::Game::ModalDialogs> modalDialogs;
   std::unique_ptr<Nuvero::Engine::Platform::SoftKeyboardInput> softKeyboard;
   bool applicationPaused = false;

@@ -175,6 +175,16 @@ class Utils {
   // Network availability.
   static bool HaveNetwork();
 
+  // ---- Voice server transfers (UtilsVoice.cpp) -------------------------------------
+  // Upper bound of a downloaded voice message.
+  static constexpr int32_t MaxVoiceMessageBytes = 1024 * 1024;
+  // Reads on the voice server connections fail after this long without data.
+  static constexpr int32_t VoiceReadTimeoutMilliseconds = 15000;
+  // Uploads the little-endian samples under the key; true when the server stored them.
+  static bool UploadVoice(const Bytes& data, const std::string& key);
+  // The samples stored under the key; nullopt on any failure.
+  static std::optional<Bytes> DownloadVoice(const std::string& key);
+
   // Forgets the memoised file paths (tests that change the storage roots).
   static void ResetForTests();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameFlags.h"
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
@@ -35,6 +36,8 @@ class GameScreen : public MainScreen {
 
   // Shown while a map loads; none otherwise.
   std::shared_ptr<LoadingProgressBar> loadingBar;
+  // Utils::Time when a hold of the microphone button began; 0 when none is under way.
+  int64_t voiceRecordStartTime = 0;
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
 
@@ -45,12 +48,15 @@ class GameScreen : public MainScreen {
 
   // The chat input of the HUD; none until the HUD is built.
   std::shared_ptr<TextBox> chatTextBox;
-  // The main quest's current task, step and requirement.
-  inline static int32_t taskId = 0;
-  inline static int32_t idStep = 0;
-  inline static int32_t idRequire = 0;
+  // The main quest's current task and requirement.
+  int32_t taskId = 0;
+  int32_t idRequire = 0;
   // The tab last selected in the clan window.
-  inline static int32_t clanWindowTab = 0;
+  int32_t clanWindowTab = 0;
+  // Index of the current step of the current main quest.
+  int32_t idStep = 0;
+  // Switches of the current play session.
+  GameFlags gameFlags;
 };
 
 }  // namespace Nuvero::Game

@@ -224,4 +224,16 @@ void GameService::ReportBug(int reportType, std::u16string_view title, std::u16s
   Send(message);
 }
 
+void GameService::RequestVoiceUploadToken(bool toClan) {
+  auto message = Create(-123, -34);
+  message->WriteBoolean(toClan);
+  Send(message);
+}
+
+void GameService::SendVoiceMessage(bool toClan) {
+  auto message = Create(-123, -33);
+  message->WriteBoolean(toClan);
+  Send(message);
+}
+
 }  // namespace Nuvero::Game

@@ -62,6 +62,10 @@ class GameService {
   static void RequestPlayTime();
   static void FinishIntroStory();
   static void AcknowledgeOfflineExp();
+  // Command -123, sub-command -34: asks for a voice upload token.
+  static void RequestVoiceUploadToken(bool toClan);
+  // Command -123, sub-command -33: announces an uploaded voice message.
+  static void SendVoiceMessage(bool toClan);
   static void ReportBug(int reportType, std::u16string_view title, std::u16string_view content);
 };
 

@@ -41,6 +41,7 @@ void HeadlessHost::DestroyTarget() {
 
 void HeadlessHost::AdvanceFrame(double seconds) {
   RunFrame(seconds);
+  audio_->AdvanceSeconds(seconds);
 }
 
 void HeadlessHost::RunTicks(int64_t ticks) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 
+#include "platform/AudioDevice.h"
 #include "platform/Host.h"
 
 struct SDL_Surface;
@@ -47,6 +50,9 @@ class HeadlessHost : public Host {
   int32_t ScreenHeight() const override { return height_; }
   void SetWindowSize(int32_t width, int32_t height, bool windowed) override;
   bool IsMouseButtonHeld(int32_t button) const override;
+  std::shared_ptr<AudioDevice> AudioOutput() override { return audio_; }
+  // The null output, advanced with the simulated clock of every frame.
+  NullAudioDevice& Audio() { return *audio_; }
 
   // Writes the last presented frame as a PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& path) const;
@@ -67,6 +73,7 @@ class HeadlessHost : public Host {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool buttons_[3] = {false, false, false};
+  std::shared_ptr<NullAudioDevice> audio_ = std::make_shared<NullAudioDevice>();
 };
 
 }  // namespace Nuvero::Engine::Platform

@@ -59,6 +59,7 @@ void Host::RunFrame(double deltaSeconds) {
   double delta = std::clamp(deltaSeconds, 0.0, static_cast<double>(options_.maximumDeltaTime));
   const double step = options_.fixedDeltaTime;
   accumulator_ += delta;
+  elapsed_ += delta;
   if (step > 0) {
     while (accumulator_ + StepTolerance >= step) {
       accumulator_ -= step;

@@ -15,6 +15,8 @@ struct SDL_Renderer;
 
 namespace Nuvero::Engine::Platform {
 
+class AudioDevice;
+
 // What the root object asks of the player at start-up. The host honours the frame
 // rate, the fixed step and the frame-delta clamp; the phone-only entries are held
 // so that tests can read them.
@@ -80,6 +82,12 @@ class Host {
   void AddFrameRenderer(FrameRenderer* renderer, int32_t order = 0);
   void RemoveFrameRenderer(FrameRenderer* renderer);
 
+  // The audio output: a window host opens the system's, a headless host has a
+  // null device that still plays clips for their length.
+  virtual std::shared_ptr<AudioDevice> AudioOutput() = 0;
+
+  // Real (or, headless, simulated) seconds of the frames run so far.
+  double TimeSinceStart() const { return elapsed_; }
   // Fixed steps run since the host started.
   int64_t FixedStepCount() const { return fixedSteps_; }
   int64_t FrameCount() const { return frames_; }
@@ -117,6 +125,7 @@ class Host {
   bool audioPaused_ = false;
   float masterVolume_ = 1;
   double accumulator_ = 0;
+  double elapsed_ = 0;
   int64_t fixedSteps_ = 0;
   int64_t frames_ = 0;
   Vector2 pointer_;

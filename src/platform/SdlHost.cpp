@@ -9,6 +9,7 @@
 #include "platform/KeyCode.h"
 #include "platform/Log.h"
 #include "platform/RetainedRenderer.h"
+#include "platform/SdlAudioDevice.h"
 #include "platform/SdlKeys.h"
 
 namespace Nuvero::Engine::Platform {
@@ -95,6 +96,18 @@ SdlHost::~SdlHost() {
   }
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::shared_ptr<AudioDevice> SdlHost::AudioOutput() {
+  if (audio_) return audio_;
+  try {
+    audio_ = SdlAudioDevice::Open();
+  } catch (const std::exception& e) {
+    // No sound device: the game runs silent, with the same timing.
+    Log::Warning(std::string("Audio output unavailable, running silent: ") + e.what());
+    audio_ = std::make_shared<NullAudioDevice>();
+  }
+  return audio_;
 }
 
 int32_t SdlHost::ScreenWidth() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "platform/Host.h"
@@ -31,6 +33,7 @@ class SdlHost : public Host {
   int32_t ScreenHeight() const override;
   void SetWindowSize(int32_t width, int32_t height, bool windowed) override;
   bool IsMouseButtonHeld(int32_t button) const override;
+  std::shared_ptr<AudioDevice> AudioOutput() override;
 
  protected:
   SDL_Renderer* Renderer() override { return renderer_; }
@@ -42,6 +45,7 @@ class SdlHost : public Host {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<AudioDevice> audio_;
   std::string pendingScreenshot_;
   bool screenshotOk_ = false;
 };

@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -159,6 +160,15 @@ void TcpSocket::Write(const uint8_t* buffer, size_t count) {
     buffer += sent;
     count -= static_cast<size_t>(sent);
   }
+}
+
+void TcpSocket::SetReadTimeout(int timeoutMilliseconds) {
+  timeval wait{};
+  if (timeoutMilliseconds > 0) {
+    wait.tv_sec = timeoutMilliseconds / 1000;
+    wait.tv_usec = (timeoutMilliseconds % 1000) * 1000;
+  }
+  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
 }
 
 void TcpSocket::Shutdown() {

@@ -68,6 +68,10 @@ class TcpSocket {
   // Writes all `count` bytes or throws SocketException.
   void Write(const uint8_t* buffer, size_t count);
 
+  // A read waiting longer than this fails with SocketException; 0 or less
+  // waits as long as the peer keeps the connection.
+  void SetReadTimeout(int timeoutMilliseconds);
+
   // Ends both directions; later and blocked reads and writes fail. Never throws.
   void Shutdown();
   bool IsShutdown() const { return shutdown_.load(); }

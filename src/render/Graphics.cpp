@@ -30,9 +30,6 @@ bool IsWhiteSpace(char16_t c) {
 }
 }  // namespace
 
-// Fonts come with the font work; nothing to build yet.
-void Graphics::CreateFont() {}
-
 Graphics::Graphics() : immediate(&UguiImmediate::Instance()) {}
 
 Graphics::Graphics(ImmediateDrawTarget* target) : immediate(target) {}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/RetainedMaterial.h"
 #include "platform/RetainedTypes.h"
@@ -43,8 +44,50 @@ class Graphics {
   static bool renderingDisabled;
   static bool IsRenderingDisabled() { return renderingDisabled; }
 
-  // Builds the game fonts for the current zoom.
+  // ---- Fonts (GraphicsFonts.cpp) ----
+  using TextFace = Engine::Rendering::TextFace;
+  static constexpr std::string_view FontResourceFolder = "NuveroFonts/";
+  // The dynamic face is built at FontSizePerZoom x the atlas zoom 4 = 40 pixels.
+  static constexpr int32_t FontSizePerZoom = 10;
+  static constexpr int32_t SmallestZoomFontSize = 9;
+  static constexpr float TtfOutlineWidth = 2.0f;
+  // The characters the dynamic face holds glyphs for (the first 228 entries of
+  // GameFont::charset); any other character is neither drawn nor measured.
+  static const std::u16string glyphCharset;
+  static std::shared_ptr<TextFace> ttfFace;
+  static std::shared_ptr<TextFace> seagullFace;
+  static std::shared_ptr<TextFace> rockwellFace;
+  static std::shared_ptr<TextFace> mangCauFace;
+  static int32_t fontAtlasZoom;
+  static int32_t builtFontZoom;
+
+  // Builds the faces that are still missing (main thread).
   static void CreateFont();
+  static std::shared_ptr<TextFace> LoadBitmapFace(const std::string& name);
+  // The scaled font of a font type 0..6; any other type is type 0.
+  static std::shared_ptr<ScaledFont> GetFont(int32_t fontType);
+  static std::shared_ptr<ScaledFont> ScaledTtfFont(float scale);
+  static std::shared_ptr<ScaledFont> ScaledBitmapFont(const std::shared_ptr<TextFace>& face,
+                                                      float scaleXPerZoom, float scaleYPerZoom);
+  static std::shared_ptr<ScaledFont> ScaledBitmapFontPercent(const std::shared_ptr<TextFace>& face,
+                                                             float scalePercent);
+  static std::shared_ptr<ScaledFont> GetSeagullFontScaled(float scalePercent);
+  static std::shared_ptr<ScaledFont> GetRockwellFontScaled(float scalePercent);
+  static std::shared_ptr<ScaledFont> GetMangCauFontScaled(float scalePercent);
+  static std::shared_ptr<ScaledFont> GetTtfFontScaled(int32_t scalePercent);
+  // Pixels, truncated; 0 without a font or on any error.
+  static int32_t GetTextWidth(int32_t fontType, const std::u16string& text);
+  static int32_t GetTextHeight(int32_t fontType, const std::u16string& text);
+  static float MeasureWidth(const std::shared_ptr<ScaledFont>& font, const std::u16string& text);
+  static int32_t ScaleNative(int32_t px) { return px; }
+  static int32_t TextSpacing(int32_t spacing) { return spacing; }
+  // Drops every face (tests).
+  static void ResetFontsForTests();
+
+  // One run of plain text at (x, y) logical units, moved by pixelOffsetX pixels;
+  // fontType is not used.
+  void DrawString(int32_t fontType, const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
+                  int32_t x, int32_t y, int32_t align, int32_t color, float pixelOffsetX);
 
   // A context on the main screen's target, or on the given one.
   Graphics();

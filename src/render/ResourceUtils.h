@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,14 +8,17 @@
 namespace Nuvero::Game {
 
 class GameImage;
+class Graphics;
 class MainScreen;
 class VirtualKeyboard;
 
-// Stand-in until the image loading pipeline and the virtual keyboard are
-// built: the open virtual keyboard, the resource image loader and the
+// Stand-in until the resource helpers are built: drawing a stretched client
+// icon, the open virtual keyboard, the resource image loader and the
 // Vietnamese tone-mark tables that text entry composes with.
 class ResourceUtils {
  public:
+  static void DrawClientIconStretched(Graphics&, int32_t /*iconId*/, int32_t /*rotation*/, int32_t /*x*/,
+                                      int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
   // The virtual keyboard while it is open; none otherwise.
   static inline std::shared_ptr<VirtualKeyboard> virtualKeyboard;
   static std::shared_ptr<GameImage> LoadResourceImage(const std::string&, MainScreen*) { return nullptr; }

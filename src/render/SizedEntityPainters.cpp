@@ -1,3 +1,4 @@
+#include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/SizedEntity.h"
 
@@ -18,8 +19,10 @@ void SizedEntity::PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w,
   PaintTitleText(g, title, left + w / 2, top + 8);
 }
 
-void SizedEntity::PaintTitleText(Graphics&, const std::u16string&, int32_t, int32_t) {
-  // Text needs the game fonts; titles are drawn once they exist.
+void SizedEntity::PaintTitleText(Graphics& g, const std::u16string& title, int32_t x, int32_t y) {
+  if (title.empty()) return;
+  GameFont::DrawString(GameFont::seagull, g, title, x, y, Graphics::AlignCenter,
+                       static_cast<int32_t>(0xFFFFF600u));
 }
 
 }  // namespace Nuvero::Game

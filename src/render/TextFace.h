@@ -2,18 +2,26 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
+#include "platform/CharacterInfo.h"
 #include "platform/RetainedElements.h"
 #include "platform/RetainedTypes.h"
+#include "render/GlyphMetricsTable.h"
 
 namespace Nuvero::Engine::Rendering {
 
 class ScaledFont;
 
-// A loaded font: glyphs, their texture and the vertical measures (declaration
-// only: what the drawing code uses; the font work fills it in).
+// The per-character record of both kinds of face (the host font's record).
+using GlyphRecord = Platform::CharacterInfo;
+
+// One loaded font: glyph records at the face's own size, the texture that holds
+// the glyph images and the vertical measures, all in pixels (y up from the
+// baseline). Faces live for the whole process.
 class TextFace {
  public:
   virtual ~TextFace() = default;
@@ -24,29 +32,56 @@ class TextFace {
   float Ascent = 0;
   float Descent = 0;
 
+  // True when the glyph texture is an alpha mask that the vertex colour tints.
   virtual bool UsesAlphaMask() const = 0;
   virtual std::shared_ptr<Platform::PlatformTexture> Texture() = 0;
+  // The asset that a text element is bound to.
   virtual std::shared_ptr<Platform::RetainedFontAsset> CorvelFont() = 0;
+  // Makes sure the glyphs of the text exist at the size drawn for scaleY.
   virtual void PrepareGlyphs(const std::u16string&, float) {}
   virtual void AppendGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
                             float scaleY, Platform::Color32 color) = 0;
-  virtual float MeasureWidth(const std::u16string& text, float scaleX) = 0;
+  // Pixels at scaleX: with a metrics table its run width, else the native
+  // width scaled. Virtual so that tests can stand in a face of fixed widths.
+  virtual float MeasureWidth(const std::u16string& text, float scaleX);
+  float MeasureNativeWidth(const std::u16string& text) const;
 
-  // One scaled font per exact scale pair, created on first use.
+  // One scaled font per exact scale pair, created on first use (any thread).
   std::shared_ptr<ScaledFont> At(float scaleX, float scaleY);
+  bool Supports(char16_t character) const { return glyphs.count(character) != 0; }
+  const std::shared_ptr<const GlyphMetricsTable>& LayoutTable() const { return layoutTable; }
+  bool TryGetMetrics(char16_t character, GlyphRecord& glyph) const;
+
+  // Two triangles (bottom-left, top-left, top-right; top-right, bottom-right,
+  // bottom-left) with the glyph's texture corners.
+  static void AppendQuad(Platform::RetainedMeshData& mesh, float left, float bottom, float right, float top,
+                         const GlyphRecord& glyph, Platform::Color32 color);
+
+ protected:
+  // Stores the measures, finds the metrics table of the name and takes the
+  // ascent and descent from the glyphs.
+  void Build(std::string name, std::unordered_map<char16_t, GlyphRecord> faceGlyphs, float capHeight,
+             float outlineWidth);
+
+  std::unordered_map<char16_t, GlyphRecord> glyphs;
+  std::shared_ptr<const GlyphMetricsTable> layoutTable;
 
  private:
+  std::mutex scaledFontsLock;
   std::map<std::pair<float, float>, std::shared_ptr<ScaledFont>> scaledFonts;
 };
 
-// A face at a horizontal and a vertical scale.
+// A face at a horizontal and a vertical scale: what drawing and measuring pass
+// around.
 class ScaledFont {
  public:
-  ScaledFont(TextFace* face, float scaleX, float scaleY) : Face(face), ScaleX(scaleX), ScaleY(scaleY) {}
+  ScaledFont(TextFace* face, float scaleX, float scaleY);
 
   TextFace* Face;
   float ScaleX;
   float ScaleY;
+  // Face name + "@" + ScaleX + "x" + ScaleY, shortest float forms ("font3@40@0.96x0.96").
+  std::string CacheKey;
 
   float CapHeight() const { return Face->CapHeight * ScaleY; }
   float Ascent() const { return Face->Ascent * ScaleY; }
@@ -56,13 +91,5 @@ class ScaledFont {
   float MeasureWidth(const std::u16string& text) const { return Face->MeasureWidth(text, ScaleX); }
   void PrepareGlyphs(const std::u16string& text) const { Face->PrepareGlyphs(text, ScaleY); }
 };
-
-inline std::shared_ptr<ScaledFont> TextFace::At(float scaleX, float scaleY) {
-  auto& slot = scaledFonts[{scaleX, scaleY}];
-  if (!slot) {
-    slot = std::make_shared<ScaledFont>(this, scaleX, scaleY);
-  }
-  return slot;
-}
 
 }  // namespace Nuvero::Engine::Rendering

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ class MainScreen : public UiContainer {
   UiContainer* topWindow = nullptr;
   // Images to release; filled by the resource image loaders.
   static std::vector<std::shared_ptr<GameImage>> imagesToDispose;
+
+  // Shows the text as a toast in the colour (ARGB).
+  virtual void ShowMessage(const std::u16string& text, int32_t color) {
+    (void)text;
+    (void)color;
+  }
 
  private:
   std::shared_ptr<MessageDialog> OpenConfirm(const std::u16string& message, int32_t yesActionId,

@@ -83,7 +83,7 @@ void TabbedWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
   try {
     const int32_t index = tabStrip->selectedIndex;
     if (index < 0 || index == tabs->selectedIndex) return;
-    if (dynamic_cast<ClanWindow*>(this) != nullptr) GameScreen::clanWindowTab = index;
+    if (dynamic_cast<ClanWindow*>(this) != nullptr) GameScreen::GetInstance()->clanWindowTab = index;
     SelectTab(index);
   } catch (const std::exception&) {
     // A failing tab leaves the selection as it was.

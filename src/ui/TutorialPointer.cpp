@@ -10,7 +10,8 @@ TutorialPointer::TutorialPointer(MainScreen* screen) {
 }
 
 void TutorialPointer::PointTo(int32_t targetX, int32_t targetY) {
-  const int32_t task = GameScreen::taskId, stepNow = GameScreen::idStep, require = GameScreen::idRequire;
+  const auto game = GameScreen::GetInstance();
+  const int32_t task = game->taskId, stepNow = game->idStep, require = game->idRequire;
   const int32_t key = task + targetX + stepNow + (taskId == 2 ? require : 0);
   const bool tracked = key != lastTargetKey && (task < 13 || task == 14);
   if (tracked) {

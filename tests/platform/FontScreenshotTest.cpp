@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../render/FontTestSupport.h"
+#include "platform/OffscreenRenderer.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::OffscreenRenderer;
+using Engine::Platform::RetainedRenderer;
+
+const std::string FixturePath = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/font_vietnamese.png";
+
+class FontScreenshotTest : public FontTest {};
+
+// Vietnamese texts with tone marks in every game font, through Graphics and
+// the retained renderer, compared with the committed picture (checked by eye).
+// Set NUVERO_WRITE_FIXTURES=1 to write the picture again.
+TEST_F(FontScreenshotTest, VietnameseInEveryFontMatchesTheFixture) {
+  constexpr int W = 1040, H = 352;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  OffscreenRenderer target(W, H);
+  RetainedRenderer::GetInstance().SetTargetSize(W, H);
+  UsePackagedFonts();
+  ASSERT_NE(Graphics::GetFont(0), nullptr);
+  ASSERT_NE(Graphics::GetFont(2), nullptr);
+
+  const int32_t colors[] = {static_cast<int32_t>(0xFFFFFFFFu), static_cast<int32_t>(0xFFFFF600u),
+                            static_cast<int32_t>(0xFF88CC22u), static_cast<int32_t>(0xFF00FFFFu),
+                            static_cast<int32_t>(0xFFFF4400u), static_cast<int32_t>(0xFFD0D9DEu),
+                            static_cast<int32_t>(0xFFFFFFFFu)};
+  Graphics g;
+  g.BeginFrame({W, H}, {0, 0}, {1, 1});
+  g.Clean();
+  g.ResetClip();
+  for (int type = 0; type < GameFont::FontCount; ++type) {
+    const int32_t y = 6 + type * 12;
+    GameFont::DrawString(GameFont::fonts[type], g, u"Thông Báo", 3, y, 0, colors[type]);
+    GameFont::DrawString(GameFont::fonts[type], g, u"Chúc anh em chơi game vui vẻ", 70, y, 0, colors[type]);
+  }
+  g.EndFrame();
+
+  target.Clear({40, 40, 60, 255});
+  RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
+  const auto pixels = target.ReadPixels();
+  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
+    ASSERT_TRUE(target.SavePng(FixturePath));
+  }
+  int fw = 0, fh = 0;
+  std::vector<uint8_t> expected;
+  ASSERT_TRUE(OffscreenRenderer::LoadPng(FixturePath, fw, fh, expected)) << FixturePath;
+  ASSERT_EQ(fw, W);
+  ASSERT_EQ(fh, H);
+  size_t bad = 0;
+  size_t lit = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    bool differs = false;
+    for (size_t k = 0; k < 3; ++k) {
+      differs |= std::abs(static_cast<int>(pixels[i + k]) - static_cast<int>(expected[i + k])) > 24;
+    }
+    bad += differs ? 1 : 0;
+    lit += pixels[i] > 150 ? 1 : 0;
+  }
+  // A little room for rasteriser versions; a missing mark or line is far more.
+  EXPECT_LT(bad, pixels.size() / 4 / 500);
+  EXPECT_GT(lit, 5000u);  // text was drawn at all
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
