@@ -6,6 +6,7 @@
 #include "app/Canvas.h"
 #include "app/LegacyKeyCodes.h"
 #include "app/Main.h"
+#include "app/SoundManager.h"
 #include "app/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
@@ -246,8 +247,9 @@ void InputHandler::OnEscape() {
     return;
   }
   if (auto* window = dynamic_cast<UiWindow*>(top.get())) {
-    // The game menu also clicks; the click sound joins with the sound manager.
+    const bool menu = dynamic_cast<GameMenuWindow*>(window) != nullptr;
     window->Close();
+    if (menu) SoundManager::GetInstance().PlayClickSound();
     return;
   }
   Forward(LegacyKeyCodes::Escape);
