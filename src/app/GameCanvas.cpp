@@ -9,8 +9,10 @@
 #include "game/ToastMessage.h"
 #include "game/TopNotice.h"
 #include "game/WorldChatBanner.h"
+#include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/ResourceUtils.h"
+#include "screens/StoryScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
@@ -84,7 +86,10 @@ void GameCanvas::Paint(Graphics& g) {
     if (UguiHud::RenderOverlays(*screen, g, offset)) return;
     auto game = std::dynamic_pointer_cast<GameScreen>(screen);
     if (!game) {
-      // The greeting along the bottom is drawn here once fonts exist.
+      // The greeting scrolls along the bottom of the pre-game screens.
+      GameFont::DrawPlainString(g, std::u16string(MarqueeText), screen->width - offset, screen->height - 8, 0,
+                                -1);
+      if (dynamic_cast<StoryScreen*>(screen.get()) != nullptr) return;
       TopNotice::GetInstance().Paint(g);
       ToastMessage::GetInstance().Paint(g);
       WorldChatBanner::GetInstance().Paint(g);

@@ -3,11 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/PlatformTexture.h"
 
 namespace {
 
@@ -67,6 +72,32 @@ TEST_F(HeadlessRun, RunsTicksAndWritesAScreenshotOfTheScreenSize) {
                                                0,    0,   0,    0x0D, 'I',  'H',  'D',  'R',
                                                0,    0,   0x05, 0x00, 0x00, 0,    0x02, 0xD0};
   EXPECT_EQ(PngHeader(shot), expected);
+
+  // The greeting scrolls in from the right, 2 game units (4 pixels) a frame:
+  // after 120 frames it starts at x = 480 - 240 units, 8 units above the bottom.
+  // It also restarts during the first second of every minute of the device's
+  // clock; a run that met that second is run once more.
+  auto lit = [](const fs::path& file, int x0, int y0, int x1, int y1) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = Nuvero::Engine::Platform::PlatformTexture::Decode(png.data(), png.size());
+    if (!picture) return -1;
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        count += picture->Pixels()[(static_cast<size_t>(y) * picture->Width() + x) * 4] > 128;
+    return count;
+  };
+  if (lit(shot, 640, 670, 1280, 720) <= 200) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    run = RunClient("--headless --ticks 120 --data-dir '" + (dir / "data").string() + "' --screenshot '" +
+                        shot.string() + "'",
+                    dir);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+  }
+  EXPECT_GT(lit(shot, 640, 670, 1280, 720), 200) << "the greeting along the bottom";
+  EXPECT_EQ(lit(shot, 0, 670, 630, 720), 0) << "nothing left of where it has scrolled to";
+  EXPECT_EQ(lit(shot, 0, 0, 1280, 640), 0) << "an empty first screen";
 }
 
 TEST_F(HeadlessRun, HonoursTheScreenSize) {
