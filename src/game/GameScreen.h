@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/GameFlags.h"
@@ -11,6 +12,7 @@ namespace Nuvero::Game {
 
 class LoadingProgressBar;
 class ParticleShowerEffect;
+class TextBox;
 
 // The in-game screen: the hub of the world state while a map is played.
 class GameScreen : public MainScreen {
@@ -39,6 +41,18 @@ class GameScreen : public MainScreen {
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
 
+  // Sends the box's text on the selected chat channel and empties it.
+  void SendChatMessage(TextBox& box);
+  // Sends the text as nearby chat.
+  void SendNearbyChat(const std::u16string& text);
+
+  // The chat input of the HUD; none until the HUD is built.
+  std::shared_ptr<TextBox> chatTextBox;
+  // The main quest's current task and requirement.
+  int32_t taskId = 0;
+  int32_t idRequire = 0;
+  // The tab last selected in the clan window.
+  int32_t clanWindowTab = 0;
   // Index of the current step of the current main quest.
   int32_t idStep = 0;
   // Switches of the current play session.
