@@ -200,47 +200,48 @@ struct GameDataDescription {
     int16_t idIcon = 0;
   };
 
-  std::vector<int16_t> avatarIcons;                 // 1
-  std::vector<std::u16string> elementNames;         // 2
-  std::vector<ClassName> classes;                   // 3
-  std::vector<Achievement> achievements;            // 4
-  std::vector<Quest> quests;                        // 5
-  std::vector<DailyTask> dailyTasks;                // 6
-  std::vector<Map> maps;                            // 7
-  std::vector<Option> options;                      // 8
-  std::vector<Effect> effects;                      // 9
-  std::vector<Item> items;                          // 10
-  std::vector<Mob> mobs;                            // 11
-  std::vector<Npc> npcs;                            // 12
-  std::vector<SkillTemplate> skillTemplates;        // 13
-  std::vector<Skill> skills;                        // 13, written in this order
-  std::vector<ClanSkill> clanSkills;                // 14
-  std::vector<int8_t> bodyItemTypes;                // 15
+  std::vector<int16_t> avatarIcons;                       // 1
+  std::vector<std::u16string> elementNames;               // 2
+  std::vector<ClassName> classes;                         // 3
+  std::vector<Achievement> achievements;                  // 4
+  std::vector<Quest> quests;                              // 5
+  std::vector<DailyTask> dailyTasks;                      // 6
+  std::vector<Map> maps;                                  // 7
+  std::vector<Option> options;                            // 8
+  std::vector<Effect> effects;                            // 9
+  std::vector<Item> items;                                // 10
+  std::vector<Mob> mobs;                                  // 11
+  std::vector<Npc> npcs;                                  // 12
+  std::vector<SkillTemplate> skillTemplates;              // 13
+  std::vector<Skill> skills;                              // 13, written in this order
+  std::vector<ClanSkill> clanSkills;                      // 14
+  std::vector<int8_t> bodyItemTypes;                      // 15
   std::vector<std::vector<ImageEntry>> clientImagePacks;  // 16
   std::vector<ImageSize> clientImageSizes;
   std::vector<std::vector<ImageEntry>> charImagePacks;
   std::vector<ImageSize> charImageSizes;
-  std::vector<WorldMapNode> worldMapNodes;          // 17
-  std::vector<std::vector<uint8_t>> frameSequences;  // 18
-  std::vector<PartLayer> partLayers;                // 19
+  std::vector<WorldMapNode> worldMapNodes;            // 17
+  std::vector<std::vector<uint8_t>> frameSequences;   // 18
+  std::vector<PartLayer> partLayers;                  // 19
   std::vector<std::vector<int16_t>> partLayerGroups;  // 20
-  std::vector<Appearance> appearances;              // 21
-  std::vector<Projectile> projectiles;              // 22
+  std::vector<Appearance> appearances;                // 21
+  std::vector<Projectile> projectiles;                // 22
   std::vector<Anim> anims;
   std::vector<Composite> composites;
   std::vector<SkillEffect> skillEffects;
   std::vector<Waypoint> waypoints;
-  std::vector<Body> bodies;                         // 23
-  std::vector<ServerGroup> serverGroups;            // 25
-  std::vector<int16_t> idTable;                     // 26
-  std::vector<int32_t> bacKhoaGhepDa, bacKhoaUpgradeVuKhi, bacKhoaUpgradeTrangBi, bacKhoaUpgradePhuKien;  // 27
+  std::vector<Body> bodies;               // 23
+  std::vector<ServerGroup> serverGroups;  // 25
+  std::vector<int16_t> idTable;           // 26
+  std::vector<int32_t> bacKhoaGhepDa, bacKhoaUpgradeVuKhi, bacKhoaUpgradeTrangBi,
+      bacKhoaUpgradePhuKien;  // 27
   std::vector<int64_t> pointGhepDa, pointUpgradeVuKhi, pointUpgradeTrangBi, pointUpgradePhuKien;
   std::vector<int32_t> ngocKhamUpgrade;
   std::array<std::vector<std::u16string>, 2> treoCho;
   std::vector<int64_t> exps;
-  std::vector<std::vector<int32_t>> giftWheel;      // 28
-  std::vector<BeastSkill> beastSkills;              // 29
-  std::optional<int8_t> typeArr;                    // 30
+  std::vector<std::vector<int32_t>> giftWheel;  // 28
+  std::vector<BeastSkill> beastSkills;          // 29
+  std::optional<int8_t> typeArr;                // 30
 };
 
 }  // namespace Nuvero::Tools

@@ -241,7 +241,8 @@ void WriteFirstSections(DataWriter& w, const World& world) {
   for (const auto& a : world.achievements) {
     w.WriteByte(a.id);
     w.WriteUTF(a.name);
-    for (int32_t v : {a.requiredCount, a.amountExp, a.amountVangKhoa, a.amountBac, a.amountBacKhoa}) w.WriteInt(v);
+    for (int32_t v : {a.requiredCount, a.amountExp, a.amountVangKhoa, a.amountBac, a.amountBacKhoa})
+      w.WriteInt(v);
     w.WriteUTF(a.strItem);
   }
 
@@ -414,7 +415,8 @@ void WriteLastSections(DataWriter& w, const World& world) {
   WriteLongs(w, world.pointUpgradeTrangBi);
   WriteLongs(w, world.pointUpgradePhuKien);
   WriteInts(w, world.ngocKhamUpgrade);
-  for (const auto& list : world.treoCho) WriteCounted(w, list, [&](const std::u16string& v) { w.WriteUTF(v); });
+  for (const auto& list : world.treoCho)
+    WriteCounted(w, list, [&](const std::u16string& v) { w.WriteUTF(v); });
   WriteLongs(w, world.exps);
 
   w.WriteByte(Count(world.giftWheel.size(), kSByte, "gift wheel lists"));

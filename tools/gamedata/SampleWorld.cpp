@@ -32,7 +32,20 @@ GameDataDescription SampleWorld::Small() {
   w.elementNames = {u"Hỏa", u"Thủy"};
   w.classes = {{u"Ninja Kiếm", 1, 7}, {u"Ninja Tiêu", 2, 8}};
   w.achievements = {{3, u"Thợ săn", 10, 500, 1, 2, 3, u"12,1"}};
-  w.quests = {{u"Nhiệm vụ đầu tiên", 1, 0, 0, 220, 300, u"Chào", u"Đi", u"Xong", 100, 0, 50, 0, u"",
+  w.quests = {{u"Nhiệm vụ đầu tiên",
+               1,
+               0,
+               0,
+               220,
+               300,
+               u"Chào",
+               u"Đi",
+               u"Xong",
+               100,
+               0,
+               50,
+               0,
+               u"",
                {{2, u"Đánh quái", 0, 0, 0, 1, 400, 300, 5, u"Diệt 5 quái", u""}}}};
   w.dailyTasks = {{0, u"Săn quái hằng ngày", 20}};
   w.maps = {{u"Làng Lá", 1, 2}, {u"Rừng Tử Thần", 0, 0}};
@@ -59,8 +72,8 @@ GameDataDescription SampleWorld::Small() {
   w.anims = {{0, {{401, 0, 0, 0}, {402, 5, 0, -12}, {403, 1, 7, 9}}}};
   w.composites = {{1, {{0, 0, false, 4, -4}, {0, 1, true, 0, 0}}}};
   w.skillEffects = {{0, 0, 1, {{{0, 0, true, 0, 5, -5, false}, {1, 2, true, 0, 0, 0, true, 0, 2, 2}}}}};
-  // Map 0 (2000 wide) leads right to map 1; the zones and arrival points are inside the maps.
-  w.waypoints = {{0, 1900, 200, 1950, 260, 1, 100, 200, 160, 260, 1850, 240, 300, 240}};
+  // The west edges of maps 0 and 1 lead to each other.
+  w.waypoints = {{0, 100, 200, 160, 260, 1, 120, 200, 170, 260, 150, 300, 200, 240}};
   w.bodies = {StandingBody(40, 50, 501), StandingBody(30, 60, 511)};
   w.serverGroups = {{u"Máy chủ", {{1, u"Hỏa Quốc", u"127.0.0.1", 2907, 2908}}}};
   w.idTable = {1, 2};
@@ -96,8 +109,8 @@ GameDataDescription SampleWorld::Generated(int items, int mobs, int maps, int sk
   for (int i = 0; i < maps; ++i) {
     w.maps.push_back({Numbered(u"Bản đồ ", i), static_cast<uint8_t>(i % 3), static_cast<int8_t>(i % 4)});
     if (i + 1 < maps) {
-      w.waypoints.push_back({static_cast<int16_t>(i), 1900, 200, 1950, 260, static_cast<int16_t>(i + 1), 100, 200,
-                             160, 260, 1850, 240, 300, 240});
+      w.waypoints.push_back({static_cast<int16_t>(i), 1900, 200, 1950, 260, static_cast<int16_t>(i + 1), 100,
+                             200, 160, 260, 1850, 240, 300, 240});
     }
   }
   for (int i = 0; i < items; ++i) {
@@ -106,16 +119,19 @@ GameDataDescription SampleWorld::Generated(int items, int mobs, int maps, int sk
                        static_cast<uint8_t>(i % 100), 0, 0, 0});
   }
   const int bodies = mobs / 2 + 1;
-  for (int b = 0; b < bodies; ++b) w.bodies.push_back(StandingBody(40, 50, static_cast<int16_t>(1000 + 3 * b)));
+  for (int b = 0; b < bodies; ++b)
+    w.bodies.push_back(StandingBody(40, 50, static_cast<int16_t>(1000 + 3 * b)));
   for (int i = 0; i < mobs; ++i) {
     w.mobs.push_back({static_cast<int16_t>(i % 100), Numbered(u"Quái ", i), u"Quái vật", 4, 0, 2, 0,
                       static_cast<int16_t>(i % bodies), 30, u"1,2", u"3"});
   }
-  for (int i = 0; i < 50; ++i) w.npcs.push_back({Numbered(u"NPC ", i), u"Dân làng", static_cast<int16_t>(i % bodies), 0, 0, 0});
+  for (int i = 0; i < 50; ++i)
+    w.npcs.push_back({Numbered(u"NPC ", i), u"Dân làng", static_cast<int16_t>(i % bodies), 0, 0, 0});
   for (int i = 0; i < skills; ++i) {
-    if (i % 10 == 0) w.skillTemplates.push_back({Numbered(u"Kĩ năng ", i / 10), u"Mô tả kĩ năng", 1, 1, 10, 1, 31});
-    w.skills.push_back({static_cast<int16_t>(i), static_cast<int16_t>(i / 10), static_cast<int8_t>(i % 10), 1, 5,
-                        800, 60, 30, 1, u"0,10;1,20"});
+    if (i % 10 == 0)
+      w.skillTemplates.push_back({Numbered(u"Kĩ năng ", i / 10), u"Mô tả kĩ năng", 1, 1, 10, 1, 31});
+    w.skills.push_back({static_cast<int16_t>(i), static_cast<int16_t>(i / 10), static_cast<int8_t>(i % 10), 1,
+                        5, 800, 60, 30, 1, u"0,10;1,20"});
   }
   return w;
 }
