@@ -11,6 +11,7 @@
 #include "game/WorldChatBanner.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "render/ResourceUtils.h"
 #include "screens/StoryScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/TutorialPointer.h"
@@ -21,13 +22,15 @@
 namespace Nuvero::Game {
 
 namespace {
-// Runs `fn` on the current screen's top window; logs a failure.
+// Runs `fn` on the current screen's top window, kept alive for the call; logs a failure.
 template <typename Fn>
 void WithTop(Fn fn) {
   try {
     auto screen = DataCenter::GetInstance().currentScreen;
-    if (!screen || screen->topWindow == nullptr) return;
-    fn(*screen->topWindow);
+    if (!screen) return;
+    auto top = screen->GetTopWindowShared();
+    if (!top) return;
+    fn(*top);
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
@@ -50,6 +53,12 @@ void GameCanvas::Update() {
       window->RebuildAllTouchRegions();
       window->UpdateAll();
       window->UpdateAllKeys();
+    }
+    // The virtual keyboard lives only while it is on top.
+    if (auto keyboard = ResourceUtils::virtualKeyboard;
+        keyboard && dynamic_cast<VirtualKeyboard*>(screen->topWindow) == nullptr) {
+      ResourceUtils::virtualKeyboard.reset();
+      keyboard->Close();
     }
   } catch (const std::exception& e) {
     Utils::Println(e);
@@ -110,15 +119,21 @@ int32_t GameCanvas::StepMarquee() {
 }
 
 void GameCanvas::OnKeyPressed(int32_t code) {
-  WithTop([&](UiContainer& top) { top.OnKeyPressed(code); });
+  WithTop([&](UiContainer& top) {
+    if (!top.OnKeyPressed(code)) top.keyState.OnKeyPressed(code);
+  });
 }
 
 void GameCanvas::OnKeyTyped(char16_t ch) {
-  WithTop([&](UiContainer& top) { top.OnKeyTyped(ch); });
+  WithTop([&](UiContainer& top) {
+    if (!top.OnKeyTyped(ch)) top.keyState.OnKeyTyped(ch);
+  });
 }
 
 void GameCanvas::OnKeyReleased(int32_t code) {
-  WithTop([&](UiContainer& top) { top.OnKeyReleased(code); });
+  WithTop([&](UiContainer& top) {
+    if (!top.OnKeyReleased(code)) top.keyState.OnKeyReleased(code);
+  });
 }
 
 void GameCanvas::OnPointerDragged(int32_t x, int32_t y) {

@@ -1,21 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "app/GameKeyCode.h"
+#include "app/Listeners.h"
 #include "platform/Vector.h"
 
 namespace Nuvero::Game {
 
 class Canvas;
+class TextBox;
 
-// Turns host input into the canvas's input: host keys to game key codes, typed
-// characters filtered, pointer positions from canvas pixels to game units.
+// Turns host input into the canvas's input: host keys to legacy codes and on
+// to game key codes (through a map the player's key bindings extend), the
+// back, tab and enter rules, typed characters filtered, pointer positions from
+// canvas pixels to game units.
 class InputHandler {
  public:
   using Vector2Int = Engine::Platform::Vector2Int;
-  static constexpr int32_t Unmapped = INT32_MIN;
+  static constexpr int32_t Unmapped = GameKeyCode::Unmapped;
 
-  explicit InputHandler(Canvas* c) : canvas(c) {}
+  explicit InputHandler(Canvas* c);
   virtual ~InputHandler() = default;
 
   virtual void PointerPressed(Vector2Int canvasPixels);
@@ -25,14 +34,41 @@ class InputHandler {
   virtual void KeyPressed(int32_t key);
   virtual void KeyReleased(int32_t key);
   virtual void CharacterTyped(char16_t character);
+  // The special keys of the interface, then forwarding to the canvas.
+  void KeyDown(int32_t legacyCode);
 
-  // The game key code of a host key; Unmapped for keys without one.
-  static int32_t MapKeyCode(int32_t key);
+  // Ten legacy codes: skill slots 1 to 5, up, down, left, right, action.
+  static void SetCustomKeys(const std::optional<std::array<int16_t, 10>>& keyCodes);
+  static void ApplyParallelDefaultKeys();
+  // The top window has a focused, visible text box.
+  static bool HasFocusedTextBox();
+  // The game key code of a legacy code; Unmapped for codes without one.
+  static int32_t MapKeyCode(int32_t legacyCode);
   // Canvas pixels to game units (truncating).
   static int32_t ToGameCoordinate(int32_t canvasPixel);
   static bool IsTypeable(char16_t character);
+  // Builds the map again from the stored bindings (tests, and after a binding change).
+  static void ResetForTests();
 
   Canvas* canvas;
+
+ private:
+  void Forward(int32_t legacyCode);
+  void OnEscape();
+  void OnTab();
+  void OnEnter();
+};
+
+// Carries the text of the platform's text input into a text box.
+class TextBoxInputListener : public Engine::Platform::ITextInputListener {
+ public:
+  explicit TextBoxInputListener(std::shared_ptr<TextBox> box) : textBox(std::move(box)) {}
+  void Input(const std::u16string& text) override;
+  void Canceled() override {}
+  // Joins a base vowel with the tone mark typed after it.
+  static std::u16string ComposeToneMarks(const std::u16string& text);
+
+  std::shared_ptr<TextBox> textBox;
 };
 
 }  // namespace Nuvero::Game

@@ -1,5 +1,7 @@
 #include "game/GameScreen.h"
 
+#include "ui/TextBox.h"
+
 namespace Nuvero::Game {
 
 namespace {
@@ -18,10 +20,21 @@ std::shared_ptr<GameScreen> GameScreen::GetInstance() {
   return slot;
 }
 
-void GameScreen::ResetForTests() { Slot().reset(); }
+void GameScreen::ResetForTests() {
+  Slot().reset();
+}
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
   // Other players' paths join with the world entities.
+}
+
+void GameScreen::SendChatMessage(TextBox& box) {
+  // The chat request joins with the chat channels; the box empties as it will then.
+  box.SetText(u"");
+}
+
+void GameScreen::SendNearbyChat(const std::u16string&) {
+  // Nearby chat joins with the chat channels.
 }
 
 }  // namespace Nuvero::Game

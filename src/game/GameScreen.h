@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/GameFlags.h"
@@ -13,6 +14,7 @@ class GameImage;
 class LoadingProgressBar;
 class MiniMap;
 class ParticleShowerEffect;
+class TextBox;
 
 // The in-game screen: the hub of the world state while a map is played.
 class GameScreen : public MainScreen {
@@ -51,6 +53,18 @@ class GameScreen : public MainScreen {
   int32_t loadingImageIndex = 0;
   void IncrementLoadingImageIndex() { ++loadingImageIndex; }
   void ResetLoadingImageIndex() { loadingImageIndex = 0; }
+  // Sends the box's text on the selected chat channel and empties it.
+  void SendChatMessage(TextBox& box);
+  // Sends the text as nearby chat.
+  void SendNearbyChat(const std::u16string& text);
+
+  // The chat input of the HUD; none until the HUD is built.
+  std::shared_ptr<TextBox> chatTextBox;
+  // The main quest's current task and requirement.
+  int32_t taskId = 0;
+  int32_t idRequire = 0;
+  // The tab last selected in the clan window.
+  int32_t clanWindowTab = 0;
   // Index of the current step of the current main quest.
   int32_t idStep = 0;
   // Switches of the current play session.

@@ -4,22 +4,15 @@
 
 namespace Nuvero::Game {
 
-// The size record of a packed image, one per id in the size tables of the game
-// data; width and height are logical units.
+// Where an icon image lives and how big it is (image index and size tables of the game data).
 class IconImageInfo {
  public:
-  IconImageInfo(int16_t packIndex, int16_t unknownByte1, int16_t unknownByte2, int16_t width, int16_t height)
-      : packIndex(packIndex),
-        unknownByte1(unknownByte1),
-        unknownByte2(unknownByte2),
-        width(width),
-        height(height) {}
-
-  int16_t packIndex;
-  int16_t unknownByte1;
-  int16_t unknownByte2;
-  int16_t width;
-  int16_t height;
+  // The pack the image comes in; -1 for entries of a size table.
+  int16_t packIndex = 0;
+  int16_t unknownByte1 = 0;
+  int16_t unknownByte2 = 0;
+  int16_t width = 0;
+  int16_t height = 0;
 };
 
 }  // namespace Nuvero::Game

@@ -13,6 +13,7 @@ class DataReader;
 class GameImage;
 class Graphics;
 class MainScreen;
+class VirtualKeyboard;
 
 // Small services around packaged pictures, cache file names, local image
 // folders, image scaling and disposal, and shortcuts for drawing client icons.
@@ -59,6 +60,13 @@ class ResourceUtils {
   static void DrawImageRegion(Graphics& g, const std::shared_ptr<GameImage>& image, int32_t srcX,
                               int32_t srcY, int32_t srcWidth, int32_t srcHeight, int32_t rotation, int32_t x,
                               int32_t y, int32_t destWidth, int32_t destHeight, int32_t anchor);
+
+  // The virtual keyboard while it is open; none otherwise.
+  static inline std::shared_ptr<VirtualKeyboard> virtualKeyboard;
+  // A base vowel followed by a tone mark composes to composedVowels[vowel][mark].
+  static inline std::u16string baseVowels;
+  static inline std::u16string toneMarks;
+  static inline std::vector<std::u16string> composedVowels;
 
  private:
   static void DisposeQuietly(const std::shared_ptr<GameImage>& image);

@@ -15,6 +15,7 @@
 namespace Nuvero::Game {
 
 class GameImage;
+class Graphics;
 
 // A point with a size: the base of world entities, interface components and
 // the HUD pieces. Sizes are 16-bit like positions.
@@ -74,6 +75,13 @@ class SizedEntity : public XYEntity {
   static void ResetImageLoaderForTests();
   // Tests: no loader thread has work in hand and both queues are empty.
   static bool IsImageLoaderIdle();
+
+  // The window frame at (x, y) in screen coordinates, whatever the drawing
+  // origin: panel, title bar with the title, and the footer bar when asked.
+  static void PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h,
+                               const std::u16string& title, int32_t titleAlign, bool hasFooter);
+  // A title centred on x with its top at y, relative to the drawing origin.
+  static void PaintTitleText(Graphics& g, const std::u16string& title, int32_t x, int32_t y);
 
  private:
   static bool IsPlaceholderPath(const std::string& remotePath);

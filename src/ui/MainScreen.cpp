@@ -2,23 +2,44 @@
 
 #include <algorithm>
 
+#include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "ui/Button.h"
+#include "ui/Joystick.h"
+#include "ui/ListDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/OptionList.h"
+#include "ui/StandardActionId.h"
+#include "ui/UiWindow.h"
 
 namespace Nuvero::Game {
 
+using Localization::Caption;
+
+std::vector<std::shared_ptr<GameImage>> MainScreen::imagesToDispose;
+
+namespace {
+// Action data that names a window: a shared or plain pointer to one.
+UiContainer* WindowOf(const std::any& data) {
+  if (const auto* p = std::any_cast<std::shared_ptr<UiContainer>>(&data)) return p->get();
+  if (const auto* p = std::any_cast<std::shared_ptr<UiWindow>>(&data)) return p->get();
+  if (const auto* p = std::any_cast<UiContainer*>(&data)) return *p;
+  if (const auto* p = std::any_cast<UiWindow*>(&data)) return *p;
+  return nullptr;
+}
+}  // namespace
+
 MainScreen::MainScreen() {
   layer = 0;
-  auto& data = DataCenter::GetInstance();
-  width = static_cast<int16_t>(data.widthScreen);
-  height = static_cast<int16_t>(data.heightScreen);
+  SetXY(0, 0);
+  const auto& data = DataCenter::GetInstance();
+  SizedEntity::SetSize(data.widthScreen, data.heightScreen);
 }
 
 void MainScreen::Init() {
-  if (HasWindow(this)) return;
-  // The screen does not own itself: an empty owner keeps the stack entry from
+  // The stack does not own the screen: an empty owner keeps the entry from
   // making a cycle.
-  windowStack.insert(windowStack.begin(), std::shared_ptr<UiContainer>(std::shared_ptr<UiContainer>(), this));
-  RefreshTop();
+  OpenWindow(std::shared_ptr<UiContainer>(std::shared_ptr<UiContainer>(), this));
 }
 
 bool MainScreen::HasWindow(const UiContainer* window) const {
@@ -26,29 +47,158 @@ bool MainScreen::HasWindow(const UiContainer* window) const {
                      [window](const auto& w) { return w.get() == window; });
 }
 
+std::shared_ptr<UiContainer> MainScreen::GetTopWindowShared() const {
+  return windowStack.empty() ? nullptr : windowStack.back();
+}
+
 void MainScreen::OpenWindow(std::shared_ptr<UiContainer> window) {
-  if (!window || HasWindow(window.get())) return;
-  if (window->layer >= 1 && window->layer <= 5) {
-    std::erase_if(windowStack, [&](const auto& w) { return w.get() != this && w->layer == window->layer; });
+  if (!window) return;
+  // Nothing held on the screen stays pressed under the new window.
+  for (const auto& control : controls) {
+    auto* button = dynamic_cast<Button*>(control.get());
+    if (button == nullptr) continue;
+    button->forcePressed = false;
+    if (button->touchRegions) button->touchRegions->pressedIndex = -1;
+    if (auto* stick = dynamic_cast<Joystick*>(button)) stick->OnRelease();
   }
-  auto at = std::upper_bound(windowStack.begin(), windowStack.end(), window->layer,
-                             [](int32_t layer, const auto& w) { return layer < w->layer; });
-  windowStack.insert(at, std::move(window));
-  RefreshTop();
+  if (HasWindow(window.get())) return;
+  if (topWindow != nullptr && topWindow->layer == 5) {
+    auto keyboard = GetTopWindowShared();
+    if (auto* w = dynamic_cast<UiWindow*>(keyboard.get())) w->OnClose();
+    std::erase_if(windowStack, [](const auto& w) { return w->layer == 5; });
+  }
+  if (window->layer != 0) {
+    const int8_t layerOfNew = window->layer;
+    std::erase_if(windowStack, [layerOfNew](const auto& w) { return w->layer == layerOfNew; });
+  }
+  windowStack.push_back(std::move(window));
+  RefreshTopWindow();
 }
 
 void MainScreen::CloseWindow(const UiContainer* window) {
-  if (window == this) return;
+  if (window == nullptr || window == this) return;
   std::erase_if(windowStack, [window](const auto& w) { return w.get() == window; });
-  RefreshTop();
+  RefreshTopWindow();
+}
+
+void MainScreen::CloseWindowsOfLayer(int32_t windowLayer) {
+  try {
+    for (size_t i = windowStack.size(); i-- > 0;) {
+      if (windowStack[i] && windowStack[i]->layer == windowLayer) {
+        windowStack.erase(windowStack.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  } catch (const std::exception&) {
+    // The windows not yet removed stay.
+  }
+  RefreshTopWindow();
+}
+
+void MainScreen::CloseAllWindows() {
+  for (int32_t l = 5; l >= 1; --l) CloseWindowsOfLayer(l);
+}
+
+void MainScreen::RefreshTopWindow() {
+  SortByLayer(windowStack);
+  topWindow = windowStack.empty() ? nullptr : windowStack.back().get();
 }
 
 void MainScreen::ReleasePointer(int32_t x, int32_t y) {
-  if (topWindow != nullptr) topWindow->OnPointerReleased(x, y);
+  if (auto top = GetTopWindowShared()) top->OnPointerReleased(x, y);
 }
 
-void MainScreen::RefreshTop() {
-  topWindow = windowStack.empty() ? nullptr : windowStack.back().get();
+void MainScreen::DispatchAction(int32_t actionId, std::any data, UiComponent* sender) {
+  try {
+    switch (actionId) {
+      case StandardActionId::FocusNextTextBox:
+        FocusNextTextBox();
+        return;
+      case StandardActionId::ShowList:
+        if (const auto* options = std::any_cast<std::shared_ptr<OptionList>>(&data)) ShowListDialog(*options);
+        return;
+      case StandardActionId::CloseWindow:
+        CloseWindow(WindowOf(data));
+        return;
+      case StandardActionId::CloseLayer1:
+      case StandardActionId::CloseLayer2:
+      case StandardActionId::CloseLayer3:
+      case StandardActionId::CloseLayer4:
+      case StandardActionId::CloseLayer5:
+        // -6 closes layer 1, ... -2 layer 5.
+        CloseWindowsOfLayer(-5 - actionId);
+        return;
+      case StandardActionId::CloseAllWindows:
+        CloseAllWindows();
+        return;
+      default:
+        OnAction(actionId, std::move(data), sender);
+        return;
+    }
+  } catch (const std::exception&) {
+    // A failing handler leaves the screen as it is.
+  }
+}
+
+void MainScreen::DispatchActionHold(int32_t actionId, std::any data) {
+  OnActionHold(actionId, std::move(data));
+}
+
+std::shared_ptr<MessageDialog> MainScreen::ShowMessageDialog(const std::u16string& message) {
+  auto dialog = MessageDialog::Create(message, this, 0);
+  OpenWindow(dialog);
+  return dialog;
+}
+
+std::shared_ptr<MessageDialog> MainScreen::OpenConfirm(const std::u16string& message, int32_t yesActionId,
+                                                       int32_t noActionId, UiComponent* target,
+                                                       bool keepCloseButton) {
+  auto dialog = MessageDialog::Create(message, this, 0);
+  dialog->callbackTarget = target;
+  if (keepCloseButton) {
+    // The OK button is the last control the dialog added.
+    if (!dialog->controls.empty()) dialog->RemoveControl(dialog->controls.back().get());
+  } else {
+    dialog->controls.clear();
+  }
+  dialog->AddLeftButton(Caption::agree, yesActionId);
+  dialog->AddRightButton(Caption::cancel, noActionId);
+  return dialog;
+}
+
+std::shared_ptr<MessageDialog> MainScreen::ShowConfirmDialog(const std::u16string& message,
+                                                             int32_t yesActionId, UiComponent* target) {
+  auto dialog = OpenConfirm(message, yesActionId, 10003, target, true);
+  OpenWindow(dialog);
+  return dialog;
+}
+
+std::shared_ptr<MessageDialog> MainScreen::ShowConfirmDialog(const std::u16string& message,
+                                                             int32_t yesActionId, int32_t noActionId,
+                                                             UiComponent* target) {
+  auto dialog = OpenConfirm(message, yesActionId, noActionId, target, false);
+  OpenWindow(dialog);
+  return dialog;
+}
+
+std::shared_ptr<MessageDialog> MainScreen::ShowConfirmDialog(const std::u16string& message,
+                                                             const std::u16string& title, int32_t yesActionId,
+                                                             int32_t noActionId, UiComponent* target) {
+  auto dialog = OpenConfirm(message, yesActionId, noActionId, target, true);
+  dialog->title = title;
+  OpenWindow(dialog);
+  return dialog;
+}
+
+void MainScreen::ShowListDialog(std::shared_ptr<OptionList> options) {
+  OpenWindow(std::make_shared<ListDialog>(std::move(options), this, 0, true));
+}
+
+void MainScreen::ShowLoading() {
+  OpenWindow(std::make_shared<LoadingDialog>(this));
+}
+
+void MainScreen::HideLoading() {
+  if (dynamic_cast<LoadingDialog*>(topWindow) != nullptr) CloseWindow(topWindow);
 }
 
 }  // namespace Nuvero::Game

@@ -10,33 +10,59 @@
 namespace Nuvero::Game {
 
 class GameImage;
+class MessageDialog;
+class OptionList;
 
-// A screen: the container that holds the window stack. The stack is sorted by
-// layer and starts with the screen itself; only its top window gets input.
+// A screen: the container that fills the display and owns the window stack.
+// The stack stays sorted by layer and starts with the screen itself; its last
+// window, the top window, is the only one that gets input.
 class MainScreen : public UiContainer {
  public:
   MainScreen();
   // Second construction step: puts the screen at the bottom of its own stack.
   virtual void Init();
 
-  // Pictures to dispose of when the screen that showed them goes (main thread).
-  inline static std::vector<std::shared_ptr<GameImage>> imagesToDispose;
-
-  std::vector<std::shared_ptr<UiContainer>> windowStack;
-  // The last window of the stack, or none.
-  UiContainer* topWindow = nullptr;
-
-  // Adds the window above the windows of its layer or below; a window of layer 1
-  // to 5 replaces the window of the same layer.
-  virtual void OpenWindow(std::shared_ptr<UiContainer> window);
-  virtual void CloseWindow(const UiContainer* window);
-  bool HasWindow(const UiContainer* window) const;
-
+  // The screen base has no regions; screens add their own.
+  void CreateTouchRegions(std::vector<TouchRegion>&) override {}
+  void DispatchAction(int32_t actionId, std::any data, UiComponent* sender) override;
+  void DispatchActionHold(int32_t actionId, std::any data) override;
+  // The screen's camera step, before the windows are ticked.
   virtual void UpdateCamera() {}
   // What back means on this screen.
   virtual void OnBackPressed() {}
-  // The screen decides which window gets a release: its top window.
-  virtual void ReleasePointer(int32_t x, int32_t y);
+
+  // A window of layer 1 to 5 replaces the window of its layer.
+  void OpenWindow(std::shared_ptr<UiContainer> window);
+  UiContainer* GetTopWindow() const { return topWindow; }
+  // The top window, kept alive for the caller.
+  std::shared_ptr<UiContainer> GetTopWindowShared() const;
+  // Removes the window (no OnClose); the screen itself stays at the bottom.
+  void CloseWindow(const UiContainer* window);
+  void CloseWindowsOfLayer(int32_t layer);
+  // Layers 5 to 1; windows of layer 0 stay.
+  void CloseAllWindows();
+  void RefreshTopWindow();
+  bool HasWindow(const UiContainer* window) const;
+  // Pointer releases go to the top window.
+  void ReleasePointer(int32_t x, int32_t y);
+
+  // Dialogs opened on this screen.
+  std::shared_ptr<MessageDialog> ShowMessageDialog(const std::u16string& message);
+  std::shared_ptr<MessageDialog> ShowConfirmDialog(const std::u16string& message, int32_t yesActionId,
+                                                   UiComponent* target);
+  std::shared_ptr<MessageDialog> ShowConfirmDialog(const std::u16string& message, int32_t yesActionId,
+                                                   int32_t noActionId, UiComponent* target);
+  std::shared_ptr<MessageDialog> ShowConfirmDialog(const std::u16string& message, const std::u16string& title,
+                                                   int32_t yesActionId, int32_t noActionId,
+                                                   UiComponent* target);
+  void ShowListDialog(std::shared_ptr<OptionList> options);
+  void ShowLoading();
+  void HideLoading();
+
+  std::vector<std::shared_ptr<UiContainer>> windowStack;
+  UiContainer* topWindow = nullptr;
+  // Images to release; filled by the resource image loaders.
+  static std::vector<std::shared_ptr<GameImage>> imagesToDispose;
 
   // Shows the text as a toast in the colour (ARGB).
   virtual void ShowMessage(const std::u16string& text, int32_t color) {
@@ -45,7 +71,8 @@ class MainScreen : public UiContainer {
   }
 
  private:
-  void RefreshTop();
+  std::shared_ptr<MessageDialog> OpenConfirm(const std::u16string& message, int32_t yesActionId,
+                                             int32_t noActionId, UiComponent* target, bool keepCloseButton);
 };
 
 }  // namespace Nuvero::Game

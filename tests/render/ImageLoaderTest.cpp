@@ -54,12 +54,10 @@ class ImageLoaderTest : public ::testing::Test {
     GameScreen::ResetForTests();
     IconManager::ResetForTests();
     CacheStore::localImageFolders.clear();
-    server.server().set_logger([this](const httplib::Request& request, const httplib::Response&) {
-      std::lock_guard lock(hitsLock);
-      if (hits.empty() || hits.back() != request.target) hits.push_back(request.target);
-    });
     server.server().Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(hitsLock);
+      // Recorded before answering, so that the order is the client's.
+      if (hits.empty() || hits.back() != request.target) hits.push_back(request.target);
       auto it = served.find(request.path);
       if (it == served.end()) {
         response.status = 404;

@@ -1,0 +1,93 @@
+#include "ui/TabbedWindow.h"
+
+#include <algorithm>
+
+#include "data/DataCenter.h"
+#include "features/ClanWindow.h"
+#include "game/GameScreen.h"
+#include "render/Graphics.h"
+#include "ui/ScrollView.h"
+#include "ui/StandardActionId.h"
+
+namespace Nuvero::Game {
+
+TabbedWindow::TabbedWindow(MainScreen* owner) : FeatureWindow(owner) {
+  const auto& data = DataCenter::GetInstance();
+  SetWindowSize(data.widthScreen - 20, data.heightScreen - 20);
+}
+
+void TabbedWindow::SetupTabs(std::shared_ptr<OptionList> tabList, int32_t, int32_t tabWidth,
+                             int32_t maxVisibleTabs) {
+  tabs = std::move(tabList);
+  const int32_t count = tabs ? static_cast<int32_t>(tabs->labels.size()) : 0;
+  tabStrip =
+      std::make_shared<ScrollView>(0, 20, 3, tabWidth * std::min(maxVisibleTabs, count), 25, tabWidth, count);
+  tabControls.assign(static_cast<size_t>(count), {});
+  tabBadges.assign(static_cast<size_t>(count), false);
+  hiddenTabs.assign(static_cast<size_t>(count), false);
+}
+
+void TabbedWindow::AddTabControl(std::shared_ptr<UiControl> control, int32_t tabIndex) {
+  if (tabIndex < 0 || static_cast<size_t>(tabIndex) >= tabControls.size()) return;
+  tabControls[static_cast<size_t>(tabIndex)].push_back(std::move(control));
+}
+
+void TabbedWindow::SelectTab(int32_t tabIndex) {
+  if (tabs) tabs->selectedIndex = tabIndex;
+  for (const auto& list : tabControls) {
+    for (const auto& control : list) RemoveControl(control.get());
+  }
+  if (tabIndex < 0 || static_cast<size_t>(tabIndex) >= tabControls.size()) return;
+  for (const auto& control : tabControls[static_cast<size_t>(tabIndex)]) controls.push_back(control);
+}
+
+std::vector<std::shared_ptr<UiControl>>& TabbedWindow::GetTabControls(int32_t) {
+  if (tabControls.empty()) tabControls.emplace_back();
+  return tabControls[0];
+}
+
+void TabbedWindow::Update() {
+  if (tabStrip) tabStrip->UpdateScroll();
+}
+
+void TabbedWindow::Paint(Graphics& g) {
+  SizedEntity::PaintWindowFrame(g, cx, cy, width, height, u"", 20, hasFooterBar);
+  if (!tabStrip || !tabs) return;
+  BeginScrollView(g, *tabStrip);
+  const int32_t size = tabStrip->itemSize;
+  for (size_t i = 0; i < tabs->labels.size(); ++i) {
+    if (i < hiddenTabs.size() && hiddenTabs[i]) continue;
+    const bool selected = static_cast<int32_t>(i) == tabs->selectedIndex;
+    PaintTabHeader(g, size * static_cast<int32_t>(i), size, selected ? 78 : 76, tabs->labels[i],
+                   static_cast<int32_t>(i) == tabStrip->pressedIndex);
+  }
+  EndScrollView(g);
+}
+
+void TabbedWindow::PaintTabHeader(Graphics& g, int32_t x, int32_t w, int32_t imageId,
+                                  const std::u16string& label, bool pressed) {
+  // The tab icons and the label font come with the icons and the fonts; until
+  // then a plain face in the tab's place.
+  g.SetColor(imageId == 78 ? 0xD8A848 : 0x8C6A34);
+  g.FillRect(x, 3, w - tabSpacing, 19);
+  SizedEntity::PaintTitleText(g, label, x + (w - tabSpacing) / 2 + (pressed ? 1 : 0), pressed ? 12 : 11);
+}
+
+void TabbedWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
+  if (tabStrip) regions.push_back(tabStrip->CreateRegion(StandardActionId::TabStrip, this));
+  AddDragRegions(regions);
+}
+
+void TabbedWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
+  if (region.actionId != StandardActionId::TabStrip || !tabStrip || !tabs) return;
+  try {
+    const int32_t index = tabStrip->selectedIndex;
+    if (index < 0 || index == tabs->selectedIndex) return;
+    if (dynamic_cast<ClanWindow*>(this) != nullptr) GameScreen::GetInstance()->clanWindowTab = index;
+    SelectTab(index);
+  } catch (const std::exception&) {
+    // A failing tab leaves the selection as it was.
+  }
+}
+
+}  // namespace Nuvero::Game
