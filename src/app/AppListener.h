@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace Nuvero::Game {
 
 class GameCanvas;
+class GameImage;
 
 // Between the root object and the game: creates the canvas and the first
 // screen, and keeps the application key, the built-in server list and the
@@ -37,6 +39,8 @@ class AppListener {
   }
   std::shared_ptr<Listeners::AppEventListener> GetAppEventListener() const { return app; }
   void RestartApp();
+  // Platform-account logins are not offered: nothing to ask for.
+  void RequestSdkLogin() {}
 
   std::shared_ptr<GameCanvas> canvas;
   std::shared_ptr<Listeners::AppEventListener> app;
@@ -48,6 +52,11 @@ class AppListener {
   int32_t height = 0;
   // The built-in server list: one group with one server on the default host.
   std::u16string localServerListText;
+  // The token of a platform-account login; none when there was none.
+  std::optional<std::string> sdkToken;
+  // The loading-bar pictures, installed by the initial image loading.
+  static inline std::shared_ptr<GameImage> loadingBarFill;
+  static inline std::shared_ptr<GameImage> loadingBarFrame;
 
  private:
   AppListener();

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "render/GameImage.h"
+
 namespace Nuvero::Game {
 
 class GameImage;
@@ -23,6 +25,16 @@ class IconManager {
   static void DrawCharIcon(Graphics&, int32_t /*iconId*/, int32_t /*rotation*/, int32_t /*x*/, int32_t /*y*/,
                            int32_t /*anchor*/) {}
 
+  // The usable image of a client icon; until the icon store loads them, what
+  // `clientIcons` holds for the id, else `emptyImage`.
+  static std::shared_ptr<GameImage> GetClientIcon(int32_t iconId) {
+    auto it = clientIcons.find(static_cast<int16_t>(iconId));
+    return it != clientIcons.end() && it->second ? it->second : emptyImage;
+  }
+  // Pixel size / 4 (layout units); 0 for none.
+  static int32_t GetImageWidth(const std::shared_ptr<GameImage>& img);
+  static int32_t GetImageHeight(const std::shared_ptr<GameImage>& img);
+
   // The shared 1 x 1 image returned for missing icons; never disposed.
   inline static std::shared_ptr<GameImage> emptyImage;
 
@@ -30,5 +42,12 @@ class IconManager {
   static inline std::map<int16_t, std::shared_ptr<GameImage>> treeIcons;
   static inline std::map<int16_t, std::shared_ptr<GameImage>> charIcons;
 };
+
+inline int32_t IconManager::GetImageWidth(const std::shared_ptr<GameImage>& img) {
+  return img ? img->width / 4 : 0;
+}
+inline int32_t IconManager::GetImageHeight(const std::shared_ptr<GameImage>& img) {
+  return img ? img->height / 4 : 0;
+}
 
 }  // namespace Nuvero::Game
