@@ -13,6 +13,7 @@ namespace Nuvero::Game {
 class GameImage;
 class Joystick;
 class LoadingProgressBar;
+class MiniMap;
 class ParticleShowerEffect;
 class TextBox;
 
@@ -38,8 +39,6 @@ class GameScreen : public MainScreen {
 
   // Shown while a map loads; none otherwise.
   std::shared_ptr<LoadingProgressBar> loadingBar;
-  // The picture behind the loading bar; none until one is loaded.
-  static inline std::shared_ptr<GameImage> loadingScreenImage;
   // The movement stick of the HUD; none until the HUD is built.
   std::shared_ptr<Joystick> joystick;
   // Utils::Time when a hold of the microphone button began; 0 when none is under way.
@@ -47,6 +46,16 @@ class GameScreen : public MainScreen {
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
 
+  // The current map and its mini-map.
+  int32_t mapID = 0;
+  std::shared_ptr<MiniMap> miniMap;
+  // Images published by the image loader; their encoded bytes are released on the next paint.
+  std::vector<std::shared_ptr<GameImage>> pendingDisposeImages;
+  // The loading-screen picture and which one comes next.
+  inline static std::shared_ptr<GameImage> loadingScreenImage;
+  int32_t loadingImageIndex = 0;
+  void IncrementLoadingImageIndex() { ++loadingImageIndex; }
+  void ResetLoadingImageIndex() { loadingImageIndex = 0; }
   // Sends the box's text on the selected chat channel and empties it.
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.

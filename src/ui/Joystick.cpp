@@ -1,5 +1,6 @@
 #include "ui/Joystick.h"
 
+#include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
@@ -56,7 +57,7 @@ void Joystick::Paint(Graphics& g) {
   const int32_t bw = baseRect.width;
   const int32_t bh = baseRect.height;
   // While the retained HUD is up it shows the resting base itself.
-  if (held || !UguiHud::IsActive()) ResourceUtils::DrawClientIconStretched(g, style, 0, bx, by, bw, bh);
+  if (held || !UguiHud::IsActive()) ResourceUtils::DrawClientIconStretched2(g, style, 0, bx, by, bw, bh);
   const float previousAlpha = g.alpha;
   if (!IsLoaded(IconManager::GetClientIcon(style))) {
     // Until the icon arrives: a translucent square with a cross.

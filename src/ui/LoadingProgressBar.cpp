@@ -12,6 +12,7 @@
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "render/ResourceUtils.h"
 #include "views/UguiLoadingProgressBarView.h"
 
 namespace Nuvero::Game {
@@ -87,8 +88,8 @@ void LoadingProgressBar::PaintBar(Graphics& g, int32_t x, int32_t y) {
   g.SetColor(Graphics::OpaqueBlack);
   g.FillRect(38, 13, w - 76, fillHeight);
   if (fill) {
-    g.DrawRegionScaled(fill, 0, 0, fillWidth * zoom, fillHeight * zoom, 0, 38, 13,
-                       ScaleProgress(w - 76) * zoom, fill->height, TopLeft);
+    ResourceUtils::DrawImageRegion(g, fill, 0, 0, fillWidth, fillHeight, 0, 38, 13,
+                                   ScaleProgress(w - 76) * zoom, fill->height, TopLeft);
   }
   if (frame) {
     // The middle repeats the frame's last pixel column; a one-pixel source is
