@@ -10,7 +10,8 @@ class DesktopLauncher : public Game::Listeners::AppEventListener,
                         public Game::Listeners::IDialogTextListener {
  public:
   void RestartApp() override {}
-  void RequestRecordPermission(std::shared_ptr<Game::Listeners::VoiceRecordPermissionCallback> callback) override {
+  void RequestRecordPermission(
+      std::shared_ptr<Game::Listeners::VoiceRecordPermissionCallback> callback) override {
     if (callback) callback->OnPermissionGranted();
   }
   bool IsMicrophoneSupported() override { return false; }

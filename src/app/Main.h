@@ -14,7 +14,7 @@
 namespace Nuvero::Engine::Platform {
 class AudioRuntime;
 class SoftKeyboardInput;
-}
+}  // namespace Nuvero::Engine::Platform
 namespace Nuvero::Game {
 class GameCanvas;
 class InputHandler;

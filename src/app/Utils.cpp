@@ -27,11 +27,17 @@ Utils::ClockSource& ClockSlot() {
 
 }  // namespace
 
-void Utils::Println(std::string_view line) { Log::Info(line); }
+void Utils::Println(std::string_view line) {
+  Log::Info(line);
+}
 
-void Utils::Println(std::u16string_view line) { Log::Info(TextUtils::ToUtf8(line)); }
+void Utils::Println(std::u16string_view line) {
+  Log::Info(TextUtils::ToUtf8(line));
+}
 
-void Utils::Println(const std::exception& error) { Log::Error(error.what()); }
+void Utils::Println(const std::exception& error) {
+  Log::Error(error.what());
+}
 
 void Utils::Println(const std::exception& error, std::string_view message) {
   Log::Info(message);

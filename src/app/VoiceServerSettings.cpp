@@ -10,7 +10,9 @@ namespace Nuvero::Game {
 
 namespace {
 
-std::string Setting(std::string_view key) { return Engine::Platform::Config::Current().Get(key); }
+std::string Setting(std::string_view key) {
+  return Engine::Platform::Config::Current().Get(key);
+}
 
 int32_t PortSetting(std::string_view key) {
   std::string text = Setting(key);

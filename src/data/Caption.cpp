@@ -44,7 +44,9 @@ void Caption::LoadVN() {
   LoadVNGuides();
 }
 
-bool Caption::IsIOSBuild() { return Main::IsIOS(); }
+bool Caption::IsIOSBuild() {
+  return Main::IsIOS();
+}
 
 std::u16string Caption::Check(const std::u16string& text) {
   if (!IsIOSBuild()) return text;

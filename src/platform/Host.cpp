@@ -31,7 +31,9 @@ class RetainedLayer : public FrameRenderer {
 };
 }  // namespace
 
-Host::Host() : retainedLayer_(std::make_unique<RetainedLayer>()) { AddFrameRenderer(retainedLayer_.get(), 0); }
+Host::Host() : retainedLayer_(std::make_unique<RetainedLayer>()) {
+  AddFrameRenderer(retainedLayer_.get(), 0);
+}
 
 Host::~Host() = default;
 

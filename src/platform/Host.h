@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/FrameRenderer.h"
-#include "platform/RetainedTypes.h"
 #include "platform/GuiEvent.h"
+#include "platform/RetainedTypes.h"
 #include "platform/RootObject.h"
 #include "platform/Vector.h"
 

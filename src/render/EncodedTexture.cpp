@@ -18,7 +18,9 @@ std::function<double()>& ClockSlot() {
   return clock;
 }
 
-bool IsMainThread() { return Engine::Platform::MainThread::IsMainThread(); }
+bool IsMainThread() {
+  return Engine::Platform::MainThread::IsMainThread();
+}
 
 std::mutex destroyLock;
 std::deque<std::function<void()>> objectsToDestroy;

@@ -12,12 +12,17 @@ TEST(TextUtils, RoundTripsVietnameseAndAstralText) {
 }
 
 TEST(TextUtils, ReplacesMalformedInput) {
-  struct Case { std::string in; std::u16string out; };
+  struct Case {
+    std::string in;
+    std::u16string out;
+  };
   const Case cases[] = {
-      {"a\xFF" "b", u"a\uFFFDb"},           // stray byte
-      {"\xC3", u"\uFFFD"},                  // truncated sequence
-      {"\xC0\xAF", u"\uFFFD"},              // overlong
-      {"\xED\xA0\x80", u"\uFFFD"},          // encoded surrogate
+      {"a\xFF"
+       "b",
+       u"a\uFFFDb"},                // stray byte
+      {"\xC3", u"\uFFFD"},          // truncated sequence
+      {"\xC0\xAF", u"\uFFFD"},      // overlong
+      {"\xED\xA0\x80", u"\uFFFD"},  // encoded surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(TextUtils::FromUtf8(c.in), c.out) << c.in;
   EXPECT_EQ(TextUtils::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");

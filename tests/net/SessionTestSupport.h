@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/TestMainThread.h"
-#include "support/TempDataFolder.h"
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+#include "app/TestMainThread.h"
+#include "support/TempDataFolder.h"
 
 #include "data/DataCenter.h"
 #include "net/IMessageHandler.h"

@@ -96,8 +96,8 @@ TEST_F(ScreenshotTest, AFullScreenPictureIsSampledCorrectly) {
   OffscreenRenderer target(W, H);
   RetainedRenderer::GetInstance().SetTargetSize(W, H);
   // Left half green, right half blue.
-  auto img = GameImage::CreateImage(
-      Png(1280, 720, [](int x, int) { return x < 640 ? 0x00FF00FFu : 0x0000FFFFu; }));
+  auto img =
+      GameImage::CreateImage(Png(1280, 720, [](int x, int) { return x < 640 ? 0x00FF00FFu : 0x0000FFFFu; }));
   ASSERT_NE(img, nullptr);
 
   Graphics g;

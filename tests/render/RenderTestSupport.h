@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MainThread.h"
 #include <gtest/gtest.h>
+#include "app/MainThread.h"
 
 #include <memory>
 #include <vector>
