@@ -9,8 +9,8 @@
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/MultiLineTextBox.h"
-#include "ui/RadioButton.h"
 #include "ui/Popup.h"
+#include "ui/RadioButton.h"
 #include "ui/ScrollView.h"
 #include "ui/TextBox.h"
 

@@ -23,7 +23,7 @@ namespace Nuvero::Game {
 using Localization::Caption;
 
 namespace {
-constexpr char16_t Role = u' ';  // keys with roles of their own type nothing from the table
+constexpr char16_t Role = u'\0';  // keys with roles of their own type nothing from the table
 constexpr int32_t BackColor = static_cast<int32_t>(0xFF90511Eu);
 constexpr int32_t KeyColor = static_cast<int32_t>(0xFF94521Eu);
 constexpr int32_t KeyBorder = static_cast<int32_t>(0xFFBB8044u);
