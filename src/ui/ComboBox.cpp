@@ -116,7 +116,7 @@ void ComboBox::Paint(Graphics& g) {
   if (isHidden) return;
   const int32_t c = GetCollapsedWidth();
   const int32_t white = static_cast<int32_t>(0xFFFFFFFFu);
-  g.FillSolid(static_cast<int32_t>(0xFF3A2A1Cu), 0, 0, c - 18, 20);
+  IconManager::DrawStretchBar(&g, 14, 67, 0, 0, c - 18, 20);
   const bool fieldHeld = IsRegionPressed(0);
   if (fieldHeld) g.BeginDarken(30);
   IconManager::DrawClientIcon(g, arrowImageId, dropDirection == 1 ? 180 : 0, c, 2, 24);

@@ -6,6 +6,7 @@
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/RadioButton.h"
 #include "ui/TextBox.h"
@@ -134,7 +135,8 @@ void TabBar::Paint(Graphics& g) {
   g.Translate(-g.translateX, -g.translateY);
   g.Translate(owner->cx + cx, owner->cy + cy);
   if (fits) {
-    g.FillSolid(static_cast<int32_t>(0xFF6A4A2Au), t * tabs->selectedIndex + 2, 2, t, 20);
+    ResourceUtils::DrawClientIconStrip(g, 24, 0, t * tabs->selectedIndex + 2, 2, t, 20, 0, 0);
+    ResourceUtils::DrawClientIconStrip(g, 60, 0, 2, 2, width - 4, 20, 0, 0);
   }
   g.SetColor(0x3A2410);
   g.DrawRect(0, 0, width, height);
@@ -143,7 +145,10 @@ void TabBar::Paint(Graphics& g) {
     g.Translate(tabStrip->cx, tabStrip->cy);
   } else {
     tabStrip->BeginPaint(g, owner->cx + cx, owner->cy + cy, tabStrip->width, tabStrip->height);
-    if (!fits) g.FillSolid(static_cast<int32_t>(0xFF6A4A2Au), t * tabs->selectedIndex, 0, t, 20);
+    if (!fits) {
+      ResourceUtils::DrawClientIconStrip(g, 24, 0, t * tabs->selectedIndex, 0, t, 20, 0, 0);
+      ResourceUtils::DrawClientIconStrip(g, 60, 0, 0, 0, t * n, 20, 0, 0);
+    }
   }
   for (int32_t i = 0; i < n; ++i) {
     if (!tabStrip->IsItemVisible(i)) continue;

@@ -257,7 +257,9 @@ void TextBox::OnClick(const TouchRegion& region, int32_t x, int32_t) {
 void TextBox::Paint(Graphics& g) {
   if (isHidden) return;
   if (showBackground) {
-    g.FillSolid(hasFocus ? FocusTint : static_cast<int32_t>(0xFF3A2A1Cu), 0, 1, width, 20);
+    if (hasFocus) g.SetTint(FocusTint);
+    IconManager::DrawStretchBar(&g, 14, 67, 0, 1, width, 20);
+    if (hasFocus) g.ClearTint();
   } else if (hasFocus) {
     ResourceUtils::DrawClientIconStretched(g, 3, 0, 0, 0, width, height);
   } else {
