@@ -18,6 +18,8 @@ using Engine::Platform::GuiEventType;
 namespace KeyCode = Engine::Platform::KeyCode;
 
 std::u16string MessageBox::ConfirmLabel = u"OK";
+std::u16string TextInputDialog::ConfirmLabel = u"OK";
+std::u16string TextInputDialog::CancelLabel = u"Cancel";
 
 namespace {
 std::mutex gQueueLock;
@@ -108,18 +110,78 @@ void ModalDialogs::Update() {
               std::memory_order_release);
 }
 
+const ModalDialogs::TextInputRequest* ModalDialogs::CurrentTextInput() const {
+  return dynamic_cast<const TextInputRequest*>(current_.get());
+}
+
 void ModalDialogs::Begin(const std::shared_ptr<DialogRequest>& request) {
-  if (auto* text = dynamic_cast<TextInputRequest*>(request.get())) {
-    // No drawn text dialog yet: the request is answered as cancelled.
-    Engine::Platform::Log::Warning("Text input dialog is not available; answered as cancelled");
-    if (auto listener = text->Listener) pendingCallback_ = [listener] { listener->Canceled(); };
+  // The platform has no touch-screen keyboard of its own here: phones get the drawn dialog too.
+  if (auto* text = dynamic_cast<TextInputRequest*>(request.get())) editedText_ = text->Text;
+  current_ = request;
+}
+
+void ModalDialogs::FinishTextInput(const DialogRequest* request, const std::u16string* text, bool confirmed) {
+  if (request == nullptr || request != current_.get()) return;
+  auto listener = static_cast<const TextInputRequest*>(request)->Listener;
+  current_.reset();
+  if (renderer_) renderer_->Hide();
+  if (!listener) return;
+  if (confirmed) {
+    std::u16string answer = text != nullptr ? *text : std::u16string();
+    pendingCallback_ = [listener, answer] { listener->Input(answer); };
+  } else {
+    pendingCallback_ = [listener] { listener->Canceled(); };
+  }
+}
+
+void ModalDialogs::HandleTextInputEvent(GuiEvent& event, const TextInputRequest& request) {
+  if (event.type == GuiEventType::KeyDown) {
+    if (event.keyCode == KeyCode::Return || event.keyCode == KeyCode::KeypadEnter) {
+      event.used = true;
+      const std::u16string text = editedText_;
+      FinishTextInput(&request, &text, true);
+      return;
+    }
+    if (event.keyCode == KeyCode::Escape) {
+      event.used = true;
+      FinishTextInput(&request, nullptr, false);
+      return;
+    }
+    if (event.keyCode == KeyCode::Backspace) {
+      event.used = true;
+      if (!editedText_.empty()) editedText_.pop_back();
+      return;
+    }
+    // The single-line field takes printable characters only.
+    if (event.keyCode == 0 && event.character >= 32 && event.character != 127) {
+      event.used = true;
+      editedText_.push_back(event.character);
+    }
     return;
   }
-  current_ = request;
+  if (event.type == GuiEventType::MouseDown && event.button == 0 && renderer_ && host_ != nullptr) {
+    auto layout = renderer_->TextInputLayoutFor(host_->ScreenWidth(), host_->ScreenHeight());
+    if (layout.button.Contains(event.mousePosition)) {
+      event.used = true;
+      const std::u16string text = editedText_;
+      FinishTextInput(&request, &text, true);
+    } else if (layout.cancel.Contains(event.mousePosition)) {
+      event.used = true;
+      FinishTextInput(&request, nullptr, false);
+    }
+  }
 }
 
 void ModalDialogs::ShowCurrent() {
   if (!renderer_) return;
+  if (const TextInputRequest* input = CurrentTextInput()) {
+    const float scale =
+        InterfaceScale(TextDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
+    renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_),
+                             TextUtils::ToUtf8(input->Hint), TextUtils::ToUtf8(TextInputDialog::ConfirmLabel),
+                             TextUtils::ToUtf8(TextInputDialog::CancelLabel), scale);
+    return;
+  }
   const MessageRequest* message = CurrentMessage();
   if (message == nullptr) {
     renderer_->Hide();
@@ -139,8 +201,16 @@ void ModalDialogs::FinishMessage(const DialogRequest* request) {
 }
 
 void ModalDialogs::OnGuiEvent(GuiEvent& event) {
+  if (event.used) return;
+  if (const TextInputRequest* input = CurrentTextInput()) {
+    // The field has the keyboard from the first event on.
+    static_cast<TextInputRequest*>(current_.get())->FocusRequested = true;
+    HandleTextInputEvent(event, *input);
+    ShowCurrent();
+    return;
+  }
   const MessageRequest* message = CurrentMessage();
-  if (message == nullptr || event.used) return;
+  if (message == nullptr) return;
   if (event.type == GuiEventType::KeyDown &&
       (event.keyCode == KeyCode::Return || event.keyCode == KeyCode::KeypadEnter ||
        event.keyCode == KeyCode::Escape)) {

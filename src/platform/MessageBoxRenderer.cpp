@@ -20,9 +20,9 @@ SDL_FRect ToSdl(const MessageBoxRenderer::Rect& r) {
 // Draws UTF-8 text; `wrap` > 0 wraps at that many pixels. Centred in `box` when
 // `centre` is set, else at its top left.
 void DrawText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
-              const MessageBoxRenderer::Rect& box, int wrap, bool centre) {
+              const MessageBoxRenderer::Rect& box, int wrap, bool centre,
+              SDL_Color white = {235, 235, 235, 255}) {
   if (font == nullptr || text.empty()) return;
-  SDL_Color white{235, 235, 235, 255};
   SDL_Surface* surface =
       wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap))
                : TTF_RenderUTF8_Blended(font, text.c_str(), white);
@@ -57,6 +57,33 @@ void MessageBoxRenderer::Show(std::string title, std::string message, std::strin
   confirm_ = std::move(confirmLabel);
   scale_ = scale > 0 ? scale : 1;
   shown_ = true;
+  textInput_ = false;
+}
+
+void MessageBoxRenderer::ShowTextInput(std::string title, std::string text, std::string hint,
+                                       std::string confirmLabel, std::string cancelLabel, float scale) {
+  title_ = std::move(title);
+  text_ = std::move(text);
+  hint_ = std::move(hint);
+  confirm_ = std::move(confirmLabel);
+  cancel_ = std::move(cancelLabel);
+  scale_ = scale > 0 ? scale : 1;
+  shown_ = true;
+  textInput_ = true;
+}
+
+MessageBoxRenderer::Layout MessageBoxRenderer::TextInputLayoutFor(int32_t screenWidth,
+                                                                  int32_t screenHeight) const {
+  const float s = scale_;
+  const float W = screenWidth / s, H = screenHeight / s;
+  Layout layout;
+  layout.scale = s;
+  const float x = (W - TextDialogWidth) * 0.5f, y = (H - TextDialogHeight) * 0.5f;
+  layout.window = Rect{x * s, y * s, TextDialogWidth * s, TextDialogHeight * s};
+  layout.field = Rect{(x + 12) * s, (y + 36) * s, 396 * s, 28 * s};
+  layout.button = Rect{(x + 176) * s, (y + 96) * s, ButtonWidth * s, ButtonHeight * s};
+  layout.cancel = Rect{(x + 298) * s, (y + 96) * s, ButtonWidth * s, ButtonHeight * s};
+  return layout;
 }
 
 TTF_Font* MessageBoxRenderer::FontFor(float scale) {
@@ -99,8 +126,49 @@ MessageBoxRenderer::Layout MessageBoxRenderer::LayoutFor(int32_t screenWidth, in
   return layout;
 }
 
+namespace {
+void FillFrame(SDL_Renderer* renderer, const MessageBoxRenderer::Rect& r, SDL_Color fill, SDL_Color edge) {
+  SDL_FRect rect = ToSdl(r);
+  SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+  SDL_RenderFillRectF(renderer, &rect);
+  SDL_SetRenderDrawColor(renderer, edge.r, edge.g, edge.b, edge.a);
+  SDL_RenderDrawRectF(renderer, &rect);
+}
+}  // namespace
+
+void MessageBoxRenderer::RenderTextInput(SDL_Renderer* renderer, int width, int height) {
+  const Layout layout = TextInputLayoutFor(width, height);
+  const float s = layout.scale;
+  FillFrame(renderer, layout.window, {48, 48, 52, 245}, {120, 120, 130, 255});
+  const Rect band{layout.window.x, layout.window.y, layout.window.w, TitleHeight * s};
+  FillFrame(renderer, band, {70, 70, 78, 255}, {70, 70, 78, 255});
+  TTF_Font* font = FontFor(s);
+  DrawText(renderer, font, title_, band, 0, true);
+  FillFrame(renderer, layout.field, {24, 24, 26, 255}, {150, 150, 160, 255});
+  const Rect inner{layout.field.x + 4 * s, layout.field.y + 4 * s, layout.field.w - 8 * s,
+                   layout.field.h - 8 * s};
+  if (text_.empty()) {
+    DrawText(renderer, font, hint_, inner, 0, false, SDL_Color{140, 140, 140, 255});
+  } else {
+    DrawText(renderer, font, text_, inner, 0, false);
+  }
+  FillFrame(renderer, layout.button, {90, 90, 100, 255}, {150, 150, 160, 255});
+  DrawText(renderer, font, confirm_, layout.button, 0, true);
+  FillFrame(renderer, layout.cancel, {90, 90, 100, 255}, {150, 150, 160, 255});
+  DrawText(renderer, font, cancel_, layout.cancel, 0, true);
+}
+
 void MessageBoxRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   if (!shown_ || renderer == nullptr) return;
+  if (textInput_) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 128);
+    SDL_FRect dim{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderFillRectF(renderer, &dim);
+    RenderTextInput(renderer, width, height);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    return;
+  }
   const Layout layout = LayoutFor(width, height);
   const float s = layout.scale;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -10,9 +10,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Nuvero::Engine::Platform {
 
-// The drawn form of a modal message: the screen dimmed, a window with a title
-// band, the word-wrapped message and one confirm button. Sizes are dialog units
-// times the scale given with the message.
+// The drawn form of the modal dialogs: the screen dimmed, a window with a title
+// band, and either the word-wrapped message and one confirm button, or a
+// single-line text field (grey hint while empty) with confirm and cancel. Sizes
+// are dialog units times the scale given with the dialog.
 class MessageBoxRenderer : public FrameRenderer {
  public:
   // Dialog units (before scaling).
@@ -22,6 +23,8 @@ class MessageBoxRenderer : public FrameRenderer {
   static constexpr int32_t ButtonHeight = 32;
   static constexpr int32_t TitleHeight = 24;
   static constexpr int32_t FontSize = 14;
+  static constexpr int32_t TextDialogWidth = 420;
+  static constexpr int32_t TextDialogHeight = 140;
 
   struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
@@ -31,6 +34,9 @@ class MessageBoxRenderer : public FrameRenderer {
   struct Layout {
     Rect window;
     Rect button;
+    // Text input only: the cancel button and the field.
+    Rect cancel;
+    Rect field;
     float scale = 1;
   };
 
@@ -41,16 +47,21 @@ class MessageBoxRenderer : public FrameRenderer {
 
   // UTF-8 texts.
   void Show(std::string title, std::string message, std::string confirmLabel, float scale);
+  void ShowTextInput(std::string title, std::string text, std::string hint, std::string confirmLabel,
+                     std::string cancelLabel, float scale);
   void Hide() { shown_ = false; }
+  bool IsTextInput() const { return textInput_; }
   bool IsShown() const { return shown_; }
   // The layout on a screen of that size.
   Layout LayoutFor(int32_t screenWidth, int32_t screenHeight);
+  Layout TextInputLayoutFor(int32_t screenWidth, int32_t screenHeight) const;
 
   void Render(SDL_Renderer* renderer, int width, int height) override;
 
  private:
   TTF_Font* FontFor(float scale);
   float MessageHeight(float scale);
+  void RenderTextInput(SDL_Renderer* renderer, int width, int height);
 
   bool shown_ = false;
   bool ttfReady_ = false;
@@ -58,6 +69,10 @@ class MessageBoxRenderer : public FrameRenderer {
   std::string title_;
   std::string message_;
   std::string confirm_;
+  bool textInput_ = false;
+  std::string text_;
+  std::string hint_;
+  std::string cancel_;
   float scale_ = 1;
   std::map<int, TTF_Font*> fonts_;
 };

@@ -7,7 +7,10 @@
 #include "game/HudPanel.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/Popup.h"
+#include "ui/RadioButton.h"
 #include "ui/ScrollView.h"
 #include "ui/TextBox.h"
 

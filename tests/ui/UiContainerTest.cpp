@@ -260,7 +260,7 @@ TEST_F(UiContainerTest, WindowStackByLayer) {
   EXPECT_EQ(screen->topWindow, b.get());
 
   // The virtual keyboard on top closes, with its OnClose, before any window opens.
-  auto keyboard = std::make_shared<VirtualKeyboard>(screen.get());
+  auto keyboard = std::make_shared<VirtualKeyboard>(screen.get(), nullptr, false, false);
   screen->OpenWindow(keyboard);
   auto plain = Window(3);
   screen->OpenWindow(plain);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/OptionList.h"
+#include "ui/ScrollView.h"
+#include "ui/UiControl.h"
+
+namespace Nuvero::Game {
+
+// A one-line field that drops a scrolling list of labels. A tapped row shows
+// highlighted for four ticks, then becomes the choice and the list closes.
+class ComboBox : public UiControl {
+ public:
+  static constexpr int32_t FieldClosedAction = -1000;
+  static constexpr int32_t FieldOpenAction = -1001;
+  static constexpr int32_t ListAction = -1002;
+  static constexpr int32_t SelectDelayTicks = 4;
+
+  ComboBox(int32_t x, int32_t y, int32_t maxWidth, int32_t visibleRows, std::shared_ptr<OptionList> options,
+           UiContainer* owner, int32_t dropDirection, bool notifyOnSelect);
+
+  void Paint(Graphics& g) override;
+  void Update() override;
+  void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
+  void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
+
+  void SetOptions(std::shared_ptr<OptionList> newOptions, int32_t visibleRowCount);
+  void SetSelectedIndex(int32_t index) { options->selectedIndex = index; }
+  int32_t GetCollapsedWidth() const { return std::min(maxWidth, listWidth); }
+  // Folds the list away.
+  virtual void Collapse();
+  int16_t ArrowImageId() const { return arrowImageId; }
+
+  bool notifyOnSelect = false;
+  int32_t maxWidth = 0;
+  std::shared_ptr<ScrollView> listView;
+  std::shared_ptr<OptionList> options;
+  int32_t listWidth = 0;
+  int32_t listHeight = 0;
+  int32_t selectDelay = 0;
+  int32_t dropDirection = 0;
+  int32_t visibleRows = 0;
+  int32_t rowHeight = 20;
+  std::vector<std::u16string> displayLabels;
+  bool isExpanded = false;
+  int16_t arrowImageId = 12;
+  int32_t tag = -1;
+
+ private:
+  void BuildListView();
+};
+
+// The chat channel chooser of the chat windows.
+class ChatChannelComboBox : public ComboBox {
+ public:
+  ChatChannelComboBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t rows,
+                      std::shared_ptr<OptionList> list, UiContainer* owner, bool notify)
+      : ComboBox(x, y, w, rows, std::move(list), owner, 0, notify) {
+    height = static_cast<int16_t>(h);
+  }
+};
+
+}  // namespace Nuvero::Game
