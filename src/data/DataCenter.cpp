@@ -4,12 +4,14 @@
 
 #include "app/AppListener.h"
 #include "app/Main.h"
+#include "app/MainThread.h"
 #include "app/TextUtils.h"
 #include "data/CacheStore.h"
 #include "data/SkillClan.h"
 #include "game/GameScreen.h"
 #include "net/Session.h"
 #include "platform/Config.h"
+#include "render/GameFont.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/PreGameScreen.h"
 #include "screens/Server.h"
@@ -158,7 +160,10 @@ void DataCenter::Logout() {
 void DataCenter::LoadGameDataAsync() {
   isGameDataLoaded = false;
   isClientImagesLoaded = false;
-  // The load thread ("Nuvero game data load") joins with the start-up screens.
+  // The load's first step: the text renderers of the game fonts, on the main
+  // thread. Reading or downloading the file on the "Nuvero game data load"
+  // thread joins with the start-up screens.
+  Engine::Platform::MainThread::Post([] { GameFont::InitRenderers(); });
 }
 
 bool DataCenter::IsDataReady() {

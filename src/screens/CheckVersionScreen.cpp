@@ -7,6 +7,11 @@
 
 namespace Nuvero::Game {
 
+void CheckVersionScreen::Init() {
+  MainScreen::Init();
+  DataCenter::GetInstance().LoadGameDataAsync();
+}
+
 void CheckVersionScreen::Paint(Graphics& g) {
   auto background = AutoPlay::GetIconTool3();
   if (!background) return;

@@ -11,6 +11,8 @@ class CheckVersionScreen : public MainScreen {
   // A log-out was asked for during the start-up flow; cleared when the cache is wiped.
   static inline bool logoutRequested = false;
 
+  // Making the first screen starts the game-data load.
+  void Init() override;
   void Paint(Graphics& g) override;
 };
 

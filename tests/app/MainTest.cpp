@@ -11,6 +11,7 @@
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
+#include "render/GameFont.h"
 #include "screens/CheckVersionScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/UiWindow.h"
@@ -58,6 +59,9 @@ TEST_F(ClientTest, StartUpConfiguresThePlayerAndShowsTheFirstScreen) {
 
   host.RunTicks(60);
   EXPECT_EQ(data.gameTick, 60);
+  // The first screen started the game-data load, whose first step gave the
+  // game fonts their text renderers: texts can be measured.
+  EXPECT_NO_THROW(Game::GameFont::GetWidth(Game::GameFont::regular, u"Thông Báo"));
   EXPECT_EQ(data.animTick, 60);
   // The frame is cleared to the camera's black.
   EXPECT_EQ(host.PixelAt(640, 360), 0xFF000000u);
