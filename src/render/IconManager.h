@@ -19,6 +19,11 @@ class IconManager {
   // (3 centred), loading it on demand.
   static void DrawClientIcon(Graphics&, int32_t /*iconId*/, int32_t /*transform*/, int32_t /*x*/,
                              int32_t /*y*/, int32_t /*anchor*/) {}
+  // The client icon when it is loaded; none otherwise (a request is queued).
+  static std::shared_ptr<GameImage> GetClientIcon(int32_t /*iconId*/) { return nullptr; }
+  // A bar of the given width: the cap icon at both ends, the middle icon stretched between.
+  static void DrawStretchBar(Graphics&, int32_t /*capIconId*/, int32_t /*middleIconId*/, int32_t /*x*/,
+                             int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
   // The same for the character-icon set (borders and effects).
   static void DrawCharIcon(Graphics&, int32_t /*iconId*/, int32_t /*rotation*/, int32_t /*x*/, int32_t /*y*/,
                            int32_t /*anchor*/) {}

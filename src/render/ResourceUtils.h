@@ -19,6 +19,22 @@ class ResourceUtils {
  public:
   static void DrawClientIconStretched(Graphics&, int32_t /*iconId*/, int32_t /*rotation*/, int32_t /*x*/,
                                       int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
+  static void DrawClientIconStretched2(Graphics& g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,
+                                       int32_t width, int32_t height) {
+    DrawClientIconStretched(g, iconId, rotation, x, y, width, height);
+  }
+  // The client icon at a percentage of its size, top-left at (x, y).
+  static void DrawClientIconScaled(Graphics&, int32_t /*iconId*/, int32_t /*rotation*/, int32_t /*x*/,
+                                   int32_t /*y*/, int32_t /*percent*/) {}
+  // A region of a client icon (source in layout units) drawn at the same size.
+  static void DrawImageRegion(Graphics&, int32_t /*iconId*/, int32_t /*srcX*/, int32_t /*srcY*/,
+                              int32_t /*srcWidth*/, int32_t /*srcHeight*/, int32_t /*rotation*/, int32_t /*x*/,
+                              int32_t /*y*/, int32_t /*anchor*/) {}
+  // A region of a client icon stretched to the given size.
+  static void DrawImageRegionStretched(Graphics&, int32_t /*iconId*/, int32_t /*srcX*/, int32_t /*srcY*/,
+                                       int32_t /*srcWidth*/, int32_t /*srcHeight*/, int32_t /*rotation*/,
+                                       int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/,
+                                       int32_t /*anchor*/) {}
   // The virtual keyboard while it is open; none otherwise.
   static inline std::shared_ptr<VirtualKeyboard> virtualKeyboard;
   static std::shared_ptr<GameImage> LoadResourceImage(const std::string&, MainScreen*) { return nullptr; }
