@@ -7,15 +7,26 @@
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
 #include "app/TextUtils.h"
+#include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/Config.h"
+#include "render/GameImage.h"
+#include "render/ImageTasks.h"
+#include "render/ResourceUtils.h"
 
 namespace Nuvero::Game {
 
 std::string AppListener::keyApp;
 bool AppListener::desktopModeEnabled = true;
+std::shared_ptr<GameImage> AppListener::loginBackground;
+std::shared_ptr<GameImage> AppListener::selectCharBackground;
+std::shared_ptr<GameImage> AppListener::loadingBarFill;
+std::shared_ptr<GameImage> AppListener::loadingBarFrame;
+bool AppListener::imagesLoaded = false;
+bool AppListener::serverFallbackDone = false;
+AppListener* AppListener::instance = nullptr;
 
 namespace {
 std::unique_ptr<AppListener>& Slot() {
@@ -32,6 +43,13 @@ AppListener& AppListener::GetInstance() {
 
 void AppListener::ResetForTests() {
   Slot().reset();
+  instance = nullptr;
+  loginBackground.reset();
+  selectCharBackground.reset();
+  loadingBarFill.reset();
+  loadingBarFrame.reset();
+  imagesLoaded = false;
+  serverFallbackDone = false;
 }
 
 AppListener::AppListener() {
@@ -41,6 +59,7 @@ AppListener::AppListener() {
 
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
+  instance = this;
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();
@@ -62,9 +81,21 @@ void AppListener::CreateCanvas() {
   DataCenter::GetInstance().CreateScreen(0, canvas->GetWidth(), canvas->GetHeight());
 }
 
-// The initial image-loading task joins with the image pipeline; there is
-// nothing to load before it.
-void AppListener::StartLoadImagesThread() {}
+void AppListener::StartLoadImagesThread() {
+  // Made on the main thread, so that the task reads no game state on its own.
+  LoadImagesTask::Start();
+}
+
+void AppListener::ReloadBackgrounds() {
+  try {
+    if (loginBackground) loginBackground->Dispose();
+    if (selectCharBackground) selectCharBackground->Dispose();
+    selectCharBackground = ResourceUtils::LoadResourceImage("e");
+    loginBackground = AutoPlay::GetIconTool3();
+  } catch (...) {
+    // The images keep whatever state they reached.
+  }
+}
 
 bool AppListener::IsDesktop() {
   return Main::IsPC() && desktopModeEnabled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace Nuvero::Game {
 
 class GameCanvas;
+class GameImage;
 
 // Between the root object and the game: creates the canvas and the first
 // screen, and keeps the application key, the built-in server list and the
@@ -21,14 +23,25 @@ class AppListener {
   // The application key of the handshake (a deployment setting: `appKey`).
   static std::string keyApp;
   static bool desktopModeEnabled;
+  // Backgrounds of the login and character-selection screens.
+  static std::shared_ptr<GameImage> loginBackground;
+  static std::shared_ptr<GameImage> selectCharBackground;
+  // The loading bar, set by the initial image loading.
+  static std::shared_ptr<GameImage> loadingBarFill;
+  static std::shared_ptr<GameImage> loadingBarFrame;
+  static bool imagesLoaded;
+  static bool serverFallbackDone;
+  static AppListener* instance;
 
   // Canvas, first screen, session key and handler.
   void Initialize();
   // Re-creates the canvas's size, fonts and world in place and starts again from
   // the first screen.
   void CreateCanvas();
-  // Starts the initial image loading.
+  // Starts the initial image loading on an unnamed thread.
   static void StartLoadImagesThread();
+  // Reloads both backgrounds; failures are swallowed.
+  static void ReloadBackgrounds();
   static bool IsDesktop();
   static void Exit();
   static void CancelAutoReconnect();
@@ -37,9 +50,16 @@ class AppListener {
   }
   std::shared_ptr<Listeners::AppEventListener> GetAppEventListener() const { return app; }
   void RestartApp();
+  void RequestSdkLogin() {}
 
   std::shared_ptr<GameCanvas> canvas;
   std::shared_ptr<Listeners::AppEventListener> app;
+  // A platform-SDK listener; nothing installs one in this client.
+  std::shared_ptr<Listeners::SDKListener> listener;
+  std::optional<std::string> sdkToken;
+  // The last login, in memory only, for the automatic re-login.
+  std::u16string loginUsername;
+  std::u16string loginPassword;
   int32_t logoutCountdown = 0;
   std::vector<int32_t> triedServerIndexes;
   int32_t safeAreaInsetX = 0;

@@ -29,6 +29,49 @@ class AppEventListener {
   virtual bool IsAppInBackground() = 0;
 };
 
+// Platform-SDK hooks: markers without operations; nothing installs one.
+class SDKListener {
+ public:
+  virtual ~SDKListener() = default;
+};
+class SDKLoginCallback {
+ public:
+  virtual ~SDKLoginCallback() = default;
+};
+class SDKLogoutCallback {
+ public:
+  virtual ~SDKLogoutCallback() = default;
+};
+class SDKPaymentCallback {
+ public:
+  virtual ~SDKPaymentCallback() = default;
+};
+class ViewAdsCallback {
+ public:
+  virtual ~ViewAdsCallback() = default;
+};
+
+}  // namespace Nuvero::Game::Listeners
+
+namespace Nuvero::Game {
+class AppListener;
+class GameScreen;
+}  // namespace Nuvero::Game
+
+namespace Nuvero::Game::Listeners {
+
+// Kept for the platform-SDK flows; nothing creates them in this client.
+class AppSdkLoginCallback : public SDKLoginCallback {
+ public:
+  explicit AppSdkLoginCallback(AppListener* owner) : app(owner) {}
+  AppListener* app;
+};
+class GameSdkPaymentCallback : public SDKPaymentCallback {
+ public:
+  explicit GameSdkPaymentCallback(GameScreen* owner) : screen(owner) {}
+  GameScreen* screen;
+};
+
 // System text input and message dialogs.
 class IDialogTextListener {
  public:

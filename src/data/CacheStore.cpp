@@ -13,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "net/DataReader.h"
 #include "platform/Log.h"
+#include "render/GameImage.h"
 #include "render/ImageHeader.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/RestartScreen.h"
@@ -300,14 +301,25 @@ Engine::Platform::Vector2Int CacheStore::ReadScreenSize() {
   return {(*stored)[0], (*stored)[1]};
 }
 
-std::shared_ptr<GameImage> CacheStore::CreateImage(const std::string&) {
-  return nullptr;
+std::shared_ptr<GameImage> CacheStore::CreateImage(const std::string& key) {
+  auto data = Read(key);
+  if (!data || data->empty()) return nullptr;
+  return GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(std::move(*data)));
 }
-std::shared_ptr<GameImage> CacheStore::CreateImage(const std::vector<uint8_t>&) {
-  return nullptr;
+
+std::shared_ptr<GameImage> CacheStore::CreateImage(const std::vector<uint8_t>& data) {
+  auto image = GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(data));
+  if (!image) Log::Error("[Nuvero-IO] Not a picture (" + std::to_string(data.size()) + " bytes)");
+  return image;
 }
-std::shared_ptr<GameImage> CacheStore::CreateImage(int32_t, int32_t) {
-  return nullptr;
+
+std::shared_ptr<GameImage> CacheStore::CreateImage(int32_t width, int32_t height) {
+  try {
+    return GameImage::CreateImage(width, height);
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+    return nullptr;
+  }
 }
 
 void CacheStore::Delete(const std::string& fileName) {

@@ -73,7 +73,8 @@ class CacheStore {
   static Engine::Platform::Vector2Int ReadScreenSize();
   static constexpr KeyBindings DefaultKeyBindings = {8, 9, 10, 11, 12, 19, 20, 21, 22, 34};
 
-  // Images: not decoded here yet (always nullptr).
+  // Images: from a key's bytes (none when missing or undecodable), from bytes (none, logged,
+  // when they are no picture), or a blank size-only image.
   static std::shared_ptr<GameImage> CreateImage(const std::string& key);
   static std::shared_ptr<GameImage> CreateImage(const std::vector<uint8_t>& data);
   static std::shared_ptr<GameImage> CreateImage(int32_t width, int32_t height);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class AnimEffectTemplate;
 class CompositeEffectTemplate;
 class SkillEffectTemplate;
 class SpriteFrame;
+class DataReader;
+class Message;
 
 // The store of game data and client-wide state. One per process; read and written on the
 // main thread (workers only read plain fields such as dataUrl and imagePath).
@@ -210,6 +213,68 @@ class DataCenter {
   // Never null: a missing id gives a blank template that is not stored.
   std::shared_ptr<EffectTemplate> GetEffectTemplate(int32_t id) const;
   std::shared_ptr<SkillClan> GetSkillVT(int8_t id) const;
+
+  // ---- The game data file ("arr_data_game"), its sections read in file order ----------------
+  // Parses the whole file into the tables, then completes them from the supplemental data. False
+  // when a section failed: the tables installed before the failure stay.
+  bool ReadArrDataGame(std::vector<uint8_t> gameData);
+  // Sections 8 to 10, shared with the template update message: each builds a new table.
+  static std::vector<std::shared_ptr<ItemOptionTemplate>> ReadItemOptionTemplates(DataReader& reader);
+  static std::vector<std::shared_ptr<EffectTemplate>> ReadEffectTemplates(DataReader& reader);
+  static std::vector<std::shared_ptr<ItemTemplate>> ReadItemTemplates(DataReader& reader);
+  static std::map<int16_t, std::shared_ptr<IconImageInfo>> ReadImageIndexTable(DataReader& reader);
+  static std::map<int16_t, std::shared_ptr<IconImageInfo>> ReadImageSizeTable(DataReader& reader);
+  // Counted arrays: an int count of 1 to 50000, then elements while bytes are left. Never fail.
+  static std::vector<int32_t> ReadArrayInt(DataReader* reader);
+  static std::vector<int64_t> ReadArrayLong(DataReader* reader);
+  static std::vector<std::u16string> ReadArrayString(DataReader* reader);
+  // The height correction of a monster body index.
+  static int32_t MobHeightCorrection(int32_t bodyIndex);
+
+  // ---- Effect, frame and waypoint blocks (file, update message, supplemental data) ----------
+  // Each reads one block and installs the new table unless it is empty and a table exists.
+  void ReadCharFrameSequences(DataReader& reader);
+  void ReadProjectileEffects(DataReader& reader);
+  void ReadAnimEffects(DataReader& reader);
+  void ReadCompositeEffects(DataReader& reader);
+  void ReadSkillEffects(DataReader& reader);
+  void ReadWayPoints(DataReader& reader);
+  // The optional blocks of the update message and the supplemental data, each read while at least
+  // two bytes are left: frame sequences, the four effect kinds, waypoints.
+  void ReadEffectBlocks(DataReader& reader);
+  // Moves exits near a map edge onto it, grows every zone and keeps arrival points inside.
+  void NormalizeWayPoints();
+  static std::vector<std::vector<int16_t>*> GetWayPointList();
+
+  // ---- Template update message (account message -122 / -113) --------------------------------
+  // Replaces the option, status effect and item templates and adds the built-in entries; the
+  // message is closed at the end, also on error.
+  void ReadArrDataGame2(Message& msg);
+  // Extends an option's per-level text with fifteen values growing by a tenth each.
+  static std::u16string ExtendOptionText(const std::u16string& text);
+
+  // ---- Supplemental data ---------------------------------------------------------------------
+  // Fills the waypoints and the effect, item and animation tables when one is missing: bundled
+  // and cached copies at once, downloads on a worker whose results are parsed on the main
+  // thread in source order. Never throws.
+  void EnsureSupplementalDataLoaded();
+  void ReadSupplementalDataSmart(const std::vector<uint8_t>& rawBytes);
+  // The waypoints, status effects, items and animated effects all hold entries.
+  bool SupplementalTablesComplete() const;
+  // The player is told that no game data could be loaded and may try again.
+  static void ReportGameDataUnavailable();
+
+ private:
+  void StartSupplementalDownload(int32_t source);
+  void ContinueWithSecondSource();
+  void SupplementalDownloaded(int64_t request, int32_t source, std::optional<std::vector<uint8_t>> bytes);
+  void FinishSupplementalData();
+  void ReadSections1To10(DataReader& reader);
+  void ReadSections11To21(DataReader& reader);
+  void ReadSections22To30(DataReader& reader);
+  void ReadBodySprites(DataReader& reader);
+  // Identifies the newest supplemental load, so that a late download of an older one is dropped.
+  int64_t supplementalRequest = 0;
 
  private:
   DataCenter();

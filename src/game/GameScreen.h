@@ -11,7 +11,9 @@
 namespace Nuvero::Game {
 
 class Entity;
+class GameImage;
 class LoadingProgressBar;
+class MiniMap;
 class ParticleShowerEffect;
 class TextBox;
 
@@ -42,6 +44,16 @@ class GameScreen : public MainScreen {
   // True while the client waits for the server's map data.
   inline static bool isWaitingForMap = false;
 
+  // The current map and its mini-map.
+  int32_t mapID = 0;
+  std::shared_ptr<MiniMap> miniMap;
+  // Images published by the image loader; their encoded bytes are released on the next paint.
+  std::vector<std::shared_ptr<GameImage>> pendingDisposeImages;
+  // The loading-screen picture and which one comes next.
+  inline static std::shared_ptr<GameImage> loadingScreenImage;
+  int32_t loadingImageIndex = 0;
+  void IncrementLoadingImageIndex() { ++loadingImageIndex; }
+  void ResetLoadingImageIndex() { loadingImageIndex = 0; }
   // Sends the box's text on the selected chat channel and empties it.
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.

@@ -509,3 +509,42 @@ void Graphics::TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, 
 }
 
 }  // namespace Nuvero::Game
+
+namespace Nuvero::Game {
+
+void Graphics::DrawColorIcon(Graphics& g, int32_t iconIdOrColor, int32_t, int32_t x, int32_t y, int32_t width,
+                             int32_t height) {
+  g.FillSolid(ColorIconArgb(iconIdOrColor), x, y, width, height);
+}
+
+int32_t Graphics::ColorIconArgb(int32_t iconId) {
+  uint32_t argb = 0xFFFFFFFFu;
+  switch (iconId) {
+    case 3: argb = 0xFFE7CB99u; break;
+    case 4: case 80: case -11: case -15: argb = 0xFF864219u; break;
+    case 24: argb = 0xCC431400u; break;
+    case -1: argb = 0x00000000u; break;
+    case -2: argb = 0xB31A454Du; break;
+    case -3: argb = 0xC84F0C22u; break;
+    case -4: argb = 0xCC356277u; break;
+    case -5: case -7: argb = 0x64000000u; break;
+    case -6: argb = 0xB3191705u; break;
+    case -8: argb = 0xFF16302Cu; break;
+    case -9: argb = 0xFF003838u; break;
+    case -10: argb = 0xE1184C4Cu; break;
+    case -13: argb = 0x5AE7CB99u; break;
+    case -14: argb = 0xFFB66123u; break;
+    case -16: argb = 0xFF663E1Bu; break;
+    case -17: argb = 0xFFC8722Au; break;
+    case -18: argb = 0xE6663E1Bu; break;
+    case -19: argb = 0xFFA16228u; break;
+    case -20: argb = 0xFF513115u; break;
+    case -21: argb = 0xFFF30025u; break;
+    case -22: argb = 0xB3CC742Bu; break;
+    case -23: argb = 0xAAE7CB99u; break;
+    default: break;
+  }
+  return static_cast<int32_t>(argb);
+}
+
+}  // namespace Nuvero::Game

@@ -89,6 +89,13 @@ class Graphics {
   void DrawString(int32_t fontType, const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
                   int32_t x, int32_t y, int32_t align, int32_t color, float pixelOffsetX);
 
+  // Colour boxes: client icon ids that stand for a coloured rectangle.
+  // x, y logical; the size in pixels (0 counts as 1). The transform is not used.
+  static void DrawColorIcon(Graphics& g, int32_t iconIdOrColor, int32_t transform, int32_t x, int32_t y,
+                            int32_t width, int32_t height);
+  // ARGB of a colour-box id; white for ids without a colour of their own.
+  static int32_t ColorIconArgb(int32_t iconId);
+
   // A context on the main screen's target, or on the given one.
   Graphics();
   explicit Graphics(ImmediateDrawTarget* target);

@@ -52,14 +52,19 @@ void SizedEntity::PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w,
   lastHasFooter = hasFooter;
   const int32_t oldX = g.translateX, oldY = g.translateY;
   TranslateTo(g, x, y);
-  if (!IconManager::GetClientIcon(FrameFillIcon)) {
+  const auto fill = IconManager::GetClientIcon(FrameFillIcon);
+  if (!IconManager::IsUsableIcon(fill)) {
     PaintPlainFrame(g, w, h, hasFooter);
   } else {
-    ResourceUtils::DrawImageRegion(g, FrameFillIcon, 20, 5, w - 6, h - 6, 0, 3, 3, TopLeft);
-    ResourceUtils::DrawImageRegionStretched(g, 645, 0, 0, 5, 5, 0, 0, 5, 5, h - 10, TopLeft);
-    ResourceUtils::DrawImageRegionStretched(g, 645, 0, 0, 5, 5, 180, w, 5, 5, h - 10, TopRight);
-    ResourceUtils::DrawImageRegionStretched(g, 646, 0, 0, 5, 5, 0, 20, 0, w - 40, 5, TopLeft);
-    ResourceUtils::DrawImageRegionStretched(g, 646, 0, 0, 5, 5, 180, 20, h, w - 40, 5, BottomLeft);
+    ResourceUtils::DrawImageRegion(g, fill, 20, 5, w - 6, h - 6, 0, 3, 3, w - 6, h - 6, TopLeft);
+    if (auto side = IconManager::GetClientIcon(645); IconManager::IsUsableIcon(side)) {
+      ResourceUtils::DrawImageRegion(g, side, 0, 0, 5, 5, 0, 0, 5, 5, h - 10, TopLeft);
+      ResourceUtils::DrawImageRegion(g, side, 0, 0, 5, 5, 180, w, 5, 5, h - 10, TopRight);
+    }
+    if (auto edge = IconManager::GetClientIcon(646); IconManager::IsUsableIcon(edge)) {
+      ResourceUtils::DrawImageRegion(g, edge, 0, 0, 5, 5, 0, 20, 0, w - 40, 5, TopLeft);
+      ResourceUtils::DrawImageRegion(g, edge, 0, 0, 5, 5, 180, 20, h, w - 40, 5, BottomLeft);
+    }
     IconManager::DrawClientIcon(g, 644, 0, 0, 0, TopLeft);
     IconManager::DrawClientIcon(g, 644, -360, w - 20, 0, TopLeft);
     IconManager::DrawClientIcon(g, 644, -180, 0, h - 20, TopLeft);

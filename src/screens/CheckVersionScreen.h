@@ -4,14 +4,16 @@
 
 namespace Nuvero::Game {
 
-// The first screen: the version check and the start-up downloads. Empty until
-// the pre-game flow is built.
+// The first screen: the version check and the start-up downloads. Until the
+// pre-game flow is built it only paints the login background.
 class CheckVersionScreen : public MainScreen {
  public:
   // A log-out was asked for during the start-up flow; cleared when the cache is wiped.
   static inline bool logoutRequested = false;
   // The player had reached character selection in this run.
   static inline bool reachedCharSelect = false;
+
+  void Paint(Graphics& g) override;
 };
 
 }  // namespace Nuvero::Game

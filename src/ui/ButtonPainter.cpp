@@ -85,7 +85,7 @@ void Button::Paint(Graphics& g) {
       // requested before the player first presses the button.
       if (warmPass) g.Translate(WarmupOffset, WarmupOffset);
       const bool pressed = IsPressed();
-      if (!IconManager::GetClientIcon(FaceIcon)) {
+      if (!IconManager::IsUsableIcon(IconManager::GetClientIcon(FaceIcon))) {
         g.SetColor(0x753806);
         g.FillRect(0, 0, width, height);
         DrawDoubleBorder(g, width, height);
@@ -139,7 +139,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
   auto plain = [&](int32_t colour, int32_t dx, int32_t dy) {
     GameFont::DrawPlainString(g, text, w / 2 + dx, h / 2 + dy, Graphics::AlignCenter, colour);
   };
-  auto bar = [&] { IconManager::DrawStretchBar(g, 14, 67, 0, 1, w, 20); };
+  auto bar = [&] { IconManager::DrawStretchBar(&g, 14, 67, 0, 1, w, 20); };
   auto badge = [&] { IconManager::DrawClientIcon(g, BadgeIcon, 0, w - 5, 0, TopLeft); };
   auto label = [&] { PaintLabel(g, pressed); };
   const GameScreen* hud = HudScreen();

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/OffscreenRenderer.h"
 #include "platform/PlatformTexture.h"
 
 namespace {
@@ -97,7 +98,8 @@ TEST_F(HeadlessRun, RunsTicksAndWritesAScreenshotOfTheScreenSize) {
   }
   EXPECT_GT(lit(shot, 640, 670, 1280, 720), 200) << "the greeting along the bottom";
   EXPECT_EQ(lit(shot, 0, 670, 630, 720), 0) << "nothing left of where it has scrolled to";
-  EXPECT_EQ(lit(shot, 0, 0, 1280, 640), 0) << "an empty first screen";
+  // Above the hills the first screen shows the login background's warm sky.
+  EXPECT_GT(lit(shot, 0, 0, 1280, 640), 0) << "the login background";
 }
 
 TEST_F(HeadlessRun, HonoursTheScreenSize) {
@@ -109,6 +111,32 @@ TEST_F(HeadlessRun, HonoursTheScreenSize) {
   ASSERT_EQ(head.size(), 24u);
   EXPECT_EQ((std::vector<unsigned char>(head.begin() + 16, head.end())),
             (std::vector<unsigned char>{0, 0, 0x02, 0x80, 0, 0, 0x01, 0x68}));
+}
+
+TEST_F(HeadlessRun, FirstScreenPaintsTheLoginBackground) {
+  const fs::path shot = dir / "login.png";
+  ClientRun run = RunClient("--headless --ticks 10 --data-dir '" + (dir / "data").string() +
+                                "' --screenshot '" + shot.string() + "'",
+                            dir);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(Nuvero::Engine::Platform::OffscreenRenderer::LoadPng(shot.string(), width, height, rgba));
+  ASSERT_EQ(width, 1280);
+  ASSERT_EQ(height, 720);
+  auto pixel = [&](int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; };
+  // A dark blue sky at the top, a warm glow above the hills, dark hills below.
+  const uint8_t* sky = pixel(640, 8);
+  EXPECT_GT(sky[2], sky[0] + 20);
+  EXPECT_LT(sky[0], 80);
+  const uint8_t* glow = pixel(80, 380);
+  EXPECT_GT(glow[0], glow[2] + 40);
+  EXPECT_GT(glow[0], 150);
+  const uint8_t* hill = pixel(640, 712);
+  EXPECT_LT(hill[0], 70);
+  EXPECT_LT(hill[1], 70);
+  EXPECT_LT(hill[2], 80);
 }
 
 TEST_F(HeadlessRun, RefusesBadOptions) {

@@ -1,12 +1,13 @@
 // nuvero-testserver: a local game server that records what a client sends.
 //
-//   nuvero-testserver [--port N] [--script FILE]
+//   nuvero-testserver [--port N] [--script FILE] [--game-data FILE]
 //
 // Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
 // prints every client frame, and answers from the script. Script lines:
 //   connect HEX...          sent to each client when it connects
 //   on CMD[/SUB] HEX...     sent after each client frame with that command
-// Blank lines and lines starting with # are ignored.
+// Blank lines and lines starting with # are ignored. --game-data writes the game data file of
+// the server's world (the sample world) for the client to load.
 
 #include <chrono>
 #include <csignal>
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "gamedata/GameDataWriter.h"
+#include "gamedata/SampleWorld.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 
@@ -75,14 +78,26 @@ bool LoadScript(const std::string& path, Nuvero::Tools::TestServer& server) {
 int main(int argc, char** argv) {
   int port = 0;
   std::string script;
+  std::string gameData;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
     } else if (arg == "--script" && i + 1 < argc) {
       script = argv[++i];
+    } else if (arg == "--game-data" && i + 1 < argc) {
+      gameData = argv[++i];
     } else {
-      std::cerr << "usage: nuvero-testserver [--port N] [--script FILE]\n";
+      std::cerr << "usage: nuvero-testserver [--port N] [--script FILE] [--game-data FILE]\n";
+      return 2;
+    }
+  }
+  if (!gameData.empty()) {
+    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Small());
+    std::ofstream file(gameData, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+      std::cerr << "cannot write " << gameData << "\n";
       return 2;
     }
   }

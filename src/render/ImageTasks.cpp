@@ -1,0 +1,164 @@
+#include "render/ImageTasks.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "app/AppListener.h"
+#include "app/BackgroundThread.h"
+#include "app/Main.h"
+#include "app/MainThread.h"
+#include "app/Utils.h"
+#include "data/CacheStore.h"
+#include "data/Caption.h"
+#include "data/DataCenter.h"
+#include "game/GameScreen.h"
+#include "game/MiniMap.h"
+#include "render/GameImage.h"
+#include "render/ResourceUtils.h"
+#include "render/SizedEntity.h"
+#include "screens/CheckVersionScreen.h"
+#include "ui/MainScreen.h"
+
+namespace Nuvero::Game {
+
+using Engine::Platform::MainThread;
+using Engine::Platform::ThreadHandle;
+
+namespace {
+
+// The start-up picture threads still running. They are stopped and waited for
+// before the main-thread queue goes away at exit, since they post to it.
+struct StartupThreads {
+  ~StartupThreads() {
+    stop.request_stop();
+    std::lock_guard guard(lock);
+    for (const auto& thread : threads) thread->Join(std::chrono::milliseconds(2000));
+  }
+  std::mutex lock;
+  std::stop_source stop;
+  std::vector<std::shared_ptr<ThreadHandle>> threads;
+};
+
+StartupThreads& Startup() {
+  // The queue exists first, so it is destroyed after this.
+  MainThread::PendingCount();
+  static StartupThreads threads;
+  return threads;
+}
+
+}  // namespace
+
+FullImageDownloadTask::FullImageDownloadTask() {
+  auto& data = DataCenter::GetInstance();
+  zipBaseUrl = data.dataUrl + SizedEntity::ImageFolderPrefix();
+  zipNames = data.iconZipNames.empty() ? std::vector<std::string>{"iconClient.zip", "iconChar.zip"}
+                                       : data.iconZipNames;
+}
+
+void FullImageDownloadTask::Run() {
+  try {
+    for (const auto& name : zipNames) {
+      auto bytes = CacheStore::DownloadWithMoreRetries(zipBaseUrl + "4/" + name);
+      // An archive that can't be fetched is skipped.
+      if (bytes) CacheStore::ExtractZipToCache(*bytes, true);
+    }
+    CacheStore::WriteBoolean("arr_full", true);
+    MainThread::Post(&FullImageDownloadTask::OnFullImagesDownloaded);
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+    MainThread::Post([] {
+      auto screen = std::make_shared<CheckVersionScreen>();
+      screen->Init();
+      DataCenter::GetInstance().SetScreen(screen);
+    });
+  }
+}
+
+void FullImageDownloadTask::OnFullImagesDownloaded() {
+  SizedEntity::isDownloadingFullImages = false;
+  auto& data = DataCenter::GetInstance();
+  data.LoadGameDataAsync();
+  DataCenter::fullDataState = 1;
+  Localization::Caption::LoadVN();
+  try {
+    auto game = GameScreen::GetInstance();
+    MiniMap::SetMap(game->miniMap, game->mapID);
+  } catch (const std::exception&) {
+    // The mini-map is prepared again when the next map loads.
+  }
+  data.isHudCached = false;
+}
+
+LoadImagesTask::LoadImagesTask()
+    : zoom(DataCenter::GetInstance().zoomLevel()),
+      stop(Startup().stop.get_token()),
+      shutdown(Main::ShutdownToken()) {}
+
+void LoadImagesTask::Start() {
+  auto task = std::make_shared<LoadImagesTask>();
+  auto& startup = Startup();
+  std::lock_guard guard(startup.lock);
+  std::erase_if(startup.threads, [](const auto& thread) { return !thread->IsAlive(); });
+  startup.threads.push_back(Engine::Platform::BackgroundThread::StartUnnamed([task] { task->Run(); }));
+}
+
+void LoadImagesTask::Run() {
+  try {
+    auto fill = ResourceUtils::LoadResourceImageAtZoom("b", zoom);
+    auto frame = ResourceUtils::LoadResourceImageAtZoom("c", zoom);
+    MainThread::Post([fill, frame] {
+      AppListener::loadingBarFill = fill;
+      AppListener::loadingBarFrame = frame;
+    });
+    // Also ends at shutdown, so that no thread outlives the client waiting for a
+    // version check that will not come.
+    std::stop_source wake;
+    std::stop_callback onShutdown(shutdown, [&wake] { wake.request_stop(); });
+    std::stop_callback onExit(stop, [&wake] { wake.request_stop(); });
+    std::mutex m;
+    std::condition_variable_any never;
+    std::unique_lock lock(m);
+    while (!DataCenter::isVersionChecked) {
+      never.wait_for(lock, wake.get_token(), std::chrono::milliseconds(VersionCheckPollMilliseconds),
+                     [] { return false; });
+      if (wake.stop_requested()) return;
+    }
+    MainThread::Post([] {
+      AppListener::ReloadBackgrounds();
+      AppListener::imagesLoaded = true;
+    });
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+}
+
+const std::vector<std::string> LoadingImageTask::LoadingImageNames = {"f"};
+
+LoadingImageTask::LoadingImageTask(std::shared_ptr<GameScreen> gameScreen)
+    : screen(std::move(gameScreen)),
+      zoom(DataCenter::GetInstance().zoomLevel()),
+      loadingImageIndex(screen ? screen->loadingImageIndex : 0) {}
+
+void LoadingImageTask::Run() {
+  try {
+    const size_t index = static_cast<size_t>(loadingImageIndex) < LoadingImageNames.size()
+                             ? static_cast<size_t>(loadingImageIndex)
+                             : 0;
+    auto picture = ResourceUtils::LoadResourceImageAtZoom(LoadingImageNames[index], zoom);
+    MainThread::Post([screen = screen, picture] {
+      if (GameScreen::loadingScreenImage)
+        MainScreen::imagesToDispose.push_back(GameScreen::loadingScreenImage);
+      GameScreen::loadingScreenImage = picture;
+      if (!screen) return;
+      screen->IncrementLoadingImageIndex();
+      if (screen->loadingImageIndex >= static_cast<int32_t>(LoadingImageNames.size())) {
+        screen->ResetLoadingImageIndex();
+      }
+    });
+  } catch (const std::exception& e) {
+    Utils::Println(e);
+  }
+}
+
+}  // namespace Nuvero::Game

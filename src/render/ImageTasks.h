@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace Nuvero::Game {
+
+class GameScreen;
+
+// The bodies of the image loader's threads and of the picture-loading threads.
+
+// "Nuvero image load": cache lookups until the loader or the client shuts down.
+class ImageLoadTask {
+ public:
+  ImageLoadTask(std::stop_token stop, std::stop_token shutdown)
+      : stop(std::move(stop)), shutdown(std::move(shutdown)) {}
+  void Run();
+
+ private:
+  std::stop_token stop;
+  std::stop_token shutdown;
+};
+
+// "Nuvero image download": local folders and the image server, one request at a time.
+class ImageDownloadTask {
+ public:
+  ImageDownloadTask(std::stop_token stop, std::stop_token shutdown)
+      : stop(std::move(stop)), shutdown(std::move(shutdown)) {}
+  void Run();
+
+ private:
+  std::stop_token stop;
+  std::stop_token shutdown;
+};
+
+// "Nuvero full image download": every icon archive, unpacked into the cache.
+class FullImageDownloadTask {
+ public:
+  FullImageDownloadTask();
+  void Run();
+  // Main thread, after the last archive.
+  static void OnFullImagesDownloaded();
+
+  std::string zipBaseUrl;
+  std::vector<std::string> zipNames;
+};
+
+// The start-up pictures: the loading bar, then the backgrounds once the version
+// check is done. Runs on an unnamed thread.
+class LoadImagesTask {
+ public:
+  static constexpr int32_t VersionCheckPollMilliseconds = 500;
+
+  LoadImagesTask();
+  // Main thread: a new task on an unnamed thread.
+  static void Start();
+  void Run();
+
+ private:
+  int32_t zoom;
+  std::stop_token stop;
+  std::stop_token shutdown;
+};
+
+// "Nuvero loading image": the next loading-screen picture.
+class LoadingImageTask {
+ public:
+  static const std::vector<std::string> LoadingImageNames;
+
+  explicit LoadingImageTask(std::shared_ptr<GameScreen> screen);
+  void Run();
+
+  std::shared_ptr<GameScreen> screen;
+
+ private:
+  int32_t zoom;
+  int32_t loadingImageIndex;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Nuvero::Game {
+
+class GameImage;
+
+// One image or resource request of the loading pipeline, filled field by field.
+class ResourceRequest {
+ public:
+  using ImageMap = std::map<int16_t, std::shared_ptr<GameImage>>;
+
+  ResourceRequest() = default;
+
+  // The key under which a loaded image is stored in targetCache.
+  int16_t id = 0;
+  // Path below a zoom folder of the image server ("iconClient/12.png").
+  std::string remotePath;
+  // Key of the local cache file.
+  std::string cacheKey;
+  // Where the image is published (main thread); none for requests that only fetch a file.
+  // The maps are the icon families' and live for the process.
+  ImageMap* targetCache = nullptr;
+  int32_t remoteSize = 0;
+  int32_t localSize = 0;
+  bool isDone = false;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,251 @@
+// nuvero-artmaker: writes the packaged placeholder pictures of the client (the
+// login and character-selection backgrounds, the loading bar, the loading
+// screen and a set of client icons) into an assets folder, so that the client
+// looks finished when no image server answers.
+//
+// usage: nuvero-artmaker ASSETS_DIR
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTexture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgba {
+  float r, g, b, a;
+};
+
+Rgba Mix(Rgba x, Rgba y, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+Rgba Hex(uint32_t rgb, float a = 1) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255, static_cast<float>((rgb >> 8) & 0xFF) / 255,
+          static_cast<float>(rgb & 0xFF) / 255, a};
+}
+
+float Smooth(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+class Picture {
+ public:
+  Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, Rgba{0, 0, 0, 0}) {}
+
+  Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Paints c over the pixel with coverage `amount`.
+  void Blend(int x, int y, Rgba c, float amount) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    Rgba& p = At(x, y);
+    const float a = std::clamp(c.a * amount, 0.0f, 1.0f);
+    const float out = a + p.a * (1 - a);
+    if (out <= 0) return;
+    p.r = (c.r * a + p.r * p.a * (1 - a)) / out;
+    p.g = (c.g * a + p.g * p.a * (1 - a)) / out;
+    p.b = (c.b * a + p.b * p.a * (1 - a)) / out;
+    p.a = out;
+  }
+
+  bool Save(const fs::path& file) const {
+    std::vector<uint8_t> rgba(pixels.size() * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      const Rgba& p = pixels[i];
+      for (int k = 0; k < 4; ++k) {
+        const float v = k == 0 ? p.r : k == 1 ? p.g : k == 2 ? p.b : p.a;
+        rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+      }
+    }
+    const std::vector<uint8_t> png =
+        Nuvero::Engine::Platform::PlatformTexture::EncodePng(width, height, rgba);
+    if (png.empty()) return false;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+  }
+
+  int width, height;
+  std::vector<Rgba> pixels;
+};
+
+// A landscape: sky gradient, a soft glowing disc, stars high up, and three
+// rows of rolling hills that fade into the haze.
+struct Scene {
+  Rgba skyTop, skyHorizon, glow, disc, hillFar, hillNear;
+  float discX, discY, discRadius;
+  int stars;
+};
+
+Picture Landscape(int w, int h, const Scene& s) {
+  Picture pic(w, h);
+  for (int y = 0; y < h; ++y) {
+    const float fy = static_cast<float>(y) / static_cast<float>(h);
+    for (int x = 0; x < w; ++x) {
+      const float fx = static_cast<float>(x) / static_cast<float>(w);
+      Rgba c = Mix(s.skyTop, s.skyHorizon, Smooth(0.0f, 0.72f, fy));
+      const float dx = (fx - s.discX) * static_cast<float>(w) / static_cast<float>(h);
+      const float dy = fy - s.discY;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      c = Mix(c, s.glow, 0.55f * (1 - Smooth(0.0f, 0.45f, d)));
+      c = Mix(c, s.disc, 1 - Smooth(s.discRadius - 0.004f, s.discRadius + 0.004f, d));
+      c.a = 1;
+      pic.At(x, y) = c;
+    }
+  }
+  // Stars: a fixed scatter from a small generator, so every build paints the same picture.
+  uint32_t seed = 0x9E3779B9u;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return seed;
+  };
+  for (int i = 0; i < s.stars; ++i) {
+    const int x = static_cast<int>(next() % static_cast<uint32_t>(w));
+    const int y = static_cast<int>(next() % static_cast<uint32_t>(h * 45 / 100));
+    const float brightness = 0.35f + static_cast<float>(next() % 100) / 160.0f;
+    pic.Blend(x, y, Hex(0xFFFFFF), brightness * (1 - static_cast<float>(y) / (h * 0.45f)));
+  }
+  for (int layer = 0; layer < 3; ++layer) {
+    const float t = static_cast<float>(layer) / 2.0f;
+    const Rgba colour = Mix(s.hillFar, s.hillNear, t);
+    const float base = 0.62f + 0.11f * static_cast<float>(layer);
+    const float amp = 0.05f + 0.025f * static_cast<float>(layer);
+    const float phase = 1.7f * static_cast<float>(layer) + 0.4f;
+    for (int x = 0; x < w; ++x) {
+      const float fx = static_cast<float>(x) / static_cast<float>(w);
+      const float ridge = base - amp * (0.6f * std::sin(fx * 6.2831f * (1.1f + 0.35f * layer) + phase) +
+                                        0.4f * std::sin(fx * 6.2831f * (2.9f + 0.5f * layer) + 2 * phase));
+      const float top = ridge * static_cast<float>(h);
+      for (int y = std::max(0, static_cast<int>(top) - 1); y < h; ++y) {
+        const float cover = std::clamp(static_cast<float>(y) + 1 - top, 0.0f, 1.0f);
+        pic.Blend(x, y, colour, cover);
+      }
+    }
+  }
+  return pic;
+}
+
+// A rounded rectangle filled with a vertical gradient and a one-pixel rim.
+void RoundedBox(Picture& pic, int x0, int y0, int w, int h, float radius, Rgba top, Rgba bottom, Rgba rim,
+                float rimWidth) {
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      const float px = static_cast<float>(x - x0) + 0.5f;
+      const float py = static_cast<float>(y - y0) + 0.5f;
+      const float qx = std::max(std::abs(px - w / 2.0f) - (w / 2.0f - radius), 0.0f);
+      const float qy = std::max(std::abs(py - h / 2.0f) - (h / 2.0f - radius), 0.0f);
+      const float dist = std::sqrt(qx * qx + qy * qy) - radius;  // < 0 inside
+      const float inside = std::clamp(0.5f - dist, 0.0f, 1.0f);
+      if (inside <= 0) continue;
+      Rgba c = Mix(top, bottom, py / static_cast<float>(h));
+      if (rimWidth > 0) c = Mix(c, rim, std::clamp(dist + rimWidth + 0.5f, 0.0f, 1.0f));
+      pic.Blend(x, y, c, inside);
+    }
+  }
+}
+
+Rgba HueColour(int id) {
+  // Muted, evenly spread hues so that neighbouring ids are told apart.
+  const float h = std::fmod(static_cast<float>(id) * 0.61803f, 1.0f) * 6;
+  const float f = h - std::floor(h);
+  const float v = 0.62f, s = 0.38f;
+  const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (static_cast<int>(h)) {
+    case 0:
+      return {v, t, p, 1};
+    case 1:
+      return {q, v, p, 1};
+    case 2:
+      return {p, v, t, 1};
+    case 3:
+      return {p, q, v, 1};
+    case 4:
+      return {t, p, v, 1};
+    default:
+      return {v, p, q, 1};
+  }
+}
+
+// The client icons loaded at start-up.
+std::vector<int> StartupIconIds() {
+  const int runs[][2] = {{1, 2},     {5, 5},     {14, 14},     {16, 17},     {19, 20},    {29, 29},
+                         {34, 34},   {36, 36},   {38, 38},     {49, 49},     {55, 57},    {59, 59},
+                         {67, 73},   {75, 78},   {81, 82},     {84, 84},     {87, 90},    {94, 94},
+                         {98, 99},   {305, 305}, {329, 359},   {375, 376},   {460, 506},  {553, 554},
+                         {620, 628}, {642, 648}, {660, 660},   {687, 687},   {705, 706},  {751, 752},
+                         {924, 932}, {979, 984}, {1023, 1026}, {1171, 1173}, {1180, 1181}};
+  std::vector<int> ids;
+  for (const auto& run : runs) {
+    for (int id = run[0]; id <= run[1]; ++id) ids.push_back(id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: nuvero-artmaker ASSETS_DIR\n");
+    return 2;
+  }
+  const fs::path assets = argv[1];
+  const fs::path data = assets / "NuveroData";
+  bool ok = true;
+  auto save = [&ok](const Picture& pic, const fs::path& file) {
+    if (!pic.Save(file)) {
+      std::fprintf(stderr, "nuvero-artmaker: cannot write %s\n", file.string().c_str());
+      ok = false;
+    }
+  };
+
+  // Login: dusk over the hills.
+  save(Landscape(1280, 720,
+                 {Hex(0x1B2A4A), Hex(0xE8A766), Hex(0xFFD9A0), Hex(0xFFF1D6), Hex(0x5A4A6B), Hex(0x1E1A2E),
+                  0.68f, 0.56f, 0.05f, 90}),
+       data / "login_background.png");
+  // Character selection ("e"): a moonlit night.
+  save(Landscape(1280, 720,
+                 {Hex(0x070B1E), Hex(0x2B3D6B), Hex(0x9FB4E0), Hex(0xEEF2FF), Hex(0x2C3A5E), Hex(0x0C1224),
+                  0.24f, 0.22f, 0.045f, 260}),
+       data / "e");
+  // Loading screen ("f"): early morning.
+  save(Landscape(1280, 720,
+                 {Hex(0x6FA3D8), Hex(0xF3E2C0), Hex(0xFFF4DC), Hex(0xFFFBF0), Hex(0x7F9C8A), Hex(0x2F4A3C),
+                  0.5f, 0.6f, 0.04f, 0}),
+       data / "f");
+  // "n": a plain warm panel.
+  {
+    Picture pic(512, 288);
+    RoundedBox(pic, 0, 0, 512, 288, 18, Hex(0x3B2A1E, 0.94f), Hex(0x23180F, 0.94f), Hex(0xC8A26A), 3);
+    save(pic, data / "n");
+  }
+  // Loading bar: the frame ("c") and its fill ("b").
+  {
+    Picture frame(256, 24);
+    RoundedBox(frame, 0, 0, 256, 24, 11, Hex(0x141018, 0.85f), Hex(0x231C28, 0.85f), Hex(0xD9B77A), 2);
+    save(frame, data / "c");
+    Picture fill(248, 16);
+    RoundedBox(fill, 0, 0, 248, 16, 7, Hex(0xFFE29A), Hex(0xD88A2E), Hex(0xFFF3CF), 0);
+    save(fill, data / "b");
+  }
+  // The start-up client icons: quiet tiles, one hue each.
+  for (int id : StartupIconIds()) {
+    Picture icon(64, 64);
+    const Rgba base = HueColour(id);
+    RoundedBox(icon, 2, 2, 60, 60, 10, Mix(base, Hex(0xFFFFFF), 0.25f), Mix(base, Hex(0x000000), 0.35f),
+               Mix(base, Hex(0xFFFFFF), 0.6f), 2);
+    save(icon, assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gamedata/GameDataDescription.h"
+
+namespace Nuvero::Tools {
+
+// Worlds for tests, the local test server and benchmarks.
+class SampleWorld {
+ public:
+  // A small world with one or two of everything: classes, maps with an exit between them,
+  // items, a monster and an NPC with their bodies, skills, part layers and effects.
+  static GameDataDescription Small();
+  // A world of the given size with filler names; every monster and NPC has a body and every
+  // map an exit to the next.
+  static GameDataDescription Generated(int items, int mobs, int maps, int skills);
+};
+
+}  // namespace Nuvero::Tools
