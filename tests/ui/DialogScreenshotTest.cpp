@@ -7,10 +7,13 @@
 
 #include "app/ClientFixture.h"
 #include "app/GamePaths.h"
+#include "app/TestMainThread.h"
 #include "platform/OffscreenRenderer.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "support/TempDataFolder.h"
 #include "ui/Button.h"
 #include "ui/ListDialog.h"
 #include "ui/MainScreen.h"
@@ -40,6 +43,10 @@ class DialogScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
+    // A data folder of its own (the icons it caches must not reach other
+    // tests), with the packaged fonts and pictures of the build.
+    mainThread = std::make_unique<::TestMainThread>();
+    data = std::make_unique<Tests::TempDataFolder>("nuvero-dialogs");
     Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
     root = std::make_unique<Main>(host);
     host.Start(*root);
@@ -56,9 +63,13 @@ class DialogScreenshotTest : public ::testing::Test {
     host.End();
     root.reset();
     ResetClientState();
+    // Loaded icons and the loader threads must not outlive the data folder.
+    Game::SizedEntity::ResetImageLoaderForTests();
+    Game::IconManager::ResetForTests();
     Game::GameFont::ResetForTests();
     Game::Graphics::ResetFontsForTests();
-    Engine::Platform::GamePaths::ResetForTests();
+    data.reset();
+    mainThread.reset();
   }
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
@@ -97,6 +108,8 @@ class DialogScreenshotTest : public ::testing::Test {
     return false;
   }
 
+  std::unique_ptr<::TestMainThread> mainThread;
+  std::unique_ptr<Tests::TempDataFolder> data;
   Engine::Platform::HeadlessHost host{320, 180};
   std::unique_ptr<Main> root;
   std::shared_ptr<Game::MainScreen> screen;
