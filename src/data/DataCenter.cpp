@@ -23,7 +23,7 @@ using Engine::Platform::Config;
 int32_t DataCenter::connectAttempts = 0;
 int32_t DataCenter::autoLoginState = 0;
 bool DataCenter::ignoreDisconnect = false;
-bool DataCenter::isVersionChecked = false;
+std::atomic<bool> DataCenter::isVersionChecked{false};
 bool DataCenter::isReviewMode = false;
 int32_t DataCenter::fullDataState = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -117,10 +118,10 @@ class DataCenter {
   float imageScale = 1.0f;
   int32_t treoChoIndex = 0;
 
-  // Load state.
-  bool isGameDataLoaded = false;
+  // Load state. Polled by the loader threads, hence atomic.
+  std::atomic<bool> isGameDataLoaded{false};
   bool isClientImagesLoaded = false;
-  static bool isVersionChecked;
+  static std::atomic<bool> isVersionChecked;
   static bool isReviewMode;
   // 0 not yet known, 1 the full image set is present, 2 absent.
   static int32_t fullDataState;

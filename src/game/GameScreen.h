@@ -12,6 +12,7 @@ namespace Nuvero::Game {
 
 class Entity;
 class GameImage;
+class Joystick;
 class LoadingProgressBar;
 class MiniMap;
 class ParticleShowerEffect;
@@ -39,6 +40,8 @@ class GameScreen : public MainScreen {
 
   // Shown while a map loads; none otherwise.
   std::shared_ptr<LoadingProgressBar> loadingBar;
+  // The movement stick of the HUD; none until the HUD is built.
+  std::shared_ptr<Joystick> joystick;
   // Utils::Time when a hold of the microphone button began; 0 when none is under way.
   int64_t voiceRecordStartTime = 0;
   // True while the client waits for the server's map data.

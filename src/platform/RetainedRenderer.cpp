@@ -303,6 +303,68 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   }
 }
 
+namespace {
+
+float LongestSide(const RetainedVertex& a, const RetainedVertex& b, const RetainedVertex& c) {
+  const float w = std::max({a.position.x, b.position.x, c.position.x}) -
+                  std::min({a.position.x, b.position.x, c.position.x});
+  const float h = std::max({a.position.y, b.position.y, c.position.y}) -
+                  std::min({a.position.y, b.position.y, c.position.y});
+  return std::max(w, h);
+}
+
+RetainedVertex Midpoint(const RetainedVertex& a, const RetainedVertex& b) {
+  auto mid8 = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+          {mid8(a.color.r, b.color.r), mid8(a.color.g, b.color.g), mid8(a.color.b, b.color.b),
+           mid8(a.color.a, b.color.a)},
+          {(a.uv.x + b.uv.x) / 2, (a.uv.y + b.uv.y) / 2}};
+}
+
+}  // namespace
+
+bool RetainedRenderer::NeedsSplit(const Batch& batch) const {
+  for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+    const int* t = indices_.data() + batch.firstIndex + i;
+    const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+    if (LongestSide(v[t[0]], v[t[1]], v[t[2]]) > MaxTriangleSide) return true;
+  }
+  return false;
+}
+
+void RetainedRenderer::SplitBatch(const Batch& batch) {
+  splitVertices_.clear();
+  splitIndices_.clear();
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  // Depth-first: a triangle too large is replaced by its four halves-of-edges
+  // triangles; colours and texture coordinates are interpolated linearly.
+  struct Triangle {
+    RetainedVertex a, b, c;
+  };
+  std::vector<Triangle> pending;
+  for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+    const int* t = indices_.data() + batch.firstIndex + i;
+    pending.push_back({v[t[0]], v[t[1]], v[t[2]]});
+    while (!pending.empty()) {
+      const Triangle tri = pending.back();
+      pending.pop_back();
+      if (LongestSide(tri.a, tri.b, tri.c) <= MaxTriangleSide) {
+        const int first = static_cast<int>(splitVertices_.size());
+        splitVertices_.insert(splitVertices_.end(), {tri.a, tri.b, tri.c});
+        splitIndices_.insert(splitIndices_.end(), {first, first + 1, first + 2});
+        continue;
+      }
+      const RetainedVertex ab = Midpoint(tri.a, tri.b);
+      const RetainedVertex bc = Midpoint(tri.b, tri.c);
+      const RetainedVertex ca = Midpoint(tri.c, tri.a);
+      pending.push_back({tri.a, ab, ca});
+      pending.push_back({ab, tri.b, bc});
+      pending.push_back({ca, bc, tri.c});
+      pending.push_back({ab, bc, ca});
+    }
+  }
+}
+
 void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   targetSize_ = {width, height};
   if (renderer == nullptr) {
@@ -330,6 +392,13 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       } else {
         SDL_RenderSetClipRect(renderer, nullptr);
       }
+    }
+    if (gpu != nullptr && NeedsSplit(batch)) {
+      SplitBatch(batch);
+      SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(splitVertices_.data()),
+                         static_cast<int>(splitVertices_.size()), splitIndices_.data(),
+                         static_cast<int>(splitIndices_.size()));
+      continue;
     }
     SDL_RenderGeometry(renderer, gpu,
                        reinterpret_cast<const SDL_Vertex*>(vertices_.data() + batch.firstVertex),

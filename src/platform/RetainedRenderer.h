@@ -63,6 +63,16 @@ class RetainedRenderer : public FrameRenderer {
   };
   struct TextureCache;
 
+  // Triangles larger than this many pixels on a side are split before they reach
+  // SDL: its software rasteriser samples textures wrongly (and can read outside
+  // them) for large textured triangles.
+  static constexpr float MaxTriangleSide = 256;
+  // Whether the batch holds a textured triangle larger than MaxTriangleSide.
+  bool NeedsSplit(const Batch& batch) const;
+  // Fills splitVertices_ and splitIndices_ with the batch's triangles, split
+  // at their edge midpoints until none is larger than MaxTriangleSide.
+  void SplitBatch(const Batch& batch);
+
   void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
                   const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
@@ -70,6 +80,9 @@ class RetainedRenderer : public FrameRenderer {
   Vector2Int targetSize_{1280, 720};
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;
+  // Reused each frame for batches whose triangles must be split before drawing.
+  std::vector<RetainedVertex> splitVertices_;
+  std::vector<int> splitIndices_;
   std::vector<Batch> batches_;
   std::unique_ptr<TextureCache> cache_;
 };

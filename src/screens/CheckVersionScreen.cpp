@@ -16,20 +16,9 @@ void CheckVersionScreen::Paint(Graphics& g) {
   const int32_t surfaceHeight = data.heightScreen * data.zoomLevel();
   const float x = static_cast<float>((surfaceWidth - data.coverWidth) / 2);
   const float y = static_cast<float>((surfaceHeight - data.coverHeight) / 2);
-  // Drawn as a grid of tiles: the software renderer fails on very large
-  // textured triangles.
-  constexpr int Tiles = 4;
-  const float tileWidth = static_cast<float>(data.coverWidth) / Tiles;
-  const float tileHeight = static_cast<float>(data.coverHeight) / Tiles;
-  const float srcWidth = static_cast<float>(background->width) / Tiles;
-  const float srcHeight = static_cast<float>(background->height) / Tiles;
-  for (int row = 0; row < Tiles; ++row) {
-    for (int column = 0; column < Tiles; ++column) {
-      g.DrawTextureRegion(background, x + tileWidth * column, y + tileHeight * row, 0, 0, tileWidth,
-                          tileHeight, 0, srcWidth * column, srcHeight * row, srcWidth, srcHeight, false,
-                          true);
-    }
-  }
+  g.DrawTextureRegion(background, x, y, 0, 0, static_cast<float>(data.coverWidth),
+                      static_cast<float>(data.coverHeight), 0, 0, 0, static_cast<float>(background->width),
+                      static_cast<float>(background->height), false, true);
 }
 
 }  // namespace Nuvero::Game

@@ -7,6 +7,7 @@
 #include "app/Utils.h"
 #include "game/GameScreen.h"
 #include "screens/SettingsTab.h"
+#include "ui/JoystickKnob.h"
 #include "ui/UiContainer.h"
 #include "world/CompositeEffect.h"
 
@@ -101,6 +102,8 @@ void Button::CreateTouchRegions(std::vector<TouchRegion>& regions) {
 
 void Button::OnClick(const TouchRegion& region, int32_t, int32_t) {
   if (isDisabled || isHidden) return;
+  // A drag of the joystick is never a click.
+  if (dynamic_cast<const JoystickKnob*>(region.scrollView.get()) != nullptr) return;
   if (parent == nullptr) return;
   // A click from the button's own region carries that region's id; one made
   // up by an owner carries the button's.

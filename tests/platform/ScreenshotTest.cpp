@@ -86,5 +86,40 @@ TEST_F(ScreenshotTest, TestPatternMatchesTheFixture) {
   EXPECT_EQ(at(33, 41)[1], 255);   // mirrored: the green quarter is at the left
 }
 
+// A picture stretched over the whole screen reaches the software rasteriser in
+// pieces small enough for it to sample correctly (whole, it read garbage and
+// could crash).
+TEST_F(ScreenshotTest, AFullScreenPictureIsSampledCorrectly) {
+  constexpr int W = 1024, H = 768;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  OffscreenRenderer target(W, H);
+  RetainedRenderer::GetInstance().SetTargetSize(W, H);
+  // Left half green, right half blue.
+  auto img = GameImage::CreateImage(
+      Png(1280, 720, [](int x, int) { return x < 640 ? 0x00FF00FFu : 0x0000FFFFu; }));
+  ASSERT_NE(img, nullptr);
+
+  Graphics g;
+  g.BeginFrame({W, H}, {0, 0}, {1, 1});
+  g.Clean();
+  g.ResetClip();
+  g.DrawTextureRegion(img, 0, 0, 0, 0, W, H, 0, 0, 0, 1280, 720, false, true);
+  g.EndFrame();
+  target.Clear({0, 0, 0, 255});
+  RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
+  const auto pixels = target.ReadPixels();
+  int wrong = 0;
+  for (int y = 0; y < H; y += 7) {
+    for (int x = 0; x < W; x += 7) {
+      if (x > W / 2 - 4 && x < W / 2 + 4) continue;  // the seam between the halves
+      const uint8_t* p = &pixels[(static_cast<size_t>(y) * W + x) * 4];
+      const bool green = x < W / 2;
+      wrong += green ? !(p[0] < 16 && p[1] > 240 && p[2] < 16) : !(p[0] < 16 && p[1] < 16 && p[2] > 240);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing

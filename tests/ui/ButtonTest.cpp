@@ -8,6 +8,7 @@
 #include "render/Graphics.h"
 #include "screens/SettingsTab.h"
 #include "ui/Button.h"
+#include "ui/JoystickKnob.h"
 #include "world/CompositeEffect.h"
 
 namespace Nuvero::Game::Testing {
@@ -113,6 +114,15 @@ TEST_F(ButtonTest, ADisabledButtonHasNoRegionAndSendsNoHoldRepeatOrClick) {
   b->OnClick(TouchRegion(57, 0, 0, 16, 16, nullptr, b.get()), 1, 1);
   EXPECT_TRUE(owner->actions.empty());
   EXPECT_TRUE(owner->holds.empty());
+}
+
+TEST_F(ButtonTest, AClickThroughTheJoystickKnobsRegionIsNoClick) {
+  auto b = owner->AddButton(0, 0, u"", owner.get(), 12, 7);
+  auto knob = std::make_shared<JoystickKnob>(1, 0, 0, 60, 60, 60, 1, nullptr);
+  b->OnClick(TouchRegion(12, 0, 0, 60, 60, knob, b.get()), 1, 1);
+  EXPECT_TRUE(owner->actions.empty());
+  b->OnClick(TouchRegion(12, 0, 0, 60, 60, nullptr, b.get()), 1, 1);
+  EXPECT_EQ(owner->actions, std::vector<int32_t>{12});
 }
 
 TEST_F(ButtonTest, TheSelectKeyClicks) {
