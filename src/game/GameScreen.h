@@ -10,6 +10,7 @@
 
 namespace Nuvero::Game {
 
+class Entity;
 class GameImage;
 class Joystick;
 class LoadingProgressBar;
@@ -72,6 +73,17 @@ class GameScreen : public MainScreen {
   int32_t idStep = 0;
   // Switches of the current play session.
   GameFlags gameFlags;
+  // The entity the player has targeted; none when nothing is.
+  std::shared_ptr<Entity> selectedTarget;
+  // Badges and counters the HUD buttons show.
+  bool hasUnreadMail = false;
+  bool hasWelfareReward = false;
+  bool hasFriendRequest = false;
+  int32_t chatTextColor = static_cast<int32_t>(0xFFFFFFFFu);
+  int32_t shortcutItemId = -1;
+  int32_t shortcutItemCount = 0;
+  int32_t hpPotionCount = 0;
+  int32_t mpPotionCount = 0;
 };
 
 }  // namespace Nuvero::Game

@@ -16,9 +16,30 @@ namespace Nuvero::Game {
 
 class GameImage;
 class Graphics;
+class Item;
+class InfoPopup;
+class MenuPopup;
+class OptionList;
+class TextPopup;
+class TooltipPopup;
+class UiContainer;
+
+// The currencies as the price painters and the currency text boxes number them.
+namespace CurrencyTypeCode {
+constexpr int8_t Silver = 0;
+constexpr int8_t LockedSilver = 1;
+constexpr int8_t Gold = 2;
+constexpr int8_t LockedGold = 3;
+constexpr int8_t Crystal = 4;
+constexpr int8_t LockedCrystal = 5;
+constexpr int8_t Experience = 6;
+constexpr int8_t SixPaths = 7;
+}  // namespace CurrencyTypeCode
 
 // A point with a size: the base of world entities, interface components and
-// the HUD pieces. Sizes are 16-bit like positions.
+// the HUD pieces. Sizes are 16-bit like positions. It also carries the
+// decorations every window paints, the openers of the shared popups and
+// the background image loader.
 class SizedEntity : public XYEntity {
  public:
   SizedEntity() = default;
@@ -28,6 +49,9 @@ class SizedEntity : public XYEntity {
     width = static_cast<int16_t>(newWidth);
     height = static_cast<int16_t>(newHeight);
   }
+
+  // Makes (x, y) the drawing origin, whatever it was.
+  virtual void TranslateTo(Graphics& g, int32_t x, int32_t y);
 
   int16_t width = 0;
   int16_t height = 0;
@@ -76,12 +100,59 @@ class SizedEntity : public XYEntity {
   // Tests: no loader thread has work in hand and both queues are empty.
   static bool IsImageLoaderIdle();
 
-  // The window frame at (x, y) in screen coordinates, whatever the drawing
-  // origin: panel, title bar with the title, and the footer bar when asked.
-  static void PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h,
-                               const std::u16string& title, int32_t titleAlign, bool hasFooter);
+  // ---- Painters -------------------------------------------------------------
+  // The window frame with (x, y) as the absolute origin; the title in the
+  // seagull font at alignment 0 (left) or 2 (centred), none otherwise.
+  void PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, const std::u16string& title,
+                        int32_t titleAlign, bool hasFooter);
+  // Centred title, no footer; frame style 2 or more adds an inner panel.
+  void PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, const std::u16string& title,
+                        int32_t unusedTitleAlign);
+  // A nine-part panel: fill, edges 20 thick and corners; negative ids are colour boxes.
+  void PaintFrame(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t fillImageId,
+                  int32_t cornerImageId, int32_t edgeImageId, int32_t insetX, int32_t insetY);
+  void PaintFrame(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t fillImageId,
+                  int32_t cornerImageId, int32_t edgeImageId) {
+    PaintFrame(g, x, y, w, h, fillImageId, cornerImageId, edgeImageId, 3, 3);
+  }
+  // At the current origin; the origin, fill and colour arguments are not used.
+  void PaintBorderedPanel(Graphics& g, int32_t originX, int32_t originY, int32_t w, int32_t h,
+                          int32_t fillImageId, int32_t outerBorderColor, int32_t innerBorderColor);
+  // The icon of a currency after the preceding text; types above 7 draw nothing.
+  static void PaintCurrencyIcon(Graphics& g, int32_t x, int32_t y, const std::u16string& precedingText,
+                                int8_t currencyType);
+  // A 28 x 28 item slot: background, the item or the empty look, amount, lock, selection.
+  static void PaintItemSlotImpl(Graphics& g, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+                                bool selected, bool unusedFlag, int32_t emptyIconId,
+                                const std::u16string& emptyLabel);
+  static void PaintItemSlot(Graphics& g, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+                            bool selected, int32_t emptyIconId);
+  static void PaintItemSlot(Graphics& g, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+                            bool selected, const std::u16string& emptyLabel);
+  static void PaintItemSlotAlt(Graphics& g, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+                               bool selected, const std::u16string& emptyLabel);
+  static void PaintItemSlot(Graphics& g, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+                            bool selected);
+  static void PaintItemSlotAlt(Graphics& g, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+                               bool selected);
+  // The amount as a slot writes it: 2500K, 1200M, or in full below a million.
+  static std::u16string FormatSlotAmount(int32_t amount);
   // A title centred on x with its top at y, relative to the drawing origin.
   static void PaintTitleText(Graphics& g, const std::u16string& title, int32_t x, int32_t y);
+
+  // ---- Popup openers: each adds the popup to the parent and returns it ----------
+  static std::shared_ptr<TextPopup> ShowTextPopup(const std::u16string& text, UiContainer* parent, int32_t x,
+                                                  int32_t y, int32_t w);
+  static std::shared_ptr<InfoPopup> ShowInfoPopup(const std::u16string& content, const std::u16string& title,
+                                                  UiContainer* parent, int32_t x, int32_t y);
+  static std::shared_ptr<TooltipPopup> ShowTooltip(const std::u16string& text, UiContainer* parent, int32_t x,
+                                                   int32_t y, int32_t anchorWidth);
+  static std::shared_ptr<MenuPopup> ShowPopupMenu(UiContainer* parent, int32_t x, int32_t y,
+                                                  std::shared_ptr<OptionList> options);
+  // Keeps a popup at the anchor (x) inside the screen. With keepLeftOfAnchor
+  // a popup that had to move left goes wholly to the left of the anchor.
+  static void PlaceOnScreen(SizedEntity& popup, const UiContainer* parent, int32_t x, int32_t anchorWidth,
+                            bool keepLeftOfAnchor);
 
  private:
   static bool IsPlaceholderPath(const std::string& remotePath);

@@ -10,6 +10,8 @@ class CheckVersionScreen : public MainScreen {
  public:
   // A log-out was asked for during the start-up flow; cleared when the cache is wiped.
   static inline bool logoutRequested = false;
+  // The player had reached character selection in this run.
+  static inline bool reachedCharSelect = false;
 
   // Making the first screen starts the game-data load.
   void Init() override;

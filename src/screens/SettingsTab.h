@@ -2,7 +2,8 @@
 
 namespace Nuvero::Game {
 
-// Stand-in until the settings window is built: its one-shot MP warning flag.
+// Stand-in until the settings window is built: its one-shot MP warning flag
+// and the auto-train switch.
 class SettingsTab {
  public:
   static SettingsTab& GetInstance() {
@@ -12,6 +13,10 @@ class SettingsTab {
 
   // When set, the next refused skill use for lack of MP shows a warning once.
   bool showMpWarning = false;
+  bool autoTrain = false;
+  // Auto-train was started by holding the attack button.
+  static inline bool autoStartedByHold = false;
+  void SetAutoTrain(bool on) { autoTrain = on; }
 };
 
 }  // namespace Nuvero::Game

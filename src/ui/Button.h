@@ -2,31 +2,66 @@
 
 #include <any>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "ui/UiControl.h"
 
 namespace Nuvero::Game {
 
-// The push button: one region over the whole button; a click hands the action
-// id and data to the parent container. Its look by style comes with the button
-// painters; until then it paints a plain face.
+class CompositeEffect;
+
+// The push button: one region over the whole button; a click, a held press
+// and the select key hand the action id and data to the parent container.
+// The style picks the look and, for the styles of the size table, the size.
 class Button : public UiControl {
  public:
-  Button(int32_t x, int32_t y, int32_t w, int32_t h, std::u16string label, UiContainer* owner, int32_t action,
-         int32_t buttonStyle);
+  static constexpr int64_t NotHeld = std::numeric_limits<int64_t>::min();
+  // The game screen's attack button, and the silent attack and skill ids.
+  static constexpr int32_t AttackActionId = 1020;
+  static constexpr int32_t FirstSilentActionId = 1020;
+  static constexpr int32_t LastSilentActionId = 1029;
+  static constexpr int64_t AttackHoldMillis = 500;
+  static constexpr int64_t RepeatDelayMillis = 400;
+  static constexpr int64_t RepeatIntervalMillis = 60;
+
+  // The width and height arguments are not used: the style sets the size.
+  Button(int32_t x, int32_t y, int32_t unusedWidth, int32_t unusedHeight, std::u16string label,
+         UiContainer* owner, int32_t action, int32_t buttonStyle);
+
+  // The fixed size of a style; false for styles whose owner sizes them.
+  static bool StyleSize(int32_t style, int32_t& w, int32_t& h);
+  static bool IsRepeatStyle(int32_t style);
+
+  void SetStyle(int32_t newStyle);
+  bool IsPressed() const;
 
   void Paint(Graphics& g) override;
+  void Update() override;
+  void UpdateKey() override;
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
-  bool IsPressed() const { return forcePressed || IsRegionPressed(0); }
+  void OnRelease() override;
 
   std::u16string text;
   int32_t actionId;
   int32_t opacity = -1;
-  int16_t style;
+  int16_t style = 0;
+  int32_t imageTransform = 0;
   std::any actionData;
   bool forcePressed = false;
+  int8_t warmupState = 0;
+  int64_t holdStartTime = NotHeld;
+  std::shared_ptr<CompositeEffect> overlayEffect;
+  int64_t repeatTime = 0;
+  bool isRepeating = false;
+
+ private:
+  // The look of the style (without the frame steps of Paint).
+  void PaintStyle(Graphics& g, bool pressed);
+  void PaintLabel(Graphics& g, bool pressed);
+  void PlayClickSound(int32_t regionActionId) const;
 };
 
 }  // namespace Nuvero::Game

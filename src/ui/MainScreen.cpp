@@ -5,8 +5,10 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "ui/Button.h"
+#include "ui/DialogActionId.h"
 #include "ui/Joystick.h"
 #include "ui/ListDialog.h"
+#include "ui/LoadingDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OptionList.h"
 #include "ui/StandardActionId.h"
@@ -187,6 +189,34 @@ std::shared_ptr<MessageDialog> MainScreen::ShowConfirmDialog(const std::u16strin
   dialog->title = title;
   OpenWindow(dialog);
   return dialog;
+}
+
+std::shared_ptr<MessageDialog> MainScreen::ShowReconnectDialog(const std::u16string& message,
+                                                               int32_t countdownSeconds) {
+  auto dialog = MessageDialog::Create(message, this, 3);
+  dialog->countdownSeconds = countdownSeconds;
+  dialog->controls.clear();
+  dialog->closeButton.reset();
+  dialog->okButton = dialog->AddCenterButton(Caption::cancelAutoReconnect, DialogActionId::StopAutoLogin);
+  OpenWindow(dialog);
+  return dialog;
+}
+
+std::shared_ptr<CurseCaptchaDialog> MainScreen::ShowCurseCaptchaDialog(const std::u16string&,
+                                                                       std::shared_ptr<GameImage> image,
+                                                                       int32_t submitCommand) {
+  auto dialog = std::make_shared<CurseCaptchaDialog>(u"", this, 0);
+  dialog->image = std::move(image);
+  dialog->submitCommand = static_cast<int8_t>(submitCommand);
+  dialog->controls.clear();
+  dialog->closeButton = dialog->CreateCloseButton();
+  dialog->okButton = dialog->AddCenterButton(Caption::agree, CurseCaptchaDialog::CloseActionId);
+  OpenWindow(dialog);
+  return dialog;
+}
+
+std::shared_ptr<CurseCaptchaDialog> MainScreen::ShowCaptchaDialog(std::shared_ptr<GameImage> image) {
+  return ShowCurseCaptchaDialog(u"", std::move(image), -44);
 }
 
 void MainScreen::ShowListDialog(std::shared_ptr<OptionList> options) {

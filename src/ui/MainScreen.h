@@ -10,6 +10,7 @@
 namespace Nuvero::Game {
 
 class GameImage;
+class CurseCaptchaDialog;
 class MessageDialog;
 class OptionList;
 
@@ -55,6 +56,13 @@ class MainScreen : public UiContainer {
   std::shared_ptr<MessageDialog> ShowConfirmDialog(const std::u16string& message, const std::u16string& title,
                                                    int32_t yesActionId, int32_t noActionId,
                                                    UiComponent* target);
+  // A countdown dialog whose one button stops the automatic re-login.
+  std::shared_ptr<MessageDialog> ShowReconnectDialog(const std::u16string& message, int32_t countdownSeconds);
+  // The picture check; the caster name is not kept.
+  std::shared_ptr<CurseCaptchaDialog> ShowCurseCaptchaDialog(const std::u16string& casterName,
+                                                             std::shared_ptr<GameImage> image,
+                                                             int32_t submitCommand);
+  std::shared_ptr<CurseCaptchaDialog> ShowCaptchaDialog(std::shared_ptr<GameImage> image);
   void ShowListDialog(std::shared_ptr<OptionList> options);
   void ShowLoading();
   void HideLoading();

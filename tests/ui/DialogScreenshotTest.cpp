@@ -1,0 +1,166 @@
+// The whole client on a small headless screen: a message dialog, a list
+// dialog and a menu popup over a window, compared with committed pictures;
+// and the disabled face of a button.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/ClientFixture.h"
+#include "app/GamePaths.h"
+#include "app/TestMainThread.h"
+#include "platform/OffscreenRenderer.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/SizedEntity.h"
+#include "support/TempDataFolder.h"
+#include "ui/Button.h"
+#include "ui/ListDialog.h"
+#include "ui/MainScreen.h"
+#include "ui/MenuPopup.h"
+#include "ui/MessageDialog.h"
+#include "ui/OptionList.h"
+#include "ui/ScrollView.h"
+#include "ui/UiWindow.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+using Engine::Platform::OffscreenRenderer;
+
+// A feature window that paints the standard frame and a blue inside.
+class BlueWindow : public Game::FeatureWindow {
+ public:
+  using FeatureWindow::FeatureWindow;
+  void Paint(Game::Graphics& g) override {
+    PaintWindowFrame(g, cx, cy, width, height, u"Cửa sổ", 2, false);
+    g.SetColor(0x2060A0);
+    g.FillRect(4, 32, width - 8, height - 36);
+  }
+};
+
+class DialogScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetClientState();
+    // A data folder of its own (the icons it caches must not reach other
+    // tests), with the packaged fonts and pictures of the build.
+    mainThread = std::make_unique<::TestMainThread>();
+    data = std::make_unique<Tests::TempDataFolder>("nuvero-dialogs");
+    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    root = std::make_unique<Main>(host);
+    host.Start(*root);
+    Game::Graphics::CreateFont();
+    Game::GameFont::InitRenderers();
+    screen = Game::DataCenter::GetInstance().currentScreen;
+    window = std::make_shared<BlueWindow>(screen.get());
+    window->SetWindowSize(300, 200);
+    screen->OpenWindow(window);
+  }
+  void TearDown() override {
+    window.reset();
+    screen.reset();
+    host.End();
+    root.reset();
+    ResetClientState();
+    // Loaded icons and the loader threads must not outlive the data folder.
+    Game::SizedEntity::ResetImageLoaderForTests();
+    Game::IconManager::ResetForTests();
+    Game::GameFont::ResetForTests();
+    Game::Graphics::ResetFontsForTests();
+    data.reset();
+    mainThread.reset();
+  }
+  void Frames(int32_t n) {
+    for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
+  }
+  // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
+  void ExpectMatchesFixture(const std::string& name) {
+    const std::string fixture = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/" + name;
+    const std::string shot = ::testing::TempDir() + name;
+    ASSERT_TRUE(host.SaveScreenshot(shot));
+    if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
+      ASSERT_TRUE(host.SaveScreenshot(fixture));
+    }
+    int w = 0, h = 0, fw = 0, fh = 0;
+    std::vector<uint8_t> pixels, expected;
+    ASSERT_TRUE(OffscreenRenderer::LoadPng(shot, w, h, pixels));
+    ASSERT_TRUE(OffscreenRenderer::LoadPng(fixture, fw, fh, expected)) << fixture;
+    ASSERT_EQ(w, fw);
+    ASSERT_EQ(h, fh);
+    int bad = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) bad += std::abs(pixels[i] - expected[i]) > 8 ? 1 : 0;
+    EXPECT_EQ(bad, 0) << name;
+  }
+  // Whether a pixel of the rectangle (screen pixels) is within 12 of the colour.
+  bool HasColourIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb) const {
+    for (int32_t y = y0; y <= y1; ++y) {
+      for (int32_t x = x0; x <= x1; ++x) {
+        const uint32_t p = host.PixelAt(x, y);
+        bool near = true;
+        for (int shift = 0; shift <= 16; shift += 8) {
+          near = near && std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                  static_cast<int>((rgb >> shift) & 0xFF)) <= 12;
+        }
+        if (near) return true;
+      }
+    }
+    return false;
+  }
+
+  std::unique_ptr<::TestMainThread> mainThread;
+  std::unique_ptr<Tests::TempDataFolder> data;
+  Engine::Platform::HeadlessHost host{320, 180};
+  std::unique_ptr<Main> root;
+  std::shared_ptr<Game::MainScreen> screen;
+  std::shared_ptr<BlueWindow> window;
+};
+
+TEST_F(DialogScreenshotTest, AMessageDialogOverAWindow) {
+  auto dialog = screen->ShowMessageDialog(u"Bạn có chắc chắn không?");
+  Frames(2);
+  ExpectMatchesFixture("message_dialog.png");
+  // The OK button's face while its image is missing: the dialog at (140, 65),
+  // the button at (63, 111), 74 x 23; a point left of its label.
+  EXPECT_EQ(host.PixelAt((140 + 63 + 6) * 2 / 3, (65 + 111 + 11) * 2 / 3) & 0xFFFFFFu, 0x753806u);
+  // The window beside it still shows its blue.
+  EXPECT_EQ(host.PixelAt(80, 100) & 0xFFFFFFu, 0x2060A0u);
+}
+
+TEST_F(DialogScreenshotTest, AListDialogWithItsSelectedRowOverAWindow) {
+  auto options = std::make_shared<Game::OptionList>(5, std::vector<std::u16string>{u"Một", u"Hai", u"Ba"});
+  screen->ShowListDialog(options);
+  auto* dialog = dynamic_cast<Game::ListDialog*>(screen->topWindow);
+  ASSERT_NE(dialog, nullptr);
+  dialog->listView->selectedIndex = 1;
+  Frames(2);
+  ExpectMatchesFixture("list_dialog.png");
+  // The selected row's fill: the dialog at (140, 35), the view at (3, 29), row 1 from y 37.
+  EXPECT_EQ(host.PixelAt((140 + 3 + 100) * 2 / 3, (35 + 29 + 37 + 30) * 2 / 3) & 0xFFFFFFu, 0x6D767Au);
+}
+
+TEST_F(DialogScreenshotTest, AMenuPopupOverAWindow) {
+  auto options = std::make_shared<Game::OptionList>(
+      5, std::vector<std::u16string>{u"Xem", u"Kết bạn", u"Mời"}, std::vector<int32_t>{1, 2, 3});
+  auto menu = Game::SizedEntity::ShowPopupMenu(window.get(), 40, 40, options);
+  menu->listView->selectedIndex = 0;
+  Frames(2);
+  ExpectMatchesFixture("menu_popup.png");
+  // The selected row's fill: the window at (90, 35), the menu at (40, 40), the view at (5, 5).
+  EXPECT_EQ(host.PixelAt((90 + 40 + 5 + 90) * 2 / 3, (35 + 40 + 5 + 3) * 2 / 3) & 0xFFFFFFu, 0x864219u);
+}
+
+TEST_F(DialogScreenshotTest, ADisabledButtonShowsItsTextInTheDisabledColour) {
+  // Two 74 x 23 buttons in the window at (90, 35): enabled at (20, 60), disabled at (120, 60).
+  auto enabled = window->AddButton(20, 60, u"MUA NGAY", window.get(), 1, 7);
+  auto disabled = window->AddButton(120, 60, u"MUA NGAY", window.get(), 2, 7);
+  disabled->SetDisabled(true);
+  Frames(2);
+  auto px = [](int32_t units) { return units * 2 / 3; };
+  EXPECT_TRUE(HasColourIn(px(110), px(95), px(184), px(118), 0xFFFFFF));
+  EXPECT_FALSE(HasColourIn(px(210), px(95), px(284), px(118), 0xFFFFFF));
+  EXPECT_TRUE(HasColourIn(px(210), px(95), px(284), px(118), 0xD0D9DE));
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
