@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
+#include "app/MainThread.h"
 #include "app/ScaleGUI.h"
 #include "app/SoundManager.h"
 #include "data/DataCenter.h"
@@ -18,6 +20,7 @@
 #include "game/GameScreen.h"
 #include "platform/HeadlessHost.h"
 #include "platform/Log.h"
+#include "support/TempDataFolder.h"
 
 namespace Nuvero::Testing {
 
@@ -83,12 +86,16 @@ class ClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
+    // Every storage root lives in a temporary folder, never the user's own.
+    Engine::Platform::MainThread::InitializeOnLoad();
+    folder.emplace("nuvero-client");
     root = std::make_unique<Main>(host);
   }
   void TearDown() override {
     host.End();
     root.reset();
     ResetClientState();
+    folder.reset();
   }
   // Starts the client and puts a recording input handler on its canvas.
   void StartWithRecordingInput() {
@@ -102,6 +109,7 @@ class ClientTest : public ::testing::Test {
   }
   void Frame() { host.AdvanceFrame(Main::TickSeconds); }
 
+  std::optional<Tests::TempDataFolder> folder;
   Engine::Platform::HeadlessHost host{1280, 720};
   std::unique_ptr<Main> root;
   RecordingInput* input = nullptr;

@@ -105,7 +105,9 @@ TEST_F(HeadlessRun, RunsTicksAndWritesAScreenshotOfTheScreenSize) {
 TEST_F(HeadlessRun, HonoursTheScreenSize) {
   const fs::path shot = dir / "small.png";
   ClientRun run =
-      RunClient("--headless --ticks 3 --screen 640x360 --screenshot '" + shot.string() + "'", dir);
+      RunClient("--headless --ticks 3 --screen 640x360 --data-dir '" + (dir / "data").string() +
+                    "' --screenshot '" + shot.string() + "'",
+                dir);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   auto head = PngHeader(shot);
   ASSERT_EQ(head.size(), 24u);

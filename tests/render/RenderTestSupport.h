@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "data/GameSettings.h"
+#include "support/TempDataFolder.h"
 #include <gtest/gtest.h>
 #include "app/MainThread.h"
 
@@ -55,7 +59,11 @@ class FakeFace : public TextFace {
 // Fresh retained layer, immediate target and screen of 240 x 135 units for each test.
 class RenderTest : public ::testing::Test {
  protected:
-  RenderTest() { ResetAll(); }
+  RenderTest() {
+    ResetAll();
+    // The settings block and anything cached live in a temporary folder.
+    folder_.emplace("nuvero-render");
+  }
   void TearDown() override {
     ResetAll();
     EncodedTexture::SetClock(nullptr);
@@ -64,6 +72,7 @@ class RenderTest : public ::testing::Test {
   static void ResetAll() {
     // The test's thread plays the main thread.
     Engine::Platform::MainThread::InitializeOnLoad();
+    GameSettings::ResetForTests();
     UguiImmediate::ResetForTests();
     Engine::Platform::RetainedRenderer::ResetForTests();
     Engine::Platform::RetainedScene::ResetForTests();
@@ -101,6 +110,9 @@ class RenderTest : public ::testing::Test {
 
   static UguiImmediateLayer& Layer(int index) { return *UguiImmediate::Instance().Layers().at(index); }
   static UguiImmediatePass& Pass(int layer, int index) { return *Layer(layer).Passes().at(index); }
+
+ private:
+  std::optional<Tests::TempDataFolder> folder_;
 };
 
 }  // namespace Nuvero::Game::Testing

@@ -41,12 +41,15 @@ class WindowStackClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
+    Engine::Platform::MainThread::InitializeOnLoad();
+    folder.emplace("nuvero-windows");
     root = std::make_unique<Main>(host);
   }
   void TearDown() override {
     host.End();
     root.reset();
     ResetClientState();
+    folder.reset();
   }
   void Frame() { host.AdvanceFrame(Main::TickSeconds); }
   // Game units (480 x 270) to the pixels of the 320 x 180 screen.
@@ -54,6 +57,7 @@ class WindowStackClientTest : public ::testing::Test {
     return Vector2{static_cast<float>(x) * 2 / 3 + 0.5f, static_cast<float>(y) * 2 / 3 + 0.5f};
   }
 
+  std::optional<Tests::TempDataFolder> folder;
   Engine::Platform::HeadlessHost host{320, 180};
   std::unique_ptr<Main> root;
 };
