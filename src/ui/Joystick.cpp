@@ -57,7 +57,8 @@ void Joystick::Paint(Graphics& g) {
   const int32_t bw = baseRect.width;
   const int32_t bh = baseRect.height;
   // While the retained HUD is up it shows the resting base itself.
-  if (held || !UguiHud::IsActive()) ResourceUtils::DrawClientIconStretched2(g, style, 0, bx, by, bw, bh);
+  if (held || !UguiHud::IsActive())
+    ResourceUtils::DrawClientIconStretched2(g, style, imageTransform, bx, by, bw, bh);
   const float previousAlpha = g.alpha;
   if (!IsLoaded(IconManager::GetClientIcon(style))) {
     // Until the icon arrives: a translucent square with a cross.
