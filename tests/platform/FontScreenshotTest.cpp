@@ -5,14 +5,13 @@
 
 #include "../render/FontTestSupport.h"
 #include "platform/OffscreenRenderer.h"
+#include "support/Fixtures.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
 
 using Engine::Platform::OffscreenRenderer;
 using Engine::Platform::RetainedRenderer;
-
-const std::string FixturePath = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/font_vietnamese.png";
 
 class FontScreenshotTest : public FontTest {};
 
@@ -47,26 +46,12 @@ TEST_F(FontScreenshotTest, VietnameseInEveryFontMatchesTheFixture) {
   target.Clear({40, 40, 60, 255});
   RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
   const auto pixels = target.ReadPixels();
-  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-    ASSERT_TRUE(target.SavePng(FixturePath));
-  }
-  int fw = 0, fh = 0;
-  std::vector<uint8_t> expected;
-  ASSERT_TRUE(OffscreenRenderer::LoadPng(FixturePath, fw, fh, expected)) << FixturePath;
-  ASSERT_EQ(fw, W);
-  ASSERT_EQ(fh, H);
-  size_t bad = 0;
-  size_t lit = 0;
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    bool differs = false;
-    for (size_t k = 0; k < 3; ++k) {
-      differs |= std::abs(static_cast<int>(pixels[i + k]) - static_cast<int>(expected[i + k])) > 24;
-    }
-    bad += differs ? 1 : 0;
-    lit += pixels[i] > 150 ? 1 : 0;
-  }
+  const auto diff = Tests::CompareWithFixture("font_vietnamese.png", W, H, pixels, 24);
+  ASSERT_TRUE(diff.loaded);
   // A little room for rasteriser versions; a missing mark or line is far more.
-  EXPECT_LT(bad, pixels.size() / 4 / 500);
+  EXPECT_LT(diff.pixelsOff, pixels.size() / 4 / 500);
+  size_t lit = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 150 ? 1 : 0;
   EXPECT_GT(lit, 5000u);  // text was drawn at all
 }
 

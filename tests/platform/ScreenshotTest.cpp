@@ -6,14 +6,13 @@
 #include "../render/RenderTestSupport.h"
 #include "platform/OffscreenRenderer.h"
 #include "render/Graphics.h"
+#include "support/Fixtures.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
 
 using Engine::Platform::OffscreenRenderer;
 using Engine::Platform::RetainedRenderer;
-
-const std::string FixturePath = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/retained_pattern.png";
 
 class ScreenshotTest : public RenderTest {};
 
@@ -60,21 +59,9 @@ TEST_F(ScreenshotTest, TestPatternMatchesTheFixture) {
   RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
   const auto pixels = target.ReadPixels();
 
-  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-    ASSERT_TRUE(target.SavePng(FixturePath));
-  }
-  int fw = 0, fh = 0;
-  std::vector<uint8_t> expected;
-  ASSERT_TRUE(OffscreenRenderer::LoadPng(FixturePath, fw, fh, expected)) << FixturePath;
-  ASSERT_EQ(fw, W);
-  ASSERT_EQ(fh, H);
-  int bad = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    if (std::abs(static_cast<int>(pixels[i]) - static_cast<int>(expected[i])) > 8) {
-      ++bad;
-    }
-  }
-  EXPECT_EQ(bad, 0);
+  const auto diff = Tests::CompareWithFixture("retained_pattern.png", W, H, pixels, 8);
+  ASSERT_TRUE(diff.loaded);
+  EXPECT_EQ(diff.channelsOff, 0u);
   // A few pixels written out: the filled rectangle, the clip edge, the outline.
   auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * W + x) * 4]; };
   EXPECT_EQ(at(10, 10)[0], 0xCC);

@@ -13,6 +13,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
 #include "ui/ListDialog.h"
@@ -76,21 +77,13 @@ class DialogScreenshotTest : public ::testing::Test {
   }
   // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
   void ExpectMatchesFixture(const std::string& name) {
-    const std::string fixture = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/" + name;
     const std::string shot = ::testing::TempDir() + name;
     ASSERT_TRUE(host.SaveScreenshot(shot));
-    if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-      ASSERT_TRUE(host.SaveScreenshot(fixture));
-    }
-    int w = 0, h = 0, fw = 0, fh = 0;
-    std::vector<uint8_t> pixels, expected;
-    ASSERT_TRUE(OffscreenRenderer::LoadPng(shot, w, h, pixels));
-    ASSERT_TRUE(OffscreenRenderer::LoadPng(fixture, fw, fh, expected)) << fixture;
-    ASSERT_EQ(w, fw);
-    ASSERT_EQ(h, fh);
-    int bad = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) bad += std::abs(pixels[i] - expected[i]) > 8 ? 1 : 0;
-    EXPECT_EQ(bad, 0) << name;
+    int w = 0, h = 0;
+    const auto pixels = Tests::PixelsOfPng(shot, w, h);
+    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
+    ASSERT_TRUE(diff.loaded) << name;
+    EXPECT_EQ(diff.channelsOff, 0u) << name;
   }
   // Whether a pixel of the rectangle (screen pixels) is within 12 of the colour.
   bool HasColourIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb) const {

@@ -7,6 +7,7 @@
 #include "app/ClientFixture.h"
 #include "platform/OffscreenRenderer.h"
 #include "render/Graphics.h"
+#include "support/Fixtures.h"
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
 #include "ui/UiWindow.h"
@@ -16,8 +17,6 @@ namespace {
 
 using Engine::Platform::OffscreenRenderer;
 using Engine::Platform::Vector2;
-
-const std::string FixturePath = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/two_windows.png";
 
 // A window that paints the plain frame and records the action ids it handles.
 class FramedWindow : public Game::UiWindow {
@@ -98,18 +97,11 @@ TEST_F(WindowStackClientTest, AClickOnTheTopWindowDispatchesItsActionAndBothWind
 
   const std::string shot = ::testing::TempDir() + "two_windows.png";
   ASSERT_TRUE(host.SaveScreenshot(shot));
-  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-    ASSERT_TRUE(host.SaveScreenshot(FixturePath));
-  }
-  int w = 0, h = 0, fw = 0, fh = 0;
-  std::vector<uint8_t> pixels, expected;
-  ASSERT_TRUE(OffscreenRenderer::LoadPng(shot, w, h, pixels));
-  ASSERT_TRUE(OffscreenRenderer::LoadPng(FixturePath, fw, fh, expected)) << FixturePath;
-  ASSERT_EQ(w, fw);
-  ASSERT_EQ(h, fh);
-  int bad = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) bad += std::abs(pixels[i] - expected[i]) > 8 ? 1 : 0;
-  EXPECT_EQ(bad, 0);
+  int w = 0, h = 0;
+  const auto pixels = Tests::PixelsOfPng(shot, w, h);
+  const auto diff = Tests::CompareWithFixture("two_windows.png", w, h, pixels, 8);
+  ASSERT_TRUE(diff.loaded);
+  EXPECT_EQ(diff.channelsOff, 0u);
   // Both windows' inner fills, each written out: the feature window's blue at
   // its left, the dialog's green in its middle.
   EXPECT_EQ(host.PixelAt(70, 100) & 0xFFFFFFu, 0x2060A0u);
