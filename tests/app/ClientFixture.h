@@ -81,9 +81,10 @@ inline void ResetClientState() {
   Game::GameSettings::ResetForTests();
 }
 
-// The whole client on a headless 1280 x 720 screen.
-class ClientTest : public ::testing::Test {
+// The whole client on a headless screen of the given size.
+class ClientTestOn : public ::testing::Test {
  protected:
+  ClientTestOn(int32_t width, int32_t height) : host(width, height) {}
   void SetUp() override {
     ResetClientState();
     // Every storage root lives in a temporary folder, never the user's own.
@@ -110,9 +111,15 @@ class ClientTest : public ::testing::Test {
   void Frame() { host.AdvanceFrame(Main::TickSeconds); }
 
   std::optional<Tests::TempDataFolder> folder;
-  Engine::Platform::HeadlessHost host{1280, 720};
+  Engine::Platform::HeadlessHost host;
   std::unique_ptr<Main> root;
   RecordingInput* input = nullptr;
+};
+
+// The whole client on a headless 1280 x 720 screen.
+class ClientTest : public ClientTestOn {
+ protected:
+  ClientTest() : ClientTestOn(1280, 720) {}
 };
 
 }  // namespace Nuvero::Testing

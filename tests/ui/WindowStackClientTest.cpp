@@ -36,29 +36,13 @@ class FramedWindow : public Game::UiWindow {
   int32_t fill_;
 };
 
-class WindowStackClientTest : public ::testing::Test {
+class WindowStackClientTest : public ClientTestOn {
  protected:
-  void SetUp() override {
-    ResetClientState();
-    Engine::Platform::MainThread::InitializeOnLoad();
-    folder.emplace("nuvero-windows");
-    root = std::make_unique<Main>(host);
-  }
-  void TearDown() override {
-    host.End();
-    root.reset();
-    ResetClientState();
-    folder.reset();
-  }
-  void Frame() { host.AdvanceFrame(Main::TickSeconds); }
+  WindowStackClientTest() : ClientTestOn(320, 180) {}
   // Game units (480 x 270) to the pixels of the 320 x 180 screen.
   static Vector2 Pixels(int32_t x, int32_t y) {
     return Vector2{static_cast<float>(x) * 2 / 3 + 0.5f, static_cast<float>(y) * 2 / 3 + 0.5f};
   }
-
-  std::optional<Tests::TempDataFolder> folder;
-  Engine::Platform::HeadlessHost host{320, 180};
-  std::unique_ptr<Main> root;
 };
 
 TEST_F(WindowStackClientTest, AClickOnTheTopWindowDispatchesItsActionAndBothWindowsShow) {
