@@ -56,6 +56,15 @@ int32_t Zoom() {
   return DataCenter::GetInstance().zoomLevel();
 }
 
+// The whole image at its own pixel size, whatever the image scale.
+void DrawAtImageSize(Graphics& g, const std::shared_ptr<GameImage>& img, int32_t rotation, int32_t x,
+                     int32_t y, int32_t anchor) {
+  const bool saved = g.ignoreImageScale;
+  g.ignoreImageScale = true;
+  g.DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, anchor);
+  g.ignoreImageScale = saved;
+}
+
 }  // namespace
 
 // clang-format off
@@ -372,10 +381,7 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
         g->DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x, y, z * info->width,
                             z * info->height, anchor);
       } else {
-        const bool saved = g->ignoreImageScale;
-        g->ignoreImageScale = true;
-        g->DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, anchor);
-        g->ignoreImageScale = saved;
+        DrawAtImageSize(*g, img, rotation, x, y, anchor);
       }
     }
     return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
@@ -407,10 +413,7 @@ IconManager::Size IconManager::DrawIconMirrored(Graphics* g, int32_t iconId, int
       const int32_t dh = info ? z * info->height : img->height;
       g->DrawRegionMirrored(img, 0, 0, img->width, img->height, rotation, x, y, dw, dh, anchor);
     } else {
-      const bool saved = g->ignoreImageScale;
-      g->ignoreImageScale = true;
-      g->DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, anchor);
-      g->ignoreImageScale = saved;
+      DrawAtImageSize(*g, img, rotation, x, y, anchor);
     }
     return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
   } catch (const std::exception&) {
