@@ -111,9 +111,7 @@ void GameCanvas::PaintTutorialPointer(Graphics&) {
 int32_t GameCanvas::StepMarquee() {
   marqueeOffset += 2;
   const int32_t r = marqueeOffset;
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
+  const int64_t seconds = Utils::DeviceTime() / 1000;
   if (r % static_cast<int32_t>(MarqueeText.size() * 50) == 0 || seconds % 60 == 0) marqueeOffset = 0;
   return r;
 }

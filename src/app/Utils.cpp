@@ -89,6 +89,10 @@ int64_t LocalOffsetMillis(int64_t utcMillis) {
 
 }  // namespace ClockDetail
 
+int64_t Utils::DeviceTime() {
+  return ClockDetail::DeviceUtcMillis();
+}
+
 int64_t Utils::Time() {
   return ClockDetail::DeviceUtcMillis() + timeAdd.load(std::memory_order_relaxed);
 }

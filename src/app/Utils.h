@@ -50,6 +50,8 @@ class Utils {
   // Connect time-out of game-server connections, in milliseconds.
   static std::atomic<int32_t> timeOut;
 
+  // The device's UTC time in Unix milliseconds, from the clock source.
+  static int64_t DeviceTime();
   // Device UTC time in Unix milliseconds plus timeAdd.
   static int64_t Time();
   static int32_t CurrentTimeSeconds();

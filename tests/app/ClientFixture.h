@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/MainThread.h"
 #include "app/ScaleGUI.h"
 #include "app/SoundManager.h"
+#include "app/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
@@ -71,6 +73,21 @@ class LogCapture {
   Engine::Platform::Log::Sink old_;
 };
 
+// The device clock runs in real time from the middle of a minute (second 30 of
+// 2023-11-14 22:13 UTC), so the greeting's restart at each whole minute never
+// falls inside a test. Undone with Utils::SetClockSource({}).
+inline void StartMidMinuteClock() {
+  constexpr int64_t MidMinuteMillis = 1'700'000'010'000;
+  const auto start = std::chrono::steady_clock::now();
+  Game::Utils::SetClockSource({[start] {
+                                 return MidMinuteMillis +
+                                        std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count();
+                               },
+                               {}});
+}
+
 inline void ResetClientState() {
   Main::ResetForTests();
   Game::AppListener::ResetForTests();
@@ -87,6 +104,7 @@ class ClientTestOn : public ::testing::Test {
   ClientTestOn(int32_t width, int32_t height) : host(width, height) {}
   void SetUp() override {
     ResetClientState();
+    StartMidMinuteClock();
     // Every storage root lives in a temporary folder, never the user's own.
     Engine::Platform::MainThread::InitializeOnLoad();
     folder.emplace("nuvero-client");
@@ -97,6 +115,7 @@ class ClientTestOn : public ::testing::Test {
     root.reset();
     ResetClientState();
     folder.reset();
+    Game::Utils::SetClockSource({});
   }
   // Starts the client and puts a recording input handler on its canvas.
   void StartWithRecordingInput() {

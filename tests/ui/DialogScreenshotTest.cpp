@@ -44,6 +44,7 @@ class DialogScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
+    StartMidMinuteClock();
     // A data folder of its own (the icons it caches must not reach other
     // tests), with the packaged fonts and pictures of the build.
     mainThread = std::make_unique<::TestMainThread>();
@@ -64,6 +65,7 @@ class DialogScreenshotTest : public ::testing::Test {
     host.End();
     root.reset();
     ResetClientState();
+    Game::Utils::SetClockSource({});
     // Loaded icons and the loader threads must not outlive the data folder.
     Game::SizedEntity::ResetImageLoaderForTests();
     Game::IconManager::ResetForTests();
