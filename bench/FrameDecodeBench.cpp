@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "net/BigEndianReader.h"
+#include "core/BigEndianReader.h"
 #include "net/MessageReceiveTask.h"
-#include "net/Zlib.h"
+#include "core/Zlib.h"
 
 using namespace Nuvero::Game;
 

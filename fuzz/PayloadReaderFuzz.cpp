@@ -5,8 +5,8 @@
 #include <exception>
 #include <vector>
 
-#include "net/DataReader.h"
-#include "net/Zlib.h"
+#include "core/DataReader.h"
+#include "core/Zlib.h"
 #include "platform/Log.h"
 
 using namespace Nuvero::Game;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/BigEndianReader.h"
+#include "core/BigEndianReader.h"
 #include "net/MessageReceiveTask.h"
 #include "platform/Log.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AppListener.h"
-#include "app/GamePaths.h"
+#include "core/GamePaths.h"
 #include "app/Main.h"
 #include "automation/DebugBridge.h"
 #include "platform/Config.h"

@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/Main.h"
-#include "app/MainThread.h"
+#include "core/MainThread.h"
 
 namespace Nuvero::Engine::Platform {
 

@@ -1,12 +1,12 @@
 #include "app/AppListener.h"
 
-#include "app/ScrambledText.h"
+#include "core/ScrambledText.h"
 
 #include "app/App.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
 #include "net/ServerMessageHandler.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Listeners.h"
+#include "core/Listeners.h"
 
 namespace Nuvero::Game {
 

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "app/BackgroundThread.h"
+#include "core/BackgroundThread.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
 #include "app/PausedUpdateTask.h"
 #include "app/ScaleGUI.h"
-#include "app/SoundManager.h"
-#include "app/Utils.h"
+#include "audio/SoundManager.h"
+#include "core/Utils.h"
 #include "automation/DebugBridge.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"

@@ -1,7 +1,7 @@
 #include "app/DesktopLauncher.h"
 
 #include "app/Main.h"
-#include "app/ModalDialogs.h"
+#include "core/ModalDialogs.h"
 
 namespace Nuvero::Platform::Desktop {
 

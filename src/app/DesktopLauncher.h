@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Listeners.h"
+#include "core/Listeners.h"
 
 namespace Nuvero::Platform::Desktop {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "game/MapNameBanner.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/Canvas.h"
-#include "render/XYEntity.h"
+#include "core/XYEntity.h"
 
 namespace Nuvero::Game {
 

@@ -4,10 +4,10 @@
 #include <unordered_set>
 
 #include "app/Canvas.h"
-#include "app/LegacyKeyCodes.h"
+#include "core/LegacyKeyCodes.h"
 #include "app/Main.h"
-#include "app/SoundManager.h"
-#include "app/Utils.h"
+#include "audio/SoundManager.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "features/ChatWindow.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/GameKeyCode.h"
-#include "app/Listeners.h"
+#include "core/GameKeyCode.h"
+#include "core/Listeners.h"
 #include "platform/Vector.h"
 
 namespace Nuvero::Game {

@@ -1,8 +1,8 @@
 #include "app/PausedUpdateTask.h"
 
-#include "app/BackgroundThread.h"
+#include "core/BackgroundThread.h"
 #include "app/Canvas.h"
-#include "app/Utils.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Game {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Listeners.h"
+#include "core/Listeners.h"
 
 namespace Nuvero::Game {
 

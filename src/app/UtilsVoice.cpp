@@ -1,10 +1,10 @@
 #include <memory>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "app/VoiceServerSettings.h"
 #include "data/DataCenter.h"
-#include "net/BigEndianReader.h"
-#include "net/BigEndianWriter.h"
+#include "core/BigEndianReader.h"
+#include "core/BigEndianWriter.h"
 #include "net/GameSocket.h"
 #include "platform/Log.h"
 

@@ -1,8 +1,8 @@
 #include "app/VoiceMessageTask.h"
 
-#include "app/AudioService.h"
-#include "app/BackgroundThread.h"
-#include "app/Utils.h"
+#include "audio/AudioService.h"
+#include "core/BackgroundThread.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Game {
 

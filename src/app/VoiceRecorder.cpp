@@ -4,10 +4,10 @@
 #include <mutex>
 
 #include "app/AppListener.h"
-#include "app/BackgroundThread.h"
-#include "app/MainThread.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/BackgroundThread.h"
+#include "core/MainThread.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "game/GameScreen.h"
 #include "game/ToastMessage.h"

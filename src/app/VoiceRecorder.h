@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/VoiceCallbacks.h"
+#include "core/VoiceCallbacks.h"
 
 namespace Nuvero::Game {
 

@@ -1,4 +1,4 @@
-#include "app/BundledResources.h"
+#include "core/BundledResources.h"
 #include "automation/AutoPlay.h"
 #include "data/CacheStore.h"
 #include "render/GameImage.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Game {
 

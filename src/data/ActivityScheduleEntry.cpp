@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Game {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <mutex>
 
-#include "app/Errors.h"
-#include "app/Utils.h"
+#include "core/Errors.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Game {
 

@@ -3,18 +3,18 @@
 #include <charconv>
 #include <filesystem>
 
-#include "app/BundledResources.h"
-#include "app/Errors.h"
-#include "app/GamePaths.h"
+#include "core/BundledResources.h"
+#include "core/Errors.h"
+#include "core/GamePaths.h"
 #include "app/Main.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/CacheFile.h"
 #include "data/DataCenter.h"
-#include "net/DataReader.h"
+#include "core/DataReader.h"
 #include "platform/Log.h"
 #include "render/GameImage.h"
-#include "render/ImageHeader.h"
+#include "core/ImageHeader.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/RestartScreen.h"
 

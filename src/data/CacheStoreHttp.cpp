@@ -4,10 +4,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app/Errors.h"
-#include "app/MainThread.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/Errors.h"
+#include "core/MainThread.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "net/Session.h"

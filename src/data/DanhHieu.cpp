@@ -1,9 +1,9 @@
 #include "data/DanhHieu.h"
 
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "data/DecimalParser.h"
+#include "core/DecimalParser.h"
 #include "data/ItemTemplate.h"
 
 namespace Nuvero::Game {

@@ -4,8 +4,8 @@
 
 #include "app/AppListener.h"
 #include "app/Main.h"
-#include "app/MainThread.h"
-#include "app/TextUtils.h"
+#include "core/MainThread.h"
+#include "core/TextUtils.h"
 #include "data/CacheStore.h"
 #include "data/SkillClan.h"
 #include "game/GameScreen.h"
@@ -16,7 +16,7 @@
 #include "screens/PreGameScreen.h"
 #include "screens/Server.h"
 #include "ui/TutorialPointer.h"
-#include "world/EffectTemplate.h"
+#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 

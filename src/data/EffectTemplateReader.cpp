@@ -4,11 +4,11 @@
 
 #include "data/DataCenter.h"
 #include "data/GameDataCount.h"
-#include "net/DataReader.h"
-#include "world/AnimEffectTemplate.h"
-#include "world/CompositeEffectTemplate.h"
-#include "world/ProjectileEffectTemplate.h"
-#include "world/SkillEffectTemplate.h"
+#include "core/DataReader.h"
+#include "data/AnimEffectTemplate.h"
+#include "data/CompositeEffectTemplate.h"
+#include "data/ProjectileEffectTemplate.h"
+#include "data/SkillEffectTemplate.h"
 
 namespace Nuvero::Game {
 

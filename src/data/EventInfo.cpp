@@ -1,6 +1,6 @@
 #include "data/EventInfo.h"
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 
 namespace Nuvero::Game {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Errors.h"
-#include "net/DataReader.h"
+#include "core/Errors.h"
+#include "core/DataReader.h"
 
 namespace Nuvero::Game {
 

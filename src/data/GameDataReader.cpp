@@ -1,7 +1,7 @@
 // The game data file: container, sections 1 to 10.
 #include <memory>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
@@ -14,8 +14,8 @@
 #include "data/ItemTemplate.h"
 #include "data/MapTemplate.h"
 #include "data/Task.h"
-#include "net/DataReader.h"
-#include "world/EffectTemplate.h"
+#include "core/DataReader.h"
+#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 

@@ -6,7 +6,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataTypeItemBody.h"
-#include "data/DecimalParser.h"
+#include "core/DecimalParser.h"
 #include "data/GameDataCount.h"
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
@@ -14,9 +14,9 @@
 #include "data/SkillClan.h"
 #include "data/SkillTemplate.h"
 #include "data/WorldMapNode.h"
-#include "net/DataReader.h"
-#include "render/IconImageInfo.h"
-#include "world/PartLayer.h"
+#include "core/DataReader.h"
+#include "data/IconImageInfo.h"
+#include "data/PartLayer.h"
 
 namespace Nuvero::Game {
 

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameDataCount.h"
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
 #include "data/SkillClan.h"
-#include "net/DataReader.h"
+#include "core/DataReader.h"
 #include "platform/Log.h"
-#include "world/SpriteFrame.h"
+#include "data/SpriteFrame.h"
 
 namespace Nuvero::Game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "app/Main.h"
 #include "data/CacheStore.h"
 #include "platform/Log.h"

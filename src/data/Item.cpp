@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Errors.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataNameClass.h"
 #include "data/DataTypeItemBody.h"
-#include "data/DecimalParser.h"
+#include "core/DecimalParser.h"
 #include "data/GameTable.h"
 #include "data/ItemTemplate.h"
-#include "net/Message.h"
+#include "core/Message.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/TextUtils.h"
-#include "data/DecimalParser.h"
+#include "core/TextUtils.h"
+#include "core/DecimalParser.h"
 
 namespace Nuvero::Game {
 

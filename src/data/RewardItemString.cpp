@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Errors.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
-#include "data/DecimalParser.h"
+#include "core/DecimalParser.h"
 #include "data/GameTable.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"

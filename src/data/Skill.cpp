@@ -1,6 +1,6 @@
 #include "data/Skill.h"
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameTable.h"

@@ -1,7 +1,7 @@
 #include "data/Task.h"
 
-#include "app/Utils.h"
-#include "data/DecimalParser.h"
+#include "core/Utils.h"
+#include "core/DecimalParser.h"
 #include "data/RewardItemString.h"
 #include "game/GameScreen.h"
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/Errors.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
-#include "data/DecimalParser.h"
+#include "core/DecimalParser.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
-#include "net/DataReader.h"
-#include "net/Message.h"
+#include "core/DataReader.h"
+#include "core/Message.h"
 #include "platform/Log.h"
-#include "world/EffectTemplate.h"
+#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 

@@ -4,7 +4,7 @@
 #include "data/DataCenter.h"
 #include "data/GameDataCount.h"
 #include "data/MapTemplate.h"
-#include "net/DataReader.h"
+#include "core/DataReader.h"
 
 namespace Nuvero::Game {
 

@@ -1,7 +1,7 @@
 #include "net/GameService.h"
 
-#include "app/TextUtils.h"
-#include "net/Message.h"
+#include "core/TextUtils.h"
+#include "core/Message.h"
 #include "net/Session.h"
 
 namespace Nuvero::Game {

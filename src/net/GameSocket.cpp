@@ -1,9 +1,9 @@
 #include "net/GameSocket.h"
 
-#include "app/Errors.h"
-#include "app/Utils.h"
-#include "net/BigEndianReader.h"
-#include "net/BigEndianWriter.h"
+#include "core/Errors.h"
+#include "core/Utils.h"
+#include "core/BigEndianReader.h"
+#include "core/BigEndianWriter.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "net/ByteStream.h"
+#include "core/ByteStream.h"
 #include "platform/TcpSocket.h"
 
 namespace Nuvero::Game {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {

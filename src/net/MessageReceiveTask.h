@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "net/BigEndianReader.h"
-#include "net/Message.h"
-#include "net/Zlib.h"
+#include "core/BigEndianReader.h"
+#include "core/Message.h"
+#include "core/Zlib.h"
 
 namespace Nuvero::Game {
 

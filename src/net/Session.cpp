@@ -2,14 +2,14 @@
 
 #include <thread>
 
-#include "app/BackgroundThread.h"
-#include "app/Errors.h"
-#include "app/MainThread.h"
-#include "app/Utils.h"
+#include "core/BackgroundThread.h"
+#include "core/Errors.h"
+#include "core/MainThread.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "net/GameSocket.h"
-#include "net/Message.h"
+#include "core/Message.h"
 #include "net/MovementFrame.h"
 #include "platform/Log.h"
 

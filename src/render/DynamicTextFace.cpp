@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace Nuvero::Engine::Rendering {
 

@@ -1,6 +1,6 @@
 #include "render/EncodedTexture.h"
 
-#include "app/MainThread.h"
+#include "core/MainThread.h"
 
 #include <chrono>
 #include <deque>

@@ -12,7 +12,7 @@
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedElements.h"
 #include "platform/RetainedTypes.h"
-#include "render/ImageHeader.h"
+#include "core/ImageHeader.h"
 
 namespace Nuvero::Game {
 

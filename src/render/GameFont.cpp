@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <unordered_set>
 
-#include "app/Errors.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "render/Graphics.h"

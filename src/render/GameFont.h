@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/ConcurrentMap.h"
+#include "core/ConcurrentMap.h"
 #include "render/RichTextLayout.h"
 #include "render/TextFace.h"
 

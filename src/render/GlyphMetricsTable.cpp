@@ -3,10 +3,10 @@
 #include <charconv>
 #include <vector>
 
-#include "app/BundledResources.h"
-#include "app/Errors.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/BundledResources.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Engine::Rendering {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/BundledResources.h"
-#include "app/GamePaths.h"
-#include "app/Utils.h"
+#include "core/BundledResources.h"
+#include "core/GamePaths.h"
+#include "core/Utils.h"
 #include "platform/TtfFont.h"
 #include "render/BitmapTextFace.h"
 #include "render/DynamicTextFace.h"

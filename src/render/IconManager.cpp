@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "app/Main.h"
-#include "app/MainThread.h"
-#include "app/Utils.h"
+#include "core/MainThread.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
-#include "render/IconImageInfo.h"
+#include "data/IconImageInfo.h"
 #include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
 

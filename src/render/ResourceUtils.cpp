@@ -4,14 +4,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/BundledResources.h"
-#include "app/Errors.h"
-#include "app/GamePaths.h"
-#include "app/MainThread.h"
-#include "app/Utils.h"
+#include "core/BundledResources.h"
+#include "core/Errors.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "net/DataReader.h"
+#include "core/DataReader.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"

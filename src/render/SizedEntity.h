@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "render/BlockingQueue.h"
+#include "core/BlockingQueue.h"
 #include "render/ResourceRequest.h"
-#include "render/XYEntity.h"
+#include "core/XYEntity.h"
 
 namespace Nuvero::Game {
 

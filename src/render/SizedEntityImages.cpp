@@ -5,10 +5,10 @@
 #include <chrono>
 #include <mutex>
 
-#include "app/BackgroundThread.h"
+#include "core/BackgroundThread.h"
 #include "app/Main.h"
-#include "app/MainThread.h"
-#include "app/Utils.h"
+#include "core/MainThread.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "features/quests/MapWindow.h"

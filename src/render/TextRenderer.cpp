@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/ConcurrentMap.h"
+#include "core/ConcurrentMap.h"
 #include "render/TextFace.h"
 #include "render/TextTag.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace Nuvero::Game {
 

@@ -1,6 +1,6 @@
 #include "render/UguiPanel.h"
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "platform/RetainedRenderer.h"
 
 namespace Nuvero::Game {

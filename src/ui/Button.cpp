@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/GameSound.h"
-#include "app/SoundManager.h"
-#include "app/Utils.h"
+#include "audio/GameSound.h"
+#include "audio/SoundManager.h"
+#include "core/Utils.h"
 #include "game/GameScreen.h"
 #include "screens/SettingsTab.h"
 #include "ui/JoystickKnob.h"

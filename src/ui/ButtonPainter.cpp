@@ -1,6 +1,6 @@
 // The look of a button by style. Every style without a rule of its own is the
 // client icon with that id, so new icon buttons need no code here.
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"

@@ -1,6 +1,6 @@
 #include "ui/CheckBox.h"
 
-#include "app/SoundManager.h"
+#include "audio/SoundManager.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"

@@ -1,7 +1,7 @@
 #include "ui/DisconnectDialog.h"
 
 #include "app/AppListener.h"
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"

@@ -1,6 +1,6 @@
 #include "ui/KeyState.h"
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 
 namespace Nuvero::Game {
 

@@ -1,6 +1,6 @@
 #include "ui/LoadingDialog.h"
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"

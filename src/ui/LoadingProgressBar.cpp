@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/AppListener.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/AppListener.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "net/GameService.h"

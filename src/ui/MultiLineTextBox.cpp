@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"

@@ -1,6 +1,6 @@
 #include "ui/OptionList.h"
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace Nuvero::Game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"

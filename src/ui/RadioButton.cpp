@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/SoundManager.h"
+#include "audio/SoundManager.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/SoundManager.h"
-#include "app/Utils.h"
+#include "audio/SoundManager.h"
+#include "core/Utils.h"
 #include "render/Graphics.h"
 
 namespace Nuvero::Game {

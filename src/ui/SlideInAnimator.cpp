@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace Nuvero::Game {
 

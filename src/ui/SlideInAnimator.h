@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "render/SizedEntity.h"
-#include "render/XYEntity.h"
+#include "core/XYEntity.h"
 
 namespace Nuvero::Game {
 

@@ -2,7 +2,7 @@
 
 #include "app/AppListener.h"
 #include "app/Main.h"
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "screens/ImageQualityWindow.h"

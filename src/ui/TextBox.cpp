@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/Clipboard.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/Clipboard.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"

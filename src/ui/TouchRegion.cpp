@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "ui/ScrollView.h"
 
 namespace Nuvero::Game {

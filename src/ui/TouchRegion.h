@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/XYEntity.h"
+#include "core/XYEntity.h"
 
 namespace Nuvero::Game {
 

@@ -1,6 +1,6 @@
 #include "ui/UiComponent.h"
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "render/Graphics.h"
 #include "ui/ScrollView.h"
 #include "ui/UiContainer.h"

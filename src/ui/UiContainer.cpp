@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "game/HudPanel.h"
 #include "ui/Button.h"

@@ -4,9 +4,9 @@
 
 #include "app/InputHandler.h"
 #include "app/Main.h"
-#include "app/ModalDialogs.h"
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/ModalDialogs.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"

@@ -8,9 +8,9 @@
 
 #include "app/DesktopLauncher.h"
 #include "app/Main.h"
-#include "app/SoftKeyboardInput.h"
-#include "app/TestMainThread.h"
-#include "app/UrlOpener.h"
+#include "core/SoftKeyboardInput.h"
+#include "core/TestMainThread.h"
+#include "core/UrlOpener.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {

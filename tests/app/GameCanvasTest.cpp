@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientFixture.h"
-#include "app/SoftKeyboardInput.h"
+#include "core/SoftKeyboardInput.h"
 #include "ui/MainScreen.h"
 #include "ui/UiWindow.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientFixture.h"
-#include "app/Errors.h"
-#include "app/LegacyKeyCodes.h"
-#include "app/TestMainThread.h"
+#include "core/Errors.h"
+#include "core/LegacyKeyCodes.h"
+#include "core/TestMainThread.h"
 #include "platform/KeyCode.h"
 #include "screens/LoginPCScreen.h"
 #include "support/TempDataFolder.h"

@@ -3,10 +3,10 @@
 #include <thread>
 
 #include "app/App.h"
-#include "app/BackgroundThread.h"
+#include "core/BackgroundThread.h"
 #include "app/ClientFixture.h"
-#include "app/MainThread.h"
-#include "app/ModalDialogs.h"
+#include "core/MainThread.h"
+#include "core/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Utils.h"
-#include "render/XYEntity.h"
+#include "core/Utils.h"
+#include "core/XYEntity.h"
 
 using Nuvero::Game::Utils;
 using Nuvero::Game::XYEntity;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/TextUtils.h"
-#include "app/Utils.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 
 using Nuvero::Game::TextExtensions;
 using Nuvero::Game::TextUtils;

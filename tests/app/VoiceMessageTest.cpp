@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "AudioTestSupport.h"
+#include "audio/AudioTestSupport.h"
 #include "app/VoiceMessageTask.h"
 #include "app/VoiceRecorder.h"
 #include "data/DataCenter.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GamePaths.h"
-#include "app/TestMainThread.h"
-#include "app/Utils.h"
+#include "core/GamePaths.h"
+#include "core/TestMainThread.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"

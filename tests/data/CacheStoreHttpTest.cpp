@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "app/MainThread.h"
+#include "core/MainThread.h"
 #include "data/CacheFixture.h"
 #include "data/CacheStore.h"
 #include "render/IconManager.h"

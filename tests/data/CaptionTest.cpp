@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "CaptionQuoted.h"
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 
 using Nuvero::Game::TextUtils;
 using Nuvero::Game::Localization::Caption;

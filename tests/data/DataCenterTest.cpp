@@ -6,7 +6,7 @@
 #include "net/Session.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/Server.h"
-#include "world/EffectTemplate.h"
+#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "data/DataCenter.h"
 #include "data/GameDataFixture.h"
 #include "data/MapTemplate.h"
-#include "net/DataReader.h"
-#include "world/AnimEffectTemplate.h"
-#include "world/CompositeEffectTemplate.h"
-#include "world/ProjectileEffectTemplate.h"
-#include "world/SkillEffectTemplate.h"
+#include "core/DataReader.h"
+#include "data/AnimEffectTemplate.h"
+#include "data/CompositeEffectTemplate.h"
+#include "data/ProjectileEffectTemplate.h"
+#include "data/SkillEffectTemplate.h"
 
 namespace Nuvero::Game {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/ItemOption.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "data/CacheFixture.h"
 
 namespace Nuvero::Game {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GameDataFixture.h"
-#include "app/Errors.h"
-#include "app/TextUtils.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
 #include "data/Item.h"
 #include "data/SkillTemplate.h"
 

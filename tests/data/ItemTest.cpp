@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "GameDataFixture.h"
-#include "app/Errors.h"
-#include "app/TextUtils.h"
+#include "core/Errors.h"
+#include "core/TextUtils.h"
 #include "data/DataTypeItemBody.h"
-#include "net/Message.h"
+#include "core/Message.h"
 #include "render/Graphics.h"
 #include "world/AnimEffect.h"
 

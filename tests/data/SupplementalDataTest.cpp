@@ -15,8 +15,8 @@
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "support/LocalHttpServer.h"
-#include "world/AnimEffectTemplate.h"
-#include "world/EffectTemplate.h"
+#include "data/AnimEffectTemplate.h"
+#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 namespace {

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "data/DataCenter.h"
 #include "data/GameDataFixture.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
-#include "net/Message.h"
+#include "core/Message.h"
 #include "platform/Log.h"
-#include "world/EffectTemplate.h"
+#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameDataFixture.h"
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "data/DataTemplateAchievement.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "NetTestSupport.h"
-#include "app/Errors.h"
-#include "net/BigEndianReader.h"
-#include "net/BigEndianWriter.h"
-#include "net/ModifiedUtf8.h"
+#include "core/Errors.h"
+#include "core/BigEndianReader.h"
+#include "core/BigEndianWriter.h"
+#include "core/ModifiedUtf8.h"
 
 namespace Nuvero::Game {
 namespace {

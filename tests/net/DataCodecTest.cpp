@@ -3,10 +3,10 @@
 #include <set>
 
 #include "NetTestSupport.h"
-#include "app/Errors.h"
-#include "net/CharsetString.h"
-#include "net/DataReader.h"
-#include "net/DataWriter.h"
+#include "core/Errors.h"
+#include "core/CharsetString.h"
+#include "core/DataReader.h"
+#include "core/DataWriter.h"
 #include "render/GameFont.h"
 
 namespace Nuvero::Game {

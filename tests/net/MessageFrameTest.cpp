@@ -2,9 +2,9 @@
 #include <zlib.h>
 
 #include "NetTestSupport.h"
-#include "app/Errors.h"
-#include "net/BigEndianReader.h"
-#include "net/Message.h"
+#include "core/Errors.h"
+#include "core/BigEndianReader.h"
+#include "core/Message.h"
 #include "net/MessageReceiveTask.h"
 #include "net/MovementFrame.h"
 

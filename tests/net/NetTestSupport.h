@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/ByteStream.h"
+#include "core/ByteStream.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game::Testing {

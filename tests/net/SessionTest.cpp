@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "SessionTestSupport.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "game/GameScreen.h"
-#include "net/Message.h"
+#include "core/Message.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
 

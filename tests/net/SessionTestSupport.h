@@ -6,12 +6,12 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-#include "app/TestMainThread.h"
+#include "core/TestMainThread.h"
 #include "support/TempDataFolder.h"
 
 #include "data/DataCenter.h"
 #include "net/IMessageHandler.h"
-#include "net/Message.h"
+#include "core/Message.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/Zlib.h"
+#include "core/Zlib.h"
 #include "testserver/ClientFrameSplitter.h"
 #include "testserver/ServerFrames.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FontTestSupport.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "platform/Log.h"
 #include "platform/TtfFont.h"
 #include "render/BitmapTextFace.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "RenderTestSupport.h"
-#include "app/GamePaths.h"
-#include "app/TextUtils.h"
+#include "core/GamePaths.h"
+#include "core/TextUtils.h"
 #include "render/GameFont.h"
 #include "render/GlyphMetricsTable.h"
 #include "render/Graphics.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "app/TestMainThread.h"
-#include "app/Utils.h"
+#include "core/TestMainThread.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"

@@ -4,7 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "render/IconManager.h"
-#include "render/ImageHeader.h"
+#include "core/ImageHeader.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

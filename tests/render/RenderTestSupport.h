@@ -5,7 +5,7 @@
 #include "data/GameSettings.h"
 #include "support/TempDataFolder.h"
 #include <gtest/gtest.h>
-#include "app/MainThread.h"
+#include "core/MainThread.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "platform/RetainedNode.h"
 #include "render/ColorConvert.h"
 #include "render/Graphics.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GamePaths.h"
-#include "app/Utils.h"
+#include "core/GamePaths.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 
 namespace Nuvero::Tests {

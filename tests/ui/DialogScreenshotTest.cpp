@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
-#include "app/GamePaths.h"
-#include "app/TestMainThread.h"
+#include "core/GamePaths.h"
+#include "core/TestMainThread.h"
 #include "platform/OffscreenRenderer.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"

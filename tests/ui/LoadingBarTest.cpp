@@ -4,7 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "app/AppListener.h"
-#include "app/TestMainThread.h"
+#include "core/TestMainThread.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
-#include "app/Clipboard.h"
+#include "core/Clipboard.h"
 #include "ui/MultiLineTextBox.h"
 #include "ui/TextBox.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "ui/MainScreen.h"
 #include "ui/UiWindow.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TextUtils.h"
+#include "core/TextUtils.h"
 #include "platform/PlatformTexture.h"
 #include "platform/TtfFont.h"
 #include "render/Graphics.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "net/DataWriter.h"
-#include "net/Zlib.h"
+#include "core/DataWriter.h"
+#include "core/Zlib.h"
 
 namespace Nuvero::Tools {
 

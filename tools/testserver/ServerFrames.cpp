@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "net/Zlib.h"
+#include "core/Zlib.h"
 
 namespace Nuvero::Tools::ServerFrames {
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/BigEndianReader.h"
+
+namespace Nuvero::Game {
+
+// Reads message payloads and record files: the big-endian primitives through
+// `dis`, plus character-table strings and length-prefixed byte arrays. Past
+// the end of in-memory data it gives zeros and empty strings.
+class DataReader {
+ public:
+  explicit DataReader(std::vector<uint8_t> data);
+  explicit DataReader(std::shared_ptr<BigEndianReader> stream);
+  explicit DataReader(std::shared_ptr<ByteSource> stream);
+
+  int16_t ReadUnsignedByte();
+  // A signed 32-bit length, then that many bytes. A length above the bytes
+  // left is refused: nothing more is read and the result is empty.
+  std::vector<uint8_t> ReadByteArray();
+  std::span<uint8_t> Read(std::span<uint8_t> buffer, int offset, int length);
+  std::vector<uint8_t> ReadAvailable();
+  std::u16string ReadUTF();
+  void Close();
+
+  std::shared_ptr<BigEndianReader> dis;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,242 @@
+// Utils: file paths, whole-file reads and writes, digests, Base64 and the client restart.
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <unordered_map>
+
+#include "core/Errors.h"
+#include "core/GamePaths.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
+#include "data/DataCenter.h"
+#include "render/IconManager.h"
+#include "screens/StoryScreen.h"
+#include "ui/StartupLoadingBar.h"
+
+namespace Nuvero::Game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex gPathsMutex;
+std::unordered_map<std::string, std::string>& ResolvedFilePaths() {
+  static std::unordered_map<std::string, std::string> paths;
+  return paths;
+}
+
+// The memoised path of key, computing it outside the lock; the first stored value wins.
+template <typename Compute>
+std::string Memoised(const std::string& key, Compute compute) {
+  {
+    std::lock_guard lock(gPathsMutex);
+    auto it = ResolvedFilePaths().find(key);
+    if (it != ResolvedFilePaths().end()) return it->second;
+  }
+  std::string value = compute();
+  std::lock_guard lock(gPathsMutex);
+  return ResolvedFilePaths().emplace(key, std::move(value)).first->second;
+}
+
+std::mutex gRestarterMutex;
+std::function<void()> gCanvasRestarter;
+
+}  // namespace
+
+std::string Utils::GetInternalFile(const std::string& path) {
+  return Memoised("internal" + path, [&path] {
+    const bool mobile = GamePaths::IsMobilePlatform();
+    std::string relative = path;
+    if (path.find_first_of("/\\") != std::string::npos) {
+      for (char& c : relative) {
+        if (mobile && c == '\\') c = '/';
+        if (!mobile && c == '/') c = '\\';
+      }
+    } else {
+      relative = (mobile ? "resource/" : "resource\\") + path;
+    }
+    return GamePaths::Internal(relative);
+  });
+}
+
+std::string Utils::GetLocalFile(const std::string& path) {
+  return Memoised("local" + path, [&path] { return GamePaths::Local(path); });
+}
+
+void Utils::ResetForTests() {
+  std::lock_guard lock(gPathsMutex);
+  ResolvedFilePaths().clear();
+}
+
+std::optional<Utils::Bytes> Utils::Read(const std::string& path) {
+  try {
+    const fs::path file = GamePaths::Resolve(path);
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const auto length = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    Bytes bytes(static_cast<size_t>(length));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+int32_t Utils::ReadLength(const std::string& path) {
+  const std::optional<Bytes> bytes = Read(path);
+  return bytes ? static_cast<int32_t>(bytes->size()) : 0;
+}
+
+void Utils::Write(const std::string& path, const Bytes& data) {
+  try {
+    const fs::path file = GamePaths::Resolve(path);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  } catch (const std::exception&) {
+    // Best effort by design: callers have nothing to do about a failed write.
+  }
+}
+
+void Utils::WriteOwnerOnly(const std::string& fullPath, const Bytes& data) {
+  const fs::path file(fullPath);
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  // Write a sibling first and rename it over the file, so that a failed write
+  // never leaves a half-written record behind.
+  const std::string temporary = fullPath + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) throw IOException("Cannot write " + fullPath + ": " + std::strerror(errno));
+  ::fchmod(fd, S_IRUSR | S_IWUSR);  // an older sibling may have had wider rights
+  size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      throw IOException("Cannot write " + fullPath + ": " + reason);
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0 || ::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(temporary.c_str());
+    throw IOException("Cannot write " + fullPath + ": " + reason);
+  }
+}
+
+std::string Utils::Md5Hex(std::string_view utf8) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  if (EVP_Digest(utf8.data(), utf8.size(), digest.data(), &length, EVP_md5(), nullptr) != 1)
+    throw InvalidOperationException("MD5 digest failed.");
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < length; ++i) {
+    out.push_back(kHex[digest[i] >> 4]);
+    out.push_back(kHex[digest[i] & 0x0F]);
+  }
+  return out;
+}
+
+std::string Utils::Md5Hex(std::u16string_view text) {
+  return Md5Hex(TextUtils::ToUtf8(text));
+}
+
+namespace {
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+}  // namespace
+
+std::string Utils::Base64Encode(const Bytes& data) {
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < data.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, data.size() - i);
+    uint32_t group = uint32_t{data[i]} << 16;
+    if (n > 1) group |= uint32_t{data[i + 1]} << 8;
+    if (n > 2) group |= data[i + 2];
+    out.push_back(kBase64Alphabet[(group >> 18) & 0x3F]);
+    out.push_back(kBase64Alphabet[(group >> 12) & 0x3F]);
+    out.push_back(n > 1 ? kBase64Alphabet[(group >> 6) & 0x3F] : '=');
+    out.push_back(n > 2 ? kBase64Alphabet[group & 0x3F] : '=');
+  }
+  return out;
+}
+
+std::optional<Utils::Bytes> Utils::Base64Decode(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  Bytes out;
+  out.reserve(text.size() / 4 * 3);
+  for (size_t i = 0; i < text.size(); i += 4) {
+    const bool last = i + 4 == text.size();
+    int values[4];
+    int padding = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = text[i + static_cast<size_t>(k)];
+      if (c == '=' && last && k >= 2) {
+        values[k] = 0;
+        ++padding;
+        continue;
+      }
+      if (padding > 0) return std::nullopt;  // data after padding
+      values[k] = Base64Value(c);
+      if (values[k] < 0) return std::nullopt;
+    }
+    const uint32_t group = (uint32_t(values[0]) << 18) | (uint32_t(values[1]) << 12) |
+                           (uint32_t(values[2]) << 6) | uint32_t(values[3]);
+    out.push_back(static_cast<uint8_t>(group >> 16));
+    if (padding < 2) out.push_back(static_cast<uint8_t>(group >> 8));
+    if (padding < 1) out.push_back(static_cast<uint8_t>(group));
+  }
+  return out;
+}
+
+void Utils::SetCanvasRestarter(std::function<void()> restarter) {
+  std::lock_guard lock(gRestarterMutex);
+  gCanvasRestarter = std::move(restarter);
+}
+
+void Utils::RestartClient() {
+  StartupLoadingBar::isReload = true;
+  try {
+    IconManager::DisposeAllIcons();
+    std::function<void()> restart;
+    {
+      std::lock_guard lock(gRestarterMutex);
+      restart = gCanvasRestarter;
+    }
+    if (restart) restart();
+  } catch (const std::exception&) {
+    // Swallowed: the restart screen stays current and the client keeps running.
+  }
+}
+
+bool Utils::IsStoryDialogShowing() {
+  const auto& screen = DataCenter::GetInstance().currentScreen;
+  return screen != nullptr && dynamic_cast<const StoryScreen*>(screen.get()) != nullptr;
+}
+
+}  // namespace Nuvero::Game
