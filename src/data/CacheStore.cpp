@@ -62,6 +62,11 @@ void RefuseKey(std::string_view what, std::string_view key) {
   Log::Warning("[Nuvero-IO] " + std::string(what) + ": khóa không hợp lệ \"" + std::string(key) + "\"");
 }
 
+// Saved accounts: readable by their owner only.
+bool HoldsSecret(std::string_view key) {
+  return key.starts_with("arr_acc");
+}
+
 std::optional<std::vector<uint8_t>> NonEmpty(std::optional<std::vector<uint8_t>> data) {
   if (data && data->empty()) return std::nullopt;
   return data;
@@ -211,7 +216,7 @@ bool CacheStore::TryWrite(const std::string& key, const std::vector<uint8_t>& da
     auto file = CacheFile::OpenLocal(LocalPath(key), true);
     if (!file) throw IOException("Cannot open the cache file of " + key);
     if (key == "arr_iconimage" && file->GetSize() > 0) return true;
-    file->WriteAll(data);
+    file->WriteAll(data, HoldsSecret(key));
     return true;
   } catch (const std::exception& e) {
     Utils::Println(e);

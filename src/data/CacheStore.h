@@ -32,6 +32,8 @@ class CacheStore {
   // File-name prefixes that survive DeleteAll.
   static const std::vector<std::string> PreservedCachePrefixes;
   static constexpr int32_t DownloadChunkSize = 524288;
+  // A download announced or grown past this is dropped (held in memory whole).
+  static constexpr uint64_t MaxDownloadBytes = 64ull << 20;
   static constexpr const char* BrowserUserAgent =
       "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
       "Chrome/102.0.0.0 Safari/537.36";
