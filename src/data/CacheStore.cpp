@@ -279,10 +279,17 @@ std::unique_ptr<DataReader> CacheStore::CreateReader(const std::string& key) {
   return std::make_unique<DataReader>(std::move(*data));
 }
 
+void CacheStore::LogDamagedRecord(const std::string& key, size_t expectedLength, size_t foundLength) {
+  Log::Warning("[Nuvero-IO] Bản ghi hỏng \"" + key + "\": cần " + std::to_string(expectedLength) + " bytes, có " +
+               std::to_string(foundLength) + " bytes");
+}
+
 std::optional<std::vector<int16_t>> CacheStore::ReadShortRecord(const std::string& key, size_t count) {
   try {
-    auto reader = CreateReader(key);
-    if (!reader) return std::nullopt;
+    auto data = Read(key);
+    if (!data) return std::nullopt;
+    if (data->size() != count * 2) LogDamagedRecord(key, count * 2, data->size());
+    auto reader = std::make_unique<DataReader>(std::move(*data));
     std::vector<int16_t> values(count);
     for (auto& value : values) value = reader->dis->ReadInt16();
     return values;

@@ -118,6 +118,9 @@ class CacheStore {
   // Keys a pack may write: the image families client_icon_N, char_icon_N, tree_N, c_N,
   // mapmini_N, mapsmall_N, mapscale_N and font_N.
   static bool IsPackImageKey(std::string_view key);
+  // One warning line for a stored record of the wrong length, before its reader
+  // falls back to what it does with such a record.
+  static void LogDamagedRecord(const std::string& key, size_t expectedLength, size_t foundLength);
 
  private:
   static std::string LocalPath(const std::string& key);
