@@ -389,6 +389,10 @@ class GameService {
   static void SendWithIndexList(std::shared_ptr<Message> message, ItemSlots items);
   static void SendWithSlotList(std::shared_ptr<Message> message, ItemSlots items);
   static void SendGearUpgrade(std::shared_ptr<Message> message, int containerType, int index, ItemSlots gems);
+  // Short strength, chakra, mp and hp points (the player's and the disciple's).
+  static void SendPotentialPoints(std::shared_ptr<Message> message, int strength, int chakra, int mp, int hp);
+  // Byte skill index, bool pay with gold (the player's and the disciple's beast skills).
+  static void SendBeastSkillChoice(std::shared_ptr<Message> message, int skillIndex, bool payWithGold);
   // A disciple request: sub-command `action` of command -119, then the disciple's id.
   static std::shared_ptr<Message> CreateDiscipleRequest(int action, int32_t discipleId);
 };

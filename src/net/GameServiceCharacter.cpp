@@ -5,6 +5,21 @@
 
 namespace Nuvero::Game {
 
+void GameService::SendPotentialPoints(std::shared_ptr<Message> message, int strength, int chakra, int mp,
+                                      int hp) {
+  message->WriteShort(strength);
+  message->WriteShort(chakra);
+  message->WriteShort(mp);
+  message->WriteShort(hp);
+  Send(std::move(message));
+}
+
+void GameService::SendBeastSkillChoice(std::shared_ptr<Message> message, int skillIndex, bool payWithGold) {
+  message->WriteByte(skillIndex);
+  message->WriteBoolean(payWithGold);
+  Send(std::move(message));
+}
+
 void GameService::ViewPlayerInfo(std::u16string_view playerName) {
   SendWithText(Create(34), playerName);
 }
@@ -18,12 +33,7 @@ void GameService::RequestCharStats(std::u16string_view characterName) {
 }
 
 void GameService::AddPotentialPoints(int strength, int chakra, int mp, int hp) {
-  auto message = Create(62);
-  message->WriteShort(strength);
-  message->WriteShort(chakra);
-  message->WriteShort(mp);
-  message->WriteShort(hp);
-  Send(message);
+  SendPotentialPoints(Create(62), strength, chakra, mp, hp);
 }
 
 void GameService::RequestCharSummary(std::u16string_view characterName) {
@@ -54,17 +64,11 @@ void GameService::OpenInnateTalentSlot(int slotIndex, int currencyType) {
 }
 
 void GameService::UpgradeBeastSkill(int skillIndex, bool payWithGold) {
-  auto message = Create(-123, -28);
-  message->WriteByte(skillIndex);
-  message->WriteBoolean(payWithGold);
-  Send(message);
+  SendBeastSkillChoice(Create(-123, -28), skillIndex, payWithGold);
 }
 
 void GameService::RemoveBeastSkill(int skillIndex, bool payWithGold) {
-  auto message = Create(-123, -26);
-  message->WriteByte(skillIndex);
-  message->WriteBoolean(payWithGold);
-  Send(message);
+  SendBeastSkillChoice(Create(-123, -26), skillIndex, payWithGold);
 }
 
 void GameService::ExpandBeastSkillSlots(int skillIndex) {

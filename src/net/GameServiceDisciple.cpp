@@ -46,11 +46,7 @@ void GameService::RequestDisciplePotential(int32_t discipleId) {
 void GameService::AddDisciplePotentialPoints(int32_t discipleId, int strength, int chakra, int mp, int hp) {
   auto message = CreateDiscipleRequest(1, discipleId);
   message->WriteByte(DisciplePotentialAdd);
-  message->WriteShort(strength);
-  message->WriteShort(chakra);
-  message->WriteShort(mp);
-  message->WriteShort(hp);
-  Send(message);
+  SendPotentialPoints(message, strength, chakra, mp, hp);
 }
 
 void GameService::SendDiscipleSkillAction(int32_t discipleId, int action, int skillTemplateId) {
@@ -77,17 +73,11 @@ void GameService::RequestDiscipleBeastSkills(int32_t discipleId) {
 }
 
 void GameService::UpgradeDiscipleBeastSkill(int32_t discipleId, int skillIndex, bool payWithGold) {
-  auto message = CreateDiscipleRequest(9, discipleId);
-  message->WriteByte(skillIndex);
-  message->WriteBoolean(payWithGold);
-  Send(message);
+  SendBeastSkillChoice(CreateDiscipleRequest(9, discipleId), skillIndex, payWithGold);
 }
 
 void GameService::RemoveDiscipleBeastSkill(int32_t discipleId, int skillIndex, bool payWithGold) {
-  auto message = CreateDiscipleRequest(10, discipleId);
-  message->WriteByte(skillIndex);
-  message->WriteBoolean(payWithGold);
-  Send(message);
+  SendBeastSkillChoice(CreateDiscipleRequest(10, discipleId), skillIndex, payWithGold);
 }
 
 void GameService::ForgeDiscipleEquipment(ItemSlots materials, int equipmentType, int32_t level, int element,
