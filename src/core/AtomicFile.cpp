@@ -100,7 +100,9 @@ void AtomicFile::Write(const std::string& path, std::span<const uint8_t> data, b
   if (target.filename().empty()) throw IOException("Cannot write " + path + ": not a file name");
   std::error_code error;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  const mode_t mode = ownerOnly ? (S_IRUSR | S_IWUSR) : (S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  // Without ownerOnly the process's umask decides, as for any file it creates.
+  const mode_t mode =
+      ownerOnly ? (S_IRUSR | S_IWUSR) : (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
   std::string temporary;
   int fd = -1;
   // A name left over by a dead process with a reused pid is skipped, never truncated.

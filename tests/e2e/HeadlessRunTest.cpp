@@ -179,18 +179,23 @@ TEST_F(HeadlessRun, RefusesBadOptionValuesAndConfigFilesWithOneLine) {
   }
 }
 
-TEST_F(HeadlessRun, StartUpRemovesTemporaryFilesOfDeadWriters) {
+TEST_F(HeadlessRun, StartUpRemovesTemporaryFilesOfDeadWritersAndACleanExitLogsNoWarning) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
   const fs::path records = dir / "data" / "data" / "quillorbe" / "1";
   fs::create_directories(records);
-  const fs::path stale = records / ("arr_config.qorvex.nvtmp-" + std::to_string(child) + "-0");
+  const fs::path stale = records / ("arr_server.qorvex.nvtmp-" + std::to_string(child) + "-0");
   std::ofstream(stale) << "half a record";
-  std::ofstream(records / "arr_config.qorvex") << "whole";
-  ASSERT_EQ(RunClient("--headless --ticks 1 --data-dir '" + (dir / "data").string() + "'", dir).exitCode, 0);
+  std::ofstream(records / "arr_server.qorvex") << "whole";
+  const ClientRun run = RunClient("--headless --ticks 1 --data-dir '" + (dir / "data").string() + "'", dir);
+  ASSERT_EQ(run.exitCode, 0);
   EXPECT_FALSE(fs::exists(stale));
-  EXPECT_TRUE(fs::exists(records / "arr_config.qorvex"));
+  // A clean exit says so at info level, with no stack trace.
+  EXPECT_NE(run.errors.find("[info] [Nuvero-Session] Close"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("StackTrace"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("[warning]"), std::string::npos) << run.errors;
+  EXPECT_TRUE(fs::exists(records / "arr_server.qorvex"));
 }
 
 }  // namespace
