@@ -11,7 +11,8 @@
 #include "game/GameScreen.h"
 #include "net/Session.h"
 #include "platform/Config.h"
-#include "render/GameFont.h"
+#include "render/IconManager.h"
+#include "data/IconImageInfo.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/PreGameScreen.h"
 #include "screens/Server.h"
@@ -157,13 +158,28 @@ void DataCenter::Logout() {
   isLoggingOut = true;
 }
 
+namespace {
+std::function<void()>& GameDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+}  // namespace
+
+void DataCenter::SetGameDataLoader(std::function<void()> loader) {
+  GameDataLoader() = std::move(loader);
+}
+
 void DataCenter::LoadGameDataAsync() {
   isGameDataLoaded = false;
   isClientImagesLoaded = false;
-  // The load's first step: the text renderers of the game fonts, on the main
-  // thread. Reading or downloading the file on the "Nuvero game data load"
-  // thread joins with the start-up screens.
-  Engine::Platform::MainThread::Post([] { GameFont::InitRenderers(); });
+  if (GameDataLoader()) GameDataLoader()();
+}
+
+void DataCenter::ReloadBaseImages() {
+  AppListener::ReloadBackgrounds();
+  for (const auto& [id, info] : GetInstance().clientImageIndex) {
+    if (info && info->packIndex <= 1 && !IconManager::clientIcons.contains(id)) IconManager::PreloadClientIcon(id);
+  }
 }
 
 bool DataCenter::IsDataReady() {

@@ -101,6 +101,9 @@ class Graphics {
   explicit Graphics(ImmediateDrawTarget* target);
 
   static int32_t Zoom();
+  // The display size in screen pixels: the world size of the layout once set, else the screen's.
+  static int32_t GetDisplayWidth();
+  static int32_t GetDisplayHeight();
   static int32_t WideViewBaseZoom() { return 4; }
 
   void BeginFrame(Vector2 worldSize, Vector2 viewOrigin, Vector2 viewScale);
