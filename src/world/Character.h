@@ -24,6 +24,7 @@ class Character {
   bool IsMe() const { return this == GetInstance().get(); }
   int32_t Level() const { return level; }
 
+  int32_t idEntity = 0;
   std::u16string name;
   int8_t gioiTinh = 0;
   int8_t idhe = 0;
