@@ -8,6 +8,7 @@
 namespace Nuvero::Game {
 
 class Item;
+class Message;
 
 // Stand-in until the entity tree is built: what the item and template records
 // read of a character.
@@ -23,6 +24,12 @@ class Character {
   }
   bool IsMe() const { return this == GetInstance().get(); }
   int32_t Level() const { return level; }
+  Character() = default;
+  explicit Character(int32_t entityId) : idEntity(entityId) {}
+  // Reads one character record of the character list or of another player
+  // (CharacterInfoRecord): the fields the pre-game screens show are kept, the
+  // worn items, effects and titles are read past until the world reads them.
+  void Read(Message& msg);
 
   int32_t idEntity = 0;
   std::u16string name;
@@ -32,6 +39,20 @@ class Character {
   int32_t mp = 0;
   int32_t mpFull = 0;
   int32_t level = 0;
+  int8_t status = 0;
+  int8_t idClass = 0;
+  int8_t typePK = 0;
+  int8_t lvPk = 0;
+  int32_t speedMove = 0;
+  int64_t hp = 0;
+  int64_t hpFull = 0;
+  int64_t exp = 0;
+  int16_t x = 0;
+  int16_t y = 0;
+  int8_t statusGD = 0;
+  int32_t selectDanhHieu = 0;
+  int8_t rank = 0;
+  int32_t selectCaiTrang = 0;
   // Worn items of the first and second equipment set, by slot; empty slots are null.
   std::vector<std::shared_ptr<Item>> arrItemBody;
   std::vector<std::shared_ptr<Item>> arrItemBody2;
