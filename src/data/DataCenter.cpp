@@ -6,9 +6,11 @@
 #include "app/Main.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/SkillClan.h"
 #include "game/GameScreen.h"
+#include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "render/IconManager.h"
@@ -153,9 +155,13 @@ void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
 }
 
 void DataCenter::Logout() {
-  // The log-out request and the loading overlay join when the request builders and the
-  // screen container have them.
   isLoggingOut = true;
+  try {
+    GameService::Logout();
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+  if (currentScreen) currentScreen->ShowLoading();
 }
 
 namespace {

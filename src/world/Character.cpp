@@ -72,4 +72,14 @@ void Character::Read(Message& msg) {
   selectCaiTrang = static_cast<int32_t>(msg.ReadByte()) & 0x7FF;
 }
 
+void Character::ReadMe(Message& msg) {
+  username = msg.ReadUTF();
+  idEntity = msg.ReadInt();
+  name = msg.ReadUTF();
+  gioiTinh = msg.ReadByte();
+  idChar = msg.ReadByte();
+  idhe = msg.ReadByte();
+  idClass = msg.ReadByte();
+}
+
 }  // namespace Nuvero::Game

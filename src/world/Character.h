@@ -30,6 +30,10 @@ class Character {
   // (CharacterInfoRecord): the fields the pre-game screens show are kept, the
   // worn items, effects and titles are read past until the world reads them.
   void Read(Message& msg);
+  // Reads the head of the player's own record (OwnCharacterRecord): account,
+  // entity id, name, gender, look, element and class; the rest joins with the world.
+  void ReadMe(Message& msg);
+  std::u16string username;
 
   int32_t idEntity = 0;
   std::u16string name;

@@ -1,0 +1,23 @@
+#include "app/ClientMessageHandlers.h"
+
+#include "app/AppListener.h"
+#include "data/DataCenter.h"
+#include "net/CommandTable.h"
+#include "net/ServerMessageHandler.h"
+#include "screens/AccountMessages.h"
+#include "screens/LoginPCScreen.h"
+#include "world/Character.h"
+
+namespace Nuvero::Game {
+
+void ClientMessageHandlers::Install() {
+  auto& table = CommandTable::GetInstance();
+  AccountMessages::Register(table);
+
+  auto& hooks = ServerMessageHandler::hooks;
+  hooks.exitApp = [] { AppListener::Exit(); };
+  hooks.isCharacterInPlay = [] { return Character::GetInstance()->idEntity > 0; };
+  hooks.showNewLoginScreen = [] { DataCenter::GetInstance().SetScreen(LoginPCScreen::CreateScreen()); };
+}
+
+}  // namespace Nuvero::Game
