@@ -58,6 +58,7 @@ DataCenter& DataCenter::GetInstance() {
 
 void DataCenter::ResetForTests() {
   Slot().reset();
+  autoLoginState = 0;
 }
 
 DataCenter::DataCenter() {
