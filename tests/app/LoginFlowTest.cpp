@@ -87,7 +87,8 @@ class LoginFlowTest : public ClientTest {
     return out;
   }
   void Screenshot(const char* name) {
-    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR")) host.SaveScreenshot(std::string(dir) + "/" + name);
+    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))
+      host.SaveScreenshot(std::string(dir) + "/" + name);
   }
   // A tap in the middle of the screen, through the canvas's input handler.
   void Tap() {

@@ -132,7 +132,8 @@ std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame)
   if (frame.cmd == -122 && *sub == -127) {
     // Select: sbyte slot.
     const int slot = reader.dis->ReadSByte();
-    if (slot < 0 || slot >= static_cast<int>(account.characters.size())) return {Dialog(u"Nhân vật không tồn tại.")};
+    if (slot < 0 || slot >= static_cast<int>(account.characters.size()))
+      return {Dialog(u"Nhân vật không tồn tại.")};
     session.character = slot;
     return EnterCharacter(account, account.characters[static_cast<size_t>(slot)]);
   }
@@ -147,8 +148,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame)
       }
     }
     if (account.characters.size() >= 4) return {Dialog(u"Mỗi tài khoản chỉ được tạo tối đa 4 nhân vật.")};
-    Character created{nextId_++, name, look, static_cast<int8_t>(look % 2), static_cast<int8_t>(look < 5 ? look : look - 5),
-                      false};
+    Character created{
+        nextId_++, name, look, static_cast<int8_t>(look % 2), static_cast<int8_t>(look < 5 ? look : look - 5),
+        false};
     account.characters.push_back(created);
     session.character = static_cast<int>(account.characters.size()) - 1;
     DataWriter report;
