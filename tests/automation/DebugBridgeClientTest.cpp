@@ -15,8 +15,8 @@
 #include "automation/DebugLog.h"
 #include "net/Session.h"
 #include "platform/PlatformTexture.h"
-#include "platform/TcpSocket.h"
 #include "render/Graphics.h"
+#include "support/BridgeRequest.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
@@ -28,8 +28,6 @@ namespace Nuvero::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Platform::IpAddress;
-using Engine::Platform::TcpSocket;
 using Game::Debugging::DebugBridge;
 using nlohmann::json;
 using namespace std::chrono_literals;
@@ -91,28 +89,16 @@ class DebugBridgeClientTest : public ClientTest {
     ClientTest::TearDown();
   }
 
-  // The raw answer to the bytes of one request.
-  static std::string Exchange(int port, const std::string& request) {
-    auto socket = TcpSocket::Connect({*IpAddress::Parse("127.0.0.1"), port}, 5000);
-    socket->SetReadTimeout(20000);
-    socket->Write(reinterpret_cast<const uint8_t*>(request.data()), request.size());
-    socket->ShutdownSend();
-    std::string answer;
-    uint8_t buffer[4096];
-    for (size_t got; (got = socket->Read(buffer, sizeof buffer)) > 0;)
-      answer.append(reinterpret_cast<char*>(buffer), got);
-    return answer;
-  }
   // Sends the request while frames are painted, and returns the body.
   std::string Request(const std::string& request) {
-    auto answer = std::async(std::launch::async,
-                             [port = DebugBridge::port, request] { return Exchange(port, request); });
+    auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
+      return Tests::ExchangeOnLoopback(port, request);
+    });
     for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) Frame();
     std::string raw = answer.get();
-    const size_t body = raw.find("\r\n\r\n");
     EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u)
         << raw;
-    return body == std::string::npos ? raw : raw.substr(body + 4);
+    return Tests::BodyOf(raw);
   }
   json Get(const std::string& target) {
     return json::parse(Request("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "automation/DebugLog.h"
+#include "support/BridgeRequest.h"
 
 namespace Nuvero::Game::Debugging {
 namespace {
@@ -188,6 +189,37 @@ TEST_F(DebugBridgeTest, RawSendChecksItsParametersAndNotesWhatWasAsked) {
   EXPECT_EQ(DebugLog::NoteLines()[0].substr(13), "gui tay cmd=133 utf=hi hex=0a 0b");
   EXPECT_EQ(DebugBridge::Dispatch("/key?code=x"), R"({"ok":false,"error":"thieu code"})");
   EXPECT_EQ(DebugBridge::Dispatch("/tap?x=5"), R"({"ok":false,"error":"thieu toa do x,y"})");
+}
+
+TEST_F(DebugBridgeTest, ConnectionsServedAtOnceAreCapped) {
+  const fs::path shots = fs::temp_directory_path() / ("nuvero-cap-" + std::to_string(::getpid()));
+  DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0", "-debugShotDir", shots.string()});
+  DebugBridge::Start();
+  ASSERT_TRUE(DebugBridge::enabled);
+  ASSERT_TRUE(fs::is_directory(shots));
+  using Engine::Platform::IpAddress;
+  using Engine::Platform::TcpSocket;
+  // Clients that connect and send nothing keep their request threads waiting.
+  std::vector<std::unique_ptr<TcpSocket>> silent;
+  for (int i = 0; i < DebugBridge::MaxConnections; ++i)
+    silent.push_back(TcpSocket::Connect({*IpAddress::Parse("127.0.0.1"), DebugBridge::port}, 5000));
+  EXPECT_EQ(Tests::BodyOf(Tests::ExchangeOnLoopback(DebugBridge::port, "GET /ping HTTP/1.1\r\n\r\n")),
+            R"({"ok":false,"error":"qua nhieu yeu cau cung luc"})");
+  // One of them finishing makes room again.
+  silent.front()->ShutdownSend();
+  uint8_t byte;
+  while (silent.front()->Read(&byte, 1) > 0) {
+  }
+  silent.front().reset();
+  std::string answer;
+  for (int i = 0; i < 200; ++i) {
+    answer = Tests::BodyOf(Tests::ExchangeOnLoopback(DebugBridge::port, "GET /ping HTTP/1.1\r\n\r\n"));
+    if (answer.find("\"ok\":true") != std::string::npos) break;
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(answer.substr(0, 10), R"({"ok":true)");
+  DebugBridge::ResetForTests();
+  fs::remove_all(shots);
 }
 
 }  // namespace
