@@ -6,6 +6,19 @@ std::atomic<DebugFeed::CommandSink> DebugFeed::sent_{nullptr};
 std::atomic<DebugFeed::CommandSink> DebugFeed::received_{nullptr};
 std::atomic<DebugFeed::ErrorSink> DebugFeed::error_{nullptr};
 
+namespace {
+template <typename Sink, typename Argument>
+void Feed(const std::atomic<Sink>& slot, const Argument& argument) {
+  Sink sink = slot.load(std::memory_order_acquire);
+  if (sink == nullptr) return;
+  try {
+    sink(argument);
+  } catch (...) {
+    // A log that cannot take a line never stops the caller.
+  }
+}
+}  // namespace
+
 void DebugFeed::Install(CommandSink sent, CommandSink received, ErrorSink error) {
   received_.store(received, std::memory_order_release);
   error_.store(error, std::memory_order_release);
@@ -19,33 +32,15 @@ void DebugFeed::Uninstall() {
 }
 
 void DebugFeed::Sent(int32_t command) {
-  auto sink = sent_.load(std::memory_order_acquire);
-  if (sink == nullptr) return;
-  try {
-    sink(command);
-  } catch (...) {
-    // A log that cannot take a line never stops the caller.
-  }
+  Feed(sent_, command);
 }
 
 void DebugFeed::Received(int32_t command) {
-  auto sink = received_.load(std::memory_order_acquire);
-  if (sink == nullptr) return;
-  try {
-    sink(command);
-  } catch (...) {
-    // A log that cannot take a line never stops the caller.
-  }
+  Feed(received_, command);
 }
 
 void DebugFeed::Error(const std::exception& error) {
-  auto sink = error_.load(std::memory_order_acquire);
-  if (sink == nullptr) return;
-  try {
-    sink(error);
-  } catch (...) {
-    // A log that cannot take a line never stops the caller.
-  }
+  Feed(error_, error);
 }
 
 }  // namespace Nuvero::Game

@@ -162,22 +162,24 @@ void TcpSocket::Write(const uint8_t* buffer, size_t count) {
   }
 }
 
-void TcpSocket::SetReadTimeout(int timeoutMilliseconds) {
+namespace {
+// SO_RCVTIMEO or SO_SNDTIMEO; 0 or less waits without limit.
+void SetTimeout(int fd, int option, int timeoutMilliseconds) {
   timeval wait{};
   if (timeoutMilliseconds > 0) {
     wait.tv_sec = timeoutMilliseconds / 1000;
     wait.tv_usec = (timeoutMilliseconds % 1000) * 1000;
   }
-  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  setsockopt(fd, SOL_SOCKET, option, &wait, sizeof wait);
+}
+}  // namespace
+
+void TcpSocket::SetReadTimeout(int timeoutMilliseconds) {
+  SetTimeout(fd_, SO_RCVTIMEO, timeoutMilliseconds);
 }
 
 void TcpSocket::SetWriteTimeout(int timeoutMilliseconds) {
-  timeval wait{};
-  if (timeoutMilliseconds > 0) {
-    wait.tv_sec = timeoutMilliseconds / 1000;
-    wait.tv_usec = (timeoutMilliseconds % 1000) * 1000;
-  }
-  setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  SetTimeout(fd_, SO_SNDTIMEO, timeoutMilliseconds);
 }
 
 void TcpSocket::ShutdownSend() {
