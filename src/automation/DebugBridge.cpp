@@ -28,7 +28,7 @@ using Engine::Platform::ThreadHandle;
 
 std::atomic<bool> DebugBridge::enabled{false};
 std::atomic<int64_t> DebugBridge::frame{0};
-DebugCanvas* DebugBridge::canvas = nullptr;
+std::atomic<DebugCanvas*> DebugBridge::canvas{nullptr};
 std::string DebugBridge::shotDirectory;
 int32_t DebugBridge::port = 0;
 std::shared_ptr<DebugBridgeRunner> DebugBridge::runner;

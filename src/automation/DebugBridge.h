@@ -127,7 +127,8 @@ class DebugBridge {
 
   static std::atomic<bool> enabled;
   static std::atomic<int64_t> frame;
-  static DebugCanvas* canvas;
+  // Written on the main thread; "/ping" reads it on a request thread.
+  static std::atomic<DebugCanvas*> canvas;
   static std::string shotDirectory;
   static int32_t port;
   static std::shared_ptr<DebugBridgeRunner> runner;

@@ -41,7 +41,7 @@ std::string DebugBridge::Dispatch(std::string_view target) {
       json.OpenObject()
           .Put("ok", true)
           .Put("frame", frame.load())
-          .Put("ready", canvas != nullptr)
+          .Put("ready", canvas.load() != nullptr)
           .CloseObject();
       return json.ToString();
     }
@@ -77,13 +77,13 @@ std::string DebugBridge::Tap(int32_t x, int32_t y, bool raw, int32_t hold) {
   }
   OnRender(
       [x, y] {
-        if (canvas != nullptr) canvas->OnPointerPressed(x, y);
+        if (DebugCanvas* target = canvas.load()) target->OnPointerPressed(x, y);
         return Ok();
       },
       0);
   OnRender(
       [x, y] {
-        if (canvas != nullptr) canvas->OnPointerReleased(x, y);
+        if (DebugCanvas* target = canvas.load()) target->OnPointerReleased(x, y);
         return Ok();
       },
       std::max(0, hold));
@@ -128,13 +128,13 @@ std::string DebugBridge::Key(int32_t code) {
   if (code == Missing) return Error("thieu code");
   OnRender(
       [code] {
-        if (canvas != nullptr) canvas->OnKeyPressed(code);
+        if (DebugCanvas* target = canvas.load()) target->OnKeyPressed(code);
         return Ok();
       },
       0);
   OnRender(
       [code] {
-        if (canvas != nullptr) canvas->OnKeyReleased(code);
+        if (DebugCanvas* target = canvas.load()) target->OnKeyReleased(code);
         return Ok();
       },
       KeyHoldMilliseconds);
