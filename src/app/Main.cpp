@@ -13,6 +13,7 @@
 #include "automation/AutoPlay.h"
 #include "automation/DebugBridge.h"
 #include "automation/DebugBridgeRunner.h"
+#include "core/AtomicFile.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/ModalDialogs.h"
@@ -116,6 +117,8 @@ void Main::OnStart() {
   ConfigurePlayer();
   ConfigureCamera();
   GamePaths::Initialize();
+  // Records half-written by a client that was killed: nothing will ever finish them.
+  AtomicFile::RemoveStaleTemporaries(GamePaths::LocalRoot());
   Debugging::DebugBridgeRunner::SetHost(&host);
   Debugging::DebugBridge::SetQuit([] { Nuvero::Engine::Platform::App::Quit(); });
   Debugging::DebugBridge::Start();
