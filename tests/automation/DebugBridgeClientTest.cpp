@@ -172,6 +172,17 @@ TEST_F(DebugBridgeClientTest, RawSendsReachTheServerAndThePacketLogShowsBothWays
     std::this_thread::sleep_for(1ms);
   }
   ASSERT_TRUE(Game::Session::GetInstance().IsConnected());
+  // The server's greeting is dispatched on a tick.
+  auto received = [] {
+    for (const auto& line : Game::Debugging::DebugLog::PacketLines())
+      if (line.ends_with(" IN  cmd=-29")) return true;
+    return false;
+  };
+  for (int i = 0; i < 2000 && !received(); ++i) {
+    Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(received());
 
   EXPECT_EQ(Get("/send?cmd=133&hex=0a:0B+ff"), (json{{"ok", true}}));
   ASSERT_TRUE(server.WaitForFrames(3));
