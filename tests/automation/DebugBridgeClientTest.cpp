@@ -116,6 +116,7 @@ class DebugBridgeClientTest : public ClientTest {
 
 TEST_F(DebugBridgeClientTest, PingStateAndTheInputRoutesDriveTheTopWindow) {
   EXPECT_EQ(Request("GET /ping HTTP/1.1\r\n\r\n").find(R"("ok":true)"), 1u);
+  Frame();
   auto ping = Get("/ping");
   EXPECT_EQ(ping["ready"], true);
   EXPECT_GT(ping["frame"].get<int64_t>(), 0);
