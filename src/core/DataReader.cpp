@@ -33,6 +33,7 @@ std::vector<uint8_t> DataReader::ReadByteArray() {
   if (length > left) {
     Log::Warning("[Nuvero-IO] ReadByteArray: độ dài " + std::to_string(length) + " vượt quá " +
                  std::to_string(left) + " bytes còn lại, bỏ qua.");
+    dis->MarkRanPastEnd();
     return {};
   }
   std::vector<uint8_t> data(static_cast<size_t>(length));
