@@ -1,7 +1,7 @@
 #include "core/DataReader.h"
 
-#include "core/Errors.h"
 #include "core/CharsetString.h"
+#include "core/Errors.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {

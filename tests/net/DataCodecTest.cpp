@@ -7,10 +7,10 @@
 
 #include "NetTestSupport.h"
 #include "core/BigEndianReader.h"
-#include "core/Errors.h"
 #include "core/CharsetString.h"
 #include "core/DataReader.h"
 #include "core/DataWriter.h"
+#include "core/Errors.h"
 #include "render/GameFont.h"
 
 namespace Nuvero::Game {
