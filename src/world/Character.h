@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "world/Entity.h"
+#include "world/StandingEntity.h"
 
 namespace Nuvero::Game {
 
 class Item;
 
 // Stand-in until the player character is built: what the item and template
-// records read of a character, on the entity base (box from its size, layer 3).
-class Character : public Entity {
+// records read of a character, on the standing entity base.
+class Character : public StandingEntity {
  public:
   // An animated title picture.
   class DanhHieuByQorvex {};
@@ -26,16 +26,7 @@ class Character : public Entity {
   bool IsMe() const { return this == GetInstance().get(); }
   int32_t Level() const { return level; }
 
-  int32_t GetLeft() const override { return cx - width / 2; }
-  int32_t GetRight() const override { return cx + width / 2; }
-  int32_t GetTop() const override { return cy - height; }
-  int32_t GetBottom() const override { return cy; }
-  void PaintEntity(Graphics&) override {}
-  void PaintInfo(Graphics&) override {}
-  int32_t GetLayer() const override { return 3; }
   std::optional<std::u16string> GetDisplayName() const override { return name; }
-  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
-  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
 
   std::u16string name;
   int8_t gioiTinh = 0;

@@ -3,30 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/Entity.h"
+#include "world/StandingEntity.h"
 
 namespace Nuvero::Game {
 
 class MobTemplate;
 
-// Stand-in until the monsters are built: what the game-data readers use, on the entity
-// base (box from its size).
-class Mob : public Entity {
+// Stand-in until the monsters are built: what the game-data readers
+// use, on the standing entity base.
+class Mob : public StandingEntity {
  public:
   // Fills a template's missing sprite frames, sequences and size from the body tables, or
   // copies them from another monster template with the same body index.
   static void EnsureTemplateFrames(const std::shared_ptr<MobTemplate>& templ);
-
-  int32_t GetLeft() const override { return cx - width / 2; }
-  int32_t GetRight() const override { return cx + width / 2; }
-  int32_t GetTop() const override { return cy - height; }
-  int32_t GetBottom() const override { return cy; }
-  void PaintEntity(Graphics&) override {}
-  void PaintInfo(Graphics&) override {}
-  int32_t GetLayer() const override { return 3; }
-  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
-  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
-  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
 };
 
 }  // namespace Nuvero::Game
