@@ -42,7 +42,8 @@ std::vector<uint8_t> DataReader::ReadByteArray() {
 }
 
 std::span<uint8_t> DataReader::Read(std::span<uint8_t> buffer, int offset, int length) {
-  dis->Read(buffer, offset, length);
+  const int got = dis->Read(buffer, offset, length);
+  if (got < length && dis->BaseStream()->IsInMemory()) dis->MarkRanPastEnd();
   return buffer;
 }
 

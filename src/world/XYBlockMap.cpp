@@ -1,5 +1,6 @@
 #include "world/XYBlockMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/Utils.h"
@@ -37,7 +38,16 @@ class NearestCrossing {
   bool Offer(const BlockMap::Points& points) {
     for (size_t k = 0; k + 1 < points.size(); ++k) {
       if (!points[k] || !points[k + 1]) return false;
-      auto crossing = Utils::IntersectSegments(start, end, *points[k], *points[k + 1]);
+      const XYEntity& a = *points[k];
+      const XYEntity& b = *points[k + 1];
+      // A crossing must lie within both segments' ranges: an edge wholly beside
+      // the ray, or wholly above or below it, cannot give one (the same answer
+      // as intersecting it, without the arithmetic).
+      if (std::max(a.cx, b.cx) < start.cx || std::min(a.cx, b.cx) > start.cx) continue;
+      if (std::max(a.cy, b.cy) < std::min(start.cy, end.cy) ||
+          std::min(a.cy, b.cy) > std::max(start.cy, end.cy))
+        continue;
+      auto crossing = Utils::IntersectSegments(start, end, a, b);
       if (!crossing) continue;
       const int64_t distance = std::abs(int64_t{crossing->cy} - fromY);
       if (!best || distance < bestDistance) {

@@ -162,6 +162,13 @@ TEST(DataReaderTest, RanPastEndCoversStringsAndRefusedByteArrays) {
   cutUtf8.ReadUTF();
   EXPECT_TRUE(cutUtf8.RanPastEnd());
 
+  Bytes buffer(4);
+  DataReader cutRead(B({1, 2, 3}));
+  cutRead.Read(buffer, 0, 3);
+  EXPECT_FALSE(cutRead.RanPastEnd());
+  cutRead.Read(buffer, 0, 1);
+  EXPECT_TRUE(cutRead.RanPastEnd());
+
   DataReader wholeText(B({0x01, 0x2A}));
   EXPECT_EQ(wholeText.ReadUTF(), u"a");
   EXPECT_FALSE(wholeText.RanPastEnd());

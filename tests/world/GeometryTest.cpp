@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "WorldTestSupport.h"
+#include "core/Utils.h"
 #include "world/DataBlockMap.h"
 #include "world/XYBlockMap.h"
 
@@ -153,6 +155,46 @@ TEST(XYBlockMapTest, FindGroundBelow) {
   EXPECT_EQ(blocks->FindGroundBelow(100, 100), nullptr);
   // Without any installed world: 0 x 0, no platforms.
   EXPECT_EQ(XYBlockMap().FindGroundBelow(1, 1, 0, {}), nullptr);
+}
+
+// The search against the plain rule, written out: every crossing of every edge
+// in collection order, the first of the nearest kept. Random polygons, lines
+// and starts, with slanted, vertical and overlapping edges among them.
+TEST(XYBlockMapTest, FindGroundBelowEqualsTheFullScan) {
+  Utils::SeedRandom(2029);
+  auto blocks = std::make_shared<XYBlockMap::BlockArray>();
+  std::vector<std::shared_ptr<BlockMap>> floors;
+  auto randomLine = [](int32_t points) {
+    auto line = std::make_shared<BlockMap>();
+    for (int32_t i = 0; i < points; ++i)
+      line->arrayXY.push_back(XYEntity::Create(Utils::NextInt(0, 300), Utils::NextInt(0, 200)));
+    return line;
+  };
+  for (int32_t i = 0; i < 12; ++i) blocks->push_back(randomLine(2 + Utils::NextInt(5)));
+  for (int32_t i = 0; i < 12; ++i) floors.push_back(randomLine(2 + Utils::NextInt(2)));
+  floors.push_back(Poly({{40, 90}, {40, 150}}));  // vertical, on a start's own x
+  const XYBlockMap set(blocks);
+  int32_t hits = 0;
+  for (int32_t q = 0; q < 400; ++q) {
+    const int32_t x = q % 100 == 0 ? 40 : Utils::NextInt(-10, 310), y = Utils::NextInt(-10, 210);
+    const XYEntity from(x, y), to(x, 200 + 10);
+    std::shared_ptr<XYEntity> expected;
+    auto offer = [&](const BlockMap& line) {
+      for (const auto& point : line.GetIntersections(from, to)) {
+        if (!expected || std::abs(point->cy - y) < std::abs(expected->cy - y)) expected = point;
+      }
+    };
+    for (const auto& block : *blocks) offer(*block);
+    for (const auto& line : floors) offer(*line);
+    const auto found = set.FindGroundBelow(x, y, 200, floors);
+    ASSERT_EQ(found == nullptr, expected == nullptr) << x << ", " << y;
+    if (found) {
+      ++hits;
+      EXPECT_EQ(found->cx, expected->cx) << x << ", " << y;
+      EXPECT_EQ(found->cy, expected->cy) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(hits, 100);
 }
 
 TEST(DataBlockMapTest, StartsEmpty) {

@@ -12,8 +12,10 @@ namespace Nuvero::Game::Testing {
 // A map for world tests, installed for the life of the object.
 class FakeWorld : public WorldState {
  public:
-  FakeWorld(int32_t width, int32_t height) : maxX(width), maxY(height) { WorldState::Install(this); }
-  ~FakeWorld() override { WorldState::Install(nullptr); }
+  FakeWorld(int32_t width, int32_t height) : maxX(width), maxY(height), previous(&WorldState::Current()) {
+    WorldState::Install(this);
+  }
+  ~FakeWorld() override { WorldState::Install(previous); }
 
   int32_t MapMaxX() const override { return maxX; }
   int32_t MapMaxY() const override { return maxY; }
@@ -28,6 +30,9 @@ class FakeWorld : public WorldState {
   std::vector<std::shared_ptr<BlockMap>> platforms;
   bool hasTarget = false;
   int32_t mobOrder = 0;
+
+ private:
+  const WorldState* previous;
 };
 
 // A point list from (x, y) pairs.
