@@ -10,7 +10,7 @@
 #include "ui/TextBox.h"
 #include "ui/UiWindow.h"
 #include "world/AnimEffect.h"
-#include "world/Character.h"
+#include "world/EntityComparators.h"
 #include "world/Mob.h"
 
 namespace Nuvero::Game {
@@ -136,10 +136,8 @@ void GameScreen::OnBackPressed() {
 }
 
 int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
-  const auto me = Character::GetInstance();
-  const int32_t d1 = Utils::GetRange2(me->cx, me->cy, m1.cx, m1.cy);
-  const int32_t d2 = Utils::GetRange2(me->cx, me->cy, m2.cx, m2.cy);
-  return d1 < d2 ? -1 : d1 > d2 ? 1 : 0;
+  // The automation's own rules for monsters come with auto-play; until then, nearer first.
+  return EntityDistanceComparator::CompareByDistance(m1, m2);
 }
 
 void GameScreen::SendChatMessage(TextBox& box) {

@@ -38,9 +38,13 @@ int32_t EntityDistanceComparator::Compare(const XYEntity* o1, const XYEntity* o2
   const auto* m1 = dynamic_cast<const Mob*>(e1);
   const auto* m2 = dynamic_cast<const Mob*>(e2);
   if (m1 != nullptr && m2 != nullptr) return WorldState::Current().CompareMobDistance(*m1, *m2);
+  return CompareByDistance(*e1, *e2);
+}
+
+int32_t EntityDistanceComparator::CompareByDistance(const XYEntity& o1, const XYEntity& o2) {
   const auto me = Character::GetInstance();
-  const int32_t d1 = Utils::GetRange2(me->cx, me->cy, e1->cx, e1->cy);
-  const int32_t d2 = Utils::GetRange2(me->cx, me->cy, e2->cx, e2->cy);
+  const int32_t d1 = Utils::GetRange2(me->cx, me->cy, o1.cx, o1.cy);
+  const int32_t d2 = Utils::GetRange2(me->cx, me->cy, o2.cx, o2.cy);
   return d1 < d2 ? -1 : d1 > d2 ? 1 : 0;
 }
 

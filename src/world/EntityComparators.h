@@ -26,6 +26,8 @@ class DrawOrderComparator {
 class EntityDistanceComparator {
  public:
   int32_t Compare(const XYEntity* o1, const XYEntity* o2) const;
+  // By straight-line distance from the player alone.
+  static int32_t CompareByDistance(const XYEntity& o1, const XYEntity& o2);
   template <typename Ptr>
   bool operator()(const Ptr& o1, const Ptr& o2) const {
     return Compare(&*o1, &*o2) < 0;
