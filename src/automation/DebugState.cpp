@@ -129,8 +129,8 @@ void DebugState::WriteCharacter(Json& json) {
   json.Put("idChar", me->idChar).Put("idhe", me->idhe).Put("gioiTinh", me->gioiTinh);
   try {
     const auto screen = GameScreen::GetInstance();
-    const int64_t mapId = screen->mapID;
-    json.Put("mapID", mapId);
+    const int16_t mapId = screen->mapID, zoneId = screen->zoneID;
+    json.Put("mapID", mapId).Put("zoneID", zoneId);
   } catch (const std::exception&) {
     // Without a game screen the map members are left out.
   }

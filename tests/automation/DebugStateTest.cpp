@@ -65,6 +65,7 @@ TEST_F(DebugStateTest, TheSnapshotListsTheStackControlsAndRegions) {
   EXPECT_EQ(state["activeWindow"], "RecordingWindow");
   EXPECT_EQ(state["char"]["loaded"], true);
   EXPECT_FALSE(state["char"].contains("name")) << "a character without a name";
+  EXPECT_EQ(state["char"]["zoneID"], 0);
   EXPECT_EQ(state["toasts"], json::array());
   ASSERT_EQ(state["windows"].size(), 2u);
   EXPECT_EQ(state["windows"][0]["window"], "MainScreen");
