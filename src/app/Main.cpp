@@ -1,10 +1,13 @@
 #include "app/Main.h"
 
+#include "app/AppClientFlow.h"
 #include "app/AppListener.h"
 #include "audio/AudioRuntime.h"
 #include "audio/AudioService.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
+#include "core/BuildFlags.h"
+#include "core/ClientFlow.h"
 #include "core/GamePaths.h"
 #include "app/InputHandler.h"
 #include "core/MainThread.h"
@@ -33,8 +36,6 @@ namespace KeyCode = Nuvero::Engine::Platform::KeyCode;
 
 Main* Main::instance = nullptr;
 Main::Host* Main::instanceHost = nullptr;
-bool Main::isAndroid = true;
-bool Main::isIOS = false;
 bool Main::isStarted = false;
 bool Main::isInBackground = false;
 
@@ -49,21 +50,16 @@ bool IsControlCharacter(char16_t c) {
 }
 }  // namespace
 
-std::stop_source& Main::ShutdownSignal() {
-  static std::stop_source signal;
-  return signal;
-}
-
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
+  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get()) SoftKeyboardInput::SetActive(nullptr);
   if (instance == this) instance = nullptr;
   if (instanceHost == &host && instance == nullptr) instanceHost = nullptr;
 }
 
 void Main::SetPlatformFlagsForTests(bool android, bool ios) {
-  isAndroid = android;
-  isIOS = ios;
+  BuildFlags::SetPlatform(android, ios);
 }
 
 void Main::SetStartupFaultForTests(std::function<void()> fault) {
@@ -73,11 +69,11 @@ void Main::SetStartupFaultForTests(std::function<void()> fault) {
 void Main::ResetForTests() {
   instance = nullptr;
   instanceHost = nullptr;
-  isAndroid = true;
-  isIOS = false;
+  BuildFlags::Reset();
+  SoftKeyboardInput::SetActive(nullptr);
+  ClientFlow::Install(nullptr);
   isStarted = false;
   isInBackground = false;
-  ShutdownSignal() = std::stop_source();
   StartupFault() = nullptr;
 }
 
@@ -98,6 +94,7 @@ void Main::OnLoad() {
   MainThread::InitializeOnLoad();
   ModalDialogs::ResetOnLoad();
   AudioService::ResetOnLoad();
+  ClientFlow::Install(&AppClientFlow::GetInstance());
 }
 
 void Main::OnStart() {
@@ -117,6 +114,7 @@ void Main::OnStart() {
                                               [this] { return static_cast<float>(host.TimeSinceStart()); }});
   modalDialogs = std::make_unique<ModalDialogs>(&host);
   softKeyboard = std::make_unique<SoftKeyboardInput>();
+  SoftKeyboardInput::SetActive(softKeyboard.get());
   auto launcher = std::make_shared<Nuvero::Platform::Desktop::DesktopLauncher>();
   try {
     CacheStore::cacheDir = std::string(CacheDirectory);
@@ -364,7 +362,7 @@ void Main::ShutdownGame() {
   if (shutDown || !isStarted) return;
   shutDown = true;
   Utils::Println(std::string_view("Shutting down"));
-  ShutdownSignal().request_stop();
+  BuildFlags::RequestShutdown();
   if (audioRuntime) audioRuntime->StopAll();
   try {
     // A quit is a log-out: the session closes even on the game screen.

@@ -1,6 +1,6 @@
 #include "data/Caption.h"
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void Caption::LoadVN() {
 }
 
 bool Caption::IsIOSBuild() {
-  return Main::IsIOS();
+  return BuildFlags::IsIOS();
 }
 
 std::u16string Caption::Check(const std::u16string& text) {

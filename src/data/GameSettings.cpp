@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "data/CacheStore.h"
 #include "platform/Log.h"
 
@@ -40,7 +40,7 @@ void GameSettings::Create() {
   std::vector<uint8_t> block(static_cast<size_t>(length), 0);
   for (int index : {0, 1, 3, 6, 8, 14, 20, 23, 24}) block[static_cast<size_t>(index)] = 1;
   block[2] = 2;
-  block[9] = Main::IsPC() ? 2 : 1;
+  block[9] = BuildFlags::IsPC() ? 2 : 1;
   // An older, shorter block keeps its values.
   if (!config.empty() && config.size() < block.size()) std::copy(config.begin(), config.end(), block.begin());
   block[2] = 2;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "core/CharacterTable.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -15,21 +16,9 @@
 namespace Nuvero::Game {
 
 // ---- The character table ----
-//
-// The glyphs of the dynamic face, in table order: the space, the digits, 31
-// symbols, the 93 lower-case letters of Vietnamese and English, the same 93 in
-// upper case.
-const std::u16string Graphics::glyphCharset =
-    u" 0123456789"
-    u"+-*='\"\\/_?.,~:;|<>[]{}!@#$%^&()"
-    u"aáàảãạâấầẩẫậăắằẳẵặbcdđeéèẻẽẹêếềểễệfghiíìỉĩịjklmnoóòỏõọôốồổỗộơớờởỡợpqrstuúùủũụưứừửữựvxyýỳỷỹỵzw"
-    u"AÁÀẢÃẠÂẤẦẨẪẬĂẮẰẲẴẶBCDĐEÉÈẺẼẸÊẾỀỂỄỆFGHIÍÌỈĨỊJKLMNOÓÒỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢPQRSTUÚÙỦŨỤƯỨỪỬỮỰVXYÝỲỶỸỴZW";
 
-// The wire code page, shared entry for entry with the game server: the glyph
-// characters above, the spacing grave, acute and small tilde, and the repeated
-// space (index 231; index 0 stays the one a space encodes to). Stored records
-// and the server depend on this order: never reorder or extend it.
-const std::u16string GameFont::charset = Graphics::glyphCharset + u"`\u00B4\u02DC" + u" ";
+const std::u16string Graphics::glyphCharset = CharacterTable::Glyphs();
+const std::u16string GameFont::charset = CharacterTable::CodePage();
 
 // ---- The font set ----
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
@@ -515,7 +515,7 @@ void IconManager::PreloadClientIcon(int16_t iconId) {
 }
 
 void IconManager::WaitUntilGameDataLoaded() {
-  const std::stop_token shutdown = Main::ShutdownToken();
+  const std::stop_token shutdown = BuildFlags::ShutdownToken();
   while (!DataCenter::IsDataReady() && !shutdown.stop_requested()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(GameDataPollIntervalMilliseconds));
   }

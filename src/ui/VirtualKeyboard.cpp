@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/InputHandler.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/ModalDialogs.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -486,7 +486,7 @@ void ResourceUtils::OpenTextInput(const std::shared_ptr<TextBox>& textBox, const
     auto keyboard = std::make_shared<VirtualKeyboard>(screen.get(), textBox, false, true);
     virtualKeyboard = keyboard;
     screen->OpenWindow(keyboard);
-  } else if (choice == 1 && ::Main::IsMobile()) {
+  } else if (choice == 1 && BuildFlags::IsMobile()) {
     TextInputDialog::Show(std::make_shared<TextBoxInputListener>(textBox), title, text, u"");
   }
 }
