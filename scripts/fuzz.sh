@@ -22,7 +22,7 @@ fi
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j 6
+cmake --build "$build" -j "${FUZZ_JOBS:-6}"
 
 status=0
 for target in ServerFrameFuzz PayloadReaderFuzz; do

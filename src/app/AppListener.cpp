@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
 #include "net/ServerMessageHandler.h"
@@ -92,8 +93,9 @@ void AppListener::ReloadBackgrounds() {
     if (selectCharBackground) selectCharBackground->Dispose();
     selectCharBackground = ResourceUtils::LoadResourceImage("e");
     loginBackground = AutoPlay::GetIconTool3();
-  } catch (...) {
+  } catch (const std::exception& error) {
     // The images keep whatever state they reached.
+    Utils::Println(error, "Background images not reloaded");
   }
 }
 

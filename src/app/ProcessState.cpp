@@ -6,6 +6,7 @@
 #include "app/ScaleGUI.h"
 #include "app/VoiceRecorder.h"
 #include "audio/AudioService.h"
+#include "automation/AutoPlay.h"
 #include "audio/SoundManager.h"
 #include "core/Clipboard.h"
 #include "core/GamePaths.h"
@@ -14,12 +15,17 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
+#include "ui/StartupLoadingBar.h"
+#include "ui/VirtualKeyboard.h"
 #include "net/Session.h"
+#include "screens/CheckVersionScreen.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedRenderer.h"
 #include "render/GameFont.h"
+#include "render/Graphics.h"
 #include "render/GlyphMetricsTable.h"
 #include "render/IconManager.h"
+#include "render/ResourceUtils.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
@@ -33,7 +39,13 @@ void ProcessState::Reset() {
   InputHandler::ResetForTests();
   ScaleGUI::ResetForTests();
   VoiceRecorder::ResetForTests();
-  // game, net, data.
+  // automation: the cached login background.
+  AutoPlay::iconTool3.reset();
+  // game, screens, ui, net, data.
+  CheckVersionScreen::logoutRequested = false;
+  CheckVersionScreen::reachedCharSelect = false;
+  StartupLoadingBar::isReload = false;
+  ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();
@@ -44,6 +56,8 @@ void ProcessState::Reset() {
   UguiPanel::ResetForTests();
   UguiMaterials::ResetForTests();
   GameFont::ResetForTests();
+  Graphics::ResetFontsForTests();
+  Graphics::renderingDisabled = false;
   Engine::Rendering::GlyphMetricsTable::ResetForTests();
   SoundManager::ResetForTests();
   Engine::Platform::AudioService::ResetForTests();

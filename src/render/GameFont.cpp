@@ -94,8 +94,9 @@ void GameFont::InitRenderers() {
       renderers[static_cast<size_t>(i)]->Reset();
       fonts[static_cast<size_t>(i)]->fontType = static_cast<int8_t>(i);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // A font that cannot be measured yet keeps its old state; the next run retries.
+    Utils::Println(error, "Font renderers not ready");
   }
 }
 
