@@ -25,6 +25,11 @@ class TextUtils {
   // White space as the UI treats it: the Unicode space separators, tab,
   // line and paragraph breaks (U+0009-U+000D, U+0020, U+0085, U+00A0, ...).
   static bool IsWhiteSpace(char16_t c);
+  // The text without the white space (as above) at either end.
+  static std::u16string Trim(std::u16string_view text);
+  // Every occurrence of from, left to right and not overlapping, replaced by to; an empty from
+  // changes nothing.
+  static std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to);
 };
 
 // Splitting helpers used by the record and text-file readers.
