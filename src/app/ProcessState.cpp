@@ -58,6 +58,7 @@ void ProcessState::Reset() {
   GameFont::ResetForTests();
   Graphics::ResetFontsForTests();
   Graphics::renderingDisabled = false;
+  Graphics::hudZoomPercent.reset();
   Engine::Rendering::GlyphMetricsTable::ResetForTests();
   SoundManager::ResetForTests();
   Engine::Platform::AudioService::ResetForTests();
