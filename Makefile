@@ -31,9 +31,10 @@ test-sanitize: deps
 test-layers:
 	bash scripts/check-layers.sh
 
-# The whole test binary once in one process, in shuffled order (tests/ORDER.md).
+# The whole test binary once in one process, in shuffled order: every test resets the process
+# state (tests/support/TestMain.cpp), so none has to run apart.
 test-shuffle: test-sanitize
-	build-asan/tests/nuvero_tests --gtest_shuffle
+	cd build-asan/tests && ./nuvero_tests --gtest_shuffle
 
 # The fuzz targets build and run for a fixed number of inputs (needs clang, as the install script has it).
 test-fuzz: deps
