@@ -224,8 +224,7 @@ std::u16string Utils::GetTextTimeFormSeconds(int32_t s) {
   if (s <= 3659) return MinutesAndSeconds(s);
   const auto held = TimeWords();
   const TimeUnitWords& words = *held;
-  if (s <= 89999)
-    return Dec(s / 3600) + u" " + words.hours + u" " + Dec(s / 60 % 60) + u" " + words.minutes;
+  if (s <= 89999) return Dec(s / 3600) + u" " + words.hours + u" " + Dec(s / 60 % 60) + u" " + words.minutes;
   return Dec(s / 86400) + u" " + words.daysSuffix + Dec(s / 3600 % 24) + u" " + words.hoursSuffix;
 }
 

@@ -6,8 +6,8 @@
 
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
-#include "render/Graphics.h"
 #include "platform/RetainedRenderer.h"
+#include "render/Graphics.h"
 
 namespace Nuvero::Game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "ui/StandardActionId.h"
-#include "core/TextUtils.h"
 #include "ui/UiContainer.h"
 
 namespace Nuvero::Game {
@@ -83,8 +83,8 @@ void MultiLineTextBox::InsertText(const std::u16string& inserted, int32_t start,
   }
   const int32_t lineStart = GetLineStartIndex();
   const auto from = static_cast<size_t>(std::clamp(lineStart + start, 0, TextUtils::Length(text)));
-  const auto to =
-      static_cast<size_t>(std::clamp(lineStart + caretPos, static_cast<int32_t>(from), TextUtils::Length(text)));
+  const auto to = static_cast<size_t>(
+      std::clamp(lineStart + caretPos, static_cast<int32_t>(from), TextUtils::Length(text)));
   text = text.substr(0, from) + inserted + text.substr(to);
   Wrap();
   caretLine = std::clamp(caretLine, 0, static_cast<int32_t>(wrappedLines.size()) - 1);
@@ -146,8 +146,9 @@ void MultiLineTextBox::DeleteChar(bool backward) {
 void MultiLineTextBox::ClampCaret() {
   const int32_t lines = std::max<int32_t>(1, static_cast<int32_t>(wrappedLines.size()));
   caretLine = std::clamp(caretLine, 0, lines - 1);
-  const int32_t length =
-      text.empty() || wrappedLines.empty() ? 0 : TextUtils::Length(wrappedLines[static_cast<size_t>(caretLine)]);
+  const int32_t length = text.empty() || wrappedLines.empty()
+                             ? 0
+                             : TextUtils::Length(wrappedLines[static_cast<size_t>(caretLine)]);
   caretPos = std::clamp(caretPos, 0, length);
 }
 
@@ -206,7 +207,8 @@ void MultiLineTextBox::UpdateKey() {
       }
     } else if (keyState.held[6]) {
       if (!text.empty() &&
-          caretPos < TextUtils::Length(wrappedLines[static_cast<size_t>(std::clamp(caretLine, 0, lastLine))])) {
+          caretPos <
+              TextUtils::Length(wrappedLines[static_cast<size_t>(std::clamp(caretLine, 0, lastLine))])) {
         ++caretPos;
       } else if (caretLine < lastLine && !text.empty()) {
         ++caretLine;
@@ -266,9 +268,9 @@ void MultiLineTextBox::Paint(Graphics& g) {
                                       : wrappedLines[static_cast<size_t>(std::clamp<int32_t>(
                                             caretLine, 0, static_cast<int32_t>(wrappedLines.size()) - 1))];
       const int32_t w = std::max(
-          0,
-          GameFont::GetPlainWidth(
-              GameFont::regular, line.substr(0, static_cast<size_t>(std::clamp(caretPos, 0, TextUtils::Length(line))))));
+          0, GameFont::GetPlainWidth(
+                 GameFont::regular,
+                 line.substr(0, static_cast<size_t>(std::clamp(caretPos, 0, TextUtils::Length(line))))));
       g.SetColor(0xADADAD);
       g.FillRect(6 + w, lineHeight * caretLine + lineHeight / 2 - 8, 1, 16);
     } catch (const std::exception&) {

@@ -24,7 +24,6 @@ constexpr int32_t FocusTint = static_cast<int32_t>(0xFFD0D9DEu);
 constexpr int32_t HintColor = static_cast<int32_t>(0xFFB7B1ADu);
 constexpr int32_t CaretColor = 0xADADAD;
 
-
 int32_t TextWidth(const std::u16string& s) {
   return GameFont::regular ? GameFont::GetWidth(GameFont::regular, s) : 0;
 }
@@ -80,7 +79,8 @@ void TextBox::SetText(const std::u16string& newText) {
 
 void TextBox::InsertText(const std::u16string& inserted, int32_t start, int32_t newCaretPos) {
   const size_t from = static_cast<size_t>(std::clamp(start, 0, TextUtils::Length(text)));
-  const size_t to = static_cast<size_t>(std::clamp(caretPos, static_cast<int32_t>(from), TextUtils::Length(text)));
+  const size_t to =
+      static_cast<size_t>(std::clamp(caretPos, static_cast<int32_t>(from), TextUtils::Length(text)));
   text = (text.substr(0, from) + inserted + text.substr(to))
              .substr(0, static_cast<size_t>(std::max(0, maxLength)));
   caretPos = std::clamp(newCaretPos, 0, TextUtils::Length(text));
@@ -314,11 +314,11 @@ void TextBox::Paint(Graphics& g) {
     if (hasFocus && DataCenter::GetInstance().gameTick % 20 > 15) {
       int32_t caretX = 0;
       try {
-        caretX =
-            GameFont::GetPlainWidth(
-                GameFont::regular,
-                displayText.substr(0, static_cast<size_t>(std::clamp(caretPos, 0, TextUtils::Length(displayText))))) +
-            1;
+        caretX = GameFont::GetPlainWidth(
+                     GameFont::regular,
+                     displayText.substr(
+                         0, static_cast<size_t>(std::clamp(caretPos, 0, TextUtils::Length(displayText))))) +
+                 1;
       } catch (const std::exception&) {
         caretX = 0;
       }
