@@ -58,18 +58,21 @@ std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int
 std::span<const uint8_t> MessageReceiveTask::ReadPayloadView(BigEndianReader& input, int64_t length,
                                                              bool insideBatch) {
   CheckLength(input, length, insideBatch);
+  std::span<const uint8_t> bytes;
   if (auto* view = dynamic_cast<MemoryView*>(input.BaseStream().get())) {
-    return view->Take(static_cast<size_t>(length));
-  }
-  std::vector<uint8_t>& buffer = readBuffers[batchDepth];
-  buffer.resize(static_cast<size_t>(length));
-  if (insideBatch) {
-    if (length > 0) input.Read(buffer);
+    bytes = view->Take(static_cast<size_t>(length));
   } else {
-    input.ReadFully(buffer);
-    if (addReceivedBytes) addReceivedBytes(length);
+    std::vector<uint8_t>& buffer = readBuffers[batchDepth];
+    buffer.resize(static_cast<size_t>(length));
+    if (insideBatch) {
+      if (length > 0) input.Read(buffer);
+    } else {
+      input.ReadFully(buffer);
+    }
+    bytes = buffer;
   }
-  return buffer;
+  if (!insideBatch && addReceivedBytes) addReceivedBytes(length);
+  return bytes;
 }
 
 std::span<const uint8_t> MessageReceiveTask::InflateOrKeep(std::span<const uint8_t> data) {
