@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/Zlib.h"
 
 namespace Nuvero::Game {
 
@@ -27,7 +28,7 @@ void ZlibInflater::Inflate(std::span<const uint8_t> stream, std::vector<uint8_t>
   for (;;) {
     if (produced == out.size()) {
       if (out.size() > maxSize) {
-        throw InvalidDataException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
+        throw InflateLimitException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
       }
       const size_t grown = out.capacity() > out.size() ? out.capacity() : out.size() * 2;
       out.resize(std::min(grown, maxSize + 1));
@@ -45,7 +46,7 @@ void ZlibInflater::Inflate(std::span<const uint8_t> stream, std::vector<uint8_t>
     if (z_.avail_in == 0 && z_.avail_out != 0) throw InvalidDataException("truncated deflate data");
   }
   if (produced > maxSize)
-    throw InvalidDataException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
+    throw InflateLimitException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
   out.resize(produced);
 }
 

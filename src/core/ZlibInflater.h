@@ -20,9 +20,9 @@ class ZlibInflater {
 
   // Inflates the whole zlib stream into `out`, resized to the inflated bytes;
   // the capacity `out` already has is used before it grows. Raises
-  // InvalidDataException for input that is not a zlib stream, corrupt or
-  // truncated deflate data, or output above `maxSize` (what `out` then holds is
-  // unspecified). The header check bits and the trailer are not verified.
+  // InvalidDataException for input that is not a zlib stream or corrupt or
+  // truncated deflate data, and InflateLimitException for output above
+  // `maxSize` (what `out` then holds is unspecified). The header check bits and the trailer are not verified.
   void Inflate(std::span<const uint8_t> stream, std::vector<uint8_t>& out, size_t maxSize);
 
  private:
