@@ -94,9 +94,9 @@ std::vector<uint8_t> MixedStream(int& messages) {
   return out;
 }
 
-void BM_DecodeMixedServerFrames(benchmark::State& state) {
-  int expected = 0;
-  const std::vector<uint8_t> stream = MixedStream(expected);
+// Decodes the stream's kFrames frames per iteration, counting frames/s and
+// messages/s; the run fails when the messages are not `expected` in number.
+void DecodeFrames(benchmark::State& state, const std::vector<uint8_t>& stream, int expected) {
   int published = 0;
   MessageReceiveTask task([&](ReceivedFrameKind, std::shared_ptr<Message> m) {
     benchmark::DoNotOptimize(m);
@@ -114,6 +114,12 @@ void BM_DecodeMixedServerFrames(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(expected), benchmark::Counter::kIsIterationInvariantRate);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
 }
+
+void BM_DecodeMixedServerFrames(benchmark::State& state) {
+  int expected = 0;
+  const std::vector<uint8_t> stream = MixedStream(expected);
+  DecodeFrames(state, stream, expected);
+}
 BENCHMARK(BM_DecodeMixedServerFrames)->Unit(benchmark::kMillisecond);
 
 // Plain frames only ([cmd][u16 length][payload]), the most common kind.
@@ -125,19 +131,7 @@ void BM_DecodePlainFrames(benchmark::State& state) {
     AppendU16(stream, length);
     stream.insert(stream.end(), static_cast<size_t>(length), static_cast<uint8_t>(i));
   }
-  int published = 0;
-  MessageReceiveTask task([&](ReceivedFrameKind, std::shared_ptr<Message> m) {
-    benchmark::DoNotOptimize(m);
-    ++published;
-  });
-  for (auto _ : state) {
-    published = 0;
-    BigEndianReader reader(std::make_shared<MemoryView>(stream));
-    for (int i = 0; i < kFrames; ++i) task.ReadSingleFrame(reader);
-    if (published != kFrames) state.SkipWithError("wrong number of messages");
-  }
-  state.counters["frames/s"] =
-      benchmark::Counter(static_cast<double>(kFrames), benchmark::Counter::kIsIterationInvariantRate);
+  DecodeFrames(state, stream, kFrames);
 }
 BENCHMARK(BM_DecodePlainFrames)->Unit(benchmark::kMillisecond);
 
