@@ -8,6 +8,7 @@
 #include "core/GamePaths.h"
 #include "app/InputHandler.h"
 #include "core/MainThread.h"
+#include "screens/GameDataLoadTask.h"
 #include "core/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
 #include "app/PlatformDialogs.h"
@@ -373,6 +374,8 @@ void Main::ShutdownGame() {
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
+  // The game-data load reads the cache files; it ends before the process does.
+  GameDataLoadTask::WaitForLoads(std::chrono::seconds(2));
 }
 
 void Main::OnQuit() {

@@ -43,6 +43,11 @@ std::vector<T> Padded(std::vector<T> values, size_t size, T fill) {
   return values;
 }
 
+std::function<void()>& GameDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+
 // A server entry without a version carries -1; such a version becomes this constant.
 constexpr int32_t kMissingServerVersion = 8386;
 
@@ -56,6 +61,7 @@ DataCenter& DataCenter::GetInstance() {
 
 void DataCenter::ResetForTests() {
   Slot().reset();
+  SetGameDataLoader({});
 }
 
 DataCenter::DataCenter() {
@@ -158,15 +164,12 @@ void DataCenter::Logout() {
   isLoggingOut = true;
 }
 
-namespace {
-std::function<void()>& GameDataLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-}  // namespace
-
 void DataCenter::SetGameDataLoader(std::function<void()> loader) {
   GameDataLoader() = std::move(loader);
+}
+
+bool DataCenter::HasGameDataLoader() {
+  return static_cast<bool>(GameDataLoader());
 }
 
 void DataCenter::LoadGameDataAsync() {

@@ -243,7 +243,8 @@ void CheckVersionScreen::OnExit() {
 }
 
 bool CheckVersionScreen::RunFrameLogic() {
-  if (!backgroundImage) backgroundImage = AutoPlay::GetIconTool3();
+  // A finished client pack reloads the shared background and releases the old picture.
+  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = AutoPlay::GetIconTool3();
   return true;
 }
 
@@ -265,7 +266,7 @@ std::u16string CheckVersionScreen::VersionText() const {
 
 void CheckVersionScreen::Paint(Graphics& g) {
   const auto& data = DataCenter::GetInstance();
-  g.FillSolid(-1, 0, 0, data.widthScreen, data.heightScreen);
+  g.FillSolid(-1, 0, 0, data.widthScreen * data.zoomLevel(), data.heightScreen * data.zoomLevel());
   RunFrameLogic();
   PaintCover(g, backgroundImage);
   const int32_t inset = AppListener::GetInstance().safeAreaInsetX;

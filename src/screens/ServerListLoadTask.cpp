@@ -74,7 +74,8 @@ std::string ServerListLoadTask::TextForLog(const std::u16string& text) {
 void ServerListLoadTask::Run() {
   const std::string address = ServerListAddress(DataCenter::GetInstance().dataUrl);
   Log::Info("<color=cyan>[Nuvero-ServerList] Bắt đầu tải danh sách server từ '" + address + "'...</color>");
-  auto text = CacheStore::FetchTextRetrying(address, FetchAttempt);
+  // Without any list address there is nothing to fetch.
+  auto text = address.empty() ? std::nullopt : CacheStore::FetchTextRetrying(address, FetchAttempt);
   std::u16string list;
   if (!text) {
     Log::Warning(
