@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/BackgroundThread.h"
+#include "core/DebugFeed.h"
 #include "core/Errors.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
@@ -88,6 +89,7 @@ bool Session::IsConnecting() const {
 void Session::SendMessage(std::shared_ptr<Message> msg) {
   if (!msg) return;
   Log::Info("[Nuvero-Session] SendMessage: Gửi gói tin cmd=" + std::to_string(msg->cmd));
+  DebugFeed::Sent(msg->cmd);
   auto current = CurrentConnection();
   if (current && current->IsOpen()) current->EnqueueFrame(msg->GetData());
 }
@@ -128,7 +130,7 @@ bool Session::WaitForPendingSends(std::chrono::milliseconds timeout) {
 // ---- Closing --------------------------------------------------------------------
 
 void Session::Close() {
-  Log::Warning("[Nuvero-Session] Close: Đóng kết nối game session. StackTrace:\n");
+  Log::Info("[Nuvero-Session] Close: Đóng kết nối game session.");
   DataCenter& data = DataCenter::GetInstance();
   if (dynamic_cast<GameScreen*>(data.currentScreen.get()) != nullptr && !data.isLoggingOut) {
     Log::Warning(
