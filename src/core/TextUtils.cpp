@@ -204,4 +204,12 @@ std::vector<std::u16string> TextExtensions::SplitWithoutTrailingEmpty(std::u16st
   return parts;
 }
 
+std::u16string TextUtils::Trim(std::u16string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+  while (end > begin && IsWhiteSpace(text[end - 1])) --end;
+  return std::u16string(text.substr(begin, end - begin));
+}
+
 }  // namespace Nuvero::Game

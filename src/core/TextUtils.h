@@ -25,6 +25,8 @@ class TextUtils {
   // White space as the UI treats it: the Unicode space separators, tab,
   // line and paragraph breaks (U+0009-U+000D, U+0020, U+0085, U+00A0, ...).
   static bool IsWhiteSpace(char16_t c);
+  // The text without white space at either end.
+  static std::u16string Trim(std::u16string_view text);
 };
 
 // Splitting helpers used by the record and text-file readers.
