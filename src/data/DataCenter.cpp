@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppListener.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -45,6 +45,11 @@ std::vector<T> Padded(std::vector<T> values, size_t size, T fill) {
   return values;
 }
 
+std::function<void()>& GameDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+
 // A server entry without a version carries -1; such a version becomes this constant.
 constexpr int32_t kMissingServerVersion = 8386;
 
@@ -59,6 +64,7 @@ DataCenter& DataCenter::GetInstance() {
 void DataCenter::ResetForTests() {
   Slot().reset();
   autoLoginState = 0;
+  SetGameDataLoader({});
 }
 
 DataCenter::DataCenter() {
@@ -114,7 +120,7 @@ DataCenter::DataCenter() {
 }
 
 bool DataCenter::UsesStandardBatch() const {
-  return standardBatchFlag || Main::IsIOS();
+  return standardBatchFlag || BuildFlags::IsIOS();
 }
 
 void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
@@ -124,7 +130,7 @@ void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
 
 void DataCenter::CreateScreen(int32_t, int32_t width, int32_t height) {
   treoChoIndex = 0;
-  typeOS = Main::IsAndroid() ? 0 : Main::IsIOS() ? 1 : 2;
+  typeOS = BuildFlags::IsAndroid() ? 0 : BuildFlags::IsIOS() ? 1 : 2;
   widthScreen = width < 1 ? 480 : width;
   heightScreen = height < 1 ? 270 : height;
   auto screen = std::make_shared<CheckVersionScreen>();
@@ -165,15 +171,12 @@ void DataCenter::Logout() {
   if (currentScreen) currentScreen->ShowLoading();
 }
 
-namespace {
-std::function<void()>& GameDataLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-}  // namespace
-
 void DataCenter::SetGameDataLoader(std::function<void()> loader) {
   GameDataLoader() = std::move(loader);
+}
+
+bool DataCenter::HasGameDataLoader() {
+  return static_cast<bool>(GameDataLoader());
 }
 
 void DataCenter::LoadGameDataAsync() {
@@ -200,7 +203,7 @@ bool DataCenter::HasFullData() {
 }
 
 bool DataCenter::NeedsFullDataDownload() {
-  return Main::IsMobile() && !HasFullData();
+  return BuildFlags::IsMobile() && !HasFullData();
 }
 
 std::shared_ptr<EffectTemplate> DataCenter::GetEffectTemplate(int32_t id) const {
