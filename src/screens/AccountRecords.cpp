@@ -21,6 +21,21 @@ std::u16string Unscramble(const std::u16string& text) {
   return Utils::DecodeString(text).value_or(u"");
 }
 
+// Writes a record through `fill` and stores it under `key`; false when that failed (logged).
+template <typename Fill>
+bool SaveRecord(const char* key, Fill fill) {
+  DataWriter writer;
+  bool saved = false;
+  try {
+    fill(writer);
+    saved = CacheStore::TryWrite(key, writer.ToByteArray());
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+  writer.Close();
+  return saved;
+}
+
 }  // namespace
 
 std::u16string AccountRecords::SealPassword(const std::u16string& password, const char* record) {
@@ -57,21 +72,13 @@ AccountRecords::SavedAccounts AccountRecords::LoadSavedAccounts() {
 }
 
 bool AccountRecords::WriteSavedAccounts(const std::vector<Account>& accounts) {
-  DataWriter writer;
-  try {
+  return SaveRecord(SavedAccountsKey, [&](DataWriter& writer) {
     writer.WriteShort(static_cast<int>(accounts.size()));
     for (const auto& account : accounts) {
       writer.WriteUTF(Scramble(account[0]));
       writer.WriteUTF(SealPassword(account[1], SavedAccountsKey));
     }
-    const bool saved = CacheStore::TryWrite(SavedAccountsKey, writer.ToByteArray());
-    writer.Close();
-    return saved;
-  } catch (const std::exception& error) {
-    Utils::Println(error);
-    writer.Close();
-    return false;
-  }
+  });
 }
 
 std::optional<AccountRecords::Relogin> AccountRecords::ReadRelogin() {
@@ -100,8 +107,7 @@ std::optional<AccountRecords::Relogin> AccountRecords::ReadRelogin() {
 }
 
 bool AccountRecords::WriteRelogin(const RestartLoginInfo& info, int16_t flag) {
-  DataWriter writer;
-  try {
+  return SaveRecord(ReloginKey, [&](DataWriter& writer) {
     writer.WriteUTF(Scramble(info.username));
     writer.WriteUTF(SealPassword(info.password, ReloginKey));
     writer.WriteUTF(Scramble(info.charName));
@@ -111,14 +117,7 @@ bool AccountRecords::WriteRelogin(const RestartLoginInfo& info, int16_t flag) {
     writer.WriteInt(info.autoTrainX);
     writer.WriteInt(info.autoTrainY);
     writer.WriteShort(flag);
-    const bool saved = CacheStore::TryWrite(ReloginKey, writer.ToByteArray());
-    writer.Close();
-    return saved;
-  } catch (const std::exception& error) {
-    Utils::Println(error);
-    writer.Close();
-    return false;
-  }
+  });
 }
 
 }  // namespace Nuvero::Game

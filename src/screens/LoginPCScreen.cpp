@@ -234,8 +234,14 @@ void LoginTask::Run() {
   const bool reachable = IsReachable(host, port);
   Engine::Platform::Log::Info(std::string("<color=cyan>[Nuvero-LoginTask] Kết quả reachable = ") +
                               (reachable ? "True" : "False") + " -> Chuyển về MainThread</color>");
-  Engine::Platform::MainThread::Post([owner = screen, reachable] {
-    if (auto login = owner.lock()) login->ContinueLogin(reachable);
+  Engine::Platform::MainThread::Post([owner = screen, reachable, probedHost = host, probedPort = port] {
+    auto login = owner.lock();
+    if (!login) return;
+    // The login goes to the address that was probed, even when the server list changed meanwhile.
+    auto& data = DataCenter::GetInstance();
+    data.ipServer = probedHost;
+    data.portServer = probedPort;
+    login->ContinueLogin(reachable);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ClientFixture.h"
+#include "app/ClientMessageHandlers.h"
 #include "core/DataReader.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
@@ -53,6 +54,8 @@ class LoginFlowTest : public ClientTest {
     entry->port = static_cast<int16_t>(server.Port());
     entry->name = u"Local";
     data.SetServer(entry);
+    // The first frame sets up the font renderers the screens measure with.
+    Frame();
   }
   void TearDown() override {
     Game::Session::GetInstance().Close();
@@ -268,6 +271,20 @@ TEST_F(LoginFlowTest, LostConnectionShowsTheDialogOnceOrLogsInAgainWhilePlaying)
   auto relogin = Current<LoginPCScreen>();
   ASSERT_NE(relogin, nullptr);
   EXPECT_NE(relogin, second);
+}
+
+TEST(ClientMessageHandlersTest, EveryAreaRegistersItsCommandsAndTheRestStayUnhandled) {
+  Game::CommandTable::ResetForTests();
+  Game::ClientMessageHandlers::Install();
+  const auto& table = Game::CommandTable::GetInstance();
+  for (int8_t cmd : {int8_t{-97}, int8_t{-110}, int8_t{22}, int8_t{109}, int8_t{-119}, int8_t{-62},
+                     int8_t{-51}, int8_t{121}, int8_t{73}, int8_t{54}, int8_t{123}})
+    EXPECT_TRUE(table.IsRegistered(cmd)) << int(cmd);
+  for (int8_t sub : {int8_t{-128}, int8_t{-127}, int8_t{-112}}) EXPECT_TRUE(table.IsRegistered(-122, sub));
+  EXPECT_TRUE(table.IsRegistered(-125, -126));
+  for (int8_t cmd : {int8_t{127}, int8_t{-128}, int8_t{-127}, int8_t{-126}, int8_t{-112}, int8_t{-111}})
+    EXPECT_FALSE(table.IsRegistered(cmd)) << int(cmd);
+  Game::CommandTable::ResetForTests();
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(AccountRecordsTest, PasswordsAreSealedAndOpenOnlyInTheirRecordUnchanged) 
   // Another record, a changed byte, or another device key: nothing opens.
   EXPECT_FALSE(SealedSecret::Open(sealed, AccountRecords::ReloginKey).has_value());
   std::u16string changed = sealed;
-  changed[changed.size() - 3] = changed[changed.size() - 3] == u'A' ? u'B' : u'A';
+  const size_t at = SealedSecret::Prefix.size() + 20;
+  changed[at] = changed[at] == u'A' ? u'B' : u'A';
   EXPECT_FALSE(SealedSecret::Open(changed, AccountRecords::SavedAccountsKey).has_value());
   // Two seals of one text differ (fresh nonce).
   EXPECT_NE(sealed, AccountRecords::SealPassword(u"mật khẩu", AccountRecords::SavedAccountsKey));
