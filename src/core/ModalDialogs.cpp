@@ -175,8 +175,9 @@ void ModalDialogs::HandleTextInputEvent(GuiEvent& event, const TextInputRequest&
 void ModalDialogs::ShowCurrent() {
   if (!renderer_) return;
   if (const TextInputRequest* input = CurrentTextInput()) {
-    const float scale =
-        InterfaceScale(TextDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
+    const float scale = InterfaceScale(TextDialogWidth + 2 * Padding, host_->ScreenDpi(),
+                                       host_->ScreenWidth(), Main::IsMobile());
+    shownScale_ = scale;
     renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_),
                              TextUtils::ToUtf8(input->Hint), TextUtils::ToUtf8(TextInputDialog::ConfirmLabel),
                              TextUtils::ToUtf8(TextInputDialog::CancelLabel), scale);
@@ -187,8 +188,9 @@ void ModalDialogs::ShowCurrent() {
     renderer_->Hide();
     return;
   }
-  const float scale =
-      InterfaceScale(MessageDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
+  const float scale = InterfaceScale(MessageDialogWidth + 2 * Padding, host_->ScreenDpi(),
+                                     host_->ScreenWidth(), Main::IsMobile());
+  shownScale_ = scale;
   renderer_->Show(TextUtils::ToUtf8(message->Title), TextUtils::ToUtf8(message->Message),
                   TextUtils::ToUtf8(MessageBox::ConfirmLabel), scale);
 }

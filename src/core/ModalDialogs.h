@@ -78,6 +78,8 @@ class ModalDialogs {
   // The text request now shown, or none, and its field's content.
   const TextInputRequest* CurrentTextInput() const;
   const std::u16string& EditedText() const { return editedText_; }
+  // The scale the dialog on show was last drawn at.
+  float ShownScale() const { return shownScale_; }
 
  private:
   static void Enqueue(std::shared_ptr<DialogRequest> request);
@@ -89,6 +91,7 @@ class ModalDialogs {
 
   Engine::Platform::Host* host_;
   std::unique_ptr<Engine::Platform::MessageBoxRenderer> renderer_;
+  float shownScale_ = 1;
   std::shared_ptr<DialogRequest> current_;
   std::function<void()> pendingCallback_;
   std::u16string editedText_;
