@@ -6,15 +6,18 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
-#include "core/TextUtils.h"
 #include "automation/AutoPlay.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "render/GameImage.h"
+#include "render/IconManager.h"
 #include "render/ImageTasks.h"
 #include "render/ResourceUtils.h"
+#include "ui/StartupLoadingBar.h"
 
 namespace Nuvero::Game {
 
@@ -42,6 +45,7 @@ AppListener& AppListener::GetInstance() {
 }
 
 void AppListener::ResetForTests() {
+  Utils::SetCanvasRestarter({});
   Slot().reset();
   instance = nullptr;
   loginBackground.reset();
@@ -72,6 +76,17 @@ void AppListener::Initialize() {
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
   safeAreaInsetX = 0;
+  Utils::SetCanvasRestarter([this] { Restart(); });
+}
+
+void AppListener::Restart() {
+  StartupLoadingBar::isReload = true;
+  IconManager::DisposeAllIcons();
+  for (auto* image : {&loginBackground, &loadingBarFill, &loadingBarFrame}) {
+    if (*image) (*image)->Dispose();
+  }
+  imagesLoaded = false;
+  CreateCanvas();
 }
 
 void AppListener::CreateCanvas() {

@@ -53,6 +53,8 @@ class Canvas {
 
   virtual void Update() = 0;
   virtual void Paint(Graphics& g) = 0;
+  // Drawn after the screen, within the same guarded paint.
+  virtual void PaintTutorialPointer(Graphics& g) = 0;
   virtual void OnKeyPressed(int32_t keyCode) = 0;
   virtual void OnKeyTyped(char16_t ch) = 0;
   virtual void OnKeyReleased(int32_t keyCode) = 0;

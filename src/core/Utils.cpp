@@ -35,13 +35,34 @@ void Utils::Println(std::u16string_view line) {
   Log::Info(TextUtils::ToUtf8(line));
 }
 
+namespace {
+std::mutex gErrorSinkMutex;
+Utils::ErrorLogSink gErrorSink;
+
+void ToErrorSink(const std::exception& error) {
+  Utils::ErrorLogSink sink;
+  {
+    std::lock_guard lock(gErrorSinkMutex);
+    sink = gErrorSink;
+  }
+  if (sink) sink(error);
+}
+}  // namespace
+
+void Utils::SetErrorLogSink(ErrorLogSink sink) {
+  std::lock_guard lock(gErrorSinkMutex);
+  gErrorSink = std::move(sink);
+}
+
 void Utils::Println(const std::exception& error) {
   Log::Error(error.what());
+  ToErrorSink(error);
 }
 
 void Utils::Println(const std::exception& error, std::string_view message) {
   Log::Info(message);
   Log::Error(error.what());
+  ToErrorSink(error);
 }
 
 Utils::ClockSource Utils::SystemClock() {

@@ -29,6 +29,10 @@ class Utils {
   static void Println(std::u16string_view line);
   // A caught failure: written at error level.
   static void Println(const std::exception& error);
+  // Where caught failures also go while the debug bridge runs: the bridge
+  // installs its error log here when it starts and removes it (empty) when it stops.
+  using ErrorLogSink = std::function<void(const std::exception&)>;
+  static void SetErrorLogSink(ErrorLogSink sink);
   // The message at information level, then the failure at error level.
   static void Println(const std::exception& error, std::string_view message);
 
@@ -158,10 +162,21 @@ class Utils {
   // Strict: nullopt for any character outside the alphabet or bad padding.
   static std::optional<Bytes> Base64Decode(std::string_view text);
 
+  // Two one-unit frames on the drawing interface g, at its origin: the outer
+  // 0x854119, the inner 0x633600 (any type with SetColor and DrawRect).
+  template <typename G>
+  static void DrawDoubleBorder(G& g, int32_t width, int32_t height) {
+    g.SetColor(0x854119);
+    g.DrawRect(0, 0, width - 1, height - 1);
+    g.SetColor(0x633600);
+    g.DrawRect(1, 1, width - 3, height - 3);
+  }
+
   // ---- Client state -------------------------------------------------------------
   static void RestartClient();
-  // Set by the application listener: disposes its start-up images, clears its
-  // loaded flag and recreates the canvas with the first screen.
+  // Set by the application listener: marks the next loading bar as a reload,
+  // disposes the icons and its start-up images, clears its loaded flag and
+  // recreates the canvas with the first screen. Its failures are swallowed.
   static void SetCanvasRestarter(std::function<void()> restarter);
   static bool IsStoryDialogShowing();
 

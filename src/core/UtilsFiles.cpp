@@ -17,9 +17,7 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
-#include "render/IconManager.h"
 #include "screens/StoryScreen.h"
-#include "ui/StartupLoadingBar.h"
 
 namespace Nuvero::Game {
 
@@ -220,9 +218,7 @@ void Utils::SetCanvasRestarter(std::function<void()> restarter) {
 }
 
 void Utils::RestartClient() {
-  StartupLoadingBar::isReload = true;
   try {
-    IconManager::DisposeAllIcons();
     std::function<void()> restart;
     {
       std::lock_guard lock(gRestarterMutex);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
@@ -138,8 +139,7 @@ void TabBar::Paint(Graphics& g) {
     ResourceUtils::DrawClientIconStrip(g, 24, 0, t * tabs->selectedIndex + 2, 2, t, 20, 0, 0);
     ResourceUtils::DrawClientIconStrip(g, 60, 0, 2, 2, width - 4, 20, 0, 0);
   }
-  g.SetColor(0x3A2410);
-  g.DrawRect(0, 0, width, height);
+  Utils::DrawDoubleBorder(g, width, height);
   const bool intro = introAnimator->isRunning;
   if (!intro && fits) {
     g.Translate(tabStrip->cx, tabStrip->cy);

@@ -17,10 +17,12 @@
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
 #include "ui/ListDialog.h"
+#include "ui/LoadingDialog.h"
 #include "ui/MainScreen.h"
 #include "ui/MenuPopup.h"
 #include "ui/MessageDialog.h"
 #include "ui/OptionList.h"
+#include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
 #include "ui/UiWindow.h"
 
@@ -38,6 +40,13 @@ class BlueWindow : public Game::FeatureWindow {
     g.SetColor(0x2060A0);
     g.FillRect(4, 32, width - 8, height - 36);
   }
+};
+
+// Paints the map-name banner, which the canvas paints on the game screen only.
+class BannerWindow : public Game::UiWindow {
+ public:
+  using UiWindow::UiWindow;
+  void Paint(Game::Graphics& g) override { Game::MapNameBanner::GetInstance().Paint(g); }
 };
 
 class DialogScreenshotTest : public ::testing::Test {
@@ -155,6 +164,65 @@ TEST_F(DialogScreenshotTest, ADisabledButtonShowsItsTextInTheDisabledColour) {
   EXPECT_TRUE(HasColourIn(px(110), px(95), px(184), px(118), 0xFFFFFF));
   EXPECT_FALSE(HasColourIn(px(210), px(95), px(284), px(118), 0xFFFFFF));
   EXPECT_TRUE(HasColourIn(px(210), px(95), px(284), px(118), 0xD0D9DE));
+}
+
+TEST_F(DialogScreenshotTest, AToastFromShowMessageClosesTheLoadingDialogAndAClearRequestEmptiesIt) {
+  screen->ShowLoading();
+  ASSERT_NE(dynamic_cast<Game::LoadingDialog*>(screen->topWindow), nullptr);
+  screen->ShowMessage(u"Đã lưu thành công", static_cast<int32_t>(0xFFFFFFFFu));
+  EXPECT_EQ(dynamic_cast<Game::LoadingDialog*>(screen->topWindow), nullptr);
+  Frames(2);
+  auto& toast = Game::ToastMessage::GetInstance();
+  ASSERT_NE(toast.current, nullptr);
+  EXPECT_EQ(toast.current->text, u"Đã lưu thành công");
+  EXPECT_EQ(toast.current->duration, 80);  // one line
+  ExpectMatchesFixture("toast.png");
+
+  toast.AddMessage(u"Một", nullptr, 1);
+  toast.clearRequested = true;
+  Frames(1);
+  EXPECT_FALSE(toast.clearRequested);
+  EXPECT_EQ(toast.current, nullptr);
+  EXPECT_TRUE(toast.queue.empty());
+}
+
+TEST_F(DialogScreenshotTest, NoticesQueueAtMostSixteenDropRepeatsAndLeaveAfterTheirDuration) {
+  auto& notice = Game::TopNotice::GetInstance();
+  for (int i = 0; i < 20; ++i) notice.AddMessage(u"Tin " + std::u16string(1, u'A' + i), nullptr, 5);
+  ASSERT_EQ(notice.queue.size(), 16u);
+  EXPECT_EQ(notice.queue.front().text, u"Tin E");  // the four oldest made room
+  notice.AddMessage(u"Tin T", nullptr, 5);         // already queued
+  notice.AddMessage(u"Tin T", nullptr, 6);         // another colour
+  EXPECT_EQ(notice.queue.size(), 16u);
+  EXPECT_EQ(notice.queue.back().color, 6);
+  notice.Clear();
+  notice.AddMessage(u"Máy chủ bảo trì", nullptr, 5);
+  notice.Update();
+  ASSERT_NE(notice.current, nullptr);
+  for (int i = 1; i < 79; ++i) notice.Update();
+  EXPECT_NE(notice.current, nullptr);
+  notice.Update();
+  EXPECT_EQ(notice.current, nullptr);
+  EXPECT_TRUE(notice.queue.empty());
+}
+
+TEST_F(DialogScreenshotTest, TheTopNoticeTheWorldChatAndTheMapName) {
+  screen->ShowTopNotice(u"Máy chủ sẽ bảo trì lúc 10 giờ", 0);
+  Game::MainScreen::ShowWorldChat(u"Anh Hùng: xin chào cả thế giới", 0);
+  Frames(2);
+  EXPECT_EQ(Game::TopNotice::GetInstance().current->color, Game::MainScreen::NoticeYellow);
+  EXPECT_EQ(Game::WorldChatBanner::GetInstance().current->color, Game::MainScreen::WorldChatGreen);
+  ExpectMatchesFixture("top_notice_world_chat.png");
+
+  window->Close();
+  auto banner = std::make_shared<BannerWindow>(screen.get());
+  banner->SetWindowSize(10, 10);
+  screen->OpenWindow(banner);
+  Game::TopNotice::GetInstance().Clear();
+  Game::WorldChatBanner::GetInstance().Clear();
+  screen->ShowMapNameBanner(u"Làng Lá", 0);
+  Frames(2);
+  ExpectMatchesFixture("map_name_banner.png");
 }
 
 }  // namespace
