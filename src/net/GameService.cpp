@@ -1,7 +1,8 @@
 #include "net/GameService.h"
 
-#include "core/TextUtils.h"
 #include "core/Message.h"
+#include "core/TextUtils.h"
+#include "data/Item.h"
 #include "net/Session.h"
 
 namespace Nuvero::Game {
@@ -224,16 +225,81 @@ void GameService::ReportBug(int reportType, std::u16string_view title, std::u16s
   Send(message);
 }
 
-void GameService::RequestVoiceUploadToken(bool toClan) {
-  auto message = Create(-123, -34);
-  message->WriteBoolean(toClan);
-  Send(message);
+// ---- Shared shapes -----------------------------------------------------------------
+
+void GameService::SendWithByte(std::shared_ptr<Message> message, int value) {
+  message->WriteByte(value);
+  Send(std::move(message));
 }
 
-void GameService::SendVoiceMessage(bool toClan) {
-  auto message = Create(-123, -33);
-  message->WriteBoolean(toClan);
-  Send(message);
+void GameService::SendWithBool(std::shared_ptr<Message> message, bool value) {
+  message->WriteBoolean(value);
+  Send(std::move(message));
+}
+
+void GameService::SendWithShort(std::shared_ptr<Message> message, int value) {
+  message->WriteShort(value);
+  Send(std::move(message));
+}
+
+void GameService::SendWithInt(std::shared_ptr<Message> message, int32_t value) {
+  message->WriteInt(value);
+  Send(std::move(message));
+}
+
+void GameService::SendWithLong(std::shared_ptr<Message> message, int64_t value) {
+  message->WriteLong(value);
+  Send(std::move(message));
+}
+
+void GameService::SendWithText(std::shared_ptr<Message> message, std::u16string_view text) {
+  message->WriteUTF(text);
+  Send(std::move(message));
+}
+
+// ---- Placed item lists -----------------------------------------------------------
+
+int GameService::CountPlacedItems(ItemSlots items) {
+  int count = 0;
+  for (const auto& item : items) count += item != nullptr;
+  return count;
+}
+
+void GameService::WritePlacedItemIndexes(Message& message, ItemSlots items) {
+  for (const auto& item : items) {
+    if (item) message.WriteShort(item->index);
+  }
+}
+
+void GameService::WritePlacedItemSlots(Message& message, ItemSlots items) {
+  for (const auto& item : items) {
+    if (item) WriteItemSlot(message, item->containerType, item->index);
+  }
+}
+
+void GameService::WriteItemSlot(Message& message, int containerType, int index) {
+  message.WriteByte(containerType);
+  message.WriteShort(index);
+}
+
+void GameService::WritePlacedItemIndexList(Message& message, ItemSlots items) {
+  message.WriteByte(CountPlacedItems(items));
+  WritePlacedItemIndexes(message, items);
+}
+
+void GameService::WritePlacedItemSlotList(Message& message, ItemSlots items) {
+  message.WriteByte(CountPlacedItems(items));
+  WritePlacedItemSlots(message, items);
+}
+
+void GameService::SendWithIndexList(std::shared_ptr<Message> message, ItemSlots items) {
+  WritePlacedItemIndexList(*message, items);
+  Send(std::move(message));
+}
+
+void GameService::SendWithSlotList(std::shared_ptr<Message> message, ItemSlots items) {
+  WritePlacedItemSlotList(*message, items);
+  Send(std::move(message));
 }
 
 }  // namespace Nuvero::Game

@@ -90,6 +90,12 @@ class Session : public std::enable_shared_from_this<Session> {
   void SetWatchdogClockForTests(std::shared_ptr<WatchdogClock> clock) { watchdogClock = std::move(clock); }
   // Queues an event as a network thread would (tests).
   void EnqueueEventForTests(SessionEvent event) { Enqueue(std::move(event)); }
+  // Makes `target` the current connection without threads or a socket, so
+  // tests read what is queued on it (tests).
+  void InstallConnectionForTests(std::shared_ptr<ServerConnection> target) {
+    std::lock_guard lock(connectionLock);
+    connection = std::move(target);
+  }
 
   int16_t lastReceivedArrMapId = -1;
 

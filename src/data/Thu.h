@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Nuvero::Game {
+
+class Item;
+
+// One letter of the mailbox, as the server last sent it. The id is a short on
+// the wire and in every mail request.
+class Thu {
+ public:
+  int32_t id = 0;
+  std::u16string sender;
+  std::u16string title;
+  std::u16string content;
+  // The attached item; null when the server sent none.
+  std::shared_ptr<Item> item;
+  int32_t vang = 0;
+  int32_t vangKhoa = 0;
+  int32_t bac = 0;
+  int32_t bacKhoa = 0;
+  int64_t exp = 0;
+  bool isRead = false;
+  // When the server deletes the letter, in Unix seconds on the server clock.
+  int32_t expireTime = 0;
+};
+
+}  // namespace Nuvero::Game
