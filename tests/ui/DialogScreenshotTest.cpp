@@ -21,9 +21,12 @@
 #include "ui/MainScreen.h"
 #include "ui/MenuPopup.h"
 #include "ui/MessageDialog.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/OptionList.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 
 namespace Nuvero::Testing {
@@ -47,6 +50,40 @@ class BannerWindow : public Game::UiWindow {
  public:
   using UiWindow::UiWindow;
   void Paint(Game::Graphics& g) override { Game::MapNameBanner::GetInstance().Paint(g); }
+};
+
+// Three tabs, the second with a badge.
+class ThreeTabWindow : public Game::TabbedWindow {
+ public:
+  explicit ThreeTabWindow(Game::MainScreen* owner) : TabbedWindow(owner) {
+    SetWindowSize(300, 200);
+    SetupTabs(
+        std::make_shared<Game::OptionList>(7, std::vector<std::u16string>{u"Túi", u"Trang bị", u"Kỹ năng"}),
+        3, 70, 3);
+    tabBadges[1] = true;
+  }
+};
+
+// A horizontal tab bar along the top and a vertical one down the left, with its content panel.
+class TabBarsWindow : public Game::UiWindow {
+ public:
+  explicit TabBarsWindow(Game::MainScreen* owner) : UiWindow(owner) {
+    SetWindowSize(300, 200);
+    auto three =
+        std::make_shared<Game::OptionList>(8, std::vector<std::u16string>{u"Thế giới", u"Bang", u"Đội"});
+    bar = std::make_unique<Game::TabBar>(three, 100, 4, 190, 23, 60, this);
+    auto side =
+        std::make_shared<Game::OptionList>(9, std::vector<std::u16string>{u"Sự kiện", u"Phúc lợi hằng ngày"});
+    side->selectedIndex = 1;
+    vertical = std::make_unique<Game::VerticalTabBar>(side, 300, 0, 30, 0, 160, 0, this);
+    vertical->tabBadges[0] = true;
+  }
+  void Paint(Game::Graphics& g) override {
+    bar->Paint(g);
+    vertical->Paint(g, -14);
+  }
+  std::unique_ptr<Game::TabBar> bar;
+  std::unique_ptr<Game::VerticalTabBar> vertical;
 };
 
 class DialogScreenshotTest : public ::testing::Test {
@@ -223,6 +260,26 @@ TEST_F(DialogScreenshotTest, TheTopNoticeTheWorldChatAndTheMapName) {
   screen->ShowMapNameBanner(u"Làng Lá", 0);
   Frames(2);
   ExpectMatchesFixture("map_name_banner.png");
+}
+
+TEST_F(DialogScreenshotTest, ATabbedWindowWithItsTabIconsAndABadge) {
+  screen->OpenWindow(std::make_shared<ThreeTabWindow>(screen.get()));
+  Frames(2);
+  ExpectMatchesFixture("tabbed_window.png");
+}
+
+TEST_F(DialogScreenshotTest, ATabBarAndAVerticalTabBarWithItsPanel) {
+  screen->OpenWindow(std::make_shared<TabBarsWindow>(screen.get()));
+  Frames(120);  // past the slide-in of the tabs
+  ExpectMatchesFixture("tab_bars.png");
+}
+
+TEST_F(DialogScreenshotTest, AFocusedMultiLineBox) {
+  auto box = window->AddMultiLineTextBox(20, 40, 200, u"gợi ý", window.get(), 3);
+  box->SetText(u"Dòng một\nDòng hai");
+  box->hasFocus = true;
+  Frames(2);
+  ExpectMatchesFixture("multi_line_box_focused.png");
 }
 
 }  // namespace
