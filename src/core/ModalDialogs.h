@@ -80,6 +80,8 @@ class ModalDialogs {
   const std::u16string& EditedText() const { return editedText_; }
   // The scale the dialog on show was last drawn at.
   float ShownScale() const { return shownScale_; }
+  // Where typing goes in the field: 0 before the first character.
+  size_t Caret() const { return caret_; }
 
  private:
   static void Enqueue(std::shared_ptr<DialogRequest> request);
@@ -92,6 +94,7 @@ class ModalDialogs {
   Engine::Platform::Host* host_;
   std::unique_ptr<Engine::Platform::MessageBoxRenderer> renderer_;
   float shownScale_ = 1;
+  size_t caret_ = 0;
   std::shared_ptr<DialogRequest> current_;
   std::function<void()> pendingCallback_;
   std::u16string editedText_;

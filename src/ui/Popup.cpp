@@ -311,6 +311,7 @@ void TextPopup::Paint(Graphics& g) {
   EndScrollView(g);
   PaintButtons(g, buttons, originX, originY);
   TranslateTo(g, originX, originY);
+  textView->PaintScrollBar(g, -21, -5);
 }
 
 void TextPopup::Update() {

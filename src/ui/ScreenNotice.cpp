@@ -101,6 +101,21 @@ void ScreenNoticeChannel::PaintCentredLines(Graphics& g) {
   }
 }
 
+void ScreenNoticeChannel::PaintClippedLines(Graphics& g, bool rich) {
+  const int32_t h = GameFont::GetLineHeight(current->font);
+  constexpr auto border = static_cast<int32_t>(0xFF000000u);
+  g.SetClip(0, 0, width, height);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int32_t y = (h + 2) * static_cast<int32_t>(i) + h / 2 + 2;
+    if (rich) {
+      GameFont::DrawRichString(current->font, g, lines[i], width / 2, y, 2, current->color, border);
+    } else {
+      GameFont::DrawString(current->font, g, lines[i], width / 2, y, 2, current->color, border);
+    }
+  }
+  g.ResetClip();
+}
+
 // ---- Toast ------------------------------------------------------------------------
 
 void ToastMessage::Update() {
@@ -130,13 +145,7 @@ void TopNotice::Place(int32_t lineHeight, int32_t screenWidth, int32_t) {
 }
 
 void TopNotice::PaintEntry(Graphics& g) {
-  const int32_t h = GameFont::GetLineHeight(current->font);
-  g.SetClip(0, 0, width, height);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    GameFont::DrawString(current->font, g, lines[i], width / 2, (h + 2) * static_cast<int32_t>(i) + h / 2 + 2,
-                         2, current->color, static_cast<int32_t>(0xFF000000u));
-  }
-  g.ResetClip();
+  PaintClippedLines(g, false);
 }
 
 // ---- Map name ---------------------------------------------------------------------
@@ -160,15 +169,8 @@ void WorldChatBanner::Place(int32_t lineHeight, int32_t screenWidth, int32_t) {
 }
 
 void WorldChatBanner::PaintEntry(Graphics& g) {
-  const int32_t h = GameFont::GetLineHeight(current->font);
   ResourceUtils::DrawClientIconStretched(g, StripIconId, 0, -2, 0, width, height + 4);
-  g.SetClip(0, 0, width, height);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    GameFont::DrawRichString(current->font, g, lines[i], width / 2,
-                             (h + 2) * static_cast<int32_t>(i) + h / 2 + 2, 2, current->color,
-                             static_cast<int32_t>(0xFF000000u));
-  }
-  g.ResetClip();
+  PaintClippedLines(g, true);
 }
 
 }  // namespace Nuvero::Game

@@ -61,6 +61,9 @@ class ScreenNoticeChannel : public SizedEntity {
   virtual void PaintEntry(Graphics& g);
   // Lines stacked and centred in the box.
   void PaintCentredLines(Graphics& g);
+  // Lines with a black border, centred and clipped to the box; colour tags and
+  // emoticons when rich.
+  void PaintClippedLines(Graphics& g, bool rich);
 };
 
 // The singleton of each channel, created on first use.

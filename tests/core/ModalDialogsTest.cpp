@@ -78,6 +78,26 @@ TEST_F(ModalDialogsTest, TheTextDialogEditsItsFieldAndAnswersInputOrCancel) {
   EXPECT_FALSE(ModalDialogs::IsOpen());
 }
 
+TEST_F(ModalDialogsTest, TheTextFieldEditsAtItsCaret) {
+  Game::TextInputDialog::Show(u"Tên", u"bd", u"", nullptr, nullptr);
+  dialogs.Update();
+  ASSERT_NE(dialogs.CurrentTextInput(), nullptr);
+  EXPECT_EQ(dialogs.Caret(), 2u);  // after the given text
+  Key(KeyCode::LeftArrow);
+  Key(0, u'c');  // b|d -> bc|d
+  Key(KeyCode::Home);
+  Key(0, u'a');          // a|bcd
+  Key(KeyCode::Delete);  // a|cd
+  Key(KeyCode::LeftArrow);
+  Key(KeyCode::LeftArrow);  // stays at 0
+  Key(KeyCode::Backspace);  // nothing before the caret
+  Key(KeyCode::End);
+  Key(KeyCode::RightArrow);  // stays at the end
+  Key(KeyCode::Backspace);   // ac|
+  EXPECT_EQ(dialogs.EditedText(), u"ac");
+  EXPECT_EQ(dialogs.Caret(), 2u);
+}
+
 TEST_F(ModalDialogsTest, InterfaceScaleFollowsTheDensityAndFitsTheWidth) {
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(444, 160, 1280, true), 1.0f);
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(444, 480, 1280, true), 1264.0f / 444.0f);

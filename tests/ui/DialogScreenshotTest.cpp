@@ -9,7 +9,9 @@
 #include "core/GamePaths.h"
 #include "core/TestMainThread.h"
 #include "platform/OffscreenRenderer.h"
+#include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
+#include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
@@ -27,6 +29,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TabbedWindow.h"
+#include "ui/TextPopup.h"
 #include "ui/UiWindow.h"
 
 namespace Nuvero::Testing {
@@ -280,6 +283,45 @@ TEST_F(DialogScreenshotTest, AFocusedMultiLineBox) {
   box->hasFocus = true;
   Frames(2);
   ExpectMatchesFixture("multi_line_box_focused.png");
+}
+
+TEST_F(DialogScreenshotTest, TheLoadingSpinnerTurnsAboutItsCentre) {
+  // A spinner picture whose turn shows: an orange bar from the centre to the right edge.
+  std::vector<uint8_t> rgba(192 * 192 * 4, 0);
+  for (int y = 80; y < 112; ++y) {
+    for (int x = 80; x < 192; ++x) {
+      uint8_t* p = &rgba[static_cast<size_t>(y * 192 + x) * 4];
+      p[0] = 0xF0, p[1] = 0x90, p[2] = 0x20, p[3] = 0xFF;
+    }
+  }
+  Game::IconManager::clientIcons[Game::LoadingDialog::SpinnerIcon] =
+      Game::GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
+          Engine::Platform::PlatformTexture::EncodePng(192, 192, rgba)));
+  screen->ShowLoading();
+  auto* loading = dynamic_cast<Game::LoadingDialog*>(screen->topWindow);
+  ASSERT_NE(loading, nullptr);
+  Frames(16);  // past the short wait and the still frames
+  const int32_t first = loading->spinAngle;
+  ExpectMatchesFixture("spinner_a.png");
+  Frames(1);
+  EXPECT_EQ(loading->spinAngle, (first + 45) % 360);
+  ExpectMatchesFixture("spinner_b.png");
+  // Turned about its centre: the screen centre (160, 90) stays covered by the bar.
+  EXPECT_EQ(host.PixelAt(160, 90) & 0xFFFFFFu, 0xF09020u);
+}
+
+TEST_F(DialogScreenshotTest, AScrolledTextPopupShowsItsScrollBar) {
+  std::u16string text;
+  for (int i = 1; i <= 15; ++i)
+    text += u"Dòng số " + std::u16string(1, static_cast<char16_t>(u'A' + i)) + u" ";
+  auto popup = Game::SizedEntity::ShowTextPopup(text, window.get(), 20, 20, 80);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_GT(popup->textView->maxOffset, popup->textView->itemSize);
+  // Two rows down, scrolled long ago: the bar at its faintest.
+  popup->textView->scrollOffset = 26;
+  popup->textView->scrollIndex = 2;
+  Frames(2);
+  ExpectMatchesFixture("text_popup_scrolled.png");
 }
 
 }  // namespace
