@@ -5,6 +5,7 @@
 #include "audio/AudioService.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
+#include "core/AtomicFile.h"
 #include "core/GamePaths.h"
 #include "app/InputHandler.h"
 #include "core/MainThread.h"
@@ -111,6 +112,8 @@ void Main::OnStart() {
   ConfigurePlayer();
   ConfigureCamera();
   GamePaths::Initialize();
+  // Records half-written by a client that was killed: nothing will ever finish them.
+  AtomicFile::RemoveStaleTemporaries(GamePaths::LocalRoot());
   DebugBridge::Start();
   audioRuntime = std::make_unique<AudioRuntime>(
       host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },
