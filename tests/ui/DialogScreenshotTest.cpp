@@ -3,11 +3,13 @@
 // and the disabled face of a button.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
 #include "core/TestMainThread.h"
+#include "game/GameScreen.h"
 #include "platform/OffscreenRenderer.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
@@ -30,6 +32,7 @@
 #include "ui/TabBar.h"
 #include "ui/TabbedWindow.h"
 #include "ui/TextPopup.h"
+#include "ui/TutorialPointer.h"
 #include "ui/UiWindow.h"
 
 namespace Nuvero::Testing {
@@ -87,6 +90,21 @@ class TabBarsWindow : public Game::UiWindow {
   }
   std::unique_ptr<Game::TabBar> bar;
   std::unique_ptr<Game::VerticalTabBar> vertical;
+};
+
+// Points the tutorial pointer at (106, 60) every tick, with the spotlight.
+class PointingWindow : public BlueWindow {
+ public:
+  using BlueWindow::BlueWindow;
+  void Update() override {
+    auto& pointer = *Game::DataCenter::GetInstance().tutorialPointer;
+    pointer.isVisible = true;
+    pointer.x = 106;
+    pointer.y = 60;
+    pointer.showSpotlight = true;
+    pointer.taskId = taskId;
+  }
+  int32_t taskId = 2;
 };
 
 class DialogScreenshotTest : public ::testing::Test {
@@ -322,6 +340,38 @@ TEST_F(DialogScreenshotTest, AScrolledTextPopupShowsItsScrollBar) {
   popup->textView->scrollIndex = 2;
   Frames(2);
   ExpectMatchesFixture("text_popup_scrolled.png");
+}
+
+TEST_F(DialogScreenshotTest, TheTutorialSpotlightDimsAllButTheSquareAroundThePointer) {
+  auto pointing = std::make_shared<PointingWindow>(screen.get());
+  pointing->SetWindowSize(300, 200);
+  screen->OpenWindow(pointing);  // replaces the blue window of the same layer
+  Game::GameScreen::GetInstance()->mapReady = true;
+  // A clear spotlight picture: the square shows what lies under it.
+  std::vector<uint8_t> clear(8 * 8 * 4, 0);
+  Game::TutorialPointer::spotlightImage =
+      Game::GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
+          Engine::Platform::PlatformTexture::EncodePng(8, 8, clear)));
+  // Game units are 2/3 of a pixel here: the square (81..131 x 35..85) is pixels 54..87 x 23..57.
+  auto pixel = [this](int32_t x, int32_t y) {
+    const std::string shot = ::testing::TempDir() + "spotlight.png";
+    EXPECT_TRUE(host.SaveScreenshot(shot));
+    int w = 0, h = 0;
+    const auto rgba = Tests::PixelsOfPng(shot, w, h);
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return i + 2 < rgba.size() ? std::array<int, 3>{rgba[i], rgba[i + 1], rgba[i + 2]} : std::array<int, 3>{};
+  };
+  Frames(2);
+  const auto inside = pixel(80, 50);
+  const auto outside = pixel(40, 120);
+  EXPECT_EQ(inside, (std::array<int, 3>{0x20, 0x60, 0xA0}));  // the blue, undimmed
+
+  pointing->taskId = 5;  // later tasks: no spotlight
+  Frames(2);
+  const auto plain = pixel(40, 120);
+  EXPECT_GT(plain[0] + plain[1] + plain[2], 0);
+  for (size_t k = 0; k < 3; ++k) EXPECT_LE(outside[k], plain[k] * 4 / 10 + 3) << k;  // dimmed
+  Game::TutorialPointer::spotlightImage.reset();
 }
 
 }  // namespace
