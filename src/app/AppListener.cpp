@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/Config.h"
@@ -18,6 +19,7 @@
 #include "render/ImageTasks.h"
 #include "render/ResourceUtils.h"
 #include "ui/StartupLoadingBar.h"
+#include "world/Entity.h"
 
 namespace Nuvero::Game {
 
@@ -46,6 +48,7 @@ AppListener& AppListener::GetInstance() {
 
 void AppListener::ResetForTests() {
   Utils::SetCanvasRestarter({});
+  XYEntity::SetPlayerPositionProvider({});
   Slot().reset();
   instance = nullptr;
   loginBackground.reset();
@@ -64,6 +67,7 @@ AppListener::AppListener() {
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
   instance = this;
+  GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();
@@ -77,6 +81,7 @@ void AppListener::Initialize() {
   session.handler = ServerMessageHandler::instance;
   safeAreaInsetX = 0;
   Utils::SetCanvasRestarter([this] { Restart(); });
+  Entity::InstallPlayerPosition();
 }
 
 void AppListener::Restart() {
