@@ -346,7 +346,10 @@ TEST_F(DialogScreenshotTest, TheTutorialSpotlightDimsAllButTheSquareAroundThePoi
   auto pointing = std::make_shared<PointingWindow>(screen.get());
   pointing->SetWindowSize(300, 200);
   screen->OpenWindow(pointing);  // replaces the blue window of the same layer
-  Game::GameScreen::GetInstance()->mapReady = true;
+  auto game = Game::GameScreen::GetInstance();
+  game->isMapDataLoaded = true;  // a map on show: the pointer is drawn
+  game->loadingBar.reset();
+  Game::GameScreen::isWaitingForMap = false;
   // A clear spotlight picture: the square shows what lies under it.
   std::vector<uint8_t> clear(8 * 8 * 4, 0);
   Game::TutorialPointer::spotlightImage =
