@@ -109,7 +109,7 @@ void Canvas::PaintFrame() {
   }
   // Also destroys, on this thread, what the loader threads released.
   GameImage::ReleaseIdleTextures();
-  DebugBridge::AfterRender(this);
+  Debugging::DebugBridge::AfterRender(this);
 }
 
 void Canvas::Dispose() {

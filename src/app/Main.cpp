@@ -1,22 +1,24 @@
 #include "app/Main.h"
 
+#include "app/App.h"
 #include "app/AppListener.h"
-#include "audio/AudioRuntime.h"
-#include "audio/AudioService.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
-#include "core/AtomicFile.h"
-#include "core/GamePaths.h"
 #include "app/InputHandler.h"
-#include "core/MainThread.h"
-#include "core/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
 #include "app/PlatformDialogs.h"
 #include "app/ScaleGUI.h"
-#include "core/SoftKeyboardInput.h"
-#include "core/Utils.h"
+#include "audio/AudioRuntime.h"
+#include "audio/AudioService.h"
 #include "automation/AutoPlay.h"
 #include "automation/DebugBridge.h"
+#include "automation/DebugBridgeRunner.h"
+#include "core/AtomicFile.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "core/ModalDialogs.h"
+#include "core/SoftKeyboardInput.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -58,7 +60,10 @@ std::stop_source& Main::ShutdownSignal() {
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    Debugging::DebugBridgeRunner::SetHost(nullptr);
+  }
   if (instanceHost == &host && instance == nullptr) instanceHost = nullptr;
 }
 
@@ -114,7 +119,9 @@ void Main::OnStart() {
   GamePaths::Initialize();
   // Records half-written by a client that was killed: nothing will ever finish them.
   AtomicFile::RemoveStaleTemporaries(GamePaths::LocalRoot());
-  DebugBridge::Start();
+  Debugging::DebugBridgeRunner::SetHost(&host);
+  Debugging::DebugBridge::SetQuit([] { Nuvero::Engine::Platform::App::Quit(); });
+  Debugging::DebugBridge::Start();
   audioRuntime = std::make_unique<AudioRuntime>(
       host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },
                                               [this] { return static_cast<float>(host.TimeSinceStart()); }});

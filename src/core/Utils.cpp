@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/DebugFeed.h"
 #include "core/TextUtils.h"
 #include "core/UtilsClock.h"
 #include "platform/Log.h"
@@ -35,34 +36,15 @@ void Utils::Println(std::u16string_view line) {
   Log::Info(TextUtils::ToUtf8(line));
 }
 
-namespace {
-std::mutex gErrorSinkMutex;
-Utils::ErrorLogSink gErrorSink;
-
-void ToErrorSink(const std::exception& error) {
-  Utils::ErrorLogSink sink;
-  {
-    std::lock_guard lock(gErrorSinkMutex);
-    sink = gErrorSink;
-  }
-  if (sink) sink(error);
-}
-}  // namespace
-
-void Utils::SetErrorLogSink(ErrorLogSink sink) {
-  std::lock_guard lock(gErrorSinkMutex);
-  gErrorSink = std::move(sink);
-}
-
 void Utils::Println(const std::exception& error) {
+  DebugFeed::Error(error);
   Log::Error(error.what());
-  ToErrorSink(error);
 }
 
 void Utils::Println(const std::exception& error, std::string_view message) {
   Log::Info(message);
+  DebugFeed::Error(error);
   Log::Error(error.what());
-  ToErrorSink(error);
 }
 
 Utils::ClockSource Utils::SystemClock() {

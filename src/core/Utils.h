@@ -29,10 +29,6 @@ class Utils {
   static void Println(std::u16string_view line);
   // A caught failure: written at error level.
   static void Println(const std::exception& error);
-  // Where caught failures also go while the debug bridge runs: the bridge
-  // installs its error log here when it starts and removes it (empty) when it stops.
-  using ErrorLogSink = std::function<void(const std::exception&)>;
-  static void SetErrorLogSink(ErrorLogSink sink);
   // The message at information level, then the failure at error level.
   static void Println(const std::exception& error, std::string_view message);
 

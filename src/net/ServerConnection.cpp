@@ -7,6 +7,7 @@
 #include "core/BackgroundThread.h"
 #include "core/BigEndianReader.h"
 #include "core/BigEndianWriter.h"
+#include "core/DebugFeed.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
 #include "core/Message.h"
@@ -228,6 +229,7 @@ void ClientTypeSendTask::Run() {
     auto handshake = CreateHandshakeFrame();
     if (!handshake) throw InvalidDataException("the handshake could not be encoded");
     connection->WriteFrame(*handshake);
+    DebugFeed::Sent(-113);
     auto clientInfo = CreateClientInfoFrame();
     if (!clientInfo) throw InvalidDataException("the client information could not be encoded");
     connection->WriteFrame(*clientInfo);

@@ -165,15 +165,3 @@ TEST(UtilsRandom, BoundsAndAlphabet) {
     EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
   EXPECT_THROW(Utils::NextInt(std::vector<int32_t>{}), std::out_of_range);
 }
-
-namespace Nuvero::Game {
-TEST(UtilsLog, ACaughtFailureAlsoReachesTheInstalledErrorLog) {
-  std::vector<std::string> seen;
-  Utils::SetErrorLogSink([&seen](const std::exception& e) { seen.push_back(e.what()); });
-  Utils::Println(std::runtime_error("one"));
-  Utils::Println(std::runtime_error("two"), "while testing");
-  Utils::SetErrorLogSink({});
-  Utils::Println(std::runtime_error("three"));
-  EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
-}
-}  // namespace Nuvero::Game
