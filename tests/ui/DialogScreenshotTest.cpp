@@ -8,6 +8,7 @@
 
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
+#include "data/DataCenter.h"
 #include "core/TestMainThread.h"
 #include "game/GameScreen.h"
 #include "platform/OffscreenRenderer.h"
@@ -117,6 +118,9 @@ class DialogScreenshotTest : public ::testing::Test {
     mainThread = std::make_unique<::TestMainThread>();
     data = std::make_unique<Tests::TempDataFolder>("nuvero-dialogs");
     Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    // The first screen stays: its game-data load (and so the version check) never completes.
+    Game::DataCenter::SetGameDataLoader(
+        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
     root = std::make_unique<Main>(host);
     host.Start(*root);
     Game::Graphics::CreateFont();
