@@ -1,26 +1,27 @@
 #include "app/Main.h"
 
 #include "app/AppListener.h"
-#include "audio/AudioRuntime.h"
-#include "audio/AudioService.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
-#include "core/GamePaths.h"
 #include "app/InputHandler.h"
-#include "core/MainThread.h"
-#include "core/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
 #include "app/PlatformDialogs.h"
 #include "app/ScaleGUI.h"
-#include "core/SoftKeyboardInput.h"
-#include "core/Utils.h"
+#include "audio/AudioRuntime.h"
+#include "audio/AudioService.h"
 #include "automation/AutoPlay.h"
 #include "automation/DebugBridge.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "core/ModalDialogs.h"
+#include "core/SoftKeyboardInput.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
+#include "views/UguiLayout.h"
 #include "views/UguiViews.h"
 
 using namespace Nuvero::Game;
@@ -108,6 +109,17 @@ void Main::OnStart() {
   }
   instance = this;
   instanceHost = &host;
+  // The retained views follow the screen geometry.
+  UguiLayout::source = [] {
+    const auto scale = ScaleGUI::ViewScale();
+    return UguiLayout{ScaleGUI::WorldWidth,
+                      ScaleGUI::WorldHeight,
+                      ScaleGUI::ViewOrigin.x,
+                      ScaleGUI::ViewOrigin.y,
+                      scale.x,
+                      scale.y,
+                      ScaleGUI::LayoutVersion};
+  };
   ConfigurePlayer();
   ConfigureCamera();
   GamePaths::Initialize();
