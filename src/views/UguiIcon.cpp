@@ -112,6 +112,7 @@ void UguiIcon::Refresh() {
 }
 
 void UguiIcon::Apply(const SpritePlacement& p) {
+  if (rect == nullptr) Bind();
   if (image == nullptr || rect == nullptr) return;
   if (image->Sprite() != p.Sprite()) image->SetSprite(p.Sprite());
   UguiMath::SetPosition(*rect, {p.Center().x, -p.Center().y});
