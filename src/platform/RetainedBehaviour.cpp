@@ -7,8 +7,9 @@
 namespace Nuvero::Engine::Platform {
 
 std::vector<RetainedBehaviour*>& RetainedBehaviour::Live() {
-  static std::vector<RetainedBehaviour*> live;
-  return live;
+  // Never destroyed: behaviours of process-wide objects unregister at exit.
+  static auto* live = new std::vector<RetainedBehaviour*>();
+  return *live;
 }
 
 RetainedBehaviour::RetainedBehaviour() {

@@ -13,9 +13,9 @@
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
-#include "core/MainThread.h"
 #include "app/ScaleGUI.h"
 #include "audio/SoundManager.h"
+#include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
@@ -23,6 +23,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Log.h"
 #include "support/TempDataFolder.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 
@@ -96,6 +97,7 @@ inline void ResetClientState() {
   Game::ScaleGUI::ResetForTests();
   Game::SoundManager::ResetForTests();
   Game::GameSettings::ResetForTests();
+  Game::UguiViews::ResetForTests();
 }
 
 // The whole client on a headless screen of the given size.

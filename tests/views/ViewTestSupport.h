@@ -69,9 +69,11 @@ class ViewTest : public RenderTest {
     DataCenter::GetInstance().currentScreen = screen;
     screen->windowStack.push_back(screen);
   }
-  ~ViewTest() override {
+  void TearDown() override {
+    // The views go before the retained layer they live on.
     if (screen) screen->windowStack.clear();
     ResetViews();
+    RenderTest::TearDown();
   }
   static void ResetViews() {
     UguiViews::ResetForTests();
