@@ -8,12 +8,17 @@
 
 namespace Nuvero::Game {
 
+class UguiLabel;
 class UguiWindowIsland;
 
-// The standard window frame with its title, shown by a window view. It paints
-// the legacy frame on an island at the rectangle last set.
+// The standard window frame with its title, shown by a window view. The frame's
+// body is the legacy frame painting replayed on an island at the rectangle last
+// set; the title is a label in the seagull font.
 class UguiWindowFrame {
  public:
+  static constexpr int32_t TitleFont = 2;
+  static constexpr int32_t TitleColor = static_cast<int32_t>(0xFFFFF600u);
+
   static std::unique_ptr<UguiWindowFrame> Create(Engine::Platform::RetainedNode* surface,
                                                  Engine::Platform::RetainedNode* layer,
                                                  const std::string& name);
@@ -38,6 +43,8 @@ class UguiWindowFrame {
   UguiWindowFrame() = default;
   Engine::Platform::RetainedNode* root = nullptr;
   std::unique_ptr<UguiWindowIsland> island;
+  Engine::Platform::RetainedNode* titleGroup = nullptr;
+  UguiLabel* titleLabel = nullptr;
   SizedEntity painter;
   int32_t x = 0, y = 0, width = 0, height = 0, titleAlign = 0;
   bool styled = false;
