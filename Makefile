@@ -15,7 +15,7 @@ build: deps
 run: build
 	bash scripts/run-local.sh build
 
-test: test-werror test-sanitize
+test: test-werror test-sanitize test-ubsan
 
 test-werror: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON $(CMAKE_FLAGS)
@@ -26,6 +26,16 @@ test-sanitize: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# clang's undefined-behaviour checks, each one fatal (GCC's build above does not catch all of them).
+UBSAN_FLAGS = -fsanitize=undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+.PHONY: test-ubsan
+test-ubsan: deps
+	cmake -S . -B build-ubsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DNUVERO_BUILD_BENCH=OFF "-DCMAKE_C_FLAGS=$(UBSAN_FLAGS)" "-DCMAKE_CXX_FLAGS=$(UBSAN_FLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined" $(CMAKE_FLAGS)
+	cmake --build build-ubsan -j $(JOBS)
+	cd build-ubsan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 format:
 	find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -41,10 +41,13 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// From the smallest layout the screens can draw to 8K.
+constexpr int32_t MinWidth = 160, MinHeight = 120, MaxWidth = 7680, MaxHeight = 4320;
+
 bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
   size_t x = text.find('x');
   return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
-         w > 0 && h > 0 && w <= 16384 && h <= 16384;
+         w >= MinWidth && h >= MinHeight && w <= MaxWidth && h <= MaxHeight;
 }
 
 // Nothing on failure: the message is printed.
@@ -71,12 +74,17 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args) {
     } else if (a == "--data-dir" || a == "--config" || a == "--screenshot") {
       const std::string* v = value();
       if (v == nullptr) return std::nullopt;
+      if (v->empty()) {
+        std::fprintf(stderr, "nuvero: %s needs a non-empty value\n", a.c_str());
+        return std::nullopt;
+      }
       (a == "--data-dir" ? o.dataDir : a == "--config" ? o.configFile : o.screenshot) = *v;
     } else if (a == "--screen") {
       const std::string* v = value();
       if (v == nullptr) return std::nullopt;
       if (!ParseSize(*v, o.width, o.height)) {
-        std::fprintf(stderr, "nuvero: --screen needs WxH, for example 1280x720\n");
+        std::fprintf(stderr, "nuvero: --screen needs WxH from %dx%d to %dx%d, for example 1280x720\n",
+                     MinWidth, MinHeight, MaxWidth, MaxHeight);
         return std::nullopt;
       }
     } else if (a == "-debugPort") {
@@ -100,15 +108,15 @@ int main(int argc, char** argv) {
   auto options = ParseArgs(args);
   if (!options) return 2;
 
-  bool found = false;
   const std::string configPath = options->configFile.empty() ? Config::DefaultPath() : options->configFile;
-  Config config = Config::Load(configPath, &found);
-  if (!found && !options->configFile.empty()) {
-    std::fprintf(stderr, "nuvero: cannot read config file %s\n", configPath.c_str());
+  std::string configError;
+  std::optional<Config> config = Config::LoadChecked(configPath, options->configFile.empty(), configError);
+  if (!config) {
+    std::fprintf(stderr, "nuvero: %s\n", configError.c_str());
     return 2;
   }
-  Nuvero::Game::AppListener::keyApp = config.Get("appKey");
-  Config::SetCurrent(std::move(config));
+  Nuvero::Game::AppListener::keyApp = config->Get("appKey");
+  Config::SetCurrent(std::move(*config));
   Nuvero::Game::DebugBridge::SetCommandLine(args);
   if (!options->dataDir.empty()) Nuvero::Game::GamePaths::SetRootOverride(options->dataDir);
 

@@ -6,9 +6,10 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
-#include "core/TextUtils.h"
 #include "automation/AutoPlay.h"
+#include "core/TextUtils.h"
 #include "data/DataCenter.h"
+#include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/Config.h"
@@ -60,6 +61,7 @@ AppListener::AppListener() {
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
   instance = this;
+  GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();

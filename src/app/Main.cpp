@@ -11,6 +11,7 @@
 #include "audio/AudioService.h"
 #include "automation/AutoPlay.h"
 #include "automation/DebugBridge.h"
+#include "core/AtomicFile.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/ModalDialogs.h"
@@ -123,6 +124,8 @@ void Main::OnStart() {
   ConfigurePlayer();
   ConfigureCamera();
   GamePaths::Initialize();
+  // Records half-written by a client that was killed: nothing will ever finish them.
+  AtomicFile::RemoveStaleTemporaries(GamePaths::LocalRoot());
   DebugBridge::Start();
   audioRuntime = std::make_unique<AudioRuntime>(
       host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },

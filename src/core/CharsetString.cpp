@@ -36,12 +36,16 @@ char16_t CharsetString::CharAt(uint8_t index) {
 }
 
 std::u16string CharsetString::Read(BigEndianReader& input) {
-  if (input.Available() < 1) return {};
+  if (input.Available() < 1) {
+    if (input.BaseStream()->IsInMemory()) input.MarkRanPastEnd();
+    return {};
+  }
   int n = input.ReadByte();
   if (n == 0) return input.ReadModifiedUtf8();
   std::u16string text;
   text.reserve(static_cast<size_t>(n));
   while (input.Available() > 0 && static_cast<int>(text.size()) < n) text.push_back(CharAt(input.ReadByte()));
+  if (static_cast<int>(text.size()) < n && input.BaseStream()->IsInMemory()) input.MarkRanPastEnd();
   return text;
 }
 

@@ -143,10 +143,12 @@ class Utils {
   // ---- Files and digests ------------------------------------------------------
   static std::string GetInternalFile(const std::string& path);
   static std::string GetLocalFile(const std::string& path);
-  // The whole file at GamePaths::Resolve(path); nullopt when missing or unreadable.
+  // The whole file at GamePaths::ResolveInside(path) (a rooted path or ".." is refused);
+  // nullopt when missing, unreadable, refused or above AtomicFile::MaxFileSize.
   static std::optional<Bytes> Read(const std::string& path);
   static int32_t ReadLength(const std::string& path);
-  // Writes the whole file at GamePaths::Resolve(path), creating its folder. Errors are swallowed.
+  // Replaces the whole file at GamePaths::ResolveInside(path) atomically, creating its
+  // folder. Errors (a refused path included) are swallowed.
   static void Write(const std::string& path, const Bytes& data);
   // Writes a whole file at an absolute path, readable by its owner only (0600):
   // for files that hold scrambled secrets. Replaces the file atomically. Throws IOException.
@@ -170,6 +172,8 @@ class Utils {
   static std::optional<std::u16string> DecodeString(std::u16string_view text);
   static Bytes DescrambleResource(Bytes data);
   static Bytes UnlockAndInflateIfNeeded(Bytes data);
+  // The inflated zlib stream, at most Zlib::MaxInflatedSize bytes; otherwise the bytes
+  // as they came (a stream past that budget is logged).
   static Bytes InflateByteArray(Bytes data);
   static std::optional<Bytes> DescrambleAudio(const std::optional<Bytes>& data);
 

@@ -1,17 +1,11 @@
 // Utils: file paths, whole-file reads and writes, digests, Base64 and the client restart.
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <unordered_map>
 
+#include "core/AtomicFile.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
 #include "core/TextUtils.h"
@@ -22,8 +16,6 @@
 #include "ui/StartupLoadingBar.h"
 
 namespace Nuvero::Game {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,17 +70,7 @@ void Utils::ResetForTests() {
 
 std::optional<Utils::Bytes> Utils::Read(const std::string& path) {
   try {
-    const fs::path file = GamePaths::Resolve(path);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const auto length = fs::file_size(file, error);
-    if (error) return std::nullopt;
-    Bytes bytes(static_cast<size_t>(length));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
-    return bytes;
+    return AtomicFile::Read(GamePaths::ResolveInside(path));
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -101,42 +83,14 @@ int32_t Utils::ReadLength(const std::string& path) {
 
 void Utils::Write(const std::string& path, const Bytes& data) {
   try {
-    const fs::path file = GamePaths::Resolve(path);
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    AtomicFile::Write(GamePaths::ResolveInside(path), data);
   } catch (const std::exception&) {
     // Best effort by design: callers have nothing to do about a failed write.
   }
 }
 
 void Utils::WriteOwnerOnly(const std::string& fullPath, const Bytes& data) {
-  const fs::path file(fullPath);
-  std::error_code error;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  // Write a sibling first and rename it over the file, so that a failed write
-  // never leaves a half-written record behind.
-  const std::string temporary = fullPath + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) throw IOException("Cannot write " + fullPath + ": " + std::strerror(errno));
-  ::fchmod(fd, S_IRUSR | S_IWUSR);  // an older sibling may have had wider rights
-  size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string reason = std::strerror(errno);
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw IOException("Cannot write " + fullPath + ": " + reason);
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0 || ::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temporary.c_str());
-    throw IOException("Cannot write " + fullPath + ": " + reason);
-  }
+  AtomicFile::Write(fullPath, data, true);
 }
 
 std::string Utils::Md5Hex(std::string_view utf8) {

@@ -1,42 +1,20 @@
 // Utils: the saved-text scrambler and the unlocking and inflating of resource bytes.
-#include <zlib.h>
-
 #include "core/Errors.h"
+#include "core/ImageHeader.h"
 #include "core/ScrambledText.h"
 #include "core/Utils.h"
-#include "core/ImageHeader.h"
+#include "core/Zlib.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Game {
+
+using Engine::Platform::Log;
 
 namespace {
 
 // Offset of audio files whose length is a multiple of 256. No packaged audio
 // uses the offset form yet; it must match whatever produces such files.
 constexpr uint8_t kAudioFallbackOffset = 0;
-
-// A whole zlib stream: the two header bytes are checked and skipped and the
-// rest inflated as raw deflate (the Adler-32 trailer is not verified). Throws
-// InvalidDataException for anything that is not a complete stream.
-Utils::Bytes InflateZlib(const Utils::Bytes& data) {
-  if (data.size() < 2 || (data[0] & 0x0F) != 8) throw InvalidDataException("not a zlib stream");
-  z_stream stream{};
-  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw InvalidDataException("inflate could not start");
-  Utils::Bytes out;
-  uint8_t chunk[16384];
-  stream.next_in = const_cast<Bytef*>(data.data() + 2);
-  stream.avail_in = static_cast<uInt>(data.size() - 2);
-  int status = Z_OK;
-  while (status == Z_OK) {
-    stream.next_out = chunk;
-    stream.avail_out = sizeof chunk;
-    status = inflate(&stream, Z_NO_FLUSH);
-    out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
-    if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // input ended inside the stream
-  }
-  inflateEnd(&stream);
-  if (status != Z_STREAM_END) throw InvalidDataException("corrupt or truncated deflate data");
-  return out;
-}
 
 }  // namespace
 
@@ -74,7 +52,11 @@ Utils::Bytes Utils::UnlockAndInflateIfNeeded(Bytes data) {
 
 Utils::Bytes Utils::InflateByteArray(Bytes data) {
   try {
-    return InflateZlib(data);
+    return Zlib::Decompress(data);
+  } catch (const InflateLimitException&) {
+    Log::Warning("[Nuvero-IO] Dữ liệu giải nén vượt quá " + std::to_string(Zlib::MaxInflatedSize) +
+                 " bytes (" + std::to_string(data.size()) + " bytes nén): giữ nguyên.");
+    return data;
   } catch (const std::exception&) {
     return data;
   }

@@ -70,7 +70,7 @@ class Inflater {
     for (;;) {
       if (produced == out.size()) {
         if (out.size() > maxSize) {
-          throw InvalidDataException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
+          throw InflateLimitException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
         }
         out.resize(std::min(out.size() * 2, maxSize + 1));
       }
@@ -87,7 +87,7 @@ class Inflater {
       if (z_.avail_in == 0 && z_.avail_out != 0) throw InvalidDataException("truncated deflate data");
     }
     if (produced > maxSize)
-      throw InvalidDataException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
+      throw InflateLimitException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
     out.resize(produced);
     return out;
   }

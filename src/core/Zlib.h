@@ -5,7 +5,15 @@
 #include <span>
 #include <vector>
 
+#include "core/Errors.h"
+
 namespace Nuvero::Game {
+
+// Inflated output went past the budget the caller gave.
+class InflateLimitException : public InvalidDataException {
+ public:
+  using InvalidDataException::InvalidDataException;
+};
 
 // The zlib stream format (two header bytes, raw deflate, Adler-32 trailer) over
 // the zlib library's deflate and inflate.
@@ -27,7 +35,7 @@ class Zlib {
   static std::vector<uint8_t> Compress(std::span<const uint8_t> data, int offset, int count, int level);
 
   // Raises InvalidDataException for input that is not a zlib stream, corrupt or
-  // truncated deflate data, or output above `maxSize`. The header check bits
+  // truncated deflate data, and InflateLimitException for output above `maxSize`. The header check bits
   // and the trailer are not verified.
   static std::vector<uint8_t> Decompress(std::span<const uint8_t> data, size_t maxSize = MaxInflatedSize);
   static std::vector<uint8_t> Decompress(std::span<const uint8_t> data, int offset, int count,

@@ -1,12 +1,10 @@
 #include "data/CacheFile.h"
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
-#include "core/Errors.h"
+#include "core/AtomicFile.h"
 #include "core/Utils.h"
 
 namespace Nuvero::Game {
@@ -17,7 +15,6 @@ namespace {
 
 std::mutex gMemoryMutex;
 std::map<std::string, std::vector<uint8_t>> gMemoryRecords;
-std::atomic<uint64_t> gTempCounter{0};
 
 std::optional<CacheFile> Open(std::string fullPath) {
   if (fullPath.empty()) return std::nullopt;
@@ -45,17 +42,7 @@ std::optional<CacheFile> CacheFile::OpenInternal(const std::string& path, bool) 
 }
 
 std::optional<std::vector<uint8_t>> CacheFile::GetRecord(int32_t) const {
-  if (fileHandle.empty()) return std::nullopt;
-  std::error_code ec;
-  if (!fs::is_regular_file(fileHandle, ec)) return std::nullopt;
-  std::ifstream in(fileHandle, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> data;
-  const auto size = fs::file_size(fileHandle, ec);
-  if (!ec) data.reserve(static_cast<size_t>(size));
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return data;
+  return AtomicFile::Read(fileHandle);
 }
 
 int64_t CacheFile::GetSize() const {
@@ -65,27 +52,9 @@ int64_t CacheFile::GetSize() const {
   return ec ? 0 : static_cast<int64_t>(size);
 }
 
-void CacheFile::WriteAll(const std::vector<uint8_t>& data) const {
+void CacheFile::WriteAll(const std::vector<uint8_t>& data, bool ownerOnly) const {
   if (fileHandle.empty()) return;
-  const fs::path target(fileHandle);
-  std::error_code ec;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const fs::path temp = target.string() + ".tmp" + std::to_string(gTempCounter.fetch_add(1));
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      fs::remove(temp, ec);
-      throw IOException("Cannot write " + target.string());
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    throw IOException("Cannot replace " + target.string() + ": " + ec.message());
-  }
+  AtomicFile::Write(fileHandle, data, ownerOnly);
 }
 
 void CacheFile::DeleteMemoryRecord(const std::string& fullPath) {

@@ -17,14 +17,15 @@ class CacheFile {
   static std::optional<CacheFile> OpenInternal(const std::string& path, bool createIfMissing);
 
   // The whole file; nullopt when the path is empty or the file does not exist or cannot
-  // be read. recordId is ignored.
+  // be read, and (with a warning, unread) when it is above AtomicFile::MaxFileSize.
+  // recordId is ignored.
   std::optional<std::vector<uint8_t>> GetRecord(int32_t recordId) const;
   // The file's length in bytes; 0 when it does not exist.
   int64_t GetSize() const;
-  // Replaces the file: the bytes go to a temporary file in the same folder that is then
-  // renamed over it, so a crash mid-write leaves the old content whole. Creates the folder.
-  // Throws IOException on failure.
-  void WriteAll(const std::vector<uint8_t>& data) const;
+  // Replaces the file through AtomicFile::Write: a crash or power loss mid-write leaves
+  // the old content whole, and writers in other processes never mix their bytes.
+  // ownerOnly for records that hold a secret. Creates the folder. Throws IOException.
+  void WriteAll(const std::vector<uint8_t>& data, bool ownerOnly = false) const;
 
   // Removes an in-memory record (kept only by a browser build; nothing stores one here).
   static void DeleteMemoryRecord(const std::string& fullPath);

@@ -62,6 +62,11 @@ void RefuseKey(std::string_view what, std::string_view key) {
   Log::Warning("[Nuvero-IO] " + std::string(what) + ": khóa không hợp lệ \"" + std::string(key) + "\"");
 }
 
+// Saved accounts: readable by their owner only.
+bool HoldsSecret(std::string_view key) {
+  return key.starts_with("arr_acc");
+}
+
 std::optional<std::vector<uint8_t>> NonEmpty(std::optional<std::vector<uint8_t>> data) {
   if (data && data->empty()) return std::nullopt;
   return data;
@@ -211,7 +216,7 @@ bool CacheStore::TryWrite(const std::string& key, const std::vector<uint8_t>& da
     auto file = CacheFile::OpenLocal(LocalPath(key), true);
     if (!file) throw IOException("Cannot open the cache file of " + key);
     if (key == "arr_iconimage" && file->GetSize() > 0) return true;
-    file->WriteAll(data);
+    file->WriteAll(data, HoldsSecret(key));
     return true;
   } catch (const std::exception& e) {
     Utils::Println(e);
@@ -274,10 +279,17 @@ std::unique_ptr<DataReader> CacheStore::CreateReader(const std::string& key) {
   return std::make_unique<DataReader>(std::move(*data));
 }
 
+void CacheStore::LogDamagedRecord(const std::string& key, size_t expectedLength, size_t foundLength) {
+  Log::Warning("[Nuvero-IO] Bản ghi hỏng \"" + key + "\": cần " + std::to_string(expectedLength) + " bytes, có " +
+               std::to_string(foundLength) + " bytes");
+}
+
 std::optional<std::vector<int16_t>> CacheStore::ReadShortRecord(const std::string& key, size_t count) {
   try {
-    auto reader = CreateReader(key);
-    if (!reader) return std::nullopt;
+    auto data = Read(key);
+    if (!data) return std::nullopt;
+    if (data->size() != count * 2) LogDamagedRecord(key, count * 2, data->size());
+    auto reader = std::make_unique<DataReader>(std::move(*data));
     std::vector<int16_t> values(count);
     for (auto& value : values) value = reader->dis->ReadInt16();
     return values;

@@ -32,6 +32,8 @@ class CacheStore {
   // File-name prefixes that survive DeleteAll.
   static const std::vector<std::string> PreservedCachePrefixes;
   static constexpr int32_t DownloadChunkSize = 524288;
+  // A download announced or grown past this is dropped (held in memory whole).
+  static constexpr uint64_t MaxDownloadBytes = 64ull << 20;
   static constexpr const char* BrowserUserAgent =
       "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
       "Chrome/102.0.0.0 Safari/537.36";
@@ -116,6 +118,9 @@ class CacheStore {
   // Keys a pack may write: the image families client_icon_N, char_icon_N, tree_N, c_N,
   // mapmini_N, mapsmall_N, mapscale_N and font_N.
   static bool IsPackImageKey(std::string_view key);
+  // One warning line for a stored record of the wrong length, before its reader
+  // falls back to what it does with such a record.
+  static void LogDamagedRecord(const std::string& key, size_t expectedLength, size_t foundLength);
 
  private:
   static std::string LocalPath(const std::string& key);

@@ -141,10 +141,16 @@ std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(
         buffer->clear();
         bytesRead = 0;
       }
+      const int64_t announced = response->ContentLength();
+      if (announced > 0 && static_cast<uint64_t>(announced) >
+                               MaxDownloadBytes - std::min<uint64_t>(bytesRead, MaxDownloadBytes))
+        throw IOException("Download too large (" + std::to_string(announced) +
+                          " bytes announced): " + target);
       std::vector<uint8_t> chunk(DownloadChunkSize);
       while (size_t n = response->Read(chunk.data(), chunk.size())) {
-        if (n > static_cast<size_t>(INT32_MAX - bytesRead))
-          throw IOException("Download too large: " + target);
+        if (n > MaxDownloadBytes - std::min<uint64_t>(bytesRead, MaxDownloadBytes))
+          throw IOException("Download too large (over " + std::to_string(MaxDownloadBytes) +
+                            " bytes): " + target);
         Session::instance->AddReceivedBytes(static_cast<int32_t>(n));
         buffer->insert(buffer->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
         bytesRead += static_cast<int32_t>(n);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Errors.h"
 #include "app/Main.h"
+#include "core/Errors.h"
 #include "data/CacheStore.h"
 #include "platform/Log.h"
 
@@ -33,6 +33,8 @@ GameSettings::GameSettings() {
   auto stored = CacheStore::Read(kKey);
   length = 25;
   if (stored) config = std::move(*stored);
+  if (stored && static_cast<int32_t>(config.size()) != length)
+    CacheStore::LogDamagedRecord(kKey, static_cast<size_t>(length), config.size());
   if (!stored || static_cast<int32_t>(config.size()) != length) Create();
 }
 

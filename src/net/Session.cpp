@@ -128,7 +128,7 @@ bool Session::WaitForPendingSends(std::chrono::milliseconds timeout) {
 // ---- Closing --------------------------------------------------------------------
 
 void Session::Close() {
-  Log::Warning("[Nuvero-Session] Close: Đóng kết nối game session. StackTrace:\n");
+  Log::Info("[Nuvero-Session] Close: Đóng kết nối game session.");
   DataCenter& data = DataCenter::GetInstance();
   if (dynamic_cast<GameScreen*>(data.currentScreen.get()) != nullptr && !data.isLoggingOut) {
     Log::Warning(

@@ -1,12 +1,16 @@
 #include "platform/Config.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <mutex>
-#include <sstream>
 
 #include "platform/Log.h"
 
@@ -22,6 +26,13 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   return s;
+}
+
+bool HasControlCharacter(std::string_view value) {
+  return std::any_of(value.begin(), value.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
 }
 
 bool IsKnown(std::string_view key) {
@@ -72,6 +83,7 @@ std::optional<std::string> Config::ProcessEnvironment(const std::string& name) {
 
 Config Config::Parse(std::string_view text, const Environment& env) {
   Config config;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNo = 0;
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -92,6 +104,11 @@ Config Config::Parse(std::string_view text, const Environment& env) {
                    "', skipped");
       continue;
     }
+    if (HasControlCharacter(value)) {
+      Log::Warning("Config line " + std::to_string(lineNo) + ": control character in the value of '" +
+                   std::string(key) + "', skipped");
+      continue;
+    }
     config.Set(key, std::string(value));
   }
   if (env) {
@@ -103,12 +120,47 @@ Config Config::Parse(std::string_view text, const Environment& env) {
 }
 
 Config Config::Load(const std::string& path, bool* found, const Environment& env) {
-  std::ifstream in(path, std::ios::binary);
-  if (found != nullptr) *found = static_cast<bool>(in);
-  if (!in) return Parse("", env);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), env);
+  std::string error;
+  std::optional<Config> config = LoadChecked(path, false, error, env);
+  if (found != nullptr) *found = config.has_value();
+  return config ? std::move(*config) : Parse("", env);
+}
+
+std::optional<Config> Config::LoadChecked(const std::string& path, bool missingIsFine, std::string& error,
+                                          const Environment& env) {
+  // Non-blocking, so that a FIFO given as the file cannot hold the start-up.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT && missingIsFine) return Parse("", env);
+    error = "cannot read config file " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "config file " + path + " is not a regular file";
+  } else if (static_cast<uint64_t>(info.st_size) > MaxFileSize) {
+    error = "config file " + path + " is larger than " + std::to_string(MaxFileSize) + " bytes";
+  } else {
+    text.resize(MaxFileSize + 1);
+    size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = "cannot read config file " + path + ": " + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    text.resize(done);
+    if (error.empty() && done > MaxFileSize)
+      error = "config file " + path + " is larger than " + std::to_string(MaxFileSize) + " bytes";
+  }
+  ::close(fd);
+  if (!error.empty()) return std::nullopt;
+  return Parse(text, env);
 }
 
 std::string Config::Get(std::string_view key) const {

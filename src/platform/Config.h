@@ -25,12 +25,21 @@ class Config {
   using Environment = std::function<std::optional<std::string>(const std::string& name)>;
   static std::optional<std::string> ProcessEnvironment(const std::string& name);
 
-  // Reads `text`; malformed lines and unknown keys are logged and skipped.
+  // The largest config file read.
+  static constexpr size_t MaxFileSize = 1024 * 1024;
+
+  // Reads `text` (a leading UTF-8 byte-order mark is skipped); malformed lines, unknown
+  // keys and values holding a NUL or another control character are logged and skipped.
   static Config Parse(std::string_view text, const Environment& env = ProcessEnvironment);
   // Reads the file; a missing file gives only the environment's values, and is
   // an error (false in `found`) only for the caller to judge.
   static Config Load(const std::string& path, bool* found = nullptr,
                      const Environment& env = ProcessEnvironment);
+  // Reads the file at `path`, which must be a regular file of at most MaxFileSize
+  // bytes. nullopt, with a one-line reason in `error`, when it is not; a missing file
+  // is fine (the environment's values only) when missingIsFine.
+  static std::optional<Config> LoadChecked(const std::string& path, bool missingIsFine, std::string& error,
+                                           const Environment& env = ProcessEnvironment);
 
   // The value, or the empty string.
   std::string Get(std::string_view key) const;

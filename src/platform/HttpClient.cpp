@@ -91,6 +91,12 @@ class CurlResponse final : public HttpResponse {
 
   int32_t Status() const override { return status_; }
 
+  int64_t ContentLength() const override {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) return -1;
+    return static_cast<int64_t>(length);
+  }
+
   size_t Read(uint8_t* buffer, size_t size) override {
     if (size == 0) return 0;
     auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, request_.readTimeoutMs));

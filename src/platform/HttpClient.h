@@ -41,6 +41,8 @@ class HttpResponse {
  public:
   virtual ~HttpResponse() = default;
   virtual int32_t Status() const = 0;
+  // The body length the response head announced; -1 when it announced none.
+  virtual int64_t ContentLength() const { return -1; }
   // Reads at most `size` body bytes into `buffer`; 0 at the end of the body.
   // Throws HttpError when the body breaks off or its bytes stop coming in time.
   virtual size_t Read(uint8_t* buffer, size_t size) = 0;

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "world/StandingEntity.h"
+
 namespace Nuvero::Game {
 
 class Item;
 
-// Stand-in until the entity tree is built: what the item and template records
-// read of a character.
-class Character {
+// Stand-in until the player character is built: what the item and template
+// records read of a character, on the standing entity base.
+class Character : public StandingEntity {
  public:
   // An animated title picture.
   class DanhHieuByQorvex {};
@@ -23,6 +25,8 @@ class Character {
   }
   bool IsMe() const { return this == GetInstance().get(); }
   int32_t Level() const { return level; }
+
+  std::optional<std::u16string> GetDisplayName() const override { return name; }
 
   std::u16string name;
   int8_t gioiTinh = 0;

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <thread>
 
-#include "core/TestMainThread.h"
 #include "core/BundledResources.h"
+#include "core/TestMainThread.h"
 #include "core/Utils.h"
 #include "platform/Log.h"
 
@@ -128,7 +128,15 @@ TEST_F(GamePathsTest, UtilsFilesUnderTheRoots) {
   EXPECT_EQ(Utils::ReadLength("missing.txt"), 0);
   Utils::Write("sub/f.bin", {1, 2, 3});
   EXPECT_EQ(Utils::Read("sub/f.bin"), (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(Utils::ReadLength(internal + "/sub/f.bin"), 3);
+  EXPECT_EQ(Utils::ReadLength("sub/f.bin"), 3);
+  // Names from data stay under the root: a rooted or parent path is refused both ways.
+  EXPECT_FALSE(Utils::Read(internal + "/sub/f.bin").has_value());
+  EXPECT_FALSE(Utils::Read("sub/../sub/f.bin").has_value());
+  const std::string outside = (dir_ / "outside.bin").string();
+  Utils::Write(outside, {9});
+  Utils::Write("../outside.bin", {9});
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "outside.bin"));
 
   const std::string secret = (dir_ / "data" / "arr_acc.qorvex").string();
   Utils::WriteOwnerOnly(secret, {'s'});

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
-#include "net/NetTestSupport.h"
+#include <string>
+#include <vector>
+
 #include "core/Errors.h"
+#include "core/Utils.h"
 #include "core/Zlib.h"
+#include "net/NetTestSupport.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -72,6 +79,50 @@ TEST(ZlibTest, InflatingStopsAtTheSizeCap) {
   Bytes z = Zlib::Compress(Bytes(5000, 0), 9);
   EXPECT_EQ(Zlib::Decompress(z, 5000).size(), 5000u);
   EXPECT_THROW(Zlib::Decompress(z, 4999), InvalidDataException);
+}
+
+// About 1 MB of zlib stream that inflates to 1 GiB of zeros.
+Bytes ZlibBomb() {
+  z_stream z{};
+  EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+  const Bytes zeros(1 << 20, 0);
+  Bytes out(2 << 20);
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  for (int i = 0; i < 1024; ++i) {
+    z.next_in = const_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(zeros.size());
+    EXPECT_EQ(deflate(&z, i == 1023 ? Z_FINISH : Z_NO_FLUSH), i == 1023 ? Z_STREAM_END : Z_OK);
+  }
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(ZlibTest, ResourceBytesInflateWithinTheBudget) {
+  const Bytes bomb = ZlibBomb();
+  ASSERT_LT(bomb.size(), 1100000u);
+  std::vector<std::string> warnings;
+  auto old = Engine::Platform::Log::SetSink([&](Engine::Platform::LogLevel level, std::string_view line) {
+    if (level == Engine::Platform::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  const long before = PeakResidentKiB();
+  // Past the budget the bytes stay as they came, as for any stream that does not inflate.
+  EXPECT_EQ(Utils::UnlockAndInflateIfNeeded(bomb), bomb);
+  EXPECT_LT(PeakResidentKiB() - before, 400L * 1024);
+  Engine::Platform::Log::SetSink(old);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(std::to_string(Zlib::MaxInflatedSize)), std::string::npos);
+
+  const Bytes small = Zlib::Compress(Bytes(70000, 7), 9);
+  EXPECT_EQ(Utils::UnlockAndInflateIfNeeded(small), Bytes(70000, 7));
+  EXPECT_THROW(Zlib::Decompress(bomb), InflateLimitException);
 }
 
 }  // namespace

@@ -107,6 +107,40 @@ TEST_F(CacheStoreHttpTest, BodyThatBreaksOffIsNotFetchedAgain) {
   EXPECT_EQ(requests_, 1);
 }
 
+// A download is held in memory whole: one announced or grown past the limit is dropped
+// and not fetched again.
+TEST_F(CacheStoreHttpTest, DownloadsPastTheLimitAreRefused) {
+  std::atomic<uint64_t> sent{0};
+  local_.server().Get("/announced.bin", [&](const httplib::Request&, httplib::Response& res) {
+    ++requests_;
+    res.set_content_provider(CacheStore::MaxDownloadBytes + 1, "application/octet-stream",
+                             [&](size_t, size_t, httplib::DataSink& sink) {
+                               static const std::string piece(65536, 'a');
+                               sent += piece.size();
+                               return sink.write(piece.data(), piece.size());
+                             });
+  });
+  local_.server().Get("/endless.bin", [&](const httplib::Request&, httplib::Response& res) {
+    ++requests_;
+    res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+      static const std::string piece(1 << 20, 'b');
+      return sink.write(piece.data(), piece.size());
+    });
+  });
+  local_.server().Get("/limit.bin", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(CacheStore::MaxDownloadBytes, 'c'), "application/octet-stream");
+  });
+  local_.Start();
+  EXPECT_FALSE(CacheStore::Download(local_.Url("/announced.bin")));
+  EXPECT_EQ(requests_, 1);
+  EXPECT_LT(sent.load(), CacheStore::MaxDownloadBytes / 2);  // the body was not taken in
+  EXPECT_FALSE(CacheStore::Download(local_.Url("/endless.bin")));
+  EXPECT_EQ(requests_, 2);
+  const auto atLimit = CacheStore::Download(local_.Url("/limit.bin"));
+  ASSERT_TRUE(atLimit.has_value());
+  EXPECT_EQ(atLimit->size(), CacheStore::MaxDownloadBytes);
+}
+
 TEST_F(CacheStoreHttpTest, DownloadSendsTheBrowserAgentAndNormalisesImageUrls) {
   std::string agent;
   std::string path;

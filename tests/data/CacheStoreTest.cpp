@@ -49,6 +49,10 @@ TEST_F(CacheStoreTest, RecordsFallBackToTheirDefaults) {
   EXPECT_EQ(CacheStore::ReadKeyBindings(), (CacheStore::KeyBindings{45, -2, 0, 0, 0, 0, 0, 0, 0, 0}));
   CacheStore::Write("arr_screen", Bytes{0x03, 0xC0, 0x02, 0x1C});
   EXPECT_EQ(CacheStore::ReadScreenSize(), (Engine::Platform::Vector2Int{960, 540}));
+  // Only the short key record is damaged: one line naming it and both lengths.
+  ASSERT_EQ(CountLines(LogLevel::Warning), 1u);
+  EXPECT_NE(lines_.back().text.find("\"arr_keys\": cần 20 bytes, có 4 bytes"), std::string::npos)
+      << lines_.back().text;
 }
 
 TEST_F(CacheStoreTest, BadKeysAreRefusedAndNothingLeavesTheCacheFolder) {

@@ -37,6 +37,13 @@ TEST_F(GameSettingsTest, StoredBlocksOfOtherSizes) {
   GameSettings::GetInstance();
   EXPECT_EQ(FileBytes(CacheFile("arr_config")),
             (Bytes{1, 1, 2, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}));
+  // Each block of the wrong length was logged once, with both lengths.
+  std::vector<std::string> warnings;
+  for (const auto& line : lines_)
+    if (line.level == Engine::Platform::LogLevel::Warning) warnings.push_back(line.text);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("\"arr_config\": cần 25 bytes, có 20 bytes"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("\"arr_config\": cần 25 bytes, có 30 bytes"), std::string::npos) << warnings[1];
 }
 
 TEST_F(GameSettingsTest, FixedIndexesAndBounds) {

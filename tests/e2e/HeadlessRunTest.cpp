@@ -1,8 +1,10 @@
 // Runs the built executable the way tools do.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -104,10 +106,9 @@ TEST_F(HeadlessRun, RunsTicksAndWritesAScreenshotOfTheScreenSize) {
 
 TEST_F(HeadlessRun, HonoursTheScreenSize) {
   const fs::path shot = dir / "small.png";
-  ClientRun run =
-      RunClient("--headless --ticks 3 --screen 640x360 --data-dir '" + (dir / "data").string() +
-                    "' --screenshot '" + shot.string() + "'",
-                dir);
+  ClientRun run = RunClient("--headless --ticks 3 --screen 640x360 --data-dir '" + (dir / "data").string() +
+                                "' --screenshot '" + shot.string() + "'",
+                            dir);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   auto head = PngHeader(shot);
   ASSERT_EQ(head.size(), 24u);
@@ -146,6 +147,55 @@ TEST_F(HeadlessRun, RefusesBadOptions) {
        {"--ticks", "--ticks 0", "--screen 12", "--bogus", "--config /nonexistent/x.conf"}) {
     EXPECT_EQ(RunClient(std::string("--headless ") + args, dir).exitCode, 2) << args;
   }
+}
+
+// Each bad option or config file: exit status 2 and one clear line, before anything runs.
+TEST_F(HeadlessRun, RefusesBadOptionValuesAndConfigFilesWithOneLine) {
+  fs::create_directories(dir / "folder.conf");
+  {
+    std::ofstream big(dir / "big.conf");
+    big << std::string((1 << 20) + 1, '#');
+  }
+  ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
+  const std::string quoted = "'" + dir.string() + "/";
+  for (const std::string& args :
+       {std::string("--config /dev/zero"), "--config " + quoted + "folder.conf'",
+        "--config " + quoted + "fifo.conf'", "--config " + quoted + "big.conf'", std::string("--config ''"),
+        std::string("--data-dir ''"), std::string("--screen 16384x16384"), std::string("--screen 7681x4320"),
+        std::string("--screen 159x120"), std::string("--screen 160x119")}) {
+    const ClientRun run = RunClient("--headless --ticks 1 " + args, dir);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_TRUE(run.errors.starts_with("nuvero: ")) << args << ": " << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << args << ": " << run.errors;
+  }
+  // The bounds themselves are fine.
+  for (const char* size : {"160x120", "7680x4320"}) {
+    EXPECT_EQ(RunClient("--headless --ticks 1 --screen " + std::string(size) + " --data-dir '" +
+                            (dir / "data").string() + "'",
+                        dir)
+                  .exitCode,
+              0)
+        << size;
+  }
+}
+
+TEST_F(HeadlessRun, StartUpRemovesTemporaryFilesOfDeadWritersAndACleanExitLogsNoWarning) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const fs::path records = dir / "data" / "data" / "quillorbe" / "1";
+  fs::create_directories(records);
+  const fs::path stale = records / ("arr_server.qorvex.nvtmp-" + std::to_string(child) + "-0");
+  std::ofstream(stale) << "half a record";
+  std::ofstream(records / "arr_server.qorvex") << "whole";
+  const ClientRun run = RunClient("--headless --ticks 1 --data-dir '" + (dir / "data").string() + "'", dir);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(fs::exists(stale));
+  // A clean exit says so at info level, with no stack trace.
+  EXPECT_NE(run.errors.find("[info] [Nuvero-Session] Close"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("StackTrace"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("[warning]"), std::string::npos) << run.errors;
+  EXPECT_TRUE(fs::exists(records / "arr_server.qorvex"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,11 @@ TEST(ProjectileEffectAngle, DirectionsInWholeDegrees) {
   EXPECT_EQ(ProjectileEffect::cosTable[45], 707);
   EXPECT_EQ(ProjectileEffect::cosTable[89], 17);
   EXPECT_EQ(ProjectileEffect::cosTable[90], 0);
+  // tan 90° is beyond any int: the largest one stands for it.
+  EXPECT_EQ(ProjectileEffect::tanTable[0], 0);
+  EXPECT_EQ(ProjectileEffect::tanTable[45], 999);
+  EXPECT_EQ(ProjectileEffect::tanTable[89], 57289);
+  EXPECT_EQ(ProjectileEffect::tanTable[90], std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
