@@ -28,14 +28,11 @@ void UguiBadge::SetPosition(int32_t px, int32_t py) {
   if (px == x && py == y) return;
   x = px;
   y = py;
-  if (!queued) {
-    queued = true;
-    UguiPendingElements::Enqueue(this);
-  }
+  EnqueueOnce();
 }
 
 void UguiBadge::ApplyPending() {
-  queued = false;
+  ClearQueued();
   Refresh();
 }
 

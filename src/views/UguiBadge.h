@@ -36,7 +36,6 @@ class UguiBadge : public Engine::Platform::RetainedBehaviour, public IUguiPendin
   int32_t appliedPulse = -1;
   int32_t appliedX = 0;
   int32_t appliedY = 0;
-  bool queued = false;
 };
 
 }  // namespace Nuvero::Game

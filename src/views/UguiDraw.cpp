@@ -262,13 +262,18 @@ UguiIcon* UguiDraw::FillRgb(Node* parent, const std::string& name, int32_t rgb, 
   return Fill(parent, name, OpaqueRgb(rgb), x, y, width, height);
 }
 
-UguiLabel* UguiDraw::Text(Node* parent, const std::string& name, int32_t fontType, const std::u16string& text,
-                          int32_t x, int32_t y, int32_t align, int32_t argb) {
+UguiDraw::Node* UguiDraw::NewTextElement(Node* parent, const std::string& name) {
   Node* rect = Element(parent, name, {0, 0});
   auto* glyphs = rect->AddGraphic<UguiGlyphText>();
   glyphs->SetRaycastTarget(false);
   glyphs->SetEnabled(false);
   rect->AddEffect<UguiStroke>()->SetEnabled(false);
+  return rect;
+}
+
+UguiLabel* UguiDraw::Text(Node* parent, const std::string& name, int32_t fontType, const std::u16string& text,
+                          int32_t x, int32_t y, int32_t align, int32_t argb) {
+  Node* rect = NewTextElement(parent, name);
   auto* label = rect->AddBehaviour<UguiLabel>();
   label->Configure(fontType, text, x, y, align, argb);
   return label;

@@ -96,6 +96,9 @@ class UguiDraw {
   static int32_t OpaqueRgb(int32_t rgb) {
     return static_cast<int32_t>(static_cast<uint32_t>(rgb) | 0xFF000000u);
   }
+  // A text element: glyph text (no pointer hits, shown once there is text) with
+  // a disabled outline, pivot (0, 0).
+  static Node* NewTextElement(Node* parent, const std::string& name);
   static UguiLabel* Text(Node* parent, const std::string& name, int32_t fontType, const std::u16string& text,
                          int32_t x, int32_t y, int32_t align, int32_t argb);
   static UguiLabel* Text(Node* parent, const std::string& name, const GameFont& font,

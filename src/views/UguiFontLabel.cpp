@@ -3,24 +3,18 @@
 #include "data/DataCenter.h"
 #include "render/Graphics.h"
 #include "render/UguiGlyphText.h"
-#include "render/UguiPanel.h"
 #include "render/UguiStroke.h"
+#include "views/UguiDraw.h"
 #include "views/UguiLabel.h"
 
 namespace Nuvero::Game {
 
 UguiFontLabel* UguiFontLabel::Create(Engine::Platform::RetainedNode* parent, const std::string& name,
                                      FontSource fontSource) {
-  auto* rect = UguiPanel::CreateRect(name, parent);
-  UguiPanel::AnchorToTopLeft(rect, {0, 0});
-  auto* glyphs = rect->AddGraphic<UguiGlyphText>();
-  glyphs->SetRaycastTarget(false);
-  glyphs->SetEnabled(false);
-  auto* stroke = rect->AddEffect<UguiStroke>();
-  stroke->SetEnabled(false);
+  auto* rect = UguiDraw::NewTextElement(parent, name);
   auto* label = rect->AddBehaviour<UguiFontLabel>();
-  label->glyphs = glyphs;
-  label->stroke = stroke;
+  label->glyphs = dynamic_cast<UguiGlyphText*>(rect->Graphic());
+  label->stroke = dynamic_cast<UguiStroke*>(rect->Effects().front().get());
   label->fontSource = std::move(fontSource);
   return label;
 }

@@ -76,14 +76,11 @@ void UguiIcon::SetPlacer(Placer value) {
 
 void UguiIcon::MarkDirty() {
   dirty = true;
-  if (!queued) {
-    queued = true;
-    UguiPendingElements::Enqueue(this);
-  }
+  EnqueueOnce();
 }
 
 void UguiIcon::ApplyPending() {
-  queued = false;
+  ClearQueued();
   Refresh();
 }
 

@@ -52,7 +52,6 @@ class UguiIcon : public Engine::Platform::RetainedBehaviour, public IUguiPending
   int32_t appliedZoom = 0;
   int32_t appliedLayout = -1;
   bool dirty = true;
-  bool queued = false;
   SpritePlacement placement;
 };
 

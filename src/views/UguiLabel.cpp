@@ -120,14 +120,11 @@ void UguiLabel::SetAlpha(float value) {
 
 void UguiLabel::MarkDirty() {
   dirty = true;
-  if (!queued) {
-    queued = true;
-    UguiPendingElements::Enqueue(this);
-  }
+  EnqueueOnce();
 }
 
 void UguiLabel::ApplyPending() {
-  queued = false;
+  ClearQueued();
   Refresh();
 }
 

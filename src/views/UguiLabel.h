@@ -43,7 +43,6 @@ class UguiLabel : public Engine::Platform::RetainedBehaviour, public IUguiPendin
 
   const std::u16string& Text() const { return text; }
   int32_t FontType() const { return fontType; }
-  bool IsQueued() const { return queued; }
   UguiGlyphText* Glyphs() const { return glyphs; }
   UguiStroke* Stroke() const { return stroke; }
 
@@ -63,7 +62,6 @@ class UguiLabel : public Engine::Platform::RetainedBehaviour, public IUguiPendin
   std::shared_ptr<Engine::Rendering::ScaledFont> appliedFont;
   int32_t appliedZoom = 0;
   bool dirty = true;
-  bool queued = false;
 };
 
 }  // namespace Nuvero::Game

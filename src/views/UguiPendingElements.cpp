@@ -8,6 +8,12 @@ IUguiPendingElement::~IUguiPendingElement() {
   UguiPendingElements::Forget(this);
 }
 
+void IUguiPendingElement::EnqueueOnce() {
+  if (queued) return;
+  queued = true;
+  UguiPendingElements::Enqueue(this);
+}
+
 std::vector<IUguiPendingElement*>& UguiPendingElements::Queue() {
   static std::vector<IUguiPendingElement*> queue;
   return queue;

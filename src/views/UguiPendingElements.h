@@ -11,6 +11,16 @@ class IUguiPendingElement {
  public:
   virtual ~IUguiPendingElement();
   virtual void ApplyPending() = 0;
+  bool IsQueued() const { return queued; }
+
+ protected:
+  // Puts the element in the queue unless it already stands there.
+  void EnqueueOnce();
+  // Called first by ApplyPending: the element may be queued again.
+  void ClearQueued() { queued = false; }
+
+ private:
+  bool queued = false;
 };
 
 // The queue of changed labels, icons and badges, shared by every view.

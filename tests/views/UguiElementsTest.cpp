@@ -83,8 +83,9 @@ TEST_F(UguiElementsTest, FillsAndSolidIcons) {
 }
 
 TEST_F(UguiElementsTest, AFramePutsItsFillThreePixelsInsideEachEdge) {
-  // Colour icon 3 as the fill shows where the fill lies.
-  auto* frame = UguiDraw::Frame(parent.get(), "frame", 10, 10, 50, 40, 3, 644, 646);
+  // Colour icons throughout (no picture is asked for); the fill's solid box shows
+  // where it lies.
+  auto* frame = UguiDraw::Frame(parent.get(), "frame", 10, 10, 50, 40, 3, 4, 24);
   ASSERT_EQ(frame->Children().size(), 9u);
   auto* fill = frame->Children()[0].get();
   EXPECT_EQ(fill->Name(), "fill");
