@@ -8,6 +8,7 @@
 #include "app/ScaleGUI.h"
 #include "automation/AutoPlay.h"
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
@@ -94,8 +95,9 @@ void AppListener::ReloadBackgrounds() {
     if (selectCharBackground) selectCharBackground->Dispose();
     selectCharBackground = ResourceUtils::LoadResourceImage("e");
     loginBackground = AutoPlay::GetIconTool3();
-  } catch (...) {
+  } catch (const std::exception& error) {
     // The images keep whatever state they reached.
+    Utils::Println(error, "Background images not reloaded");
   }
 }
 
