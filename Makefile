@@ -12,7 +12,12 @@ build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only what `make run` starts: the client and the tools (the test server among them).
+RUN_TARGETS = nuvero nuvero-testserver nuvero-gamedata nuvero-artmaker nuvero-fontmaker
+
+run: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS) --target $(RUN_TARGETS)
 	bash scripts/run-local.sh build
 
 test: test-layers test-werror test-sanitize test-ubsan test-shuffle test-fuzz

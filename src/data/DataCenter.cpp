@@ -11,7 +11,8 @@
 #include "game/GameScreen.h"
 #include "net/Session.h"
 #include "platform/Config.h"
-#include "render/GameFont.h"
+#include "render/IconManager.h"
+#include "data/IconImageInfo.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/PreGameScreen.h"
 #include "screens/Server.h"
@@ -42,6 +43,11 @@ std::vector<T> Padded(std::vector<T> values, size_t size, T fill) {
   return values;
 }
 
+std::function<void()>& GameDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+
 // A server entry without a version carries -1; such a version becomes this constant.
 constexpr int32_t kMissingServerVersion = 8386;
 
@@ -55,6 +61,7 @@ DataCenter& DataCenter::GetInstance() {
 
 void DataCenter::ResetForTests() {
   Slot().reset();
+  SetGameDataLoader({});
 }
 
 DataCenter::DataCenter() {
@@ -157,13 +164,25 @@ void DataCenter::Logout() {
   isLoggingOut = true;
 }
 
+void DataCenter::SetGameDataLoader(std::function<void()> loader) {
+  GameDataLoader() = std::move(loader);
+}
+
+bool DataCenter::HasGameDataLoader() {
+  return static_cast<bool>(GameDataLoader());
+}
+
 void DataCenter::LoadGameDataAsync() {
   isGameDataLoaded = false;
   isClientImagesLoaded = false;
-  // The load's first step: the text renderers of the game fonts, on the main
-  // thread. Reading or downloading the file on the "Nuvero game data load"
-  // thread joins with the start-up screens.
-  Engine::Platform::MainThread::Post([] { GameFont::InitRenderers(); });
+  if (GameDataLoader()) GameDataLoader()();
+}
+
+void DataCenter::ReloadBaseImages() {
+  AppListener::ReloadBackgrounds();
+  for (const auto& [id, info] : GetInstance().clientImageIndex) {
+    if (info && info->packIndex <= 1 && !IconManager::clientIcons.contains(id)) IconManager::PreloadClientIcon(id);
+  }
 }
 
 bool DataCenter::IsDataReady() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/ScaleGUI.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "render/ColorConvert.h"
@@ -35,6 +36,14 @@ Graphics::Graphics(ImmediateDrawTarget* target) : immediate(target) {}
 
 int32_t Graphics::Zoom() {
   return DataCenter::GetInstance().zoomLevel();
+}
+
+int32_t Graphics::GetDisplayWidth() {
+  return ScaleGUI::WorldWidth > 0 ? ScaleGUI::WorldWidth : ScaleGUI::ScreenWidth;
+}
+
+int32_t Graphics::GetDisplayHeight() {
+  return ScaleGUI::WorldHeight >= 1 ? ScaleGUI::WorldHeight : ScaleGUI::ScreenHeight;
 }
 
 float Graphics::PixelX(int32_t x) const {
