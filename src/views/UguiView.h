@@ -46,6 +46,8 @@ class UguiView<void> : public UguiPanel {
   virtual bool Accepts(const UiContainer& controller) const = 0;
   virtual void BindController(UiContainer* controller) = 0;
   virtual void UnbindController() = 0;
+  // Lets go of a controller that no longer exists, without running its unbind.
+  virtual void ForgetController() = 0;
 
   void Show();
   void Hide();
@@ -116,6 +118,7 @@ class UguiView : public UguiView<void> {
     OnUnbind();
     controller = nullptr;
   }
+  void ForgetController() override { controller = nullptr; }
   virtual void OnBind() {}
   virtual void OnUnbind() {}
 

@@ -135,7 +135,11 @@ void UguiViews::Release(UiContainer* window) {
   Binding binding = std::move(*it);
   bound.erase(it);
   // A window destroyed since it left the stack is no longer read.
-  if (!binding.alive.expired()) binding.view->UnbindController();
+  if (binding.alive.expired()) {
+    binding.view->ForgetController();
+  } else {
+    binding.view->UnbindController();
+  }
   binding.view->Hide();
   if (Registration* registration = Find(binding.type)) registration->Idle.push_back(std::move(binding.view));
 }

@@ -63,6 +63,23 @@ TEST_F(UguiViewsTest, AWindowThatLeavesAndOneOpenedTheNextFrameShareTheViewRebou
   EXPECT_EQ(view->builds, 1);
 }
 
+TEST_F(UguiViewsTest, AWindowDestroyedAfterLeavingTheStackIsReleasedWithoutBeingRead) {
+  RegisterCountingViews();
+  auto first = Open();
+  UguiViews::Update();
+  CountingView* view = ViewOf(*first);
+  Close(first);
+  first.reset();
+  UguiViews::Update();
+  EXPECT_EQ(UguiViews::BoundCount(), 0u);
+  EXPECT_EQ(view->unbinds, 0);
+  EXPECT_EQ(view->Window(), nullptr);
+  auto second = Open();
+  UguiViews::Update();
+  EXPECT_EQ(ViewOf(*second), view);
+  EXPECT_EQ(view->unbinds, 0);
+}
+
 TEST_F(UguiViewsTest, TheMasterSwitchReleasesEveryViewAndBindsThemAgain) {
   RegisterCountingViews();
   auto window = Open();
