@@ -115,7 +115,7 @@ class Host {
   void ReportPause(bool paused);
   // Delivers quit and destruction once.
   void EndRoot();
-  void SetPointer(Vector2 bottomLeftOrigin) { pointer_ = bottomLeftOrigin; }
+  void SetPointer(Vector2 bottomLeftOrigin);
   bool Paused() const { return paused_; }
   RootObject* Root() const { return root_; }
 

@@ -25,6 +25,7 @@
 #include "render/GameFont.h"
 #include "support/TempDataFolder.h"
 #include "ui/ScreenNotices.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 
@@ -103,6 +104,7 @@ inline void ResetClientState() {
   Game::TopNotice::GetInstance().Clear();
   Game::MapNameBanner::GetInstance().Clear();
   Game::WorldChatBanner::GetInstance().Clear();
+  Game::UguiViews::ResetForTests();
 }
 
 // The whole client on a headless screen of the given size.
