@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/AppListener.h"
 #include "app/Main.h"
 #include "automation/DebugBridge.h"
+#include "core/BackgroundThread.h"
 #include "core/GamePaths.h"
 #include "platform/Config.h"
 #include "platform/HeadlessHost.h"
@@ -109,6 +111,20 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args) {
   return o;
 }
 
+// Workers still inside a download or a file read when the client ends would run into the
+// statics that the normal exit destroys: after a short wait for them, the process ends
+// without running those destructors.
+int EndProcess(int code) {
+  using Nuvero::Engine::Platform::BackgroundThread;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (BackgroundThread::LiveCount() > 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (BackgroundThread::LiveCount() == 0) return code;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,12 +167,12 @@ int main(int argc, char** argv) {
     }
     bool ok = options->screenshot.empty() || host.SaveScreenshot(options->screenshot);
     host.End();
-    return ok ? 0 : 1;
+    return EndProcess(ok ? 0 : 1);
   }
 
   Nuvero::Engine::Platform::SdlHost host(options->width, options->height);
   if (!host.Ok()) return 1;
   Main root(host);
   bool ok = host.Run(root, options->ticks, options->screenshot);
-  return ok ? 0 : 1;
+  return EndProcess(ok ? 0 : 1);
 }

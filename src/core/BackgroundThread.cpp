@@ -1,5 +1,7 @@
 #include "core/BackgroundThread.h"
 
+#include <atomic>
+
 #include <pthread.h>
 
 #include <map>
@@ -58,9 +60,18 @@ void ThreadHandle::MarkFinished() {
   done_.notify_all();
 }
 
+namespace {
+std::atomic<int32_t> gLiveThreads{0};
+}  // namespace
+
+int32_t BackgroundThread::LiveCount() {
+  return gLiveThreads.load();
+}
+
 std::shared_ptr<ThreadHandle> BackgroundThread::Start(std::function<void()> work, const std::string& name) {
   if (!work) throw Game::ArgumentNullException("work");
   auto handle = std::make_shared<ThreadHandle>(name);
+  gLiveThreads.fetch_add(1);
   std::thread thread([handle, work = std::move(work)]() {
     const std::thread::id id = std::this_thread::get_id();
     handle->MarkStarted(id);
@@ -82,6 +93,7 @@ std::shared_ptr<ThreadHandle> BackgroundThread::Start(std::function<void()> work
       Names().erase(id);
     }
     handle->MarkFinished();
+    gLiveThreads.fetch_sub(1);
   });
   handle->MarkStarted(thread.get_id());
   thread.detach();

@@ -47,6 +47,8 @@ class BackgroundThread {
   static std::shared_ptr<ThreadHandle> StartUnnamed(std::function<void()> work);
   // The full name of a live thread started here; empty for others.
   static std::string NameOf(std::thread::id id);
+  // How many threads started here have not finished their work yet.
+  static int32_t LiveCount();
 };
 
 }  // namespace Nuvero::Engine::Platform

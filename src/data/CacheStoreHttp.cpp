@@ -123,6 +123,8 @@ std::optional<std::vector<uint8_t>> CacheStore::DownloadWithMoreRetries(const st
 std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(
     const std::string& url, std::optional<std::vector<uint8_t>>& buffer,
     const std::vector<uint8_t>* earlierChunk, int32_t& bytesRead, int32_t& attempts, int32_t maxAttempts) {
+  // Without a data site the addresses are bare paths ("img/zoom4/..."): nothing to ask for.
+  if (url.find("://") == std::string::npos) return std::nullopt;
   for (;;) {
     if (DataCenter::isReviewMode) maxAttempts = 1;
     const std::string target = Utils::NormalizeImageUrl(url);
