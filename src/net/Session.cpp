@@ -1,5 +1,7 @@
 #include "net/Session.h"
 
+#include "net/ServerMessageHandler.h"
+
 #include <thread>
 
 #include "core/BackgroundThread.h"
@@ -246,7 +248,7 @@ void Session::Dispatch(SessionEvent& next) {
       break;
     case SessionEventKind::ServerKick:
       CloseConnection(next.Connection);
-      // The return to a fresh login screen comes with the login screen itself.
+      if (ServerMessageHandler::hooks.showNewLoginScreen) ServerMessageHandler::hooks.showNewLoginScreen();
       break;
     case SessionEventKind::CharMovePoint:
     case SessionEventKind::CharMovePointWhileMoving:
