@@ -7,10 +7,11 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
+#include "automation/AutoPlay.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
-#include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
+#include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/Config.h"
@@ -62,6 +63,7 @@ AppListener::AppListener() {
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
   instance = this;
+  GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();
@@ -98,8 +100,9 @@ void AppListener::ReloadBackgrounds() {
     if (selectCharBackground) selectCharBackground->Dispose();
     selectCharBackground = ResourceUtils::LoadResourceImage("e");
     loginBackground = AutoPlay::GetIconTool3();
-  } catch (...) {
+  } catch (const std::exception& error) {
     // The images keep whatever state they reached.
+    Utils::Println(error, "Background images not reloaded");
   }
 }
 

@@ -106,6 +106,7 @@ void BigEndianReader::FillExactly(uint8_t* buffer, int count) {
   int missing = count - done;
   if (stream->IsInMemory()) {
     std::memset(buffer + done, 0, static_cast<size_t>(missing));
+    ranPastEnd = true;
     return;
   }
   int available = Available();
@@ -120,7 +121,10 @@ void BigEndianReader::FillExactly(uint8_t* buffer, int count) {
 uint8_t BigEndianReader::ReadUnsignedByteOrThrow() {
   int b = Read();
   if (b >= 0) return static_cast<uint8_t>(b);
-  if (stream->IsInMemory()) return 0;
+  if (stream->IsInMemory()) {
+    ranPastEnd = true;
+    return 0;
+  }
   Log::Warning(
       "[Nuvero-IO] EndOfStreamException tại BigEndianReader: cần 1 byte, còn thiếu 1 byte. Stream: " +
       TypeName(*stream) + ", Available: " + std::to_string(Available()) + "\nStackTrace:\n" + StackTrace());

@@ -15,6 +15,10 @@ namespace Nuvero::Game {
 // source. At the end of in-memory data the missing bytes read as zero; at the
 // end of any other source (a socket) a read raises EndOfStreamException after a
 // warning, which is what stops the receive loop.
+//
+// `RanPastEnd` is sticky: it turns true at the first in-memory read that wanted
+// more bytes than were left (the zeros it gave stand in for missing data), and
+// stays true. Reading up to the exact end leaves it false.
 class BigEndianReader {
  public:
   using AvailableProvider = std::function<int()>;
@@ -34,6 +38,9 @@ class BigEndianReader {
 
   const std::shared_ptr<ByteSource>& BaseStream() const { return stream; }
   int Available() const;
+  bool RanPastEnd() const { return ranPastEnd; }
+  // For readers layered on this one that refuse or cut short what they were asked for.
+  void MarkRanPastEnd() { ranPastEnd = true; }
 
   // The next byte as 0..255, or -1 when the source is exhausted.
   int Read();
@@ -78,6 +85,7 @@ class BigEndianReader {
   size_t textCharactersSize = 0;
   std::vector<uint8_t> skipBuffer;
   bool disposed = false;
+  bool ranPastEnd = false;
 };
 
 // The growth rule of the stream text buffers: the smallest power of two that

@@ -5,7 +5,7 @@
 
 #include "core/BigEndianReader.h"
 #include "core/BigEndianWriter.h"
-#include "render/GameFont.h"
+#include "core/CharacterTable.h"
 
 namespace Nuvero::Game {
 
@@ -15,7 +15,7 @@ const std::array<uint8_t, 65536>& IndexTable() {
   static const auto table = [] {
     auto t = std::make_unique<std::array<uint8_t, 65536>>();
     t->fill(0);
-    const std::u16string& charset = GameFont::charset;
+    const std::u16string& charset = CharacterTable::CodePage();
     // Backwards, so the first occurrence of a repeated character wins.
     for (size_t i = charset.size(); i-- > 0;) {
       if (i <= 255) (*t)[charset[i]] = static_cast<uint8_t>(i);
@@ -31,17 +31,21 @@ uint8_t CharsetString::IndexOf(char16_t c) {
 }
 
 char16_t CharsetString::CharAt(uint8_t index) {
-  const std::u16string& charset = GameFont::charset;
+  const std::u16string& charset = CharacterTable::CodePage();
   return index < charset.size() ? charset[index] : static_cast<char16_t>(index);
 }
 
 std::u16string CharsetString::Read(BigEndianReader& input) {
-  if (input.Available() < 1) return {};
+  if (input.Available() < 1) {
+    if (input.BaseStream()->IsInMemory()) input.MarkRanPastEnd();
+    return {};
+  }
   int n = input.ReadByte();
   if (n == 0) return input.ReadModifiedUtf8();
   std::u16string text;
   text.reserve(static_cast<size_t>(n));
   while (input.Available() > 0 && static_cast<int>(text.size()) < n) text.push_back(CharAt(input.ReadByte()));
+  if (static_cast<int>(text.size()) < n && input.BaseStream()->IsInMemory()) input.MarkRanPastEnd();
   return text;
 }
 

@@ -1,7 +1,7 @@
 #include "core/DataReader.h"
 
-#include "core/Errors.h"
 #include "core/CharsetString.h"
+#include "core/Errors.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {
@@ -33,6 +33,7 @@ std::vector<uint8_t> DataReader::ReadByteArray() {
   if (length > left) {
     Log::Warning("[Nuvero-IO] ReadByteArray: độ dài " + std::to_string(length) + " vượt quá " +
                  std::to_string(left) + " bytes còn lại, bỏ qua.");
+    dis->MarkRanPastEnd();
     return {};
   }
   std::vector<uint8_t> data(static_cast<size_t>(length));
@@ -41,7 +42,8 @@ std::vector<uint8_t> DataReader::ReadByteArray() {
 }
 
 std::span<uint8_t> DataReader::Read(std::span<uint8_t> buffer, int offset, int length) {
-  dis->Read(buffer, offset, length);
+  const int got = dis->Read(buffer, offset, length);
+  if (got < length && dis->BaseStream()->IsInMemory()) dis->MarkRanPastEnd();
   return buffer;
 }
 

@@ -12,7 +12,9 @@ namespace Nuvero::Game {
 
 // Reads message payloads and record files: the big-endian primitives through
 // `dis`, plus character-table strings and length-prefixed byte arrays. Past
-// the end of in-memory data it gives zeros and empty strings.
+// the end of in-memory data it gives zeros and empty strings, and `RanPastEnd`
+// turns true for good (a refused byte-array length and a string cut short
+// included), so that a handler can tell a short message from real zeros.
 class DataReader {
  public:
   explicit DataReader(std::vector<uint8_t> data);
@@ -27,6 +29,9 @@ class DataReader {
   std::vector<uint8_t> ReadAvailable();
   std::u16string ReadUTF();
   void Close();
+
+  int Available() const { return dis ? dis->Available() : 0; }
+  bool RanPastEnd() const { return dis && dis->RanPastEnd(); }
 
   std::shared_ptr<BigEndianReader> dis;
 };

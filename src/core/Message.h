@@ -41,6 +41,10 @@ class Message {
   int64_t ReadLong();
   std::vector<uint8_t> ReadByteArray();
   std::u16string ReadUTF();
+  // Bytes of the payload left; 0 without a reader.
+  int Available() const { return reader ? reader->Available() : 0; }
+  // Some read of this payload wanted more bytes than were left (sticky).
+  bool RanPastEnd() const { return reader && reader->RanPastEnd(); }
 
   void WriteBoolean(bool value);
   void WriteByte(int value);

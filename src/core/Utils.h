@@ -80,6 +80,11 @@ class Utils {
   static std::u16string GetTextTimeFormSeconds(int32_t seconds);
   static std::u16string FormatDurationClock(int32_t seconds);
   static std::u16string FormatDurationWords(int32_t seconds);
+  // The unit words of the two worded formats; the captions install them when they load.
+  struct TimeUnitWords {
+    std::u16string seconds, minutes, hours, daysSuffix, hoursSuffix, daysInfix;
+  };
+  static void SetTimeUnitWords(TimeUnitWords words);
 
   // ---- Dates (Unix milliseconds) ----------------------------------------------
   static std::u16string FormatDateTime(int64_t millis);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppListener.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -113,7 +113,7 @@ DataCenter::DataCenter() {
 }
 
 bool DataCenter::UsesStandardBatch() const {
-  return standardBatchFlag || Main::IsIOS();
+  return standardBatchFlag || BuildFlags::IsIOS();
 }
 
 void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
@@ -123,7 +123,7 @@ void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
 
 void DataCenter::CreateScreen(int32_t, int32_t width, int32_t height) {
   treoChoIndex = 0;
-  typeOS = Main::IsAndroid() ? 0 : Main::IsIOS() ? 1 : 2;
+  typeOS = BuildFlags::IsAndroid() ? 0 : BuildFlags::IsIOS() ? 1 : 2;
   widthScreen = width < 1 ? 480 : width;
   heightScreen = height < 1 ? 270 : height;
   auto screen = std::make_shared<CheckVersionScreen>();
@@ -199,7 +199,7 @@ bool DataCenter::HasFullData() {
 }
 
 bool DataCenter::NeedsFullDataDownload() {
-  return Main::IsMobile() && !HasFullData();
+  return BuildFlags::IsMobile() && !HasFullData();
 }
 
 std::shared_ptr<EffectTemplate> DataCenter::GetEffectTemplate(int32_t id) const {

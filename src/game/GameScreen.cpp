@@ -1,31 +1,143 @@
 #include "game/GameScreen.h"
 
+#include <exception>
+
+#include "core/Utils.h"
+#include "data/Caption.h"
+#include "data/Party.h"
+#include "game/ShellGameState.h"
+#include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
+#include "ui/UiWindow.h"
+#include "world/AnimEffect.h"
+#include "world/EntityComparators.h"
+#include "world/Mob.h"
 
 namespace Nuvero::Game {
 
+using Localization::Caption;
+
 namespace {
+
 std::shared_ptr<GameScreen>& Slot() {
   static std::shared_ptr<GameScreen> instance;
   return instance;
 }
+
+// Where a put-away chat box waits.
+constexpr int16_t ParkedChatX = -200;
+constexpr int16_t ParkedChatY = -200;
+
 }  // namespace
+
+const std::vector<int32_t>& GameScreen::AlwaysPickupItemIds() {
+  static const std::vector<int32_t> ids = {223, 177, 189, 276, 156, 157, 158, 166, 168, 185,
+                                           186, 162, 169, 170, 301, 159, 281, 182, 183, 184,
+                                           300, 161, 277, 285, 265, 274, 267, 266, 307};
+  return ids;
+}
+
+GameScreen::GameScreen()
+    : alwaysPickupItemIds(AlwaysPickupItemIds()),
+      targetMarkerEffect(std::make_shared<AnimEffect>(208, 0, 0, -1)),
+      placeholderEffect(std::make_shared<AnimEffect>(0, 0, 0, -1)),
+      miniMapButtons(5),
+      pkFlagButtons(3),
+      party(std::make_shared<Party>()),
+      shellGameState(std::make_shared<ShellGameState>()) {
+  const int64_t now = Utils::Time();
+  lastNoHpPotionWarning = now;
+  lastNoMpPotionWarning = now;
+  lastNoFoodWarning = now;
+}
+
+GameScreen::~GameScreen() {
+  if (&WorldState::Current() == this) WorldState::Install(nullptr);
+}
 
 std::shared_ptr<GameScreen> GameScreen::GetInstance() {
   auto& slot = Slot();
   if (!slot) {
     slot = std::make_shared<GameScreen>();
     slot->Init();
+    WorldState::Install(slot.get());
   }
   return slot;
 }
 
+std::shared_ptr<GameScreen> GameScreen::GetInstanceOrNull() {
+  return Slot();
+}
+
 void GameScreen::ResetForTests() {
   Slot().reset();
+  WorldState::Install(nullptr);
+  isWaitingForMap = false;
+  isWaitingChangeMap = false;
+  mapShownHandled = false;
+  lastTimeChangeMap = 0;
+  requesterName.clear();
+  killerName.clear();
+  privateChatTarget.clear();
+  lastRouteLinkIndex = 0;
+  settingsTabIndex = 0;
+  purgeMapImagesPending = false;
+  oldTreeIcons.clear();
+  loadingScreenImage.reset();
+  hudBackgroundReady = false;
+  autoRestartStartTime = 0;
+  CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
 }
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
   // Other players' paths join with the world entities.
+}
+
+void GameScreen::AddToDrawList(std::shared_ptr<Entity> entity) {
+  drawList.push_back(std::move(entity));
+}
+
+void GameScreen::ForceCloseAllWindows() {
+  try {
+    // Closing a window may take others of its layer with it: walk a copy and skip what already left.
+    const std::vector<std::shared_ptr<UiContainer>> stack = windowStack;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+      const std::shared_ptr<UiContainer>& entry = *it;
+      if (!entry || !HasWindow(entry.get())) continue;
+      if (auto* window = dynamic_cast<UiWindow*>(entry.get())) {
+        window->Close();
+      } else if (dynamic_cast<MainScreen*>(entry.get()) == nullptr) {
+        CloseWindow(entry.get());
+      }
+    }
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.ForceCloseAllWindows");
+  }
+}
+
+void GameScreen::CloseTopFeatureWindow() {
+  try {
+    const std::shared_ptr<UiContainer> top = GetTopWindowShared();
+    if (auto* window = dynamic_cast<FeatureWindow*>(top.get())) window->Close();
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.CloseTopFeatureWindow");
+  }
+}
+
+void GameScreen::OnBackPressed() {
+  const bool desktop = isDesktopBuild && isDesktopBuild();
+  if (desktop && chatTextBox && !chatTextBox->isHidden &&
+      !(chatTextBox->cx == ParkedChatX && chatTextBox->cy == ParkedChatY)) {
+    chatTextBox->SetXY(ParkedChatX, ParkedChatY);
+    chatTextBox->SetHidden(true);
+    return;
+  }
+  ShowConfirmDialog(Caption::confirmSwitchAccount, DialogActionId::SwitchAccount, this);
+}
+
+int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
+  // The automation's own rules for monsters come with auto-play; until then, nearer first.
+  return EntityDistanceComparator::CompareByDistance(m1, m2);
 }
 
 void GameScreen::SendChatMessage(TextBox& box) {

@@ -1,60 +1,102 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/GameFlags.h"
 #include "ui/MainScreen.h"
+#include "world/WorldState.h"
 
 namespace Nuvero::Game {
 
+class AmbientEffect;
+class AnimEffect;
+class BlockMap;
+class Button;
+class ChatLogView;
+class ChatWindow;
+class Character;
+class ClanTag;
+class ClanTerritory;
+class ComboBox;
+class CompositeEffect;
+class DataBlockMap;
+class DataTaskDay;
+class Effect;
 class Entity;
+class Friend;
 class GameImage;
+class HudPanel;
+class Item;
+class ItemMap;
 class Joystick;
 class LoadingProgressBar;
+class Mail;
+class MapLine;
+class MapObject;
+class MapObjectGroup;
+class MarketListing;
 class MiniMap;
+class Mob;
+class NavigationTarget;
+class Npc;
 class ParticleShowerEffect;
+class Party;
+class PartyList;
+class ProjectileEffect;
+class QuestTracker;
+class ShellGameState;
+class SideQuest;
+class Skill;
 class TextBox;
+class WayPoint;
+class XYBlockMap;
+class XYEntity;
 
-// The in-game screen: the hub of the world state while a map is played.
-class GameScreen : public MainScreen {
+// The in-game screen and the state of the current map: entity lists, geometry,
+// target, the bag tallies of the tick, the loading state and the HUD controls.
+// One per process (GetInstance); it serves every map and every login. Windows,
+// handlers, entities and the HUD read and write its fields directly.
+class GameScreen : public MainScreen, public WorldState {
  public:
-  // The singleton, created on first use.
+  template <typename T>
+  using List = std::vector<std::shared_ptr<T>>;
+
+  GameScreen();
+  ~GameScreen() override;
+
+  // The singleton, created on first use; installed as the world of the entities.
   static std::shared_ptr<GameScreen> GetInstance();
+  // None before the first GetInstance.
+  static std::shared_ptr<GameScreen> GetInstanceOrNull();
+  // Tests: drops the singleton and restores every class-wide field.
   static void ResetForTests();
 
-  // False while a map is awaited or loading.
-  bool IsMapReady() const { return mapReady; }
+  // A map is ready once none is awaited, nothing is loading and the map file is applied.
+  bool IsMapReady() const { return !isWaitingForMap && !loadingBar && isMapDataLoaded; }
   // Resizes to the screen size and rebuilds the HUD when needed.
   void EnsureHudInitialized() {}
 
   // Queues a point on another player's walking path; with `stopAtPoint` the
   // queued points go to its path at once.
   void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
+  // Appends to this frame's draw list (extra drawables added during the tick).
+  void AddToDrawList(std::shared_ptr<Entity> entity);
 
-  bool mapReady = false;
-  bool isHudHidden = false;
-  std::vector<std::shared_ptr<ParticleShowerEffect>> particleShowers;
+  // Closes every window from the top down (screens stay); an error is logged and ends the walk.
+  void ForceCloseAllWindows();
+  // Closes the top window when it is a feature window; an error is logged.
+  void CloseTopFeatureWindow();
+  // The back key: on the desktop an open chat box is put away; otherwise asks
+  // whether to switch account.
+  void OnBackPressed() override;
+  // Whether this is a desktop build; the application installs the answer (phone until then).
+  static inline std::function<bool()> isDesktopBuild;
 
-  // Shown while a map loads; none otherwise.
-  std::shared_ptr<LoadingProgressBar> loadingBar;
-  // The movement stick of the HUD; none until the HUD is built.
-  std::shared_ptr<Joystick> joystick;
-  // Utils::Time when a hold of the microphone button began; 0 when none is under way.
-  int64_t voiceRecordStartTime = 0;
-  // True while the client waits for the server's map data.
-  inline static bool isWaitingForMap = false;
-
-  // The current map and its mini-map.
-  int32_t mapID = 0;
-  std::shared_ptr<MiniMap> miniMap;
-  // Images published by the image loader; their encoded bytes are released on the next paint.
-  std::vector<std::shared_ptr<GameImage>> pendingDisposeImages;
-  // The loading-screen picture and which one comes next.
-  inline static std::shared_ptr<GameImage> loadingScreenImage;
-  int32_t loadingImageIndex = 0;
   void IncrementLoadingImageIndex() { ++loadingImageIndex; }
   void ResetLoadingImageIndex() { loadingImageIndex = 0; }
   // Sends the box's text on the selected chat channel and empties it.
@@ -62,28 +104,323 @@ class GameScreen : public MainScreen {
   // Sends the text as nearby chat.
   void SendNearbyChat(const std::u16string& text);
 
-  // The chat input of the HUD; none until the HUD is built.
-  std::shared_ptr<TextBox> chatTextBox;
-  // The main quest's current task and requirement.
-  int32_t taskId = 0;
-  int32_t idRequire = 0;
-  // The tab last selected in the clan window.
-  int32_t clanWindowTab = 0;
-  // Index of the current step of the current main quest.
-  int32_t idStep = 0;
-  // Switches of the current play session.
-  GameFlags gameFlags;
-  // The entity the player has targeted; none when nothing is.
+  // ---- World geometry -----------------------------------------------------------
+  // A closed five-point rectangle (a border block).
+  static std::shared_ptr<BlockMap> CreateBlockMap(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Rebuilds `pathSegments` from the path lines of the map file.
+  void BuildPathSegments(const std::vector<MapLine>& pathLines);
+  // The first crossing of the segment with a polygon of `obstacleMap`, polygons
+  // in array order, each asked for its lowest-numbered crossing edge; none when clear.
+  std::shared_ptr<XYEntity> FindObstacleIntersection(const XYEntity& startPoint,
+                                                     const XYEntity& endPoint) const;
+  bool IsSegmentBlocked(const XYEntity& startPoint, const XYEntity& endPoint) const {
+    return FindObstacleIntersection(startPoint, endPoint) != nullptr;
+  }
+  // Sight is never blocked.
+  bool IsLineOfSightBlocked(const XYEntity&) const { return false; }
+
+  // The automation's order of two monsters (nearest to the player first).
+  static int32_t CompareMobDistanceStatic(const Mob& m1, const Mob& m2);
+
+  // ---- WorldState ---------------------------------------------------------------
+  int32_t MapMaxX() const override { return maxX; }
+  int32_t MapMaxY() const override { return maxY; }
+  const XYBlockMap* ObstacleMap() const override { return obstacleMap.get(); }
+  const std::vector<std::shared_ptr<BlockMap>>& PlatformSegments() const override { return platformSegments; }
+  bool HasSelectedTarget() const override { return selectedTarget != nullptr; }
+  int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
+    return CompareMobDistanceStatic(m1, m2);
+  }
+
+  // ---- Class-wide state ---------------------------------------------------------
+  // A map change was asked for and the new map is not complete; the second is kept with it.
+  static inline bool isWaitingForMap = false;
+  static inline bool isWaitingChangeMap = false;
+  // The first normal frame after a loading screen has been painted.
+  static inline bool mapShownHandled = false;
+  // Utils::Time of the last exit taken or map load completed.
+  static inline int64_t lastTimeChangeMap = 0;
+  // The player whose request is being answered, the last killer, the private-chat partner.
+  static inline std::u16string requesterName;
+  static inline std::u16string killerName;
+  static inline std::u16string privateChatTarget;
+  static inline int32_t lastRouteLinkIndex = 0;
+  static inline int32_t settingsTabIndex = 0;
+  // The next paint releases the images of the map just left.
+  static inline bool purgeMapImagesPending = false;
+  static inline std::map<int16_t, std::shared_ptr<GameImage>> oldTreeIcons;
+  // The picture shown full-screen while a map loads.
+  static inline std::shared_ptr<GameImage> loadingScreenImage;
+  static inline bool hudBackgroundReady = false;
+  static inline int64_t autoRestartStartTime = 0;
+  // The order of auto-train targets.
+  static inline std::function<int32_t(const Mob&, const Mob&)> CompareMobDistanceForAutoTrain =
+      &GameScreen::CompareMobDistanceStatic;
+
+  // The loading screen is left by force after this long.
+  static constexpr int32_t MaxLoadingScreenWaitMillis = 3000;
+  // Feature function ids of the open-function message.
+  static constexpr int8_t FUNC_GHEP_TANTO = -53;
+  static constexpr int8_t FUNC_TACH_TANTO = -62;
+  static constexpr int8_t FUNC_GHEP_THOI_TRANG = -54;
+  static constexpr int8_t FUNC_TACH_THOI_TRANG = -58;
+  static constexpr int8_t FUNC_GHEP_PET = -55;
+  static constexpr int8_t FUNC_TACH_PET = -60;
+  static constexpr int8_t FUNC_GHEP_CANH = -66;
+  static constexpr int8_t FUNC_TACH_CANH = -68;
+  static constexpr int8_t FUNC_GHEP_MAT = -63;
+  static constexpr int8_t FUNC_TACH_MAT = -65;
+  static constexpr int8_t FUNC_GHEP_HAO_QUANG = -72;
+  static constexpr int8_t FUNC_TACH_HAO_QUANG = -42;
+  static constexpr int8_t FUNC_TINH_LUYEN = 127;
+  static constexpr int8_t FUNC_GHEP_DO = -13;
+  static constexpr int8_t FUNC_DOI_DO = -12;
+
+  // The 29 items auto-pickup always takes, in order.
+  static const std::vector<int32_t>& AlwaysPickupItemIds();
+
+  // ---- Map and geometry ---------------------------------------------------------
+  int16_t mapID = 0;
+  int16_t zoneID = 0;
+  // Map size in legacy pixels; 0 until a map is loaded.
+  int16_t maxX = 0;
+  int16_t maxY = 0;
+  int16_t miniMapScale = 4;
+  std::shared_ptr<XYBlockMap> obstacleMap;
+  // Chains the in-map path search routes along, and the platforms walkers stand on.
+  List<BlockMap> pathSegments;
+  List<BlockMap> platformSegments;
+  List<DataBlockMap> mapObjectTemplates;
+  List<MapObjectGroup> mapObjectGroups;
+  std::vector<int16_t> mapObjectTemplateIds;
+  List<MapObject> mapObjects;
+  List<WayPoint> vWayPoint;
+  List<AmbientEffect> mapAmbientEffects;
+  List<AmbientEffect> weatherParticles;
+  bool isMapDataLoaded = false;
+  bool pendingMapNameBanner = false;
+  // Present while a map file is applied: the screen is loading.
+  std::shared_ptr<LoadingProgressBar> loadingBar;
+  int64_t loadingKeepAliveTime = 0;
+  int64_t loadingScreenEnteredMillis = 0;
+  int32_t loadingImageIndex = 0;
+  // Seconds of the unscaled host clock.
+  float lastRequestChangeMapTime = 0;
+  int32_t prevCharX = 0;
+  bool isWalkingOffMap = false;
+  int32_t walkOffMapTicks = 0;
+  int8_t mapExitDirection = 0;
+
+  // ---- Entities and per-tick lists ----------------------------------------------
+  // Other players (the player's own character is Character::GetInstance).
+  List<Character> vChar;
+  List<Character> vCharWaitRemove;
+  List<Mob> vMob;
+  List<Npc> vNpc;
+  List<ItemMap> vItemMap;
+  List<Mob> effectMobs;
+  List<ProjectileEffect> projectileEffects;
+  List<AnimEffect> animEffects;
+  List<CompositeEffect> compositeEffects;
+  List<ParticleShowerEffect> particleShowers;
+  List<Entity> drawList;
+  List<Entity> targetCandidates;
+  List<ItemMap> vItemMapPickUp;
+  std::vector<int32_t> alwaysPickupItemIds;
+
+  // ---- Target and interaction ---------------------------------------------------
   std::shared_ptr<Entity> selectedTarget;
-  // Badges and counters the HUD buttons show.
+  bool isTargetLocked = false;
+  std::shared_ptr<Entity> forcedTarget;
+  int32_t forcedTargetTicks = 0;
+  bool isApproachingTarget = false;
+  std::shared_ptr<AnimEffect> targetMarkerEffect;
+  std::shared_ptr<AnimEffect> placeholderEffect;
+  int32_t interactRange = 33;
+  int32_t pickupRange = 40;
+  // Pickups only at 1000; below, it counts down per tick and returns to 1000 after 0.
+  int32_t pickupCooldown = 1000;
+  int32_t priorityMobId = -1;
+  std::shared_ptr<NavigationTarget> navTarget;
+  int32_t trainCenterX = 0;
+  int32_t trainCenterY = 0;
+  bool returnToTrainSpot = false;
+  int32_t returnToTrainSpotDelay = 0;
+  bool isEscortingMob = false;
+  bool hasSeenNamedMob = false;
+  int16_t tapMoveStartX = 0;
+  int16_t tapMoveStartY = 0;
+  int64_t lastTapMoveTime = 0;
+  bool isKeyMoving = false;
+  int64_t lastAttackKeyTime = 0;
+  int16_t autoMoveCheckX = 0;
+  int16_t autoMoveCheckY = 0;
+  int64_t autoMoveStuckStartTime = 0;
+  int32_t autoMoveLastTargetId = -1;
+  bool autoMoveTriedJump = false;
+
+  // ---- Bag tallies, potion cooldowns, warnings ------------------------------------
+  int32_t hpPotionCount = 0;
+  int32_t mpPotionCount = 0;
+  int32_t foodCount = 0;
+  int32_t item720Count = 0;
+  int32_t tinhThachCount = 0;
+  int32_t theLucDao = 0;
+  int32_t shortcutItemCount = 0;
+  // The item of the HUD shortcut button.
+  int32_t shortcutItemId = INT32_MIN;
+  bool hasTeleportItem = false;
+  int32_t hpPotionCooldown = 0;
+  int32_t mpPotionCooldown = 0;
+  int32_t foodCooldown = 0;
+  int32_t wineCooldown = 0;
+  // Set to the creation time.
+  int64_t lastNoHpPotionWarning = 0;
+  int64_t lastNoMpPotionWarning = 0;
+  int64_t lastNoFoodWarning = 0;
+  int64_t lastAutoItemActionTime = 0;
+
+  // ---- Timers and counters --------------------------------------------------------
+  int32_t lastPlayTimeRequestSecond = 0;
+  int32_t closeFeatureWindowCountdown = 0;
+  int32_t screenShakeTicks = 0;
+  int32_t cameraStepX = 0;
+  int32_t cameraRemainderX = 0;
+  int32_t cameraStepY = 0;
+  int32_t cameraRemainderY = 0;
+  bool stopJumpSoundPending = false;
+  // Utils::Time when a hold of the microphone button began; 0 when none is under way.
+  int64_t voiceRecordStartTime = 0;
+  // Play time: the server's stamp the two values refer to.
+  int64_t playTimeSyncTime = 0;
+  int64_t paidPlayTimeLeft = 0;
+  int32_t freePlayTimeLeft = 0;
+  // Images published by the image loader; their encoded bytes are released on the next paint.
+  List<GameImage> pendingDisposeImages;
+  bool initialImagePurgeDone = false;
+
+  // ---- Quests ---------------------------------------------------------------------
+  int32_t taskId = 0;
+  int32_t idStep = 0;
+  int32_t idRequire = 0;
+  std::shared_ptr<SideQuest> repeatableQuest;
+  std::shared_ptr<SideQuest> tameQuest;
+  std::shared_ptr<SideQuest> newYearQuest;
+  std::shared_ptr<SideQuest> lostChildQuest;
+  std::shared_ptr<SideQuest> sealQuest;
+  std::shared_ptr<DataTaskDay> dailyTask;
+  int32_t truyNaMucTieu = 0;
+  int32_t truyNaDaHa = 0;
+  int32_t truyNaDaNhan = 0;
+  int32_t truyNaToiDa = 0;
+  bool doneTaskKTNG = false;
+  int32_t numTaskDoneKTNG = 0;
+  bool isHoatDongTime = false;
+  // While true, map exits are neither drawn nor taken.
+  bool isTimeHoatDong = false;
+  int64_t timeStartHoatDong = 0;
+  int64_t timeHoatDong = 0;
+  bool showActivityBadge = true;
+
+  // ---- HUD ------------------------------------------------------------------------
+  std::shared_ptr<HudPanel> joystickChatPanel;
+  std::shared_ptr<HudPanel> skillButtonPanel;
+  std::shared_ptr<HudPanel> pkFlagPanel;
+  std::shared_ptr<HudPanel> effectIconPanel;
+  std::shared_ptr<HudPanel> questPartyPanel;
+  std::shared_ptr<HudPanel> miniMapPanel;
+  std::shared_ptr<HudPanel> featureIconPanel;
+  std::shared_ptr<QuestTracker> questTracker;
+  std::shared_ptr<MiniMap> miniMap;
+  std::shared_ptr<PartyList> partyList;
+  std::shared_ptr<Joystick> joystick;
+  std::shared_ptr<TextBox> chatTextBox;
+  std::shared_ptr<ComboBox> chatChannelCombo;
+  std::shared_ptr<ChatLogView> chatLogView;
+  List<Button> miniMapButtons;
+  List<Button> pkFlagButtons;
+  std::shared_ptr<Button> partyButton;
+  std::shared_ptr<Button> miniMapToggleButton;
+  std::shared_ptr<Button> pkFlagToggleButton;
+  std::shared_ptr<Button> attackButton;
+  std::shared_ptr<Button> autoAttackButton;
+  std::shared_ptr<Button> shortcutItemButton;
+  std::shared_ptr<Button> hpPotionButton;
+  std::shared_ptr<Button> mpPotionButton;
+  std::shared_ptr<Button> nextTargetButton;
+  std::shared_ptr<Button> bagButton;
+  std::shared_ptr<Button> menuButton;
+  std::shared_ptr<Button> treasureChestButton;
+  std::shared_ptr<Button> welfareButton;
+  std::shared_ptr<Button> chatInputButton;
+  std::shared_ptr<Button> firstRechargeButton;
+  std::shared_ptr<Button> rankDealButton;
+  std::shared_ptr<Button> questListButton;
+  std::shared_ptr<Button> questPanelToggleButton;
+  std::shared_ptr<Button> susanoButton;
+  std::shared_ptr<Button> btnWideView;
+  bool isHudHidden = false;
+  int32_t questPanelMode = 0;
+  bool questPanelModeRestored = false;
+  int32_t miniMapMode = 0;
+  List<Skill> skillBarSkills;
+  List<Skill> skills;
+  std::shared_ptr<Skill> pendingSkill;
+
+  // ---- Social, trade and feature state ------------------------------------------
+  std::shared_ptr<Party> party;
+  List<Friend> vFriend;
+  List<Friend> vEnemy;
+  List<Mail> vThu;
   bool hasUnreadMail = false;
   bool hasWelfareReward = false;
   bool hasFriendRequest = false;
-  int32_t chatTextColor = static_cast<int32_t>(0xFFFFFFFFu);
-  int32_t shortcutItemId = -1;
-  int32_t shortcutItemCount = 0;
-  int32_t hpPotionCount = 0;
-  int32_t mpPotionCount = 0;
+  // Clan tags waiting for their character, by character id.
+  std::map<int32_t, std::shared_ptr<ClanTag>> clanTagPending;
+  List<ClanTerritory> territoryOwners;
+  List<ClanTerritory> clanTerritoryCounts;
+  List<Item> shopItems;
+  List<MarketListing> marketListings;
+  List<MarketListing> myMarketListings;
+  List<MarketListing> chatItemLinks;
+  std::shared_ptr<ShellGameState> shellGameState;
+  std::vector<int32_t> arrNoiTaiSlot;
+  std::vector<int32_t> catalogNoiTai;
+  std::u16string guideNoiTai;
+  std::shared_ptr<ChatWindow> openChatWindow;
+  int32_t chatSendChannel = 0;
+  bool chatAutoScroll = false;
+  int32_t chatTextColor = -1;
+  std::u16string chatColorPrefix;
+  int64_t timeChatColor = 0;
+  // Waits to be shown in the offline-experience window.
+  std::u16string offlineExpReportText;
+  int32_t pointNAP = 0;
+  int32_t pointFishing = 0;
+  int32_t accumulatedPoints = 0;
+  int32_t diemTiemNang = 0;
+  int32_t diemKyNang = 0;
+  std::u16string tiSoGiaToc;
+  int8_t battlefieldSide = 0;
+  int32_t idXacNhanMayChu = 0;
+  std::u16string npc72Name;
+  int16_t npc72TemplateId = 0;
+  bool charWindowOnBagTab = false;
+  int32_t marketSortMode = 0;
+  int32_t questWindowTab = 0;
+  int32_t clanWindowTab = 0;
+  int32_t clanWindowSubTab = 0;
+  bool autoAcceptJoinRequests = false;
+  int32_t autoCombineMinPercent = 50;
+  int32_t maxUpgradeGridItems = 17;
+  // Switches of the current play session.
+  GameFlags gameFlags;
+  std::shared_ptr<Effect> effect327;
+  // Values the server sends and the client keeps without using them.
+  int32_t unknownServerInt1 = 0;
+  int32_t unknownServerInt2 = 0;
+  bool unknownServerFlag = false;
+  int8_t unknownServerByte = 0;
 };
 
 }  // namespace Nuvero::Game

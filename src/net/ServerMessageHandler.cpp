@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/DebugFeed.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -112,6 +113,7 @@ void ServerMessageHandler::OnMessage(std::shared_ptr<Message> msg) {
   if (!msg) return;
   Engine::Platform::Log::Info(
       "<color=magenta>[Nuvero-Handler] Nhận packet từ server: cmd=" + std::to_string(msg->cmd) + "</color>");
+  DebugFeed::Received(msg->cmd);
   if (hooks.recordReceived) hooks.recordReceived(msg->cmd);
   CommandTable::GetInstance().Dispatch(*msg);
 }

@@ -11,7 +11,6 @@
 #include "render/ImmediateDrawTarget.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
-#include "views/UguiHudPanel.h"
 
 namespace Nuvero::Game {
 
@@ -105,7 +104,7 @@ void Graphics::ResetClip() {
   const int32_t z = Zoom();
   int32_t w = data.widthScreen * 4 / z;
   int32_t h = data.heightScreen * 4 / z;
-  const int32_t p = UguiHudPanel::ZoomPercent();
+  const int32_t p = HudZoomPercent();
   if (p >= 1 && p <= 99) {
     // The shrunken painting covers more units; the clip still covers it all.
     w = w * 100 / p;

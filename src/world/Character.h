@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "world/StandingEntity.h"
+
 namespace Nuvero::Game {
 
 class Item;
 class Message;
 
-// Stand-in until the entity tree is built: what the item and template records
-// read of a character.
-class Character {
+// Stand-in until the player character is built: what the item and template
+// records read of a character, on the standing entity base.
+class Character : public StandingEntity {
  public:
   // An animated title picture.
   class DanhHieuByQorvex {};
@@ -25,7 +27,7 @@ class Character {
   bool IsMe() const { return this == GetInstance().get(); }
   int32_t Level() const { return level; }
   Character() = default;
-  explicit Character(int32_t entityId) : idEntity(entityId) {}
+  explicit Character(int32_t entityId) { idEntity = entityId; }
   // Reads one character record of the character list or of another player
   // (CharacterInfoRecord): the fields the pre-game screens show are kept, the
   // worn items, effects and titles are read past until the world reads them.
@@ -35,7 +37,8 @@ class Character {
   void ReadMe(Message& msg);
   std::u16string username;
 
-  int32_t idEntity = 0;
+  std::optional<std::u16string> GetDisplayName() const override { return name; }
+
   std::u16string name;
   int8_t gioiTinh = 0;
   int8_t idhe = 0;
@@ -43,7 +46,6 @@ class Character {
   int32_t mp = 0;
   int32_t mpFull = 0;
   int32_t level = 0;
-  int8_t status = 0;
   int8_t idClass = 0;
   int8_t typePK = 0;
   int8_t lvPk = 0;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "NetTestSupport.h"
-#include "core/Errors.h"
+#include "core/BigEndianReader.h"
 #include "core/CharsetString.h"
 #include "core/DataReader.h"
 #include "core/DataWriter.h"
+#include "core/Errors.h"
 #include "render/GameFont.h"
 
 namespace Nuvero::Game {
@@ -100,6 +104,74 @@ TEST(DataReaderTest, ByteArraysAreCheckedAgainstTheBytesLeft) {
   DataReader rest(B({7, 8, 9}));
   EXPECT_EQ(rest.ReadUnsignedByte(), 7);
   EXPECT_EQ(rest.ReadAvailable(), B({8, 9}));
+}
+
+// Every primitive of width n over 0 to n - 1 bytes sets the flag, gives zero and
+// stays set; over exactly n bytes it reads the value and leaves the flag clear.
+TEST(DataReaderTest, RanPastEndIsStickyForEveryShortPrimitive) {
+  struct Case {
+    const char* name;
+    int width;
+    std::function<int64_t(BigEndianReader&)> read;
+  };
+  const std::vector<Case> cases = {
+      {"bool", 1, [](BigEndianReader& r) { return int64_t{r.ReadBoolean()}; }},
+      {"sbyte", 1, [](BigEndianReader& r) { return int64_t{r.ReadSByte()}; }},
+      {"byte", 1, [](BigEndianReader& r) { return int64_t{r.ReadByte()}; }},
+      {"short", 2, [](BigEndianReader& r) { return int64_t{r.ReadInt16()}; }},
+      {"ushort", 2, [](BigEndianReader& r) { return int64_t{r.ReadUnsignedShort()}; }},
+      {"int", 4, [](BigEndianReader& r) { return int64_t{r.ReadInt32()}; }},
+      {"long", 8, [](BigEndianReader& r) { return r.ReadInt64(); }},
+  };
+  for (const Case& c : cases) {
+    for (int left = 0; left < c.width; ++left) {
+      SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(left) + " bytes left");
+      DataReader r(Bytes(static_cast<size_t>(left), 0x00));
+      EXPECT_EQ(c.read(*r.dis), 0);
+      EXPECT_TRUE(r.RanPastEnd());
+      EXPECT_EQ(c.read(*r.dis), 0);
+      EXPECT_TRUE(r.RanPastEnd());
+    }
+    SCOPED_TRACE(std::string(c.name) + " to the exact end");
+    DataReader exact(Bytes(static_cast<size_t>(c.width), 0x01));
+    EXPECT_NE(c.read(*exact.dis), 0);
+    EXPECT_FALSE(exact.RanPastEnd());
+    EXPECT_EQ(exact.Available(), 0);
+  }
+}
+
+TEST(DataReaderTest, RanPastEndCoversStringsAndRefusedByteArrays) {
+  Testing::LogCapture log;
+  DataReader refused(B({0x00, 0x00, 0x00, 0x0A, 1, 2}));
+  EXPECT_EQ(refused.ReadByteArray(), Bytes{});
+  EXPECT_TRUE(refused.RanPastEnd());
+
+  DataReader fitting(B({0x00, 0x00, 0x00, 0x02, 1, 2}));
+  EXPECT_EQ(fitting.ReadByteArray(), B({1, 2}));
+  EXPECT_FALSE(fitting.RanPastEnd());
+
+  DataReader cutText(B({0x05, 0x2A}));
+  EXPECT_EQ(cutText.ReadUTF(), u"a");
+  EXPECT_TRUE(cutText.RanPastEnd());
+
+  DataReader noText(Bytes{});
+  EXPECT_EQ(noText.ReadUTF(), u"");
+  EXPECT_TRUE(noText.RanPastEnd());
+
+  DataReader cutUtf8(B({0x00, 0x00, 0x03, 0x41}));
+  cutUtf8.ReadUTF();
+  EXPECT_TRUE(cutUtf8.RanPastEnd());
+
+  Bytes buffer(4);
+  DataReader cutRead(B({1, 2, 3}));
+  cutRead.Read(buffer, 0, 3);
+  EXPECT_FALSE(cutRead.RanPastEnd());
+  cutRead.Read(buffer, 0, 1);
+  EXPECT_TRUE(cutRead.RanPastEnd());
+
+  DataReader wholeText(B({0x01, 0x2A}));
+  EXPECT_EQ(wholeText.ReadUTF(), u"a");
+  EXPECT_FALSE(wholeText.RanPastEnd());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// GameScreen: border blocks, path chains and segment tests of the current map.
+#include "game/GameScreen.h"
+#include "world/PathChains.h"
+#include "world/XYBlockMap.h"
+
+namespace Nuvero::Game {
+
+std::shared_ptr<BlockMap> GameScreen::CreateBlockMap(int32_t left, int32_t top, int32_t right,
+                                                     int32_t bottom) {
+  return PathChains::CreateBlockMap(left, top, right, bottom);
+}
+
+void GameScreen::BuildPathSegments(const std::vector<MapLine>& pathLines) {
+  pathSegments = PathChains::Build(pathLines);
+}
+
+std::shared_ptr<XYEntity> GameScreen::FindObstacleIntersection(const XYEntity& startPoint,
+                                                               const XYEntity& endPoint) const {
+  if (!obstacleMap || !obstacleMap->blocks) return nullptr;
+  for (const auto& block : *obstacleMap->blocks) {
+    if (!block) continue;
+    if (auto crossing = block->GetFirstIntersection(startPoint, endPoint)) return crossing;
+  }
+  return nullptr;
+}
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,33 @@
+#include "world/WorldState.h"
+
+namespace Nuvero::Game {
+
+namespace {
+
+class EmptyWorld final : public WorldState {
+ public:
+  int32_t MapMaxX() const override { return 0; }
+  int32_t MapMaxY() const override { return 0; }
+  const XYBlockMap* ObstacleMap() const override { return nullptr; }
+  const std::vector<std::shared_ptr<BlockMap>>& PlatformSegments() const override { return none; }
+  bool HasSelectedTarget() const override { return false; }
+  int32_t CompareMobDistance(const Mob&, const Mob&) const override { return 0; }
+
+ private:
+  std::vector<std::shared_ptr<BlockMap>> none;
+};
+
+const EmptyWorld emptyWorld;
+const WorldState* installed = nullptr;
+
+}  // namespace
+
+const WorldState& WorldState::Current() {
+  return installed != nullptr ? *installed : emptyWorld;
+}
+
+void WorldState::Install(const WorldState* world) {
+  installed = world;
+}
+
+}  // namespace Nuvero::Game

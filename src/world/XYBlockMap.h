@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "world/BlockMap.h"
+
+namespace Nuvero::Game {
+
+// A set of obstacle polygons: of a map, or of one map object template.
+//
+// There is no spatial index: every query scans the polygons in array order, so
+// ties keep the order of the map file (its polygons, then the border blocks).
+class XYBlockMap {
+ public:
+  using BlockArray = std::vector<std::shared_ptr<BlockMap>>;
+
+  XYBlockMap() = default;
+  // Keeps the array it is handed; null blocks nothing.
+  explicit XYBlockMap(std::shared_ptr<BlockArray> blockArray) : blocks(std::move(blockArray)) {}
+
+  // Some polygon, in array order, contains the point.
+  bool IsBlocked(int32_t x, int32_t y) const;
+
+  // The point itself when free; else the first free point of the rings
+  // i = 1 .. 999, each tried as right, down, left, up, down-right, down-left,
+  // up-right, up-left; the point itself when every ring is blocked.
+  std::shared_ptr<XYEntity> FindFreePoint(int32_t x, int32_t y) const;
+
+  // The nearest crossing below (x, y) of the vertical segment down to
+  // (x, maxY + 10) with the edges of these polygons, then of the platform lines;
+  // on equal distances the one met first wins. None when nothing is met or the
+  // data is broken (a missing polygon or point).
+  std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
+                                            const BlockArray& platformSegments) const;
+  // The same over the current map's height and platform lines.
+  std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y) const;
+
+  std::shared_ptr<BlockArray> blocks;
+};
+
+}  // namespace Nuvero::Game

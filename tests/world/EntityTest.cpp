@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "WorldTestSupport.h"
+#include "screens/SettingsTab.h"
+#include "world/Character.h"
+#include "world/EntityComparators.h"
+#include "world/Mob.h"
+#include "world/Npc.h"
+
+namespace Nuvero::Game {
+namespace {
+
+using Testing::FakeWorld;
+using Testing::Obstacles;
+using Testing::Poly;
+
+template <typename T>
+std::shared_ptr<T> At(int32_t x, int32_t y) {
+  auto entity = std::make_shared<T>();
+  entity->SetXY(x, y);
+  return entity;
+}
+
+// The player's own character, moved for one test and put back afterwards.
+class PlayerAt {
+ public:
+  PlayerAt(int32_t x, int32_t y) : player(Character::GetInstance()), oldX(player->cx), oldY(player->cy) {
+    player->SetXY(x, y);
+  }
+  ~PlayerAt() { player->SetXY(oldX, oldY); }
+  std::shared_ptr<Character> player;
+
+ private:
+  int16_t oldX, oldY;
+};
+
+TEST(EntityTest, SetDirTurnsTowardsTheTargetAndEqualXFacesLeft) {
+  struct Case {
+    int32_t selfX, targetX;
+    int8_t expected;
+  };
+  for (const Case& c : {Case{50, 50, 3}, Case{51, 50, 3}, Case{49, 50, 2}}) {
+    auto self = At<Npc>(c.selfX, 0);
+    auto target = At<Mob>(c.targetX, 99);
+    self->SetDir(target.get());
+    EXPECT_EQ(self->dir, c.expected) << c.selfX << " towards " << c.targetX;
+  }
+  auto self = At<Npc>(0, 0);
+  self->dir = 2;
+  self->SetDir(nullptr);
+  EXPECT_EQ(self->dir, 2);
+  EXPECT_TRUE(self->IsFacingRight());
+}
+
+TEST(EntityTest, OnHurtLeavesTheDeadAloneAndKnocksBackTheRest) {
+  struct Case {
+    int8_t before, after;
+    int8_t frameAfter;
+  };
+  for (const Case& c : {Case{0, 1, 0}, Case{2, 1, 0}, Case{3, 1, 0}, Case{7, 1, 0}, Case{4, 4, 5},
+                        Case{5, 5, 5}, Case{6, 6, 5}}) {
+    Mob mob;
+    mob.status = c.before;
+    mob.frameIndex = 5;
+    mob.OnHurt();
+    EXPECT_EQ(mob.status, c.after) << int{c.before};
+    EXPECT_EQ(mob.frameIndex, c.frameAfter) << int{c.before};
+    EXPECT_EQ(mob.IsDead(), c.before >= 4 && c.before <= 6);
+  }
+}
+
+TEST(EntityTest, CenterTruncatesTowardsZero) {
+  Npc npc;
+  npc.SetXY(-10, -10);
+  npc.SetSize(7, 5);  // box -13 .. -7 wide, -15 .. -10 high
+  EXPECT_EQ(npc.GetCenterX(), -13 + (-7 + 13) / 2);
+  EXPECT_EQ(npc.GetCenterY(), -15 + 5 / 2);
+}
+
+TEST(EntityTest, CanMoveToKeepsThePlayerInsideTheMapAndOutOfObstacles) {
+  FakeWorld world(1000, 800);
+  world.obstacles = Obstacles({Poly({{400, 400}, {500, 400}, {500, 500}, {400, 500}, {400, 400}})});
+  const auto player = Character::GetInstance();
+  struct Case {
+    int32_t x, y;
+    bool expected;
+  };
+  for (const Case& c : {Case{9, 100, false}, Case{100, 19, false}, Case{10, 20, true}, Case{990, 790, true},
+                        Case{991, 100, false}, Case{100, 791, false}, Case{450, 450, false},
+                        Case{400, 450, false}, Case{399, 450, true}}) {
+    EXPECT_EQ(player->CanMoveTo(c.x, c.y), c.expected) << c.x << ", " << c.y;
+  }
+  auto other = std::make_shared<Character>();
+  EXPECT_TRUE(other->CanMoveTo(0, 0));
+  EXPECT_TRUE(other->CanMoveTo(450, 450));
+  EXPECT_FALSE(At<Mob>(0, 0)->CanMoveTo(0, 0));
+
+  auto& settings = SettingsTab::GetInstance();
+  const bool wasTraining = settings.autoTrain;
+  settings.autoTrain = true;
+  EXPECT_FALSE(player->CanMoveTo(0, 0)) << "training without a target";
+  world.hasTarget = true;
+  EXPECT_TRUE(player->CanMoveTo(0, 0));
+  settings.autoTrain = false;
+  EXPECT_FALSE(player->CanMoveTo(0, 0));
+  settings.autoTrain = wasTraining;
+}
+
+TEST(EntityTest, DrawOrder) {
+  PlayerAt me(500, 100);
+  const auto& order = Entity::drawOrderComparator;
+  auto npc = At<Npc>(500, 98);
+  auto farNpc = At<Npc>(500, 97);
+  auto mob = At<Mob>(0, 500);
+  auto sign = [](int32_t v) { return (v > 0) - (v < 0); };
+
+  // Layer 4 (the NPC of template 47) before layer 3, wherever it stands.
+  auto back = At<Npc>(0, 900);
+  back->templateId = 47;
+  EXPECT_LT(order.Compare(*back, *mob), 0);
+  EXPECT_GT(order.Compare(*mob, *back), 0);
+  // The player 2 px below an NPC goes after it, both ways round.
+  EXPECT_EQ(order.Compare(*me.player, *npc), 1);
+  EXPECT_EQ(order.Compare(*npc, *me.player), -1);
+  // Higher up (smaller y) first; and 2 px above the NPC the player still goes after it.
+  EXPECT_GT(order.Compare(*me.player, *farNpc), 0);
+  auto below = At<Npc>(500, 102);
+  EXPECT_EQ(order.Compare(*me.player, *below), 1);
+  // 3 px apart the plain order holds: the NPC below goes after the player.
+  auto threeBelow = At<Npc>(500, 103);
+  EXPECT_LT(order.Compare(*me.player, *threeBelow), 0);
+  // Equal y: the one further right first.
+  auto left = At<Mob>(10, 300), right = At<Mob>(20, 300);
+  EXPECT_LT(order.Compare(*right, *left), 0);
+  EXPECT_GT(sign(order.Compare(*left, *right)), 0);
+  // Two monsters on one line are not the player and an NPC.
+  auto near = At<Mob>(10, 301);
+  EXPECT_LT(order.Compare(*left, *near), 0);
+
+  std::vector<std::shared_ptr<Entity>> list = {mob, me.player, npc, back};
+  std::stable_sort(list.begin(), list.end(), order);
+  EXPECT_EQ(list, (std::vector<std::shared_ptr<Entity>>{back, npc, me.player, mob}));
+}
+
+TEST(EntityTest, DistanceOrderPutsEntitiesFirstAndNearerFirst) {
+  PlayerAt me(0, 0);
+  FakeWorld world(1000, 1000);
+  const auto& order = Entity::distanceComparator;
+  XYEntity point(1, 1);
+  auto far = At<Npc>(30, 40), near = At<Npc>(3, 4);
+  auto alsoNear = At<Mob>(4, 3);
+  EXPECT_EQ(order.Compare(&point, far.get()), 1);
+  EXPECT_EQ(order.Compare(far.get(), &point), -1);
+  EXPECT_EQ(order.Compare(&point, &point), 0);
+  EXPECT_EQ(order.Compare(nullptr, far.get()), 1);
+  EXPECT_LT(order.Compare(near.get(), far.get()), 0);
+  EXPECT_EQ(order.Compare(near.get(), alsoNear.get()), 0);
+  // Two monsters follow the automation's order, not the distance.
+  auto mob1 = At<Mob>(900, 900), mob2 = At<Mob>(1, 1);
+  world.mobOrder = -7;
+  EXPECT_EQ(order.Compare(mob1.get(), mob2.get()), -7);
+}
+
+TEST(EntityTest, YThenXOrdersPointsTopFirstThenRightFirst) {
+  const auto& order = XYEntity::yThenXComparator;
+  EXPECT_LT(order.Compare(XYEntity(50, 1), XYEntity(0, 2)), 0);
+  EXPECT_LT(order.Compare(XYEntity(9, 5), XYEntity(3, 5)), 0);
+  EXPECT_EQ(order.Compare(XYEntity(3, 5), XYEntity(3, 5)), 0);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "WorldTestSupport.h"
+#include "core/Utils.h"
+#include "world/DataBlockMap.h"
+#include "world/XYBlockMap.h"
+
+namespace Nuvero::Game {
+namespace {
+
+using Testing::FakeWorld;
+using Testing::Obstacles;
+using Testing::Poly;
+
+std::shared_ptr<BlockMap> Square() {
+  return Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+}
+
+std::shared_ptr<BlockMap> ReversedSquare() {
+  return Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
+}
+
+TEST(BlockMapTest, PointInPolygon) {
+  struct Case {
+    int32_t x, y;
+    bool inSquare, inReversed;
+  };
+  // Wound the other way, every edge but the one a point lies on puts it
+  // outside: the reversed square holds no point at all, its edges included.
+  const auto square = Square(), reversed = ReversedSquare();
+  for (const Case& c :
+       {Case{5, 5, true, false}, Case{0, 0, true, false}, Case{10, 10, true, false}, Case{5, 0, true, false},
+        Case{10, 5, true, false}, Case{0, 7, true, false}, Case{11, 5, false, false},
+        Case{5, -1, false, false}, Case{-70000, 5, false, false}}) {
+    EXPECT_EQ(square->ContainsPoint(c.x, c.y), c.inSquare) << c.x << ", " << c.y;
+    EXPECT_EQ(reversed->ContainsPoint(c.x, c.y), c.inReversed) << c.x << ", " << c.y;
+  }
+}
+
+TEST(BlockMapTest, OpenAndDegeneratePolygons) {
+  // Without the closing point the left side is open: points beyond it are inside.
+  const auto open = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  EXPECT_TRUE(open->ContainsPoint(-100, 5));
+  EXPECT_FALSE(Square()->ContainsPoint(-100, 5));
+  // Zero or one point: every point is inside, so such an obstacle blocks the map.
+  EXPECT_TRUE(Poly({})->ContainsPoint(123, -456));
+  EXPECT_TRUE(Poly({{3, 3}})->ContainsPoint(-9, 9));
+  EXPECT_TRUE(Obstacles({Poly({{3, 3}})})->IsBlocked(700, 700));
+  // A missing point answers outside.
+  auto broken = Square();
+  broken->arrayXY[2] = nullptr;
+  EXPECT_FALSE(broken->ContainsPoint(5, 5));
+}
+
+TEST(BlockMapTest, LargeCoordinatesDoNotOverflowTheCrossProduct) {
+  // Edges of 65535 px against a point 2^31 away: 32-bit products would wrap.
+  const auto wide =
+      Poly({{-32768, -32768}, {32767, -32768}, {32767, 32767}, {-32768, 32767}, {-32768, -32768}});
+  EXPECT_TRUE(wide->ContainsPoint(0, 0));
+  EXPECT_FALSE(wide->ContainsPoint(2147483647, 0));
+  EXPECT_FALSE(wide->ContainsPoint(0, -2147483647 - 1));
+}
+
+TEST(BlockMapTest, CopyIsDeep) {
+  const auto source = Square();
+  const auto copy = source->Clone();
+  ASSERT_EQ(copy->arrayXY.size(), 5u);
+  copy->arrayXY[1]->SetXY(99, 99);
+  EXPECT_EQ(source->arrayXY[1]->cx, 10);
+  EXPECT_NE(copy->arrayXY[0], source->arrayXY[0]);
+}
+
+TEST(BlockMapTest, IntersectionsGoInEdgeOrder) {
+  const auto square = Square();
+  // A horizontal segment from the right crosses edge 1 (x = 10) nearer its start than edge 3 (x = 0).
+  const XYEntity from(20, 5), to(-5, 5);
+  const auto all = square->GetIntersections(from, to);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->cx, 10);
+  EXPECT_EQ(all[1]->cx, 0);
+  // From the left the nearest crossing is edge 3, but the first is still edge 1.
+  const auto first = square->GetFirstIntersection(XYEntity(-5, 5), XYEntity(20, 5));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->cx, 10);
+  EXPECT_EQ(first->cy, 5);
+  EXPECT_EQ(square->GetFirstIntersection(XYEntity(20, 20), XYEntity(30, 30)), nullptr);
+  // Through a corner: both edges that share it.
+  EXPECT_EQ(square->GetIntersections(XYEntity(-5, -5), XYEntity(5, 5)).size(), 2u);
+}
+
+TEST(XYBlockMapTest, NullOrEmptyBlocksNothing) {
+  XYBlockMap none;
+  EXPECT_FALSE(none.IsBlocked(5, 5));
+  XYBlockMap empty(std::make_shared<XYBlockMap::BlockArray>());
+  EXPECT_FALSE(empty.IsBlocked(5, 5));
+  // Its ground search still finds the platforms.
+  const std::vector<std::shared_ptr<BlockMap>> floors = {Poly({{0, 50}, {100, 50}})};
+  const auto ground = none.FindGroundBelow(10, 0, 200, floors);
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->cy, 50);
+}
+
+TEST(XYBlockMapTest, FindFreePointTakesTheRightNeighbourBeforeTheLower) {
+  // (5, 5) is the corner of its obstacle: both the right and the lower neighbour are free.
+  const auto corner = Poly({{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
+  const auto single = Obstacles({corner});
+  ASSERT_TRUE(single->IsBlocked(5, 5));
+  ASSERT_FALSE(single->IsBlocked(5, 6));
+  auto free = single->FindFreePoint(5, 5);
+  EXPECT_EQ(free->cx, 6);
+  EXPECT_EQ(free->cy, 5);
+  // A free point comes back as it is.
+  free = single->FindFreePoint(40, 41);
+  EXPECT_EQ(free->cx, 40);
+  EXPECT_EQ(free->cy, 41);
+  // Right side walled off: the lower neighbour is next.
+  const auto walled = Obstacles({corner, Poly({{6, 0}, {8, 0}, {8, 5}, {6, 5}, {6, 0}})});
+  free = walled->FindFreePoint(5, 5);
+  EXPECT_EQ(free->cx, 5);
+  EXPECT_EQ(free->cy, 6);
+  // The square: from its middle the ring at distance 6 leaves it on the right.
+  free = Obstacles({Square()})->FindFreePoint(5, 5);
+  EXPECT_EQ(free->cx, 11);
+  EXPECT_EQ(free->cy, 5);
+  // Everything blocked: the start point.
+  free = Obstacles({Poly({})})->FindFreePoint(7, 8);
+  EXPECT_EQ(free->cx, 7);
+  EXPECT_EQ(free->cy, 8);
+}
+
+TEST(XYBlockMapTest, FindGroundBelow) {
+  FakeWorld world(300, 200);
+  const auto blocks = Obstacles({Poly({{0, 150}, {300, 150}, {300, 190}, {0, 190}, {0, 150}})});
+  world.platforms = {Poly({{0, 120}, {300, 120}}), Poly({{0, 80}, {300, 80}}), Poly({{0, 20}, {300, 20}})};
+  // The higher of the floors below wins; the one above is never taken.
+  auto ground = blocks->FindGroundBelow(100, 50);
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->cy, 80);
+  // Exactly on a floor: that point, at distance 0.
+  ground = blocks->FindGroundBelow(100, 120);
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->cy, 120);
+  // Below every floor, the obstacle's top and then its bottom edge.
+  ground = blocks->FindGroundBelow(100, 130);
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->cy, 150);
+  // Past the map's bottom + 10 nothing is met.
+  EXPECT_EQ(blocks->FindGroundBelow(100, 195), nullptr);
+  // A broken polygon (a missing point) means no ground.
+  blocks->blocks->front()->arrayXY[1] = nullptr;
+  EXPECT_EQ(blocks->FindGroundBelow(100, 100), nullptr);
+  // Without any installed world: 0 x 0, no platforms.
+  EXPECT_EQ(XYBlockMap().FindGroundBelow(1, 1, 0, {}), nullptr);
+}
+
+// The search against the plain rule, written out: every crossing of every edge
+// in collection order, the first of the nearest kept. Random polygons, lines
+// and starts, with slanted, vertical and overlapping edges among them.
+TEST(XYBlockMapTest, FindGroundBelowEqualsTheFullScan) {
+  Utils::SeedRandom(2029);
+  auto blocks = std::make_shared<XYBlockMap::BlockArray>();
+  std::vector<std::shared_ptr<BlockMap>> floors;
+  auto randomLine = [](int32_t points) {
+    auto line = std::make_shared<BlockMap>();
+    for (int32_t i = 0; i < points; ++i)
+      line->arrayXY.push_back(XYEntity::Create(Utils::NextInt(0, 300), Utils::NextInt(0, 200)));
+    return line;
+  };
+  for (int32_t i = 0; i < 12; ++i) blocks->push_back(randomLine(2 + Utils::NextInt(5)));
+  for (int32_t i = 0; i < 12; ++i) floors.push_back(randomLine(2 + Utils::NextInt(2)));
+  floors.push_back(Poly({{40, 90}, {40, 150}}));  // vertical, on a start's own x
+  const XYBlockMap set(blocks);
+  int32_t hits = 0;
+  for (int32_t q = 0; q < 400; ++q) {
+    const int32_t x = q % 100 == 0 ? 40 : Utils::NextInt(-10, 310), y = Utils::NextInt(-10, 210);
+    const XYEntity from(x, y), to(x, 200 + 10);
+    std::shared_ptr<XYEntity> expected;
+    auto offer = [&](const BlockMap& line) {
+      for (const auto& point : line.GetIntersections(from, to)) {
+        if (!expected || std::abs(point->cy - y) < std::abs(expected->cy - y)) expected = point;
+      }
+    };
+    for (const auto& block : *blocks) offer(*block);
+    for (const auto& line : floors) offer(*line);
+    const auto found = set.FindGroundBelow(x, y, 200, floors);
+    ASSERT_EQ(found == nullptr, expected == nullptr) << x << ", " << y;
+    if (found) {
+      ++hits;
+      EXPECT_EQ(found->cx, expected->cx) << x << ", " << y;
+      EXPECT_EQ(found->cy, expected->cy) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(hits, 100);
+}
+
+TEST(DataBlockMapTest, StartsEmpty) {
+  DataBlockMap templ;
+  EXPECT_EQ(templ.width, 0);
+  EXPECT_EQ(templ.XYBlockMap, nullptr);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game
