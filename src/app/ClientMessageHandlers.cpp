@@ -1,7 +1,9 @@
 #include "app/ClientMessageHandlers.h"
 
 #include "app/AppListener.h"
+#include "app/VoiceRecorder.h"
 #include "data/DataCenter.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "screens/AccountMessages.h"
@@ -13,6 +15,10 @@ namespace Nuvero::Game {
 void ClientMessageHandlers::Install() {
   auto& table = CommandTable::GetInstance();
   AccountMessages::Register(table);
+  GeneralMessages::Register(table);
+  GeneralMessages::startVoiceRecording = [](bool toClan, const std::u16string& token) {
+    VoiceRecorder::StartWithToken(toClan, token);
+  };
 
   auto& hooks = ServerMessageHandler::hooks;
   hooks.exitApp = [] { AppListener::Exit(); };
