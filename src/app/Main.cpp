@@ -25,6 +25,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
 #include "views/UguiViews.h"
@@ -381,6 +382,8 @@ void Main::ShutdownGame() {
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
+  // The game-data load reads the cache files; it ends before the process does.
+  GameDataLoadTask::WaitForLoads(std::chrono::seconds(2));
 }
 
 void Main::OnQuit() {

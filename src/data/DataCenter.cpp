@@ -45,6 +45,11 @@ std::vector<T> Padded(std::vector<T> values, size_t size, T fill) {
   return values;
 }
 
+std::function<void()>& GameDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+
 // A server entry without a version carries -1; such a version becomes this constant.
 constexpr int32_t kMissingServerVersion = 8386;
 
@@ -58,6 +63,8 @@ DataCenter& DataCenter::GetInstance() {
 
 void DataCenter::ResetForTests() {
   Slot().reset();
+  autoLoginState = 0;
+  SetGameDataLoader({});
 }
 
 DataCenter::DataCenter() {
@@ -164,15 +171,12 @@ void DataCenter::Logout() {
   if (currentScreen) currentScreen->ShowLoading();
 }
 
-namespace {
-std::function<void()>& GameDataLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-}  // namespace
-
 void DataCenter::SetGameDataLoader(std::function<void()> loader) {
   GameDataLoader() = std::move(loader);
+}
+
+bool DataCenter::HasGameDataLoader() {
+  return static_cast<bool>(GameDataLoader());
 }
 
 void DataCenter::LoadGameDataAsync() {

@@ -211,6 +211,7 @@ class DataCenter {
   // screens install (nothing is loaded without one).
   void LoadGameDataAsync();
   static void SetGameDataLoader(std::function<void()> loader);
+  static bool HasGameDataLoader();
   // The login backgrounds again, and the client icons of packs 0 and 1 that are not loaded yet.
   static void ReloadBaseImages();
   static bool IsDataReady();

@@ -114,7 +114,6 @@ void ServerMessageHandler::OnMessage(std::shared_ptr<Message> msg) {
   Engine::Platform::Log::Info(
       "<color=magenta>[Nuvero-Handler] Nhận packet từ server: cmd=" + std::to_string(msg->cmd) + "</color>");
   DebugFeed::Received(msg->cmd);
-  if (hooks.recordReceived) hooks.recordReceived(msg->cmd);
   CommandTable::GetInstance().Dispatch(*msg);
 }
 

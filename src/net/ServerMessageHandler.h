@@ -24,8 +24,6 @@ class ServerMessageHandler : public IMessageHandler {
     std::function<void()> clearScreenNotices;
     // Clears the member list of the game screen's party, when there is one.
     std::function<void()> clearPartyMembers;
-    // Records a received command (the debug bridge, when enabled).
-    std::function<void(int8_t)> recordReceived;
     // True while the player's character is in play (its entity id above 0).
     std::function<bool()> isCharacterInPlay;
     // Makes a new login screen current.

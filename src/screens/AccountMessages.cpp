@@ -30,8 +30,8 @@ MainScreen* Current() {
 }
 
 void LogAccountSub(int8_t sub) {
-  Engine::Platform::Log::Info("<color=green>[Nuvero-Handler] Nhận OnAccountMessage: subCmd=" + std::to_string(sub) +
-                              " (chọn nhân vật / thông tin user)</color>");
+  Engine::Platform::Log::Info("<color=green>[Nuvero-Handler] Nhận OnAccountMessage: subCmd=" +
+                              std::to_string(sub) + " (chọn nhân vật / thông tin user)</color>");
 }
 
 // Every account sub-command logs its arrival first.
@@ -44,7 +44,8 @@ CommandTable::Handler Account(Body body) {
 }
 
 void OnCharacterList(Message& msg) {
-  Engine::Platform::Log::Info("<color=green>[Nuvero-Handler] Mở màn hình chọn nhân vật (OpenSelectCharScreen)!</color>");
+  Engine::Platform::Log::Info(
+      "<color=green>[Nuvero-Handler] Mở màn hình chọn nhân vật (OpenSelectCharScreen)!</color>");
   AccountMessages::OpenSelectCharScreen(msg);
   DataCenter::ignoreDisconnect = false;
 }
@@ -53,7 +54,8 @@ void OnOwnCharacter(Message& msg) {
   try {
     Character::GetInstance()->ReadMe(msg);
   } catch (const std::exception& error) {
-    Engine::Platform::Log::Error(std::string("[Nuvero-Handler] Lỗi đọc dữ liệu nhân vật (subCmd=-127): ") + error.what());
+    Engine::Platform::Log::Error(std::string("[Nuvero-Handler] Lỗi đọc dữ liệu nhân vật (subCmd=-127): ") +
+                                 error.what());
   }
   // The skill bar is rebuilt with the game screen's skill buttons.
 }
@@ -168,19 +170,21 @@ void AccountMessages::Register(CommandTable& table) {
   table.RegisterSub(-122, -128, Account(OnCharacterList));
   table.RegisterSub(-122, -127, Account(OnOwnCharacter));
   table.RegisterSub(-122, -126, Account([](Message& msg) {
-                      AccountMessages::OpenServerUrl(msg.ReadUTF());
-                      AppListener::Exit();
-                    }));
-  table.RegisterSub(-122, -124, Account([](Message& msg) { AccountMessages::SetLoginUsername(msg.ReadUTF()); }));
+    AccountMessages::OpenServerUrl(msg.ReadUTF());
+    AppListener::Exit();
+  }));
+  table.RegisterSub(-122, -124,
+                    Account([](Message& msg) { AccountMessages::SetLoginUsername(msg.ReadUTF()); }));
   table.RegisterSub(-122, -119, Account(OnReportIds));
   table.RegisterSub(-122, -117, Account([](Message&) { DataCenter::ignoreDisconnect = true; }));
   table.RegisterSub(-122, -115, Account([](Message&) {
-                      if (Main::IsPC()) AppListener::Exit();
-                    }));
+    if (Main::IsPC()) AppListener::Exit();
+  }));
   table.RegisterSub(-122, -114, Account([](Message&) {
-                      if (Main::IsPC()) ServerMessageHandler::exitOnConnectionLoss = true;
-                    }));
-  table.RegisterSub(-122, -113, Account([](Message& msg) { DataCenter::GetInstance().ReadArrDataGame2(msg); }));
+    if (Main::IsPC()) ServerMessageHandler::exitOnConnectionLoss = true;
+  }));
+  table.RegisterSub(-122, -113,
+                    Account([](Message& msg) { DataCenter::GetInstance().ReadArrDataGame2(msg); }));
   table.RegisterSub(-122, -112, Account([](Message&) { SizedEntity::StartFullImageDownload(); }));
   table.RegisterSub(-125, -128, OnCaptchaShown);
   table.RegisterSub(-125, -126, OnCaptchaClosed);

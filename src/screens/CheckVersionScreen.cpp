@@ -34,14 +34,6 @@ using Localization::Caption;
 
 namespace {
 
-std::u16string Trim(std::u16string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && TextUtils::IsWhiteSpace(text[begin])) ++begin;
-  while (end > begin && TextUtils::IsWhiteSpace(text[end - 1])) --end;
-  return std::u16string(text.substr(begin, end - begin));
-}
-
 int32_t PublishedVersion(const std::u16string& line) {
   const auto fields = TextExtensions::SplitWithoutTrailingEmpty(line, u";");
   size_t index = 0;
@@ -142,20 +134,20 @@ void CheckVersionScreen::ReadPackLines(const std::vector<std::u16string>& lines,
       const auto fields = TextExtensions::SplitWithoutTrailingEmpty(lines[i], u";");
       auto request = std::make_shared<ResourceRequest>();
       request->id = DecimalParser::ParseInt16(fields.at(0));
-      request->remotePath = TextUtils::ToUtf8(Trim(fields.at(1)));
-      request->cacheKey = TextUtils::ToUtf8(Trim(fields.at(2)));
+      request->remotePath = TextUtils::ToUtf8(TextUtils::Trim(fields.at(1)));
+      request->cacheKey = TextUtils::ToUtf8(TextUtils::Trim(fields.at(2)));
       request->localSize = CacheStore::ReadInt("arr_check_" + std::to_string(request->id));
       request->remoteSize = 1;
       if (request->IsJasrDll() || request->IsNuveroExe() || request->IsCoreJar() || request->IsGdxJar())
         continue;
       if (request->IsArrDataGame()) {
-        request->remoteSize = DecimalParser::ParseInt32(Trim(fields.at(3)));
+        request->remoteSize = DecimalParser::ParseInt32(TextUtils::Trim(fields.at(3)));
       } else {
         const size_t column = 3 + static_cast<size_t>(DataCenter::GetImageZoomIndex(request->remotePath));
         if (fields.size() > column) {
-          request->remoteSize = DecimalParser::ParseInt32(Trim(fields[column]));
+          request->remoteSize = DecimalParser::ParseInt32(TextUtils::Trim(fields[column]));
         } else if (fields.size() >= 4) {
-          request->remoteSize = DecimalParser::ParseInt32(Trim(fields.back()));
+          request->remoteSize = DecimalParser::ParseInt32(TextUtils::Trim(fields.back()));
         }
       }
       if (iosReview && !downloads.empty()) request->localSize = request->remoteSize;
@@ -243,7 +235,8 @@ void CheckVersionScreen::OnExit() {
 }
 
 bool CheckVersionScreen::RunFrameLogic() {
-  if (!backgroundImage) backgroundImage = AutoPlay::GetIconTool3();
+  // A finished client pack reloads the shared background and releases the old picture.
+  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = AutoPlay::GetIconTool3();
   return true;
 }
 
@@ -265,7 +258,7 @@ std::u16string CheckVersionScreen::VersionText() const {
 
 void CheckVersionScreen::Paint(Graphics& g) {
   const auto& data = DataCenter::GetInstance();
-  g.FillSolid(-1, 0, 0, data.widthScreen, data.heightScreen);
+  g.FillSolid(-1, 0, 0, data.widthScreen * data.zoomLevel(), data.heightScreen * data.zoomLevel());
   RunFrameLogic();
   PaintCover(g, backgroundImage);
   const int32_t inset = AppListener::GetInstance().safeAreaInsetX;

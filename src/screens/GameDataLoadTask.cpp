@@ -1,5 +1,8 @@
 #include "screens/GameDataLoadTask.h"
 
+#include <mutex>
+#include <thread>
+
 #include "core/BackgroundThread.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
@@ -14,10 +17,35 @@ namespace Nuvero::Game {
 using Engine::Platform::Log;
 using Engine::Platform::MainThread;
 
+namespace {
+std::mutex loadsMutex;
+std::vector<std::shared_ptr<Engine::Platform::ThreadHandle>> loads;
+}  // namespace
+
 void GameDataLoadTask::Install() {
+  if (DataCenter::HasGameDataLoader()) return;
   DataCenter::SetGameDataLoader([] {
-    Engine::Platform::BackgroundThread::Start([] { GameDataLoadTask().Run(); }, "Nuvero game data load");
+    auto thread =
+        Engine::Platform::BackgroundThread::Start([] { GameDataLoadTask().Run(); }, "Nuvero game data load");
+    std::lock_guard lock(loadsMutex);
+    loads.push_back(std::move(thread));
   });
+}
+
+bool GameDataLoadTask::WaitForLoads(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    bool alive = false;
+    {
+      std::lock_guard lock(loadsMutex);
+      std::erase_if(loads, [](const auto& thread) { return !thread->IsAlive(); });
+      alive = !loads.empty();
+    }
+    if (!alive) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    MainThread::ExecutePending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void GameDataLoadTask::Run() {
@@ -51,6 +79,12 @@ bool GameDataLoadTask::LoadGameData() {
       }
     }
     const std::string dataUrl = DataCenter::GetInstance().dataUrl;
+    if (dataUrl.empty()) {
+      // No data site is configured: there is nothing to download or to try again.
+      Log::Warning("[Nuvero-GameData] Không có địa chỉ tải game data (dataUrl).");
+      MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
+      return haveFile;
+    }
     Log::Info("<color=cyan>[Nuvero-GameData] Đang tải game data từ '" + dataUrl + GameDataRemoteFile +
               "'...</color>");
     auto bytes = CacheStore::DownloadWithMoreRetries(dataUrl + GameDataRemoteFile);

@@ -24,8 +24,9 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-std::vector<std::shared_ptr<CharSlot>> SelectCharScreen::charSlots = {
-    std::make_shared<CharSlot>(nullptr), std::make_shared<CharSlot>(nullptr), std::make_shared<CharSlot>(nullptr)};
+std::vector<std::shared_ptr<CharSlot>> SelectCharScreen::charSlots = {std::make_shared<CharSlot>(nullptr),
+                                                                      std::make_shared<CharSlot>(nullptr),
+                                                                      std::make_shared<CharSlot>(nullptr)};
 
 namespace {
 
@@ -45,7 +46,8 @@ std::u16string CleanName(const std::u16string& text) {
   const auto first = text.find_first_not_of(u' ');
   if (first == std::u16string::npos) return u"";
   std::u16string name = text.substr(first, text.find_last_not_of(u' ') - first + 1);
-  for (auto at = name.find(u"  "); at != std::u16string::npos; at = name.find(u"  ")) name.replace(at, 2, u" ");
+  for (auto at = name.find(u"  "); at != std::u16string::npos; at = name.find(u"  "))
+    name.replace(at, 2, u" ");
   return name;
 }
 
@@ -72,7 +74,8 @@ void SelectCharScreen::Init() {
   try {
     SetCreateMode(false);
     leftArrowButton = AddButton(StripX() - 2, StripY() - 27, u"", this, CarouselLeftAction, 59);
-    rightArrowButton = AddButton(StripX() + StripWidth - 22, StripY() - 27, u"", this, CarouselRightAction, 59);
+    rightArrowButton =
+        AddButton(StripX() + StripWidth - 22, StripY() - 27, u"", this, CarouselRightAction, 59);
   } catch (const std::exception&) {
     // The screen stays usable without its arrows.
   }
@@ -90,7 +93,8 @@ void SelectCharScreen::Read(Message& msg) {
   const int8_t count = msg.ReadByte();
   charEntries.clear();
   charSlots.clear();
-  for (int i = 0; i < std::max<int>(VisiblePositions, count); ++i) charSlots.push_back(std::make_shared<CharSlot>(this));
+  for (int i = 0; i < std::max<int>(VisiblePositions, count); ++i)
+    charSlots.push_back(std::make_shared<CharSlot>(this));
   try {
     for (int i = 0; i < count; ++i) {
       auto slot = std::make_shared<CharSlot>(this);
@@ -153,7 +157,8 @@ void SelectCharScreen::SelectLook(int32_t look) {
     size_t start = 0;
     while (start <= text.size()) {
       const auto end = text.find(u'\n', start);
-      descriptionLines.push_back(text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
+      descriptionLines.push_back(
+          text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
       if (end == std::u16string::npos) break;
       start = end + 1;
     }
@@ -273,18 +278,19 @@ void SelectCharScreen::PaintSlot(Graphics& g, int32_t position) {
   const int32_t baseY = StripY() + 60;
   const auto entry = SlotEntry(position);
   if (!entry || !entry->character) {
-    GameFont::DrawString(GameFont::large, g, Caption::createCharacter, centerX, baseY - 10, Graphics::AlignCenter,
-                         White, Black);
+    GameFont::DrawString(GameFont::large, g, Caption::createCharacter, centerX, baseY - 10,
+                         Graphics::AlignCenter, White, Black);
     return;
   }
   // The figure joins with the character's part layers; until then its place is marked.
   g.SetColor(0x3A2A1A);
   g.FillRect(centerX - 12, baseY - 44, 24, 44);
   const auto& character = *entry->character;
-  GameFont::DrawString(GameFont::large, g, character.name, centerX, baseY - 56 - 14, Graphics::AlignCenter, White,
-                       Black);
-  GameFont::DrawString(GameFont::regular, g, Caption::levelPrefix + TextUtils::FromUtf8(std::to_string(character.Level())),
-                       centerX, baseY - 66 - 22, Graphics::AlignCenter, Yellow, Black);
+  GameFont::DrawString(GameFont::large, g, character.name, centerX, baseY - 56 - 14, Graphics::AlignCenter,
+                       White, Black);
+  GameFont::DrawString(GameFont::regular, g,
+                       Caption::levelPrefix + TextUtils::FromUtf8(std::to_string(character.Level())), centerX,
+                       baseY - 66 - 22, Graphics::AlignCenter, Yellow, Black);
 }
 
 void SelectCharScreen::Paint(Graphics& g) {
@@ -300,12 +306,13 @@ void SelectCharScreen::Paint(Graphics& g) {
                              static_cast<int32_t>(0xFFCC00FFu), Black);
       }
       for (size_t i = 0; i < descriptionLines.size(); ++i) {
-        GameFont::DrawString(GameFont::regular, g, descriptionLines[i], boxX + 3, 9 + 14 * static_cast<int32_t>(i + 1) + 7,
-                             0, static_cast<int32_t>(0xFFFFE6A8u), Black);
+        GameFont::DrawString(GameFont::regular, g, descriptionLines[i], boxX + 3,
+                             9 + 14 * static_cast<int32_t>(i + 1) + 7, 0, static_cast<int32_t>(0xFFFFE6A8u),
+                             Black);
       }
     } else {
-      GameFont::DrawString(GameFont::regular, g, u"Exit", 36, data.heightScreen - 112, Graphics::AlignCenter, White,
-                           Yellow);
+      GameFont::DrawString(GameFont::regular, g, u"Exit", 36, data.heightScreen - 112, Graphics::AlignCenter,
+                           White, Yellow);
       for (int32_t i = 0; i < VisiblePositions; ++i) PaintSlot(g, i);
     }
     if (SizedEntity::isDownloadingFullImages) {
@@ -329,7 +336,8 @@ void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
     }
     return;
   }
-  regions.push_back(TouchRegion(ExitRegion, 5, data.heightScreen - 123, 60, data.heightScreen - 103, nullptr, this));
+  regions.push_back(
+      TouchRegion(ExitRegion, 5, data.heightScreen - 123, 60, data.heightScreen - 103, nullptr, this));
   for (int32_t i = 0; i < VisiblePositions; ++i) {
     const int32_t centerX = StripX() + SlotCenterX(i);
     const int32_t top = StripY();

@@ -5,11 +5,7 @@
 namespace Nuvero::Game {
 
 std::u16string Server::GetName() const {
-  size_t begin = 0;
-  size_t end = name.size();
-  while (begin < end && TextUtils::IsWhiteSpace(name[begin])) ++begin;
-  while (end > begin && TextUtils::IsWhiteSpace(name[end - 1])) --end;
-  std::u16string shown = name.substr(begin, end - begin);
+  std::u16string shown = TextUtils::Trim(name);
   if (!STR_STATUS.empty()) shown += u" (" + STR_STATUS + u")";
   return shown;
 }

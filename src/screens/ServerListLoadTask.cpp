@@ -22,14 +22,6 @@ using Engine::Platform::MainThread;
 
 namespace {
 
-std::u16string Trim(std::u16string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && TextUtils::IsWhiteSpace(text[begin])) ++begin;
-  while (end > begin && TextUtils::IsWhiteSpace(text[end - 1])) --end;
-  return std::u16string(text.substr(begin, end - begin));
-}
-
 void ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
   for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -74,7 +66,8 @@ std::string ServerListLoadTask::TextForLog(const std::u16string& text) {
 void ServerListLoadTask::Run() {
   const std::string address = ServerListAddress(DataCenter::GetInstance().dataUrl);
   Log::Info("<color=cyan>[Nuvero-ServerList] Bắt đầu tải danh sách server từ '" + address + "'...</color>");
-  auto text = CacheStore::FetchTextRetrying(address, FetchAttempt);
+  // Without any list address there is nothing to fetch.
+  auto text = address.empty() ? std::nullopt : CacheStore::FetchTextRetrying(address, FetchAttempt);
   std::u16string list;
   if (!text) {
     Log::Warning(
@@ -125,13 +118,13 @@ void ServerListLoadTask::Parse(DataCenter& dataCenter, const std::u16string& ser
   // False once a hidden entry was read and no ordinary server followed it.
   bool keepGroup = true;
   for (const auto& piece : TextExtensions::SplitWithoutTrailingEmpty(text, u"id=")) {
-    const std::u16string trimmed = Trim(piece);
+    const std::u16string trimmed = TextUtils::Trim(piece);
     if (trimmed.empty()) continue;
     auto group = std::make_shared<ArrayServer>();
     const auto lines = TextExtensions::SplitWithoutTrailingEmpty(trimmed, u"\r\n");
     group->nameServers = lines[0];
     for (size_t i = 1; i < lines.size(); ++i) {
-      if (Trim(lines[i]).empty()) continue;
+      if (TextUtils::Trim(lines[i]).empty()) continue;
       auto server = ParseLine(dataCenter, group.get(), lines[i], readOptionalFields);
       if (!server) continue;
       if (server->id == HiddenServerId) {

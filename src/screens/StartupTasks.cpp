@@ -1,5 +1,6 @@
 #include "screens/StartupTasks.h"
 
+#include "core/DecimalParser.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
@@ -22,6 +23,12 @@ void VersionCheckTask::Run() {
     return;
   }
   Session::GetInstance().ExchangeReceivedByteCount(0);
+  if (DataCenter::GetInstance().dataUrl.empty()) {
+    // No data site is configured: the client's own version, nothing to download.
+    const std::u16string ownVersion = DecimalParser::ToText(DataCenter::GetInstance().VER2);
+    MainThread::Post([owner, ownVersion] { CheckVersionScreen::ApplyVersionCheck(*owner, &ownVersion); });
+    return;
+  }
   auto text = CacheStore::FetchTextRetrying(checkUrl, FetchAttempt);
   MainThread::Post([owner, text = std::move(text)] {
     CheckVersionScreen::ApplyVersionCheck(*owner, text ? &*text : nullptr);
@@ -91,14 +98,12 @@ void ResourceDownloadTask::Run() {
       return;
     }
     CacheStore::ExtractZipToCache(*bytes, false);
-    // The icon tables belong to the main thread.
+    // Resetting the icons waits for the game data, so it runs here.
     if (client) {
-      MainThread::Post([] {
-        IconManager::ResetClientIcons();
-        DataCenter::ReloadBaseImages();
-      });
+      IconManager::ResetClientIcons();
+      MainThread::Post([] { DataCenter::ReloadBaseImages(); });
     } else if (entry->remotePath.find("Char") != std::string::npos) {
-      MainThread::Post([] { IconManager::ResetCharIcons(); });
+      IconManager::ResetCharIcons();
     } else if (entry->remotePath.find("font") != std::string::npos) {
       MainThread::Post([] { GameFont::InitRenderers(); });
     }

@@ -60,7 +60,8 @@ std::vector<ConversationPage> StoryScreen::BuildPages(const std::u16string& stor
   size_t start = 0;
   while (true) {
     const size_t end = storyText.find(u"\\n", start);
-    std::u16string page = storyText.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    std::u16string page =
+        storyText.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
     ConversationPage built{u"", 2};
     const size_t at = page.find(u'@');
     if (at != std::u16string::npos) {

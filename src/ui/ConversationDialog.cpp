@@ -25,7 +25,8 @@ void DrawTaggedLine(Graphics& g, const std::u16string& line, int32_t x, int32_t 
   size_t at = 0;
   while (at < line.size()) {
     const size_t tag = line.find(u"c#", at);
-    const std::u16string part = line.substr(at, tag == std::u16string::npos ? std::u16string::npos : tag - at);
+    const std::u16string part =
+        line.substr(at, tag == std::u16string::npos ? std::u16string::npos : tag - at);
     if (!part.empty()) {
       GameFont::DrawString(GameFont::regular, g, part, x, y, 0, color, Black);
       x += GameFont::GetWidth(GameFont::regular, part);
@@ -76,16 +77,18 @@ void ConversationDialog::Paint(Graphics& g) {
   int32_t y = boxY + 8;
   for (size_t start = 0; start <= page.text.size();) {
     const size_t end = page.text.find(u'\n', start);
-    const std::u16string paragraph = page.text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-    for (const auto& line : GameFont::WrapText(GameFont::regular, paragraph, boxWidth - 20 - (textX - boxX - 10))) {
+    const std::u16string paragraph =
+        page.text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    for (const auto& line :
+         GameFont::WrapText(GameFont::regular, paragraph, boxWidth - 20 - (textX - boxX - 10))) {
       DrawTaggedLine(g, line, textX, y, color);
       y += 14;
     }
     if (end == std::u16string::npos) break;
     start = end + 1;
   }
-  GameFont::DrawString(GameFont::regular, g, std::u16string(u"▼"), boxX + boxWidth - 14, boxY + boxHeight - 16, 0,
-                       White, Black);
+  GameFont::DrawString(GameFont::regular, g, std::u16string(u"▼"), boxX + boxWidth - 14,
+                       boxY + boxHeight - 16, 0, White, Black);
 }
 
 }  // namespace Nuvero::Game
