@@ -3,12 +3,14 @@
 #include "NetTestSupport.h"
 #include "SessionTestSupport.h"
 #include "core/DataWriter.h"
+#include "core/TextUtils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "support/CacheFiles.h"
+#include "support/LocalHttpServer.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 #include "ui/LoadingProgressBar.h"
@@ -157,6 +159,24 @@ TEST_F(ResourceProtocolTest, TreeAddressThatIsNotWebIsNeitherFetchedNorStoredAnd
   EXPECT_FALSE(Tests::StoredCacheFile("tree_5").has_value());
   EXPECT_FALSE(Session::GetInstance().IsDispatchPaused());
   EXPECT_GT(game->loadingBar->progress, before);
+}
+
+TEST_F(ResourceProtocolTest, TreePictureIsStoredBeforeTheNextMessageIsHandled) {
+  Tests::LocalHttpServer site;
+  site.server().Get("/tree/5.png", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("PNGDATA", "image/png");
+  });
+  site.Start();
+  DataWriter payload;
+  payload.WriteByte(1);
+  payload.WriteShort(5);
+  payload.WriteUTF(TextUtils::FromUtf8(site.Url("/tree/5.png")));
+  std::optional<Bytes> storedWhenNextArrived;
+  handler->onMessage = [&](Message& msg) {
+    if (msg.cmd == -28) storedWhenNextArrived = Tests::StoredCacheFile("tree_5");
+  };
+  Deliver(Plain(-111, payload.ToByteArray()));
+  EXPECT_EQ(storedWhenNextArrived, (Bytes{'P', 'N', 'G', 'D', 'A', 'T', 'A'}));
 }
 
 TEST_F(ResourceProtocolTest, UnknownLoadSubCommandOnlyAdvancesTheLoadingBar) {
