@@ -18,6 +18,7 @@
 #include "game/GeneralMessages.h"
 #include "net/Session.h"
 #include "platform/RetainedCanvas.h"
+#include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
 #include "render/GameFont.h"
 #include "render/GlyphMetricsTable.h"
@@ -30,6 +31,11 @@
 #include "screens/CheckVersionScreen.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiLayout.h"
+#include "views/UguiLoadingProgressBarView.h"
+#include "views/UguiPendingElements.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Game {
 
@@ -40,6 +46,12 @@ void ProcessState::Reset() {
   InputHandler::ResetForTests();
   ScaleGUI::ResetForTests();
   VoiceRecorder::ResetForTests();
+  // views: the registry with its pools, the pending queue, the screen geometry.
+  UguiViews::ResetForTests();
+  UguiViewRegistry::ResetForTests();
+  UguiPendingElements::ResetForTests();
+  UguiLayout::source = nullptr;
+  UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.
   AutoPlay::iconTool3.reset();
   // game, screens, ui, net, data.
@@ -69,6 +81,7 @@ void ProcessState::Reset() {
   Engine::Platform::Clipboard::ResetForTests();
   Engine::Platform::GamePaths::ResetForTests();
   Engine::Platform::MainThread::ResetForTests();
+  Engine::Platform::RetainedEventSystem::ResetForTests();
   Engine::Platform::RetainedScene::ResetForTests();
   Engine::Platform::RetainedRenderer::ResetForTests();
 }
