@@ -1,6 +1,7 @@
 #include "app/ClientMessageHandlers.h"
 
 #include "app/AppListener.h"
+#include "app/VoiceRecorder.h"
 #include "data/DataCenter.h"
 #include "features/crafting/CraftingMessageHandlers.h"
 #include "features/events/EventMessageHandlers.h"
@@ -10,6 +11,7 @@
 #include "features/social/SocialMessageHandlers.h"
 #include "game/GameMessageHandlers.h"
 #include "mods/DiscipleMessageHandlers.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "screens/AccountMessages.h"
@@ -29,6 +31,10 @@ void ClientMessageHandlers::Install() {
   CraftingMessageHandlers::Register(table);
   EventMessageHandlers::Register(table);
   DiscipleMessageHandlers::Register(table);
+  GeneralMessages::Register(table);
+  GeneralMessages::startVoiceRecording = [](bool toClan, const std::u16string& token) {
+    VoiceRecorder::StartWithToken(toClan, token);
+  };
 
   auto& hooks = ServerMessageHandler::hooks;
   hooks.exitApp = [] { AppListener::Exit(); };

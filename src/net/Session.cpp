@@ -325,14 +325,6 @@ void Session::DispatchCharMovePoint(const std::shared_ptr<Message>& movePoint, b
   movePoint->Close();
 }
 
-void Session::OnResourceLoad(std::shared_ptr<Message> msg) {
-  (void)msg;
-}
-
-void Session::OnResourceCheck(std::shared_ptr<Message> msg) {
-  (void)msg;
-}
-
 // ---- Pauses --------------------------------------------------------------------------
 
 void Session::PauseDispatchUntil(std::shared_future<void> backgroundWork,

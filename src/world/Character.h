@@ -59,6 +59,8 @@ class Character : public StandingEntity {
   int32_t selectDanhHieu = 0;
   int8_t rank = 0;
   int32_t selectCaiTrang = 0;
+  // The combat book level.
+  int32_t sachChienDau = 0;
   // Worn items of the first and second equipment set, by slot; empty slots are null.
   std::vector<std::shared_ptr<Item>> arrItemBody;
   std::vector<std::shared_ptr<Item>> arrItemBody2;
