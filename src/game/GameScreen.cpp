@@ -87,6 +87,7 @@ void GameScreen::ResetForTests() {
   hudBackgroundReady = false;
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
+  secondsSinceStart = nullptr;
 }
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
