@@ -47,6 +47,8 @@ class MapLoadTest : public ::testing::Test, public SessionFixture {
     GameScreen::ResetForTests();
     GameSettings::ResetForTests();
     IconManager::ResetForTests();
+    // Map downloads find nothing, without leaving the machine.
+    DataCenter::GetInstance().dataUrl = "http://127.0.0.1:1/";
     connection = std::make_shared<ServerConnection>("memory", 0);
     ASSERT_TRUE(connection->TryMarkEstablished());
     Session::GetInstance().InstallConnectionForTests(connection);

@@ -1,13 +1,14 @@
 // nuvero-testserver: a local game server that records what a client sends.
 //
-//   nuvero-testserver [--port N] [--script FILE] [--game-data FILE]
+//   nuvero-testserver [--port N] [--script FILE] [--game-data FILE] [--map MAPSCRIPT]
 //
 // Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
 // prints every client frame, and answers from the script. Script lines:
 //   connect HEX...          sent to each client when it connects
 //   on CMD[/SUB] HEX...     sent after each client frame with that command
 // Blank lines and lines starting with # are ignored. --game-data writes the game data file of
-// the server's world (the sample world) for the client to load.
+// the server's world (the sample world) for the client to load. --map answers a client's request
+// for its map (load step 4) with the map of a map script (maps/*.txt).
 
 #include <chrono>
 #include <csignal>
@@ -21,6 +22,7 @@
 
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
+#include "testserver/MapScript.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   int port = 0;
   std::string script;
   std::string gameData;
+  std::string mapScript;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -87,8 +90,10 @@ int main(int argc, char** argv) {
       script = argv[++i];
     } else if (arg == "--game-data" && i + 1 < argc) {
       gameData = argv[++i];
+    } else if (arg == "--map" && i + 1 < argc) {
+      mapScript = argv[++i];
     } else {
-      std::cerr << "usage: nuvero-testserver [--port N] [--script FILE] [--game-data FILE]\n";
+      std::cerr << "usage: nuvero-testserver [--port N] [--script FILE] [--game-data FILE] [--map MAPSCRIPT]\n";
       return 2;
     }
   }
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
   try {
     Nuvero::Tools::TestServer server(port);
     if (!script.empty() && !LoadScript(script, server)) return 2;
+    if (!mapScript.empty()) Nuvero::Tools::MapScript::Load(mapScript).AnswerMapRequests(server);
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
       std::printf("conn %d %s cmd=%d len=%zu: %s\n", frame.connection, Nuvero::Tools::ToString(frame.kind),
                   frame.cmd, frame.payload.size(), Nuvero::Tools::ToHex(frame.payload).c_str());
