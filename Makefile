@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-werror test-sanitize format clean
+.PHONY: deps build run test test-werror test-sanitize test-layers test-fuzz test-shuffle format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -12,10 +12,15 @@ build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only what `make run` starts: the client and the tools (the test server among them).
+RUN_TARGETS = nuvero nuvero-testserver nuvero-gamedata nuvero-artmaker nuvero-fontmaker
+
+run: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS) --target $(RUN_TARGETS)
 	bash scripts/run-local.sh build
 
-test: test-werror test-sanitize test-ubsan
+test: test-layers test-werror test-sanitize test-ubsan test-shuffle test-fuzz
 
 test-werror: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON $(CMAKE_FLAGS)
@@ -37,8 +42,21 @@ test-ubsan: deps
 	cmake --build build-ubsan -j $(JOBS)
 	cd build-ubsan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# No include points upward against the layers except those src/LAYERS.md lists.
+test-layers:
+	bash scripts/check-layers.sh
+
+# The whole test binary once in one process, in shuffled order: every test resets the process
+# state (tests/support/TestMain.cpp), so none has to run apart.
+test-shuffle: test-sanitize
+	cd build-asan/tests && ./nuvero_tests --gtest_shuffle
+
+# The fuzz targets build and run for a fixed number of inputs (needs clang, as the install script has it).
+test-fuzz: deps
+	@if command -v clang++ >/dev/null; then bash scripts/fuzz.sh --runs 2000; else echo "clang++ not found: fuzz targets skipped"; fi
+
 format:
 	find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-test build-asan
+	rm -rf build build-test build-asan build-fuzz

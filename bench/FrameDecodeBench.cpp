@@ -1,13 +1,17 @@
 // Decoding speed of the server frame stream: plain, large, compressed, batch,
-// move point and kick frames mixed as the receive thread meets them.
+// move point and kick frames mixed as the receive thread meets them; and
+// compressed frames next to zlib's own uncompress of the same payloads.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <memory>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "core/BigEndianReader.h"
-#include "net/MessageReceiveTask.h"
+#include "core/ByteStream.h"
 #include "core/Zlib.h"
+#include "net/MessageReceiveTask.h"
 
 using namespace Nuvero::Game;
 
@@ -90,9 +94,9 @@ std::vector<uint8_t> MixedStream(int& messages) {
   return out;
 }
 
-void BM_DecodeMixedServerFrames(benchmark::State& state) {
-  int expected = 0;
-  const std::vector<uint8_t> stream = MixedStream(expected);
+// Decodes the stream's kFrames frames per iteration, counting frames/s and
+// messages/s; the run fails when the messages are not `expected` in number.
+void DecodeFrames(benchmark::State& state, const std::vector<uint8_t>& stream, int expected) {
   int published = 0;
   MessageReceiveTask task([&](ReceivedFrameKind, std::shared_ptr<Message> m) {
     benchmark::DoNotOptimize(m);
@@ -100,7 +104,7 @@ void BM_DecodeMixedServerFrames(benchmark::State& state) {
   });
   for (auto _ : state) {
     published = 0;
-    BigEndianReader reader(stream);
+    BigEndianReader reader(std::make_shared<MemoryView>(stream));
     for (int i = 0; i < kFrames; ++i) task.ReadSingleFrame(reader);
     if (published != expected) state.SkipWithError("wrong number of messages");
   }
@@ -110,8 +114,100 @@ void BM_DecodeMixedServerFrames(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(expected), benchmark::Counter::kIsIterationInvariantRate);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
 }
+
+void BM_DecodeMixedServerFrames(benchmark::State& state) {
+  int expected = 0;
+  const std::vector<uint8_t> stream = MixedStream(expected);
+  DecodeFrames(state, stream, expected);
+}
 BENCHMARK(BM_DecodeMixedServerFrames)->Unit(benchmark::kMillisecond);
+
+// Plain frames only ([cmd][u16 length][payload]), the most common kind.
+void BM_DecodePlainFrames(benchmark::State& state) {
+  std::vector<uint8_t> stream;
+  for (int i = 0; i < kFrames; ++i) {
+    stream.push_back(static_cast<uint8_t>(10 + i % 50));
+    const int length = 8 + i % 40;
+    AppendU16(stream, length);
+    stream.insert(stream.end(), static_cast<size_t>(length), static_cast<uint8_t>(i));
+  }
+  DecodeFrames(state, stream, kFrames);
+}
+BENCHMARK(BM_DecodePlainFrames)->Unit(benchmark::kMillisecond);
+
+// Payloads of the sizes a server compresses (a hundred bytes to a few KiB), of
+// game text and record-like bytes.
+struct CompressedPayloads {
+  std::vector<std::vector<uint8_t>> plain;
+  std::vector<std::vector<uint8_t>> compressed;
+  std::vector<uint8_t> stream;  // every payload as one compressed frame
+  size_t inflatedBytes = 0;
+};
+
+const CompressedPayloads& Payloads() {
+  static const CompressedPayloads payloads = [] {
+    CompressedPayloads p;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 400; ++i) {
+      const size_t size = 100 + (i * 397) % 4000;
+      std::vector<uint8_t> bytes(size);
+      for (size_t k = 0; k < size; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        // Mostly words, some numbers: compresses about as well as game messages.
+        bytes[k] = (seed >> 28) < 12 ? static_cast<uint8_t>("Nuvero chúc anh em "[k % 19])
+                                     : static_cast<uint8_t>(seed >> 20);
+      }
+      std::vector<uint8_t> z = Zlib::Compress(bytes, 9);
+      p.stream.push_back(0xB0);
+      p.stream.push_back(static_cast<uint8_t>(30 + i % 40));
+      AppendI32(p.stream, static_cast<int>(z.size()));
+      p.stream.insert(p.stream.end(), z.begin(), z.end());
+      p.inflatedBytes += bytes.size();
+      p.plain.push_back(std::move(bytes));
+      p.compressed.push_back(std::move(z));
+    }
+    return p;
+  }();
+  return payloads;
+}
+
+void BM_DecodeCompressedFrames(benchmark::State& state) {
+  const CompressedPayloads& p = Payloads();
+  MessageReceiveTask task(
+      [&](ReceivedFrameKind, std::shared_ptr<Message> m) { benchmark::DoNotOptimize(m); });
+  const int frames = static_cast<int>(p.plain.size());
+  for (auto _ : state) {
+    BigEndianReader reader(std::make_shared<MemoryView>(p.stream));
+    for (int i = 0; i < frames; ++i) task.ReadSingleFrame(reader);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(p.inflatedBytes));
+}
+BENCHMARK(BM_DecodeCompressedFrames)->Unit(benchmark::kMicrosecond);
+
+// The raw library: zlib's uncompress of each payload into a buffer of its size.
+void BM_ZlibUncompressPayloads(benchmark::State& state) {
+  const CompressedPayloads& p = Payloads();
+  std::vector<uint8_t> out;
+  for (auto _ : state) {
+    for (size_t i = 0; i < p.compressed.size(); ++i) {
+      out.resize(p.plain[i].size());
+      uLongf length = static_cast<uLongf>(out.size());
+      if (uncompress(out.data(), &length, p.compressed[i].data(),
+                     static_cast<uLong>(p.compressed[i].size())) != Z_OK) {
+        state.SkipWithError("uncompress failed");
+        return;
+      }
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(p.inflatedBytes));
+}
+BENCHMARK(BM_ZlibUncompressPayloads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return Nuvero::Bench::RunWithRatios(argc, argv,
+                                      {{"compressed frames vs zlib uncompress (goal <= 1.25)",
+                                        "BM_DecodeCompressedFrames", "BM_ZlibUncompressPayloads"}});
+}

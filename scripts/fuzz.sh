@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the wire decoders with clang (AddressSanitizer
-# and UBSan) in build-fuzz/ and runs each for N seconds (default 60).
+# and UBSan) in build-fuzz/ and runs each for N seconds (default 60), or, with --runs, for a
+# fixed number of inputs (what `make test` does, so the targets keep building and running).
 #   scripts/fuzz.sh [seconds]
+#   scripts/fuzz.sh --runs N
 set -euo pipefail
 
-seconds="${1:-60}"
+limit="-max_total_time=${1:-60}"
+label="${1:-60}s"
+if [[ "${1:-}" == "--runs" ]]; then
+  limit="-runs=${2:?--runs needs a count}"
+  label="${2} inputs"
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 
@@ -15,14 +22,14 @@ fi
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j 6
+cmake --build "$build" -j "${FUZZ_JOBS:-6}"
 
 status=0
 for target in ServerFrameFuzz PayloadReaderFuzz; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
-  echo "== $target: ${seconds}s"
-  if ! (cd "$build" && "./$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus"); then
+  echo "== $target: $label"
+  if ! (cd "$build" && "./$target" "$limit" -rss_limit_mb=2048 -print_final_stats=1 "$corpus"); then
     status=1
   fi
 done

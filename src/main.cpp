@@ -1,15 +1,19 @@
 // The executable: command line, settings, host choice, run.
+#include <strings.h>
+
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppListener.h"
-#include "core/GamePaths.h"
 #include "app/Main.h"
 #include "automation/DebugBridge.h"
+#include "core/GamePaths.h"
 #include "platform/Config.h"
 #include "platform/HeadlessHost.h"
 #include "platform/Log.h"
@@ -23,7 +27,7 @@ using Nuvero::Engine::Platform::Log;
 constexpr const char* Usage =
     "usage: nuvero [--headless] [--ticks N] [--data-dir DIR] [--config FILE] [--screen WxH] [--screenshot "
     "FILE] "
-    "[-debugPort N]\n";
+    "[-debugPort N] [-debugShotDir DIR]\n";
 
 struct Options {
   bool headless = false;
@@ -39,6 +43,10 @@ template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  return strcasecmp(a.c_str(), b) == 0;
 }
 
 // From the smallest layout the screens can draw to 8K.
@@ -87,7 +95,7 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args) {
                      MinWidth, MinHeight, MaxWidth, MaxHeight);
         return std::nullopt;
       }
-    } else if (a == "-debugPort") {
+    } else if (EqualsIgnoringCase(a, "-debugPort") || EqualsIgnoringCase(a, "-debugShotDir")) {
       // Read by the debug bridge itself.
       if (value() == nullptr) return std::nullopt;
     } else if (a == "--help" || a == "-h") {
@@ -117,7 +125,7 @@ int main(int argc, char** argv) {
   }
   Nuvero::Game::AppListener::keyApp = config->Get("appKey");
   Config::SetCurrent(std::move(*config));
-  Nuvero::Game::DebugBridge::SetCommandLine(args);
+  Nuvero::Game::Debugging::DebugBridge::SetCommandLine(args);
   if (!options->dataDir.empty()) Nuvero::Game::GamePaths::SetRootOverride(options->dataDir);
 
   if (options->headless) {
@@ -127,8 +135,19 @@ int main(int argc, char** argv) {
     if (options->ticks > 0) {
       host.RunTicks(options->ticks);
     } else {
-      // Without a tick count a headless run goes on until the client quits.
-      while (!host.QuitRequested()) host.AdvanceFrame(Main::TickSeconds);
+      // Without a tick count a headless run goes on until the client quits (a
+      // tool drives it, for example through the debug bridge), one frame per
+      // fixed step of real time.
+      const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(Main::TickSeconds));
+      auto next = std::chrono::steady_clock::now();
+      while (!host.QuitRequested()) {
+        host.AdvanceFrame(Main::TickSeconds);
+        next += step;
+        const auto now = std::chrono::steady_clock::now();
+        if (next < now) next = now;
+        std::this_thread::sleep_until(next);
+      }
     }
     bool ok = options->screenshot.empty() || host.SaveScreenshot(options->screenshot);
     host.End();

@@ -8,6 +8,7 @@
 #include "app/ScaleGUI.h"
 #include "automation/AutoPlay.h"
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
@@ -16,6 +17,8 @@
 #include "render/GameImage.h"
 #include "render/ImageTasks.h"
 #include "render/ResourceUtils.h"
+#include "screens/GameDataLoadTask.h"
+#include "screens/ServerListLoadTask.h"
 
 namespace Nuvero::Game {
 
@@ -54,8 +57,7 @@ void AppListener::ResetForTests() {
 }
 
 AppListener::AppListener() {
-  const std::string host = Engine::Platform::Config::Current().Get("defaultHost");
-  localServerListText = u"id = Xóm Hồi Ức\r\nNuvé Rô = 1:" + TextUtils::FromUtf8(host) + u":2907:2908";
+  localServerListText = ServerListLoadTask::BuiltInServerListText();
 }
 
 void AppListener::Initialize() {
@@ -65,6 +67,9 @@ void AppListener::Initialize() {
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();
+  // The start-up screens do the game-data load and the probe's address reload.
+  GameDataLoadTask::Install();
+  Utils::SetServerAddressReloader(ServerListLoadTask::ReloadServerAddress);
   DataCenter::GetInstance().CreateScreen(0, canvas->GetWidth(), canvas->GetHeight());
   auto& session = *Session::instance;
   session.keyApp = keyApp;
@@ -94,8 +99,9 @@ void AppListener::ReloadBackgrounds() {
     if (selectCharBackground) selectCharBackground->Dispose();
     selectCharBackground = ResourceUtils::LoadResourceImage("e");
     loginBackground = AutoPlay::GetIconTool3();
-  } catch (...) {
+  } catch (const std::exception& error) {
     // The images keep whatever state they reached.
+    Utils::Println(error, "Background images not reloaded");
   }
 }
 

@@ -106,7 +106,7 @@ void Canvas::PaintFrame() {
     graphics->EndFrame();
   }
   // Idle textures are released here once images exist.
-  DebugBridge::AfterRender(this);
+  Debugging::DebugBridge::AfterRender(this);
 }
 
 void Canvas::Dispose() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "automation/DebugCanvas.h"
+
 namespace Nuvero::Game {
 
 class Graphics;
@@ -12,7 +14,7 @@ class InputHandler;
 // The frame driver: owns the drawing context and the input translator, runs the
 // game tick and the paint pass, counts frames per second and declares the input
 // entry points (game units and game key codes).
-class Canvas {
+class Canvas : public Debugging::DebugCanvas {
  public:
   static constexpr int32_t PausedTickIntervalMillis = 16;
   static constexpr int32_t FramesPerSecondWindowMillis = 1000;
@@ -25,7 +27,7 @@ class Canvas {
   static int64_t FrameClockMillis();
 
   Canvas();
-  virtual ~Canvas();
+  ~Canvas() override;
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -53,12 +55,12 @@ class Canvas {
 
   virtual void Update() = 0;
   virtual void Paint(Graphics& g) = 0;
-  virtual void OnKeyPressed(int32_t keyCode) = 0;
+  void OnKeyPressed(int32_t keyCode) override = 0;
   virtual void OnKeyTyped(char16_t ch) = 0;
-  virtual void OnKeyReleased(int32_t keyCode) = 0;
+  void OnKeyReleased(int32_t keyCode) override = 0;
   virtual void OnPointerDragged(int32_t x, int32_t y) = 0;
-  virtual void OnPointerPressed(int32_t x, int32_t y) = 0;
-  virtual void OnPointerReleased(int32_t x, int32_t y) = 0;
+  void OnPointerPressed(int32_t x, int32_t y) override = 0;
+  void OnPointerReleased(int32_t x, int32_t y) override = 0;
 
   std::unique_ptr<Graphics> graphics;
   std::unique_ptr<InputHandler> input;

@@ -1,25 +1,31 @@
 #include "app/Main.h"
 
+#include "app/App.h"
+#include "app/AppClientFlow.h"
 #include "app/AppListener.h"
-#include "audio/AudioRuntime.h"
-#include "audio/AudioService.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
-#include "core/AtomicFile.h"
-#include "core/GamePaths.h"
 #include "app/InputHandler.h"
-#include "core/MainThread.h"
-#include "core/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
 #include "app/PlatformDialogs.h"
 #include "app/ScaleGUI.h"
-#include "core/SoftKeyboardInput.h"
-#include "core/Utils.h"
+#include "audio/AudioRuntime.h"
+#include "audio/AudioService.h"
 #include "automation/AutoPlay.h"
 #include "automation/DebugBridge.h"
+#include "automation/DebugBridgeRunner.h"
+#include "core/AtomicFile.h"
+#include "core/BuildFlags.h"
+#include "core/ClientFlow.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "core/ModalDialogs.h"
+#include "core/SoftKeyboardInput.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
 #include "views/UguiViews.h"
@@ -34,8 +40,6 @@ namespace KeyCode = Nuvero::Engine::Platform::KeyCode;
 
 Main* Main::instance = nullptr;
 Main::Host* Main::instanceHost = nullptr;
-bool Main::isAndroid = true;
-bool Main::isIOS = false;
 bool Main::isStarted = false;
 bool Main::isInBackground = false;
 
@@ -50,21 +54,19 @@ bool IsControlCharacter(char16_t c) {
 }
 }  // namespace
 
-std::stop_source& Main::ShutdownSignal() {
-  static std::stop_source signal;
-  return signal;
-}
-
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
-  if (instance == this) instance = nullptr;
+  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get()) SoftKeyboardInput::SetActive(nullptr);
+  if (instance == this) {
+    instance = nullptr;
+    Debugging::DebugBridgeRunner::SetHost(nullptr);
+  }
   if (instanceHost == &host && instance == nullptr) instanceHost = nullptr;
 }
 
 void Main::SetPlatformFlagsForTests(bool android, bool ios) {
-  isAndroid = android;
-  isIOS = ios;
+  BuildFlags::SetPlatform(android, ios);
 }
 
 void Main::SetStartupFaultForTests(std::function<void()> fault) {
@@ -74,11 +76,11 @@ void Main::SetStartupFaultForTests(std::function<void()> fault) {
 void Main::ResetForTests() {
   instance = nullptr;
   instanceHost = nullptr;
-  isAndroid = true;
-  isIOS = false;
+  BuildFlags::Reset();
+  SoftKeyboardInput::SetActive(nullptr);
+  ClientFlow::Install(nullptr);
   isStarted = false;
   isInBackground = false;
-  ShutdownSignal() = std::stop_source();
   StartupFault() = nullptr;
 }
 
@@ -99,6 +101,7 @@ void Main::OnLoad() {
   MainThread::InitializeOnLoad();
   ModalDialogs::ResetOnLoad();
   AudioService::ResetOnLoad();
+  ClientFlow::Install(&AppClientFlow::GetInstance());
 }
 
 void Main::OnStart() {
@@ -114,12 +117,15 @@ void Main::OnStart() {
   GamePaths::Initialize();
   // Records half-written by a client that was killed: nothing will ever finish them.
   AtomicFile::RemoveStaleTemporaries(GamePaths::LocalRoot());
-  DebugBridge::Start();
+  Debugging::DebugBridgeRunner::SetHost(&host);
+  Debugging::DebugBridge::SetQuit([] { Nuvero::Engine::Platform::App::Quit(); });
+  Debugging::DebugBridge::Start();
   audioRuntime = std::make_unique<AudioRuntime>(
       host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },
                                               [this] { return static_cast<float>(host.TimeSinceStart()); }});
   modalDialogs = std::make_unique<ModalDialogs>(&host);
   softKeyboard = std::make_unique<SoftKeyboardInput>();
+  SoftKeyboardInput::SetActive(softKeyboard.get());
   auto launcher = std::make_shared<Nuvero::Platform::Desktop::DesktopLauncher>();
   try {
     CacheStore::cacheDir = std::string(CacheDirectory);
@@ -367,7 +373,7 @@ void Main::ShutdownGame() {
   if (shutDown || !isStarted) return;
   shutDown = true;
   Utils::Println(std::string_view("Shutting down"));
-  ShutdownSignal().request_stop();
+  BuildFlags::RequestShutdown();
   if (audioRuntime) audioRuntime->StopAll();
   try {
     // A quit is a log-out: the session closes even on the game screen.
@@ -376,6 +382,8 @@ void Main::ShutdownGame() {
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
+  // The game-data load reads the cache files; it ends before the process does.
+  GameDataLoadTask::WaitForLoads(std::chrono::seconds(2));
 }
 
 void Main::OnQuit() {

@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <string_view>
 
+#include "core/BuildFlags.h"
 #include "platform/Host.h"
 #include "platform/RootObject.h"
 #include "platform/Vector.h"
@@ -62,13 +63,13 @@ class Main : public Nuvero::Engine::Platform::RootObject {
   void OnDestroy() override;
 
   static Main* Instance() { return instance; }
-  static bool IsAndroid() { return isAndroid; }
-  static bool IsIOS() { return isIOS; }
-  static bool IsMobile() { return isAndroid || isIOS; }
-  static bool IsPC() { return !IsMobile(); }
+  static bool IsAndroid() { return Nuvero::Game::BuildFlags::IsAndroid(); }
+  static bool IsIOS() { return Nuvero::Game::BuildFlags::IsIOS(); }
+  static bool IsMobile() { return Nuvero::Game::BuildFlags::IsMobile(); }
+  static bool IsPC() { return Nuvero::Game::BuildFlags::IsPC(); }
   static bool IsStarted() { return isStarted; }
   static bool IsInBackground() { return isInBackground; }
-  static std::stop_token ShutdownToken() { return ShutdownSignal().get_token(); }
+  static std::stop_token ShutdownToken() { return Nuvero::Game::BuildFlags::ShutdownToken(); }
   static Nuvero::Engine::Platform::SoftKeyboardInput* SoftKeyboard();
   static Nuvero::Game::GameCanvas* ActiveCanvas();
   // Main thread only; other threads use App::Quit.
@@ -95,8 +96,6 @@ class Main : public Nuvero::Engine::Platform::RootObject {
   static void ResetForTests();
 
  private:
-  static std::stop_source& ShutdownSignal();
-
   void ConfigurePlayer();
   void ConfigureCamera();
   void ChooseLayoutSize();
@@ -123,8 +122,6 @@ class Main : public Nuvero::Engine::Platform::RootObject {
 
   static Main* instance;
   static Host* instanceHost;
-  static bool isAndroid;
-  static bool isIOS;
   static bool isStarted;
   static bool isInBackground;
 };

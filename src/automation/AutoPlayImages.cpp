@@ -1,5 +1,5 @@
-#include "core/BundledResources.h"
 #include "automation/AutoPlay.h"
+#include "core/BundledResources.h"
 #include "data/CacheStore.h"
 #include "render/GameImage.h"
 

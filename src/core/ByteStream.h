@@ -79,4 +79,23 @@ class MemoryStream : public ByteSource, public ByteSink {
   size_t position_ = 0;
 };
 
+// Bytes read in place from memory that the owner keeps alive and unchanged
+// while the view is read: a batch of frames read without copying its buffer.
+class MemoryView : public ByteSource {
+ public:
+  explicit MemoryView(std::span<const uint8_t> data) : data_(data) {}
+
+  int Read(uint8_t* buffer, int count) override;
+  bool IsInMemory() const override { return true; }
+  std::optional<int64_t> Remaining() const override { return static_cast<int64_t>(data_.size() - position_); }
+  int64_t SkipForward(int64_t count) override;
+
+  // The next `count` bytes in place (fewer at the end); the position moves past them.
+  std::span<const uint8_t> Take(size_t count);
+
+ private:
+  std::span<const uint8_t> data_;
+  size_t position_ = 0;
+};
+
 }  // namespace Nuvero::Game

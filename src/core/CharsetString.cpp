@@ -5,7 +5,7 @@
 
 #include "core/BigEndianReader.h"
 #include "core/BigEndianWriter.h"
-#include "render/GameFont.h"
+#include "core/CharacterTable.h"
 
 namespace Nuvero::Game {
 
@@ -15,7 +15,7 @@ const std::array<uint8_t, 65536>& IndexTable() {
   static const auto table = [] {
     auto t = std::make_unique<std::array<uint8_t, 65536>>();
     t->fill(0);
-    const std::u16string& charset = GameFont::charset;
+    const std::u16string& charset = CharacterTable::CodePage();
     // Backwards, so the first occurrence of a repeated character wins.
     for (size_t i = charset.size(); i-- > 0;) {
       if (i <= 255) (*t)[charset[i]] = static_cast<uint8_t>(i);
@@ -31,7 +31,7 @@ uint8_t CharsetString::IndexOf(char16_t c) {
 }
 
 char16_t CharsetString::CharAt(uint8_t index) {
-  const std::u16string& charset = GameFont::charset;
+  const std::u16string& charset = CharacterTable::CodePage();
   return index < charset.size() ? charset[index] : static_cast<char16_t>(index);
 }
 

@@ -11,7 +11,7 @@ class BigEndianWriter;
 
 // The text encoding of every message and record string. A text of 1 to 255
 // characters is its length byte and one byte per character, the character's
-// index in GameFont::charset; any other text is a zero byte and the modified
+// index in CharacterTable::CodePage(); any other text is a zero byte and the modified
 // UTF-8 string.
 class CharsetString {
  public:

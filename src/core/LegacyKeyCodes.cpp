@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/BuildFlags.h"
 #include "core/Errors.h"
-#include "app/Main.h"
 #include "platform/KeyCode.h"
 
 namespace Nuvero::Engine::Platform {
@@ -172,8 +172,8 @@ int32_t LegacyKeyCodes::FromName(const std::optional<std::string>& name) {
 }
 
 int32_t LegacyKeyCodes::ToLegacy(int32_t key) {
-  if (key == EscapeKey) return ::Main::IsAndroid() ? Back : Escape;
-  if (key == MenuKey) return ::Main::IsAndroid() ? Menu : Unknown;
+  if (key == EscapeKey) return Nuvero::Game::BuildFlags::IsAndroid() ? Back : Escape;
+  if (key == MenuKey) return Nuvero::Game::BuildFlags::IsAndroid() ? Menu : Unknown;
   const auto& byKey = Get().legacyByKeyCode;
   auto it = byKey.find(key);
   return it == byKey.end() ? Unknown : it->second;

@@ -28,6 +28,15 @@ void MainThread::InitializeOnLoad() {
   }
 }
 
+void MainThread::ResetForTests() {
+  MainId().store(std::thread::id());
+  std::deque<Action> dropped;
+  {
+    std::lock_guard lock(QueueMutex());
+    dropped.swap(Queue());
+  }
+}
+
 void MainThread::CaptureCurrentThread() {
   MainId().store(std::this_thread::get_id());
 }

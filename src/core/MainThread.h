@@ -23,6 +23,8 @@ class MainThread {
   // posted before.
   static void InitializeOnLoad();
   static void CaptureCurrentThread();
+  // Tests: no main thread and an empty queue.
+  static void ResetForTests();
   static bool IsMainThread();
 
   // Queues the action (never runs it inline). Any thread.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "platform/Host.h"
@@ -176,7 +176,7 @@ void ModalDialogs::ShowCurrent() {
   if (!renderer_) return;
   if (const TextInputRequest* input = CurrentTextInput()) {
     const float scale =
-        InterfaceScale(TextDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
+        InterfaceScale(TextDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), BuildFlags::IsMobile());
     renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_),
                              TextUtils::ToUtf8(input->Hint), TextUtils::ToUtf8(TextInputDialog::ConfirmLabel),
                              TextUtils::ToUtf8(TextInputDialog::CancelLabel), scale);
@@ -188,7 +188,7 @@ void ModalDialogs::ShowCurrent() {
     return;
   }
   const float scale =
-      InterfaceScale(MessageDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), Main::IsMobile());
+      InterfaceScale(MessageDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), BuildFlags::IsMobile());
   renderer_->Show(TextUtils::ToUtf8(message->Title), TextUtils::ToUtf8(message->Message),
                   TextUtils::ToUtf8(MessageBox::ConfirmLabel), scale);
 }

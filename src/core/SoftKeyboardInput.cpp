@@ -1,7 +1,9 @@
 #include "core/SoftKeyboardInput.h"
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
+
+#include <atomic>
 
 namespace Nuvero::Engine::Platform {
 
@@ -10,7 +12,17 @@ SoftKeyboardInput::KeyboardOpener& Opener() {
   static SoftKeyboardInput::KeyboardOpener opener;
   return opener;
 }
+
+std::atomic<SoftKeyboardInput*> gActive{nullptr};
 }  // namespace
+
+SoftKeyboardInput* SoftKeyboardInput::Active() {
+  return gActive.load();
+}
+
+void SoftKeyboardInput::SetActive(SoftKeyboardInput* input) {
+  gActive = input;
+}
 
 void SoftKeyboardInput::SetTouchKeyboardOpener(KeyboardOpener opener) {
   Opener() = std::move(opener);
@@ -21,7 +33,7 @@ bool SoftKeyboardInput::IsTouchKeyboardSupported() {
 }
 
 void SoftKeyboardInput::SetVisible(bool visible) {
-  if (!Main::IsMobile() || !IsTouchKeyboardSupported()) return;
+  if (!Nuvero::Game::BuildFlags::IsMobile() || !IsTouchKeyboardSupported()) return;
   if (!visible) {
     Close();
     return;
@@ -67,9 +79,9 @@ void SoftKeyboardInput::TypeDifference(const TypeCharacter& typeCharacter, const
 }
 
 void OnscreenKeyboard::SetVisible(bool visible) {
-  if (!Main::IsMobile()) return;
+  if (!Nuvero::Game::BuildFlags::IsMobile()) return;
   MainThread::RunOrPost([visible] {
-    if (auto* keyboard = Main::SoftKeyboard()) keyboard->SetVisible(visible);
+    if (auto* keyboard = SoftKeyboardInput::Active()) keyboard->SetVisible(visible);
   });
 }
 

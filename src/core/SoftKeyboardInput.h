@@ -30,6 +30,10 @@ class SoftKeyboardInput {
   // The host's touch keyboard; none (the default) means the host has no touch keyboard.
   static void SetTouchKeyboardOpener(KeyboardOpener opener);
   static bool IsTouchKeyboardSupported();
+  // The root object's keyboard input, installed while it runs (none: the touch keyboard
+  // requests of the virtual keyboard do nothing).
+  static SoftKeyboardInput* Active();
+  static void SetActive(SoftKeyboardInput* input);
 
   // Only on phones with a touch keyboard: shows it (an open, active one stays
   // as it is) or closes it.

@@ -204,4 +204,20 @@ std::vector<std::u16string> TextExtensions::SplitWithoutTrailingEmpty(std::u16st
   return parts;
 }
 
+std::u16string TextUtils::Trim(std::u16string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return std::u16string(text);
+}
+
+std::u16string TextUtils::ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
+  if (from.empty()) return text;
+  size_t at = 0;
+  while ((at = text.find(from, at)) != std::u16string::npos) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
 }  // namespace Nuvero::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ class TextUtils {
   // White space as the UI treats it: the Unicode space separators, tab,
   // line and paragraph breaks (U+0009-U+000D, U+0020, U+0085, U+00A0, ...).
   static bool IsWhiteSpace(char16_t c);
+  // The length in UTF-16 code units, as the text boxes and the keyboard count characters.
+  static int32_t Length(std::u16string_view text) { return static_cast<int32_t>(text.size()); }
+  // The text without the white space (as above) at either end.
+  static std::u16string Trim(std::u16string_view text);
+  // Every occurrence of from, left to right and not overlapping, replaced by to; an empty from
+  // changes nothing.
+  static std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to);
 };
 
 // Splitting helpers used by the record and text-file readers.

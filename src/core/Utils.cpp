@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/DebugFeed.h"
 #include "core/TextUtils.h"
 #include "core/UtilsClock.h"
 #include "platform/Log.h"
@@ -36,11 +37,13 @@ void Utils::Println(std::u16string_view line) {
 }
 
 void Utils::Println(const std::exception& error) {
+  DebugFeed::Error(error);
   Log::Error(error.what());
 }
 
 void Utils::Println(const std::exception& error, std::string_view message) {
   Log::Info(message);
+  DebugFeed::Error(error);
   Log::Error(error.what());
 }
 

@@ -80,6 +80,11 @@ class Utils {
   static std::u16string GetTextTimeFormSeconds(int32_t seconds);
   static std::u16string FormatDurationClock(int32_t seconds);
   static std::u16string FormatDurationWords(int32_t seconds);
+  // The unit words of the two worded formats; the captions install them when they load.
+  struct TimeUnitWords {
+    std::u16string seconds, minutes, hours, daysSuffix, hoursSuffix, daysInfix;
+  };
+  static void SetTimeUnitWords(TimeUnitWords words);
 
   // ---- Dates (Unix milliseconds) ----------------------------------------------
   static std::u16string FormatDateTime(int64_t millis);
@@ -177,9 +182,31 @@ class Utils {
   static Bytes InflateByteArray(Bytes data);
   static std::optional<Bytes> DescrambleAudio(const std::optional<Bytes>& data);
 
-  // ---- Reachability ------------------------------------------------------------------
-  // Network availability.
+  // ---- Reachability (UtilsReachability.cpp; worker threads) -----------------------------
+  // Attempts of a server probe; the time-out of attempt n is n seconds.
+  static constexpr int32_t ProbeAttempts = 6;
+  // A probe of the game port, then of its check port (6969 for 6868, else port + 1), with
+  // growing time-outs; after the second failed attempt the address is reloaded once (not for
+  // loopback or the exempt host). False after the sixth failure.
+  static bool IsServerReachable(const std::string& ip, int32_t port);
+  static bool ProbeServer(std::string host, int32_t port, int32_t attempt);
+  static int32_t CheckPortOf(int32_t port);
+  // One TCP connect with a time-out; the socket is closed again at once.
+  static bool TryConnect(const std::string& host, int32_t port, int32_t timeoutMilliseconds);
+  // A TCP connect, else an HTTPS HEAD request to the host.
+  static bool IsHostReachable(const std::string& host, int32_t port);
+  // Network availability: the platform's word, else the default game host (its game port,
+  // then port 80), then the reachability test host on port 80.
   static bool HaveNetwork();
+  static bool IsSuccessStatus(int32_t statusCode);
+  // The probe's address reload, installed by the server list: the new address of the current
+  // server. Without one the address stays.
+  static std::string ReloadServerAddress(const std::string& host);
+  static void SetServerAddressReloader(std::function<std::string(const std::string&)> reloader);
+  // The raw connect behind TryConnect (true when connected in time) and the platform's network
+  // state; empty functions restore the real ones (tests).
+  static void SetConnectAttempt(std::function<bool(const std::string&, int32_t, int32_t)> attempt);
+  static void SetPlatformReachability(std::function<bool()> reachable);
 
   // ---- Voice server transfers (UtilsVoice.cpp) -------------------------------------
   // Upper bound of a downloaded voice message.

@@ -6,14 +6,11 @@
 #include <unordered_map>
 
 #include "core/AtomicFile.h"
+#include "core/ClientFlow.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
-#include "data/DataCenter.h"
-#include "render/IconManager.h"
-#include "screens/StoryScreen.h"
-#include "ui/StartupLoadingBar.h"
 
 namespace Nuvero::Game {
 
@@ -174,23 +171,23 @@ void Utils::SetCanvasRestarter(std::function<void()> restarter) {
 }
 
 void Utils::RestartClient() {
-  StartupLoadingBar::isReload = true;
   try {
-    IconManager::DisposeAllIcons();
+    if (auto* flow = ClientFlow::Installed()) flow->Restart();
     std::function<void()> restart;
     {
       std::lock_guard lock(gRestarterMutex);
       restart = gCanvasRestarter;
     }
     if (restart) restart();
-  } catch (const std::exception&) {
-    // Swallowed: the restart screen stays current and the client keeps running.
+  } catch (const std::exception& error) {
+    // The restart screen stays current and the client keeps running.
+    Println(error, "Client restart failed");
   }
 }
 
 bool Utils::IsStoryDialogShowing() {
-  const auto& screen = DataCenter::GetInstance().currentScreen;
-  return screen != nullptr && dynamic_cast<const StoryScreen*>(screen.get()) != nullptr;
+  const auto* flow = ClientFlow::Installed();
+  return flow != nullptr && flow->IsStoryDialogShowing();
 }
 
 }  // namespace Nuvero::Game

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <random>
 
@@ -10,13 +11,21 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "core/UtilsClock.h"
-#include "data/Caption.h"
 
 namespace Nuvero::Game {
 
-using Localization::Caption;
-
 namespace {
+
+std::mutex gTimeWordsMutex;
+std::shared_ptr<const Utils::TimeUnitWords>& TimeWordsSlot() {
+  static auto words = std::make_shared<const Utils::TimeUnitWords>();
+  return words;
+}
+
+std::shared_ptr<const Utils::TimeUnitWords> TimeWords() {
+  std::lock_guard lock(gTimeWordsMutex);
+  return TimeWordsSlot();
+}
 
 std::u16string Ascii(std::string_view text) {
   return std::u16string(text.begin(), text.end());
@@ -205,11 +214,18 @@ std::u16string Utils::GetSTRTimeFormSeconds(int32_t s) {
   return Dec(s / 86400) + u"d" + Dec(s / 3600 % 24) + u"h";
 }
 
+void Utils::SetTimeUnitWords(TimeUnitWords words) {
+  auto installed = std::make_shared<const TimeUnitWords>(std::move(words));
+  std::lock_guard lock(gTimeWordsMutex);
+  TimeWordsSlot() = std::move(installed);
+}
+
 std::u16string Utils::GetTextTimeFormSeconds(int32_t s) {
   if (s <= 3659) return MinutesAndSeconds(s);
-  if (s <= 89999)
-    return Dec(s / 3600) + u" " + Caption::hours + u" " + Dec(s / 60 % 60) + u" " + Caption::minutes;
-  return Dec(s / 86400) + u" " + Caption::daysSuffix + Dec(s / 3600 % 24) + u" " + Caption::hoursSuffix;
+  const auto held = TimeWords();
+  const TimeUnitWords& words = *held;
+  if (s <= 89999) return Dec(s / 3600) + u" " + words.hours + u" " + Dec(s / 60 % 60) + u" " + words.minutes;
+  return Dec(s / 86400) + u" " + words.daysSuffix + Dec(s / 3600 % 24) + u" " + words.hoursSuffix;
 }
 
 std::u16string Utils::FormatDurationClock(int32_t s) {
@@ -222,18 +238,20 @@ std::u16string Utils::FormatDurationClock(int32_t s) {
 }
 
 std::u16string Utils::FormatDurationWords(int32_t s) {
-  if (s < 0) return u"0 " + Caption::seconds;
-  if (s < 60) return Dec(s) + u" " + Caption::seconds;
+  const auto held = TimeWords();
+  const TimeUnitWords& words = *held;
+  if (s < 0) return u"0 " + words.seconds;
+  if (s < 60) return Dec(s) + u" " + words.seconds;
   if (s < 3600) {
-    std::u16string out = Dec(s / 60) + u" " + Caption::minutes;
-    if (s % 60 != 0) out += u" " + Dec(s % 60) + u" " + Caption::seconds;
+    std::u16string out = Dec(s / 60) + u" " + words.minutes;
+    if (s % 60 != 0) out += u" " + Dec(s % 60) + u" " + words.seconds;
     return out;
   }
   // A remainder below one minute shows no minute field.
   const int32_t minutes = s % 3600 / 60;
-  const std::u16string minuteText = minutes != 0 ? u" " + Dec(minutes) + u" " + Caption::minutes : u"";
-  if (s <= 86400) return Dec(s / 3600) + u" " + Caption::hours + minuteText;
-  return Dec(s / 86400) + Caption::daysInfix + Dec(s % 86400 / 3600) + u" " + Caption::hours + minuteText;
+  const std::u16string minuteText = minutes != 0 ? u" " + Dec(minutes) + u" " + words.minutes : u"";
+  if (s <= 86400) return Dec(s / 3600) + u" " + words.hours + minuteText;
+  return Dec(s / 86400) + words.daysInfix + Dec(s % 86400 / 3600) + u" " + words.hours + minuteText;
 }
 
 // ---- Dates ----------------------------------------------------------------------------

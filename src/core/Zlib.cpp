@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "core/ModifiedUtf8.h"
+#include "core/ZlibInflater.h"
 
 namespace Nuvero::Game {
 
@@ -46,50 +47,6 @@ class Deflater {
         throw InvalidOperationException("deflate failed");
       }
     }
-  }
-
- private:
-  z_stream z_{};
-};
-
-class Inflater {
- public:
-  Inflater() {
-    if (inflateInit2(&z_, -15) != Z_OK) throw InvalidOperationException("inflateInit2 failed");
-  }
-  ~Inflater() { inflateEnd(&z_); }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
-
-  std::vector<uint8_t> Run(const uint8_t* input, size_t size, size_t initialCapacity, size_t maxSize) {
-    std::vector<uint8_t> out;
-    out.resize(std::min(std::max<size_t>(initialCapacity, 64), maxSize + 1));
-    size_t produced = 0;
-    z_.next_in = const_cast<Bytef*>(input);
-    z_.avail_in = static_cast<uInt>(size);
-    for (;;) {
-      if (produced == out.size()) {
-        if (out.size() > maxSize) {
-          throw InflateLimitException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
-        }
-        out.resize(std::min(out.size() * 2, maxSize + 1));
-      }
-      z_.next_out = out.data() + produced;
-      z_.avail_out = static_cast<uInt>(out.size() - produced);
-      int status = inflate(&z_, Z_NO_FLUSH);
-      produced = out.size() - z_.avail_out;
-      if (status == Z_STREAM_END) break;
-      if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR ||
-          status == Z_STREAM_ERROR) {
-        throw InvalidDataException(std::string("invalid deflate data: ") + (z_.msg ? z_.msg : "error"));
-      }
-      // Input used up without the final block: the stream was cut short.
-      if (z_.avail_in == 0 && z_.avail_out != 0) throw InvalidDataException("truncated deflate data");
-    }
-    if (produced > maxSize)
-      throw InflateLimitException("inflated data exceeds " + std::to_string(maxSize) + " bytes");
-    out.resize(produced);
-    return out;
   }
 
  private:
@@ -146,11 +103,9 @@ std::vector<uint8_t> Zlib::Decompress(std::span<const uint8_t> data, size_t maxS
 
 std::vector<uint8_t> Zlib::Decompress(std::span<const uint8_t> data, int offset, int count, size_t maxSize) {
   ModifiedUtf8::ValidateRange(data.size(), offset, count);
-  if (count < 2 || (data[static_cast<size_t>(offset)] & 0x0F) != 8)
-    throw InvalidDataException("not a zlib stream");
-  Inflater inflater;
-  return inflater.Run(data.data() + offset + 2, static_cast<size_t>(count - 2),
-                      static_cast<size_t>(count) * 4, maxSize);
+  std::vector<uint8_t> out;
+  ZlibInflater().Inflate(data.subspan(static_cast<size_t>(offset), static_cast<size_t>(count)), out, maxSize);
+  return out;
 }
 
 uint32_t Zlib::ComputeAdler32(std::span<const uint8_t> data, int offset, int count) {

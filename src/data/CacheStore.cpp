@@ -6,7 +6,7 @@
 #include "core/BundledResources.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheFile.h"
@@ -89,7 +89,7 @@ std::string CacheStore::LocalPath(const std::string& key) {
 }
 
 std::string CacheStore::InternalPath(const std::string& key) {
-  if (Main::IsMobile()) return cacheDir + key + kDataExtension;
+  if (BuildFlags::IsMobile()) return cacheDir + key + kDataExtension;
   if (key == "arr_data_game" || key == "arr_check_0") return "data/" + key + kDataExtension;
   // The wide-view base zoom is 4; trees only come in zoom 2.
   const char* zoom = Contains(key, "tree") ? "2" : "4";

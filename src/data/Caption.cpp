@@ -1,22 +1,13 @@
 #include "data/Caption.h"
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
+#include "core/TextUtils.h"
 
 #include <algorithm>
 
 namespace Nuvero::Game::Localization {
 
 namespace {
-
-std::u16string ReplaceAll(const std::u16string& text, const std::u16string& from, const std::u16string& to) {
-  std::u16string result;
-  std::size_t start = 0;
-  for (std::size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, start)) {
-    result.append(text, start, at - start).append(to);
-    start = at + from.size();
-  }
-  return result.append(text, start, std::u16string::npos);
-}
 
 // The two fields named after C++ keywords carry a trailing underscore; the registry keeps their names.
 constexpr std::string_view FieldName(std::string_view name) {
@@ -45,7 +36,7 @@ void Caption::LoadVN() {
 }
 
 bool Caption::IsIOSBuild() {
-  return Main::IsIOS();
+  return BuildFlags::IsIOS();
 }
 
 std::u16string Caption::Check(const std::u16string& text) {
@@ -59,7 +50,7 @@ std::u16string Caption::CensorName(const std::u16string& text) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::u16string& name = iosCensoredNames[i];
     if (!name.empty() && text.find(name) != std::u16string::npos)
-      return ReplaceAll(text, name, iosReplacementNames[i]);
+      return TextUtils::ReplaceAll(text, name, iosReplacementNames[i]);
   }
   return text;
 }

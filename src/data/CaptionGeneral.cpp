@@ -1,6 +1,8 @@
 // Time and unit words, and general interface texts.
 #include "data/Caption.h"
 
+#include "core/Utils.h"
+
 namespace Nuvero::Game::Localization {
 
 void Caption::LoadVNTime() {
@@ -24,6 +26,7 @@ void Caption::LoadVNTime() {
   hours = u"giờ";
   daysInfix = u" ngày ";
   seconds = u"giây";
+  Utils::SetTimeUnitWords({seconds, minutes, hours, daysSuffix, hoursSuffix, daysInfix});
   remainingInfix = u" còn ";
   freePlayTimePrefix = u"- Giờ chơi miễn phí: ";
   paidPlayTimePrefix = u"- Giờ chơi nạp: ";

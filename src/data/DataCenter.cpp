@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppListener.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
 #include "data/CacheStore.h"
@@ -11,7 +11,8 @@
 #include "game/GameScreen.h"
 #include "net/Session.h"
 #include "platform/Config.h"
-#include "render/GameFont.h"
+#include "render/IconManager.h"
+#include "data/IconImageInfo.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/PreGameScreen.h"
 #include "screens/Server.h"
@@ -42,6 +43,11 @@ std::vector<T> Padded(std::vector<T> values, size_t size, T fill) {
   return values;
 }
 
+std::function<void()>& GameDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+
 // A server entry without a version carries -1; such a version becomes this constant.
 constexpr int32_t kMissingServerVersion = 8386;
 
@@ -55,6 +61,7 @@ DataCenter& DataCenter::GetInstance() {
 
 void DataCenter::ResetForTests() {
   Slot().reset();
+  SetGameDataLoader({});
 }
 
 DataCenter::DataCenter() {
@@ -110,7 +117,7 @@ DataCenter::DataCenter() {
 }
 
 bool DataCenter::UsesStandardBatch() const {
-  return standardBatchFlag || Main::IsIOS();
+  return standardBatchFlag || BuildFlags::IsIOS();
 }
 
 void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
@@ -120,7 +127,7 @@ void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
 
 void DataCenter::CreateScreen(int32_t, int32_t width, int32_t height) {
   treoChoIndex = 0;
-  typeOS = Main::IsAndroid() ? 0 : Main::IsIOS() ? 1 : 2;
+  typeOS = BuildFlags::IsAndroid() ? 0 : BuildFlags::IsIOS() ? 1 : 2;
   widthScreen = width < 1 ? 480 : width;
   heightScreen = height < 1 ? 270 : height;
   auto screen = std::make_shared<CheckVersionScreen>();
@@ -157,13 +164,25 @@ void DataCenter::Logout() {
   isLoggingOut = true;
 }
 
+void DataCenter::SetGameDataLoader(std::function<void()> loader) {
+  GameDataLoader() = std::move(loader);
+}
+
+bool DataCenter::HasGameDataLoader() {
+  return static_cast<bool>(GameDataLoader());
+}
+
 void DataCenter::LoadGameDataAsync() {
   isGameDataLoaded = false;
   isClientImagesLoaded = false;
-  // The load's first step: the text renderers of the game fonts, on the main
-  // thread. Reading or downloading the file on the "Nuvero game data load"
-  // thread joins with the start-up screens.
-  Engine::Platform::MainThread::Post([] { GameFont::InitRenderers(); });
+  if (GameDataLoader()) GameDataLoader()();
+}
+
+void DataCenter::ReloadBaseImages() {
+  AppListener::ReloadBackgrounds();
+  for (const auto& [id, info] : GetInstance().clientImageIndex) {
+    if (info && info->packIndex <= 1 && !IconManager::clientIcons.contains(id)) IconManager::PreloadClientIcon(id);
+  }
 }
 
 bool DataCenter::IsDataReady() {
@@ -177,7 +196,7 @@ bool DataCenter::HasFullData() {
 }
 
 bool DataCenter::NeedsFullDataDownload() {
-  return Main::IsMobile() && !HasFullData();
+  return BuildFlags::IsMobile() && !HasFullData();
 }
 
 std::shared_ptr<EffectTemplate> DataCenter::GetEffectTemplate(int32_t id) const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -206,8 +207,13 @@ class DataCenter {
   // "arr_server" and the address of the next connection.
   void SetServer(const std::shared_ptr<Server>& server);
   void Logout();
-  // Clears the loaded flags and starts loading the game data.
+  // Clears the loaded flags and starts loading the game data on the loader that the start-up
+  // screens install (nothing is loaded without one).
   void LoadGameDataAsync();
+  static void SetGameDataLoader(std::function<void()> loader);
+  static bool HasGameDataLoader();
+  // The login backgrounds again, and the client icons of packs 0 and 1 that are not loaded yet.
+  static void ReloadBaseImages();
   static bool IsDataReady();
   static bool HasFullData();
   static bool NeedsFullDataDownload();

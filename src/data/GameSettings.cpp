@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/Errors.h"
 #include "data/CacheStore.h"
 #include "platform/Log.h"
@@ -42,7 +42,7 @@ void GameSettings::Create() {
   std::vector<uint8_t> block(static_cast<size_t>(length), 0);
   for (int index : {0, 1, 3, 6, 8, 14, 20, 23, 24}) block[static_cast<size_t>(index)] = 1;
   block[2] = 2;
-  block[9] = Main::IsPC() ? 2 : 1;
+  block[9] = BuildFlags::IsPC() ? 2 : 1;
   // An older, shorter block keeps its values.
   if (!config.empty() && config.size() < block.size()) std::copy(config.begin(), config.end(), block.begin());
   block[2] = 2;

@@ -14,7 +14,6 @@
 #include "data/GameTable.h"
 #include "data/ItemTemplate.h"
 #include "core/Message.h"
-#include "world/AnimEffect.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {

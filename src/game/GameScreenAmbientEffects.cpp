@@ -42,18 +42,19 @@ int32_t SparksImage(int32_t i) {
 
 // By typeBlockMap 1 to 6.
 constexpr WeatherRule WeatherRules[] = {
-    {30, LeavesImage, 5, 5, 2, 30},   {25, PetalsImage, 4, 4, 2, 25},    {100, RainImage, 2, 7, 3, 95},
-    {300, SnowImage, 4, 1, 5, 300},   {150, SparksImage, 4, 1, 5, 150}, {250, RainImage, 3, 8, 6, 95},
+    {30, LeavesImage, 5, 5, 2, 30}, {25, PetalsImage, 4, 4, 2, 25},   {100, RainImage, 2, 7, 3, 95},
+    {300, SnowImage, 4, 1, 5, 300}, {150, SparksImage, 4, 1, 5, 150}, {250, RainImage, 3, 8, 6, 95},
 };
 // The map that always has petals in the air.
 constexpr int16_t PetalMapId = 56;
 
-Effects MakeWeather(const WeatherRule& rule, int32_t count, int32_t slotCount, int32_t width, int32_t height) {
+Effects MakeWeather(const WeatherRule& rule, int32_t count, int32_t slotCount, int32_t width,
+                    int32_t height) {
   Effects effects;
   effects.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
-    effects.push_back(std::make_shared<AmbientEffect>(rule.effectId(i), rule.maxDx, rule.baseDy, rule.motion, i,
-                                                      slotCount, width, height));
+    effects.push_back(std::make_shared<AmbientEffect>(rule.effectId(i), rule.maxDx, rule.baseDy, rule.motion,
+                                                      i, slotCount, width, height));
   }
   return effects;
 }
@@ -94,8 +95,8 @@ Effects MakeColumns(const ColumnDecoration& d, int32_t width, int32_t height) {
   for (int32_t i = 0; i < d.rows * d.rowLength; ++i) {
     const int32_t row = i / d.rowLength;
     const int32_t column = i - row * d.rowLength;
-    auto effect =
-        std::make_shared<AmbientEffect>(ColumnEffectId, 0, d.baseDy, ColumnMotion, column, d.rowLength, width, height);
+    auto effect = std::make_shared<AmbientEffect>(ColumnEffectId, 0, d.baseDy, ColumnMotion, column,
+                                                  d.rowLength, width, height);
     if (row == 0) {
       effect->SetSpriteX(d.firstX);
     } else {
@@ -103,7 +104,8 @@ Effects MakeColumns(const ColumnDecoration& d, int32_t width, int32_t height) {
       effect->SetSpriteY(first->SpriteY());
       effect->SetSpriteX(first->SpriteX() + ColumnRowShift * row);
     }
-    if (d.clipWidth != 0 || d.clipHeight != 0) effect->SetClipRect(d.clipX, d.clipY, d.clipWidth, d.clipHeight);
+    if (d.clipWidth != 0 || d.clipHeight != 0)
+      effect->SetClipRect(d.clipX, d.clipY, d.clipWidth, d.clipHeight);
     effects.push_back(std::move(effect));
   }
   return effects;
@@ -146,7 +148,8 @@ void GameScreen::CreateMapAmbientEffects(int32_t template303Count) {
     const int32_t slotCount = static_cast<int32_t>(mapAmbientEffects.size());
     mapAmbientEffects.reserve(mapAmbientEffects.size() + static_cast<size_t>(template303Count));
     for (int32_t j = 0; j < template303Count; ++j) {
-      mapAmbientEffects.push_back(std::make_shared<AmbientEffect>(effectId, 3, 0, 0, j, slotCount, maxX, maxY));
+      mapAmbientEffects.push_back(
+          std::make_shared<AmbientEffect>(effectId, 3, 0, 0, j, slotCount, maxX, maxY));
     }
   }
 }

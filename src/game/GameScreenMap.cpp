@@ -15,6 +15,7 @@
 #include "data/MapTemplate.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
+#include "platform/Log.h"
 #include "render/IconManager.h"
 #include "ui/LoadingProgressBar.h"
 #include "world/Character.h"
@@ -26,7 +27,6 @@
 #include "world/Npc.h"
 #include "world/ParticleShowerEffect.h"
 #include "world/PathChains.h"
-#include "platform/Log.h"
 #include "world/XYBlockMap.h"
 
 namespace Nuvero::Game {
@@ -147,7 +147,6 @@ void MergePathPoints(std::vector<MapLine>& pathLines) {
   }
 }
 
-
 }  // namespace
 
 void GameScreen::ReadBlockMap(DataReader& reader) {
@@ -168,7 +167,8 @@ void GameScreen::ReadBlockMap(DataReader& reader) {
     templ->idEff = in.Int16();
     auto polygons = in.ReadPolygonList();
     if (!polygons.empty()) {
-      templ->XYBlockMap = std::make_shared<XYBlockMap>(std::make_shared<XYBlockMap::BlockArray>(std::move(polygons)));
+      templ->XYBlockMap =
+          std::make_shared<XYBlockMap>(std::make_shared<XYBlockMap::BlockArray>(std::move(polygons)));
     }
     templates.push_back(std::move(templ));
   }
@@ -204,7 +204,8 @@ void GameScreen::ReadBlockMap(DataReader& reader) {
     auto own = in.ReadPolygonList();
     collision.insert(collision.end(), own.begin(), own.end());
     if (!collision.empty()) {
-      group->collisionMap = std::make_shared<XYBlockMap>(std::make_shared<XYBlockMap::BlockArray>(std::move(collision)));
+      group->collisionMap =
+          std::make_shared<XYBlockMap>(std::make_shared<XYBlockMap::BlockArray>(std::move(collision)));
     }
     groups.push_back(std::move(group));
   }
@@ -240,8 +241,9 @@ void GameScreen::CreateMap() {
   };
 
   if (!reader) {
-    Log::Warning("[Nuvero-Map] Không tìm thấy dữ liệu arr_map_" + std::to_string(mapID) +
-                 " trong bộ nhớ đệm -> khởi tạo khung bản đồ dự phòng để vào thẳng GameScreen không chặn luồng.");
+    Log::Warning(
+        "[Nuvero-Map] Không tìm thấy dữ liệu arr_map_" + std::to_string(mapID) +
+        " trong bộ nhớ đệm -> khởi tạo khung bản đồ dự phòng để vào thẳng GameScreen không chặn luồng.");
     ApplyFallbackMapGeometry();
     finishWithoutMap();
     return;
@@ -256,7 +258,8 @@ void GameScreen::CreateMap() {
     maxY = in.Int16();
     in.EndSection("the map size");
     auto& mapTemplates = DataCenter::GetInstance().mapTemplates;
-    if (mapID >= 0 && static_cast<size_t>(mapID) < mapTemplates.size() && mapTemplates[static_cast<size_t>(mapID)]) {
+    if (mapID >= 0 && static_cast<size_t>(mapID) < mapTemplates.size() &&
+        mapTemplates[static_cast<size_t>(mapID)]) {
       mapTemplates[static_cast<size_t>(mapID)]->maxX = maxX;
       mapTemplates[static_cast<size_t>(mapID)]->maxY = maxY;
     }

@@ -28,8 +28,7 @@ void MessageReceiveTask::Publish(ReceivedFrameKind kind, std::shared_ptr<Message
   if (publish) publish(kind, std::move(message));
 }
 
-std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int64_t length,
-                                                     bool insideBatch) {
+void MessageReceiveTask::CheckLength(BigEndianReader& input, int64_t length, bool insideBatch) const {
   if (length < 0 || length > MaxFrameLength) {
     std::string line = "[Nuvero-Receive] Frame báo độ dài " + std::to_string(length) + " bytes (giới hạn " +
                        std::to_string(MaxFrameLength) + "): không đọc.";
@@ -41,21 +40,47 @@ std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int
     throw InvalidDataException("frame length " + std::to_string(length) + " exceeds the " +
                                std::to_string(*left) + " bytes left");
   }
-  std::vector<uint8_t> payload(static_cast<size_t>(length));
+}
+
+std::vector<uint8_t> MessageReceiveTask::ReadPayload(BigEndianReader& input, int64_t length,
+                                                     bool insideBatch) {
   if (insideBatch) {
-    if (length > 0) input.Read(payload);
-  } else {
-    input.ReadFully(payload);
-    if (addReceivedBytes) addReceivedBytes(length);
+    const std::span<const uint8_t> bytes = ReadPayloadView(input, length, insideBatch);
+    return {bytes.begin(), bytes.end()};
   }
+  CheckLength(input, length, insideBatch);
+  std::vector<uint8_t> payload(static_cast<size_t>(length));
+  input.ReadFully(payload);
+  if (addReceivedBytes) addReceivedBytes(length);
   return payload;
 }
 
-std::vector<uint8_t> MessageReceiveTask::InflateOrKeep(std::vector<uint8_t> data) {
+std::span<const uint8_t> MessageReceiveTask::ReadPayloadView(BigEndianReader& input, int64_t length,
+                                                             bool insideBatch) {
+  CheckLength(input, length, insideBatch);
+  std::span<const uint8_t> bytes;
+  if (auto* view = dynamic_cast<MemoryView*>(input.BaseStream().get())) {
+    bytes = view->Take(static_cast<size_t>(length));
+  } else {
+    std::vector<uint8_t>& buffer = readBuffers[batchDepth];
+    buffer.resize(static_cast<size_t>(length));
+    if (insideBatch) {
+      if (length > 0) input.Read(buffer);
+    } else {
+      input.ReadFully(buffer);
+    }
+    bytes = buffer;
+  }
+  if (!insideBatch && addReceivedBytes) addReceivedBytes(length);
+  return bytes;
+}
+
+std::span<const uint8_t> MessageReceiveTask::InflateOrKeep(std::span<const uint8_t> data) {
+  std::vector<uint8_t>& out = inflateBuffers[batchDepth];
   try {
-    std::vector<uint8_t> inflated = Zlib::Decompress(data, inflateBudget);
-    inflateBudget -= inflated.size();
-    return inflated;
+    inflater.Inflate(data, out, inflateBudget);
+    inflateBudget -= out.size();
+    return out;
   } catch (const std::exception&) {
     return data;
   }
@@ -106,16 +131,17 @@ void MessageReceiveTask::ReadFrame(BigEndianReader& input, bool insideBatch) {
     case kCompressed: {
       int8_t command = input.ReadSByte();
       int32_t length = input.ReadInt32();
-      std::vector<uint8_t> payload = InflateOrKeep(ReadPayload(input, length, insideBatch));
-      Publish(ReceivedFrameKind::Message, std::make_shared<Message>(command, std::move(payload)));
+      const std::span<const uint8_t> payload = InflateOrKeep(ReadPayloadView(input, length, insideBatch));
+      Publish(ReceivedFrameKind::Message,
+              std::make_shared<Message>(command, std::vector<uint8_t>(payload.begin(), payload.end())));
       return;
     }
     case kBatch: {
       int16_t count = input.ReadInt16();
       int length = input.ReadUnsignedShort();
-      std::vector<uint8_t> frames = ReadPayload(input, length, insideBatch);
+      const std::span<const uint8_t> frames = ReadPayloadView(input, length, insideBatch);
       if (batchDepth >= MaxBatchDepth) throw InvalidDataException("batch nested too deep");
-      ReadBatch(InflateOrKeep(std::move(frames)), count);
+      ReadBatch(InflateOrKeep(frames), count);
       return;
     }
     default: {
@@ -127,9 +153,10 @@ void MessageReceiveTask::ReadFrame(BigEndianReader& input, bool insideBatch) {
   }
 }
 
-void MessageReceiveTask::ReadBatch(std::vector<uint8_t> frames, int frameCount) {
+void MessageReceiveTask::ReadBatch(std::span<const uint8_t> frames, int frameCount) {
   if (frameCount < 1) return;
-  BigEndianReader reader(std::move(frames));
+  if (batchDepth >= MaxBatchDepth) throw InvalidDataException("batch nested too deep");
+  BigEndianReader reader(std::make_shared<MemoryView>(frames));
   struct DepthGuard {
     int& depth;
     explicit DepthGuard(int& d) : depth(++d) {}

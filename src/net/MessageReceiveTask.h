@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/BigEndianReader.h"
 #include "core/Message.h"
 #include "core/Zlib.h"
+#include "core/ZlibInflater.h"
 
 namespace Nuvero::Game {
 
@@ -54,21 +56,37 @@ class MessageReceiveTask {
 
   void ReadFrame(BigEndianReader& input, bool insideBatch);
   void ReadSingleFrame(BigEndianReader& input) { ReadFrame(input, false); }
-  void ReadBatch(std::vector<uint8_t> frames, int frameCount);
+  void ReadBatch(std::vector<uint8_t> frames, int frameCount) {
+    ReadBatch(std::span<const uint8_t>(frames), frameCount);
+  }
+  // Reads the frames in place: `frames` stays alive and unchanged until it returns.
+  void ReadBatch(std::span<const uint8_t> frames, int frameCount);
   std::shared_ptr<Message> ReadMovePoint(BigEndianReader& input);
   std::shared_ptr<Message> ReadMovePointWithFirstByte(BigEndianReader& input, uint8_t firstByte);
   void Publish(ReceivedFrameKind kind, std::shared_ptr<Message> message);
 
  private:
+  // Raises InvalidDataException (logged when fatal) for a length out of range
+  // or beyond the bytes that in-memory input has left.
+  void CheckLength(BigEndianReader& input, int64_t length, bool insideBatch) const;
   std::vector<uint8_t> ReadPayload(BigEndianReader& input, int64_t length, bool insideBatch);
-  // The inflated bytes, or the bytes as they came when they are not a valid
-  // zlib stream or would inflate past what is left of the budget.
-  std::vector<uint8_t> InflateOrKeep(std::vector<uint8_t> data);
+  // The payload in place when the input is a batch's buffer, otherwise read
+  // into this depth's read buffer.
+  std::span<const uint8_t> ReadPayloadView(BigEndianReader& input, int64_t length, bool insideBatch);
+  // The inflated bytes (in this depth's inflate buffer), or the bytes as they
+  // came when they are not a valid zlib stream or would inflate past what is
+  // left of the budget.
+  std::span<const uint8_t> InflateOrKeep(std::span<const uint8_t> data);
 
   Publisher publish;
   ReceivedBytesCounter addReceivedBytes;
   int batchDepth = 0;
   size_t inflateBudget = MaxInflatedLength;
+  // Kept for the connection's whole life: one inflate state, reset per stream,
+  // and for each batch depth the buffers that frames at that depth reuse.
+  ZlibInflater inflater;
+  std::vector<uint8_t> readBuffers[MaxBatchDepth + 1];
+  std::vector<uint8_t> inflateBuffers[MaxBatchDepth + 1];
 };
 
 }  // namespace Nuvero::Game

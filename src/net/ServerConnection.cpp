@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/BackgroundThread.h"
+#include "core/DebugFeed.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -215,6 +216,7 @@ void ClientTypeSendTask::Run() {
     auto handshake = CreateHandshakeFrame();
     if (!handshake) throw InvalidDataException("the handshake could not be encoded");
     connection->WriteFrame(*handshake);
+    DebugFeed::Sent(-113);
     auto clientInfo = CreateClientInfoFrame();
     if (!clientInfo) throw InvalidDataException("the client information could not be encoded");
     connection->WriteFrame(*clientInfo);

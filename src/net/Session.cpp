@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/BackgroundThread.h"
+#include "core/DebugFeed.h"
 #include "core/Errors.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
@@ -88,6 +89,7 @@ bool Session::IsConnecting() const {
 void Session::SendMessage(std::shared_ptr<Message> msg) {
   if (!msg) return;
   Log::Info("[Nuvero-Session] SendMessage: Gửi gói tin cmd=" + std::to_string(msg->cmd));
+  DebugFeed::Sent(msg->cmd);
   auto current = CurrentConnection();
   if (current && current->IsOpen()) current->EnqueueFrame(msg->GetData());
 }

@@ -94,14 +94,35 @@ void Host::RunFrame(double deltaSeconds) {
 
 void Host::RenderFrame() {
   SDL_Renderer* renderer = Renderer();
-  if (renderer == nullptr) return;
-  Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-  SDL_RenderClear(renderer);
-  // Copy: a renderer may remove itself while drawing.
-  const auto entries = renderers_;
-  for (const auto& entry : entries) entry.renderer->Render(renderer, ScreenWidth(), ScreenHeight());
-  Present();
+  if (renderer != nullptr) {
+    Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer);
+    // Copy: a renderer may remove itself while drawing.
+    const auto entries = renderers_;
+    for (const auto& entry : entries) entry.renderer->Render(renderer, ScreenWidth(), ScreenHeight());
+  }
+  // Before the present: a window's back buffer is undefined after it.
+  std::vector<std::function<void()>> steps;
+  steps.swap(endOfFrameSteps_);
+  for (auto& step : steps) step();
+  if (renderer != nullptr) Present();
+}
+
+void Host::RunAtEndOfFrame(std::function<void()> step) {
+  if (step) endOfFrameSteps_.push_back(std::move(step));
+}
+
+bool Host::ReadScreen(int32_t& width, int32_t& height, std::vector<uint8_t>& rgba) {
+  SDL_Renderer* renderer = Renderer();
+  if (renderer == nullptr) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 1 || h < 1) return false;
+  rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 void Host::ReportFocus(bool hasFocus) {

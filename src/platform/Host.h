@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,14 @@ class Host {
   // null device that still plays clips for their length.
   virtual std::shared_ptr<AudioDevice> AudioOutput() = 0;
 
+  // Runs `step` once on this thread at the end of the current frame, when the
+  // frame renderers have drawn it and before it is shown; a step queued while
+  // the steps run waits for the next frame.
+  void RunAtEndOfFrame(std::function<void()> step);
+  // The pixels of what has been drawn of the current frame, as RGBA bytes row
+  // by row from the top; false when there is no drawing target or it cannot be read.
+  bool ReadScreen(int32_t& width, int32_t& height, std::vector<uint8_t>& rgba);
+
   // Real (or, headless, simulated) seconds of the frames run so far.
   double TimeSinceStart() const { return elapsed_; }
   // Fixed steps run since the host started.
@@ -130,6 +139,7 @@ class Host {
   int64_t frames_ = 0;
   Vector2 pointer_;
   std::deque<GuiEvent> events_;
+  std::vector<std::function<void()>> endOfFrameSteps_;
   struct Entry {
     FrameRenderer* renderer;
     int32_t order;

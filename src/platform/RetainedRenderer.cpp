@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -30,6 +31,68 @@ uint8_t ToByte(float v) {
 
 Color32 ToColor32(const Color& c) {
   return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+bool SameColor(Color32 a, Color32 b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameVertex(const RetainedVertex& a, const RetainedVertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x &&
+         a.uv.y == b.uv.y && SameColor(a.color, b.color);
+}
+
+// Whether the corners (top-left, top-right, bottom-left, bottom-right on the
+// target) make an upright rectangle of one colour whose texture coordinates
+// run with the axes: the shape SDL's software renderer draws as a plain copy
+// or fill when its two triangles share the top-left to bottom-right diagonal.
+bool IsUprightQuad(const RetainedVertex& tl, const RetainedVertex& tr, const RetainedVertex& bl,
+                   const RetainedVertex& br) {
+  return tl.position.y == tr.position.y && bl.position.y == br.position.y && tl.position.x == bl.position.x &&
+         tr.position.x == br.position.x && tl.position.x < tr.position.x && tl.position.y < bl.position.y &&
+         tl.uv.y == tr.uv.y && bl.uv.y == br.uv.y && tl.uv.x == bl.uv.x && tr.uv.x == br.uv.x &&
+         tl.uv.x < tr.uv.x && tl.uv.y < bl.uv.y && SameColor(tl.color, tr.color) &&
+         SameColor(tl.color, bl.color) && SameColor(tl.color, br.color);
+}
+
+// Whether the two triangles at `t` (six indices into `v`) are an upright quad in
+// the order that takes the renderer's fast path: (top-left, top-right,
+// bottom-right) then (top-left, bottom-right, bottom-left).
+bool IsFastPathQuad(const RetainedVertex* v, const int* t) {
+  return t[0] == t[3] && t[2] == t[4] && IsUprightQuad(v[t[0]], v[t[1]], v[t[5]], v[t[2]]);
+}
+
+// The corners of an upright rectangle (top-left, top-right, bottom-left,
+// bottom-right) when the six vertices are two triangles that tile it, each
+// corner with one colour and texture coordinate.
+bool FindUprightQuad(const RetainedVertex* six, RetainedVertex corners[4]) {
+  const float x0 = std::min({six[0].position.x, six[1].position.x, six[2].position.x});
+  const float y0 = std::min({six[0].position.y, six[1].position.y, six[2].position.y});
+  const float x1 = std::max({six[0].position.x, six[1].position.x, six[2].position.x});
+  const float y1 = std::max({six[0].position.y, six[1].position.y, six[2].position.y});
+  const RetainedVertex* at[4] = {nullptr, nullptr, nullptr, nullptr};
+  int corner[6];
+  for (int i = 0; i < 6; ++i) {
+    const Vector2 p = six[i].position;
+    const bool left = p.x == x0, right = p.x == x1, top = p.y == y0, bottom = p.y == y1;
+    if ((!left && !right) || (!top && !bottom) || x0 == x1 || y0 == y1) return false;
+    corner[i] = (bottom ? 2 : 0) + (right ? 1 : 0);
+    if (at[corner[i]] == nullptr) {
+      at[corner[i]] = &six[i];
+    } else if (!SameVertex(*at[corner[i]], six[i])) {
+      return false;
+    }
+  }
+  // Each triangle holds three different corners and the two share a diagonal.
+  const int first = (1 << corner[0]) | (1 << corner[1]) | (1 << corner[2]);
+  const int second = (1 << corner[3]) | (1 << corner[4]) | (1 << corner[5]);
+  const int shared = first & second;
+  if (std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3 ||
+      (shared != 0b1001 && shared != 0b0110)) {
+    return false;
+  }
+  for (int i = 0; i < 4; ++i) corners[i] = *at[i];
+  return IsUprightQuad(corners[0], corners[1], corners[2], corners[3]);
 }
 }  // namespace
 
@@ -195,6 +258,46 @@ RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<Platfo
   return batches_.back();
 }
 
+void RetainedRenderer::AppendQuad(Batch& batch, const RetainedVertex& tl, const RetainedVertex& tr,
+                                  const RetainedVertex& bl, const RetainedVertex& br) {
+  const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+  vertices_.insert(vertices_.end(), {tl, tr, bl, br});
+  if (IsUprightQuad(tl, tr, bl, br)) {
+    indices_.insert(indices_.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
+  } else {
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+  }
+  batch.vertexCount += 4;
+  batch.indexCount += 6;
+}
+
+void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m) {
+  size_t i = 0;
+  RetainedVertex six[6];
+  RetainedVertex corners[4];
+  for (; i + 6 <= mesh.size(); i += 6) {
+    for (int k = 0; k < 6; ++k) six[k] = {m.Apply(mesh[i + k].position), mesh[i + k].color, mesh[i + k].uv};
+    if (FindUprightQuad(six, corners)) {
+      AppendQuad(batch, corners[0], corners[1], corners[2], corners[3]);
+      continue;
+    }
+    int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+    for (const RetainedVertex& v : six) {
+      vertices_.push_back(v);
+      indices_.push_back(base++);
+    }
+    batch.vertexCount += 6;
+    batch.indexCount += 6;
+  }
+  int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+  for (; i < mesh.size(); ++i) {
+    vertices_.push_back({m.Apply(mesh[i].position), mesh[i].color, mesh[i].uv});
+    indices_.push_back(base++);
+    ++batch.vertexCount;
+    ++batch.indexCount;
+  }
+}
+
 void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip,
                                    uint32_t mask) {
   if (!node.ActiveSelf()) {
@@ -272,14 +375,8 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
             v1 = (r.y + r.height) / th;
           }
           Batch& batch = BatchFor(texture, texture != nullptr ? image->Material() : nullptr, clip);
-          const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
-          vertices_.push_back({p0, color, {u0, v0}});
-          vertices_.push_back({p1, color, {u1, v0}});
-          vertices_.push_back({p2, color, {u0, v1}});
-          vertices_.push_back({p3, color, {u1, v1}});
-          indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
-          batch.vertexCount += 4;
-          batch.indexCount += 6;
+          AppendQuad(batch, {p0, color, {u0, v0}}, {p1, color, {u1, v0}}, {p2, color, {u0, v1}},
+                     {p3, color, {u1, v1}});
         }
       }
     } else {
@@ -287,13 +384,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
       if (!mesh.vertices.empty()) {
         const std::shared_ptr<PlatformTexture> texture = graphic->MainTexture();
         Batch& batch = BatchFor(texture, texture != nullptr ? graphic->Material() : nullptr, clip);
-        int base = static_cast<int>(vertices_.size() - batch.firstVertex);
-        for (const RetainedVertex& v : mesh.vertices) {
-          vertices_.push_back({m.Apply(v.position), v.color, v.uv});
-          indices_.push_back(base++);
-        }
-        batch.vertexCount += static_cast<uint32_t>(mesh.vertices.size());
-        batch.indexCount += static_cast<uint32_t>(mesh.vertices.size());
+        AppendMesh(batch, mesh.vertices, m);
       }
     }
   }
@@ -324,9 +415,13 @@ RetainedVertex Midpoint(const RetainedVertex& a, const RetainedVertex& b) {
 }  // namespace
 
 bool RetainedRenderer::NeedsSplit(const Batch& batch) const {
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
     const int* t = indices_.data() + batch.firstIndex + i;
-    const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+    if (i + 5 < batch.indexCount && IsFastPathQuad(v, t)) {
+      i += 3;
+      continue;
+    }
     if (LongestSide(v[t[0]], v[t[1]], v[t[2]]) > MaxTriangleSide) return true;
   }
   return false;
@@ -338,12 +433,18 @@ void RetainedRenderer::SplitBatch(const Batch& batch) {
   const RetainedVertex* v = vertices_.data() + batch.firstVertex;
   // Depth-first: a triangle too large is replaced by its four halves-of-edges
   // triangles; colours and texture coordinates are interpolated linearly.
-  struct Triangle {
-    RetainedVertex a, b, c;
-  };
-  std::vector<Triangle> pending;
+  std::vector<Triangle>& pending = splitPending_;
+  pending.clear();
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
     const int* t = indices_.data() + batch.firstIndex + i;
+    if (i + 5 < batch.indexCount && IsFastPathQuad(v, t)) {
+      // Drawn as a plain copy: kept whole, in the order that is recognised.
+      const int first = static_cast<int>(splitVertices_.size());
+      splitVertices_.insert(splitVertices_.end(), {v[t[0]], v[t[1]], v[t[2]], v[t[5]]});
+      splitIndices_.insert(splitIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      i += 3;
+      continue;
+    }
     pending.push_back({v[t[0]], v[t[1]], v[t[2]]});
     while (!pending.empty()) {
       const Triangle tri = pending.back();

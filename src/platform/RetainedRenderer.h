@@ -67,11 +67,25 @@ class RetainedRenderer : public FrameRenderer {
   // SDL: its software rasteriser samples textures wrongly (and can read outside
   // them) for large textured triangles.
   static constexpr float MaxTriangleSide = 256;
-  // Whether the batch holds a textured triangle larger than MaxTriangleSide.
+  // Upright quads (in screen space, with texture coordinates along the axes and
+  // one colour) are emitted as two triangles sharing the top-left to
+  // bottom-right diagonal: SDL's software renderer draws those as a plain copy
+  // or fill. They are never split; everything else is.
+  //
+  // Whether the batch holds a textured triangle larger than MaxTriangleSide
+  // outside an upright quad.
   bool NeedsSplit(const Batch& batch) const;
   // Fills splitVertices_ and splitIndices_ with the batch's triangles, split
-  // at their edge midpoints until none is larger than MaxTriangleSide.
+  // at their edge midpoints until none is larger than MaxTriangleSide; upright
+  // quads stay whole.
   void SplitBatch(const Batch& batch);
+  // A quad from its corners as they land on the target (top-left, top-right,
+  // bottom-left, bottom-right of the untransformed rectangle).
+  void AppendQuad(Batch& batch, const RetainedVertex& tl, const RetainedVertex& tr, const RetainedVertex& bl,
+                  const RetainedVertex& br);
+  // A triangle list transformed by m; every six vertices that tile an upright
+  // rectangle become one quad.
+  void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
 
   void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
@@ -81,8 +95,12 @@ class RetainedRenderer : public FrameRenderer {
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;
   // Reused each frame for batches whose triangles must be split before drawing.
+  struct Triangle {
+    RetainedVertex a, b, c;
+  };
   std::vector<RetainedVertex> splitVertices_;
   std::vector<int> splitIndices_;
+  std::vector<Triangle> splitPending_;
   std::vector<Batch> batches_;
   std::unique_ptr<TextureCache> cache_;
 };

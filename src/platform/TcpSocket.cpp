@@ -162,13 +162,28 @@ void TcpSocket::Write(const uint8_t* buffer, size_t count) {
   }
 }
 
-void TcpSocket::SetReadTimeout(int timeoutMilliseconds) {
+namespace {
+// SO_RCVTIMEO or SO_SNDTIMEO; 0 or less waits without limit.
+void SetTimeout(int fd, int option, int timeoutMilliseconds) {
   timeval wait{};
   if (timeoutMilliseconds > 0) {
     wait.tv_sec = timeoutMilliseconds / 1000;
     wait.tv_usec = (timeoutMilliseconds % 1000) * 1000;
   }
-  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  setsockopt(fd, SOL_SOCKET, option, &wait, sizeof wait);
+}
+}  // namespace
+
+void TcpSocket::SetReadTimeout(int timeoutMilliseconds) {
+  SetTimeout(fd_, SO_RCVTIMEO, timeoutMilliseconds);
+}
+
+void TcpSocket::SetWriteTimeout(int timeoutMilliseconds) {
+  SetTimeout(fd_, SO_SNDTIMEO, timeoutMilliseconds);
+}
+
+void TcpSocket::ShutdownSend() {
+  if (!shutdown_.load()) ::shutdown(fd_, SHUT_WR);
 }
 
 void TcpSocket::Shutdown() {
@@ -179,14 +194,14 @@ TcpListener::~TcpListener() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::unique_ptr<TcpListener> TcpListener::Listen(const IpAddress& address, int port) {
+std::unique_ptr<TcpListener> TcpListener::Listen(const IpAddress& address, int port, int backlog) {
   int fd = ::socket(address.isV6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fd < 0) throw SocketException(errno, "socket: " + ErrorText(errno));
   int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_storage storage;
   socklen_t length = ToSockaddr(IpEndPoint{address, port}, storage);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 16) != 0) {
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, backlog) != 0) {
     int error = errno;
     ::close(fd);
     throw SocketException(error, "listen: " + ErrorText(error));

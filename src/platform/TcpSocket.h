@@ -71,6 +71,12 @@ class TcpSocket {
   // A read waiting longer than this fails with SocketException; 0 or less
   // waits as long as the peer keeps the connection.
   void SetReadTimeout(int timeoutMilliseconds);
+  // A write that cannot go on for this long fails with SocketException; 0 or
+  // less waits as long as the peer keeps the connection.
+  void SetWriteTimeout(int timeoutMilliseconds);
+  // Ends the sending direction only: the peer reads the end of the stream
+  // while this side can still read what it sent. Never throws.
+  void ShutdownSend();
 
   // Ends both directions; later and blocked reads and writes fail. Never throws.
   void Shutdown();
@@ -84,15 +90,16 @@ class TcpSocket {
   std::atomic<bool> shutdown_{false};
 };
 
-// A listening TCP socket (used by the local test server).
+// A listening TCP socket (the local test server, the debug bridge).
 class TcpListener {
  public:
   ~TcpListener();
   TcpListener(const TcpListener&) = delete;
   TcpListener& operator=(const TcpListener&) = delete;
 
-  // Listens on the address and port; port 0 picks a free one (see Port()).
-  static std::unique_ptr<TcpListener> Listen(const IpAddress& address, int port);
+  // Listens on the address and port with room for `backlog` waiting clients;
+  // port 0 picks a free one (see Port()). Throws SocketException.
+  static std::unique_ptr<TcpListener> Listen(const IpAddress& address, int port, int backlog = 16);
 
   int Port() const { return port_; }
   // Waits for the next client; null once the listener was shut down.

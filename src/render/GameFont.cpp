@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "core/CharacterTable.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -15,21 +16,9 @@
 namespace Nuvero::Game {
 
 // ---- The character table ----
-//
-// The glyphs of the dynamic face, in table order: the space, the digits, 31
-// symbols, the 93 lower-case letters of Vietnamese and English, the same 93 in
-// upper case.
-const std::u16string Graphics::glyphCharset =
-    u" 0123456789"
-    u"+-*='\"\\/_?.,~:;|<>[]{}!@#$%^&()"
-    u"aáàảãạâấầẩẫậăắằẳẵặbcdđeéèẻẽẹêếềểễệfghiíìỉĩịjklmnoóòỏõọôốồổỗộơớờởỡợpqrstuúùủũụưứừửữựvxyýỳỷỹỵzw"
-    u"AÁÀẢÃẠÂẤẦẨẪẬĂẮẰẲẴẶBCDĐEÉÈẺẼẸÊẾỀỂỄỆFGHIÍÌỈĨỊJKLMNOÓÒỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢPQRSTUÚÙỦŨỤƯỨỪỬỮỰVXYÝỲỶỸỴZW";
 
-// The wire code page, shared entry for entry with the game server: the glyph
-// characters above, the spacing grave, acute and small tilde, and the repeated
-// space (index 231; index 0 stays the one a space encodes to). Stored records
-// and the server depend on this order: never reorder or extend it.
-const std::u16string GameFont::charset = Graphics::glyphCharset + u"`\u00B4\u02DC" + u" ";
+const std::u16string Graphics::glyphCharset = CharacterTable::Glyphs();
+const std::u16string GameFont::charset = CharacterTable::CodePage();
 
 // ---- The font set ----
 
@@ -62,21 +51,6 @@ std::u16string Decimal(int64_t value) {
   return std::u16string(s.begin(), s.end());
 }
 
-std::u16string Trim(std::u16string_view s) {
-  while (!s.empty() && TextUtils::IsWhiteSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && TextUtils::IsWhiteSpace(s.back())) s.remove_suffix(1);
-  return std::u16string(s);
-}
-
-std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
-  size_t at = 0;
-  while ((at = text.find(from, at)) != std::u16string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
-}
-
 std::u16string Join(const std::vector<std::u16string>& parts) {
   std::u16string joined;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -105,8 +79,9 @@ void GameFont::InitRenderers() {
       renderers[static_cast<size_t>(i)]->Reset();
       fonts[static_cast<size_t>(i)]->fontType = static_cast<int8_t>(i);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // A font that cannot be measured yet keeps its old state; the next run retries.
+    Utils::Println(error, "Font renderers not ready");
   }
 }
 
@@ -358,8 +333,8 @@ std::vector<std::u16string> GameFont::WrapWords(const Font& font, const std::u16
                                                 int32_t maxWidth) {
   TextRenderer& r = RendererOf(font);
   const int64_t limit = static_cast<int64_t>(maxWidth) * Zoom();
-  std::u16string normalised = ReplaceAll(text, u"\n", u" \n ");
-  normalised = ReplaceAll(normalised, u"\\n", u" \n ");
+  std::u16string normalised = TextUtils::ReplaceAll(text, u"\n", u" \n ");
+  normalised = TextUtils::ReplaceAll(normalised, u"\\n", u" \n ");
   std::vector<std::u16string> pieces;
   for (const std::u16string& word : Utils::Split(normalised, u" ")) {
     if (r.GetTextWidth(word) < limit) {
@@ -394,7 +369,7 @@ std::vector<std::u16string> GameFont::WrapWords(const Font& font, const std::u16
   bool trimStart = false;
   auto emit = [&](size_t end) {
     const std::u16string_view line = std::u16string_view(c).substr(lineStart, end - lineStart);
-    lines.push_back(trimStart ? Trim(line) : Utils::TrimEnd(line));
+    lines.push_back(trimStart ? TextUtils::Trim(line) : Utils::TrimEnd(line));
   };
   for (size_t i = 0; i < b.size(); ++i) {
     const bool newline = b[i] == u"\n";
@@ -455,11 +430,11 @@ std::array<std::optional<std::u16string>, 2> GameFont::SplitIntoTwoLines(const s
   while (true) {
     const size_t space = rest.find(u' ', from);
     if (space == std::u16string_view::npos) break;
-    words.push_back(Trim(rest.substr(0, space)));
+    words.push_back(TextUtils::Trim(rest.substr(0, space)));
     rest.remove_prefix(space);  // the rest starts with that space
     from = 1;
   }
-  words.push_back(Trim(rest));
+  words.push_back(TextUtils::Trim(rest));
   const size_t h = words.size() / 2;
   std::array<std::optional<std::u16string>, 2> lines;
   if (h == 0) {
@@ -467,11 +442,11 @@ std::array<std::optional<std::u16string>, 2> GameFont::SplitIntoTwoLines(const s
     return lines;
   }
   std::vector<std::u16string> first(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(h));
-  lines[0] = Trim(Join(first));
+  lines[0] = TextUtils::Trim(Join(first));
   std::u16string second;
   for (size_t k = h; k < words.size(); ++k) {
     second += words[k] + u" ";
-    if ((k - h + 1) % h == 0) second = Trim(second) + u" ";
+    if ((k - h + 1) % h == 0) second = TextUtils::Trim(second) + u" ";
   }
   lines[1] = second;
   return lines;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/ScaleGUI.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "render/ColorConvert.h"
@@ -10,7 +11,6 @@
 #include "render/ImmediateDrawTarget.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
-#include "views/UguiHudPanel.h"
 
 namespace Nuvero::Game {
 
@@ -36,6 +36,14 @@ Graphics::Graphics(ImmediateDrawTarget* target) : immediate(target) {}
 
 int32_t Graphics::Zoom() {
   return DataCenter::GetInstance().zoomLevel();
+}
+
+int32_t Graphics::GetDisplayWidth() {
+  return ScaleGUI::WorldWidth > 0 ? ScaleGUI::WorldWidth : ScaleGUI::ScreenWidth;
+}
+
+int32_t Graphics::GetDisplayHeight() {
+  return ScaleGUI::WorldHeight >= 1 ? ScaleGUI::WorldHeight : ScaleGUI::ScreenHeight;
 }
 
 float Graphics::PixelX(int32_t x) const {
@@ -96,7 +104,7 @@ void Graphics::ResetClip() {
   const int32_t z = Zoom();
   int32_t w = data.widthScreen * 4 / z;
   int32_t h = data.heightScreen * 4 / z;
-  const int32_t p = UguiHudPanel::ZoomPercent();
+  const int32_t p = HudZoomPercent();
   if (p >= 1 && p <= 99) {
     // The shrunken painting covers more units; the clip still covers it all.
     w = w * 100 / p;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,7 +102,14 @@ class Graphics {
   explicit Graphics(ImmediateDrawTarget* target);
 
   static int32_t Zoom();
+  // The display size in screen pixels: the world size of the layout once set, else the screen's.
+  static int32_t GetDisplayWidth();
+  static int32_t GetDisplayHeight();
   static int32_t WideViewBaseZoom() { return 4; }
+  // The HUD zoom percent, 70..130, that the HUD sets from the stored preference; 100 until then.
+  static int32_t HudZoomPercent() { return hudZoomPercent.value_or(100); }
+  static float HudZoomScale() { return static_cast<float>(HudZoomPercent()) / 100.0f; }
+  inline static std::optional<int32_t> hudZoomPercent;
 
   void BeginFrame(Vector2 worldSize, Vector2 viewOrigin, Vector2 viewScale);
   void EndFrame();

@@ -5,14 +5,14 @@
 #include <chrono>
 #include <thread>
 
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "data/IconImageInfo.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
-#include "data/IconImageInfo.h"
 #include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
 
@@ -229,6 +229,20 @@ std::shared_ptr<GameImage> IconManager::UsableImageFor(int32_t iconId, const std
   return IsUsableIcon(img) ? img : nullptr;
 }
 
+template <typename Draw>
+IconManager::Size IconManager::ResolveAndDraw(Graphics* g, int32_t iconId, const std::string& iconType,
+                                              ImageMap& imageCache, Draw&& draw) {
+  try {
+    auto img = UsableImageFor(iconId, iconType, imageCache);
+    if (g == nullptr || !img) return {0, 0};
+    draw(*g, img);
+    return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
+  } catch (const std::exception& error) {
+    Utils::Println(error, "Icon not drawn");
+    return {0, 0};
+  }
+}
+
 IconManager::Size IconManager::DrawClientIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                               int32_t y, int32_t anchor) {
   if (iconId == 713) {
@@ -319,16 +333,12 @@ IconManager::Size IconManager::DrawClientIconRegion(Graphics* g, int32_t iconId,
 
 IconManager::Size IconManager::DrawTreeIcon(Graphics* g, int32_t treeId, int32_t rotation, int32_t x,
                                             int32_t y, int32_t width, int32_t height, int32_t) {
-  try {
-    auto img = UsableImageFor(treeId, "tree", treeIcons);
-    if (g == nullptr || !img) return {0, 0};
-    const int32_t z = Zoom();
-    g->DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x - width / 2, y - height, width * z,
-                        height * z, 20);
-    return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
-  } catch (const std::exception&) {
-    return {0, 0};
-  }
+  return ResolveAndDraw(g, treeId, "tree", treeIcons,
+                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+                          const int32_t z = Zoom();
+                          canvas.DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x - width / 2,
+                                                  y - height, width * z, height * z, 20);
+                        });
 }
 
 void IconManager::DrawStretchBar(Graphics* g, int32_t capIconId, int32_t middleIconId, int32_t x, int32_t y,
@@ -342,52 +352,48 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
                                         int32_t cropWidth, int32_t cropHeight, int32_t anchor,
                                         const std::string& iconType, ImageMap& imageCache, int32_t, ImageMap*,
                                         const InfoMap* iconInfos) {
-  try {
-    auto img = UsableImageFor(iconId, iconType, imageCache);
-    if (g == nullptr || !img) return {0, 0};
-    const auto id = static_cast<int16_t>(iconId);
-    const int32_t z = Zoom();
-    if (iconType == "tree") {
-      g->DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, 20);
-    } else if (iconType == "char") {
-      auto info = Find(iconInfos, id);
-      if (!info) info = Find(&DataCenter::GetInstance().charImageSizes, id);
-      int32_t w2 = img->width / z;
-      int32_t h2 = img->height / z;
-      int32_t dw = img->width;
-      int32_t dh = img->height;
-      if (info) {
-        w2 = info->width;
-        h2 = info->height;
-        dw = z * w2;
-        dh = z * h2;
-      }
-      int32_t sy = 0;
-      int32_t sh = img->height;
-      if (h2 >= 1 && (cropWidth >= 1 || cropHeight >= 1) && cropWidth <= w2 && cropHeight <= h2) {
-        sy = h2 - cropHeight;
-        sh = cropHeight * img->height / h2;
-        dw = cropWidth * z;
-        dh = cropHeight * z;
-      }
-      if (g->rotateAroundCenter && rotation < 0) {
-        g->DrawRegionMirrored(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
-      } else {
-        g->DrawRegionScaled(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
-      }
-    } else {
-      auto info = Find(iconInfos, id);
-      if (info && info->width > 0 && info->height > 0 && info->width * z != img->width) {
-        g->DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x, y, z * info->width,
-                            z * info->height, anchor);
-      } else {
-        DrawAtImageSize(*g, img, rotation, x, y, anchor);
-      }
-    }
-    return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
-  } catch (const std::exception&) {
-    return {0, 0};
-  }
+  return ResolveAndDraw(
+      g, iconId, iconType, imageCache, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+        const auto id = static_cast<int16_t>(iconId);
+        const int32_t z = Zoom();
+        if (iconType == "tree") {
+          canvas.DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, 20);
+        } else if (iconType == "char") {
+          auto info = Find(iconInfos, id);
+          if (!info) info = Find(&DataCenter::GetInstance().charImageSizes, id);
+          int32_t w2 = img->width / z;
+          int32_t h2 = img->height / z;
+          int32_t dw = img->width;
+          int32_t dh = img->height;
+          if (info) {
+            w2 = info->width;
+            h2 = info->height;
+            dw = z * w2;
+            dh = z * h2;
+          }
+          int32_t sy = 0;
+          int32_t sh = img->height;
+          if (h2 >= 1 && (cropWidth >= 1 || cropHeight >= 1) && cropWidth <= w2 && cropHeight <= h2) {
+            sy = h2 - cropHeight;
+            sh = cropHeight * img->height / h2;
+            dw = cropWidth * z;
+            dh = cropHeight * z;
+          }
+          if (canvas.rotateAroundCenter && rotation < 0) {
+            canvas.DrawRegionMirrored(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
+          } else {
+            canvas.DrawRegionScaled(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
+          }
+        } else {
+          auto info = Find(iconInfos, id);
+          if (info && info->width > 0 && info->height > 0 && info->width * z != img->width) {
+            canvas.DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x, y, z * info->width,
+                                    z * info->height, anchor);
+          } else {
+            DrawAtImageSize(canvas, img, rotation, x, y, anchor);
+          }
+        }
+      });
 }
 
 IconManager::Size IconManager::DrawIconMirrored(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
@@ -424,19 +430,16 @@ IconManager::Size IconManager::DrawIconMirrored(Graphics* g, int32_t iconId, int
 IconManager::Size IconManager::DrawIconScaled(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                               int32_t y, int32_t scalePercent, int32_t anchor,
                                               const std::string& iconType, ImageMap& imageCache) {
-  try {
-    auto img = UsableImageFor(iconId, iconType, imageCache);
-    if (g == nullptr || !img) return {0, 0};
-    const int32_t z = Zoom();
-    const bool saved = g->rotateAroundCenter;
-    g->rotateAroundCenter = true;
-    ResourceUtils::DrawImageRegion(*g, img, 0, 0, img->width / z, img->height / z, rotation, x, y,
-                                   scalePercent * img->width / 100, scalePercent * img->height / 100, anchor);
-    g->rotateAroundCenter = saved;
-    return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
-  } catch (const std::exception&) {
-    return {0, 0};
-  }
+  return ResolveAndDraw(g, iconId, iconType, imageCache,
+                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+                          const int32_t z = Zoom();
+                          const bool saved = canvas.rotateAroundCenter;
+                          canvas.rotateAroundCenter = true;
+                          ResourceUtils::DrawImageRegion(canvas, img, 0, 0, img->width / z, img->height / z,
+                                                         rotation, x, y, scalePercent * img->width / 100,
+                                                         scalePercent * img->height / 100, anchor);
+                          canvas.rotateAroundCenter = saved;
+                        });
 }
 
 IconManager::Size IconManager::DrawIconRegion(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
@@ -444,20 +447,16 @@ IconManager::Size IconManager::DrawIconRegion(Graphics* g, int32_t iconId, int32
                                               int32_t srcY, int32_t srcWidth, int32_t srcHeight,
                                               int32_t anchor, const std::string& iconType,
                                               ImageMap& imageCache) {
-  try {
-    auto img = UsableImageFor(iconId, iconType, imageCache);
-    if (g == nullptr || !img) return {0, 0};
-    const int32_t z = Zoom();
-    if (iconId != 101 && iconId != 102) {
-      if (srcWidth == 0) srcWidth = img->width / z;
-      if (srcHeight == 0) srcHeight = img->height / z;
-    }
-    ResourceUtils::DrawImageRegion(*g, img, srcX, srcY, srcWidth, srcHeight, rotation, x, y, destWidth,
-                                   destHeight, anchor);
-    return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
-  } catch (const std::exception&) {
-    return {0, 0};
-  }
+  return ResolveAndDraw(g, iconId, iconType, imageCache,
+                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+                          const int32_t z = Zoom();
+                          if (iconId != 101 && iconId != 102) {
+                            if (srcWidth == 0) srcWidth = img->width / z;
+                            if (srcHeight == 0) srcHeight = img->height / z;
+                          }
+                          ResourceUtils::DrawImageRegion(canvas, img, srcX, srcY, srcWidth, srcHeight,
+                                                         rotation, x, y, destWidth, destHeight, anchor);
+                        });
 }
 
 IconManager::IconList IconManager::LoadPreloadedClientIconImages(bool downloadMissing) {
@@ -515,7 +514,7 @@ void IconManager::PreloadClientIcon(int16_t iconId) {
 }
 
 void IconManager::WaitUntilGameDataLoaded() {
-  const std::stop_token shutdown = Main::ShutdownToken();
+  const std::stop_token shutdown = BuildFlags::ShutdownToken();
   while (!DataCenter::IsDataReady() && !shutdown.stop_requested()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(GameDataPollIntervalMilliseconds));
   }

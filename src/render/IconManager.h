@@ -123,6 +123,12 @@ class IconManager {
   static void ResetForTests();
 
  private:
+  // The step under every icon draw: the usable image of the icon (requested when missing), drawn
+  // by draw(g, img) when there is a context; the image's size, or nothing when there is no image
+  // or the draw fails (logged).
+  template <typename Draw>
+  static Size ResolveAndDraw(Graphics* g, int32_t iconId, const std::string& iconType, ImageMap& imageCache,
+                             Draw&& draw);
   // True while the key is pending or was requested less than the cool-down ago.
   static bool IsRequestHeld(const std::string& cacheKey, int64_t now);
   static std::shared_ptr<GameImage> UsableImageFor(int32_t iconId, const std::string& iconType,

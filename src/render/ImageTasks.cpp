@@ -6,7 +6,7 @@
 
 #include "app/AppListener.h"
 #include "core/BackgroundThread.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
@@ -93,7 +93,7 @@ void FullImageDownloadTask::OnFullImagesDownloaded() {
 LoadImagesTask::LoadImagesTask()
     : zoom(DataCenter::GetInstance().zoomLevel()),
       stop(Startup().stop.get_token()),
-      shutdown(Main::ShutdownToken()) {}
+      shutdown(BuildFlags::ShutdownToken()) {}
 
 void LoadImagesTask::Start() {
   auto task = std::make_shared<LoadImagesTask>();

@@ -28,6 +28,13 @@ class ResourceRequest {
   int32_t remoteSize = 0;
   int32_t localSize = 0;
   bool isDone = false;
+
+  // What the path names (the start-up downloads ignore the desktop and runtime files).
+  bool IsArrDataGame() const { return remotePath.find("arr_data_game") != std::string::npos; }
+  bool IsJasrDll() const { return remotePath.find("jasr.dll") != std::string::npos; }
+  bool IsNuveroExe() const { return remotePath.find("Nuvero.exe") != std::string::npos; }
+  bool IsCoreJar() const { return remotePath.find("core.jar") != std::string::npos; }
+  bool IsGdxJar() const { return remotePath.find("gdx.jar") != std::string::npos; }
 };
 
 }  // namespace Nuvero::Game

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "core/BackgroundThread.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
@@ -106,7 +106,7 @@ void SizedEntity::StartLoaderThreads() {
   std::lock_guard lock(loaders.lock);
   if (loaders.load) return;
   const std::stop_token stop = loaders.stop.get_token();
-  const std::stop_token shutdown = Main::ShutdownToken();
+  const std::stop_token shutdown = BuildFlags::ShutdownToken();
   loaders.load =
       BackgroundThread::Start([stop, shutdown] { ImageLoadTask(stop, shutdown).Run(); }, "Nuvero image load");
   loaders.download = BackgroundThread::Start([stop, shutdown] { ImageDownloadTask(stop, shutdown).Run(); },
@@ -152,7 +152,7 @@ void SizedEntity::LoadImageFromCache(const RequestPtr& request) {
 }
 
 bool SizedEntity::WaitUntilDataReady() {
-  return WaitUntilDataReady(loaderStopping ? *loaderStopping : Main::ShutdownToken());
+  return WaitUntilDataReady(loaderStopping ? *loaderStopping : BuildFlags::ShutdownToken());
 }
 
 bool SizedEntity::WaitUntilDataReady(std::stop_token token) {

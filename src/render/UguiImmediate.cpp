@@ -7,7 +7,7 @@
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "platform/RetainedRenderer.h"
-#include "views/UguiHudPanel.h"
+#include "render/Graphics.h"
 
 namespace Nuvero::Game {
 
@@ -23,7 +23,7 @@ float WorldZoomFactor() {
   if (screen == nullptr || screen->loadingBar != nullptr || GameScreen::isWaitingForMap) {
     return 1;
   }
-  return std::clamp(UguiHudPanel::ZoomScale(), 0.7f, 1.3f);
+  return std::clamp(Graphics::HudZoomScale(), 0.7f, 1.3f);
 }
 }  // namespace
 

@@ -4,7 +4,12 @@
 
 namespace Nuvero::Game {
 
-// Stand-in until the pre-game screens are built: the screen that restarts the start-up flow.
-class RestartScreen : public PreGameScreen {};
+// Shown after the cache was wiped: its first painted frame restarts the client from the
+// version check. It draws nothing.
+class RestartScreen : public PreGameScreen {
+ public:
+  bool RunFrameLogic() override;
+  void Paint(Graphics& g) override;
+};
 
 }  // namespace Nuvero::Game

@@ -9,7 +9,7 @@ namespace Nuvero::Game {
 
 class ArrayServer;
 
-// Stand-in until the server list is built: one server of the list.
+// One server of the server list.
 class Server {
  public:
   ArrayServer* array = nullptr;
@@ -17,6 +17,7 @@ class Server {
   std::u16string name;
   std::string ip;
   int16_t port = 0;
+  // The check port of the list (stored; the probe derives its own).
   int16_t portCheck = 0;
   std::u16string STR_STATUS;
   std::u16string TEXT;
@@ -26,6 +27,12 @@ class Server {
   int32_t typeServer = -1;
   // Index 0 the login key, 1 the server code, 2 the application key.
   std::vector<std::u16string> arrayData;
+
+  // The trimmed name, with the status in brackets when there is one.
+  std::u16string GetName() const;
+  // A copy of every field except SELECT, which is false in the copy.
+  std::shared_ptr<Server> CloneServer() const;
+  std::shared_ptr<Server> Clone() const { return CloneServer(); }
 };
 
 // One labelled group of servers.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
@@ -10,12 +11,6 @@
 #include "ui/UiContainer.h"
 
 namespace Nuvero::Game {
-
-namespace {
-int32_t Length(const std::u16string& s) {
-  return static_cast<int32_t>(s.size());
-}
-}  // namespace
 
 MultiLineTextBox::MultiLineTextBox(int32_t x, int32_t y, int32_t w, std::u16string hintText,
                                    UiContainer* owner, int32_t, int32_t visibleLines)
@@ -36,14 +31,14 @@ void MultiLineTextBox::Wrap() {
 int32_t MultiLineTextBox::JoinedLength(size_t i) const {
   const std::u16string& line = wrappedLines[i];
   const bool lastLine = i + 1 == wrappedLines.size();
-  return Length(line) + (lastLine || (!line.empty() && line.back() == u' ') ? 0 : 1);
+  return TextUtils::Length(line) + (lastLine || (!line.empty() && line.back() == u' ') ? 0 : 1);
 }
 
 std::u16string MultiLineTextBox::JoinedLines() const {
   std::u16string joined;
   for (size_t i = 0; i < wrappedLines.size(); ++i) {
     joined += wrappedLines[i];
-    if (JoinedLength(i) > Length(wrappedLines[i])) joined += u' ';
+    if (JoinedLength(i) > TextUtils::Length(wrappedLines[i])) joined += u' ';
   }
   return joined;
 }
@@ -57,7 +52,7 @@ int32_t MultiLineTextBox::GetLineStartIndex() {
 }
 
 int32_t MultiLineTextBox::FlatCaret() {
-  return std::clamp(GetLineStartIndex() + caretPos, 0, Length(text));
+  return std::clamp(GetLineStartIndex() + caretPos, 0, TextUtils::Length(text));
 }
 
 void MultiLineTextBox::UpdateTextScroll() {
@@ -87,14 +82,14 @@ void MultiLineTextBox::InsertText(const std::u16string& inserted, int32_t start,
     return;
   }
   const int32_t lineStart = GetLineStartIndex();
-  const auto from = static_cast<size_t>(std::clamp(lineStart + start, 0, Length(text)));
-  const auto to =
-      static_cast<size_t>(std::clamp(lineStart + caretPos, static_cast<int32_t>(from), Length(text)));
+  const auto from = static_cast<size_t>(std::clamp(lineStart + start, 0, TextUtils::Length(text)));
+  const auto to = static_cast<size_t>(
+      std::clamp(lineStart + caretPos, static_cast<int32_t>(from), TextUtils::Length(text)));
   text = text.substr(0, from) + inserted + text.substr(to);
   Wrap();
   caretLine = std::clamp(caretLine, 0, static_cast<int32_t>(wrappedLines.size()) - 1);
   caretPos = newCaretPos;
-  const int32_t lineLength = Length(wrappedLines[static_cast<size_t>(caretLine)]);
+  const int32_t lineLength = TextUtils::Length(wrappedLines[static_cast<size_t>(caretLine)]);
   if (caretPos > lineLength && caretLine + 1 < static_cast<int32_t>(wrappedLines.size())) {
     caretPos = caretPos - lineLength - 1;
     ++caretLine;
@@ -119,13 +114,13 @@ void MultiLineTextBox::SetTextAndCaret(const std::u16string& newText, int32_t ca
     rest -= length;
   }
   caretLine = static_cast<int32_t>(wrappedLines.size()) - 1;
-  caretPos = Length(wrappedLines.back());
+  caretPos = TextUtils::Length(wrappedLines.back());
 }
 
 void MultiLineTextBox::InsertAtCaret(const std::u16string& inserted) {
   const int32_t at = FlatCaret();
   const auto pos = static_cast<size_t>(at);
-  SetTextAndCaret(text.substr(0, pos) + inserted + text.substr(pos), at + Length(inserted));
+  SetTextAndCaret(text.substr(0, pos) + inserted + text.substr(pos), at + TextUtils::Length(inserted));
 }
 
 void MultiLineTextBox::DeleteChar(bool backward) {
@@ -140,7 +135,7 @@ void MultiLineTextBox::DeleteChar(bool backward) {
         // At a line start nothing goes: the caret steps to the end of the line above.
         SetTextAndCaret(text, GetLineStartIndex() - 1);
       }
-    } else if (at < Length(text)) {
+    } else if (at < TextUtils::Length(text)) {
       SetTextAndCaret(text.substr(0, static_cast<size_t>(at)) + text.substr(static_cast<size_t>(at + 1)), at);
     }
   } catch (const std::exception&) {
@@ -151,8 +146,9 @@ void MultiLineTextBox::DeleteChar(bool backward) {
 void MultiLineTextBox::ClampCaret() {
   const int32_t lines = std::max<int32_t>(1, static_cast<int32_t>(wrappedLines.size()));
   caretLine = std::clamp(caretLine, 0, lines - 1);
-  const int32_t length =
-      text.empty() || wrappedLines.empty() ? 0 : Length(wrappedLines[static_cast<size_t>(caretLine)]);
+  const int32_t length = text.empty() || wrappedLines.empty()
+                             ? 0
+                             : TextUtils::Length(wrappedLines[static_cast<size_t>(caretLine)]);
   caretPos = std::clamp(caretPos, 0, length);
 }
 
@@ -161,18 +157,19 @@ void MultiLineTextBox::UpdateKey() {
   bool edited = false;
   if (typed != KeyState::None) {
     const auto ch = static_cast<char16_t>(typed);
-    if (ch == 22) {
+    const EditKey key = TypedEditKey(ch);
+    if (key == EditKey::Paste) {
       std::u16string clip = ClipboardText(true);
       if (!clip.empty()) {
         InsertAtCaret(clip);
         caretLine = static_cast<int32_t>(wrappedLines.size()) - 1;
-        caretPos = Length(wrappedLines.back());
+        caretPos = TextUtils::Length(wrappedLines.back());
       }
-    } else if (ch == 8) {
+    } else if (key == EditKey::DeleteBackward) {
       DeleteChar(true);
-    } else if (ch == 127) {
+    } else if (key == EditKey::DeleteForward) {
       DeleteChar(false);
-    } else if (Length(text) < maxLength) {
+    } else if (TextUtils::Length(text) < maxLength) {
       InsertAtCaret(std::u16string(1, ch));
     }
     edited = true;
@@ -180,23 +177,24 @@ void MultiLineTextBox::UpdateKey() {
     const int32_t code = keyState.pressedKeyCode;
     if (code == KeyState::None) return;
     const int32_t lastLine = static_cast<int32_t>(wrappedLines.size()) - 1;
-    if (code == 3) {
+    const EditKey key = PressedEditKey(code);
+    if (key == EditKey::Start) {
       caretLine = 0;
       caretPos = 0;
-    } else if (code == 132) {
+    } else if (key == EditKey::End) {
       caretLine = lastLine;
-      caretPos = text.empty() ? 0 : Length(wrappedLines.back());
-    } else if (code == 127) {
+      caretPos = text.empty() ? 0 : TextUtils::Length(wrappedLines.back());
+    } else if (key == EditKey::DeleteForward) {
       DeleteChar(false);
       edited = true;
-    } else if (code == -8 || code == 8 || code == 204) {
+    } else if (key == EditKey::DeleteBackward) {
       DeleteChar(true);
       edited = true;
-    } else if (code == 10) {
+    } else if (key == EditKey::Submit) {
       if (parent != nullptr) parent->DispatchAction(actionId, std::any{}, this);
       keyState.Reset();
       return;
-    } else if (code >= 32 && code <= 0xFFFF && !text.empty() && Length(text) < maxLength) {
+    } else if (key == EditKey::Insert && !text.empty() && TextUtils::Length(text) < maxLength) {
       InsertAtCaret(std::u16string(1, static_cast<char16_t>(code)));
       edited = true;
     }
@@ -205,11 +203,12 @@ void MultiLineTextBox::UpdateKey() {
         --caretPos;
       } else if (caretLine > 0) {
         --caretLine;
-        caretPos = Length(wrappedLines[static_cast<size_t>(caretLine)]);
+        caretPos = TextUtils::Length(wrappedLines[static_cast<size_t>(caretLine)]);
       }
     } else if (keyState.held[6]) {
       if (!text.empty() &&
-          caretPos < Length(wrappedLines[static_cast<size_t>(std::clamp(caretLine, 0, lastLine))])) {
+          caretPos <
+              TextUtils::Length(wrappedLines[static_cast<size_t>(std::clamp(caretLine, 0, lastLine))])) {
         ++caretPos;
       } else if (caretLine < lastLine && !text.empty()) {
         ++caretLine;
@@ -269,9 +268,9 @@ void MultiLineTextBox::Paint(Graphics& g) {
                                       : wrappedLines[static_cast<size_t>(std::clamp<int32_t>(
                                             caretLine, 0, static_cast<int32_t>(wrappedLines.size()) - 1))];
       const int32_t w = std::max(
-          0,
-          GameFont::GetPlainWidth(
-              GameFont::regular, line.substr(0, static_cast<size_t>(std::clamp(caretPos, 0, Length(line))))));
+          0, GameFont::GetPlainWidth(
+                 GameFont::regular,
+                 line.substr(0, static_cast<size_t>(std::clamp(caretPos, 0, TextUtils::Length(line))))));
       g.SetColor(0xADADAD);
       g.FillRect(6 + w, lineHeight * caretLine + lineHeight / 2 - 8, 1, 16);
     } catch (const std::exception&) {

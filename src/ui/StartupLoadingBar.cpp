@@ -1,7 +1,7 @@
 #include "ui/StartupLoadingBar.h"
 
 #include "app/AppListener.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
@@ -73,7 +73,7 @@ void StartupLoadingBar::HandOver() {
 }
 
 void StartupLoadingBar::Paint(Graphics& g) {
-  if (DataCenter::isReviewMode && Main::IsIOS()) return;
+  if (DataCenter::isReviewMode && BuildFlags::IsIOS()) return;
   progressBar->PaintBar(g, cx, cy);
 }
 

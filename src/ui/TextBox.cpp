@@ -24,10 +24,6 @@ constexpr int32_t FocusTint = static_cast<int32_t>(0xFFD0D9DEu);
 constexpr int32_t HintColor = static_cast<int32_t>(0xFFB7B1ADu);
 constexpr int32_t CaretColor = 0xADADAD;
 
-int32_t Length(const std::u16string& s) {
-  return static_cast<int32_t>(s.size());
-}
-
 int32_t TextWidth(const std::u16string& s) {
   return GameFont::regular ? GameFont::GetWidth(GameFont::regular, s) : 0;
 }
@@ -77,31 +73,32 @@ void TextBox::SetText(int32_t number) {
 
 void TextBox::SetText(const std::u16string& newText) {
   text = SanitizeText(newText);
-  caretPos = Length(text);
+  caretPos = TextUtils::Length(text);
   RefreshDisplay();
 }
 
 void TextBox::InsertText(const std::u16string& inserted, int32_t start, int32_t newCaretPos) {
-  const size_t from = static_cast<size_t>(std::clamp(start, 0, Length(text)));
-  const size_t to = static_cast<size_t>(std::clamp(caretPos, static_cast<int32_t>(from), Length(text)));
+  const size_t from = static_cast<size_t>(std::clamp(start, 0, TextUtils::Length(text)));
+  const size_t to =
+      static_cast<size_t>(std::clamp(caretPos, static_cast<int32_t>(from), TextUtils::Length(text)));
   text = (text.substr(0, from) + inserted + text.substr(to))
              .substr(0, static_cast<size_t>(std::max(0, maxLength)));
-  caretPos = std::clamp(newCaretPos, 0, Length(text));
+  caretPos = std::clamp(newCaretPos, 0, TextUtils::Length(text));
   RefreshDisplay();
 }
 
 void TextBox::DeleteChar(bool backward) {
-  caretPos = std::clamp(caretPos, 0, Length(text));
+  caretPos = std::clamp(caretPos, 0, TextUtils::Length(text));
   if (backward) {
     if (caretPos > 0 && !text.empty()) {
       text.erase(static_cast<size_t>(caretPos - 1), 1);
       --caretPos;
     }
-  } else if (caretPos < Length(text)) {
+  } else if (caretPos < TextUtils::Length(text)) {
     text.erase(static_cast<size_t>(caretPos), 1);
   }
   text = SanitizeText(text);
-  caretPos = std::min(caretPos, Length(text));
+  caretPos = std::min(caretPos, TextUtils::Length(text));
 }
 
 void TextBox::UpdateMaskedText() {
@@ -132,29 +129,64 @@ std::u16string TextBox::ClipboardText(bool keepLineFeeds) const {
   return clip;
 }
 
+TextBox::EditKey TextBox::TypedEditKey(char16_t typed) {
+  switch (typed) {
+    case 22:
+      return EditKey::Paste;
+    case 8:
+      return EditKey::DeleteBackward;
+    case 127:
+      return EditKey::DeleteForward;
+    default:
+      return EditKey::Insert;
+  }
+}
+
+TextBox::EditKey TextBox::PressedEditKey(int32_t code) {
+  switch (code) {
+    case KeyState::None:
+      return EditKey::None;
+    case 3:
+      return EditKey::Start;
+    case 132:
+      return EditKey::End;
+    case 127:
+      return EditKey::DeleteForward;
+    case -8:
+    case 8:
+    case 204:
+      return EditKey::DeleteBackward;
+    case 10:
+      return EditKey::Submit;
+    default:
+      return code >= 32 && code <= 0xFFFF ? EditKey::Insert : EditKey::None;
+  }
+}
+
 void TextBox::UpdateKey() {
   const int32_t typed = keyState.GetTypedChar();
   if (typed != KeyState::None) {
     const auto ch = static_cast<char16_t>(typed);
-    if (ch == 22) {
+    const EditKey key = TypedEditKey(ch);
+    if (key == EditKey::Paste) {
       const std::u16string clip = ClipboardText(false);
       if (!clip.empty()) {
-        caretPos = std::clamp(caretPos, 0, Length(text));
+        caretPos = std::clamp(caretPos, 0, TextUtils::Length(text));
         const auto at = static_cast<size_t>(caretPos);
         text = SanitizeText(text.substr(0, at) + clip + text.substr(at));
-        caretPos = std::min(caretPos + Length(clip), Length(text));
+        caretPos = std::min(caretPos + TextUtils::Length(clip), TextUtils::Length(text));
       }
     } else if (replaceOnType) {
       text = SanitizeText(std::u16string(1, ch));
-    } else if (ch == 8) {
+    } else if (key == EditKey::DeleteBackward) {
       DeleteChar(true);
-    } else if (ch == 127) {
+    } else if (key == EditKey::DeleteForward) {
       DeleteChar(false);
-    } else if (Length(text) < maxLength && (inputType != 2 || (ch >= u'0' && ch <= u'9'))) {
-      caretPos = std::clamp(caretPos, 0, Length(text));
+    } else if (TextUtils::Length(text) < maxLength && (inputType != 2 || (ch >= u'0' && ch <= u'9'))) {
+      caretPos = std::clamp(caretPos, 0, TextUtils::Length(text));
       text = SanitizeText(text.substr(0, static_cast<size_t>(caretPos)) + ch +
                           text.substr(static_cast<size_t>(caretPos)));
-      caretPos = std::min(caretPos + 1, Length(text));
+      caretPos = std::min(caretPos + 1, TextUtils::Length(text));
     }
     RefreshDisplay();
     keyState.Reset();
@@ -162,35 +194,36 @@ void TextBox::UpdateKey() {
   }
   const int32_t code = keyState.pressedKeyCode;
   if (code == KeyState::None) return;
-  if (code == 3 || code == 132) {
-    caretPos = code == 3 ? 0 : Length(text);
+  const EditKey key = PressedEditKey(code);
+  if (key == EditKey::Start || key == EditKey::End) {
+    caretPos = key == EditKey::Start ? 0 : TextUtils::Length(text);
     RefreshDisplay();
     return;
   }
   const std::u16string before = text;
   const int32_t caretBefore = caretPos;
   bool edited = false;
-  if (code == 127) {
+  if (key == EditKey::DeleteForward) {
     DeleteChar(false);
     edited = true;
-  } else if (code == -8 || code == 8 || code == 204) {
+  } else if (key == EditKey::DeleteBackward) {
     DeleteChar(true);
     edited = true;
-  } else if (code == 10) {
+  } else if (key == EditKey::Submit) {
     if (parent != nullptr) parent->DispatchAction(actionId, std::any{}, this);
     keyState.Reset();
     return;
-  } else if (code >= 32 && !text.empty() && Length(text) < maxLength && code <= 0xFFFF) {
-    caretPos = std::clamp(caretPos, 0, Length(text));
+  } else if (key == EditKey::Insert && !text.empty() && TextUtils::Length(text) < maxLength) {
+    caretPos = std::clamp(caretPos, 0, TextUtils::Length(text));
     const auto at = static_cast<size_t>(caretPos);
     text = SanitizeText(text.substr(0, at) + static_cast<char16_t>(code) + text.substr(at));
-    caretPos = std::min(caretPos + 1, Length(text));
+    caretPos = std::min(caretPos + 1, TextUtils::Length(text));
     edited = true;
   }
   if (keyState.held[4]) {
     caretPos = std::max(0, caretPos - 1);
   } else if (keyState.held[6]) {
-    caretPos = std::min(Length(text), caretPos + 1);
+    caretPos = std::min(TextUtils::Length(text), caretPos + 1);
   } else if (code == 19) {
     DeleteChar(true);
     edited = true;
@@ -226,7 +259,7 @@ int32_t TextBox::CaretIndexAt(const std::u16string& line, int32_t p) const {
     if (p >= previous && p <= w) return static_cast<int32_t>(i);
     previous = w;
   }
-  return Length(line);
+  return TextUtils::Length(line);
 }
 
 void TextBox::OpenTextEntry() {
@@ -281,11 +314,11 @@ void TextBox::Paint(Graphics& g) {
     if (hasFocus && DataCenter::GetInstance().gameTick % 20 > 15) {
       int32_t caretX = 0;
       try {
-        caretX =
-            GameFont::GetPlainWidth(
-                GameFont::regular,
-                displayText.substr(0, static_cast<size_t>(std::clamp(caretPos, 0, Length(displayText))))) +
-            1;
+        caretX = GameFont::GetPlainWidth(
+                     GameFont::regular,
+                     displayText.substr(
+                         0, static_cast<size_t>(std::clamp(caretPos, 0, TextUtils::Length(displayText))))) +
+                 1;
       } catch (const std::exception&) {
         caretX = 0;
       }

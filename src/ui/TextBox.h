@@ -78,6 +78,12 @@ class TextBox : public UiControl {
   std::u16string lastText;
 
  protected:
+  // What a key does to the text of either box: a typed character (paste, backspace, delete,
+  // insert) or a pressed key code (start, end, delete, backspace, submit, insert).
+  enum class EditKey { None, Paste, Start, End, DeleteForward, DeleteBackward, Submit, Insert };
+  static EditKey TypedEditKey(char16_t typed);
+  static EditKey PressedEditKey(int32_t code);
+
   // Masks, display text and scroll after every change.
   void RefreshDisplay();
   // Inserts the clipboard text at the caret; empty when there is none.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/InputHandler.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/ModalDialogs.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
@@ -49,9 +49,6 @@ bool IsTone(int32_t layout, int32_t keyIndex) {
   return layout == 0 && keyIndex >= 4 && keyIndex <= 8;
 }
 
-int32_t Length(const std::u16string& s) {
-  return static_cast<int32_t>(s.size());
-}
 }  // namespace
 
 const std::array<std::u16string, 2> VirtualKeyboard::keyChars = {
@@ -227,7 +224,7 @@ void VirtualKeyboard::OnClick(const TouchRegion& region, int32_t, int32_t) {
   if (index == DotComKey) {
     pendingKey = PendingNone;
     // The emoticon picker belongs to the chat window; without it the key types ".com" everywhere.
-    if (Length(textBox->GetText()) + 4 <= textBox->maxLength) textBox->SetText(textBox->GetText() + u".com");
+    if (TextUtils::Length(textBox->GetText()) + 4 <= textBox->maxLength) textBox->SetText(textBox->GetText() + u".com");
   } else if (index == LayoutKey) {
     pendingKey = PendingNone;
     if (!isNumericInput) {
@@ -270,7 +267,7 @@ void VirtualKeyboard::Update() {
   pendingKey = PendingNone;
   pendingKeyIndex = -1;
   const std::u16string& text = textBox->GetText();
-  if (Length(text) >= textBox->maxLength) {
+  if (TextUtils::Length(text) >= textBox->maxLength) {
     if (textBox->replaceOnType) {
       textBox->SetText(u"");
     } else if (key >= 32) {
@@ -288,9 +285,9 @@ void VirtualKeyboard::Update() {
 
 void VirtualKeyboard::ApplyPendingKey(char16_t key, int32_t keyIndex) {
   const std::u16string text = textBox->GetText();
-  const int32_t lineStart = std::clamp(textBox->GetLineStartIndex(), 0, Length(text));
+  const int32_t lineStart = std::clamp(textBox->GetLineStartIndex(), 0, TextUtils::Length(text));
   const std::u16string line = text.substr(static_cast<size_t>(lineStart));
-  const int32_t caret = std::clamp(textBox->caretPos, 0, Length(line));
+  const int32_t caret = std::clamp(textBox->caretPos, 0, TextUtils::Length(line));
   const std::u16string beforeCaret = line.substr(0, static_cast<size_t>(caret));
   const size_t blank = beforeCaret.find_last_of(u' ');
   wordStart = blank == std::u16string::npos ? 0 : static_cast<int32_t>(blank) + 1;
@@ -344,7 +341,7 @@ void VirtualKeyboard::ApplyPendingKey(char16_t key, int32_t keyIndex) {
     return;
   }
   int32_t chosen = -1;
-  if (vowels == 1 || (vowels == 2 && last == Length(word) - 1)) {
+  if (vowels == 1 || (vowels == 2 && last == TextUtils::Length(word) - 1)) {
     chosen = positions[0];
   } else if (vowels == 2) {
     chosen = positions[1];
@@ -486,7 +483,7 @@ void ResourceUtils::OpenTextInput(const std::shared_ptr<TextBox>& textBox, const
     auto keyboard = std::make_shared<VirtualKeyboard>(screen.get(), textBox, false, true);
     virtualKeyboard = keyboard;
     screen->OpenWindow(keyboard);
-  } else if (choice == 1 && ::Main::IsMobile()) {
+  } else if (choice == 1 && BuildFlags::IsMobile()) {
     TextInputDialog::Show(std::make_shared<TextBoxInputListener>(textBox), title, text, u"");
   }
 }

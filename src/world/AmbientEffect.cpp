@@ -12,9 +12,10 @@ constexpr int32_t MotionVerticalLayer = 4;
 
 }  // namespace
 
-AmbientEffect::AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion, int32_t slotIndex,
-                             int32_t slotCount, int32_t fieldWidth, int32_t fieldHeight)
-    : sprite(std::make_shared<AnimEffect>(effectId, Utils::NextInt(fieldWidth), Utils::NextInt(fieldHeight), -1)) {
+AmbientEffect::AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion,
+                             int32_t slotIndex, int32_t slotCount, int32_t fieldWidth, int32_t fieldHeight)
+    : sprite(std::make_shared<AnimEffect>(effectId, Utils::NextInt(fieldWidth), Utils::NextInt(fieldHeight),
+                                          -1)) {
   if (motion == MotionVerticalLayer) {
     if (effectId == 242) {
       tileWidth = 32;

@@ -22,6 +22,7 @@
 #include "game/GameScreen.h"
 #include "platform/HeadlessHost.h"
 #include "platform/Log.h"
+#include "render/GameFont.h"
 #include "support/TempDataFolder.h"
 
 namespace Nuvero::Testing {
@@ -108,6 +109,10 @@ class ClientTestOn : public ::testing::Test {
     // Every storage root lives in a temporary folder, never the user's own.
     Engine::Platform::MainThread::InitializeOnLoad();
     folder.emplace("nuvero-client");
+    // The start-up screens' game-data load stays off: only its first step, the fonts'
+    // renderers, runs. Tests of the start-up flow remove this loader.
+    Game::DataCenter::SetGameDataLoader(
+        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
     root = std::make_unique<Main>(host);
   }
   void TearDown() override {

@@ -63,8 +63,8 @@ TEST_F(ClientTest, StartUpConfiguresThePlayerAndShowsTheFirstScreen) {
   // game fonts their text renderers: texts can be measured.
   EXPECT_NO_THROW(Game::GameFont::GetWidth(Game::GameFont::regular, u"Thông Báo"));
   EXPECT_EQ(data.animTick, 60);
-  // The frame is cleared to the camera's black.
-  EXPECT_EQ(host.PixelAt(640, 360), 0xFF000000u);
+  // The version check fills the frame white where no background picture covers it.
+  EXPECT_EQ(host.PixelAt(640, 360), 0xFFFFFFFFu);
 }
 
 TEST_F(ClientTest, DesktopStartUsesTheStoredWindowSize) {

@@ -27,3 +27,18 @@ TEST(TextUtils, ReplacesMalformedInput) {
   for (const auto& c : cases) EXPECT_EQ(TextUtils::FromUtf8(c.in), c.out) << c.in;
   EXPECT_EQ(TextUtils::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
+
+TEST(TextUtilsTest, ReplaceAllAndTrim) {
+  struct Case {
+    std::u16string text, from, to, out;
+  };
+  const Case cases[] = {
+      {u"a\nb\nc", u"\n", u" \n ", u"a \n b \n c"},  // the replacement holds the pattern: no loop
+      {u"aaa", u"aa", u"b", u"ba"},                  // left to right, not overlapping
+      {u"Xóm", u"", u"x", u"Xóm"},                   // an empty pattern changes nothing
+      {u"đường đi", u"đường", u"", u" đi"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextUtils::ReplaceAll(c.text, c.from, c.to), c.out);
+  EXPECT_EQ(TextUtils::Trim(u"\t\u00A0 Thông Báo \r\n"), u"Thông Báo");
+  EXPECT_EQ(TextUtils::Trim(u" \u3000 "), u"");
+}

@@ -7,7 +7,7 @@
 #include "data/CacheStore.h"
 #include "render/IconManager.h"
 #include "support/LocalHttpServer.h"
-#include "support/ZipBuilder.h"
+#include "testserver/ZipBuilder.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Engine::Platform::LogLevel;
 using Tests::LocalHttpServer;
-using Tests::ZipBuilder;
+using Tools::ZipBuilder;
 
 class CacheStoreHttpTest : public Tests::CacheFixture {
  protected:

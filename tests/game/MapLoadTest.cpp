@@ -202,10 +202,16 @@ TEST_F(MapLoadTest, RunHeadersGiveEachEntryItsTemplate) {
   };
   const std::vector<Case> cases = {
       {"one run of three", {RunOf(10, 3, 3)}, {10, 10, 10}, {10}},
-      {"run 0 covers one: the next entry has a header", {RunOf(10, 0, 1), RunOf(20, 2, 2)}, {10, 20, 20}, {10, 20}},
+      {"run 0 covers one: the next entry has a header",
+       {RunOf(10, 0, 1), RunOf(20, 2, 2)},
+       {10, 20, 20},
+       {10, 20}},
       {"run 1 covers one", {RunOf(10, 1, 1), RunOf(11, 1, 1), RunOf(12, 1, 1)}, {10, 11, 12}, {10, 11, 12}},
       {"a negative run never runs out", {RunOf(10, -1, 3)}, {10, 10, 10}, {10}},
-      {"template 303 makes no object", {RunOf(10, 1, 1), RunOf(303, 2, 2), RunOf(11, 1, 1)}, {10, 11}, {10, 303, 11}},
+      {"template 303 makes no object",
+       {RunOf(10, 1, 1), RunOf(303, 2, 2), RunOf(11, 1, 1)},
+       {10, 11},
+       {10, 303, 11}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,10 +330,14 @@ TEST_F(MapLoadTest, WeatherFollowsTheTemplatesBlockType) {
     std::vector<int16_t> firstImages;
   };
   const std::vector<Case> cases = {
-      {1, 30, 30, {186, 185, 185, 185, 186, 184}}, {2, 25, 25, {182, 181, 181, 181, 182, 180}},
-      {3, 100, 95, {188, 187, 188, 189, 188, 187}}, {4, 300, 300, {408, 407, 408, 409, 408, 407}},
-      {5, 150, 150, {8, 4, 5, 4, 5, 4}},           {6, 250, 95, {188, 187, 188, 189, 188, 187}},
-      {0, 0, 0, {}},                                {7, 0, 0, {}},
+      {1, 30, 30, {186, 185, 185, 185, 186, 184}},
+      {2, 25, 25, {182, 181, 181, 181, 182, 180}},
+      {3, 100, 95, {188, 187, 188, 189, 188, 187}},
+      {4, 300, 300, {408, 407, 408, 409, 408, 407}},
+      {5, 150, 150, {8, 4, 5, 4, 5, 4}},
+      {6, 250, 95, {188, 187, 188, 189, 188, 187}},
+      {0, 0, 0, {}},
+      {7, 0, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typeBlockMap);
@@ -363,8 +373,9 @@ TEST_F(MapLoadTest, DecorationsComeBeforeTheTemplate303Effects) {
     int32_t slotCount;
     bool clipped;
   };
-  for (const Case c : {Case{60, 20, 2, 20, false}, Case{69, 15, 1, 15, false}, Case{85, 25, 229, 25, false},
-                       Case{68, 60, 242, 15, false}, Case{83, 105, 242, 15, true}, Case{86, 60, 242, 10, true}}) {
+  for (const Case c :
+       {Case{60, 20, 2, 20, false}, Case{69, 15, 1, 15, false}, Case{85, 25, 229, 25, false},
+        Case{68, 60, 242, 15, false}, Case{83, 105, 242, 15, true}, Case{86, 60, 242, 10, true}}) {
     SCOPED_TRACE(c.mapId);
     MapDescription map = SampleMaps::Minimal();
     map.runs = {RunOf(303, 2, 2)};
@@ -423,8 +434,8 @@ TEST_F(MapLoadTest, WithoutAFileThePlayerStandsOnAFallbackFloorAndStepFourIsSent
     Character::GetInstance()->SetXY(1500, c.py);
     screen->mapObjects.push_back(std::make_shared<MapObject>());
     screen->CreateMap();
-    EXPECT_TRUE(Logged(LogLevel::Warning, "[Nuvero-Map] Không tìm thấy dữ liệu arr_map_" + std::to_string(mapId) +
-                                              " trong bộ nhớ đệm"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "[Nuvero-Map] Không tìm thấy dữ liệu arr_map_" +
+                                              std::to_string(mapId) + " trong bộ nhớ đệm"));
     if (c.templateWidth == 0) {
       EXPECT_EQ(screen->maxY, 1000);
     }

@@ -124,7 +124,8 @@ TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
   screen->CreateMap();
   Bytes request;
   Bytes frame;
-  while (connection->TryDequeueOutgoingFrame(frame)) request.insert(request.end(), frame.begin(), frame.end());
+  while (connection->TryDequeueOutgoingFrame(frame))
+    request.insert(request.end(), frame.begin(), frame.end());
   ASSERT_EQ(request, (Bytes{0x91, 0x00, 0x01, 0x04}));
   EXPECT_EQ(screen->platformSegments.size(), 1u);
 
@@ -142,7 +143,8 @@ TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
   EXPECT_EQ(build.payload, Bytes{4});
 
   // The map file stored as the resource-load step stores it replaces the fallback.
-  CacheStore::Write("arr_map_" + std::to_string(script.mapId), Bytes(file.payload.begin() + 3, file.payload.end()));
+  CacheStore::Write("arr_map_" + std::to_string(script.mapId),
+                    Bytes(file.payload.begin() + 3, file.payload.end()));
   screen->CreateMap();
   EXPECT_EQ(screen->maxX, 2000);
   EXPECT_EQ(screen->obstacleMap->blocks->size(), 7u);

@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "../render/RenderTestSupport.h"
 #include "platform/OffscreenRenderer.h"
@@ -106,6 +108,76 @@ TEST_F(ScreenshotTest, AFullScreenPictureIsSampledCorrectly) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// Upright images and filled rectangles take the software renderer's plain copy
+// and fill: the retained picture is, pixel for pixel, that of the same draws
+// issued straight to SDL_Renderer.
+TEST_F(ScreenshotTest, UprightDrawsEqualTheStraightCopy) {
+  constexpr int W = 320, H = 200;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  auto colour = [](int x, int y) {
+    return (static_cast<uint32_t>(x * 9) << 24) | (static_cast<uint32_t>(y * 13) << 16) |
+           (static_cast<uint32_t>((x ^ y) * 5) << 8) | ((x + y) % 3 == 0 ? 0x80u : 0xFFu);
+  };
+  auto img = GameImage::CreateImage(Png(32, 32, colour));
+  ASSERT_NE(img, nullptr);
+
+  OffscreenRenderer retained(W, H);
+  RetainedRenderer::GetInstance().SetTargetSize(W, H);
+  Graphics g;
+  g.BeginFrame({W, H}, {0, 0}, {1, 1});
+  g.Clean();
+  g.ResetClip();
+  for (int i = 0; i < 40; ++i) {
+    g.DrawRegion(img, (i % 2) * 4, (i % 3) * 2, 16, 16, 0, (i * 7) % 76, (i * 13) % 46, 0);
+  }
+  for (int i = 0; i < 20; ++i) {
+    g.SetColor(0x102030 * (i + 1));
+    g.FillRect((i * 11) % 70, (i * 5) % 40, 6, 4);
+  }
+  g.EndFrame();
+  retained.Clear({30, 30, 40, 255});
+  RetainedRenderer::GetInstance().Render(retained.Renderer(), W, H);
+
+  OffscreenRenderer straight(W, H);
+  straight.Clear({30, 30, 40, 255});
+  SDL_Renderer* r = straight.Renderer();
+  std::vector<uint8_t> rgba(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const uint32_t c = colour(x, y);
+      for (int k = 0; k < 4; ++k)
+        rgba[(static_cast<size_t>(y) * 32 + x) * 4 + k] = static_cast<uint8_t>(c >> (24 - 8 * k));
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 32, 32);
+  ASSERT_NE(texture, nullptr);
+  SDL_UpdateTexture(texture, nullptr, rgba.data(), 32 * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (int i = 0; i < 40; ++i) {
+    const SDL_Rect src{(i % 2) * 16, (i % 3) * 8, 16, 16};
+    const SDL_Rect dst{((i * 7) % 76) * 4, ((i * 13) % 46) * 4, 16, 16};
+    SDL_RenderCopy(r, texture, &src, &dst);
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  for (int i = 0; i < 20; ++i) {
+    const int c = 0x102030 * (i + 1);
+    SDL_SetRenderDrawColor(r, static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                           static_cast<uint8_t>(c), 255);
+    const SDL_Rect rect{((i * 11) % 70) * 4, ((i * 5) % 40) * 4, 24, 16};
+    SDL_RenderFillRect(r, &rect);
+  }
+  SDL_RenderFlush(r);
+  SDL_DestroyTexture(texture);
+
+  const auto got = retained.ReadPixels();
+  const auto want = straight.ReadPixels();
+  ASSERT_EQ(got.size(), want.size());
+  size_t off = 0;
+  for (size_t i = 0; i < got.size(); ++i) off += got[i] != want[i] ? 1 : 0;
+  EXPECT_EQ(off, 0u);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ZipBuilder.h"
+#include "testserver/ZipBuilder.h"
 
 using Nuvero::Engine::Platform::ZipArchive;
 using Nuvero::Engine::Platform::ZipError;
-using Nuvero::Tests::ZipBuilder;
+using Nuvero::Tools::ZipBuilder;
 
 namespace {
 

@@ -30,7 +30,8 @@ MapDescription SampleMaps::Village() {
   map.templates.push_back({60, 120, 2, 0, {{{{-10, -40}, {10, -40}, {10, 0}, {-10, 0}, {-10, -40}}}}});
   map.templates.push_back({200, 160, 1, 0, {}});
   map.templates.push_back({80, 30, 3, 12, {}});
-  map.groups.push_back({1, 2, {{0, 300, 400, 0}, {0, 360, 400, 7}}, {{{{280, 350}, {380, 350}, {380, 360}}}}});
+  map.groups.push_back(
+      {1, 2, {{0, 300, 400, 0}, {0, 360, 400, 7}}, {{{{280, 350}, {380, 350}, {380, 360}}}}});
   map.AddWall(900, 300, 960, 400);
   map.AddFloor({{16, 400}, {900, 400}});
   map.AddFloor({{960, 400}, {1984, 400}});

@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
       map = SampleMaps::Village();
     } else if (arg == "--generated" && i + 1 < argc) {
       const int points = std::atoi(argv[++i]);
-      if (points < 1 || points > 100000) usage = true;
-      else map = SampleMaps::Generated(points);
+      if (points < 1 || points > 100000)
+        usage = true;
+      else
+        map = SampleMaps::Generated(points);
     } else if (output.empty() && !arg.starts_with("--")) {
       output = arg;
     } else {

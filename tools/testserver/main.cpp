@@ -1,14 +1,18 @@
 // nuvero-testserver: a local game server that records what a client sends.
 //
-//   nuvero-testserver [--port N] [--script FILE] [--game-data FILE] [--map MAPSCRIPT]
+//   nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE]
+//                     [--map MAPSCRIPT]
 //
 // Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
 // prints every client frame, and answers from the script. Script lines:
 //   connect HEX...          sent to each client when it connects
 //   on CMD[/SUB] HEX...     sent after each client frame with that command
 // Blank lines and lines starting with # are ignored. --game-data writes the game data file of
-// the server's world (the sample world) for the client to load. --map answers a client's request
-// for its map (load step 4) with the map of a map script (maps/*.txt).
+// the server's world (the sample world) for the client to load. --http-port also serves the data
+// site (check texts, "serverlist.txt" naming this server, the game data file, the image packs) on
+// 127.0.0.1 (0: a free port, printed at start).
+// --map answers a client's request for its map (load step 4) with the map of a map script
+// (maps/*.txt).
 
 #include <chrono>
 #include <csignal>
@@ -16,12 +20,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
+#include "testserver/HttpSite.h"
 #include "testserver/MapScript.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -79,6 +85,7 @@ bool LoadScript(const std::string& path, Nuvero::Tools::TestServer& server) {
 
 int main(int argc, char** argv) {
   int port = 0;
+  int httpPort = -1;
   std::string script;
   std::string gameData;
   std::string mapScript;
@@ -86,6 +93,8 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
+    } else if (arg == "--http-port" && i + 1 < argc) {
+      httpPort = std::atoi(argv[++i]);
     } else if (arg == "--script" && i + 1 < argc) {
       script = argv[++i];
     } else if (arg == "--game-data" && i + 1 < argc) {
@@ -93,7 +102,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--map" && i + 1 < argc) {
       mapScript = argv[++i];
     } else {
-      std::cerr << "usage: nuvero-testserver [--port N] [--script FILE] [--game-data FILE] [--map MAPSCRIPT]\n";
+      std::cerr << "usage: nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE] "
+                   "[--map MAPSCRIPT]\n";
       return 2;
     }
   }
@@ -118,10 +128,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::printf("listening on 127.0.0.1:%d\n", server.Port());
+    std::unique_ptr<Nuvero::Tools::HttpSite> site;
+    if (httpPort >= 0) {
+      site = std::make_unique<Nuvero::Tools::HttpSite>(server.Port(), httpPort);
+      std::printf("data site on %s\n", site->BaseUrl().c_str());
+    }
     std::fflush(stdout);
     while (!gStop) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    if (site) site->Stop();
     server.Stop();
   } catch (const std::exception& error) {
     std::cerr << "nuvero-testserver: " << error.what() << "\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Nuvero::Tests {
+namespace Nuvero::Tools {
 
 // Builds a ZIP archive of stored (uncompressed) entries in memory.
 class ZipBuilder {
@@ -85,4 +85,4 @@ class ZipBuilder {
   std::vector<Entry> entries_;
 };
 
-}  // namespace Nuvero::Tests
+}  // namespace Nuvero::Tools

@@ -1,0 +1,30 @@
+#include "app/AppClientFlow.h"
+
+#include "app/AppListener.h"
+#include "data/DataCenter.h"
+#include "render/IconManager.h"
+#include "screens/StoryScreen.h"
+#include "ui/StartupLoadingBar.h"
+
+namespace Nuvero::Game {
+
+AppClientFlow& AppClientFlow::GetInstance() {
+  static AppClientFlow flow;
+  return flow;
+}
+
+void AppClientFlow::Restart() {
+  StartupLoadingBar::isReload = true;
+  IconManager::DisposeAllIcons();
+}
+
+void AppClientFlow::Exit() {
+  AppListener::Exit();
+}
+
+bool AppClientFlow::IsStoryDialogShowing() const {
+  const auto& screen = DataCenter::GetInstance().currentScreen;
+  return screen != nullptr && dynamic_cast<const StoryScreen*>(screen.get()) != nullptr;
+}
+
+}  // namespace Nuvero::Game

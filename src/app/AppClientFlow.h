@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ClientFlow.h"
+
+namespace Nuvero::Game {
+
+// The application's client flow: what lower layers reach through ClientFlow.
+class AppClientFlow : public ClientFlow {
+ public:
+  // The one flow of the process, installed by the root object at load.
+  static AppClientFlow& GetInstance();
+
+  void Restart() override;
+  void Exit() override;
+  bool IsStoryDialogShowing() const override;
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,74 @@
+#include "app/ProcessState.h"
+
+#include "app/AppListener.h"
+#include "app/InputHandler.h"
+#include "app/Main.h"
+#include "app/ScaleGUI.h"
+#include "app/VoiceRecorder.h"
+#include "audio/AudioService.h"
+#include "audio/SoundManager.h"
+#include "automation/AutoPlay.h"
+#include "core/Clipboard.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "core/Utils.h"
+#include "data/DataCenter.h"
+#include "data/GameSettings.h"
+#include "game/GameScreen.h"
+#include "net/Session.h"
+#include "platform/RetainedCanvas.h"
+#include "platform/RetainedRenderer.h"
+#include "render/GameFont.h"
+#include "render/GlyphMetricsTable.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/ResourceUtils.h"
+#include "render/UguiImmediate.h"
+#include "render/UguiMaterials.h"
+#include "render/UguiPanel.h"
+#include "screens/CheckVersionScreen.h"
+#include "ui/StartupLoadingBar.h"
+#include "ui/VirtualKeyboard.h"
+
+namespace Nuvero::Game {
+
+void ProcessState::Reset() {
+  // app: the root object (build flags, client flow, soft keyboard) and what it owns.
+  ::Main::ResetForTests();
+  AppListener::ResetForTests();
+  InputHandler::ResetForTests();
+  ScaleGUI::ResetForTests();
+  VoiceRecorder::ResetForTests();
+  // automation: the cached login background.
+  AutoPlay::iconTool3.reset();
+  // game, screens, ui, net, data.
+  CheckVersionScreen::logoutRequested = false;
+  CheckVersionScreen::reachedCharSelect = false;
+  StartupLoadingBar::isReload = false;
+  ResourceUtils::virtualKeyboard.reset();
+  GameScreen::ResetForTests();
+  Session::ResetForTests();
+  DataCenter::ResetForTests();
+  GameSettings::ResetForTests();
+  // render, audio.
+  IconManager::ResetForTests();
+  UguiImmediate::ResetForTests();
+  UguiPanel::ResetForTests();
+  UguiMaterials::ResetForTests();
+  GameFont::ResetForTests();
+  Graphics::ResetFontsForTests();
+  Graphics::renderingDisabled = false;
+  Graphics::hudZoomPercent.reset();
+  Engine::Rendering::GlyphMetricsTable::ResetForTests();
+  SoundManager::ResetForTests();
+  Engine::Platform::AudioService::ResetForTests();
+  // core, platform.
+  Utils::ResetForTests();
+  Engine::Platform::Clipboard::ResetForTests();
+  Engine::Platform::GamePaths::ResetForTests();
+  Engine::Platform::MainThread::ResetForTests();
+  Engine::Platform::RetainedScene::ResetForTests();
+  Engine::Platform::RetainedRenderer::ResetForTests();
+}
+
+}  // namespace Nuvero::Game

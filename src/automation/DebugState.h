@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Nuvero::Game {
+class MainScreen;
+class TextBox;
+class TouchRegionSet;
+class UiComponent;
+class UiContainer;
+}  // namespace Nuvero::Game
+
+namespace Nuvero::Game::Debugging {
+
+class Json;
+
+// What the debug bridge sees of the client: the snapshot of "/state", the touch
+// targets of the top window that "/click" searches and the text boxes that
+// "/settext" fills. Main thread only (inside bridge jobs); nothing is kept
+// between calls.
+class DebugState {
+ public:
+  // A text this long or longer is not listed.
+  static constexpr size_t MaxTextLength = 160;
+  // Of a text array only the first elements are looked at.
+  static constexpr size_t MaxArrayTexts = 30;
+
+  // One touch target: the point that presses the centre of a region of the top
+  // window or of one of its controls. Set once by its constructor.
+  class Hit {
+   public:
+    Hit(int32_t x, int32_t y, std::string owner, int32_t id, std::u16string text)
+        : X(x), Y(y), Owner(std::move(owner)), Id(id), Text(std::move(text)) {}
+    int32_t X;
+    int32_t Y;
+    std::string Owner;
+    int32_t Id;
+    // The owner's texts joined with " | ".
+    std::u16string Text;
+  };
+
+  // {"screen":"none"} without a current screen.
+  static std::string ToJson();
+  static MainScreen* CurrentScreen();
+  static std::vector<Hit> Hits();
+  static std::optional<Hit> FindByText(const std::u16string& text, int32_t index);
+  static std::optional<Hit> FindById(int32_t id, int32_t index);
+  // The index-th text box among the top window's controls (hidden ones count).
+  static Game::TextBox* TextBox(int32_t index);
+
+  // The texts of a component: a text box's "[input] " entry (stars for a
+  // password box, which lists nothing else), then the text fields of its class
+  // and of each base class, most derived first (DebugStateTexts.cpp).
+  static std::vector<std::u16string> TextsOf(const UiComponent* component);
+  // Appends unless null, empty, too long or already listed.
+  static void AddText(std::vector<std::u16string>& list, const std::u16string& text);
+
+  static void WriteCharacter(Json& json);
+  static void WriteToasts(Json& json);
+  // One notice service: its current text, then its queued texts.
+  static void AddToasts(Json& json, const std::u16string* current, const std::vector<std::u16string>& queue);
+  static void WriteDialog(Json& json, const UiContainer& window, bool active);
+  static void WriteRegions(Json& json, const TouchRegionSet* set, int32_t offsetX, int32_t offsetY);
+  static void WriteTexts(Json& json, const UiComponent& component);
+  // Left out when the value is null or empty.
+  static void PutText(Json& json, const char* name, const std::u16string* value);
+
+  // The dynamic class name without namespaces or enclosing classes; "null"
+  // for none.
+  template <typename T>
+  static std::string SimpleName(const T* object) {
+    return object == nullptr ? std::string("null") : SimpleName(typeid(*object));
+  }
+  static std::string SimpleName(const std::type_info& type);
+
+ private:
+  static void CollectFieldTexts(const UiComponent& component, std::vector<std::u16string>& list);
+};
+
+}  // namespace Nuvero::Game::Debugging

@@ -1,0 +1,74 @@
+// The text fields that the debug snapshot lists for each kind of component.
+#include <algorithm>
+
+#include "automation/DebugState.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/DisconnectDialog.h"
+#include "ui/GuidePopup.h"
+#include "ui/InfoPopup.h"
+#include "ui/MenuPopup.h"
+#include "ui/MessageDialog.h"
+#include "ui/MultiLineTextBox.h"
+#include "ui/NoticeDialog.h"
+#include "ui/RadioButton.h"
+#include "ui/TextBox.h"
+#include "ui/TextPopup.h"
+#include "ui/TooltipPopup.h"
+
+namespace Nuvero::Game::Debugging {
+
+namespace {
+
+using TextList = std::vector<std::u16string>;
+
+void Add(TextList& list, const std::u16string& text) {
+  DebugState::AddText(list, text);
+}
+
+void Add(TextList& list, const std::vector<std::u16string>& texts) {
+  const size_t count = std::min(texts.size(), DebugState::MaxArrayTexts);
+  for (size_t i = 0; i < count; ++i) DebugState::AddText(list, texts[i]);
+}
+
+// The text fields a class declares itself, in declaration order.
+template <typename T, auto... Fields>
+void ListOwn(const UiComponent& component, TextList& list) {
+  if (const auto* object = dynamic_cast<const T*>(&component)) (Add(list, object->*Fields), ...);
+}
+
+using Lister = void (*)(const UiComponent&, TextList&);
+
+// One entry per class with text fields: a class comes before its base classes,
+// so that an object's texts are listed from its own class down to the root.
+// A class joins here with its string and string-list fields. Never list a field
+// that holds a password, a saved password or a key.
+constexpr Lister Classes[] = {
+    &ListOwn<CurseCaptchaDialog, &CurseCaptchaDialog::casterName>,
+    &ListOwn<MessageDialog, &MessageDialog::lines, &MessageDialog::message, &MessageDialog::title>,
+    &ListOwn<DisconnectDialog, &DisconnectDialog::lines, &DisconnectDialog::message,
+             &DisconnectDialog::title>,
+    &ListOwn<NoticeDialog, &NoticeDialog::title, &NoticeDialog::lines>,
+    &ListOwn<CurrencyTextBox, &CurrencyTextBox::formattedAmount>,
+    &ListOwn<MultiLineTextBox, &MultiLineTextBox::wrappedLines>,
+    &ListOwn<TextBox, &TextBox::maskedText, &TextBox::displayText, &TextBox::hint, &TextBox::text,
+             &TextBox::lastText>,
+    &ListOwn<Button, &Button::text>,
+    &ListOwn<CheckBox, &CheckBox::text>,
+    &ListOwn<RadioButton, &RadioButton::text>,
+    &ListOwn<ComboBox, &ComboBox::displayLabels>,
+    &ListOwn<GuidePopup, &GuidePopup::lines>,
+    &ListOwn<InfoPopup, &InfoPopup::lines, &InfoPopup::title>,
+    &ListOwn<MenuPopup, &MenuPopup::labels>,
+    &ListOwn<TextPopup, &TextPopup::lines>,
+    &ListOwn<TooltipPopup, &TooltipPopup::lines>,
+};
+
+}  // namespace
+
+void DebugState::CollectFieldTexts(const UiComponent& component, std::vector<std::u16string>& list) {
+  for (Lister lister : Classes) lister(component, list);
+}
+
+}  // namespace Nuvero::Game::Debugging

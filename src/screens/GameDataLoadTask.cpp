@@ -1,0 +1,111 @@
+#include "screens/GameDataLoadTask.h"
+
+#include <mutex>
+#include <thread>
+
+#include "core/BackgroundThread.h"
+#include "core/MainThread.h"
+#include "core/Utils.h"
+#include "data/CacheStore.h"
+#include "data/DataCenter.h"
+#include "platform/Log.h"
+#include "render/GameFont.h"
+#include "render/IconManager.h"
+
+namespace Nuvero::Game {
+
+using Engine::Platform::Log;
+using Engine::Platform::MainThread;
+
+namespace {
+std::mutex loadsMutex;
+std::vector<std::shared_ptr<Engine::Platform::ThreadHandle>> loads;
+}  // namespace
+
+void GameDataLoadTask::Install() {
+  if (DataCenter::HasGameDataLoader()) return;
+  DataCenter::SetGameDataLoader([] {
+    auto thread =
+        Engine::Platform::BackgroundThread::Start([] { GameDataLoadTask().Run(); }, "Nuvero game data load");
+    std::lock_guard lock(loadsMutex);
+    loads.push_back(std::move(thread));
+  });
+}
+
+bool GameDataLoadTask::WaitForLoads(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    bool alive = false;
+    {
+      std::lock_guard lock(loadsMutex);
+      std::erase_if(loads, [](const auto& thread) { return !thread->IsAlive(); });
+      alive = !loads.empty();
+    }
+    if (!alive) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    MainThread::ExecutePending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void GameDataLoadTask::Run() {
+  try {
+    MainThread::Post([] { GameFont::InitRenderers(); });
+    LoadGameData();
+    MainThread::Post([] { IconManager::DisposeCharIcons(); });
+    auto icons = IconManager::LoadPreloadedClientIconImages(false);
+    MainThread::Post([icons = std::move(icons)] { IconManager::PublishPreloadedClientIcons(icons); });
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+}
+
+bool GameDataLoadTask::ParseOnMainThread(std::vector<uint8_t> gameData) {
+  auto parsed = MainThread::RunAsync<bool>([bytes = std::move(gameData)]() mutable {
+    return DataCenter::GetInstance().ReadArrDataGame(std::move(bytes));
+  });
+  return parsed.get();
+}
+
+bool GameDataLoadTask::LoadGameData() {
+  bool haveFile = false;
+  try {
+    auto cached = CacheStore::Read(GameDataCacheKey);
+    if (cached) {
+      haveFile = true;
+      if (ParseOnMainThread(std::move(*cached))) {
+        MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
+        return true;
+      }
+    }
+    const std::string dataUrl = DataCenter::GetInstance().dataUrl;
+    if (dataUrl.empty()) {
+      // No data site is configured: there is nothing to download or to try again.
+      Log::Warning("[Nuvero-GameData] Không có địa chỉ tải game data (dataUrl).");
+      MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
+      return haveFile;
+    }
+    Log::Info("<color=cyan>[Nuvero-GameData] Đang tải game data từ '" + dataUrl + GameDataRemoteFile +
+              "'...</color>");
+    auto bytes = CacheStore::DownloadWithMoreRetries(dataUrl + GameDataRemoteFile);
+    if (!bytes) bytes = CacheStore::DownloadWithMoreRetries(dataUrl + GameDataRemoteFallback);
+    if (!bytes) {
+      Log::Warning("[Nuvero-GameData] Không thể tải game data từ server web!");
+    } else {
+      haveFile = true;
+      CacheStore::Write(GameDataCacheKey, *bytes);
+      ParseOnMainThread(std::move(*bytes));
+    }
+  } catch (const std::exception& error) {
+    Log::Error(std::string("[Nuvero-GameData] Lỗi nạp game data: ") + error.what());
+  }
+  if (haveFile) {
+    MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
+  } else {
+    // Without any game data the client cannot go on: the player may try again.
+    MainThread::Post([] { DataCenter::ReportGameDataUnavailable(); });
+  }
+  return haveFile;
+}
+
+}  // namespace Nuvero::Game
