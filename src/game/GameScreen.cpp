@@ -88,6 +88,7 @@ void GameScreen::ResetForTests() {
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
+  UiContainer::hideControls = false;
 }
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {

@@ -327,7 +327,7 @@ TEST_F(GameDataFileTest, DamagedSectionsEndTheParseAndKeepWhatCameBefore) {
   cases.push_back({"attack text ending in a comma", SampleWorld::Small()});
   cases.back().world.mobs[0].attackEffects = u"1,";
   cases.push_back({"skill id outside the table", SampleWorld::Small()});
-  cases.back().world.skills[0].id = 1;
+  cases.back().world.skills[0].id = static_cast<int16_t>(cases.back().world.skills.size());
   for (auto& c : cases) {
     DataCenter::ResetForTests();
     EXPECT_FALSE(Data().ReadArrDataGame(GameDataWriter::Write(c.world))) << c.what;

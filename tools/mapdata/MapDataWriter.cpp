@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DataWriter.h"
+#include "gamedata/TableCount.h"
 
 namespace Nuvero::Tools {
 
@@ -13,14 +14,6 @@ using Game::DataWriter;
 
 constexpr size_t UByteMax = 255, SByteMax = 127, ShortMax = 32767, UShortMax = 65535;
 
-int Count(size_t size, size_t limit, const char* what) {
-  if (size > limit) {
-    throw std::invalid_argument(std::string(what) + ": " + std::to_string(size) + " entries, at most " +
-                                std::to_string(limit));
-  }
-  return static_cast<int>(size);
-}
-
 void WritePoint(DataWriter& w, const MapDescription::Point& p) {
   w.WriteShort(p.x);
   w.WriteShort(p.y);
@@ -28,18 +21,18 @@ void WritePoint(DataWriter& w, const MapDescription::Point& p) {
 
 // Template and group polygons count coordinates, two per point.
 void WritePolygonLists(DataWriter& w, const MapDescription::PolygonLists& lists) {
-  w.WriteByte(Count(lists.size(), UByteMax, "polygon lists"));
+  w.WriteByte(TableCount(lists.size(), UByteMax, "polygon lists"));
   for (const auto& list : lists) {
-    w.WriteByte(Count(list.size(), UByteMax, "polygons of a list"));
+    w.WriteByte(TableCount(list.size(), UByteMax, "polygons of a list"));
     for (const auto& polygon : list) {
-      w.WriteByte(2 * Count(polygon.size(), SByteMax / 2, "points of a polygon"));
+      w.WriteByte(2 * TableCount(polygon.size(), SByteMax / 2, "points of a polygon"));
       for (const auto& p : polygon) WritePoint(w, p);
     }
   }
 }
 
 void WriteBlockObjects(DataWriter& w, const MapDescription& map) {
-  w.WriteShort(Count(map.templates.size(), UShortMax, "templates"));
+  w.WriteShort(TableCount(map.templates.size(), UShortMax, "templates"));
   for (const auto& t : map.templates) {
     w.WriteShort(t.width);
     w.WriteShort(t.height);
@@ -47,11 +40,11 @@ void WriteBlockObjects(DataWriter& w, const MapDescription& map) {
     w.WriteShort(t.idEff);
     WritePolygonLists(w, t.polygons);
   }
-  w.WriteShort(Count(map.groups.size(), UShortMax, "groups"));
+  w.WriteShort(TableCount(map.groups.size(), UShortMax, "groups"));
   for (const auto& g : map.groups) {
     w.WriteShort(g.unknownShort1);
     w.WriteShort(g.unknownShort2);
-    w.WriteByte(Count(g.objects.size(), UByteMax, "objects of a group"));
+    w.WriteByte(TableCount(g.objects.size(), UByteMax, "objects of a group"));
     for (const auto& o : g.objects) {
       w.WriteShort(o.templateId);
       w.WriteShort(o.x);
@@ -86,25 +79,25 @@ std::vector<uint8_t> MapDataWriter::Write(const MapDescription& map) {
   w.WriteShort(map.height);
 
   // Obstacles count points, not coordinates.
-  w.WriteByte(Count(map.obstacles.size(), UByteMax, "obstacles"));
+  w.WriteByte(TableCount(map.obstacles.size(), UByteMax, "obstacles"));
   for (const auto& polygon : map.obstacles) {
-    w.WriteByte(Count(polygon.size(), UByteMax, "points of an obstacle"));
+    w.WriteByte(TableCount(polygon.size(), UByteMax, "points of an obstacle"));
     for (const auto& p : polygon) WritePoint(w, p);
   }
 
-  w.WriteShort(Count(map.lines.size(), ShortMax, "lines"));
+  w.WriteShort(TableCount(map.lines.size(), ShortMax, "lines"));
   for (const auto& line : map.lines) {
     w.WriteBoolean(line.isFloorLine);
-    w.WriteShort(Count(line.points.size(), ShortMax, "points of a line"));
+    w.WriteShort(TableCount(line.points.size(), ShortMax, "points of a line"));
     for (const auto& p : line.points) WritePoint(w, p);
   }
 
-  w.WriteShort(Count(map.skipped.size(), ShortMax, "skipped values"));
+  w.WriteShort(TableCount(map.skipped.size(), ShortMax, "skipped values"));
   for (int16_t v : map.skipped) w.WriteShort(v);
 
   size_t objectCount = 0;
   for (const auto& run : map.runs) objectCount += run.entries.size();
-  w.WriteShort(Count(objectCount, ShortMax, "placed objects"));
+  w.WriteShort(TableCount(objectCount, ShortMax, "placed objects"));
   for (const auto& run : map.runs) {
     w.WriteShort(run.templateId);
     w.WriteShort(run.runLength);
