@@ -2,9 +2,7 @@
 
 #include "app/AppListener.h"
 #include "data/DataCenter.h"
-#include "render/IconManager.h"
 #include "screens/StoryScreen.h"
-#include "ui/StartupLoadingBar.h"
 
 namespace Nuvero::Game {
 
@@ -14,8 +12,7 @@ AppClientFlow& AppClientFlow::GetInstance() {
 }
 
 void AppClientFlow::Restart() {
-  StartupLoadingBar::isReload = true;
-  IconManager::DisposeAllIcons();
+  AppListener::GetInstance().Restart();
 }
 
 void AppClientFlow::Exit() {

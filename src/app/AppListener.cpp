@@ -15,10 +15,13 @@
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "render/GameImage.h"
+#include "render/IconManager.h"
 #include "render/ImageTasks.h"
 #include "render/ResourceUtils.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
+#include "ui/StartupLoadingBar.h"
+#include "world/Entity.h"
 
 namespace Nuvero::Game {
 
@@ -46,6 +49,7 @@ AppListener& AppListener::GetInstance() {
 }
 
 void AppListener::ResetForTests() {
+  XYEntity::SetPlayerPositionProvider({});
   Slot().reset();
   instance = nullptr;
   loginBackground.reset();
@@ -79,6 +83,17 @@ void AppListener::Initialize() {
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
   safeAreaInsetX = 0;
+  Entity::InstallPlayerPosition();
+}
+
+void AppListener::Restart() {
+  StartupLoadingBar::isReload = true;
+  IconManager::DisposeAllIcons();
+  for (auto* image : {&loginBackground, &loadingBarFill, &loadingBarFrame}) {
+    if (*image) (*image)->Dispose();
+  }
+  imagesLoaded = false;
+  CreateCanvas();
 }
 
 void AppListener::CreateCanvas() {

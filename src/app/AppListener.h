@@ -38,6 +38,8 @@ class AppListener {
   // Re-creates the canvas's size, fonts and world in place and starts again from
   // the first screen.
   void CreateCanvas();
+  // The soft restart that Utils::RestartClient runs (installed by Initialize).
+  void Restart();
   // Starts the initial image loading on an unnamed thread.
   static void StartLoadImagesThread();
   // Reloads both backgrounds; failures are swallowed.

@@ -4,18 +4,19 @@
 #include <chrono>
 #include <thread>
 
-#include "core/BackgroundThread.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
 #include "app/PausedUpdateTask.h"
 #include "app/ScaleGUI.h"
 #include "audio/SoundManager.h"
-#include "core/Utils.h"
 #include "automation/DebugBridge.h"
+#include "core/BackgroundThread.h"
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
 #include "net/Session.h"
+#include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "ui/TutorialPointer.h"
 #include "world/ParticleShowerEffect.h"
@@ -100,12 +101,14 @@ void Canvas::PaintFrame() {
       graphics->Clean();
       graphics->ResetClip();
       Paint(*graphics);
+      PaintTutorialPointer(*graphics);
     } catch (const std::exception& e) {
       Utils::Println(e);
     }
     graphics->EndFrame();
   }
-  // Idle textures are released here once images exist.
+  // Also destroys, on this thread, what the loader threads released.
+  GameImage::ReleaseIdleTextures();
   Debugging::DebugBridge::AfterRender(this);
 }
 

@@ -55,6 +55,8 @@ class Canvas : public Debugging::DebugCanvas {
 
   virtual void Update() = 0;
   virtual void Paint(Graphics& g) = 0;
+  // Drawn after the screen, within the same guarded paint.
+  virtual void PaintTutorialPointer(Graphics& g) = 0;
   void OnKeyPressed(int32_t keyCode) override = 0;
   virtual void OnKeyTyped(char16_t ch) = 0;
   void OnKeyReleased(int32_t keyCode) override = 0;

@@ -5,15 +5,15 @@
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
-#include "game/MapNameBanner.h"
-#include "game/ToastMessage.h"
-#include "game/TopNotice.h"
-#include "game/WorldChatBanner.h"
 #include "render/GameFont.h"
+#include "render/GameImage.h"
 #include "render/Graphics.h"
+#include "render/IconManager.h"
 #include "render/ResourceUtils.h"
 #include "screens/StoryScreen.h"
 #include "ui/MainScreen.h"
+#include "ui/MenuPopup.h"
+#include "ui/ScreenNotices.h"
 #include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiHud.h"
@@ -104,8 +104,33 @@ void GameCanvas::Paint(Graphics& g) {
   }
 }
 
-void GameCanvas::PaintTutorialPointer(Graphics&) {
-  // The hand icon and the spotlight are drawn once icons exist.
+void GameCanvas::PaintTutorialPointer(Graphics& g) {
+  auto& data = DataCenter::GetInstance();
+  const auto& pointer = data.tutorialPointer;
+  if (!pointer || !pointer->isVisible) return;
+  auto game = GameScreen::GetInstance();
+  if (!game || !game->IsMapReady() || game->isHudHidden) return;
+  if (std::dynamic_pointer_cast<MenuPopup>(game->popup)) return;
+  const int32_t x = pointer->x;
+  const int32_t y = pointer->y;
+  // The hand bobs by one unit every three ticks.
+  const int32_t bob = data.gameTick % 6 > 2 ? 1 : 0;
+  IconManager::DrawClientIcon(g, HandIconId, 0, x + bob, y + bob, 20);
+  const auto& spotlight = TutorialPointer::spotlightImage;
+  if (!pointer->showSpotlight || !spotlight || pointer->taskId > 4) return;
+  const int32_t side = data.zoomLevel() * 50;
+  g.DrawRegionScaled(spotlight, 0, 0, spotlight->width, spotlight->height, 0, x - 25, y - 25, side, side, 0);
+  // Everything but the 50 x 50 square around the pointer is dimmed.
+  const int32_t w = data.widthScreen;
+  const int32_t h = data.heightScreen;
+  g.SetAlpha(60);
+  g.SetColor(0);
+  g.FillRect(0, 0, x - 25, h);
+  g.FillRect(x + 25, 0, w - (x + 25), h);
+  g.FillRect(x - 25, 0, 50, y - 25);
+  g.FillRect(x - 25, y + 25, 50, h - (y + 25));
+  g.SetAlpha(100);
+  g.ClearTint();
 }
 
 int32_t GameCanvas::StepMarquee() {

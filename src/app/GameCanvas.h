@@ -13,12 +13,14 @@ class GameCanvas : public Canvas {
  public:
   static constexpr std::u16string_view MarqueeText = u"Chúc anh em chơi game vui vẻ";
   static_assert(MarqueeText.size() == 28, "the greeting restarts after 28 x 50 units");
+  // The hand of the tutorial pointer.
+  static constexpr int32_t HandIconId = 419;
 
   GameCanvas() = default;
 
   void Update() override;
   void Paint(Graphics& g) override;
-  void PaintTutorialPointer(Graphics& g);
+  void PaintTutorialPointer(Graphics& g) override;
   // The greeting's offset: 2 more per painted frame, back to 0 after 1400 and at
   // each whole minute. Returns the value before any reset.
   int32_t StepMarquee();

@@ -28,6 +28,7 @@
 #include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
+#include "views/UguiLayout.h"
 #include "views/UguiViews.h"
 
 using namespace Nuvero::Game;
@@ -112,6 +113,17 @@ void Main::OnStart() {
   }
   instance = this;
   instanceHost = &host;
+  // The retained views follow the screen geometry.
+  UguiLayout::source = [] {
+    const auto scale = ScaleGUI::ViewScale();
+    return UguiLayout{ScaleGUI::WorldWidth,
+                      ScaleGUI::WorldHeight,
+                      ScaleGUI::ViewOrigin.x,
+                      ScaleGUI::ViewOrigin.y,
+                      scale.x,
+                      scale.y,
+                      ScaleGUI::LayoutVersion};
+  };
   ConfigurePlayer();
   ConfigureCamera();
   GamePaths::Initialize();

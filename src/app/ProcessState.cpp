@@ -17,6 +17,7 @@
 #include "game/GameScreen.h"
 #include "net/Session.h"
 #include "platform/RetainedCanvas.h"
+#include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
 #include "render/GameFont.h"
 #include "render/GlyphMetricsTable.h"
@@ -29,6 +30,11 @@
 #include "screens/CheckVersionScreen.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiLayout.h"
+#include "views/UguiLoadingProgressBarView.h"
+#include "views/UguiPendingElements.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Game {
 
@@ -39,6 +45,12 @@ void ProcessState::Reset() {
   InputHandler::ResetForTests();
   ScaleGUI::ResetForTests();
   VoiceRecorder::ResetForTests();
+  // views: the registry with its pools, the pending queue, the screen geometry.
+  UguiViews::ResetForTests();
+  UguiViewRegistry::ResetForTests();
+  UguiPendingElements::ResetForTests();
+  UguiLayout::source = nullptr;
+  UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.
   AutoPlay::iconTool3.reset();
   // game, screens, ui, net, data.
@@ -67,6 +79,7 @@ void ProcessState::Reset() {
   Engine::Platform::Clipboard::ResetForTests();
   Engine::Platform::GamePaths::ResetForTests();
   Engine::Platform::MainThread::ResetForTests();
+  Engine::Platform::RetainedEventSystem::ResetForTests();
   Engine::Platform::RetainedScene::ResetForTests();
   Engine::Platform::RetainedRenderer::ResetForTests();
 }

@@ -10,8 +10,8 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "game/GameScreen.h"
-#include "game/ToastMessage.h"
 #include "net/GameService.h"
+#include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game {
 

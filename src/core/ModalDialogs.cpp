@@ -116,7 +116,10 @@ const ModalDialogs::TextInputRequest* ModalDialogs::CurrentTextInput() const {
 
 void ModalDialogs::Begin(const std::shared_ptr<DialogRequest>& request) {
   // The platform has no touch-screen keyboard of its own here: phones get the drawn dialog too.
-  if (auto* text = dynamic_cast<TextInputRequest*>(request.get())) editedText_ = text->Text;
+  if (auto* text = dynamic_cast<TextInputRequest*>(request.get())) {
+    editedText_ = text->Text;
+    caret_ = editedText_.size();
+  }
   current_ = request;
 }
 
@@ -147,15 +150,40 @@ void ModalDialogs::HandleTextInputEvent(GuiEvent& event, const TextInputRequest&
       FinishTextInput(&request, nullptr, false);
       return;
     }
-    if (event.keyCode == KeyCode::Backspace) {
-      event.used = true;
-      if (!editedText_.empty()) editedText_.pop_back();
-      return;
+    // Editing at the caret, which the field keeps within the text.
+    caret_ = std::min(caret_, editedText_.size());
+    switch (event.keyCode) {
+      case KeyCode::Backspace:
+        event.used = true;
+        if (caret_ > 0) editedText_.erase(--caret_, 1);
+        return;
+      case KeyCode::Delete:
+        event.used = true;
+        if (caret_ < editedText_.size()) editedText_.erase(caret_, 1);
+        return;
+      case KeyCode::LeftArrow:
+        event.used = true;
+        if (caret_ > 0) --caret_;
+        return;
+      case KeyCode::RightArrow:
+        event.used = true;
+        if (caret_ < editedText_.size()) ++caret_;
+        return;
+      case KeyCode::Home:
+        event.used = true;
+        caret_ = 0;
+        return;
+      case KeyCode::End:
+        event.used = true;
+        caret_ = editedText_.size();
+        return;
+      default:
+        break;
     }
     // The single-line field takes printable characters only.
     if (event.keyCode == 0 && event.character >= 32 && event.character != 127) {
       event.used = true;
-      editedText_.push_back(event.character);
+      editedText_.insert(caret_++, 1, event.character);
     }
     return;
   }
@@ -175,8 +203,9 @@ void ModalDialogs::HandleTextInputEvent(GuiEvent& event, const TextInputRequest&
 void ModalDialogs::ShowCurrent() {
   if (!renderer_) return;
   if (const TextInputRequest* input = CurrentTextInput()) {
-    const float scale =
-        InterfaceScale(TextDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), BuildFlags::IsMobile());
+    const float scale = InterfaceScale(TextDialogWidth + 2 * Padding, host_->ScreenDpi(),
+                                       host_->ScreenWidth(), BuildFlags::IsMobile());
+    shownScale_ = scale;
     renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_),
                              TextUtils::ToUtf8(input->Hint), TextUtils::ToUtf8(TextInputDialog::ConfirmLabel),
                              TextUtils::ToUtf8(TextInputDialog::CancelLabel), scale);
@@ -187,8 +216,9 @@ void ModalDialogs::ShowCurrent() {
     renderer_->Hide();
     return;
   }
-  const float scale =
-      InterfaceScale(MessageDialogWidth + 2 * Padding, 0, host_->ScreenWidth(), BuildFlags::IsMobile());
+  const float scale = InterfaceScale(MessageDialogWidth + 2 * Padding, host_->ScreenDpi(),
+                                     host_->ScreenWidth(), BuildFlags::IsMobile());
+  shownScale_ = scale;
   renderer_->Show(TextUtils::ToUtf8(message->Title), TextUtils::ToUtf8(message->Message),
                   TextUtils::ToUtf8(MessageBox::ConfirmLabel), scale);
 }

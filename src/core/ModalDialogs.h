@@ -78,6 +78,10 @@ class ModalDialogs {
   // The text request now shown, or none, and its field's content.
   const TextInputRequest* CurrentTextInput() const;
   const std::u16string& EditedText() const { return editedText_; }
+  // The scale the dialog on show was last drawn at.
+  float ShownScale() const { return shownScale_; }
+  // Where typing goes in the field: 0 before the first character.
+  size_t Caret() const { return caret_; }
 
  private:
   static void Enqueue(std::shared_ptr<DialogRequest> request);
@@ -89,6 +93,8 @@ class ModalDialogs {
 
   Engine::Platform::Host* host_;
   std::unique_ptr<Engine::Platform::MessageBoxRenderer> renderer_;
+  float shownScale_ = 1;
+  size_t caret_ = 0;
   std::shared_ptr<DialogRequest> current_;
   std::function<void()> pendingCallback_;
   std::u16string editedText_;

@@ -165,11 +165,21 @@ class Utils {
   // Strict: nullopt for any character outside the alphabet or bad padding.
   static std::optional<Bytes> Base64Decode(std::string_view text);
 
+  // Two one-unit frames on the drawing interface g, at its origin: the outer
+  // 0x854119, the inner 0x633600 (any type with SetColor and DrawRect).
+  template <typename G>
+  static void DrawDoubleBorder(G& g, int32_t width, int32_t height) {
+    g.SetColor(0x854119);
+    g.DrawRect(0, 0, width - 1, height - 1);
+    g.SetColor(0x633600);
+    g.DrawRect(1, 1, width - 3, height - 3);
+  }
+
   // ---- Client state -------------------------------------------------------------
+  // Through the installed client flow: the next loading bar is a reload, the icons and the
+  // start-up images are disposed, the loaded flag cleared and the canvas recreated with the first
+  // screen. A failure is logged and the client keeps running.
   static void RestartClient();
-  // Set by the application listener: disposes its start-up images, clears its
-  // loaded flag and recreates the canvas with the first screen.
-  static void SetCanvasRestarter(std::function<void()> restarter);
   static bool IsStoryDialogShowing();
 
   // ---- Saved-text scrambling and resource unlocking --------------------------------

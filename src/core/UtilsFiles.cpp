@@ -35,8 +35,6 @@ std::string Memoised(const std::string& key, Compute compute) {
   return ResolvedFilePaths().emplace(key, std::move(value)).first->second;
 }
 
-std::mutex gRestarterMutex;
-std::function<void()> gCanvasRestarter;
 
 }  // namespace
 
@@ -165,20 +163,9 @@ std::optional<Utils::Bytes> Utils::Base64Decode(std::string_view text) {
   return out;
 }
 
-void Utils::SetCanvasRestarter(std::function<void()> restarter) {
-  std::lock_guard lock(gRestarterMutex);
-  gCanvasRestarter = std::move(restarter);
-}
-
 void Utils::RestartClient() {
   try {
     if (auto* flow = ClientFlow::Installed()) flow->Restart();
-    std::function<void()> restart;
-    {
-      std::lock_guard lock(gRestarterMutex);
-      restart = gCanvasRestarter;
-    }
-    if (restart) restart();
   } catch (const std::exception& error) {
     // The restart screen stays current and the client keeps running.
     Println(error, "Client restart failed");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@ class XYEntity {
 
   // "cx, cy" in decimal (diagnostics).
   std::u16string XySTR() const;
+
+  // The Chebyshev distance in map pixels from this point to the player's own
+  // character, whose position the installed provider gives (the origin while
+  // none is installed).
+  int32_t GetRangeToPlayer() const;
+  // The player's position, installed by the world; an empty function removes it.
+  using PlayerPositionProvider = std::function<XYEntity()>;
+  static void SetPlayerPositionProvider(PlayerPositionProvider provider);
 
   int16_t cx = 0;
   int16_t cy = 0;

@@ -9,8 +9,9 @@ namespace Nuvero::Game::Localization {
 
 // Every interface text of the client: single texts, text lists and the two-level guide list. "#" in a
 // text is a placeholder that callers replace; "c#" followed by a colour word is a colour marker of the
-// rich-text layer. Filled by LoadVN (once at start-up through the static initialiser, and again by
-// whoever needs fresh copies); the values never change between loads.
+// rich-text layer. Filled by LoadVN: during static initialisation (below), so that the table is
+// complete on first use, again at scene start and by whoever needs fresh copies; the values never
+// change between loads.
 class Caption {
  public:
 #define CAPTION_TEXT(name) static inline std::u16string name;
@@ -70,5 +71,9 @@ class Caption {
   static void LoadVNNames();
   static void LoadVNGuides();
 };
+
+// Runs LoadVN once, during the static initialisation of the first translation unit that includes
+// this header, so that no caller ever sees the table empty.
+inline const bool captionsLoadedOnFirstUse = (Caption::LoadVN(), true);
 
 }  // namespace Nuvero::Game::Localization

@@ -54,24 +54,23 @@ bool GameSettings::Save() {
   return CacheStore::TryWrite(kKey, config);
 }
 
-void GameSettings::CheckIndex(int32_t index, const char* operation) const {
-  if (index >= 0 && index < static_cast<int32_t>(config.size())) return;
+bool GameSettings::InBlock(int32_t index, const char* operation) const {
+  if (index >= 0 && index < static_cast<int32_t>(config.size())) return true;
   // Refused without touching the block (it is never recreated for a bad index).
-  const std::string what =
-      std::string("GameSettings.") + operation + ": index " + std::to_string(index) + " outside the block";
-  Log::Warning("[Nuvero-IO] " + what);
-  throw IndexOutOfRangeException(what);
+  Log::Warning(std::string("[Nuvero-IO] GameSettings.") + operation + ": index " + std::to_string(index) +
+               " outside the block");
+  return false;
 }
 
 int8_t GameSettings::ReadByte(int32_t index) {
-  CheckIndex(index, "ReadByte");
+  if (!InBlock(index, "ReadByte")) return 0;
   if (index == 2) return 2;
   if (index == 18) return 0;
   return static_cast<int8_t>(config[static_cast<size_t>(index)]);
 }
 
 bool GameSettings::ReadBoolean(int32_t index) {
-  CheckIndex(index, "ReadBoolean");
+  if (!InBlock(index, "ReadBoolean")) return false;
   if (index == 12) return false;
   return config[static_cast<size_t>(index)] == 1;
 }
@@ -83,13 +82,11 @@ void GameSettings::Store(int32_t index, uint8_t value) {
 }
 
 void GameSettings::WriteBoolean(int32_t index, bool value2) {
-  CheckIndex(index, "WriteBoolean");
-  Store(index, value2 ? 1 : 0);
+  if (InBlock(index, "WriteBoolean")) Store(index, value2 ? 1 : 0);
 }
 
 void GameSettings::WriteByte(int32_t index, int32_t value2) {
-  CheckIndex(index, "WriteByte");
-  Store(index, static_cast<uint8_t>(value2 & 0xFF));
+  if (InBlock(index, "WriteByte")) Store(index, static_cast<uint8_t>(value2 & 0xFF));
 }
 
 }  // namespace Nuvero::Game

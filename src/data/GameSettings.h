@@ -21,8 +21,8 @@ class GameSettings {
   bool Save();
 
   // The byte at `index`; index 2 always reads 2 and index 18 always reads 0.
-  // An index outside the block is refused: logged, nothing changes, and
-  // IndexOutOfRangeException is thrown (for the readers and writers alike).
+  // An index outside the block is refused with one log line: reads answer 0 or
+  // false, writes change nothing. Nothing is thrown.
   int8_t ReadByte(int32_t index);
   // True only when the byte at `index` is 1; index 12 always reads false.
   bool ReadBoolean(int32_t index);
@@ -41,7 +41,7 @@ class GameSettings {
 
  private:
   GameSettings();
-  void CheckIndex(int32_t index, const char* operation) const;
+  bool InBlock(int32_t index, const char* operation) const;
   void Store(int32_t index, uint8_t value);
   static constexpr const char* kKey = "arr_config";
 };

@@ -1,21 +1,23 @@
 #include "net/ServerConnection.h"
 
+#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
 #include "core/BackgroundThread.h"
+#include "core/BigEndianReader.h"
+#include "core/BigEndianWriter.h"
 #include "core/DebugFeed.h"
 #include "core/Errors.h"
+#include "core/GamePaths.h"
+#include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
-#include "core/BigEndianReader.h"
-#include "core/BigEndianWriter.h"
 #include "net/GameService.h"
 #include "net/GameSocket.h"
-#include "core/Message.h"
 #include "net/MessageReceiveTask.h"
 #include "net/Session.h"
 #include "platform/Log.h"
@@ -180,15 +182,26 @@ std::shared_ptr<Message> ClientTypeSendTask::BuildClientInfo() {
                                       data.dataVersion4, data.dataVersion3);
 }
 
+std::string ClientTypeSendTask::HideHomeFolder(const std::string& path, std::string_view home) {
+  while (home.size() > 1 && home.back() == '/') home.remove_suffix(1);
+  if (home.empty() || home == "/" || !path.starts_with(home)) return path;
+  if (path.size() > home.size() && path[home.size()] != '/') return path;  // /home/ann is not /home/anna
+  return "~" + path.substr(home.size());
+}
+
 std::u16string ClientTypeSendTask::DeviceIdentifier() {
-  // This build has no external storage and no Windows-style install folder:
-  // the stored random install id alone identifies the device, and no local
-  // path goes to the server.
+  // The storage folder names the user when it lies in the home folder: the
+  // server is sent "~" in its place.
+  const char* home = std::getenv("HOME");
+  std::u16string id = TextUtils::FromUtf8(
+      HideHomeFolder(Engine::Platform::GamePaths::ExternalStoragePath(), home ? home : ""));
+  if (Engine::Platform::GamePaths::IsMobilePlatform()) return id;
+  id += DesktopInstallFolder;
   std::optional<std::u16string> stored = CacheStore::ReadUTF(DesktopInstallIdKey);
-  if (stored && !stored->empty()) return *stored;
-  std::u16string id = Utils::NextUTF(DesktopInstallIdLength);
-  CacheStore::WriteUTF(DesktopInstallIdKey, std::u16string_view(id));
-  return id;
+  if (stored && !stored->empty()) return id + *stored;
+  std::u16string installId = Utils::NextUTF(DesktopInstallIdLength);
+  CacheStore::WriteUTF(DesktopInstallIdKey, std::u16string_view(installId));
+  return id + installId;
 }
 
 std::optional<std::vector<uint8_t>> ClientTypeSendTask::CreateHandshakeFrame() const {

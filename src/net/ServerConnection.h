@@ -143,6 +143,7 @@ class ClientTypeSendTask {
  public:
   static constexpr const char* DesktopInstallIdKey = "arr_binary";
   static constexpr int DesktopInstallIdLength = 15;
+  static constexpr std::u16string_view DesktopInstallFolder = u"C:\\Nuvero\\";
 
   ClientTypeSendTask(std::shared_ptr<Session> session, std::shared_ptr<ServerConnection> connection)
       : session(std::move(session)), connection(std::move(connection)) {}
@@ -150,7 +151,11 @@ class ClientTypeSendTask {
 
   std::shared_ptr<Message> BuildHandshake() const;
   static std::shared_ptr<Message> BuildClientInfo();
+  // The storage folder path (the home folder written "~"); the desktop build
+  // adds the install folder and the install id stored under "arr_binary".
   static std::u16string DeviceIdentifier();
+  // The path with a leading home folder replaced by "~".
+  static std::string HideHomeFolder(const std::string& path, std::string_view home);
   std::optional<std::vector<uint8_t>> CreateHandshakeFrame() const;
   static std::optional<std::vector<uint8_t>> CreateClientInfoFrame();
 

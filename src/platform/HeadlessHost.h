@@ -47,6 +47,9 @@ class HeadlessHost : public Host {
   void SetPaused(bool paused) { ReportPause(paused); }
 
   int32_t ScreenWidth() const override { return width_; }
+  float ScreenDpi() const override { return dpi_; }
+  // The density the host reports (0: unknown, the default).
+  void SetScreenDpi(float dpi) { dpi_ = dpi; }
   int32_t ScreenHeight() const override { return height_; }
   void SetWindowSize(int32_t width, int32_t height, bool windowed) override;
   bool IsMouseButtonHeld(int32_t button) const override;
@@ -64,6 +67,7 @@ class HeadlessHost : public Host {
   void Present() override;
 
  private:
+  float dpi_ = 0;
   void CreateTarget();
   void DestroyTarget();
   void SetPointerTopLeft(Vector2 position);

@@ -1,5 +1,7 @@
 #include "platform/Host.h"
 
+#include "platform/RetainedBehaviour.h"
+#include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
 
 #include <SDL.h>
@@ -71,6 +73,8 @@ void Host::RunFrame(double deltaSeconds) {
   }
   ++frames_;
   root_->OnFrame();
+  // The late per-frame phase: the retained elements apply their changes.
+  RetainedBehaviour::RunLatePhase();
 
   std::deque<GuiEvent> events;
   events.swap(events_);
@@ -80,6 +84,7 @@ void Host::RunFrame(double deltaSeconds) {
         event.type == GuiEventType::MouseMove || event.type == GuiEventType::MouseDrag) {
       pointer_ =
           Vector2{event.mousePosition.x, static_cast<float>(ScreenHeight() - 1) - event.mousePosition.y};
+      RetainedEventSystem::SetPointer(event.mousePosition);
     }
     root_->OnGuiEvent(event);
   }
@@ -123,6 +128,12 @@ bool Host::ReadScreen(int32_t& width, int32_t& height, std::vector<uint8_t>& rgb
   width = w;
   height = h;
   return true;
+}
+
+void Host::SetPointer(Vector2 bottomLeftOrigin) {
+  pointer_ = bottomLeftOrigin;
+  RetainedEventSystem::SetPointer(
+      {bottomLeftOrigin.x, static_cast<float>(ScreenHeight() - 1) - bottomLeftOrigin.y});
 }
 
 void Host::ReportFocus(bool hasFocus) {

@@ -61,6 +61,8 @@ class Host {
   // Screen (render target) size in pixels.
   virtual int32_t ScreenWidth() const = 0;
   virtual int32_t ScreenHeight() const = 0;
+  // The screen's pixel density in dots per inch; 0 when the platform does not report it.
+  virtual float ScreenDpi() const { return 0; }
   // Resizes the window (a headless host resizes its surface).
   virtual void SetWindowSize(int32_t width, int32_t height, bool windowed) = 0;
   // Pointer position in screen pixels with the origin at the bottom left.
@@ -113,7 +115,7 @@ class Host {
   void ReportPause(bool paused);
   // Delivers quit and destruction once.
   void EndRoot();
-  void SetPointer(Vector2 bottomLeftOrigin) { pointer_ = bottomLeftOrigin; }
+  void SetPointer(Vector2 bottomLeftOrigin);
   bool Paused() const { return paused_; }
   RootObject* Root() const { return root_; }
 

@@ -75,16 +75,18 @@ RetainedCanvas* RetainedScene::CreateCanvas(std::string name, RetainedCamera* ca
   return canvases_.back().get();
 }
 
-std::vector<RetainedCanvas*> RetainedScene::CanvasesOf(const RetainedCamera* camera) const {
-  std::vector<RetainedCanvas*> result;
+const std::vector<RetainedCanvas*>& RetainedScene::CanvasesOf(const RetainedCamera* camera) const {
+  // Filled in place, sorted by insertion (stable, and without the temporary
+  // buffer of a library sort): the renderer asks every frame.
+  auto& result = canvasesOf_;
+  result.clear();
   for (const auto& canvas : canvases_) {
-    if (canvas->Camera() == camera && canvas->Enabled()) {
-      result.push_back(canvas.get());
-    }
+    if (canvas->Camera() != camera || !canvas->Enabled()) continue;
+    RetainedCanvas* c = canvas.get();
+    auto at = result.end();
+    while (at != result.begin() && (*(at - 1))->SortingOrder() > c->SortingOrder()) --at;
+    result.insert(at, c);
   }
-  std::stable_sort(result.begin(), result.end(), [](const RetainedCanvas* a, const RetainedCanvas* b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
   return result;
 }
 

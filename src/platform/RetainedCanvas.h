@@ -50,6 +50,9 @@ class RetainedCanvas {
   // Canvas units to pixels for a target of the given size.
   float ScaleFactorFor(int width, int height) const;
   float planeDistance = 10;
+  // Interactive elements of this canvas can be hit by the pointer (the event
+  // system ignores canvases without it).
+  bool pointerRaycaster = false;
 
  private:
   std::shared_ptr<RetainedNode> root_;
@@ -71,7 +74,10 @@ class RetainedScene {
   RetainedCamera* CreateCamera(std::string name);
   RetainedCanvas* CreateCanvas(std::string name, RetainedCamera* camera, int32_t sortingOrder);
   // The enabled canvases of a camera in sorting order (creation order for ties).
-  std::vector<RetainedCanvas*> CanvasesOf(const RetainedCamera* camera) const;
+  // The list is reused by the next call: read it before asking again.
+  const std::vector<RetainedCanvas*>& CanvasesOf(const RetainedCamera* camera) const;
+  // Every canvas in creation order.
+  const std::vector<std::unique_ptr<RetainedCanvas>>& AllCanvases() const { return canvases_; }
 
   // Rebuilds every dirty graphic of the camera's enabled canvases.
   void UpdateCanvases(const RetainedCamera* camera);
@@ -84,6 +90,7 @@ class RetainedScene {
   std::vector<std::unique_ptr<RetainedCamera>> cameras_;
   std::vector<std::unique_ptr<RetainedCanvas>> canvases_;
   std::vector<std::function<void()>> fontRebuilt_;
+  mutable std::vector<RetainedCanvas*> canvasesOf_;
 };
 
 }  // namespace Nuvero::Engine::Platform

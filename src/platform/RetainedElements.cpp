@@ -22,6 +22,11 @@ void RetainedGraphic::SetColor(const Color& color) {
   verticesDirty_ = true;
 }
 
+void RetainedGraphic::SetEnabled(bool enabled) {
+  RetainedNode::CountWrite();
+  enabled_ = enabled;
+}
+
 void RetainedGraphic::SetMaterial(std::shared_ptr<RetainedMaterial> material) {
   RetainedNode::CountWrite();
   material_ = std::move(material);

@@ -71,6 +71,9 @@ class RetainedGraphic {
   const std::shared_ptr<RetainedMaterial>& Material() const { return material_; }
   void SetMaterial(std::shared_ptr<RetainedMaterial> material);
   bool RaycastTarget() const { return raycastTarget_; }
+  // A disabled graphic draws nothing and takes no hits; its node stays active.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
   // The texture the mesh samples; none draws the vertex colours alone.
@@ -95,6 +98,7 @@ class RetainedGraphic {
   Color color_{1, 1, 1, 1};
   std::shared_ptr<RetainedMaterial> material_;
   bool raycastTarget_ = true;
+  bool enabled_ = true;
   bool verticesDirty_ = true;
   RetainedNode* node_ = nullptr;
   RetainedMeshData mesh_;

@@ -17,6 +17,29 @@ void RetainedNode::SetActive(bool active) {
   active_ = active;
 }
 
+bool RetainedNode::ActiveInHierarchy() const {
+  for (const RetainedNode* n = this; n != nullptr; n = n->parent_) {
+    if (!n->active_) return false;
+  }
+  return true;
+}
+
+void RetainedNode::DestroyChild(RetainedNode* child) {
+  if (child == nullptr) return;
+  CountWrite();
+  std::erase_if(children_, [child](const std::shared_ptr<RetainedNode>& c) {
+    if (c.get() != child) return false;
+    c->parent_ = nullptr;
+    return true;
+  });
+}
+
+void RetainedNode::AddBehaviour(std::unique_ptr<RetainedBehaviour> behaviour) {
+  if (!behaviour) return;
+  behaviour->node_ = this;
+  behaviours_.push_back(std::move(behaviour));
+}
+
 void RetainedNode::SetAnchors(Vector2 min, Vector2 max) {
   CountWrite();
   anchorMin_ = min;

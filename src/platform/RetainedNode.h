@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RetainedBehaviour.h"
 #include "platform/RetainedElements.h"
 #include "platform/RetainedTypes.h"
 
@@ -26,6 +27,11 @@ class RetainedNode {
 
   bool ActiveSelf() const { return active_; }
   void SetActive(bool active);
+  // Active itself and every ancestor active.
+  bool ActiveInHierarchy() const;
+  // Removes a child with its whole subtree (their graphics and behaviours die
+  // with them once nothing else holds the nodes).
+  void DestroyChild(RetainedNode* child);
   int32_t Layer() const { return layer_; }
   void SetLayer(int32_t layer) { layer_ = layer; }
 
@@ -65,6 +71,21 @@ class RetainedNode {
   }
   void AddEffect(std::unique_ptr<RetainedMeshEffect> effect);
   const std::vector<std::unique_ptr<RetainedMeshEffect>>& Effects() const { return effects_; }
+  template <typename T>
+  T* AddBehaviour() {
+    auto behaviour = std::make_unique<T>();
+    T* raw = behaviour.get();
+    AddBehaviour(std::move(behaviour));
+    return raw;
+  }
+  void AddBehaviour(std::unique_ptr<RetainedBehaviour> behaviour);
+  template <typename T>
+  T* GetBehaviour() const {
+    for (const auto& b : behaviours_) {
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    }
+    return nullptr;
+  }
 
   // The node's rectangle in its own space given the parent's rectangle size.
   RectF LocalRect(Vector2 parentSize) const;
@@ -92,6 +113,7 @@ class RetainedNode {
   bool clipMask_ = false;
   std::unique_ptr<RetainedGraphic> graphic_;
   std::vector<std::unique_ptr<RetainedMeshEffect>> effects_;
+  std::vector<std::unique_ptr<RetainedBehaviour>> behaviours_;
   inline static uint64_t writes_ = 0;
 };
 

@@ -357,7 +357,8 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   }
 
   RetainedGraphic* graphic = node.Graphic();
-  if (graphic != nullptr && (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
+  if (graphic != nullptr && graphic->Enabled() &&
+      (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
     if (auto* image = dynamic_cast<RetainedImage*>(graphic); image != nullptr && node.Effects().empty()) {
       const auto& sprite = image->Sprite();
       const std::shared_ptr<PlatformTexture> texture = sprite != nullptr ? sprite->Texture() : nullptr;

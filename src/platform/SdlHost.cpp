@@ -110,6 +110,13 @@ std::shared_ptr<AudioDevice> SdlHost::AudioOutput() {
   return audio_;
 }
 
+float SdlHost::ScreenDpi() const {
+  float diagonal = 0;
+  const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &diagonal, nullptr, nullptr) != 0) return 0;
+  return diagonal;
+}
+
 int32_t SdlHost::ScreenWidth() const {
   int w = 0, h = 0;
   if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);

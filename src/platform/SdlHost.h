@@ -30,6 +30,7 @@ class SdlHost : public Host {
   bool Run(RootObject& root, int64_t maxTicks = 0, const std::string& screenshot = "");
 
   int32_t ScreenWidth() const override;
+  float ScreenDpi() const override;
   int32_t ScreenHeight() const override;
   void SetWindowSize(int32_t width, int32_t height, bool windowed) override;
   bool IsMouseButtonHeld(int32_t button) const override;

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "app/AppListener.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
 #include "core/DecimalParser.h"
@@ -38,9 +38,9 @@ int32_t PublishedVersion(const std::u16string& line) {
   const auto fields = TextExtensions::SplitWithoutTrailingEmpty(line, u";");
   size_t index = 0;
   if (fields.size() > 1) {
-    if (Main::IsIOS()) {
+    if (BuildFlags::IsIOS()) {
       index = 1;
-    } else if (Main::IsPC()) {
+    } else if (BuildFlags::IsPC()) {
       index = 2;
     }
   }
@@ -65,8 +65,8 @@ std::u16string CheckVersionScreen::BuiltInCheckText(int32_t version) {
 
 std::string CheckVersionScreen::PlatformCheckUrl() {
   const auto& data = DataCenter::GetInstance();
-  if (Main::IsAndroid()) return data.checkAndroidUrl;
-  if (Main::IsIOS()) return data.checkIosUrl;
+  if (BuildFlags::IsAndroid()) return data.checkAndroidUrl;
+  if (BuildFlags::IsIOS()) return data.checkIosUrl;
   return data.checkPcUrl;
 }
 
@@ -128,7 +128,7 @@ void CheckVersionScreen::ReadPackLines(const std::vector<std::u16string>& lines,
   auto& data = DataCenter::GetInstance();
   downloads.clear();
   totalDownloadSize = 0;
-  const bool iosReview = Main::IsIOS() && DataCenter::isReviewMode;
+  const bool iosReview = BuildFlags::IsIOS() && DataCenter::isReviewMode;
   for (size_t i = 1; i < lines.size(); ++i) {
     try {
       const auto fields = TextExtensions::SplitWithoutTrailingEmpty(lines[i], u";");
@@ -157,7 +157,7 @@ void CheckVersionScreen::ReadPackLines(const std::vector<std::u16string>& lines,
     }
   }
   for (const auto& request : downloads) {
-    if (request->IsArrDataGame() && !Main::IsIOS() && publishedVersion < data.VER2) {
+    if (request->IsArrDataGame() && !BuildFlags::IsIOS() && publishedVersion < data.VER2) {
       totalDownloadSize += request->remoteSize;
       data.isGameDataLoaded = false;
       continue;
@@ -245,7 +245,7 @@ bool CheckVersionScreen::HasLoadingBar() const {
 }
 
 bool CheckVersionScreen::ShowsDownloadSize() const {
-  return !Main::IsIOS() || (HasLoadingBar() && !DataCenter::isReviewMode);
+  return !BuildFlags::IsIOS() || (HasLoadingBar() && !DataCenter::isReviewMode);
 }
 
 std::u16string CheckVersionScreen::DownloadSizeText() const {
@@ -263,7 +263,7 @@ void CheckVersionScreen::Paint(Graphics& g) {
   PaintCover(g, backgroundImage);
   const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
   const int32_t white = static_cast<int32_t>(0xFFFFFFFFu);
-  if (Main::IsIOS()) {
+  if (BuildFlags::IsIOS()) {
     GameFont::DrawPlainString(g, VersionText(), data.widthScreen - inset - 8, 8, Graphics::AlignRight, white);
     if (HasLoadingBar()) {
       if (!DataCenter::isReviewMode) GameFont::DrawPlainString(g, DownloadSizeText(), inset + 8, 8, 0, white);

@@ -81,7 +81,7 @@ bool GameDataLoadTask::LoadGameData() {
     const std::string dataUrl = DataCenter::GetInstance().dataUrl;
     if (dataUrl.empty()) {
       // No data site is configured: there is nothing to download or to try again.
-      Log::Warning("[Nuvero-GameData] Không có địa chỉ tải game data (dataUrl).");
+      Log::Info("[Nuvero-GameData] Không có địa chỉ tải game data (dataUrl).");
       MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
       return haveFile;
     }

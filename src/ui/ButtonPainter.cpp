@@ -1,6 +1,7 @@
 // The look of a button by style. Every style without a rule of its own is the
 // client icon with that id, so new icon buttons need no code here.
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
@@ -38,15 +39,6 @@ GameScreen* HudScreen() {
 bool HudHidden() {
   const GameScreen* screen = HudScreen();
   return screen != nullptr && screen->isHudHidden;
-}
-
-// Two one-unit frames, the outer dark, the inner light: the face drawn while
-// the button image is not loaded yet.
-void DrawDoubleBorder(Graphics& g, int32_t w, int32_t h) {
-  g.SetColor(0x3A1C02);
-  g.DrawRect(0, 0, w - 1, h - 1);
-  g.SetColor(0xB8742A);
-  g.DrawRect(1, 1, w - 3, h - 3);
 }
 
 // The currency of a price button and where its icon sits.
@@ -88,7 +80,7 @@ void Button::Paint(Graphics& g) {
       if (!IconManager::IsUsableIcon(IconManager::GetClientIcon(FaceIcon))) {
         g.SetColor(0x753806);
         g.FillRect(0, 0, width, height);
-        DrawDoubleBorder(g, width, height);
+        Utils::DrawDoubleBorder(g, width, height);
       }
       if (pressed) g.BeginDarken(30);
       PaintStyle(g, pressed);

@@ -37,7 +37,11 @@ void LoadingDialog::Paint(Graphics& g) {
     g.SetAlpha(100);
   } else {
     g.SetAlpha(100);
+    // Turned about its own centre, which stays at the screen centre.
+    const bool saved = g.rotateAroundCenter;
+    g.rotateAroundCenter = true;
     IconManager::DrawClientIcon(g, SpinnerIcon, spinAngle, data.widthScreen / 2, data.heightScreen / 2, 3);
+    g.rotateAroundCenter = saved;
   }
 }
 

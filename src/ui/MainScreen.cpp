@@ -4,6 +4,7 @@
 
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "render/GameFont.h"
 #include "ui/Button.h"
 #include "ui/DialogActionId.h"
 #include "ui/Joystick.h"
@@ -11,6 +12,7 @@
 #include "ui/LoadingDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OptionList.h"
+#include "ui/ScreenNotices.h"
 #include "ui/StandardActionId.h"
 #include "ui/UiWindow.h"
 
@@ -229,6 +231,25 @@ void MainScreen::ShowLoading() {
 
 void MainScreen::HideLoading() {
   if (dynamic_cast<LoadingDialog*>(topWindow) != nullptr) CloseWindow(topWindow);
+}
+
+void MainScreen::ShowMessage(const std::u16string& text, int32_t color) {
+  HideLoading();
+  ToastMessage::GetInstance().AddMessage(text, GameFont::regular, color);
+}
+
+void MainScreen::ShowTopNotice(const std::u16string& text, int32_t) {
+  HideLoading();
+  TopNotice::GetInstance().AddMessage(text, GameFont::seagull, NoticeYellow);
+}
+
+void MainScreen::ShowMapNameBanner(const std::u16string& text, int32_t) {
+  HideLoading();
+  MapNameBanner::GetInstance().AddMessage(text, GameFont::regular, NoticeYellow);
+}
+
+void MainScreen::ShowWorldChat(const std::u16string& text, int32_t) {
+  WorldChatBanner::GetInstance().AddMessage(text, GameFont::regular, WorldChatGreen);
 }
 
 }  // namespace Nuvero::Game

@@ -72,11 +72,15 @@ class MainScreen : public UiContainer {
   // Images to release; filled by the resource image loaders.
   static std::vector<std::shared_ptr<GameImage>> imagesToDispose;
 
-  // Shows the text as a toast in the colour (ARGB).
-  virtual void ShowMessage(const std::u16string& text, int32_t color) {
-    (void)text;
-    (void)color;
-  }
+  // The screen notices. All but the world chat first close a loading dialog on
+  // top. The toast takes the colour (ARGB); the others have their own colour and
+  // leave the argument unread.
+  virtual void ShowMessage(const std::u16string& text, int32_t color);
+  void ShowTopNotice(const std::u16string& text, int32_t color);
+  void ShowMapNameBanner(const std::u16string& text, int32_t color);
+  static void ShowWorldChat(const std::u16string& text, int32_t color);
+  static constexpr int32_t NoticeYellow = static_cast<int32_t>(0xFFFFF600u);
+  static constexpr int32_t WorldChatGreen = static_cast<int32_t>(0xFF88CC22u);
 
  private:
   std::shared_ptr<MessageDialog> OpenConfirm(const std::u16string& message, int32_t yesActionId,

@@ -34,9 +34,6 @@ class MenuPopup : public Popup {
   std::vector<std::u16string> labels;
   std::vector<std::vector<std::u16string>> subLabels;
   bool isNarrow = false;
-  // The open sub-menu's top-level row (-1 at the top level), then the pick
-  // in the sub-menu. Kept here until the option list carries it.
-  int32_t subIndex = -1;
   // The action id the last region click carried, as the parent heard it.
   int32_t lastActionId = 0;
 };

@@ -249,12 +249,14 @@ void MultiLineTextBox::OnClick(const TouchRegion& region, int32_t x, int32_t) {
 
 void MultiLineTextBox::Paint(Graphics& g) {
   if (isHidden) return;
-  g.FillSolid(hasFocus ? static_cast<int32_t>(0xFFD0D9DEu) : static_cast<int32_t>(0xFF3A2A1Cu), 0, 0, width,
-              height);
+  if (hasFocus) g.SetTint(static_cast<int32_t>(0xFFD0D9DEu));
+  PaintFrame(g, 0, 0, width, height, -14, 84, 5, 1, 1);
+  if (hasFocus) g.ClearTint();
   BeginScrollView(g, *textView);
   const bool showHint = text.empty() && !hasFocus;
   if (!text.empty() || showHint) {
     for (int32_t i = 0; i < static_cast<int32_t>(wrappedLines.size()); ++i) {
+      // In view, with one line of margin either side.
       if (!textView->IsItemVisible(i)) continue;
       GameFont::DrawString(GameFont::regular, g, wrappedLines[static_cast<size_t>(i)], 6,
                            lineHeight * i + lineHeight / 2 - 1, 0,

@@ -266,6 +266,9 @@ void MenuPopup::OnClick(const TouchRegion& region, int32_t, int32_t) {
   auto valueAt = [this](int32_t i) {
     return i >= 0 && i < static_cast<int32_t>(options->values.size()) ? options->values[i] : 0;
   };
+  // The open sub-menu's top-level row (-1 at the top level), then the pick in
+  // the sub-menu, where the parent reads it.
+  int32_t& subIndex = options->subIndex;
   if (subIndex == -1) {
     if (s < static_cast<int32_t>(subLabels.size()) && !subLabels[s].empty()) {
       subIndex = s;
@@ -308,6 +311,7 @@ void TextPopup::Paint(Graphics& g) {
   EndScrollView(g);
   PaintButtons(g, buttons, originX, originY);
   TranslateTo(g, originX, originY);
+  textView->PaintScrollBar(g, -21, -5);
 }
 
 void TextPopup::Update() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/RadioButton.h"
+#include "ui/TabbedWindow.h"
 #include "ui/TextBox.h"
 #include "ui/UiContainer.h"
 
@@ -138,8 +140,7 @@ void TabBar::Paint(Graphics& g) {
     ResourceUtils::DrawClientIconStrip(g, 24, 0, t * tabs->selectedIndex + 2, 2, t, 20, 0, 0);
     ResourceUtils::DrawClientIconStrip(g, 60, 0, 2, 2, width - 4, 20, 0, 0);
   }
-  g.SetColor(0x3A2410);
-  g.DrawRect(0, 0, width, height);
+  Utils::DrawDoubleBorder(g, width, height);
   const bool intro = introAnimator->isRunning;
   if (!intro && fits) {
     g.Translate(tabStrip->cx, tabStrip->cy);
@@ -244,8 +245,7 @@ void VerticalTabBar::Paint(Graphics& g, int32_t panelImageId) {
   const bool fits = height - 20 >= s * n;
   g.Translate(-g.translateX, -g.translateY);
   g.Translate(owner->cx + cx, owner->cy + cy);
-  g.FillSolid(static_cast<int32_t>(0xFF3A2A1Cu), width + 1, 6, ownerWidth - width - 8, height - 12);
-  (void)panelImageId;
+  PaintFrame(g, width + 1, 6, ownerWidth - width - 8, height - 12, panelImageId, 55, 56);
   const bool clipped = introAnimator->isRunning || !fits;
   if (clipped) {
     tabStrip->BeginPaint(g, owner->cx + cx, owner->cy + cy, tabStrip->width + 6, tabStrip->height);
@@ -268,7 +268,7 @@ void VerticalTabBar::Paint(Graphics& g, int32_t panelImageId) {
       lineY += 10;
     }
     if (tabBadges[static_cast<size_t>(i)])
-      IconManager::DrawClientIcon(g, 713, 0, slotX + width - 28, s * i + 3, 0);
+      IconManager::DrawClientIcon(g, TabbedWindow::BadgeIconId, 0, slotX + width - 28, s * i + 3, 0);
   }
   if (clipped) {
     g.Translate(-g.translateX, -g.translateY);

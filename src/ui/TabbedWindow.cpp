@@ -5,7 +5,10 @@
 #include "data/DataCenter.h"
 #include "features/ClanWindow.h"
 #include "game/GameScreen.h"
+#include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/ResourceUtils.h"
 #include "ui/ScrollView.h"
 #include "ui/StandardActionId.h"
 
@@ -60,17 +63,20 @@ void TabbedWindow::Paint(Graphics& g) {
     const bool selected = static_cast<int32_t>(i) == tabs->selectedIndex;
     PaintTabHeader(g, size * static_cast<int32_t>(i), size, selected ? 78 : 76, tabs->labels[i],
                    static_cast<int32_t>(i) == tabStrip->pressedIndex);
+    if (i < tabBadges.size() && tabBadges[i]) {
+      IconManager::DrawClientIcon(g, BadgeIconId, 0, size * (static_cast<int32_t>(i) + 1) - tabSpacing - 4, 2,
+                                  0);
+    }
   }
   EndScrollView(g);
 }
 
 void TabbedWindow::PaintTabHeader(Graphics& g, int32_t x, int32_t w, int32_t imageId,
                                   const std::u16string& label, bool pressed) {
-  // The tab icons and the label font come with the icons and the fonts; until
-  // then a plain face in the tab's place.
-  g.SetColor(imageId == 78 ? 0xD8A848 : 0x8C6A34);
-  g.FillRect(x, 3, w - tabSpacing, 19);
-  SizedEntity::PaintTitleText(g, label, x + (w - tabSpacing) / 2 + (pressed ? 1 : 0), pressed ? 12 : 11);
+  ResourceUtils::DrawClientIconStretched(g, imageId, 0, x, 3, w - tabSpacing, 19);
+  GameFont::DrawStringCentered(Graphics::GetSeagullFontScaled(23), g, label,
+                               x + (w - tabSpacing) / 2 + (pressed ? 1 : 0), pressed ? 12 : 11, 2,
+                               static_cast<int32_t>(0xFFFFF600u), 0);
 }
 
 void TabbedWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {

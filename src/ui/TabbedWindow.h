@@ -35,6 +35,8 @@ class TabbedWindow : public FeatureWindow {
   std::shared_ptr<OptionList> tabs;
   std::shared_ptr<ScrollView> tabStrip;
   std::vector<std::vector<std::shared_ptr<UiControl>>> tabControls;
+  // The pulsing badge of a tab that has news.
+  static constexpr int32_t BadgeIconId = 713;
   int32_t tabSpacing = 10;
   std::vector<bool> tabBadges;
   std::vector<bool> hiddenTabs;

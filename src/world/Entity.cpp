@@ -8,6 +8,13 @@
 
 namespace Nuvero::Game {
 
+void Entity::InstallPlayerPosition() {
+  XYEntity::SetPlayerPositionProvider([] {
+    const auto& me = Character::GetInstance();
+    return me ? XYEntity(me->cx, me->cy) : XYEntity();
+  });
+}
+
 const EntityDistanceComparator Entity::distanceComparator{};
 const DrawOrderComparator Entity::drawOrderComparator{};
 

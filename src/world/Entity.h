@@ -25,6 +25,10 @@ class Entity : public SizedEntity {
   static constexpr int8_t StatusMoving = 2;
   static constexpr int8_t StatusAttacking = 3;
   static constexpr int8_t StatusDead = 4;
+
+  // Makes the player's own character the position that XYEntity::GetRangeToPlayer
+  // measures from (at start-up).
+  static void InstallPlayerPosition();
   static constexpr int8_t StatusDying = 5;
   static constexpr int8_t StatusHidden = 6;
   static constexpr int8_t StatusAirborne = 7;

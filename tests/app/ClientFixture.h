@@ -13,9 +13,9 @@
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
-#include "core/MainThread.h"
 #include "app/ScaleGUI.h"
 #include "audio/SoundManager.h"
+#include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
@@ -24,6 +24,8 @@
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "support/TempDataFolder.h"
+#include "ui/ScreenNotices.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 
@@ -97,6 +99,12 @@ inline void ResetClientState() {
   Game::ScaleGUI::ResetForTests();
   Game::SoundManager::ResetForTests();
   Game::GameSettings::ResetForTests();
+  Game::ToastMessage::GetInstance().Clear();
+  Game::ToastMessage::GetInstance().clearRequested = false;
+  Game::TopNotice::GetInstance().Clear();
+  Game::MapNameBanner::GetInstance().Clear();
+  Game::WorldChatBanner::GetInstance().Clear();
+  Game::UguiViews::ResetForTests();
 }
 
 // The whole client on a headless screen of the given size.

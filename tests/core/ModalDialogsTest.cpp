@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BackgroundThread.h"
 #include "app/ClientFixture.h"
+#include "core/BackgroundThread.h"
 #include "core/ModalDialogs.h"
 #include "platform/KeyCode.h"
 
@@ -78,6 +78,26 @@ TEST_F(ModalDialogsTest, TheTextDialogEditsItsFieldAndAnswersInputOrCancel) {
   EXPECT_FALSE(ModalDialogs::IsOpen());
 }
 
+TEST_F(ModalDialogsTest, TheTextFieldEditsAtItsCaret) {
+  Game::TextInputDialog::Show(u"Tên", u"bd", u"", nullptr, nullptr);
+  dialogs.Update();
+  ASSERT_NE(dialogs.CurrentTextInput(), nullptr);
+  EXPECT_EQ(dialogs.Caret(), 2u);  // after the given text
+  Key(KeyCode::LeftArrow);
+  Key(0, u'c');  // b|d -> bc|d
+  Key(KeyCode::Home);
+  Key(0, u'a');          // a|bcd
+  Key(KeyCode::Delete);  // a|cd
+  Key(KeyCode::LeftArrow);
+  Key(KeyCode::LeftArrow);  // stays at 0
+  Key(KeyCode::Backspace);  // nothing before the caret
+  Key(KeyCode::End);
+  Key(KeyCode::RightArrow);  // stays at the end
+  Key(KeyCode::Backspace);   // ac|
+  EXPECT_EQ(dialogs.EditedText(), u"ac");
+  EXPECT_EQ(dialogs.Caret(), 2u);
+}
+
 TEST_F(ModalDialogsTest, InterfaceScaleFollowsTheDensityAndFitsTheWidth) {
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(444, 160, 1280, true), 1.0f);
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(444, 480, 1280, true), 1264.0f / 444.0f);
@@ -85,6 +105,29 @@ TEST_F(ModalDialogsTest, InterfaceScaleFollowsTheDensityAndFitsTheWidth) {
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(444, 0, 1280, false), 1.0f);
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(444, 0, 300, false), 284.0f / 444.0f);
   EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(464, 0, 200, false), 0.5f);
+}
+
+TEST_F(ModalDialogsTest, InterfaceScaleByDensityOnPhonesAndDesktops) {
+  struct Case {
+    float dpi;
+    bool mobile;
+    float scale;
+  };
+  for (const Case& c : {Case{160, true, 1}, Case{320, true, 2}, Case{96, false, 1}, Case{192, false, 2}}) {
+    EXPECT_FLOAT_EQ(ModalDialogs::InterfaceScale(464, c.dpi, 2560, c.mobile), c.scale) << c.dpi;
+  }
+}
+
+// The host's density reaches the drawn dialog (this build is the phone build).
+TEST_F(ClientTest, TheHostsDensityScalesTheMessageDialog) {
+  host.SetScreenDpi(320);
+  StartWithRecordingInput();
+  Game::MessageBox::Show(u"Thông Báo", u"Xin chào", nullptr);
+  Frame();
+  host.KeyDown(0, u'a');
+  Frame();
+  ASSERT_NE(Main::Instance()->Dialogs()->CurrentMessage(), nullptr);
+  EXPECT_FLOAT_EQ(Main::Instance()->Dialogs()->ShownScale(), 2.0f);
 }
 
 // The drawn text dialog on a headless screen: typing goes to it, not the game.

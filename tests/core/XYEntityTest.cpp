@@ -30,3 +30,12 @@ TEST(SizedEntity, SizeIsSixteenBit) {
   EXPECT_EQ(entity.width, 4464);
   EXPECT_EQ(entity.height, 40);
 }
+
+TEST(XYEntity, RangeToPlayerIsChebyshevThroughTheInstalledProvider) {
+  EXPECT_EQ(XYEntity(3, -7).GetRangeToPlayer(), 7);  // no provider: from the origin
+  XYEntity::SetPlayerPositionProvider([] { return XYEntity(100, 50); });
+  EXPECT_EQ(XYEntity(103, 43).GetRangeToPlayer(), 7);  // 3 right of and 7 above the player
+  EXPECT_EQ(XYEntity(100, 50).GetRangeToPlayer(), 0);
+  EXPECT_EQ(XYEntity(-32768, 50).GetRangeToPlayer(), 32868);
+  XYEntity::SetPlayerPositionProvider({});
+}

@@ -57,8 +57,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
-// Start-up fills the table; these tests start from the same state.
-const bool captionsLoaded = (Caption::LoadVN(), true);
+// Nothing here calls LoadVN first: the table is complete on its first use, as a
+// tool or a library caller finds it before any start-up.
 
 TEST(Caption, RegistryHasEveryFieldOnceWithTheRightKindAndLength) {
   std::size_t texts = 0, lists = 0, nested = 0;

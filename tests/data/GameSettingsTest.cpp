@@ -64,10 +64,10 @@ TEST_F(GameSettingsTest, FixedIndexesAndBounds) {
   EXPECT_FALSE(s.ReadBoolean(1));
   const Bytes before = FileBytes(CacheFile("arr_config"));
   for (int bad : {-1, 25, 1000}) {
-    EXPECT_THROW(s.ReadByte(bad), IndexOutOfRangeException);
-    EXPECT_THROW(s.ReadBoolean(bad), IndexOutOfRangeException);
-    EXPECT_THROW(s.WriteBoolean(bad, true), IndexOutOfRangeException);
-    EXPECT_THROW(s.WriteByte(bad, 1), IndexOutOfRangeException);
+    EXPECT_EQ(s.ReadByte(bad), 0) << bad;
+    EXPECT_FALSE(s.ReadBoolean(bad)) << bad;
+    EXPECT_NO_THROW(s.WriteBoolean(bad, true));
+    EXPECT_NO_THROW(s.WriteByte(bad, 1));
   }
   // Refused: the block is neither changed nor recreated.
   EXPECT_EQ(FileBytes(CacheFile("arr_config")), before);

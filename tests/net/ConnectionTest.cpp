@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "SessionTestSupport.h"
+#include "core/GamePaths.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
+#include "net/ServerConnection.h"
 #include "net/Session.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -38,17 +42,18 @@ TEST_F(ConnectionTest, HandshakeThenClientInformationThenTheRequestQueuedWhileCo
 
   EXPECT_EQ(frames[0].kind, ClientFrameKind::Plain);
   EXPECT_EQ(frames[0].cmd, -127);
-  // The handshake ends with the device identifier: a 32-bit length and the
-  // stored 15-character install id.
-  std::optional<std::u16string> id = CacheStore::ReadUTF("arr_binary");
-  ASSERT_TRUE(id.has_value());
-  ASSERT_EQ(id->size(), 15u);
+  // The handshake ends with the device identifier: a 32-bit length and, on the
+  // phone build, the storage folder path alone.
+  const std::string path = ClientTypeSendTask::HideHomeFolder(
+      Engine::Platform::GamePaths::ExternalStoragePath(), std::getenv("HOME") ? std::getenv("HOME") : "");
   const auto& handshake = frames[0].payload;
-  ASSERT_GE(handshake.size(), 19u);
-  std::vector<uint8_t> tail(handshake.end() - 19, handshake.end());
-  std::vector<uint8_t> expected{0, 0, 0, 15};
-  for (char16_t c : *id) expected.push_back(static_cast<uint8_t>(c));
+  ASSERT_GE(handshake.size(), path.size() + 4);
+  std::vector<uint8_t> tail(handshake.end() - static_cast<std::ptrdiff_t>(path.size() + 4), handshake.end());
+  std::vector<uint8_t> expected{0, 0, static_cast<uint8_t>(path.size() >> 8),
+                                static_cast<uint8_t>(path.size())};
+  expected.insert(expected.end(), path.begin(), path.end());
   EXPECT_EQ(tail, expected);
+  EXPECT_FALSE(CacheStore::ReadUTF("arr_binary").has_value());
 
   EXPECT_EQ(frames[1].cmd, -113);
   EXPECT_EQ(frames[1].raw.size(), 33u);
@@ -60,6 +65,34 @@ TEST_F(ConnectionTest, HandshakeThenClientInformationThenTheRequestQueuedWhileCo
 
   ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
   EXPECT_TRUE(Session::GetInstance().IsConnected());
+}
+
+TEST(DeviceIdentifier, TheHomeFolderIsWrittenAsATilde) {
+  struct Case {
+    const char* path;
+    const char* home;
+    const char* sent;
+  };
+  for (const Case& c :
+       {Case{"/home/ann/.local/share/nuvero/", "/home/ann", "~/.local/share/nuvero/"},
+        Case{"/home/ann/x/", "/home/ann/", "~/x/"}, Case{"/home/anna/x/", "/home/ann", "/home/anna/x/"},
+        Case{"/tmp/nuvero/", "/home/ann", "/tmp/nuvero/"}, Case{"/tmp/x/", "", "/tmp/x/"},
+        Case{"/tmp/x/", "/", "/tmp/x/"}}) {
+    EXPECT_EQ(ClientTypeSendTask::HideHomeFolder(c.path, c.home), c.sent) << c.path << " " << c.home;
+  }
+}
+
+TEST_F(ConnectionTest, TheDesktopIdentifierAddsTheInstallFolderAndAKeptInstallId) {
+  Engine::Platform::GamePaths::SetPlatform(Engine::Platform::GamePaths::Platform::Desktop);
+  const std::u16string first = ClientTypeSendTask::DeviceIdentifier();
+  const std::u16string second = ClientTypeSendTask::DeviceIdentifier();
+  Engine::Platform::GamePaths::SetPlatform(Engine::Platform::GamePaths::Platform::Android);
+  std::optional<std::u16string> id = CacheStore::ReadUTF("arr_binary");
+  ASSERT_TRUE(id.has_value());
+  ASSERT_EQ(id->size(), 15u);
+  EXPECT_TRUE(first.ends_with(u"C:\\Nuvero\\" + *id));
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(first.find(u"C:"), first.size() - 25);
 }
 
 TEST_F(ConnectionTest, LoginRequestBytesForAnEmptyUserNameAndPassword) {

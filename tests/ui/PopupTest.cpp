@@ -128,7 +128,7 @@ TEST_F(PopupTest, AMenuShowsSevenRowsOpensSubMenusInPlaceAndClosesOnTheFourthTic
   menu->listView->selectedIndex = 1;
   menu->OnClick(region, 0, 0);
   EXPECT_EQ(window->log, std::vector<std::string>{"action 40"});
-  EXPECT_EQ(menu->subIndex, 1);
+  EXPECT_EQ(menu->options->subIndex, 1);
   for (int32_t t = 1; t <= 3; ++t) {
     Tick();
     EXPECT_EQ(window->controls.back(), menu) << t;

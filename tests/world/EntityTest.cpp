@@ -73,6 +73,16 @@ TEST(EntityTest, OnHurtLeavesTheDeadAloneAndKnocksBackTheRest) {
   }
 }
 
+TEST(EntityTest, RangeToPlayerMeasuresFromThePlayersCharacter) {
+  Entity::InstallPlayerPosition();
+  auto me = Character::GetInstance();
+  const XYEntity saved(me->cx, me->cy);
+  me->SetXY(100, 50);
+  EXPECT_EQ(XYEntity(103, 43).GetRangeToPlayer(), 7);  // 3 right of and 7 above the player
+  me->SetXY(saved.cx, saved.cy);
+  XYEntity::SetPlayerPositionProvider({});
+}
+
 TEST(EntityTest, CenterTruncatesTowardsZero) {
   Npc npc;
   npc.SetXY(-10, -10);

@@ -1,0 +1,139 @@
+// A window bound to its retained view (frame, labels, icons, a fill, a badge,
+// an island) over 600 steady frames of the registry's update, the late phase
+// and the in-place render: the heap allocations of those frames are counted and
+// reported as "allocations" (the goal is zero), and so are the writes to the
+// retained layer ("layerWrites"). The time per frame is the view
+// layer's own cost on this scene.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/GamePaths.h"
+#include "data/DataCenter.h"
+#include "platform/PlatformTexture.h"
+#include "platform/RetainedBehaviour.h"
+#include "platform/RetainedRenderer.h"
+#include "render/GameFont.h"
+#include "render/GameImage.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "ui/MainScreen.h"
+#include "ui/UiWindow.h"
+#include "views/UguiBadge.h"
+#include "views/UguiDraw.h"
+#include "views/UguiLabel.h"
+#include "views/UguiViews.h"
+#include "views/UguiWindowView.h"
+
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using namespace Nuvero::Game;
+
+class BenchWindow : public FeatureWindow {
+ public:
+  using FeatureWindow::FeatureWindow;
+};
+
+class BenchView : public UguiWindowView<BenchWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Bench View"; }
+  void BuildContent(Node* content) override {
+    UguiDraw::PlainText(content, "title", u"Thông tin nhân vật", 20, 40, UguiDraw::AlignLeft, -1);
+    amount = UguiDraw::PlainText(content, "amount", u"", 0, 60, UguiDraw::AlignRight, -2560);
+    UguiDraw::ClientIcon(content, "icon", 900, 0, 20, 80, UguiDraw::AnchorTopLeft);
+    UguiDraw::ClientIcon(content, "colour", 3, 0, 60, 80, UguiDraw::AnchorTopLeft);
+    UguiDraw::FillRgb(content, "fill", 0x2060A0, 100, 80, 40, 20);
+    badge = UguiDraw::Badge(content, "badge", 0, 80);
+    island = WindowIsland(content, "pattern");
+  }
+  void RefreshFrame(BenchWindow&) override { SetFrame(title, TitleCenter); }
+  void RefreshContent(BenchWindow& window) override {
+    amount->SetText(amountText);
+    amount->SetPosition(window.width - 20, 60);
+    badge->SetPosition(window.width - 30, 80);
+  }
+  void PaintContentIslands(BenchWindow& window) override {
+    Graphics& g = island->Begin(window);
+    for (int32_t i = 0; i < 4; ++i) {
+      g.SetColor(0x40C040 + i * 0x200010);
+      g.FillRect(150 + i * 8, 40 + i * 4, 6, 6);
+    }
+    island->End();
+  }
+  const std::u16string title = u"Nhân vật";
+  const std::u16string amountText = u"Bạc: 1.500";
+  UguiLabel* amount = nullptr;
+  UguiBadge* badge = nullptr;
+  std::unique_ptr<UguiWindowIsland> island;
+};
+
+std::shared_ptr<GameImage> Picture(int w, int h) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0xC0);
+  return GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
+      Nuvero::Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
+}
+
+void BM_SteadyBoundView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  IconManager::clientIcons[900] = Picture(64, 48);
+  IconManager::clientIcons[713] = Picture(40, 40);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto screen = std::make_shared<MainScreen>();
+  screen->windowStack.push_back(screen);
+  DataCenter::GetInstance().currentScreen = screen;
+  auto window = std::make_shared<BenchWindow>(screen.get());
+  window->SetWindowSize(220, 120);
+  screen->windowStack.push_back(window);
+  UguiViews::Register<BenchWindow>([] { return std::make_shared<BenchView>(); });
+  Graphics g;
+  const auto frame = [&] {
+    renderer.BeginFrame();
+    UguiViews::Update();
+    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
+    UguiViews::PaintInPlaceOf(*window, g);
+  };
+  // The first frames bind the view and lay every element out.
+  for (int i = 0; i < 5; ++i) frame();
+  uint64_t counted = 0;
+  uint64_t writes = 0;
+  for (auto _ : state) {
+    const uint64_t before = allocations.load();
+    const uint64_t writesBefore = Nuvero::Engine::Platform::RetainedNode::Writes();
+    for (int i = 0; i < 600; ++i) frame();
+    counted += allocations.load() - before;
+    writes += Nuvero::Engine::Platform::RetainedNode::Writes() - writesBefore;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["allocations"] = static_cast<double>(counted) / n;
+  // Property writes given to the retained layer (the goal is zero as well).
+  state.counters["layerWrites"] = static_cast<double>(writes) / n;
+  state.counters["bound"] = static_cast<double>(UguiViews::BoundCount());
+}
+BENCHMARK(BM_SteadyBoundView)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

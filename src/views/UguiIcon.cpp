@@ -1,0 +1,128 @@
+#include "views/UguiIcon.h"
+
+#include <cmath>
+
+#include "core/Utils.h"
+#include "data/DataCenter.h"
+#include "platform/RetainedNode.h"
+#include "render/GameImage.h"
+#include "views/UguiLayout.h"
+#include "views/UguiMath.h"
+
+namespace Nuvero::Game {
+
+using Engine::Platform::Color;
+
+namespace {
+Color ArgbColor(int32_t argb) {
+  const auto c = Utils::CreateColor(static_cast<uint32_t>(argb));
+  return {c.r, c.g, c.b, c.a};
+}
+}  // namespace
+using Engine::Platform::Vector2;
+
+void UguiIcon::Bind() {
+  rect = Node();
+  if (rect != nullptr && image == nullptr) {
+    image = dynamic_cast<Engine::Platform::RetainedImage*>(rect->Graphic());
+  }
+}
+
+void UguiIcon::Configure(Source sourceValue, Placer placerValue) {
+  Bind();
+  source = std::move(sourceValue);
+  placer = std::move(placerValue);
+  appliedImage.reset();
+  appliedSprite.reset();
+  MarkDirty();
+  Refresh();
+}
+
+void UguiIcon::ConfigureSolid(int32_t argb, float left, float top, float width, float height) {
+  Bind();
+  source = nullptr;
+  placer = nullptr;
+  appliedImage.reset();
+  appliedSprite.reset();
+  if (image == nullptr || rect == nullptr) return;
+  if (image->Sprite()) image->SetSprite(nullptr);
+  const Color color = ArgbColor(argb);
+  if (!UguiMath::SameColor(image->GetColor(), color)) image->SetColor(color);
+  UguiMath::SetPosition(*rect, {left + width / 2, -(top + height / 2)});
+  UguiMath::SetSize(*rect, {width, height});
+  if (rect->Rotation() != 0) rect->SetRotation(0);
+  UguiMath::SetScale(*rect, {1, 1});
+  Show(color.a > 0);
+}
+
+void UguiIcon::SetTint(int32_t argb) {
+  SetTint(ArgbColor(argb));
+}
+
+void UguiIcon::SetTint(const Color& color) {
+  if (!source || image == nullptr) return;
+  if (!UguiMath::SameColor(image->GetColor(), color)) image->SetColor(color);
+}
+
+void UguiIcon::SetSource(Source value) {
+  source = std::move(value);
+  MarkDirty();
+}
+
+void UguiIcon::SetPlacer(Placer value) {
+  placer = std::move(value);
+  MarkDirty();
+}
+
+void UguiIcon::MarkDirty() {
+  dirty = true;
+  EnqueueOnce();
+}
+
+void UguiIcon::ApplyPending() {
+  ClearQueued();
+  Refresh();
+}
+
+void UguiIcon::Refresh() {
+  if (!source || !placer) return;
+  Image img = source();
+  bool visible = false;
+  if (img && img->HasContent() && (img->width > 1 || img->height > 1)) {
+    img->GetTexture();
+    const int32_t zoom = DataCenter::GetInstance().zoomLevel();
+    const int32_t layout = UguiLayout::Current().layoutVersion;
+    if (!dirty && img == appliedImage && appliedSprite && zoom == appliedZoom && layout == appliedLayout) {
+      return;
+    }
+    if (placer(img, zoom, placement)) {
+      Apply(placement);
+      appliedImage = img;
+      appliedSprite = placement.Sprite();
+      appliedZoom = zoom;
+      appliedLayout = layout;
+      dirty = false;
+      visible = true;
+    }
+  }
+  Show(visible);
+}
+
+void UguiIcon::Apply(const SpritePlacement& p) {
+  if (rect == nullptr) Bind();
+  if (image == nullptr || rect == nullptr) return;
+  if (image->Sprite() != p.Sprite()) image->SetSprite(p.Sprite());
+  UguiMath::SetPosition(*rect, {p.Center().x, -p.Center().y});
+  UguiMath::SetSize(*rect, {std::fabs(p.Size().x), std::fabs(p.Size().y)});
+  const float rotation = -p.ClockwiseDegrees();
+  if (rect->Rotation() != rotation) rect->SetRotation(rotation);
+  const float sx = ((p.Size().x < 0) != p.FlipX()) ? -1.0f : 1.0f;
+  const float sy = ((p.Size().y < 0) != p.FlipY()) ? -1.0f : 1.0f;
+  UguiMath::SetScale(*rect, {sx, sy});
+}
+
+void UguiIcon::Show(bool visible) {
+  if (image != nullptr && image->Enabled() != visible) image->SetEnabled(visible);
+}
+
+}  // namespace Nuvero::Game

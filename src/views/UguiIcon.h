@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/RetainedBehaviour.h"
+#include "platform/RetainedElements.h"
+#include "platform/RetainedTypes.h"
+#include "render/SpritePlacement.h"
+#include "views/UguiPendingElements.h"
+
+namespace Nuvero::Game {
+
+class GameImage;
+
+// A sprite placed by a callback, or a solid rectangle, on an icon element. It
+// lays itself out only when its image, sprite, zoom or layout changed.
+class UguiIcon : public Engine::Platform::RetainedBehaviour, public IUguiPendingElement {
+ public:
+  using Image = std::shared_ptr<GameImage>;
+  using Source = std::function<Image()>;
+  // Fills the placement for an image at a zoom; false when nothing can be shown.
+  using Placer = std::function<bool(const Image& image, int32_t zoom, SpritePlacement& placement)>;
+
+  void Configure(Source source, Placer placer);
+  // A solid rectangle; left, top and the size in surface pixels.
+  void ConfigureSolid(int32_t argb, float left, float top, float width, float height);
+  void SetTint(int32_t argb);
+  void SetTint(const Engine::Platform::Color& color);
+  void SetSource(Source value);
+  void SetPlacer(Placer value);
+  void Invalidate() { MarkDirty(); }
+  void MarkDirty();
+  void ApplyPending() override;
+  void Refresh();
+  void Apply(const SpritePlacement& placement);
+  void Show(bool visible);
+  void LateUpdate() override { Refresh(); }
+
+  Engine::Platform::RetainedImage* GetImage() const { return image; }
+  bool HasSource() const { return static_cast<bool>(source); }
+
+ private:
+  void Bind();
+
+  Engine::Platform::RetainedImage* image = nullptr;
+  Engine::Platform::RetainedNode* rect = nullptr;
+  Source source;
+  Placer placer;
+  Image appliedImage;
+  std::shared_ptr<Engine::Platform::RetainedSprite> appliedSprite;
+  int32_t appliedZoom = 0;
+  int32_t appliedLayout = -1;
+  bool dirty = true;
+  SpritePlacement placement;
+};
+
+}  // namespace Nuvero::Game

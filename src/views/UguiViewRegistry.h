@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace Nuvero::Game {
+
+// Fills the view registry once from the registration classes of every area,
+// in a fixed order (a later registration of a type replaces an earlier one).
+// Areas above the view framework install their registration through Install.
+class UguiViewRegistry {
+ public:
+  enum class Area : size_t { Base, CraftingB, Shop, CraftingA, Social, Welfare, Ranking, Character, Count };
+  using RegisterFunction = void (*)();
+
+  static void RegisterAll();
+  static void Install(Area area, RegisterFunction registration);
+  static void ResetForTests();
+
+ private:
+  static void Run(Area area);
+  inline static std::array<RegisterFunction, static_cast<size_t>(Area::Count)> installed{};
+};
+
+// The registrations of the screens, dialogs, popups and account windows, whose
+// views belong to the view framework itself. Each registers the window types
+// whose views exist.
+class UguiScreenViewsRegistration {
+ public:
+  static void RegisterLogin();
+  static void Register();
+};
+
+class UguiDialogViewsRegistration {
+ public:
+  static void Register();
+};
+
+class UguiPopupViewsRegistration {
+ public:
+  static void Register();
+};
+
+class UguiAccountViewsRegistration {
+ public:
+  static void Register();
+};
+
+}  // namespace Nuvero::Game
