@@ -123,6 +123,9 @@ class ViewScreenshotTest : public ::testing::Test {
     mainThread = std::make_unique<::TestMainThread>();
     data = std::make_unique<Tests::TempDataFolder>("nuvero-view-shot");
     Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    // The first screen stays: its game-data load (and so the version check) never completes.
+    Game::DataCenter::SetGameDataLoader(
+        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
     root = std::make_unique<Main>(host);
     host.Start(*root);
     Game::Graphics::CreateFont();
