@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "core/BuildFlags.h"
 #include "core/TextUtils.h"
@@ -77,6 +78,31 @@ float ModalDialogs::InterfaceScale(float contentWidth, float dotsPerInch, int32_
   if (dotsPerInch > 0) s = std::clamp(dotsPerInch / (mobile ? 160.0f : 96.0f), 1.0f, 4.0f);
   const float fit = (static_cast<float>(screenWidth) - 16) / std::max(contentWidth, 1.0f);
   return s > fit && fit > 0 ? std::max(fit, 0.5f) : s;
+}
+
+int32_t ModalDialogs::ProgressPercent(float fraction) {
+  if (std::isnan(fraction)) return 0;
+  // nearbyint rounds in the default mode: to nearest, halves to even.
+  return static_cast<int32_t>(std::nearbyint(std::clamp(fraction, 0.0f, 1.0f) * 100.0f));
+}
+
+std::u16string ModalDialogs::ProgressText(const std::u16string& message, float fraction) {
+  std::u16string text = message;
+  text += u' ';
+  text += TextUtils::FromUtf8(std::to_string(ProgressPercent(fraction)));
+  text += u'%';
+  return text;
+}
+
+void ModalDialogs::DrawProgress(const std::u16string& message, float fraction) {
+  if (!renderer_) return;
+  const float s =
+      InterfaceScale(ProgressWidth, host_->ScreenDpi(), host_->ScreenWidth(), BuildFlags::IsMobile());
+  const float W = static_cast<float>(host_->ScreenWidth()) / s;
+  const float H = static_cast<float>(host_->ScreenHeight()) / s;
+  renderer_->DrawLabel(TextUtils::ToUtf8(ProgressText(message, fraction)),
+                       Engine::Platform::MessageBoxRenderer::Rect{0, H * 0.5f - 20, W, 40}, ProgressFontSize,
+                       s);
 }
 
 const ModalDialogs::MessageRequest* ModalDialogs::CurrentMessage() const {
@@ -206,7 +232,8 @@ void ModalDialogs::ShowCurrent() {
     const float scale = InterfaceScale(TextDialogWidth + 2 * Padding, host_->ScreenDpi(),
                                        host_->ScreenWidth(), BuildFlags::IsMobile());
     shownScale_ = scale;
-    renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_),
+    const size_t caret = TextUtils::ToUtf8(std::u16string_view(editedText_).substr(0, caret_)).size();
+    renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_), caret,
                              TextUtils::ToUtf8(input->Hint), TextUtils::ToUtf8(TextInputDialog::ConfirmLabel),
                              TextUtils::ToUtf8(TextInputDialog::CancelLabel), scale);
     return;

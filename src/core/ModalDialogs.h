@@ -32,6 +32,8 @@ class ModalDialogs {
   static constexpr int32_t ButtonWidth = 110;
   static constexpr int32_t ButtonHeight = 32;
   static constexpr int32_t TitleHeight = 24;
+  static constexpr int32_t ProgressWidth = 360;
+  static constexpr int32_t ProgressFontSize = 16;
   static constexpr int32_t WindowId = ('N' << 24) | ('V' << 16) | ('D' << 8) | 'G';
   static constexpr const char* TextFieldControlName = "NuveroTextInputField";
   // Drawn after every other frame renderer.
@@ -69,6 +71,15 @@ class ModalDialogs {
   // fit the width but not below 0.5.
   static float InterfaceScale(float contentWidth, float dotsPerInch, int32_t screenWidth, bool mobile);
 
+  // The progress line's percent: the fraction within 0..1 (none counts 0), in
+  // hundredths, to the nearest whole number (halves to the even one).
+  static int32_t ProgressPercent(float fraction);
+  // "<message> <percent>%".
+  static std::u16string ProgressText(const std::u16string& message, float fraction);
+  // Main thread, during a GUI event: the progress line centred across the middle
+  // of the screen, drawn at the end of this frame.
+  void DrawProgress(const std::u16string& message, float fraction);
+
   // Once per rendered frame.
   void Update();
   // Once per GUI event, after the game's own handling.
@@ -82,6 +93,8 @@ class ModalDialogs {
   float ShownScale() const { return shownScale_; }
   // Where typing goes in the field: 0 before the first character.
   size_t Caret() const { return caret_; }
+  // What draws the dialogs; none without a host.
+  Engine::Platform::MessageBoxRenderer* Renderer() const { return renderer_.get(); }
 
  private:
   static void Enqueue(std::shared_ptr<DialogRequest> request);

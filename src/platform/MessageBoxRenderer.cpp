@@ -12,6 +12,7 @@ namespace Nuvero::Engine::Platform {
 
 namespace {
 constexpr const char* FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr SDL_Color CaretColour{255, 255, 255, 255};
 
 SDL_FRect ToSdl(const MessageBoxRenderer::Rect& r) {
   return SDL_FRect{r.x, r.y, r.w, r.h};
@@ -60,10 +61,11 @@ void MessageBoxRenderer::Show(std::string title, std::string message, std::strin
   textInput_ = false;
 }
 
-void MessageBoxRenderer::ShowTextInput(std::string title, std::string text, std::string hint,
+void MessageBoxRenderer::ShowTextInput(std::string title, std::string text, size_t caret, std::string hint,
                                        std::string confirmLabel, std::string cancelLabel, float scale) {
   title_ = std::move(title);
   text_ = std::move(text);
+  caret_ = std::min(caret, text_.size());
   hint_ = std::move(hint);
   confirm_ = std::move(confirmLabel);
   cancel_ = std::move(cancelLabel);
@@ -72,8 +74,13 @@ void MessageBoxRenderer::ShowTextInput(std::string title, std::string text, std:
   textInput_ = true;
 }
 
-MessageBoxRenderer::Layout MessageBoxRenderer::TextInputLayoutFor(int32_t screenWidth,
-                                                                  int32_t screenHeight) const {
+void MessageBoxRenderer::DrawLabel(std::string text, Rect box, int32_t fontSize, float scale) {
+  const float s = scale > 0 ? scale : 1;
+  labels_.push_back(Label{std::move(text), Rect{box.x * s, box.y * s, box.w * s, box.h * s},
+                          std::max(6, static_cast<int32_t>(std::lround(fontSize * s)))});
+}
+
+MessageBoxRenderer::Layout MessageBoxRenderer::TextInputLayoutFor(int32_t screenWidth, int32_t screenHeight) {
   const float s = scale_;
   const float W = screenWidth / s, H = screenHeight / s;
   Layout layout;
@@ -83,12 +90,21 @@ MessageBoxRenderer::Layout MessageBoxRenderer::TextInputLayoutFor(int32_t screen
   layout.field = Rect{(x + 12) * s, (y + 36) * s, 396 * s, 28 * s};
   layout.button = Rect{(x + 176) * s, (y + 96) * s, ButtonWidth * s, ButtonHeight * s};
   layout.cancel = Rect{(x + 298) * s, (y + 96) * s, ButtonWidth * s, ButtonHeight * s};
+  // The text starts 4 units inside the field; the caret follows the text before it.
+  int before = 0;
+  if (TTF_Font* font = FontFor(s); font != nullptr && caret_ > 0) {
+    const std::string head = text_.substr(0, caret_);
+    if (TTF_SizeUTF8(font, head.c_str(), &before, nullptr) != 0) before = 0;
+  }
+  const float caretX =
+      std::min(layout.field.x + 4 * s + static_cast<float>(before), layout.field.x + layout.field.w - 4 * s);
+  layout.caret = Rect{caretX, layout.field.y + 4 * s, std::max(1.0f, std::round(s)), layout.field.h - 8 * s};
   return layout;
 }
 
-TTF_Font* MessageBoxRenderer::FontFor(float scale) {
+TTF_Font* MessageBoxRenderer::FontFor(float scale, int32_t fontSize) {
   if (!ttfReady_) return nullptr;
-  int size = std::max(6, static_cast<int>(std::lround(FontSize * scale)));
+  int size = std::max(6, static_cast<int>(std::lround(fontSize * scale)));
   auto it = fonts_.find(size);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(FontPath, size);
@@ -152,14 +168,30 @@ void MessageBoxRenderer::RenderTextInput(SDL_Renderer* renderer, int width, int 
   } else {
     DrawText(renderer, font, text_, inner, 0, false);
   }
+  // Over the text, so it shows between two characters.
+  const SDL_FRect caret = ToSdl(layout.caret);
+  SDL_SetRenderDrawColor(renderer, CaretColour.r, CaretColour.g, CaretColour.b, CaretColour.a);
+  SDL_RenderFillRectF(renderer, &caret);
   FillFrame(renderer, layout.button, {90, 90, 100, 255}, {150, 150, 160, 255});
   DrawText(renderer, font, confirm_, layout.button, 0, true);
   FillFrame(renderer, layout.cancel, {90, 90, 100, 255}, {150, 150, 160, 255});
   DrawText(renderer, font, cancel_, layout.cancel, 0, true);
 }
 
+void MessageBoxRenderer::RenderLabels(SDL_Renderer* renderer) {
+  for (const Label& label : labels_) {
+    DrawText(renderer, FontFor(1, label.fontSize), label.text, label.box, 0, true);
+  }
+  labels_.clear();
+}
+
 void MessageBoxRenderer::Render(SDL_Renderer* renderer, int width, int height) {
-  if (!shown_ || renderer == nullptr) return;
+  if (renderer == nullptr) {
+    labels_.clear();
+    return;
+  }
+  RenderLabels(renderer);
+  if (!shown_) return;
   if (textInput_) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 128);

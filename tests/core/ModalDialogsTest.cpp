@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/BackgroundThread.h"
 #include "core/ModalDialogs.h"
 #include "platform/KeyCode.h"
+#include "platform/MessageBoxRenderer.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -154,6 +156,65 @@ TEST_F(ClientTest, AnOpenTextDialogTakesTheTypingAndWithholdsItFromTheGame) {
   Frame();
   EXPECT_EQ(answer, u"hi");
   EXPECT_FALSE(Game::ModalDialogs::IsOpen());
+}
+
+TEST_F(ModalDialogsTest, TheProgressPercentIsClampedAndRoundsHalvesToEven) {
+  struct Case {
+    float fraction;
+    int32_t percent;
+  };
+  for (const Case& c : {Case{0, 0}, Case{0.125f, 12}, Case{0.375f, 38}, Case{0.5f, 50}, Case{1, 100},
+                        Case{1.5f, 100}, Case{-1, 0}, Case{0.999f, 100}, Case{NAN, 0}}) {
+    EXPECT_EQ(ModalDialogs::ProgressPercent(c.fraction), c.percent) << c.fraction;
+  }
+  EXPECT_EQ(ModalDialogs::ProgressText(u"Đang tải", 0.25f), u"Đang tải 25%");
+  EXPECT_EQ(ModalDialogs::ProgressText(u"", 2), u" 100%");
+}
+
+// The progress line spans the screen across its middle, in the scaled font, for
+// the frame it was asked in only.
+TEST_F(ClientTest, TheProgressLineIsDrawnCentredAtTheDialogScale) {
+  host.SetScreenDpi(320);  // scale 2 on this phone build
+  StartWithRecordingInput();
+  ModalDialogs* dialogs = Main::Instance()->Dialogs();
+  dialogs->DrawProgress(u"Tải", 0.5f);
+  const auto& labels = dialogs->Renderer()->PendingLabels();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, "T\xe1\xba\xa3i 50%");
+  EXPECT_EQ(labels[0].fontSize, 32);
+  EXPECT_FLOAT_EQ(labels[0].box.x, 0);
+  EXPECT_FLOAT_EQ(labels[0].box.y, 360 - 40);
+  EXPECT_FLOAT_EQ(labels[0].box.w, 1280);
+  EXPECT_FLOAT_EQ(labels[0].box.h, 80);
+  Frame();
+  EXPECT_TRUE(dialogs->Renderer()->PendingLabels().empty());
+}
+
+// The caret bar is drawn in the field where typing goes: after the text, then
+// before it.
+TEST_F(ClientTest, TheTextFieldDrawsItsCaretAtItsPosition) {
+  StartWithRecordingInput();
+  Game::TextInputDialog::Show(u"Tên", u"abc", u"", nullptr, nullptr);
+  Frame();
+  host.KeyDown(0, u'd');
+  Frame();
+  ModalDialogs* dialogs = Main::Instance()->Dialogs();
+  ASSERT_EQ(dialogs->Caret(), 4u);
+  auto* renderer = dialogs->Renderer();
+  const auto atEnd = renderer->TextInputLayoutFor(1280, 720);
+  const auto field = atEnd.field;
+  const int32_t midY = static_cast<int32_t>(atEnd.caret.y + atEnd.caret.h / 2);
+  const auto endX = static_cast<int32_t>(atEnd.caret.x);
+  EXPECT_GT(atEnd.caret.x, field.x + 10);  // past four characters
+  EXPECT_EQ(host.PixelAt(endX, midY), 0xFFFFFFFFu);
+  EXPECT_NE(host.PixelAt(endX + 3, midY), 0xFFFFFFFFu);  // empty field after the caret
+
+  host.KeyDown(KeyCode::Home);
+  Frame();
+  const auto atStart = renderer->TextInputLayoutFor(1280, 720);
+  EXPECT_FLOAT_EQ(atStart.caret.x, field.x + 4);
+  EXPECT_EQ(host.PixelAt(static_cast<int32_t>(atStart.caret.x), midY), 0xFFFFFFFFu);
+  EXPECT_NE(host.PixelAt(endX, midY), 0xFFFFFFFFu);
 }
 
 }  // namespace
