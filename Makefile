@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-werror test-sanitize test-layers test-fuzz test-shuffle format clean
+.PHONY: deps build run test test-werror test-sanitize test-layers test-fuzz format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,17 +20,34 @@ run: deps
 	cmake --build build -j $(JOBS) --target $(RUN_TARGETS)
 	bash scripts/run-local.sh build
 
-test: test-layers test-werror test-sanitize test-ubsan test-shuffle test-fuzz
+test: test-layers test-werror test-sanitize test-ubsan test-fuzz
+
+# The test builds keep line tables only (TEST_DEBUG_INFO=-g for a debugger): four builds of full
+# debug information fill a small disk.
+TEST_DEBUG_INFO ?= -g1
+DEBUG_FLAGS = "-DCMAKE_CXX_FLAGS_DEBUG=$(TEST_DEBUG_INFO)" "-DCMAKE_C_FLAGS_DEBUG=$(TEST_DEBUG_INFO)"
+# A finished stage's build folder goes when less than this is left on the disk (in KiB).
+LOW_DISK_KB ?= 8000000
+define prune
+	@if [ "$$(df -Pk . | awk 'NR==2 {print $$4}')" -lt $(LOW_DISK_KB) ]; then echo "low on disk: removing $(1)"; rm -rf $(1); fi
+endef
+# The one-process run's order: fixed, so that a run can be repeated.
+SHUFFLE_SEED ?= 1
 
 test-werror: deps
-	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON $(DEBUG_FLAGS) $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	$(call prune,build-test)
 
+# Then the whole test binary once in one process, in shuffled order: every test resets the
+# process state (tests/support/TestMain.cpp), so none has to run apart.
 test-sanitize: deps
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_BUILD_BENCH=OFF $(DEBUG_FLAGS) $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	cd build-asan/tests && ./nuvero_tests --gtest_shuffle --gtest_random_seed=$(SHUFFLE_SEED) --gtest_brief=1
+	$(call prune,build-asan)
 
 # clang's undefined-behaviour checks, each one fatal (GCC's build above does not catch all of them).
 UBSAN_FLAGS = -fsanitize=undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -38,18 +55,14 @@ UBSAN_FLAGS = -fsanitize=undefined -fno-sanitize-recover=all -fno-omit-frame-poi
 test-ubsan: deps
 	cmake -S . -B build-ubsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DNUVERO_BUILD_BENCH=OFF "-DCMAKE_C_FLAGS=$(UBSAN_FLAGS)" "-DCMAKE_CXX_FLAGS=$(UBSAN_FLAGS)" \
-	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined" $(CMAKE_FLAGS)
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined" $(DEBUG_FLAGS) $(CMAKE_FLAGS)
 	cmake --build build-ubsan -j $(JOBS)
 	cd build-ubsan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	$(call prune,build-ubsan)
 
 # No include points upward against the layers except those src/LAYERS.md lists.
 test-layers:
 	bash scripts/check-layers.sh
-
-# The whole test binary once in one process, in shuffled order: every test resets the process
-# state (tests/support/TestMain.cpp), so none has to run apart.
-test-shuffle: test-sanitize
-	cd build-asan/tests && ./nuvero_tests --gtest_shuffle
 
 # The fuzz targets build and run for a fixed number of inputs (needs clang, as the install script has it).
 test-fuzz: deps
@@ -59,4 +72,4 @@ format:
 	find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-test build-asan build-fuzz
+	rm -rf build build-test build-asan build-ubsan build-fuzz
