@@ -89,6 +89,11 @@ class GameScreen : public MainScreen, public WorldState {
 
   // Closes every window from the top down (screens stay); an error is logged and ends the walk.
   void ForceCloseAllWindows();
+  // Builds the current map from its stored map file ("arr_map_" + mapID) and
+  // reports load step 4 to the server.
+  void CreateMap();
+  // One step of the loading bar, when one is shown.
+  void AdvanceLoadingBar();
   // Closes the top window when it is a feature window; an error is logged.
   void CloseTopFeatureWindow();
   // The back key: on the desktop an open chat box is put away; otherwise asks

@@ -24,6 +24,7 @@
 
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
+#include "testserver/AccountWorld.h"
 #include "testserver/HttpSite.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
   try {
     Nuvero::Tools::TestServer server(port);
     if (!script.empty() && !LoadScript(script, server)) return 2;
+    // Accounts and characters: log in (any new user name makes an account; "demo" / "demo"
+    // has a character), select or create a character, read the story.
+    Nuvero::Tools::AccountWorld accounts;
+    server.AddResponder([&accounts](const Nuvero::Tools::ClientFrame& frame) { return accounts.Answer(frame); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
       std::printf("conn %d %s cmd=%d len=%zu: %s\n", frame.connection, Nuvero::Tools::ToString(frame.kind),
                   frame.cmd, frame.payload.size(), Nuvero::Tools::ToHex(frame.payload).c_str());
