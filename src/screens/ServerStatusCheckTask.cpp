@@ -6,7 +6,7 @@
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
-#include "platform/Log.h"
+#include "screens/LoginPCScreen.h"
 #include "screens/ServerListWindow.h"
 
 namespace Nuvero::Game {
@@ -29,19 +29,10 @@ ServerStatusCheckTask::ServerStatusCheckTask(const ServerListWindow& serverWindo
   }
 }
 
-bool ServerStatusCheckTask::IsReachable(const std::string& host, int32_t port) {
-  try {
-    return Utils::IsServerReachable(host, port);
-  } catch (const std::exception& error) {
-    Engine::Platform::Log::Error(std::string("[Nuvero-ServerStatus] IsReachable exception: ") + error.what());
-    return false;
-  }
-}
-
 void ServerStatusCheckTask::Run() {
   for (const auto& server : servers) {
     if (!server) continue;
-    const bool reachable = IsReachable(server->ip, server->port);
+    const bool reachable = LoginTask::IsReachable(server->ip, server->port);
     MainThread::Post([server, reachable] {
       server->STR_STATUS = reachable ? Caption::serverStatusGood : Caption::serverStatusMaintenance;
     });

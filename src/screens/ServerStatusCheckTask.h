@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "screens/Server.h"
@@ -20,9 +18,6 @@ class ServerStatusCheckTask {
 
   // Worker thread.
   void Run();
-
-  // The full server probe; a failure is logged and counts as unreachable.
-  static bool IsReachable(const std::string& host, int32_t port);
 
   const std::vector<std::shared_ptr<Server>>& Servers() const { return servers; }
 
