@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/AppListener.h"
-#include "app/Main.h"
+#include "core/BuildFlags.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/UrlOpener.h"
@@ -66,7 +66,7 @@ void OnReportIds(Message& msg) {
   data.reportCharId = msg.ReadInt();
   msg.ReadUTF();
   msg.ReadInt();
-  if (Main::IsPC()) {
+  if (BuildFlags::IsPC()) {
     if (auto* login = LoginPCScreen::GetInstance()) {
       auto& app = AppListener::GetInstance();
       app.loginUsername = login->usernameTextBox->GetText();
@@ -178,10 +178,10 @@ void AccountMessages::Register(CommandTable& table) {
   table.RegisterSub(-122, -119, Account(OnReportIds));
   table.RegisterSub(-122, -117, Account([](Message&) { DataCenter::ignoreDisconnect = true; }));
   table.RegisterSub(-122, -115, Account([](Message&) {
-    if (Main::IsPC()) AppListener::Exit();
+    if (BuildFlags::IsPC()) AppListener::Exit();
   }));
   table.RegisterSub(-122, -114, Account([](Message&) {
-    if (Main::IsPC()) ServerMessageHandler::exitOnConnectionLoss = true;
+    if (BuildFlags::IsPC()) ServerMessageHandler::exitOnConnectionLoss = true;
   }));
   table.RegisterSub(-122, -113,
                     Account([](Message& msg) { DataCenter::GetInstance().ReadArrDataGame2(msg); }));
