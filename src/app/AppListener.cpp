@@ -74,6 +74,7 @@ void AppListener::Initialize() {
   // The start-up screens do the game-data load and the probe's address reload.
   GameDataLoadTask::Install();
   Utils::SetServerAddressReloader(ServerListLoadTask::ReloadServerAddress);
+  Utils::SetCurrentServerAddress(ServerListLoadTask::CurrentServerAddress);
   DataCenter::GetInstance().CreateScreen(0, canvas->GetWidth(), canvas->GetHeight());
   auto& session = *Session::instance;
   session.keyApp = keyApp;

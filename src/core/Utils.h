@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Nuvero::Game {
@@ -199,6 +200,10 @@ class Utils {
   // growing time-outs; after the second failed attempt the address is reloaded once (not for
   // loopback or the exempt host). False after the sixth failure.
   static bool IsServerReachable(const std::string& ip, int32_t port);
+  // The same probe of the address the next connection uses (as the installed source gives it;
+  // false without one).
+  static bool IsCurrentServerReachable();
+  static void SetCurrentServerAddress(std::function<std::pair<std::string, int32_t>()> address);
   static bool ProbeServer(std::string host, int32_t port, int32_t attempt);
   static int32_t CheckPortOf(int32_t port);
   // One TCP connect with a time-out; the socket is closed again at once.

@@ -18,6 +18,7 @@ struct Seams {
   std::function<std::string(const std::string&)> reloader;
   std::function<bool(const std::string&, int32_t, int32_t)> connect;
   std::function<bool()> platformReachable;
+  std::function<std::pair<std::string, int32_t>()> currentAddress;
 };
 
 Seams& GetSeams() {
@@ -76,6 +77,22 @@ int32_t Utils::CheckPortOf(int32_t port) {
 
 bool Utils::IsServerReachable(const std::string& ip, int32_t port) {
   return ProbeServer(ip, port, 1);
+}
+
+void Utils::SetCurrentServerAddress(std::function<std::pair<std::string, int32_t>()> address) {
+  auto& seams = GetSeams();
+  std::lock_guard lock(seams.mutex);
+  seams.currentAddress = std::move(address);
+}
+
+bool Utils::IsCurrentServerReachable() {
+  auto address = Copy(&Seams::currentAddress);
+  if (!address) {
+    Log::Warning("[Nuvero-Probe] Chưa có địa chỉ server hiện tại.");
+    return false;
+  }
+  const auto [host, port] = address();
+  return ProbeServer(host, port, 1);
 }
 
 bool Utils::ProbeServer(std::string host, int32_t port, int32_t attempt) {

@@ -227,6 +227,15 @@ std::string ServerListLoadTask::ReloadServerAddress(const std::string& host) {
   return result.get();
 }
 
+std::pair<std::string, int32_t> ServerListLoadTask::CurrentServerAddress() {
+  using Address = std::pair<std::string, int32_t>;
+  return MainThread::RunAsync<Address>([] {
+           const auto& data = DataCenter::GetInstance();
+           return Address{data.ipServer, data.portServer};
+         })
+      .get();
+}
+
 std::string ServerListLoadTask::ApplyReloadedServerAddress(const std::u16string& content,
                                                            const std::string& host) {
   auto& data = DataCenter::GetInstance();

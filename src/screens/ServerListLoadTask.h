@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Nuvero::Game {
@@ -51,6 +52,8 @@ class ServerListLoadTask {
   // The probe's address reload: fetches the built-in list on the calling worker thread, reads it
   // on the main thread and answers the new address of the current server (else `host`).
   static std::string ReloadServerAddress(const std::string& host);
+  // The address the next connection uses (ipServer, portServer), read on the main thread.
+  static std::pair<std::string, int32_t> CurrentServerAddress();
   static std::string ApplyReloadedServerAddress(const std::u16string& content, const std::string& host);
   // The list read without its "|" fields; false (nothing changed) for an empty text, false on any
   // failure.
