@@ -3,6 +3,7 @@
 #include "core/ScrambledText.h"
 
 #include "app/App.h"
+#include "app/ClientMessageHandlers.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
@@ -32,7 +33,6 @@ std::shared_ptr<GameImage> AppListener::selectCharBackground;
 std::shared_ptr<GameImage> AppListener::loadingBarFill;
 std::shared_ptr<GameImage> AppListener::loadingBarFrame;
 bool AppListener::imagesLoaded = false;
-bool AppListener::serverFallbackDone = false;
 AppListener* AppListener::instance = nullptr;
 
 namespace {
@@ -57,7 +57,7 @@ void AppListener::ResetForTests() {
   loadingBarFill.reset();
   loadingBarFrame.reset();
   imagesLoaded = false;
-  serverFallbackDone = false;
+  ServerMessageHandler::ResetForTests();
 }
 
 AppListener::AppListener() {
@@ -82,6 +82,7 @@ void AppListener::Initialize() {
   if (!ServerMessageHandler::instance)
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
+  ClientMessageHandlers::Install();
   safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
 }

@@ -30,7 +30,6 @@ class AppListener {
   static std::shared_ptr<GameImage> loadingBarFill;
   static std::shared_ptr<GameImage> loadingBarFrame;
   static bool imagesLoaded;
-  static bool serverFallbackDone;
   static AppListener* instance;
 
   // Canvas, first screen, session key and handler.
@@ -63,7 +62,6 @@ class AppListener {
   std::u16string loginUsername;
   std::u16string loginPassword;
   int32_t logoutCountdown = 0;
-  std::vector<int32_t> triedServerIndexes;
   int32_t safeAreaInsetX = 0;
   // The layout size taken at Initialize (canvas pixels).
   int32_t width = 0;

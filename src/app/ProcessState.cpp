@@ -15,6 +15,7 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "net/Session.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedEventSystem.h"
@@ -59,6 +60,7 @@ void ProcessState::Reset() {
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
+  GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();
   GameSettings::ResetForTests();

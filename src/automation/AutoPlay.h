@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Nuvero::Game {
 
@@ -20,6 +21,9 @@ class AutoPlay {
   static std::shared_ptr<GameImage> GetIconTool2();
 
   static std::shared_ptr<GameImage> iconTool3;
+  // The account last used to log in during this run.
+  static inline std::u16string lastAccount;
+  static inline std::u16string lastPassword;
 };
 
 }  // namespace Nuvero::Game

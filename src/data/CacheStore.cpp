@@ -64,7 +64,7 @@ void RefuseKey(std::string_view what, std::string_view key) {
 
 // Saved accounts: readable by their owner only.
 bool HoldsSecret(std::string_view key) {
-  return key.starts_with("arr_acc");
+  return key.starts_with("arr_acc") || key.starts_with("arr_reset");
 }
 
 std::optional<std::vector<uint8_t>> NonEmpty(std::optional<std::vector<uint8_t>> data) {

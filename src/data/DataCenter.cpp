@@ -6,9 +6,11 @@
 #include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
+#include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/SkillClan.h"
 #include "game/GameScreen.h"
+#include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "render/IconManager.h"
@@ -61,6 +63,7 @@ DataCenter& DataCenter::GetInstance() {
 
 void DataCenter::ResetForTests() {
   Slot().reset();
+  autoLoginState = 0;
   SetGameDataLoader({});
 }
 
@@ -159,9 +162,13 @@ void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
 }
 
 void DataCenter::Logout() {
-  // The log-out request and the loading overlay join when the request builders and the
-  // screen container have them.
   isLoggingOut = true;
+  try {
+    GameService::Logout();
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+  if (currentScreen) currentScreen->ShowLoading();
 }
 
 void DataCenter::SetGameDataLoader(std::function<void()> loader) {

@@ -87,6 +87,8 @@ void GameScreen::ResetForTests() {
   hudBackgroundReady = false;
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
+  secondsSinceStart = nullptr;
+  UiContainer::hideControls = false;
 }
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {

@@ -23,6 +23,7 @@ class Character;
 class ClanTag;
 class ClanTerritory;
 class ComboBox;
+class DataReader;
 class CompositeEffect;
 class DataBlockMap;
 class DataTaskDay;
@@ -37,6 +38,7 @@ class Joystick;
 class LoadingProgressBar;
 class Mail;
 class MapLine;
+class MapTemplate;
 class MapObject;
 class MapObjectGroup;
 class MarketListing;
@@ -89,6 +91,8 @@ class GameScreen : public MainScreen, public WorldState {
 
   // Closes every window from the top down (screens stay); an error is logged and ends the walk.
   void ForceCloseAllWindows();
+  // One step of the loading bar, when one is shown.
+  void AdvanceLoadingBar();
   // Closes the top window when it is a feature window; an error is logged.
   void CloseTopFeatureWindow();
   // The back key: on the desktop an open chat box is put away; otherwise asks
@@ -103,6 +107,33 @@ class GameScreen : public MainScreen, public WorldState {
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.
   void SendNearbyChat(const std::u16string& text);
+
+  // ---- Map loading ----------------------------------------------------------------
+  // Builds the current map from its cached map file, or the fallback map when
+  // there is none or it cannot be read (then asks the server for the map again,
+  // resource-load step 4). Ends the loading state; never throws.
+  void CreateMap();
+  // Reads the object templates and object groups of the map file; throws on broken data.
+  void ReadBlockMap(DataReader& reader);
+  // A frame-only map: border blocks and one floor at the player's height; never throws.
+  void ApplyFallbackMapGeometry();
+  // Ends the loading state: controls shown, loading bar dropped, map change stamped.
+  void OnMapLoadComplete();
+  // The current map's template; throws for an id outside the table.
+  std::shared_ptr<MapTemplate> GetMapTemplate() const;
+  // A map of an activity or event (template types 4 to 18 but 11).
+  bool IsActivityMap() const;
+  // Rebuilds the HUD controls for the map just loaded.
+  void InitMapHudControls();
+  // Weather particles by the template's `typeBlockMap`, decorations by map id,
+  // then one effect per placed object of template 303.
+  void CreateMapAmbientEffects(int32_t template303Count);
+  // Seconds of the unscaled host clock since start-up; the application installs it (0 until then).
+  static inline std::function<float()> secondsSinceStart;
+  // Settings byte: images of the map left stay cached when it reads as true.
+  static constexpr int32_t KeepMapImagesSetting = 18;
+  // Objects of this template in the map file only count towards extra ambient effects.
+  static constexpr int16_t AmbientObjectTemplateId = 303;
 
   // ---- World geometry -----------------------------------------------------------
   // A closed five-point rectangle (a border block).

@@ -1,21 +1,60 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "net/IMessageHandler.h"
 
 namespace Nuvero::Game {
 
-// The dispatcher of the server's commands. The command switches join as the
-// features that answer them are built.
+class DisconnectDialog;
+
+// The one receiver of the session's events: the connection changes (the
+// fallback-server walk, the disconnect dialog, the automatic re-login) and the
+// server's messages, which go through the command table.
 class ServerMessageHandler : public IMessageHandler {
  public:
-  static std::shared_ptr<ServerMessageHandler> instance;
+  // What the higher layers do for the handler; each area installs its own.
+  struct Hooks {
+    // Requests the application to quit (takes effect on a later frame).
+    std::function<void()> exitApp;
+    // Empties the screen-notice queues and drops what they show.
+    std::function<void()> clearScreenNotices;
+    // Clears the member list of the game screen's party, when there is one.
+    std::function<void()> clearPartyMembers;
+    // True while the player's character is in play (its entity id above 0).
+    std::function<bool()> isCharacterInPlay;
+    // Makes a new login screen current.
+    std::function<void()> showNewLoginScreen;
+  };
 
-  void OnConnectOK() override {}
-  void OnConnectionFail() override {}
-  void OnDisconnected() override {}
+  static std::shared_ptr<ServerMessageHandler> instance;
+  static Hooks hooks;
+  // Any failure or loss first asks the application to quit (desktop account order).
+  static bool exitOnConnectionLoss;
+  // True once a connection succeeded or every listed server was tried.
+  static bool serverFallbackDone;
+  // Flat positions in the server list of the servers the fallback has chosen.
+  static std::vector<int32_t> triedServerIndexes;
+
+  ServerMessageHandler();
+  static void ResetForTests();
+
+  void OnConnectOK() override;
+  void OnConnectionFail() override;
+  void OnDisconnected() override;
   void OnMessage(std::shared_ptr<Message> msg) override;
+
+  // Takes the next untried server of the list as the next address; false when none is left.
+  static bool TrySelectNextFallbackServer(std::vector<int32_t>& triedIndexes);
+
+  std::shared_ptr<DisconnectDialog> disconnectDialog;
+
+ private:
+  void ShowDisconnectDialog(const std::u16string& text);
+  static void StartAutoRelogin();
 };
 
 }  // namespace Nuvero::Game

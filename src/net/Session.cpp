@@ -1,5 +1,7 @@
 #include "net/Session.h"
 
+#include "net/ServerMessageHandler.h"
+
 #include <thread>
 
 #include "core/BackgroundThread.h"
@@ -246,7 +248,7 @@ void Session::Dispatch(SessionEvent& next) {
       break;
     case SessionEventKind::ServerKick:
       CloseConnection(next.Connection);
-      // The return to a fresh login screen comes with the login screen itself.
+      if (ServerMessageHandler::hooks.showNewLoginScreen) ServerMessageHandler::hooks.showNewLoginScreen();
       break;
     case SessionEventKind::CharMovePoint:
     case SessionEventKind::CharMovePointWhileMoving:
@@ -321,14 +323,6 @@ void Session::DispatchCharMovePoint(const std::shared_ptr<Message>& movePoint, b
     Utils::Println(error);
   }
   movePoint->Close();
-}
-
-void Session::OnResourceLoad(std::shared_ptr<Message> msg) {
-  (void)msg;
-}
-
-void Session::OnResourceCheck(std::shared_ptr<Message> msg) {
-  (void)msg;
 }
 
 // ---- Pauses --------------------------------------------------------------------------

@@ -80,9 +80,41 @@ class Session : public std::enable_shared_from_this<Session> {
   bool IsGameThread() const;
   static SessionEventKind ClosingEventOf(ConnectionState previous);
 
-  // The resource sub-protocol's entries (its own issue fills them in).
+  // The resource sub-protocol (SessionResources.cpp). `msg.cmd` holds the
+  // sub-command; the reader stands after it.
+  //
+  // Resource check (-112), one row per kind of file:
+  //   sub  kind                cache key  sizes       request all  request one  load step
+  //   5    fonts               font_<n>   indexed     13           0            5
+  //   6    mini-map pictures   mapmini_<n> indexed    14           1            6
+  //   7    client pictures     client_<n> indexed     15           2            6
+  //   8    character pictures  char_<n>   indexed     16           3            6
+  //   9    trees               tree_<id>  identified  17           4            6
+  // The sizes are read only when the kind's store flag of DataCenter is set:
+  //   indexed     [s16 n][n x s32 size]             file i has the i-th size
+  //   identified  [s16 n][n x (s16 id, s32 size)]   n <= 0: no files
+  // Resource load (-111):
+  //   1  [s16 tree id][UTF url]  downloaded and stored as tree_<id>, dispatch held meanwhile
+  //   3  [s16 map id][rest]      the map data file, stored as arr_map_<id> unless empty
+  //   4  build the map (GameScreen::CreateMap) when it is the last one received
+  //   5  fonts ready (GameFont::InitRenderers)
+  //   every sub-command but 1 then advances the game screen's loading bar.
+  struct ResourceFile {
+    int16_t number = 0;
+    int32_t size = 0;
+  };
   void OnResourceLoad(std::shared_ptr<Message> msg);
   void OnResourceCheck(std::shared_ptr<Message> msg);
+  void CheckCachedResources(bool wanted, int requestAllCommand, int requestFileCommand, const std::string& filePrefix,
+                            std::vector<ResourceFile> files, int loadCommand);
+  // Background side: requests every file that is missing from the cache or has another size.
+  static void RequestMissingFiles(int requestCommand, const std::string& filePrefix,
+                                  const std::vector<ResourceFile>& files);
+  static std::vector<ResourceFile> ReadIndexedFileSizes(bool wanted, Message& msg);
+  static std::vector<ResourceFile> ReadIdentifiedFileSizes(bool wanted, Message& msg);
+  static void AdvanceLoadingBar();
+  // Whether the last background step of the sub-protocol still holds dispatch (tests).
+  bool IsDispatchPaused() const { return activePause != nullptr; }
 
   std::shared_ptr<ServerConnection> CurrentConnection() const;
   // The clock of the 60 s connect watchdog; tests install a manual one.

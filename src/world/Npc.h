@@ -17,6 +17,9 @@ class Npc : public StandingEntity {
   // copies them from another NPC template with the same body index.
   static void EnsureTemplateFrames(const std::shared_ptr<NpcTemplate>& templ);
 
+  // Stands the NPC on the ground below it unless it is hidden (status 6).
+  void SnapToGround();
+
   int32_t GetLayer() const override { return templateId == 47 ? 4 : 3; }
 
   int16_t templateId = 0;

@@ -152,11 +152,15 @@ TEST_F(InputRulesTest, TabCyclesTextBoxesAndKeysStayWithAFocusedBox) {
   EXPECT_EQ(window->keyState.pressedKeyCode, InputHandler::Unmapped);
 }
 
+// Counts logins instead of starting the probe.
+class CountingLoginScreen : public LoginPCScreen {
+ public:
+  void Login() override { ++loginCount; }
+};
+
 TEST_F(InputRulesTest, EnterOnTheLoginScreenFillsTheFormThenLogsIn) {
-  auto login = std::make_shared<LoginPCScreen>();
+  auto login = std::make_shared<CountingLoginScreen>();
   login->Init();
-  login->usernameTextBox = login->AddTextBox(10, 40, 50, u"", login.get(), 0);
-  login->passwordTextBox = login->AddTextBox(10, 70, 50, u"", login.get(), 0);
   DataCenter::GetInstance().SetScreen(login);
   InputHandler& input = *canvas->input;
   input.KeyPressed(KeyCode::Return);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "core/DataReader.h"
+#include "data/AnimEffectTemplate.h"
+#include "data/CompositeEffectTemplate.h"
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
 #include "data/DataNameChar.h"
@@ -9,28 +12,25 @@
 #include "data/DataTaskDay.h"
 #include "data/DataTemplateAchievement.h"
 #include "data/DataTypeItemBody.h"
+#include "data/EffectTemplate.h"
 #include "data/GameDataFixture.h"
+#include "data/IconImageInfo.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "data/MapTemplate.h"
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
+#include "data/PartLayer.h"
+#include "data/ProjectileEffectTemplate.h"
 #include "data/Skill.h"
 #include "data/SkillClan.h"
+#include "data/SkillEffectTemplate.h"
 #include "data/SkillTemplate.h"
+#include "data/SpriteFrame.h"
 #include "data/Task.h"
 #include "data/WorldMapNode.h"
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
-#include "core/DataReader.h"
-#include "data/IconImageInfo.h"
-#include "data/AnimEffectTemplate.h"
-#include "data/CompositeEffectTemplate.h"
-#include "data/EffectTemplate.h"
-#include "data/PartLayer.h"
-#include "data/ProjectileEffectTemplate.h"
-#include "data/SkillEffectTemplate.h"
-#include "data/SpriteFrame.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -180,8 +180,9 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   ASSERT_EQ(data.skillTemplates.size(), 1u);
   EXPECT_EQ(data.skillTemplates[0]->levelMax, 10);
   EXPECT_EQ(data.skillTemplates[0]->idIcon, 31);
-  ASSERT_EQ(data.skills.size(), 1u);
+  ASSERT_EQ(data.skills.size(), 2u);
   EXPECT_EQ(data.skills[0]->coolDown, 800);
+  EXPECT_EQ(data.skills[1]->level, 2);
   EXPECT_EQ(data.skills[0]->rangeNgang, 60);
   EXPECT_EQ(data.skills[0]->strOptions, u"0,10");
   ASSERT_EQ(data.skillClans.size(), 1u);
@@ -197,7 +198,9 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_EQ(data.charImageSizes.at(5)->width, 20);
   ASSERT_EQ(data.worldMapNodes.size(), 2u);
   EXPECT_EQ(data.worldMapNodes[1]->x, 60);
-  EXPECT_EQ(data.charFrameSequences, (std::vector<std::vector<uint8_t>>{{0, 1, 2}, {3}}));
+  ASSERT_EQ(data.charFrameSequences.size(), 7u);
+  EXPECT_EQ(data.charFrameSequences[0], (std::vector<uint8_t>{0, 1, 2}));
+  EXPECT_EQ(data.charFrameSequences[6], (std::vector<uint8_t>{14}));
 
   ASSERT_EQ(data.partLayers.size(), 2u);
   const PartLayer& layer = *data.partLayers[0];
@@ -324,7 +327,7 @@ TEST_F(GameDataFileTest, DamagedSectionsEndTheParseAndKeepWhatCameBefore) {
   cases.push_back({"attack text ending in a comma", SampleWorld::Small()});
   cases.back().world.mobs[0].attackEffects = u"1,";
   cases.push_back({"skill id outside the table", SampleWorld::Small()});
-  cases.back().world.skills[0].id = 1;
+  cases.back().world.skills[0].id = static_cast<int16_t>(cases.back().world.skills.size());
   for (auto& c : cases) {
     DataCenter::ResetForTests();
     EXPECT_FALSE(Data().ReadArrDataGame(GameDataWriter::Write(c.world))) << c.what;

@@ -6,6 +6,7 @@
 
 #include "core/DataWriter.h"
 #include "core/Zlib.h"
+#include "gamedata/TableCount.h"
 
 namespace Nuvero::Tools {
 
@@ -14,10 +15,8 @@ namespace {
 using Game::DataWriter;
 using World = GameDataDescription;
 
-// Counts narrower than the table would silently drop entries: refuse instead.
 int Count(size_t size, size_t max, const char* what) {
-  if (size > max) throw std::length_error(std::string("too many ") + what + ": " + std::to_string(size));
-  return static_cast<int>(size);
+  return TableCount(size, max, what);
 }
 constexpr size_t kSByte = 127, kUByte = 255, kShort = 32767;
 

@@ -56,7 +56,7 @@ GameDataDescription SampleWorld::Small() {
   w.mobs = {{3, u"Sói xám", u"Quái rừng", 4, 0, 2, 0, 0, 30, u"1,2", u"3"}};
   w.npcs = {{u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0}};
   w.skillTemplates = {{u"Chém", u"Chém một mục tiêu", 1, 1, 10, 1, 31}};
-  w.skills = {{0, 0, 1, 1, 5, 800, 60, 30, 1, u"0,10"}};
+  w.skills = {{0, 0, 1, 1, 5, 800, 60, 30, 1, u"0,10"}, {1, 0, 2, 5, 8, 700, 70, 30, 2, u"0,15"}};
   w.clanSkills = {{u"Đoàn kết", u"Tăng tấn công", 5, u"0,5", 41, 100000}};
   w.bodyItemTypes = {0, 1, 2};
   w.clientImagePacks = {{{1, 0, 0, 24, 24}}, {{2, 1, 2, 32, 32}}};
@@ -64,7 +64,8 @@ GameDataDescription SampleWorld::Small() {
   w.charImagePacks = {{{4, 0, 0, 48, 64}}};
   w.charImageSizes = {{5, 20, 20}};
   w.worldMapNodes = {{0, 10, 20, 0}, {1, 60, 20, 0}};
-  w.frameSequences = {{0, 1, 2}, {3}};
+  // The character's frames by action: standing, walking, jumping, falling, hurt, attacking, sitting.
+  w.frameSequences = {{0, 1, 2}, {3}, {4, 5, 6, 7}, {8, 9}, {10}, {11, 12, 13}, {14}};
   w.partLayers = {{0, {{201, 0, 1, -2, 3}, {0}}}, {1, {{202, 1, 2, 0, 0}, {203, 0, 0, 1, 1}}}};
   w.partLayerGroups = {{0, 1}};
   w.appearances = {{{u"0", u"0,1", u""}}};

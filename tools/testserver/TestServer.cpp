@@ -33,6 +33,11 @@ void TestServer::AddRule(Rule rule) {
   rules_.push_back(std::move(rule));
 }
 
+void TestServer::AddResponder(Responder responder) {
+  std::lock_guard lock(mutex_);
+  responders_.push_back(std::move(responder));
+}
+
 void TestServer::SetFrameListener(FrameListener frameListener) {
   std::lock_guard lock(mutex_);
   frameListener_ = std::move(frameListener);
@@ -140,6 +145,7 @@ void TestServer::ReadLoop(int index, Client* client) {
         frame->connection = index;
         std::vector<std::vector<uint8_t>> replies;
         FrameListener notify;
+        std::vector<Responder> responders;
         {
           std::lock_guard lock(mutex_);
           for (const Rule& rule : rules_) {
@@ -148,12 +154,18 @@ void TestServer::ReadLoop(int index, Client* client) {
             replies.push_back(rule.reply);
           }
           notify = frameListener_;
+          responders = responders_;
         }
         if (notify) notify(*frame);
         {
           std::lock_guard lock(mutex_);
           frames_.push_back(*frame);
           changed_.notify_all();
+        }
+        if (frame->kind != ClientFrameKind::Movement) {
+          for (const auto& responder : responders) {
+            for (auto& reply : responder(*frame)) replies.push_back(std::move(reply));
+          }
         }
         for (const auto& reply : replies) Send(reply, index);
       }

@@ -35,6 +35,8 @@ class TestServer {
 
   // Called on the connection's thread for every recorded frame.
   using FrameListener = std::function<void(const ClientFrame&)>;
+  // Answers one client frame with frames to send back on its connection.
+  using Responder = std::function<std::vector<std::vector<uint8_t>>(const ClientFrame&)>;
 
   // Listens at once; port 0 picks a free port (see Port()). Throws the
   // platform's SocketException when the port is taken.
@@ -49,6 +51,8 @@ class TestServer {
   void AddConnectReply(std::vector<uint8_t> bytes);
   void AddRule(Rule rule);
   void SetFrameListener(FrameListener listener);
+  // Responders answer after the rules, in the order they were added.
+  void AddResponder(Responder responder);
 
   // Every frame received so far, in arrival order across connections.
   std::vector<ClientFrame> Frames() const;
@@ -89,6 +93,7 @@ class TestServer {
   std::vector<std::vector<uint8_t>> connectReplies_;
   std::vector<Rule> rules_;
   FrameListener frameListener_;
+  std::vector<Responder> responders_;
   bool stopped_ = false;
 };
 

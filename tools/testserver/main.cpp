@@ -1,6 +1,7 @@
 // nuvero-testserver: a local game server that records what a client sends.
 //
 //   nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE]
+//                     [--map MAPSCRIPT]
 //
 // Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
 // prints every client frame, and answers from the script. Script lines:
@@ -10,6 +11,8 @@
 // the server's world (the sample world) for the client to load. --http-port also serves the data
 // site (check texts, "serverlist.txt" naming this server, the game data file, the image packs) on
 // 127.0.0.1 (0: a free port, printed at start).
+// --map answers a client's request for its map (load step 4) with the map of a map script
+// (maps/*.txt).
 
 #include <chrono>
 #include <csignal>
@@ -24,7 +27,9 @@
 
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
+#include "testserver/AccountWorld.h"
 #include "testserver/HttpSite.h"
+#include "testserver/MapScript.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
   int httpPort = -1;
   std::string script;
   std::string gameData;
+  std::string mapScript;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -94,8 +100,11 @@ int main(int argc, char** argv) {
       script = argv[++i];
     } else if (arg == "--game-data" && i + 1 < argc) {
       gameData = argv[++i];
+    } else if (arg == "--map" && i + 1 < argc) {
+      mapScript = argv[++i];
     } else {
-      std::cerr << "usage: nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE]\n";
+      std::cerr << "usage: nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE] "
+                   "[--map MAPSCRIPT]\n";
       return 2;
     }
   }
@@ -111,6 +120,11 @@ int main(int argc, char** argv) {
   try {
     Nuvero::Tools::TestServer server(port);
     if (!script.empty() && !LoadScript(script, server)) return 2;
+    // Accounts and characters: log in (any new user name makes an account; "demo" / "demo"
+    // has a character), select or create a character, read the story.
+    Nuvero::Tools::AccountWorld accounts;
+    server.AddResponder([&accounts](const Nuvero::Tools::ClientFrame& frame) { return accounts.Answer(frame); });
+    if (!mapScript.empty()) Nuvero::Tools::MapScript::Load(mapScript).AnswerMapRequests(server);
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
       std::printf("conn %d %s cmd=%d len=%zu: %s\n", frame.connection, Nuvero::Tools::ToString(frame.kind),
                   frame.cmd, frame.payload.size(), Nuvero::Tools::ToHex(frame.payload).c_str());

@@ -1,0 +1,54 @@
+#include "features/crafting/CraftingMessageHandlers.h"
+
+#include "core/Message.h"
+#include "net/CommandTable.h"
+
+namespace Nuvero::Game {
+
+void CraftingMessageHandlers::Register(CommandTable& table) {
+  table.Register(-96, OnReceiveLuyenBiKipResult);
+  table.Register(-62, OnReceiveCostumeSplitResult);
+  table.Register(-51, OnReceiveCostumeSplitResult);
+  table.Register(-53, OnCombineResultElseVillageRanking);
+  table.Register(-52, OnReceiveCostumeSplitPreview);
+  table.Register(-50, OnReceiveCostumeCombineResult);
+  table.Register(-47, OnReceiveTachNgocKhamResult);
+  table.Register(-46, OnReceiveKhamNgocResult);
+  table.Register(-35, OnReceiveHokageGearUpgradeResult);
+  table.Register(-24, OnReceiveCheTaoResult);
+  table.Register(104, OnReceiveDichChuyenTrangBiResult);
+  table.Register(105, OnReceiveTachCuongHoaResult);
+  table.Register(106, OnReceiveNangCapBuaNoResult);
+  table.Register(107, OnReceiveCuongHoaResult);
+  table.Register(108, OnReceiveGhepDaResult);
+}
+
+void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveCostumeSplitResult(Message&) {}
+
+void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveTachNgocKhamResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveKhamNgocResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveCheTaoResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveDichChuyenTrangBiResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveTachCuongHoaResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveCuongHoaResult(Message&) {}
+
+void CraftingMessageHandlers::OnReceiveGhepDaResult(Message&) {}
+
+}  // namespace Nuvero::Game

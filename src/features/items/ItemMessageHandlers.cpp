@@ -1,0 +1,134 @@
+#include "features/items/ItemMessageHandlers.h"
+
+#include "core/Message.h"
+#include "net/CommandTable.h"
+
+namespace Nuvero::Game {
+
+void ItemMessageHandlers::Register(CommandTable& table) {
+  table.Register(-121, ReadInfoCanh);
+  table.Register(-120, ReadInfoMat);
+  table.Register(-116, ItemPetToBag);
+  table.Register(-114, ReadItemPet);
+  table.Register(-95, OnReceiveBagAndPhanThanInfo);
+  table.Register(-94, OnCharacterSlotWornItem);
+  table.Register(-81, OnReceiveExpGainText);
+  table.Register(-58, OnWornSet2SlotUpdate);
+  table.Register(-57, OnStorageBoxSlotUpdate);
+  table.Register(-49, OnReceivePointsAndQuestCounts);
+  table.Register(-29, OnReceiveBagSlotUpdates);
+  table.Register(-27, OnReceiveMoneyUpdateShowBacKhoa);
+  table.Register(-26, OnReceiveMoneyUpdateShowBac);
+  table.Register(-25, OnReceiveItemUseOptions);
+  table.Register(-23, OnReceiveHoatLucUpdate);
+  table.Register(-21, OnWornSetSlotUpdate);
+  table.Register(-16, OnEmptyOneSlotContainer);
+  table.Register(-4, OnBagSlotUpdate);
+  table.Register(10, OnReceiveBagItemsRemoved);
+  table.Register(33, OnReceiveCharMiscStats);
+  table.Register(34, OnReceiveViewedCharInfo);
+  table.Register(35, OnReceiveEquipSets);
+  table.Register(36, OnReceiveEquippedToBackupSet);
+  table.Register(37, OnReceiveUnequippedFromBackupSet);
+  table.Register(63, OnReceiveCharWindowStats);
+  table.Register(90, OnReceiveBacUpdate);
+  table.Register(91, OnReceiveBacKhoaUpdate);
+  table.Register(92, OnReceiveVangUpdate);
+  table.Register(93, OnReceiveVangKhoaUpdate);
+  table.Register(94, OnReceiveExpUpdate);
+  table.Register(109, OnReceiveBagItemAdded);
+  table.Register(110, OnEmptyOneBagSlot);
+  table.Register(112, OnReceiveBagExpansionRemoved);
+  table.Register(113, OnReceiveItemUnequipped);
+  table.Register(114, OnReceiveItemTakenFromChest);
+  table.Register(115, OnReceiveItemPutInChest);
+  table.Register(116, OnReceiveItemUsed);
+  table.Register(117, OnReceiveItemsSorted);
+  table.Register(118, OnReceiveItemSplit);
+  table.Register(120, OnReceiveBagItemsAdded);
+  table.Register(126, OnReceiveSkillsAndNoiTai);
+}
+
+void ItemMessageHandlers::ReadInfoCanh(Message&) {}
+
+void ItemMessageHandlers::ReadInfoMat(Message&) {}
+
+void ItemMessageHandlers::ItemPetToBag(Message&) {}
+
+void ItemMessageHandlers::ReadItemPet(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBagAndPhanThanInfo(Message&) {}
+
+void ItemMessageHandlers::OnCharacterSlotWornItem(Message&) {}
+
+void ItemMessageHandlers::OnReceiveExpGainText(Message&) {}
+
+void ItemMessageHandlers::OnWornSetSlotUpdate(Message&) {}
+
+void ItemMessageHandlers::OnWornSet2SlotUpdate(Message&) {}
+
+void ItemMessageHandlers::OnStorageBoxSlotUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceivePointsAndQuestCounts(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBagSlotUpdates(Message&) {}
+
+void ItemMessageHandlers::OnReceiveMoneyUpdateShowBacKhoa(Message&) {}
+
+void ItemMessageHandlers::OnReceiveMoneyUpdateShowBac(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemUseOptions(Message&) {}
+
+void ItemMessageHandlers::OnReceiveHoatLucUpdate(Message&) {}
+
+void ItemMessageHandlers::OnEmptyOneSlotContainer(Message&) {}
+
+void ItemMessageHandlers::OnBagSlotUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBagItemsRemoved(Message&) {}
+
+void ItemMessageHandlers::OnReceiveCharMiscStats(Message&) {}
+
+void ItemMessageHandlers::OnReceiveViewedCharInfo(Message&) {}
+
+void ItemMessageHandlers::OnReceiveEquipSets(Message&) {}
+
+void ItemMessageHandlers::OnReceiveEquippedToBackupSet(Message&) {}
+
+void ItemMessageHandlers::OnReceiveUnequippedFromBackupSet(Message&) {}
+
+void ItemMessageHandlers::OnReceiveCharWindowStats(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBacUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBacKhoaUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceiveVangUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceiveVangKhoaUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceiveExpUpdate(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBagItemAdded(Message&) {}
+
+void ItemMessageHandlers::OnEmptyOneBagSlot(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBagExpansionRemoved(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemUnequipped(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemTakenFromChest(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemPutInChest(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemUsed(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemsSorted(Message&) {}
+
+void ItemMessageHandlers::OnReceiveItemSplit(Message&) {}
+
+void ItemMessageHandlers::OnReceiveBagItemsAdded(Message&) {}
+
+void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message&) {}
+
+}  // namespace Nuvero::Game

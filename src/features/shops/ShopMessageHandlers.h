@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Nuvero::Game {
+
+class CommandTable;
+class Message;
+
+// The server commands of shops, the market and trade: each command has its named handler here,
+// registered with the command table. A handler whose area is not built yet
+// reads nothing; the message is then dropped as an unhandled one would be.
+class ShopMessageHandlers {
+ public:
+  static void Register(CommandTable& table);
+
+  // 80: trade done
+  static void OnReceiveTradeCompleted(Message& msg);
+  // 81: trade partner confirmed
+  static void OnTradePartnerConfirmed(Message& msg);
+  // 82: trade partner locked the offer
+  static void OnReceiveTradePartnerLocked(Message& msg);
+  // 83: trade cancelled
+  static void OnTradeCancelled(Message& msg);
+  // 86: trade invitation
+  static void OnTradeInvitation(Message& msg);
+  // 98: market purchase done
+  static void OnReceiveMarketBuyResult(Message& msg);
+  // 99: item put up for sale on the market
+  static void OnItemPutUpForSaleOnMarket(Message& msg);
+  // 100: own market listings
+  static void OnReceiveMyMarketListings(Message& msg);
+  // 101: market listing page
+  static void OnReceiveMarketListings(Message& msg);
+  // 119: item sold to a shop
+  static void OnReceiveItemSold(Message& msg);
+  // 121: shop purchase done
+  static void OnReceiveShopPurchase(Message& msg);
+};
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Nuvero::Game {
+
+class CommandTable;
+class Message;
+
+// The server's general family (-123): feature messages of the game screen and
+// small session orders (back to login, clear the cache, open a page, quit).
+// The table holds one row per sub-command from -127 to -10; a sub-command
+// whose reader belongs to a window or screen part not built yet is bound to a
+// named placeholder that reads nothing, and the area that builds it registers
+// its own handler over it.
+class GeneralMessages {
+ public:
+  static constexpr int8_t Family = -123;
+
+  static void Register(CommandTable& table);
+
+  static void OnLuckyDrawResult(Message& msg);
+  static void RefreshRechargeWindow();
+  static void CloseBugReportWindow();
+
+  // Installed by the application: starts a voice recording with the upload token.
+  static inline std::function<void(bool toClan, const std::u16string& token)> startVoiceRecording;
+  // Installed by the password window while it is made: the account name and the new password.
+  static inline std::function<std::optional<std::pair<std::u16string, std::u16string>>()> changedPassword;
+  // Tests: drops the installed callbacks.
+  static void ResetForTests();
+};
+
+}  // namespace Nuvero::Game

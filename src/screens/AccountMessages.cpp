@@ -1,0 +1,198 @@
+#include "screens/AccountMessages.h"
+
+#include <exception>
+
+#include "app/AppListener.h"
+#include "core/BuildFlags.h"
+#include "core/Message.h"
+#include "core/TextUtils.h"
+#include "core/UrlOpener.h"
+#include "core/Utils.h"
+#include "data/CacheStore.h"
+#include "data/DataCenter.h"
+#include "net/CommandTable.h"
+#include "net/ServerMessageHandler.h"
+#include "platform/Log.h"
+#include "render/SizedEntity.h"
+#include "screens/LoginPCScreen.h"
+#include "screens/SelectCharScreen.h"
+#include "screens/StoryScreen.h"
+#include "ui/MainScreen.h"
+#include "ui/MessageDialog.h"
+#include "world/Character.h"
+
+namespace Nuvero::Game {
+
+namespace {
+
+MainScreen* Current() {
+  return DataCenter::GetInstance().currentScreen.get();
+}
+
+void LogAccountSub(int8_t sub) {
+  Engine::Platform::Log::Info("<color=green>[Nuvero-Handler] Nhận OnAccountMessage: subCmd=" +
+                              std::to_string(sub) + " (chọn nhân vật / thông tin user)</color>");
+}
+
+// Every account sub-command logs its arrival first.
+template <typename Body>
+CommandTable::Handler Account(Body body) {
+  return [body](Message& msg) {
+    LogAccountSub(msg.cmd);
+    body(msg);
+  };
+}
+
+void OnCharacterList(Message& msg) {
+  Engine::Platform::Log::Info(
+      "<color=green>[Nuvero-Handler] Mở màn hình chọn nhân vật (OpenSelectCharScreen)!</color>");
+  AccountMessages::OpenSelectCharScreen(msg);
+  DataCenter::ignoreDisconnect = false;
+}
+
+void OnOwnCharacter(Message& msg) {
+  try {
+    Character::GetInstance()->ReadMe(msg);
+  } catch (const std::exception& error) {
+    Engine::Platform::Log::Error(std::string("[Nuvero-Handler] Lỗi đọc dữ liệu nhân vật (subCmd=-127): ") +
+                                 error.what());
+  }
+  // The skill bar is rebuilt with the game screen's skill buttons.
+}
+
+void OnReportIds(Message& msg) {
+  auto& data = DataCenter::GetInstance();
+  data.reportServerId = msg.ReadInt();
+  data.reportCharId = msg.ReadInt();
+  msg.ReadUTF();
+  msg.ReadInt();
+  if (BuildFlags::IsPC()) {
+    if (auto* login = LoginPCScreen::GetInstance()) {
+      auto& app = AppListener::GetInstance();
+      app.loginUsername = login->usernameTextBox->GetText();
+      app.loginPassword = login->passwordTextBox->GetText();
+    }
+  }
+}
+
+void OnCaptchaShown(Message& msg) {
+  auto bytes = msg.ReadByteArray();
+  DataCenter::GetInstance().INPUT_CAPTCHA = true;
+  if (auto* screen = Current()) screen->ShowCaptchaDialog(CacheStore::CreateImage(bytes));
+}
+
+void OnCaptchaClosed(Message&) {
+  if (auto* screen = Current()) screen->CloseWindowsOfLayer(4);
+  DataCenter::GetInstance().INPUT_CAPTCHA = false;
+}
+
+void OnCharacterCreated(Message& msg) {
+  auto& data = DataCenter::GetInstance();
+  data.reportServerId = msg.ReadByte();
+  data.reportCharId = msg.ReadInt();
+  msg.ReadUTF();
+  msg.ReadInt();
+}
+
+void OnStory(Message& msg) {
+  const int8_t id = msg.ReadByte();
+  std::u16string title = msg.ReadUTF();
+  std::u16string text = msg.ReadUTF();
+  auto story = std::make_shared<StoryScreen>(id, std::move(title), std::move(text));
+  story->Init();
+  DataCenter::GetInstance().SetScreen(story);
+}
+
+void OnMessageDialog(Message& msg) {
+  const std::u16string text = msg.ReadUTF();
+  if (auto* screen = Current()) screen->ShowMessageDialog(text);
+}
+
+void OnVoiceEndpoint(Message& msg) {
+  auto& data = DataCenter::GetInstance();
+  data.voiceUploadPort = msg.ReadShort();
+  data.voiceDownloadPort = msg.ReadShort();
+  data.voiceServerHost = TextUtils::ToUtf8(msg.ReadUTF());
+}
+
+}  // namespace
+
+bool AccountMessages::IsOpenableUrl(const std::u16string& url) {
+  const auto lower = TextUtils::ToLower(url);
+  return lower.starts_with(u"http://") || lower.starts_with(u"https://");
+}
+
+void AccountMessages::OpenServerUrl(const std::u16string& url) {
+  if (!IsOpenableUrl(url)) {
+    Engine::Platform::Log::Warning("[Nuvero-Handler] Bỏ qua địa chỉ không phải http/https từ server");
+    return;
+  }
+  UrlOpener::Open(TextUtils::ToUtf8(url));
+}
+
+void AccountMessages::OpenSelectCharScreen(Message& msg) {
+  if (auto* login = dynamic_cast<LoginPCScreen*>(Current())) {
+    try {
+      login->SaveCurrentAccount();
+    } catch (const std::exception& error) {
+      Utils::Println(error);
+    }
+  }
+  try {
+    auto select = std::make_shared<SelectCharScreen>();
+    select->Init();
+    select->Read(msg);
+    DataCenter::GetInstance().SetScreen(select);
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+}
+
+void AccountMessages::SetLoginUsername(const std::u16string& username) {
+  if (auto* login = dynamic_cast<LoginPCScreen*>(Current())) login->SetUsernameClearPassword(username);
+}
+
+void AccountMessages::ShowServerDialog(Message& msg) {
+  const std::u16string text = msg.ReadUTF();
+  const int8_t kind = msg.ReadByte();
+  auto* screen = Current();
+  if (!screen) return;
+  auto dialog = MessageDialog::Create(text, screen, kind == -123 ? 3 : 0);
+  if (kind == -123) dialog->countdownSeconds = 5;
+  dialog->confirmCommand = kind;
+  // The answer goes back to the screen that was asked, whoever asks later.
+  dialog->callbackTarget = screen;
+  screen->CloseWindowsOfLayer(1);
+  screen->OpenWindow(dialog);
+}
+
+void AccountMessages::Register(CommandTable& table) {
+  table.RegisterSub(-122, -128, Account(OnCharacterList));
+  table.RegisterSub(-122, -127, Account(OnOwnCharacter));
+  table.RegisterSub(-122, -126, Account([](Message& msg) {
+    AccountMessages::OpenServerUrl(msg.ReadUTF());
+    AppListener::Exit();
+  }));
+  table.RegisterSub(-122, -124,
+                    Account([](Message& msg) { AccountMessages::SetLoginUsername(msg.ReadUTF()); }));
+  table.RegisterSub(-122, -119, Account(OnReportIds));
+  table.RegisterSub(-122, -117, Account([](Message&) { DataCenter::ignoreDisconnect = true; }));
+  table.RegisterSub(-122, -115, Account([](Message&) {
+    if (BuildFlags::IsPC()) AppListener::Exit();
+  }));
+  table.RegisterSub(-122, -114, Account([](Message&) {
+    if (BuildFlags::IsPC()) ServerMessageHandler::exitOnConnectionLoss = true;
+  }));
+  table.RegisterSub(-122, -113,
+                    Account([](Message& msg) { DataCenter::GetInstance().ReadArrDataGame2(msg); }));
+  table.RegisterSub(-122, -112, Account([](Message&) { SizedEntity::StartFullImageDownload(); }));
+  table.RegisterSub(-125, -128, OnCaptchaShown);
+  table.RegisterSub(-125, -126, OnCaptchaClosed);
+  table.RegisterSub(-124, -128, OnCharacterCreated);
+  table.Register(-97, OnStory);
+  table.Register(-110, OnMessageDialog);
+  table.Register(-109, [](Message& msg) { AccountMessages::ShowServerDialog(msg); });
+  table.Register(-113, OnVoiceEndpoint);
+}
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,291 @@
+// The whole client against the local test server: login, character selection
+// and creation, the story, and the hand-over to the game screen.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "ClientFixture.h"
+#include "app/ClientMessageHandlers.h"
+#include "core/DataReader.h"
+#include "core/Message.h"
+#include "core/TextUtils.h"
+#include "data/CacheStore.h"
+#include "data/Caption.h"
+#include "data/SealedSecret.h"
+#include "net/CommandTable.h"
+#include "net/ServerMessageHandler.h"
+#include "net/Session.h"
+#include "screens/AccountRecords.h"
+#include "screens/LoginPCScreen.h"
+#include "screens/SelectCharScreen.h"
+#include "screens/Server.h"
+#include "screens/StoryScreen.h"
+#include "testserver/AccountWorld.h"
+#include "testserver/TestServer.h"
+#include "ui/ConversationDialog.h"
+#include "ui/DisconnectDialog.h"
+#include "world/Character.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+using Game::DataCenter;
+using Game::LoginPCScreen;
+using Tools::ClientFrame;
+
+class LoginFlowTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Game::Session::ResetForTests();
+    DataCenter::autoLoginState = 0;
+    Game::SealedSecret::ResetForTests();
+    Game::SelectCharScreen::ResetForTests();
+    Game::LoginPCScreen::ResetForTests();
+    *Game::Character::GetInstance() = Game::Character();
+    server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
+    host.Start(*root);
+    auto& data = DataCenter::GetInstance();
+    data.isGameDataLoaded = true;
+    auto entry = std::make_shared<Game::Server>();
+    entry->ip = "127.0.0.1";
+    entry->port = static_cast<int16_t>(server.Port());
+    entry->name = u"Local";
+    data.SetServer(entry);
+    // The first frame sets up the font renderers the screens measure with.
+    Frame();
+  }
+  void TearDown() override {
+    Game::Session::GetInstance().Close();
+    server.Stop();
+    *Game::Character::GetInstance() = Game::Character();
+    Game::LoginPCScreen::ResetForTests();
+    ClientTest::TearDown();
+  }
+
+  std::shared_ptr<LoginPCScreen> ShowLogin() {
+    auto login = LoginPCScreen::CreateScreen();
+    DataCenter::GetInstance().SetScreen(login);
+    return login;
+  }
+  template <typename Condition>
+  bool FrameUntil(Condition done, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+  template <typename ScreenType>
+  std::shared_ptr<ScreenType> Current() {
+    return std::dynamic_pointer_cast<ScreenType>(DataCenter::GetInstance().currentScreen);
+  }
+  std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const {
+    std::vector<ClientFrame> out;
+    for (const auto& frame : server.Frames())
+      if (frame.cmd == cmd && frame.Sub() == sub) out.push_back(frame);
+    return out;
+  }
+  void Screenshot(const char* name) {
+    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))
+      host.SaveScreenshot(std::string(dir) + "/" + name);
+  }
+  // A tap in the middle of the screen, through the canvas's input handler.
+  void Tap() {
+    auto& input = *Main::ActiveCanvas()->input;
+    input.PointerPressed({640, 360});
+    input.PointerReleased({640, 360});
+  }
+  void TapCenter() {
+    Tap();
+    Frame();
+  }
+
+  Tools::TestServer server;
+  Tools::AccountWorld accounts;
+};
+
+TEST_F(LoginFlowTest, LoginSelectsCreatesReadsTheStoryAndReachesTheGameScreen) {
+  auto login = ShowLogin();
+  Frame();
+  Screenshot("login.png");
+  login->usernameTextBox->SetText(u"demo");
+  login->passwordTextBox->SetText(u"demo");
+  login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
+
+  // The probe connects first; the login goes out on a connection of its own.
+  EXPECT_GE(server.ConnectionCount(), 2u);
+  const auto logins = FramesOf(-123, -127);
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_GT(logins[0].connection, 0);
+  Game::DataReader body(std::vector<uint8_t>(logins[0].payload.begin() + 1, logins[0].payload.end()));
+  EXPECT_EQ(body.ReadUTF(), u"demo");
+  EXPECT_EQ(body.ReadUTF(), u"demo");
+  EXPECT_EQ(body.dis->ReadInt32(), DataCenter::GetInstance().VER1);
+  EXPECT_EQ(body.dis->ReadInt32(), DataCenter::GetInstance().VER2);
+  EXPECT_EQ(body.dis->ReadSByte(), 0);  // not a re-login
+
+  // The account is saved with its password sealed, owner-only.
+  auto stored = Game::CacheStore::CreateReader("arr_acc");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->dis->ReadInt16(), 1);
+  EXPECT_EQ(Game::Utils::DecodeString(stored->ReadUTF()).value_or(u""), u"demo");
+  const std::u16string sealed = stored->ReadUTF();
+  EXPECT_TRUE(Game::SealedSecret::IsSealed(sealed));
+  EXPECT_EQ(sealed.find(u"demo"), std::u16string::npos);
+  EXPECT_EQ(Game::SealedSecret::Open(sealed, "arr_acc").value_or(u""), u"demo");
+  struct stat info {};
+  ASSERT_EQ(::stat(Game::SealedSecret::KeyPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0077, 0u);
+
+  auto select = Current<Game::SelectCharScreen>();
+  ASSERT_EQ(select->charEntries.size(), 1u);
+  EXPECT_EQ(select->charEntries[0]->character->name, u"Naruto");
+  Frame();
+  Screenshot("select.png");
+
+  // Creating: the look and the trimmed name with single inner spaces.
+  select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
+  ASSERT_TRUE(select->IsCreateMode());
+  Frame();
+  Screenshot("create.png");
+  select->SelectLook(3);
+  select->nameTextBox->SetText(u"  Sa   ku ");
+  select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; }));
+  const auto creates = FramesOf(-124, -128);
+  ASSERT_EQ(creates.size(), 1u);
+  Game::DataReader created(std::vector<uint8_t>(creates[0].payload.begin() + 1, creates[0].payload.end()));
+  EXPECT_EQ(created.dis->ReadSByte(), 3);
+  EXPECT_EQ(created.ReadUTF(), u"Sa ku");
+
+  // The story: a title page and three pages, paged by taps.
+  auto story = Current<Game::StoryScreen>();
+  EXPECT_EQ(story->storyId, 0);
+  auto* dialog = dynamic_cast<Game::ConversationDialog*>(story->GetTopWindow());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->Pages().size(), 4u);
+  EXPECT_NE(dialog->Pages()[2].text.find(u"c#greenSa kuc#white"), std::u16string::npos);
+  EXPECT_EQ(dialog->Pages()[2].speakerSide, 1);
+  Frame();
+  Screenshot("story.png");
+  for (int i = 0; i < 3; ++i) TapCenter();
+  ASSERT_EQ(dialog->PageIndex(), 3u);
+  EXPECT_TRUE(FramesOf(-123, -123).empty());
+  // The last tap closes the conversation; the game screen is current two ticks later.
+  Tap();
+  Frame();
+  ASSERT_EQ(Current<Game::StoryScreen>(), story);
+  Frame();
+  EXPECT_EQ(DataCenter::GetInstance().currentScreen, Game::GameScreen::GetInstance());
+  ASSERT_TRUE(FrameUntil([&] { return !FramesOf(-123, -123).empty(); }, 200));
+  EXPECT_EQ(FramesOf(-123, -123)[0].raw, (std::vector<uint8_t>{0x85, 0x00, 0x01, 0x85}));
+}
+
+TEST_F(LoginFlowTest, SelectingSlotZeroSendsItsIndex) {
+  auto login = ShowLogin();
+  login->usernameTextBox->SetText(u"demo");
+  login->passwordTextBox->SetText(u"demo");
+  login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
+  Current<Game::SelectCharScreen>()->OnAction(Game::SelectCharScreen::EnterAction, {}, nullptr);
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; }));
+  const auto selects = FramesOf(-122, -127);
+  ASSERT_EQ(selects.size(), 1u);
+  EXPECT_EQ(selects[0].raw, (std::vector<uint8_t>{0x86, 0x00, 0x02, 0x81, 0x00}));
+  // A returning character reads a story other than the introduction: nothing is reported.
+  EXPECT_EQ(Current<Game::StoryScreen>()->storyId, 1);
+  EXPECT_EQ(Game::Character::GetInstance()->idEntity, 1001);
+}
+
+TEST_F(LoginFlowTest, ReloginRecordLogsInBySelfAndSelectsTheRememberedCharacter) {
+  Game::RestartLoginInfo info;
+  info.username = u"demo";
+  info.password = u"demo";
+  info.charName = u"naruto";
+  info.serverIp = "127.0.0.1";
+  info.serverPort = static_cast<int16_t>(server.Port());
+  ASSERT_TRUE(Game::AccountRecords::WriteRelogin(info));
+  auto login = ShowLogin();
+  ASSERT_TRUE(login->reloginData.has_value());
+  EXPECT_FALSE(Game::CacheStore::Read("arr_reset").has_value());
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; }));
+  const auto logins = FramesOf(-123, -127);
+  ASSERT_GE(logins.size(), 1u);
+  EXPECT_EQ(logins[0].payload.back(), 1);  // flagged as a re-login
+  EXPECT_EQ(FramesOf(-122, -127).size(), 1u);
+  EXPECT_EQ(DataCenter::autoLoginState, 2);
+}
+
+TEST_F(LoginFlowTest, RefusedConnectionWalksTheFallbackServersThenShowsTheDialog) {
+  auto& data = DataCenter::GetInstance();
+  auto group = std::make_shared<Game::ArrayServer>();
+  for (int port : {server.Port(), server.Port() + 1}) {
+    auto entry = std::make_shared<Game::Server>();
+    entry->ip = "127.0.0.1";
+    entry->port = static_cast<int16_t>(port);
+    group->servers.push_back(entry);
+  }
+  group->servers[1]->STR_STATUS = u"BẢO TRÌ";
+  data.arrayServers = {group};
+  data.ipServer = "127.0.0.1";
+  data.portServer = 1;
+  auto login = ShowLogin();
+  auto& handler = *Game::ServerMessageHandler::instance;
+  handler.OnConnectionFail();
+  EXPECT_EQ(data.portServer, static_cast<int16_t>(server.Port()));
+  data.portServer = 7;
+  handler.OnConnectionFail();
+  EXPECT_EQ(data.portServer, 7);  // under maintenance: consumed, the address stays
+  handler.OnConnectionFail();
+  EXPECT_TRUE(Game::ServerMessageHandler::serverFallbackDone);
+  EXPECT_FALSE(login->HasWindow(handler.disconnectDialog.get()));
+  DataCenter::ignoreDisconnect = false;
+  handler.OnConnectionFail();
+  EXPECT_TRUE(login->HasWindow(handler.disconnectDialog.get()));
+  EXPECT_EQ(handler.disconnectDialog->message, Game::Localization::Caption::cannotConnectToServer);
+}
+
+TEST_F(LoginFlowTest, LostConnectionShowsTheDialogOnceOrLogsInAgainWhilePlaying) {
+  auto login = ShowLogin();
+  auto& handler = *Game::ServerMessageHandler::instance;
+  DataCenter::ignoreDisconnect = false;
+  handler.OnDisconnected();
+  handler.OnDisconnected();
+  EXPECT_TRUE(login->HasWindow(handler.disconnectDialog.get()));
+  EXPECT_EQ(handler.disconnectDialog->message, Game::Localization::Caption::lostConnectionToServer);
+  // A log-out the player asked for is swallowed once.
+  DataCenter::GetInstance().isLoggingOut = true;
+  auto second = ShowLogin();
+  handler.OnDisconnected();
+  EXPECT_FALSE(second->HasWindow(handler.disconnectDialog.get()));
+  EXPECT_FALSE(DataCenter::GetInstance().isLoggingOut);
+  // While playing: an automatic re-login on a new login screen.
+  Game::Character::GetInstance()->idEntity = 5;
+  handler.OnDisconnected();
+  EXPECT_EQ(DataCenter::autoLoginState, 1);
+  auto relogin = Current<LoginPCScreen>();
+  ASSERT_NE(relogin, nullptr);
+  EXPECT_NE(relogin, second);
+}
+
+TEST(ClientMessageHandlersTest, EveryAreaRegistersItsCommandsAndTheRestStayUnhandled) {
+  Game::CommandTable::ResetForTests();
+  Game::ClientMessageHandlers::Install();
+  const auto& table = Game::CommandTable::GetInstance();
+  for (int8_t cmd : {int8_t{-97}, int8_t{-110}, int8_t{22}, int8_t{109}, int8_t{-119}, int8_t{-62},
+                     int8_t{-51}, int8_t{121}, int8_t{73}, int8_t{54}, int8_t{123}})
+    EXPECT_TRUE(table.IsRegistered(cmd)) << int(cmd);
+  for (int8_t sub : {int8_t{-128}, int8_t{-127}, int8_t{-112}}) EXPECT_TRUE(table.IsRegistered(-122, sub));
+  EXPECT_TRUE(table.IsRegistered(-125, -126));
+  for (int8_t cmd : {int8_t{127}, int8_t{-128}, int8_t{-127}, int8_t{-126}, int8_t{-112}, int8_t{-111}})
+    EXPECT_FALSE(table.IsRegistered(cmd)) << int(cmd);
+  Game::CommandTable::ResetForTests();
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "data/CacheStore.h"
+#include "game/GameScreen.h"
+#include "mapdata/MapDataWriter.h"
+#include "mapdata/SampleMaps.h"
+#include "platform/TcpSocket.h"
+#include "testserver/MapScript.h"
+#include "testserver/TestServer.h"
+#include "world/BlockMap.h"
+#include "world/Character.h"
+#include "world/XYBlockMap.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::IpAddress;
+using Engine::Platform::TcpSocket;
+using Tools::MapScript;
+using Tools::TestServer;
+using Bytes = std::vector<uint8_t>;
+
+const std::string ScriptFolder = std::string(NUVERO_SOURCE_DIR) + "/tools/testserver/maps/";
+
+// Reads plain frames from a socket: [cmd][u16 length][payload].
+struct PlainFrame {
+  int8_t cmd = 0;
+  Bytes payload;
+};
+PlainFrame ReadPlainFrame(TcpSocket& socket) {
+  const auto readExactly = [&socket](size_t count) {
+    Bytes bytes(count);
+    size_t done = 0;
+    while (done < count) {
+      const size_t n = socket.Read(bytes.data() + done, count - done);
+      if (n == 0) throw std::runtime_error("the server closed the connection");
+      done += n;
+    }
+    return bytes;
+  };
+  const Bytes head = readExactly(3);
+  PlainFrame frame{static_cast<int8_t>(head[0]), {}};
+  frame.payload = readExactly(static_cast<size_t>(head[1]) << 8 | head[2]);
+  return frame;
+}
+
+TEST(MapScriptTest, TheRepositoryScriptsNameTheSampleWorldsMaps) {
+  const MapScript village = MapScript::Load(ScriptFolder + "village.txt");
+  EXPECT_EQ(village.mapId, 0);
+  EXPECT_EQ(village.spawnX, 300);
+  EXPECT_EQ(village.spawnY, 380);
+  EXPECT_EQ(village.mapFile, Tools::MapDataWriter::Write(Tools::SampleMaps::Village()));
+  const MapScript forest = MapScript::Load(ScriptFolder + "forest.txt");
+  EXPECT_EQ(forest.mapId, 1);
+  EXPECT_EQ(forest.mapFile, Tools::MapDataWriter::Write(Tools::SampleMaps::Generated(2000)));
+}
+
+TEST(MapScriptTest, MalformedScriptsAreRefusedWithTheirLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case c : {Case{"zone 1\nsample minimal\n", "no map"}, Case{"map 3\n", "no map file"},
+                       Case{"map 3\nspawn 10\nsample minimal", "line 2"}, Case{"map 99999\n", "line 1"},
+                       Case{"map 1\nfile missing.bin\n", "line 2"}, Case{"map 1\nsample castle\n", "line 2"},
+                       Case{"map 1\nteleport 3\n", "line 2"}}) {
+    SCOPED_TRACE(c.text);
+    try {
+      MapScript::Parse(c.text, ScriptFolder);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+    }
+  }
+  const MapScript script = MapScript::Parse("# a comment\n\nmap 4\nzone 2\nspawn 5 6\nsample minimal\n", ".");
+  EXPECT_EQ(script.zoneId, 2);
+  EXPECT_EQ(script.mapFile.size(), 26u);
+}
+
+TEST(MapScriptTest, TheMapFramesCarryTheFileThenTheBuildOrder) {
+  MapScript script;
+  script.mapId = 258;
+  script.mapFile = {9, 8, 7};
+  const auto frames = script.MapFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0], (Bytes{0x91, 0x00, 0x06, 0x03, 0x01, 0x02, 9, 8, 7}));
+  EXPECT_EQ(frames[1], (Bytes{0x91, 0x00, 0x01, 0x04}));
+  script.mapFile.assign(70000, 1);
+  const auto large = script.MapFrames();
+  EXPECT_EQ(Bytes(large[0].begin(), large[0].begin() + 7), (Bytes{0x80, 0x91, 0x00, 0x01, 0x11, 0x73, 0x03}));
+}
+
+// The client without a map file asks for it again; the server's answer is the
+// script's file, which then loads without another request.
+class MapRequestTest : public ::testing::Test, public SessionFixture {
+ protected:
+  void SetUp() override {
+    GameScreen::ResetForTests();
+    // Map downloads find nothing, without leaving the machine.
+    DataCenter::GetInstance().dataUrl = "http://127.0.0.1:1/";
+  }
+  void TearDown() override {
+    Character::GetInstance()->SetXY(0, 0);
+    GameScreen::ResetForTests();
+  }
+};
+
+TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
+  const MapScript script = MapScript::Load(ScriptFolder + "village.txt");
+  TestServer server;
+  script.AnswerMapRequests(server);
+
+  auto connection = std::make_shared<ServerConnection>("memory", 0);
+  ASSERT_TRUE(connection->TryMarkEstablished());
+  Session::GetInstance().InstallConnectionForTests(connection);
+  Character::GetInstance()->SetXY(script.spawnX, script.spawnY);
+  const auto screen = GameScreen::GetInstance();
+  screen->mapID = script.mapId;
+  screen->CreateMap();
+  Bytes request;
+  Bytes frame;
+  while (connection->TryDequeueOutgoingFrame(frame))
+    request.insert(request.end(), frame.begin(), frame.end());
+  ASSERT_EQ(request, (Bytes{0x91, 0x00, 0x01, 0x04}));
+  EXPECT_EQ(screen->platformSegments.size(), 1u);
+
+  // What the client sent goes to the server as it is.
+  auto socket = TcpSocket::Connect({*IpAddress::Parse("127.0.0.1"), server.Port()}, 5000);
+  socket->SetReadTimeout(10000);
+  socket->Write(request.data(), request.size());
+  const PlainFrame file = ReadPlainFrame(*socket);
+  const PlainFrame build = ReadPlainFrame(*socket);
+  EXPECT_EQ(file.cmd, -111);
+  ASSERT_GE(file.payload.size(), 3u);
+  EXPECT_EQ(file.payload[0], 3);
+  EXPECT_EQ(file.payload[1] << 8 | file.payload[2], script.mapId);
+  EXPECT_EQ(build.cmd, -111);
+  EXPECT_EQ(build.payload, Bytes{4});
+
+  // The map file stored as the resource-load step stores it replaces the fallback.
+  CacheStore::Write("arr_map_" + std::to_string(script.mapId),
+                    Bytes(file.payload.begin() + 3, file.payload.end()));
+  screen->CreateMap();
+  EXPECT_EQ(screen->maxX, 2000);
+  EXPECT_EQ(screen->obstacleMap->blocks->size(), 7u);
+  EXPECT_EQ(screen->platformSegments.size(), 3u);
+  EXPECT_EQ(screen->mapObjects.size(), 5u);
+  EXPECT_FALSE(connection->TryDequeueOutgoingFrame(frame));
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

@@ -1,0 +1,172 @@
+#include "testserver/AccountWorld.h"
+
+#include "core/DataReader.h"
+#include "core/DataWriter.h"
+#include "testserver/ServerFrames.h"
+
+namespace Nuvero::Tools {
+
+namespace {
+
+using Game::DataReader;
+using Game::DataWriter;
+
+std::vector<uint8_t> Frame(int8_t cmd, DataWriter& body) {
+  return ServerFrames::Plain(cmd, body.ToByteArray());
+}
+
+std::vector<uint8_t> Dialog(std::u16string_view text) {
+  DataWriter body;
+  body.WriteUTF(text);
+  return Frame(-110, body);
+}
+
+std::u16string Trimmed(const std::u16string& text) {
+  const auto first = text.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return u"";
+  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+}  // namespace
+
+AccountWorld::AccountWorld() {
+  Account demo{u"demo", u"demo", {}};
+  demo.characters.push_back({nextId_++, u"Naruto", 0, 1, 1, true});
+  accounts_.push_back(std::move(demo));
+}
+
+std::vector<AccountWorld::Account> AccountWorld::Accounts() const {
+  std::lock_guard lock(mutex_);
+  return accounts_;
+}
+
+void AccountWorld::AddAccount(Account account) {
+  std::lock_guard lock(mutex_);
+  for (auto& character : account.characters) {
+    if (character.id == 0) character.id = nextId_++;
+  }
+  accounts_.push_back(std::move(account));
+}
+
+AccountWorld::Session& AccountWorld::SessionOf(int connection) {
+  for (auto& session : sessions_) {
+    if (session.connection == connection) return session;
+  }
+  sessions_.push_back({connection, -1, -1});
+  return sessions_.back();
+}
+
+std::vector<uint8_t> AccountWorld::CharacterList(const Account& account) const {
+  DataWriter body;
+  body.WriteByte(-128);
+  body.WriteByte(static_cast<int>(account.characters.size()));
+  for (const auto& character : account.characters) {
+    body.WriteInt(character.id);
+    body.WriteByte(0);
+    body.WriteUTF(character.name);
+    body.WriteByte(character.look);
+    body.WriteByte(character.gender);
+    body.WriteByte(character.classId);
+    body.WriteByte(0);
+    body.WriteByte(0);
+    body.WriteShort(250);
+    for (int i = 0; i < 4; ++i) body.WriteInt(100);
+    body.WriteLong(0);
+    body.WriteShort(200);
+    body.WriteShort(300);
+    body.WriteByte(0);
+    body.WriteByte(0);
+    body.WriteByte(0);
+    body.WriteByte(0);
+    body.WriteByte(-1);
+    body.WriteByte(0);
+    body.WriteByte(0);
+  }
+  return Frame(-122, body);
+}
+
+std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& account,
+                                                               const Character& character) const {
+  DataWriter own;
+  own.WriteByte(-127);
+  own.WriteUTF(account.username);
+  own.WriteInt(character.id);
+  own.WriteUTF(character.name);
+  own.WriteByte(character.gender);
+  own.WriteByte(character.look);
+  own.WriteByte(0);
+  own.WriteByte(character.classId);
+  DataWriter story;
+  story.WriteByte(character.introDone ? 1 : 0);
+  story.WriteUTF(character.introDone ? ReturnTitle : IntroTitle);
+  story.WriteUTF(character.introDone ? ReturnText : IntroText);
+  return {Frame(-122, own), Frame(-97, story)};
+}
+
+std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame) {
+  const auto sub = frame.Sub();
+  if (!sub) return {};
+  DataReader reader(std::vector<uint8_t>(frame.payload.begin() + 1, frame.payload.end()));
+  std::lock_guard lock(mutex_);
+  Session& session = SessionOf(frame.connection);
+  if (frame.cmd == -123 && *sub == -127) {
+    // Login: user name, password, int version 1, int version 2, bool re-login.
+    const std::u16string username = reader.ReadUTF();
+    const std::u16string password = reader.ReadUTF();
+    if (username.empty() || password.empty()) return {Dialog(u"Vui lòng nhập tài khoản và mật khẩu.")};
+    int found = -1;
+    for (size_t i = 0; i < accounts_.size(); ++i) {
+      if (accounts_[i].username == username) found = static_cast<int>(i);
+    }
+    if (found < 0) {
+      accounts_.push_back({username, password, {}});
+      found = static_cast<int>(accounts_.size()) - 1;
+    } else if (accounts_[static_cast<size_t>(found)].password != password) {
+      return {Dialog(u"Sai tài khoản hoặc mật khẩu.")};
+    }
+    session.account = found;
+    return {CharacterList(accounts_[static_cast<size_t>(found)])};
+  }
+  if (session.account < 0) return {};
+  Account& account = accounts_[static_cast<size_t>(session.account)];
+  if (frame.cmd == -122 && *sub == -127) {
+    // Select: sbyte slot.
+    const int slot = reader.dis->ReadSByte();
+    if (slot < 0 || slot >= static_cast<int>(account.characters.size()))
+      return {Dialog(u"Nhân vật không tồn tại.")};
+    session.character = slot;
+    return EnterCharacter(account, account.characters[static_cast<size_t>(slot)]);
+  }
+  if (frame.cmd == -124 && *sub == -128) {
+    // Create: sbyte look, name.
+    const int8_t look = reader.dis->ReadSByte();
+    const std::u16string name = Trimmed(reader.ReadUTF());
+    if (name.size() < 3 || name.size() > 12) return {Dialog(u"Tên nhân vật phải từ 3 đến 12 ký tự.")};
+    for (const auto& other : accounts_) {
+      for (const auto& character : other.characters) {
+        if (character.name == name) return {Dialog(u"Tên nhân vật đã có người dùng.")};
+      }
+    }
+    if (account.characters.size() >= 4) return {Dialog(u"Mỗi tài khoản chỉ được tạo tối đa 4 nhân vật.")};
+    Character created{
+        nextId_++, name, look, static_cast<int8_t>(look % 2), static_cast<int8_t>(look < 5 ? look : look - 5),
+        false};
+    account.characters.push_back(created);
+    session.character = static_cast<int>(account.characters.size()) - 1;
+    DataWriter report;
+    report.WriteByte(-128);
+    report.WriteByte(1);
+    report.WriteInt(created.id);
+    report.WriteUTF(name);
+    report.WriteInt(1);
+    auto replies = EnterCharacter(account, created);
+    replies.insert(replies.begin(), Frame(-124, report));
+    return replies;
+  }
+  if (frame.cmd == -123 && *sub == -123 && session.character >= 0) {
+    account.characters[static_cast<size_t>(session.character)].introDone = true;
+  }
+  return {};
+}
+
+}  // namespace Nuvero::Tools

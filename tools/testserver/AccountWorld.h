@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "testserver/ClientFrameSplitter.h"
+
+namespace Nuvero::Tools {
+
+// The test server's accounts and characters: answers a login with the
+// character list, a selection with the own character and a story, a creation
+// with the same, and notes the end of the introduction. Messages are written
+// from their layouts:
+//   character list  -122/-128: sbyte count, then per character int id and the
+//                   character record (sbyte status, name, sbyte look, sbyte
+//                   gender, sbyte class, sbyte PK type, sbyte PK level, short
+//                   speed, int hp, int max hp, int mp, int max mp, long exp,
+//                   short x, short y, sbyte trade state, sbyte worn-item count
+//                   0, sbyte effect count 0, sbyte title count 0, sbyte title
+//                   -1, sbyte rank 0, sbyte hide value 0)
+//   own character   -122/-127: account, int id, name, sbyte gender, sbyte look,
+//                   sbyte element, sbyte class
+//   story           -97: sbyte id, title, text (pages split by backslash-n)
+//   message dialog  -110: text
+// An unknown user name makes a new account with the password it came with.
+class AccountWorld {
+ public:
+  struct Character {
+    int32_t id = 0;
+    std::u16string name;
+    int8_t look = 0;
+    int8_t gender = 0;
+    int8_t classId = 0;
+    bool introDone = false;
+  };
+  struct Account {
+    std::u16string username;
+    std::u16string password;
+    std::vector<Character> characters;
+  };
+
+  // The sample accounts: "demo" / "demo" with one character.
+  AccountWorld();
+
+  std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+
+  static constexpr std::u16string_view IntroTitle = u"Làng Lá";
+  static constexpr std::u16string_view IntroText =
+      u"Ngày xửa ngày xưa, làng Lá yên bình dưới chân núi.\\n-1@Ta là #, một $ mới.\\n"
+      u"0@Chào *, hãy bắt đầu hành trình của &!";
+  static constexpr std::u16string_view ReturnTitle = u"Trở lại";
+  static constexpr std::u16string_view ReturnText = u"Chào mừng # trở lại làng Lá.";
+
+  std::vector<Account> Accounts() const;
+  void AddAccount(Account account);
+
+ private:
+  struct Session {
+    int connection = -1;
+    int account = -1;
+    int character = -1;
+  };
+  Session& SessionOf(int connection);
+  std::vector<uint8_t> CharacterList(const Account& account) const;
+  std::vector<std::vector<uint8_t>> EnterCharacter(const Account& account, const Character& character) const;
+
+  mutable std::mutex mutex_;
+  std::vector<Account> accounts_;
+  std::vector<Session> sessions_;
+  int32_t nextId_ = 1001;
+};
+
+}  // namespace Nuvero::Tools
