@@ -102,6 +102,9 @@ struct RetainedRenderer::TextureCache {
     std::weak_ptr<PlatformTexture> texture;
     std::weak_ptr<RetainedMaterial> material;
     bool hasMaterial = false;
+    // Every texel fully opaque: drawn without alpha at full vertex alpha the
+    // picture is a straight copy, which needs no blending.
+    bool opaque = false;
     SDL_Texture* gpu = nullptr;
   };
   SDL_Renderer* renderer = nullptr;
@@ -137,7 +140,8 @@ struct RetainedRenderer::TextureCache {
     }
   }
 
-  SDL_Texture* Get(SDL_Renderer* target, const std::shared_ptr<PlatformTexture>& texture,
+  // The renderer's copy of `texture` (with `material` applied), made on first use.
+  const Entry* Get(SDL_Renderer* target, const std::shared_ptr<PlatformTexture>& texture,
                    const std::shared_ptr<RetainedMaterial>& material) {
     if (target != renderer) {
       // Copies made for another renderer belong to it; it frees them itself.
@@ -147,7 +151,7 @@ struct RetainedRenderer::TextureCache {
     const bool useMaterial = material != nullptr && material->IsAlive();
     const std::pair<uint64_t, uint64_t> key{texture->Id(), useMaterial ? material->Id() : 0};
     if (auto it = entries.find(key); it != entries.end()) {
-      return it->second.gpu;
+      return &it->second;
     }
     SDL_Texture* gpu = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          texture->Width(), texture->Height());
@@ -155,24 +159,34 @@ struct RetainedRenderer::TextureCache {
       Log::Warning(std::string("Could not create a texture: ") + SDL_GetError());
       return nullptr;
     }
+    Entry entry;
     if (useMaterial) {
       std::vector<uint8_t> variant = texture->Pixels();
       material->Apply(variant);
       SDL_UpdateTexture(gpu, nullptr, variant.data(), texture->Width() * 4);
+      entry.opaque = AllOpaque(variant);
     } else {
       SDL_UpdateTexture(gpu, nullptr, texture->Pixels().data(), texture->Width() * 4);
+      entry.opaque = AllOpaque(texture->Pixels());
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
-    Entry entry;
     entry.texture = texture;
     entry.hasMaterial = useMaterial;
     if (useMaterial) {
       entry.material = material;
     }
     entry.gpu = gpu;
-    entries.emplace(key, std::move(entry));
-    return gpu;
+    return &entries.emplace(key, std::move(entry)).first->second;
+  }
+
+  static bool AllOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+      if (rgba[i] != 255) {
+        return false;
+      }
+    }
+    return !rgba.empty();
   }
 };
 
@@ -415,6 +429,16 @@ RetainedVertex Midpoint(const RetainedVertex& a, const RetainedVertex& b) {
 
 }  // namespace
 
+bool RetainedRenderer::FullyOpaque(const Batch& batch) const {
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  for (uint32_t i = 0; i < batch.vertexCount; ++i) {
+    if (v[i].color.r != 255 || v[i].color.g != 255 || v[i].color.b != 255 || v[i].color.a != 255) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool RetainedRenderer::NeedsSplit(const Batch& batch) const {
   const RetainedVertex* v = vertices_.data() + batch.firstVertex;
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
@@ -481,10 +505,16 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   for (const Batch& batch : batches_) {
     SDL_Texture* gpu = nullptr;
     if (batch.texture != nullptr) {
-      gpu = cache_->Get(renderer, batch.texture, batch.material);
-      if (gpu == nullptr) {
+      const TextureCache::Entry* entry = cache_->Get(renderer, batch.texture, batch.material);
+      if (entry == nullptr) {
         continue;
       }
+      gpu = entry->gpu;
+      // Blending an opaque picture at full alpha gives back its own texels, but
+      // the software renderer's per-texel alpha blit costs as much as the rest
+      // of a frame; the straight copy gives the same pixels.
+      SDL_SetTextureBlendMode(gpu,
+                              entry->opaque && FullyOpaque(batch) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (!(batch.clip == applied)) {
       applied = batch.clip;

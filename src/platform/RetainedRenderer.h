@@ -74,6 +74,8 @@ class RetainedRenderer : public FrameRenderer {
   //
   // Whether the batch holds a textured triangle larger than MaxTriangleSide
   // outside an upright quad.
+  // Whether every vertex of `batch` is untinted white at full alpha.
+  bool FullyOpaque(const Batch& batch) const;
   bool NeedsSplit(const Batch& batch) const;
   // Fills splitVertices_ and splitIndices_ with the batch's triangles, split
   // at their edge midpoints until none is larger than MaxTriangleSide; upright
