@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/GamePaths.h"
+#include "core/MainThread.h"
 #include "data/CacheStore.h"
 #include "game/GameScreen.h"
 #include "mapdata/MapDataWriter.h"
@@ -29,6 +30,8 @@ struct Cache {
   std::filesystem::path dir;
   Cache() {
     using Nuvero::Engine::Platform::GamePaths;
+    // The storage roots belong to the main thread: this one.
+    Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
     dir = std::filesystem::temp_directory_path() / ("nuvero-mapload-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "assets");
