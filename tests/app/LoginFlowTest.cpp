@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ClientFixture.h"
+#include "LoginFlowFixture.h"
 #include "app/ClientMessageHandlers.h"
 #include "core/DataReader.h"
 #include "core/Message.h"
@@ -31,82 +31,7 @@
 namespace Nuvero::Testing {
 namespace {
 
-using Game::DataCenter;
-using Game::LoginPCScreen;
-using Tools::ClientFrame;
-
-class LoginFlowTest : public ClientTest {
- protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    Game::Session::ResetForTests();
-    DataCenter::autoLoginState = 0;
-    Game::SealedSecret::ResetForTests();
-    Game::SelectCharScreen::ResetForTests();
-    Game::LoginPCScreen::ResetForTests();
-    *Game::Character::GetInstance() = Game::Character();
-    server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
-    host.Start(*root);
-    auto& data = DataCenter::GetInstance();
-    data.isGameDataLoaded = true;
-    auto entry = std::make_shared<Game::Server>();
-    entry->ip = "127.0.0.1";
-    entry->port = static_cast<int16_t>(server.Port());
-    entry->name = u"Local";
-    data.SetServer(entry);
-    // The first frame sets up the font renderers the screens measure with.
-    Frame();
-  }
-  void TearDown() override {
-    Game::Session::GetInstance().Close();
-    server.Stop();
-    *Game::Character::GetInstance() = Game::Character();
-    Game::LoginPCScreen::ResetForTests();
-    ClientTest::TearDown();
-  }
-
-  std::shared_ptr<LoginPCScreen> ShowLogin() {
-    auto login = LoginPCScreen::CreateScreen();
-    DataCenter::GetInstance().SetScreen(login);
-    return login;
-  }
-  template <typename Condition>
-  bool FrameUntil(Condition done, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-  }
-  template <typename ScreenType>
-  std::shared_ptr<ScreenType> Current() {
-    return std::dynamic_pointer_cast<ScreenType>(DataCenter::GetInstance().currentScreen);
-  }
-  std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const {
-    std::vector<ClientFrame> out;
-    for (const auto& frame : server.Frames())
-      if (frame.cmd == cmd && frame.Sub() == sub) out.push_back(frame);
-    return out;
-  }
-  void Screenshot(const char* name) {
-    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))
-      host.SaveScreenshot(std::string(dir) + "/" + name);
-  }
-  // A tap in the middle of the screen, through the canvas's input handler.
-  void Tap() {
-    auto& input = *Main::ActiveCanvas()->input;
-    input.PointerPressed({640, 360});
-    input.PointerReleased({640, 360});
-  }
-  void TapCenter() {
-    Tap();
-    Frame();
-  }
-
-  Tools::TestServer server;
-  Tools::AccountWorld accounts;
-};
+using LoginFlowTest = LoginFlowFixture;
 
 TEST_F(LoginFlowTest, LoginSelectsCreatesReadsTheStoryAndReachesTheGameScreen) {
   auto login = ShowLogin();
