@@ -41,16 +41,13 @@ std::unique_ptr<TcpListener> TryListen(int32_t port) {
 }
 
 // Server ports are 16-bit signed, so the system's ephemeral ports do not fit: walk a range below
-// 32767 from a per-process start. `pairFree` also wants port + 1 free (the probe's check port).
-int32_t FindPort(bool pairFree, std::unique_ptr<TcpListener>* keep) {
+// 32767 from a per-process start; the listener found is kept open.
+int32_t FindPort(std::unique_ptr<TcpListener>& keep) {
   const int32_t start = 20000 + static_cast<int32_t>(getpid() % 5000) * 2;
   for (int32_t port = start; port < 32766; port += 2) {
     auto first = TryListen(port);
     if (!first) continue;
-    if (pairFree) {
-      if (!TryListen(port + 1)) continue;
-    }
-    if (keep) *keep = std::move(first);
+    keep = std::move(first);
     return port;
   }
   ADD_FAILURE() << "no free port";
@@ -65,14 +62,15 @@ std::shared_ptr<Server> MakeServer(int32_t port) {
 }
 
 // A reachable server (a listener that never accepts: the system completes the connect) and an
-// unreachable one (nothing on its port nor on port + 1). Fonts for the tab labels.
+// unreachable one on ports 1 and 2, where nothing listens (a free port found at set-up could be
+// taken by another test's server while the probe runs). Fonts for the tab labels.
 class ServerStatusCheckTest : public Testing::WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
     MainThread::InitializeOnLoad();
-    openPort = FindPort(false, &listener);
-    closedPort = FindPort(true, nullptr);
+    openPort = FindPort(listener);
+    closedPort = 1;
     // Real connects, recorded with the number of results already posted to the main thread.
     Utils::SetConnectAttempt([this](const std::string& host, int32_t port, int32_t timeout) {
       {
