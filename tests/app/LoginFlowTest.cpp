@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ClientFixture.h"
+#include "LoginRoad.h"
 #include "app/ClientMessageHandlers.h"
 #include "core/DataReader.h"
 #include "core/Message.h"
@@ -39,55 +40,27 @@ class LoginFlowTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
-    Game::Session::ResetForTests();
-    DataCenter::autoLoginState = 0;
-    Game::SealedSecret::ResetForTests();
-    Game::SelectCharScreen::ResetForTests();
-    Game::LoginPCScreen::ResetForTests();
-    *Game::Character::GetInstance() = Game::Character();
-    server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
+    ResetLoginRoad();
     host.Start(*root);
-    auto& data = DataCenter::GetInstance();
-    data.isGameDataLoaded = true;
-    auto entry = std::make_shared<Game::Server>();
-    entry->ip = "127.0.0.1";
-    entry->port = static_cast<int16_t>(server.Port());
-    entry->name = u"Local";
-    data.SetServer(entry);
+    UseLocalServer(server, accounts);
     // The first frame sets up the font renderers the screens measure with.
     Frame();
   }
   void TearDown() override {
-    Game::Session::GetInstance().Close();
-    server.Stop();
-    *Game::Character::GetInstance() = Game::Character();
-    Game::LoginPCScreen::ResetForTests();
+    EndLoginRoad(server);
     ClientTest::TearDown();
   }
 
-  std::shared_ptr<LoginPCScreen> ShowLogin() {
-    auto login = LoginPCScreen::CreateScreen();
-    DataCenter::GetInstance().SetScreen(login);
-    return login;
-  }
   template <typename Condition>
   bool FrameUntil(Condition done, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
+    return Testing::FrameUntil([this] { Frame(); }, done, limit);
   }
   template <typename ScreenType>
   std::shared_ptr<ScreenType> Current() {
-    return std::dynamic_pointer_cast<ScreenType>(DataCenter::GetInstance().currentScreen);
+    return CurrentScreen<ScreenType>();
   }
   std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const {
-    std::vector<ClientFrame> out;
-    for (const auto& frame : server.Frames())
-      if (frame.cmd == cmd && frame.Sub() == sub) out.push_back(frame);
-    return out;
+    return Testing::FramesOf(server, cmd, sub);
   }
   void Screenshot(const char* name) {
     if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))

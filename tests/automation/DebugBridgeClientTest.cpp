@@ -8,14 +8,18 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "app/ClientFixture.h"
+#include "app/LoginRoad.h"
 #include "automation/DebugBridge.h"
 #include "automation/DebugLog.h"
+#include "core/DataReader.h"
 #include "net/Session.h"
 #include "platform/PlatformTexture.h"
 #include "render/Graphics.h"
+#include "screens/LoginPCScreen.h"
 #include "support/BridgeRequest.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -256,6 +260,79 @@ TEST_F(DebugBridgeClientTest, WebPageRequestsAreRefusedAndQuitComesAfterTheAnswe
     std::this_thread::sleep_for(1ms);
   }
   EXPECT_TRUE(host.QuitRequested());
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
+
+namespace Nuvero::Testing {
+namespace {
+
+// The same client with the accounts of the test server behind it.
+class DebugBridgeLoginTest : public DebugBridgeClientTest {
+ protected:
+  void SetUp() override {
+    DebugBridgeClientTest::SetUp();
+    ResetLoginRoad();
+  }
+  void TearDown() override {
+    EndLoginRoad(server);
+    DebugBridgeClientTest::TearDown();
+  }
+  // Every answer is kept, to look for the password in all of them.
+  json Keep(json answer) {
+    answers += answer.dump();
+    return answer;
+  }
+  // The centre of the first touch region with this action, on any window or part.
+  static std::optional<std::pair<int, int>> RegionOf(const json& state, int action) {
+    for (const auto& window : state["windows"]) {
+      for (const auto& click : window["clicks"])
+        if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
+      for (const auto& part : window["parts"])
+        for (const auto& click : part["clicks"])
+          if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
+    }
+    return std::nullopt;
+  }
+
+  Tools::TestServer server;
+  Tools::AccountWorld accounts;
+  std::string answers;
+};
+
+TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePassword) {
+  EXPECT_EQ(Keep(Get("/state"))["screen"], "CheckVersionScreen");
+  auto login = ShowLogin();
+  Frame();
+  auto state = Keep(Get("/state"));
+  EXPECT_EQ(state["screen"], "LoginPCScreen");
+  EXPECT_EQ(state["activeWindow"], "LoginPCScreen");
+
+  EXPECT_EQ(Keep(Get("/settext?index=0&value=b%C3%A9+hoa")), (json{{"ok", true}, {"value", "bé hoa"}}));
+  EXPECT_EQ(login->usernameTextBox->text, u"bé hoa");
+  EXPECT_EQ(Keep(Get("/settext?index=1&value=kin9Sekret")), (json{{"ok", true}, {"value", "**********"}}));
+  EXPECT_EQ(login->passwordTextBox->text, u"kin9Sekret");
+  state = Keep(Get("/state"));
+  EXPECT_NE(state.dump().find("[input] bé hoa"), std::string::npos) << state;
+  EXPECT_NE(state.dump().find("[input] **********"), std::string::npos) << state;
+
+  // Chosen only now: the start-up screen's server list chooses its own first.
+  UseLocalServer(server, accounts);
+  const auto button = RegionOf(state, Game::LoginPCScreen::EnterGameAction);
+  ASSERT_TRUE(button.has_value()) << state;
+  EXPECT_EQ(Keep(Get("/tap?x=" + std::to_string(button->first) + "&y=" + std::to_string(button->second))),
+            (json{{"ok", true}, {"x", button->first}, {"y", button->second}}));
+  ASSERT_TRUE(
+      Testing::FrameUntil([this] { Frame(); }, [&] { return !FramesOf(server, -123, -127).empty(); }));
+  const auto logins = FramesOf(server, -123, -127);
+  ASSERT_EQ(logins.size(), 1u);
+  Game::DataReader body(std::vector<uint8_t>(logins[0].payload.begin() + 1, logins[0].payload.end()));
+  EXPECT_EQ(body.ReadUTF(), u"bé hoa");
+  EXPECT_EQ(body.ReadUTF(), u"kin9Sekret");
+
+  Keep(Get("/log"));
+  EXPECT_EQ(answers.find("kin9Sekret"), std::string::npos) << answers;
 }
 
 }  // namespace
