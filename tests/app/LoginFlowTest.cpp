@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ClientFixture.h"
-#include "LoginRoad.h"
+#include "LoginFlowFixture.h"
 #include "app/ClientMessageHandlers.h"
 #include "core/DataReader.h"
 #include "core/Message.h"
@@ -32,54 +31,7 @@
 namespace Nuvero::Testing {
 namespace {
 
-using Game::DataCenter;
-using Game::LoginPCScreen;
-using Tools::ClientFrame;
-
-class LoginFlowTest : public ClientTest {
- protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    ResetLoginRoad();
-    host.Start(*root);
-    UseLocalServer(server, accounts);
-    // The first frame sets up the font renderers the screens measure with.
-    Frame();
-  }
-  void TearDown() override {
-    EndLoginRoad(server);
-    ClientTest::TearDown();
-  }
-
-  template <typename Condition>
-  bool FrameUntil(Condition done, int limit = 600) {
-    return Testing::FrameUntil([this] { Frame(); }, done, limit);
-  }
-  template <typename ScreenType>
-  std::shared_ptr<ScreenType> Current() {
-    return CurrentScreen<ScreenType>();
-  }
-  std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const {
-    return Testing::FramesOf(server, cmd, sub);
-  }
-  void Screenshot(const char* name) {
-    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))
-      host.SaveScreenshot(std::string(dir) + "/" + name);
-  }
-  // A tap in the middle of the screen, through the canvas's input handler.
-  void Tap() {
-    auto& input = *Main::ActiveCanvas()->input;
-    input.PointerPressed({640, 360});
-    input.PointerReleased({640, 360});
-  }
-  void TapCenter() {
-    Tap();
-    Frame();
-  }
-
-  Tools::TestServer server;
-  Tools::AccountWorld accounts;
-};
+using LoginFlowTest = LoginFlowFixture;
 
 TEST_F(LoginFlowTest, LoginSelectsCreatesReadsTheStoryAndReachesTheGameScreen) {
   auto login = ShowLogin();

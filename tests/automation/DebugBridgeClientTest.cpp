@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "app/ClientFixture.h"
-#include "app/LoginRoad.h"
+#include "app/LoginFlowFixture.h"
 #include "automation/DebugBridge.h"
 #include "automation/DebugLog.h"
 #include "core/DataReader.h"
@@ -35,6 +35,22 @@ namespace fs = std::filesystem;
 using Game::Debugging::DebugBridge;
 using nlohmann::json;
 using namespace std::chrono_literals;
+
+// Sends the request to the bridge while frames are painted, and returns the body.
+template <typename FrameFn>
+std::string BridgeRequest(FrameFn frame, const std::string& request) {
+  auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
+    return Tests::ExchangeOnLoopback(port, request);
+  });
+  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
+  std::string raw = answer.get();
+  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
+  return Tests::BodyOf(raw);
+}
+template <typename FrameFn>
+json BridgeGet(FrameFn frame, const std::string& target) {
+  return json::parse(BridgeRequest(frame, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+}
 
 // A window with what a login form has: a button, a user box, a password box.
 class FormWindow : public Game::UiWindow {
@@ -93,19 +109,11 @@ class DebugBridgeClientTest : public ClientTest {
     ClientTest::TearDown();
   }
 
-  // Sends the request while frames are painted, and returns the body.
   std::string Request(const std::string& request) {
-    auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
-      return Tests::ExchangeOnLoopback(port, request);
-    });
-    for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) Frame();
-    std::string raw = answer.get();
-    EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u)
-        << raw;
-    return Tests::BodyOf(raw);
+    return BridgeRequest([this] { Frame(); }, request);
   }
   json Get(const std::string& target) {
-    return json::parse(Request("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    return BridgeGet([this] { Frame(); }, target);
   }
   std::shared_ptr<FormWindow> OpenForm() {
     auto screen = Game::DataCenter::GetInstance().currentScreen;
@@ -268,16 +276,22 @@ TEST_F(DebugBridgeClientTest, WebPageRequestsAreRefusedAndQuitComesAfterTheAnswe
 namespace Nuvero::Testing {
 namespace {
 
-// The same client with the accounts of the test server behind it.
-class DebugBridgeLoginTest : public DebugBridgeClientTest {
+// The login road's client with the bridge on a free port.
+class DebugBridgeLoginTest : public LoginFlowFixture {
  protected:
   void SetUp() override {
-    DebugBridgeClientTest::SetUp();
-    ResetLoginRoad();
+    DebugBridge::ResetForTests();
+    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
+    LoginFlowFixture::SetUp();
+    ASSERT_TRUE(DebugBridge::enabled);
+    local = DataCenter::GetInstance().currentServer;
   }
   void TearDown() override {
-    EndLoginRoad(server);
-    DebugBridgeClientTest::TearDown();
+    LoginFlowFixture::TearDown();
+    DebugBridge::ResetForTests();
+  }
+  json Get(const std::string& target) {
+    return BridgeGet([this] { Frame(); }, target);
   }
   // Every answer is kept, to look for the password in all of them.
   json Keep(json answer) {
@@ -296,8 +310,7 @@ class DebugBridgeLoginTest : public DebugBridgeClientTest {
     return std::nullopt;
   }
 
-  Tools::TestServer server;
-  Tools::AccountWorld accounts;
+  std::shared_ptr<Game::Server> local;
   std::string answers;
 };
 
@@ -318,14 +331,13 @@ TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePass
   EXPECT_NE(state.dump().find("[input] **********"), std::string::npos) << state;
 
   // Chosen only now: the start-up screen's server list chooses its own first.
-  UseLocalServer(server, accounts);
+  DataCenter::GetInstance().SetServer(local);
   const auto button = RegionOf(state, Game::LoginPCScreen::EnterGameAction);
   ASSERT_TRUE(button.has_value()) << state;
   EXPECT_EQ(Keep(Get("/tap?x=" + std::to_string(button->first) + "&y=" + std::to_string(button->second))),
             (json{{"ok", true}, {"x", button->first}, {"y", button->second}}));
-  ASSERT_TRUE(
-      Testing::FrameUntil([this] { Frame(); }, [&] { return !FramesOf(server, -123, -127).empty(); }));
-  const auto logins = FramesOf(server, -123, -127);
+  ASSERT_TRUE(FrameUntil([&] { return !FramesOf(-123, -127).empty(); }));
+  const auto logins = FramesOf(-123, -127);
   ASSERT_EQ(logins.size(), 1u);
   Game::DataReader body(std::vector<uint8_t>(logins[0].payload.begin() + 1, logins[0].payload.end()));
   EXPECT_EQ(body.ReadUTF(), u"bé hoa");

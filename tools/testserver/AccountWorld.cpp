@@ -103,6 +103,11 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   return {Frame(-122, own), Frame(-97, story)};
 }
 
+void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames) {
+  std::lock_guard lock(mutex_);
+  afterStory_ = std::move(frames);
+}
+
 std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame) {
   const auto sub = frame.Sub();
   if (!sub) return {};
@@ -165,6 +170,7 @@ std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame)
   }
   if (frame.cmd == -123 && *sub == -123 && session.character >= 0) {
     account.characters[static_cast<size_t>(session.character)].introDone = true;
+    return afterStory_;
   }
   return {};
 }

@@ -55,6 +55,9 @@ class AccountWorld {
 
   std::vector<Account> Accounts() const;
   void AddAccount(Account account);
+  // The frames sent when a character's story ends (the map the game screen
+  // opens on, e.g. a map script's frames); none by default.
+  void SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames);
 
  private:
   struct Session {
@@ -70,6 +73,7 @@ class AccountWorld {
   std::vector<Account> accounts_;
   std::vector<Session> sessions_;
   int32_t nextId_ = 1001;
+  std::vector<std::vector<uint8_t>> afterStory_;
 };
 
 }  // namespace Nuvero::Tools

@@ -1,0 +1,124 @@
+#pragma once
+
+// The whole client against the local test server with its sample accounts:
+// a login screen to start from and helpers to walk the road to the game screen.
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClientFixture.h"
+#include "data/SealedSecret.h"
+#include "net/Session.h"
+#include "screens/LoginPCScreen.h"
+#include "screens/SelectCharScreen.h"
+#include "screens/Server.h"
+#include "screens/StoryScreen.h"
+#include "testserver/AccountWorld.h"
+#include "testserver/TestServer.h"
+#include "world/Character.h"
+
+namespace Nuvero::Testing {
+
+using Game::DataCenter;
+using Game::LoginPCScreen;
+using Tools::ClientFrame;
+
+class LoginFlowFixture : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Game::Session::ResetForTests();
+    DataCenter::autoLoginState = 0;
+    Game::SealedSecret::ResetForTests();
+    Game::SelectCharScreen::ResetForTests();
+    Game::LoginPCScreen::ResetForTests();
+    *Game::Character::GetInstance() = Game::Character();
+    server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
+    host.Start(*root);
+    auto& data = DataCenter::GetInstance();
+    data.isGameDataLoaded = true;
+    auto entry = std::make_shared<Game::Server>();
+    entry->ip = "127.0.0.1";
+    entry->port = static_cast<int16_t>(server.Port());
+    entry->name = u"Local";
+    data.SetServer(entry);
+    // The first frame sets up the font renderers the screens measure with.
+    Frame();
+  }
+  void TearDown() override {
+    Game::Session::GetInstance().Close();
+    server.Stop();
+    *Game::Character::GetInstance() = Game::Character();
+    Game::LoginPCScreen::ResetForTests();
+    ClientTest::TearDown();
+  }
+
+  std::shared_ptr<LoginPCScreen> ShowLogin() {
+    auto login = LoginPCScreen::CreateScreen();
+    DataCenter::GetInstance().SetScreen(login);
+    return login;
+  }
+  template <typename Condition>
+  bool FrameUntil(Condition done, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+  template <typename ScreenType>
+  std::shared_ptr<ScreenType> Current() {
+    return std::dynamic_pointer_cast<ScreenType>(DataCenter::GetInstance().currentScreen);
+  }
+  std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const {
+    std::vector<ClientFrame> out;
+    for (const auto& frame : server.Frames())
+      if (frame.cmd == cmd && frame.Sub() == sub) out.push_back(frame);
+    return out;
+  }
+  void Screenshot(const char* name) {
+    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))
+      host.SaveScreenshot(std::string(dir) + "/" + name);
+  }
+  // A tap in the middle of the screen, through the canvas's input handler.
+  void Tap() {
+    auto& input = *Main::ActiveCanvas()->input;
+    input.PointerPressed({640, 360});
+    input.PointerReleased({640, 360});
+  }
+  void TapCenter() {
+    Tap();
+    Frame();
+  }
+
+  // Logs in as "demo", creates a character and taps through its story until the
+  // game screen is current; false if a step never came.
+  bool EnterWithNewCharacter() {
+    auto login = ShowLogin();
+    login->usernameTextBox->SetText(u"demo");
+    login->passwordTextBox->SetText(u"demo");
+    login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
+    if (!FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; })) return false;
+    auto select = Current<Game::SelectCharScreen>();
+    select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
+    select->SelectLook(1);
+    select->nameTextBox->SetText(u"Sakura");
+    select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
+    if (!FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; })) return false;
+    for (int i = 0; i < 20 && Current<Game::StoryScreen>() != nullptr; ++i) {
+      Tap();
+      Frame();
+    }
+    return FrameUntil(
+        [&] { return DataCenter::GetInstance().currentScreen == Game::GameScreen::GetInstance(); }, 50);
+  }
+
+  Tools::TestServer server;
+  Tools::AccountWorld accounts;
+};
+
+}  // namespace Nuvero::Testing
