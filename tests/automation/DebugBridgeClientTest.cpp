@@ -8,14 +8,18 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "app/ClientFixture.h"
+#include "app/LoginFlowFixture.h"
 #include "automation/DebugBridge.h"
 #include "automation/DebugLog.h"
+#include "core/DataReader.h"
 #include "net/Session.h"
 #include "platform/PlatformTexture.h"
 #include "render/Graphics.h"
+#include "screens/LoginPCScreen.h"
 #include "support/BridgeRequest.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -31,6 +35,22 @@ namespace fs = std::filesystem;
 using Game::Debugging::DebugBridge;
 using nlohmann::json;
 using namespace std::chrono_literals;
+
+// Sends the request to the bridge while frames are painted, and returns the body.
+template <typename FrameFn>
+std::string BridgeRequest(FrameFn frame, const std::string& request) {
+  auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
+    return Tests::ExchangeOnLoopback(port, request);
+  });
+  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
+  std::string raw = answer.get();
+  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
+  return Tests::BodyOf(raw);
+}
+template <typename FrameFn>
+json BridgeGet(FrameFn frame, const std::string& target) {
+  return json::parse(BridgeRequest(frame, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+}
 
 // A window with what a login form has: a button, a user box, a password box.
 class FormWindow : public Game::UiWindow {
@@ -89,19 +109,11 @@ class DebugBridgeClientTest : public ClientTest {
     ClientTest::TearDown();
   }
 
-  // Sends the request while frames are painted, and returns the body.
   std::string Request(const std::string& request) {
-    auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
-      return Tests::ExchangeOnLoopback(port, request);
-    });
-    for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) Frame();
-    std::string raw = answer.get();
-    EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u)
-        << raw;
-    return Tests::BodyOf(raw);
+    return BridgeRequest([this] { Frame(); }, request);
   }
   json Get(const std::string& target) {
-    return json::parse(Request("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    return BridgeGet([this] { Frame(); }, target);
   }
   std::shared_ptr<FormWindow> OpenForm() {
     auto screen = Game::DataCenter::GetInstance().currentScreen;
@@ -256,6 +268,83 @@ TEST_F(DebugBridgeClientTest, WebPageRequestsAreRefusedAndQuitComesAfterTheAnswe
     std::this_thread::sleep_for(1ms);
   }
   EXPECT_TRUE(host.QuitRequested());
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
+
+namespace Nuvero::Testing {
+namespace {
+
+// The login road's client with the bridge on a free port.
+class DebugBridgeLoginTest : public LoginFlowFixture {
+ protected:
+  void SetUp() override {
+    DebugBridge::ResetForTests();
+    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
+    LoginFlowFixture::SetUp();
+    ASSERT_TRUE(DebugBridge::enabled);
+    local = DataCenter::GetInstance().currentServer;
+  }
+  void TearDown() override {
+    LoginFlowFixture::TearDown();
+    DebugBridge::ResetForTests();
+  }
+  json Get(const std::string& target) {
+    return BridgeGet([this] { Frame(); }, target);
+  }
+  // Every answer is kept, to look for the password in all of them.
+  json Keep(json answer) {
+    answers += answer.dump();
+    return answer;
+  }
+  // The centre of the first touch region with this action, on any window or part.
+  static std::optional<std::pair<int, int>> RegionOf(const json& state, int action) {
+    for (const auto& window : state["windows"]) {
+      for (const auto& click : window["clicks"])
+        if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
+      for (const auto& part : window["parts"])
+        for (const auto& click : part["clicks"])
+          if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
+    }
+    return std::nullopt;
+  }
+
+  std::shared_ptr<Game::Server> local;
+  std::string answers;
+};
+
+TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePassword) {
+  EXPECT_EQ(Keep(Get("/state"))["screen"], "CheckVersionScreen");
+  auto login = ShowLogin();
+  Frame();
+  auto state = Keep(Get("/state"));
+  EXPECT_EQ(state["screen"], "LoginPCScreen");
+  EXPECT_EQ(state["activeWindow"], "LoginPCScreen");
+
+  EXPECT_EQ(Keep(Get("/settext?index=0&value=b%C3%A9+hoa")), (json{{"ok", true}, {"value", "bé hoa"}}));
+  EXPECT_EQ(login->usernameTextBox->text, u"bé hoa");
+  EXPECT_EQ(Keep(Get("/settext?index=1&value=kin9Sekret")), (json{{"ok", true}, {"value", "**********"}}));
+  EXPECT_EQ(login->passwordTextBox->text, u"kin9Sekret");
+  state = Keep(Get("/state"));
+  EXPECT_NE(state.dump().find("[input] bé hoa"), std::string::npos) << state;
+  EXPECT_NE(state.dump().find("[input] **********"), std::string::npos) << state;
+
+  // Chosen only now: the start-up screen's server list chooses its own first.
+  DataCenter::GetInstance().SetServer(local);
+  const auto button = RegionOf(state, Game::LoginPCScreen::EnterGameAction);
+  ASSERT_TRUE(button.has_value()) << state;
+  EXPECT_EQ(Keep(Get("/tap?x=" + std::to_string(button->first) + "&y=" + std::to_string(button->second))),
+            (json{{"ok", true}, {"x", button->first}, {"y", button->second}}));
+  ASSERT_TRUE(FrameUntil([&] { return !FramesOf(-123, -127).empty(); }));
+  const auto logins = FramesOf(-123, -127);
+  ASSERT_EQ(logins.size(), 1u);
+  Game::DataReader body(std::vector<uint8_t>(logins[0].payload.begin() + 1, logins[0].payload.end()));
+  EXPECT_EQ(body.ReadUTF(), u"bé hoa");
+  EXPECT_EQ(body.ReadUTF(), u"kin9Sekret");
+
+  Keep(Get("/log"));
+  EXPECT_EQ(answers.find("kin9Sekret"), std::string::npos) << answers;
 }
 
 }  // namespace
