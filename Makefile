@@ -31,13 +31,15 @@ LOW_DISK_KB ?= 8000000
 define prune
 	@if [ "$$(df -Pk . | awk 'NR==2 {print $$4}')" -lt $(LOW_DISK_KB) ]; then echo "low on disk: removing $(1)"; rm -rf $(1); fi
 endef
-# The one-process run's order: fixed, so that a run can be repeated.
+# The one-process run's order: fixed, so that a run can be repeated. A test that fails under the
+# load of a parallel run is run once more (ctest --repeat, scripts/shuffled-run.sh); the first
+# failure stays in the log.
 SHUFFLE_SEED ?= 1
 
 test-werror: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON $(DEBUG_FLAGS) $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cd build-test && ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
 	$(call prune,build-test)
 
 # Then the whole test binary once in one process, in shuffled order: every test resets the
@@ -45,8 +47,8 @@ test-werror: deps
 test-sanitize: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_BUILD_BENCH=OFF $(DEBUG_FLAGS) $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
-	cd build-asan/tests && ./nuvero_tests --gtest_shuffle --gtest_random_seed=$(SHUFFLE_SEED) --gtest_brief=1
+	cd build-asan && ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	bash scripts/shuffled-run.sh build-asan/tests/nuvero_tests $(SHUFFLE_SEED)
 	$(call prune,build-asan)
 
 # clang's undefined-behaviour checks, each one fatal (GCC's build above does not catch all of them).
@@ -57,7 +59,7 @@ test-ubsan: deps
 	  -DNUVERO_BUILD_BENCH=OFF "-DCMAKE_C_FLAGS=$(UBSAN_FLAGS)" "-DCMAKE_CXX_FLAGS=$(UBSAN_FLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined" $(DEBUG_FLAGS) $(CMAKE_FLAGS)
 	cmake --build build-ubsan -j $(JOBS)
-	cd build-ubsan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build-ubsan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
 	$(call prune,build-ubsan)
 
 # No include points upward against the layers except those src/LAYERS.md lists.

@@ -1,5 +1,7 @@
 #include "app/ProcessState.h"
 
+#include "screens/ServerListLoadTask.h"
+
 #include "app/AppListener.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
@@ -43,6 +45,7 @@ void ProcessState::Reset() {
   // app: the root object (build flags, client flow, soft keyboard) and what it owns.
   ::Main::ResetForTests();
   AppListener::ResetForTests();
+  ServerListLoadTask::ResetForTests();
   InputHandler::ResetForTests();
   ScaleGUI::ResetForTests();
   VoiceRecorder::ResetForTests();

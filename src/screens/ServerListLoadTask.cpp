@@ -64,6 +64,7 @@ std::string ServerListLoadTask::TextForLog(const std::u16string& text) {
 }
 
 void ServerListLoadTask::Run() {
+  const uint32_t startedIn = generation.load();
   const std::string address = ServerListAddress(DataCenter::GetInstance().dataUrl);
   Log::Info("<color=cyan>[Nuvero-ServerList] Bắt đầu tải danh sách server từ '" + address + "'...</color>");
   // Without any list address there is nothing to fetch.
@@ -78,7 +79,9 @@ void ServerListLoadTask::Run() {
     Log::Info("[Nuvero-ServerList] Tải thành công từ URL: " + TextForLog(*text));
     list = std::move(*text);
   }
-  MainThread::Post([list = std::move(list)] { ApplyServerList(list); });
+  MainThread::Post([list = std::move(list), startedIn] {
+    if (startedIn == generation.load()) ApplyServerList(list);
+  });
 }
 
 void ServerListLoadTask::ApplyServerList(const std::u16string& serverListText) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +41,10 @@ class ServerListLoadTask {
   static std::string TextForLog(const std::u16string& text);
 
   static void ApplyServerList(const std::u16string& serverListText);
+  // A load started before a reset applies nothing after it (tests reset the process state
+  // between cases while a load may still be fetching).
+  static void ResetForTests() { ++generation; }
+  static inline std::atomic<uint32_t> generation{0};
   // Throws when a line cannot be read or when no server is left to make current.
   static void ParseServerList(DataCenter& dataCenter, const std::u16string& serverListText);
   // One server line; null for a closed server. Also sets the address of the next connection.
