@@ -295,8 +295,8 @@ void UguiButtonWidget::PaintReceivedState(Button& button, int32_t, int32_t w, in
   painter.Text("text", RegularFont, button.text, tx + 7, h / 2, 0, PaleText, true);
 }
 
-void UguiButtonWidget::PaintTwoLineCaption(const std::u16string& text, int32_t transform, int32_t w, int32_t h,
-                                           bool pressed) {
+void UguiButtonWidget::PaintTwoLineCaption(const std::u16string& text, int32_t transform, int32_t w,
+                                           int32_t h, bool pressed) {
   const std::vector<std::u16string>* words = SplitWords(text);
   const int32_t p = pressed ? 1 : 0;
   static const std::u16string None;
@@ -326,7 +326,8 @@ const std::u16string& UguiButtonWidget::CountText(int32_t count) {
   return countText;
 }
 
-bool UguiButtonWidget::PaintCurrency(Button& button, int32_t style, int32_t, int32_t w, int32_t h, int32_t p) {
+bool UguiButtonWidget::PaintCurrency(Button& button, int32_t style, int32_t, int32_t w, int32_t h,
+                                     int32_t p) {
   if (button.isDisabled) {
     painter.ClientIconStretched("art", DisabledArtIcon, 0, 0, 0, w, h, true);
     painter.NextIcon("currency", false);

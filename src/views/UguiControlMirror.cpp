@@ -140,7 +140,8 @@ UguiControlMirror::Entry* UguiControlMirror::TakeIdle(Kind kind) {
   return entry;
 }
 
-UguiControlMirror::Entry& UguiControlMirror::Create(Kind kind, const std::shared_ptr<const Factory>& factory) {
+UguiControlMirror::Entry& UguiControlMirror::Create(Kind kind,
+                                                    const std::shared_ptr<const Factory>& factory) {
   orderDirty = true;
   auto entry = std::make_unique<Entry>();
   entry->kind = kind;

@@ -101,8 +101,8 @@ void UguiControlPainter::IconElement::Solid(const Color& color, int32_t pixelLef
 UguiControlPainter::TextElement::TextElement(UguiLabel* labelValue)
     : Element(labelValue->Node(), ElementKind::Text), label(labelValue) {}
 
-void UguiControlPainter::TextElement::Apply(int32_t fontType, const std::u16string& text, int32_t x, int32_t y,
-                                            int32_t align, int32_t argb) {
+void UguiControlPainter::TextElement::Apply(int32_t fontType, const std::u16string& text, int32_t x,
+                                            int32_t y, int32_t align, int32_t argb) {
   if (fontType == appliedFontType && text == appliedText && x == appliedX && y == appliedY &&
       align == appliedAlign && argb == appliedColor) {
     return;
@@ -299,8 +299,8 @@ void UguiControlPainter::ClientIconScaled(const char* name, int32_t iconId, int3
   element->Scaled(iconId, transform, x, y, percent, anchor, Modulate(White));
 }
 
-void UguiControlPainter::StretchBar(int32_t capIconId, int32_t middleIconId, int32_t x, int32_t y, int32_t width,
-                                    int32_t height, bool visible) {
+void UguiControlPainter::StretchBar(int32_t capIconId, int32_t middleIconId, int32_t x, int32_t y,
+                                    int32_t width, int32_t height, bool visible) {
   ClientIcon("capLeft", capIconId, 0, x, y, TopLeftAnchor, visible);
   ClientIcon("capRight", capIconId, MirroredTransform, x + width - StretchBarCapWidth, y, TopLeftAnchor,
              visible);
@@ -345,8 +345,8 @@ void UguiControlPainter::DrawRect(int32_t rgb, int32_t x, int32_t y, int32_t wid
   FillPixels("edgeRight", c, x + width, y, z, z * height + z, shown);
 }
 
-void UguiControlPainter::DrawLine(const char* name, int32_t rgb, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                  bool visible) {
+void UguiControlPainter::DrawLine(const char* name, int32_t rgb, int32_t x1, int32_t y1, int32_t x2,
+                                  int32_t y2, bool visible) {
   const int32_t z = Zoom();
   if (x1 == x2) {
     FillPixels(name, OpaqueColor(rgb), x1, y1, z, z * (y2 - y1), visible);
@@ -368,8 +368,8 @@ void UguiControlPainter::Text(const char* name, int32_t fontType, const std::u16
     Advance(*element, visible);
     return;
   }
-  auto* element = Place(std::make_unique<TextElement>(UguiDraw::Text(container, name, fontType, text, x, y,
-                                                                     align, argb)));
+  auto* element = Place(
+      std::make_unique<TextElement>(UguiDraw::Text(container, name, fontType, text, x, y, align, argb)));
   element->Remember(fontType, text, x, y, align, argb);
   Advance(*element, visible);
 }

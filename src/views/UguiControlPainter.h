@@ -63,7 +63,8 @@ class UguiControlPainter {
                    const Color& tint);
     void Scaled(int32_t iconId, int32_t transform, int32_t x, int32_t y, int32_t percent, int32_t anchor,
                 const Color& tint);
-    void Solid(const Color& color, int32_t pixelLeft, int32_t pixelTop, int32_t pixelWidth, int32_t pixelHeight);
+    void Solid(const Color& color, int32_t pixelLeft, int32_t pixelTop, int32_t pixelWidth,
+               int32_t pixelHeight);
     bool Changes(Placement kind, int32_t iconId, int32_t transform, int32_t x, int32_t y, int32_t width,
                  int32_t height, int32_t anchor);
     Placement AppliedPlacement() const { return placement; }
@@ -86,7 +87,8 @@ class UguiControlPainter {
    public:
     explicit TextElement(UguiLabel* labelValue);
     UguiLabel* Label() const { return label; }
-    void Apply(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align, int32_t argb);
+    void Apply(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,
+               int32_t argb);
     void Remember(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,
                   int32_t argb);
 
@@ -137,16 +139,16 @@ class UguiControlPainter {
                            int32_t width, int32_t height, bool visible);
   void ClientIconScaled(const char* name, int32_t iconId, int32_t transform, int32_t x, int32_t y,
                         int32_t percent, int32_t anchor, bool visible);
-  void StretchBar(int32_t capIconId, int32_t middleIconId, int32_t x, int32_t y, int32_t width, int32_t height,
-                  bool visible);
+  void StretchBar(int32_t capIconId, int32_t middleIconId, int32_t x, int32_t y, int32_t width,
+                  int32_t height, bool visible);
   void Frame(int32_t x, int32_t y, int32_t width, int32_t height, int32_t fillIconId, int32_t cornerIconId,
              int32_t edgeIconId, int32_t insetX, int32_t insetY, bool visible);
   void FillRect(const char* name, int32_t rgb, int32_t x, int32_t y, int32_t width, int32_t height,
                 bool visible);
   void DrawRect(int32_t rgb, int32_t x, int32_t y, int32_t width, int32_t height, bool visible);
   void DrawLine(const char* name, int32_t rgb, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool visible);
-  void Text(const char* name, int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,
-            int32_t argb, bool visible);
+  void Text(const char* name, int32_t fontType, const std::u16string& text, int32_t x, int32_t y,
+            int32_t align, int32_t argb, bool visible);
   void Badge(const char* name, int32_t x, int32_t y, bool visible);
   void FillPixels(const char* name, const Color& color, int32_t x, int32_t y, int32_t pixelWidth,
                   int32_t pixelHeight, bool visible);

@@ -29,8 +29,8 @@ void UguiPanelFrame::Set(int32_t x, int32_t y, int32_t width, int32_t height, in
 void UguiPanelFrame::Set(int32_t x, int32_t y, int32_t width, int32_t height, int32_t fillIconId,
                          int32_t cornerIconId, int32_t edgeIconId, int32_t insetX, int32_t insetY) {
   UguiDraw::MoveGroup(root, x, y);
-  const std::array<int32_t, 8> now{width,  height, fillIconId, cornerIconId, edgeIconId,
-                                   insetX, insetY, UguiPanelDraw::Zoom()};
+  const std::array<int32_t, 8> now{width,      height, fillIconId, cornerIconId,
+                                   edgeIconId, insetX, insetY,     UguiPanelDraw::Zoom()};
   if (now == applied) return;
   applied = now;
   using P = UguiPanelDraw;

@@ -76,7 +76,8 @@ std::unique_ptr<UguiRectOutline> UguiRectOutline::Create(Node* parent, const std
 }
 
 std::unique_ptr<UguiRectOutline> UguiRectOutline::Create(Node* parent, const std::string& name, int32_t rgb,
-                                                         int32_t x, int32_t y, int32_t width, int32_t height) {
+                                                         int32_t x, int32_t y, int32_t width,
+                                                         int32_t height) {
   auto outline = Create(parent, name);
   outline->argb = UguiDraw::OpaqueRgb(rgb);
   outline->Set(x, y, width, height);
@@ -195,7 +196,8 @@ std::unique_ptr<UguiDoubleBorder> UguiShapes::DoubleBorder(Node* parent, const s
 }
 
 std::unique_ptr<UguiRectOutline> UguiShapes::RectOutline(Node* parent, const std::string& name, int32_t rgb,
-                                                         int32_t x, int32_t y, int32_t width, int32_t height) {
+                                                         int32_t x, int32_t y, int32_t width,
+                                                         int32_t height) {
   return UguiRectOutline::Create(parent, name, rgb, x, y, width, height);
 }
 

@@ -58,8 +58,8 @@ class UguiLine : public UguiShape {
 class UguiRectOutline : public UguiShape {
  public:
   static std::unique_ptr<UguiRectOutline> Create(Node* parent, const std::string& name);
-  static std::unique_ptr<UguiRectOutline> Create(Node* parent, const std::string& name, int32_t rgb, int32_t x,
-                                                 int32_t y, int32_t width, int32_t height);
+  static std::unique_ptr<UguiRectOutline> Create(Node* parent, const std::string& name, int32_t rgb,
+                                                 int32_t x, int32_t y, int32_t width, int32_t height);
   UguiRectOutline(Node* parent, const std::string& name);
 
   void Set(int32_t x, int32_t y, int32_t outlineWidth, int32_t outlineHeight);
@@ -111,8 +111,8 @@ class UguiBorderedPanel : public UguiShape {
   static constexpr int32_t OuterRgb = static_cast<int32_t>(0xFF4E1F1Fu);
   static constexpr int32_t InnerRgb = static_cast<int32_t>(0xFF6F2E2Eu);
   static std::unique_ptr<UguiBorderedPanel> Create(Node* parent, const std::string& name);
-  static std::unique_ptr<UguiBorderedPanel> Create(Node* parent, const std::string& name, int32_t x, int32_t y,
-                                                   int32_t width, int32_t height);
+  static std::unique_ptr<UguiBorderedPanel> Create(Node* parent, const std::string& name, int32_t x,
+                                                   int32_t y, int32_t width, int32_t height);
   UguiBorderedPanel(Node* parent, const std::string& name);
 
   void Set(int32_t x, int32_t y, int32_t width, int32_t height);
