@@ -2,7 +2,6 @@
 // by the registry, pooled and reused, stacked in list order.
 #include "game/HudPanel.h"
 #include "ui/Button.h"
-#include "ui/ComboBox.h"
 #include "ui/UiContainer.h"
 #include "views/UguiButtonWidget.h"
 #include "views/UguiControlMirror.h"
@@ -112,16 +111,21 @@ TEST_F(UguiControlMirrorTest, ReorderingRestacksAndAnUnchangedOrderDoesNot) {
   EXPECT_GT(EntryOf(a).root->SiblingIndex(), EntryOf(b).root->SiblingIndex());
 }
 
+class DerivedButton : public Button {
+ public:
+  using Button::Button;
+};
+
 TEST_F(UguiControlMirrorTest, UnregisteredSubtypesUseIslandsAndHudControlsGetNone) {
-  auto list = std::make_shared<OptionList>(1, std::vector<std::u16string>{u"Thế giới"});
-  auto combo = std::make_shared<ChatChannelComboBox>(0, 0, 80, 20, 3, list, window.get(), false);
+  // A subclass of a registered type, like the joystick is of the button.
+  auto combo = std::make_shared<DerivedButton>(0, 0, 0, 0, u"", window.get(), 1, 7);
   auto hud = AddButton(100);
   HudPanel panel;
   hud->hudPanel = &panel;
   window->controls.push_back(combo);
   mirror.Refresh();
   EXPECT_NE(EntryOf(combo).island, nullptr);
-  EXPECT_EQ(EntryOf(combo).root->Name(), "ChatChannelComboBox");
+  EXPECT_EQ(EntryOf(combo).root->Name(), "DerivedButton");
   EXPECT_EQ(mirror.EntryOf(hud.get()), nullptr);
   EXPECT_EQ(mirror.Order().size(), 1u);
   hud->hudPanel = nullptr;
