@@ -87,6 +87,7 @@ class UguiControlPainter {
    public:
     explicit TextElement(UguiLabel* labelValue);
     UguiLabel* Label() const { return label; }
+    int32_t AppliedColor() const { return appliedColor; }
     void Apply(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,
                int32_t argb);
     void Remember(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,
