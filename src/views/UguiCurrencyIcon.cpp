@@ -35,7 +35,7 @@ void UguiCurrencyIcon::Place(UguiIcon* icon, int32_t iconId, int32_t x, int32_t 
 }
 
 void UguiCurrencyIcon::Set(int32_t x, int32_t y, const std::u16string& precedingText, int32_t currencyType) {
-  const int32_t end = x + GameFont::GetWidth(GameFont::regular, precedingText);
+  const int32_t end = precedingText.empty() ? x : x + GameFont::GetWidth(GameFont::regular, precedingText);
   const std::array<int32_t, 4> now{end + TextGap, y, currencyType, UguiPanelDraw::Zoom()};
   if (now == applied) return;
   applied = now;
