@@ -115,13 +115,28 @@ void UguiRectOutline::Apply() {
   UguiPanelDraw::SetSolid(right, argb, width, 0, z, z * height + z);
 }
 
+// Rings.
+
+void UguiRings::BuildRings(int32_t outerRgb, int32_t innerRgb) {
+  outer = UguiRectOutline::Create(Root(), "outer");
+  inner = UguiRectOutline::Create(Root(), "inner");
+  SetColors(outerRgb, innerRgb);
+}
+
+void UguiRings::SetRings(int32_t width, int32_t height) {
+  outer->Set(0, 0, width - 1, height - 1);
+  inner->Set(1, 1, width - 3, height - 3);
+}
+
+void UguiRings::SetColors(int32_t outerRgb, int32_t innerRgb) {
+  outer->SetColor(outerRgb);
+  inner->SetColor(innerRgb);
+}
+
 // Double borders.
 
-UguiDoubleBorder::UguiDoubleBorder(Node* parent, const std::string& name)
-    : UguiShape(parent, name),
-      outer(UguiRectOutline::Create(Root(), "outer")),
-      inner(UguiRectOutline::Create(Root(), "inner")) {
-  SetColors(OuterRgb, InnerRgb);
+UguiDoubleBorder::UguiDoubleBorder(Node* parent, const std::string& name) : UguiRings(parent, name) {
+  BuildRings(OuterRgb, InnerRgb);
 }
 
 std::unique_ptr<UguiDoubleBorder> UguiDoubleBorder::Create(Node* parent, const std::string& name) {
@@ -137,23 +152,14 @@ std::unique_ptr<UguiDoubleBorder> UguiDoubleBorder::Create(Node* parent, const s
 
 void UguiDoubleBorder::Set(int32_t x, int32_t y, int32_t width, int32_t height) {
   Move(x, y);
-  outer->Set(0, 0, width - 1, height - 1);
-  inner->Set(1, 1, width - 3, height - 3);
-}
-
-void UguiDoubleBorder::SetColors(int32_t outerRgb, int32_t innerRgb) {
-  outer->SetColor(outerRgb);
-  inner->SetColor(innerRgb);
+  SetRings(width, height);
 }
 
 // Bordered panels.
 
 UguiBorderedPanel::UguiBorderedPanel(Node* parent, const std::string& name)
-    : UguiShape(parent, name),
-      fill(UguiPanelDraw::NewIcon(Root(), "fill")),
-      outer(UguiRectOutline::Create(Root(), "outer")),
-      inner(UguiRectOutline::Create(Root(), "inner")) {
-  SetColors(OuterRgb, InnerRgb);
+    : UguiRings(parent, name), fill(UguiPanelDraw::NewIcon(Root(), "fill")) {
+  BuildRings(OuterRgb, InnerRgb);
 }
 
 std::unique_ptr<UguiBorderedPanel> UguiBorderedPanel::Create(Node* parent, const std::string& name) {
@@ -174,13 +180,7 @@ void UguiBorderedPanel::Set(int32_t x, int32_t y, int32_t width, int32_t height)
     applied = now;
     UguiPanelDraw::SetStretched(fill, FillIconId, 0, 2, 2, width - 3, height - 3);
   }
-  outer->Set(0, 0, width - 1, height - 1);
-  inner->Set(1, 1, width - 3, height - 3);
-}
-
-void UguiBorderedPanel::SetColors(int32_t outerRgb, int32_t innerRgb) {
-  outer->SetColor(outerRgb);
-  inner->SetColor(innerRgb);
+  SetRings(width, height);
 }
 
 // Factories.

@@ -84,8 +84,27 @@ class UguiRectOutline : public UguiShape {
   std::array<int32_t, 4> applied{std::numeric_limits<int32_t>::min(), 0, 0, 0};
 };
 
-// Two nested outlines, the legacy double border.
-class UguiDoubleBorder : public UguiShape {
+// Two nested outlines one pixel apart over a rectangle.
+class UguiRings : public UguiShape {
+ public:
+  void SetColors(int32_t outerRgb, int32_t innerRgb);
+  UguiRectOutline& Outer() const { return *outer; }
+  UguiRectOutline& Inner() const { return *inner; }
+
+ protected:
+  using UguiShape::UguiShape;
+  // Creates the outlines (after whatever they must draw over).
+  void BuildRings(int32_t outerRgb, int32_t innerRgb);
+  // Outer (0, 0) to (width - 1, height - 1), inner one pixel inside it.
+  void SetRings(int32_t width, int32_t height);
+
+ private:
+  std::unique_ptr<UguiRectOutline> outer;
+  std::unique_ptr<UguiRectOutline> inner;
+};
+
+// The legacy double border.
+class UguiDoubleBorder : public UguiRings {
  public:
   static constexpr int32_t OuterRgb = 0x854119;
   static constexpr int32_t InnerRgb = 0x633600;
@@ -95,17 +114,10 @@ class UguiDoubleBorder : public UguiShape {
   UguiDoubleBorder(Node* parent, const std::string& name);
 
   void Set(int32_t x, int32_t y, int32_t width, int32_t height);
-  void SetColors(int32_t outerRgb, int32_t innerRgb);
-  UguiRectOutline& Outer() const { return *outer; }
-  UguiRectOutline& Inner() const { return *inner; }
-
- private:
-  std::unique_ptr<UguiRectOutline> outer;
-  std::unique_ptr<UguiRectOutline> inner;
 };
 
-// A filled panel (client icon 314) inside a double border.
-class UguiBorderedPanel : public UguiShape {
+// A filled panel (client icon 314) inside two outlines.
+class UguiBorderedPanel : public UguiRings {
  public:
   static constexpr int32_t FillIconId = 314;
   static constexpr int32_t OuterRgb = static_cast<int32_t>(0xFF4E1F1Fu);
@@ -116,13 +128,10 @@ class UguiBorderedPanel : public UguiShape {
   UguiBorderedPanel(Node* parent, const std::string& name);
 
   void Set(int32_t x, int32_t y, int32_t width, int32_t height);
-  void SetColors(int32_t outerRgb, int32_t innerRgb);
   UguiIcon* Fill() const { return fill; }
 
  private:
   UguiIcon* fill;
-  std::unique_ptr<UguiRectOutline> outer;
-  std::unique_ptr<UguiRectOutline> inner;
   std::array<int32_t, 3> applied{std::numeric_limits<int32_t>::min(), 0, 0};
 };
 

@@ -80,7 +80,8 @@ TEST_F(UguiButtonWidgetTest, PressedOnlyStylesShowTheirImageOnlyWhilePressed) {
     int32_t style;
     bool imageWhenIdle;
   };
-  for (const Case c : {Case{460, false}, Case{329, false}, Case{359, false}, Case{647, false}, Case{650, true}}) {
+  for (const Case c :
+       {Case{460, false}, Case{329, false}, Case{359, false}, Case{647, false}, Case{650, true}}) {
     button->forcePressed = false;
     Paint(c.style);
     EXPECT_EQ(Visible("image"), c.imageWhenIdle) << c.style;
@@ -95,7 +96,8 @@ TEST_F(UguiButtonWidgetTest, PressedOnlyStylesShowTheirImageOnlyWhilePressed) {
 TEST_F(UguiButtonWidgetTest, TheAnimatedStyleStepsEveryThreeTicks) {
   auto& tick = DataCenter::GetInstance().gameTick;
   const int32_t saved = tick;
-  for (const auto& [t, id] : std::vector<std::pair<int32_t, int32_t>>{{0, 716}, {2, 716}, {3, 717}, {17, 721}, {18, 716}}) {
+  for (const auto& [t, id] :
+       std::vector<std::pair<int32_t, int32_t>>{{0, 716}, {2, 716}, {3, 717}, {17, 721}, {18, 716}}) {
     tick = t;
     Paint(716);
     EXPECT_EQ(Icon("image")->AppliedIconId(), id) << t;

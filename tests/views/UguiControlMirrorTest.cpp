@@ -156,8 +156,9 @@ class FailingWidget : public UguiControlWidget<Button> {
 };
 
 TEST_F(UguiControlMirrorTest, AFailingWidgetCostsOnlyItsOwnFrame) {
-  UguiControlWidgets::Register<Button>([](Node* parent) { return std::make_unique<FailingWidget>(parent, "Button"); },
-                                       [](Button& b) { return b.actionId == 2; });
+  UguiControlWidgets::Register<Button>(
+      [](Node* parent) { return std::make_unique<FailingWidget>(parent, "Button"); },
+      [](Button& b) { return b.actionId == 2; });
   auto failing = AddButton(0);
   failing->actionId = 2;
   auto good = AddButton(50);

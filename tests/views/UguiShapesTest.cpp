@@ -15,9 +15,9 @@ TEST_F(UguiShapesTest, ALineRunsAlongTheAxisItsEndsDifferIn) {
     LegacyRect bar;
   };
   const Case cases[] = {
-      {10, 5, 10, 25, {0, 0, 1, 20}},   // vertical
-      {10, 5, 30, 40, {0, 0, 20, 1}},   // horizontal; the y difference is ignored
-      {10, 5, 0, 5, {-10, 0, 10, 1}},   // extends to the left of the start
+      {10, 5, 10, 25, {0, 0, 1, 20}},  // vertical
+      {10, 5, 30, 40, {0, 0, 20, 1}},  // horizontal; the y difference is ignored
+      {10, 5, 0, 5, {-10, 0, 10, 1}},  // extends to the left of the start
   };
   for (const auto& c : cases) {
     auto line = UguiLine::Create(root.get(), "line");

@@ -3,6 +3,8 @@
 // the same window painted by its own code, and a committed picture.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
@@ -263,9 +265,28 @@ class ViewScreenshotTest : public ::testing::Test {
     mainThread.reset();
   }
   std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
     EXPECT_TRUE(host.SaveScreenshot(path));
     return Tests::PixelsOfPng(path, w, h);
+  }
+
+  // The view's picture against its fixture "view_<name>.png", then the same
+  // window painted by its own code with the view layer off.
+  void ExpectViewMatchesOwnPainting(const std::string& name, const Game::UiComponent& shown) {
+    int w = 0, h = 0;
+    const auto viewed = Shot("view_" + name + ".png", w, h);
+    ASSERT_FALSE(viewed.empty());
+    const auto fixture = Tests::CompareWithFixture("view_" + name + ".png", w, h, viewed, 8);
+    ASSERT_TRUE(fixture.loaded);
+    EXPECT_EQ(fixture.channelsOff, 0u);
+    Game::UguiViews::SetEnabled(false);
+    host.AdvanceFrame(0);
+    host.AdvanceFrame(0);
+    EXPECT_EQ(Game::UguiViews::BoundCount(), 0u);
+    int lw = 0, lh = 0;
+    const auto legacy = Shot("legacy_" + name + ".png", lw, lh);
+    ASSERT_EQ(legacy.size(), viewed.size());
+    EXPECT_EQ(ChannelsOffOutsideFrame(viewed, legacy, w, h, shown), 0u);
   }
 
   std::unique_ptr<::TestMainThread> mainThread;
@@ -282,21 +303,7 @@ TEST_F(ViewScreenshotTest, AWindowShownThroughItsViewMatchesItsOwnPainting) {
   host.AdvanceFrame(0);
   host.AdvanceFrame(0);
   ASSERT_NE(Game::UguiViews::BoundViewOf(window.get()), nullptr);
-  int w = 0, h = 0;
-  const auto viewed = Shot("view_window.png", w, h);
-  ASSERT_FALSE(viewed.empty());
-  const auto fixture = Tests::CompareWithFixture("view_window.png", w, h, viewed, 8);
-  ASSERT_TRUE(fixture.loaded);
-  EXPECT_EQ(fixture.channelsOff, 0u);
-
-  Game::UguiViews::SetEnabled(false);
-  host.AdvanceFrame(0);
-  host.AdvanceFrame(0);
-  EXPECT_EQ(Game::UguiViews::BoundCount(), 0u);
-  int lw = 0, lh = 0;
-  const auto legacy = Shot("legacy_window.png", lw, lh);
-  ASSERT_EQ(legacy.size(), viewed.size());
-  EXPECT_EQ(ChannelsOffOutsideFrame(viewed, legacy, w, h, *window), 0u);
+  ExpectViewMatchesOwnPainting("window", *window);
 }
 
 TEST_F(ViewScreenshotTest, TabsAScrollAreaAndButtonsThroughTheViewMatchTheirOwnPainting) {
@@ -320,20 +327,7 @@ TEST_F(ViewScreenshotTest, TabsAScrollAreaAndButtonsThroughTheViewMatchTheirOwnP
   Game::DataCenter::GetInstance().gameTick = 71;
   for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
   ASSERT_NE(Game::UguiViews::BoundViewOf(controls.get()), nullptr);
-  int w = 0, h = 0;
-  const auto viewed = Shot("view_controls.png", w, h);
-  ASSERT_FALSE(viewed.empty());
-  const auto fixture = Tests::CompareWithFixture("view_controls.png", w, h, viewed, 8);
-  ASSERT_TRUE(fixture.loaded);
-  EXPECT_EQ(fixture.channelsOff, 0u);
-
-  Game::UguiViews::SetEnabled(false);
-  host.AdvanceFrame(0);
-  host.AdvanceFrame(0);
-  int lw = 0, lh = 0;
-  const auto legacy = Shot("legacy_controls.png", lw, lh);
-  ASSERT_EQ(legacy.size(), viewed.size());
-  EXPECT_EQ(ChannelsOffOutsideFrame(viewed, legacy, w, h, *controls), 0u);
+  ExpectViewMatchesOwnPainting("controls", *controls);
 }
 
 }  // namespace
