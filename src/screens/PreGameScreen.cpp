@@ -9,6 +9,24 @@
 
 namespace Nuvero::Game {
 
+namespace {
+
+// Clouds: effect 2 as a row of five tiles drifting left by one pixel a tick.
+SceneryLayer::Spec CloudRow() {
+  const auto& data = DataCenter::GetInstance();
+  SceneryLayer::Spec spec;
+  spec.effectId = 2;
+  spec.maxDx = 1;
+  spec.motion = 1;
+  spec.fieldWidth = data.widthScreen;
+  spec.fieldHeight = data.heightScreen;
+  return spec;
+}
+
+}  // namespace
+
+PreGameScreen::PreGameScreen() : sceneryLayers(CloudRow()) {}
+
 bool PreGameScreen::RunFrameLogic() {
   return TickLogoutCountdown();
 }
@@ -57,12 +75,12 @@ void PreGameScreen::PaintBackdrop(Graphics& g) {
   }
 }
 
-void PreGameScreen::PaintScenery(Graphics&) {
-  // The drifting scenery joins with the ambient effects of the world.
+void PreGameScreen::PaintScenery(Graphics& g) {
+  sceneryLayers.Paint(g);
 }
 
 void PreGameScreen::Update() {
-  // The scenery layers advance here once the ambient effects exist.
+  sceneryLayers.Update();
 }
 
 void PreGameScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {

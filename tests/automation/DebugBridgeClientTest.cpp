@@ -342,6 +342,7 @@ TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePass
   Game::DataReader body(std::vector<uint8_t>(logins[0].payload.begin() + 1, logins[0].payload.end()));
   EXPECT_EQ(body.ReadUTF(), u"bé hoa");
   EXPECT_EQ(body.ReadUTF(), u"kin9Sekret");
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
 
   Keep(Get("/log"));
   EXPECT_EQ(answers.find("kin9Sekret"), std::string::npos) << answers;
