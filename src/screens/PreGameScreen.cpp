@@ -11,8 +11,8 @@ namespace Nuvero::Game {
 
 namespace {
 
-// Clouds: effect 2 as a row of five tiles drifting left by one pixel a tick.
-SceneryLayer::Spec CloudRow() {
+// Effect 2 as a row of five tiles drifting left by one pixel a tick.
+SceneryLayer::Spec SceneryRow() {
   const auto& data = DataCenter::GetInstance();
   SceneryLayer::Spec spec;
   spec.effectId = 2;
@@ -25,7 +25,7 @@ SceneryLayer::Spec CloudRow() {
 
 }  // namespace
 
-PreGameScreen::PreGameScreen() : sceneryLayers(CloudRow()) {}
+PreGameScreen::PreGameScreen() : sceneryLayers(SceneryRow()) {}
 
 bool PreGameScreen::RunFrameLogic() {
   return TickLogoutCountdown();
