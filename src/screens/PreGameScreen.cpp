@@ -9,23 +9,10 @@
 
 namespace Nuvero::Game {
 
-namespace {
-
 // Effect 2 as a row of five tiles drifting left by one pixel a tick.
-SceneryLayer::Spec SceneryRow() {
-  const auto& data = DataCenter::GetInstance();
-  SceneryLayer::Spec spec;
-  spec.effectId = 2;
-  spec.maxDx = 1;
-  spec.motion = 1;
-  spec.fieldWidth = data.widthScreen;
-  spec.fieldHeight = data.heightScreen;
-  return spec;
-}
-
-}  // namespace
-
-PreGameScreen::PreGameScreen() : sceneryLayers(SceneryRow()) {}
+PreGameScreen::PreGameScreen()
+    : sceneryLayers(2, 1, 0, 1, DataCenter::GetInstance().widthScreen,
+                    DataCenter::GetInstance().heightScreen) {}
 
 bool PreGameScreen::RunFrameLogic() {
   return TickLogoutCountdown();

@@ -25,8 +25,9 @@ std::unique_ptr<SceneryLayer> SceneryLayer::Create(const Spec& spec) {
   return factory ? factory(spec) : nullptr;
 }
 
-SceneryLayers::SceneryLayers(SceneryLayer::Spec spec) {
-  spec.slotCount = Count;
+SceneryLayers::SceneryLayers(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion,
+                             int32_t fieldWidth, int32_t fieldHeight) {
+  SceneryLayer::Spec spec{effectId, maxDx, baseDy, motion, 0, Count, fieldWidth, fieldHeight};
   for (int32_t i = 0; i < Count; ++i) {
     spec.slotIndex = i;
     layers[static_cast<size_t>(i)] = SceneryLayer::Create(spec);

@@ -44,8 +44,9 @@ class SceneryLayers {
   static constexpr int32_t Count = 5;
 
   SceneryLayers() = default;
-  // Every layer from the spec, with its own slot.
-  explicit SceneryLayers(SceneryLayer::Spec spec);
+  // Every layer of this effect, drift and motion over the field, in its own slot.
+  SceneryLayers(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion, int32_t fieldWidth,
+                int32_t fieldHeight);
 
   // Advances the layers in index order; the first failure is logged and ends
   // the pass for this tick.

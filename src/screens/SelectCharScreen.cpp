@@ -58,18 +58,6 @@ std::unique_ptr<SlideInAnimator> SlideDown(int32_t count) {
                                            SlotSize);
 }
 
-// Sprites drifting leftwards over the upper half of the screen.
-SceneryLayer::Spec DriftingScenery() {
-  const auto& data = DataCenter::GetInstance();
-  SceneryLayer::Spec spec;
-  spec.effectId = 1;
-  spec.maxDx = 3;
-  spec.motion = 0;
-  spec.fieldWidth = data.widthScreen;
-  spec.fieldHeight = data.heightScreen / 2;
-  return spec;
-}
-
 int32_t RandomBelow(int32_t bound) {
   static std::minstd_rand generator{std::random_device{}()};
   return bound <= 0 ? 0 : static_cast<int32_t>(generator() % static_cast<uint32_t>(bound));
@@ -122,7 +110,10 @@ void SelectCharScreen::ResetForTests() {
                std::make_shared<CharSlot>(nullptr)};
 }
 
-SelectCharScreen::SelectCharScreen() : sceneryLayers(DriftingScenery()) {}
+// Effect 1 drifting leftwards over the upper half of the screen.
+SelectCharScreen::SelectCharScreen()
+    : sceneryLayers(1, 3, 0, 0, DataCenter::GetInstance().widthScreen,
+                    DataCenter::GetInstance().heightScreen / 2) {}
 
 SelectCharScreen::~SelectCharScreen() = default;
 
