@@ -443,6 +443,25 @@ void SelectCharScreen::Update() {
   }
 }
 
+void SelectCharScreen::UpdateKey() {
+  constexpr size_t LeftKey = 4;
+  constexpr size_t FireKey = 5;
+  constexpr size_t RightKey = 6;
+  constexpr size_t LeftSoftKey = 12;
+  const auto& pressed = keyState.pressed;
+  if (pressed[LeftSoftKey]) {
+    SetCreateMode(!isCreateMode);
+  } else if (pressed[FireKey]) {
+    keyState.ClearPressed();
+    EnterSelectedCharacterOrCreate();
+  } else if (!isCreateMode && charEntries.size() >= 2 && (pressed[LeftKey] || pressed[RightKey])) {
+    OnAction(pressed[LeftKey] ? CarouselLeftAction : CarouselRightAction, {}, nullptr);
+  } else {
+    return;
+  }
+  keyState.ClearPressed();
+}
+
 bool SelectCharScreen::RunFrameLogic() {
   if (!PreGameScreen::TickLogoutCountdown()) return false;
   if (isCreateMode) {

@@ -118,6 +118,9 @@ class SelectCharScreen : public MainScreen {
   // The per-painted-frame logic; false: the frame is not painted (the log-out ended).
   bool RunFrameLogic();
   void Update() override;
+  // The left soft key switches the mode, fire enters or creates, left and right
+  // turn the carousel of two characters or more.
+  void UpdateKey() override;
   void Paint(Graphics& g) override;
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;

@@ -166,11 +166,16 @@ TEST_F(LoginFlowTest, TheSelectionSlidesItsSlotsInAndPutsTheCharactersOnThePedes
   EXPECT_EQ(select->SlotEntry(0)->character->name, u"Mot");
   select->OnAction(Game::SelectCharScreen::CarouselRightAction, {}, nullptr);
   EXPECT_EQ(select->SlotEntry(0)->character->name, u"Nam");
+  select->keyState.OnKeyPressed(-3);  // the left key turns as the left arrow does
+  select->UpdateKey();
+  EXPECT_EQ(select->SlotEntry(0)->character->name, u"Mot");
+  EXPECT_FALSE(select->keyState.pressed[4]);
 
   // Creating: the look buttons slide in, the description frame opens by 10 a
   // frame, then the preview stands on the middle pedestal.
-  select->OnAction(Game::SelectCharScreen::CarouselLeftAction, {}, nullptr);
-  select->SetCreateMode(true);
+  select->keyState.OnKeyPressed(-6);  // the left soft key
+  select->UpdateKey();
+  ASSERT_TRUE(select->IsCreateMode());
   EXPECT_EQ(select->SlotCount(), 1);
   EXPECT_TRUE(select->createButton->isHidden);
   Frame();
