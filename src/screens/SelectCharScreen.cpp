@@ -92,6 +92,7 @@ CharSlot::~CharSlot() = default;
 void CharSlot::PlayAppearEffect() {
   if (!character) return;
   appearEffect = ScreenAnimation::Create(AppearEffectId, character->cx, character->cy, 1);
+  SoundManager::GetInstance().PlayAppearSound();
 }
 
 bool CharSlot::IsAppearing() const {
