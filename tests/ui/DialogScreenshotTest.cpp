@@ -7,9 +7,11 @@
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
+#include "core/DataWriter.h"
 #include "core/GamePaths.h"
-#include "data/DataCenter.h"
+#include "core/Message.h"
 #include "core/TestMainThread.h"
+#include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "platform/OffscreenRenderer.h"
 #include "platform/PlatformTexture.h"
@@ -18,6 +20,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "screens/AccountMessages.h"
 #include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
@@ -191,6 +194,28 @@ TEST_F(DialogScreenshotTest, AMessageDialogOverAWindow) {
   EXPECT_EQ(host.PixelAt((140 + 63 + 6) * 2 / 3, (65 + 111 + 11) * 2 / 3) & 0xFFFFFFu, 0x753806u);
   // The window beside it still shows its blue.
   EXPECT_EQ(host.PixelAt(80, 100) & 0xFFFFFFu, 0x2060A0u);
+}
+
+TEST_F(DialogScreenshotTest, AServerDialogOfTheLineKindOverAWindow) {
+  // Kind -99: 270 x 180 under the notice title, one line per ";" part, one button.
+  Game::DataWriter body;
+  body.WriteUTF(u"Máy chủ bảo trì;Quay lại sau 30 phút;Xin cảm ơn");
+  body.WriteByte(-99);
+  Game::Message msg(-109, body.ToByteArray());
+  Game::AccountMessages::ShowServerDialog(msg);
+  Frames(2);
+  ExpectMatchesFixture("server_dialog_lines.png");
+}
+
+TEST_F(DialogScreenshotTest, AServerDialogAskingToLogInAgainOverAWindow) {
+  // Kind -118: "Thử lại" on the left, "Hủy" on the right, no close button.
+  Game::DataWriter body;
+  body.WriteUTF(u"Đăng nhập thất bại, thử lại?");
+  body.WriteByte(-118);
+  Game::Message msg(-109, body.ToByteArray());
+  Game::AccountMessages::ShowServerDialog(msg);
+  Frames(2);
+  ExpectMatchesFixture("server_dialog_retry.png");
 }
 
 TEST_F(DialogScreenshotTest, AListDialogWithItsSelectedRowOverAWindow) {
