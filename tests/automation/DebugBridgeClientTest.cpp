@@ -343,6 +343,9 @@ TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePass
   EXPECT_EQ(body.ReadUTF(), u"bé hoa");
   EXPECT_EQ(body.ReadUTF(), u"kin9Sekret");
   ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
+  // A new account: the selection screen with no character, as the bridge sees it.
+  state = Keep(Get("/state"));
+  EXPECT_EQ(state["screen"], "SelectCharScreen") << state;
 
   Keep(Get("/log"));
   EXPECT_EQ(answers.find("kin9Sekret"), std::string::npos) << answers;
