@@ -151,6 +151,15 @@ class DialogScreenshotTest : public ::testing::Test {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
   }
+  // The server's dialog (-109) of the kind, two frames after it came.
+  void ShowServerDialog(const std::u16string& text, int8_t kind) {
+    Game::DataWriter body;
+    body.WriteUTF(text);
+    body.WriteByte(kind);
+    Game::Message msg(-109, body.ToByteArray());
+    Game::AccountMessages::ShowServerDialog(msg);
+    Frames(2);
+  }
   // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
   void ExpectMatchesFixture(const std::string& name) {
     const std::string shot = ::testing::TempDir() + name;
@@ -198,23 +207,13 @@ TEST_F(DialogScreenshotTest, AMessageDialogOverAWindow) {
 
 TEST_F(DialogScreenshotTest, AServerDialogOfTheLineKindOverAWindow) {
   // Kind -99: 270 x 180 under the notice title, one line per ";" part, one button.
-  Game::DataWriter body;
-  body.WriteUTF(u"Máy chủ bảo trì;Quay lại sau 30 phút;Xin cảm ơn");
-  body.WriteByte(-99);
-  Game::Message msg(-109, body.ToByteArray());
-  Game::AccountMessages::ShowServerDialog(msg);
-  Frames(2);
+  ShowServerDialog(u"Máy chủ bảo trì;Quay lại sau 30 phút;Xin cảm ơn", -99);
   ExpectMatchesFixture("server_dialog_lines.png");
 }
 
 TEST_F(DialogScreenshotTest, AServerDialogAskingToLogInAgainOverAWindow) {
   // Kind -118: "Thử lại" on the left, "Hủy" on the right, no close button.
-  Game::DataWriter body;
-  body.WriteUTF(u"Đăng nhập thất bại, thử lại?");
-  body.WriteByte(-118);
-  Game::Message msg(-109, body.ToByteArray());
-  Game::AccountMessages::ShowServerDialog(msg);
-  Frames(2);
+  ShowServerDialog(u"Đăng nhập thất bại, thử lại?", -118);
   ExpectMatchesFixture("server_dialog_retry.png");
 }
 
