@@ -162,6 +162,18 @@ class GameScreen : public MainScreen, public WorldState {
   int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
     return CompareMobDistanceStatic(m1, m2);
   }
+  int32_t MapId() const override { return mapID; }
+  int32_t MapTemplateType() const override;
+  const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const override { return pathSegments; }
+  void ClearNavigationTarget() override {
+    navTarget.reset();
+    isApproachingTarget = false;
+  }
+  void ClearSelectedTarget() override {
+    selectedTarget.reset();
+    isApproachingTarget = false;
+  }
+  void SetManualMoving() override { isKeyMoving = true; }
 
   // ---- Class-wide state ---------------------------------------------------------
   // A map change was asked for and the new map is not complete; the second is kept with it.
