@@ -23,6 +23,7 @@
 #include "screens/ServerListLoadTask.h"
 #include "ui/StartupLoadingBar.h"
 #include "world/Entity.h"
+#include "world/MoveSmart.h"
 
 namespace Nuvero::Game {
 
@@ -86,6 +87,7 @@ void AppListener::Initialize() {
   ClientMessageHandlers::Install();
   safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
+  MoveSmart::Reset();
 }
 
 void AppListener::Restart() {
