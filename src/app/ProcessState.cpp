@@ -38,6 +38,8 @@
 #include "views/UguiPendingElements.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "world/Character.h"
+#include "world/MoveSmart.h"
 
 namespace Nuvero::Game {
 
@@ -63,6 +65,8 @@ void ProcessState::Reset() {
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
+  Character::ResetForTests();
+  MoveSmart::Reset();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();

@@ -28,6 +28,7 @@ class CompositeEffect;
 class DataBlockMap;
 class DataTaskDay;
 class Effect;
+class Enemy;
 class Entity;
 class Friend;
 class GameImage;
@@ -36,7 +37,6 @@ class Item;
 class ItemMap;
 class Joystick;
 class LoadingProgressBar;
-class Mail;
 class MapLine;
 class MapTemplate;
 class MapObject;
@@ -55,6 +55,7 @@ class ShellGameState;
 class SideQuest;
 class Skill;
 class TextBox;
+class Thu;
 class WayPoint;
 class XYBlockMap;
 class XYEntity;
@@ -162,6 +163,20 @@ class GameScreen : public MainScreen, public WorldState {
   int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
     return CompareMobDistanceStatic(m1, m2);
   }
+  int32_t MapId() const override { return mapID; }
+  int32_t MapTemplateType() const override;
+  const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const override { return pathSegments; }
+  void ClearNavigationTarget() override {
+    navTarget.reset();
+    isApproachingTarget = false;
+  }
+  void ClearSelectedTarget() override {
+    selectedTarget.reset();
+    isApproachingTarget = false;
+  }
+  void SetManualMoving() override { isKeyMoving = true; }
+  void ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) override;
+  void ApplySkillList(Character& character, SkillListState& state) override;
 
   // ---- Class-wide state ---------------------------------------------------------
   // A map change was asked for and the new map is not complete; the second is kept with it.
@@ -401,8 +416,8 @@ class GameScreen : public MainScreen, public WorldState {
   // ---- Social, trade and feature state ------------------------------------------
   std::shared_ptr<Party> party;
   List<Friend> vFriend;
-  List<Friend> vEnemy;
-  List<Mail> vThu;
+  List<Enemy> vEnemy;
+  List<Thu> vThu;
   bool hasUnreadMail = false;
   bool hasWelfareReward = false;
   bool hasFriendRequest = false;

@@ -7,6 +7,9 @@
 namespace Nuvero::Game {
 
 class BlockMap;
+class Character;
+struct OwnCharacterScreenState;
+struct SkillListState;
 class Mob;
 class XYBlockMap;
 
@@ -26,9 +29,34 @@ class WorldState {
   // The automation's order of two monsters (nearest first).
   virtual int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const = 0;
 
-  static const WorldState& Current();
+  // The current map's id and its template type (-1 without a template).
+  virtual int32_t MapId() const { return 0; }
+  virtual int32_t MapTemplateType() const { return -1; }
+  // The chains the in-map path search routes along.
+  virtual const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const;
+  // Walking to map points goes by single move points instead of the path follower.
+  virtual bool WalksWithSinglePoints() const { return false; }
+
+  // ---- What the player's movement changes on the screen ------------------------
+  // Drops the navigation target and the approach to the selected target.
+  virtual void ClearNavigationTarget() {}
+  // Also drops the selected target.
+  virtual void ClearSelectedTarget() {}
+  // Marks the key state as moving by hand.
+  virtual void SetManualMoving() {}
+  // The player asks to move to (x, y): a map exit there takes the character and
+  // starts the map change (true); false when there is none or exits are closed.
+  virtual bool TryTakeWayPoint(Character&, int32_t /*x*/, int32_t /*y*/) { return false; }
+  // The screen's part of the player's own record, read whole.
+  virtual void ApplyOwnCharacterScreenState(OwnCharacterScreenState&) {}
+  // A skill list read for the player: the screen's skills and skill bar follow it.
+  virtual void ApplySkillList(Character&, SkillListState&) {}
+  // A landing puff at the point.
+  virtual void AddLandingEffect(int32_t /*x*/, int32_t /*y*/) {}
+
+  static WorldState& Current();
   // The installer keeps the object alive while installed; nullptr restores the empty world.
-  static void Install(const WorldState* world);
+  static void Install(WorldState* world);
 };
 
 }  // namespace Nuvero::Game
