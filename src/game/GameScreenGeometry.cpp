@@ -1,4 +1,5 @@
 // GameScreen: border blocks, path chains and segment tests of the current map.
+#include "data/MapTemplate.h"
 #include "game/GameScreen.h"
 #include "world/PathChains.h"
 #include "world/XYBlockMap.h"
@@ -12,6 +13,15 @@ std::shared_ptr<BlockMap> GameScreen::CreateBlockMap(int32_t left, int32_t top, 
 
 void GameScreen::BuildPathSegments(const std::vector<MapLine>& pathLines) {
   pathSegments = PathChains::Build(pathLines);
+}
+
+int32_t GameScreen::MapTemplateType() const {
+  try {
+    const auto templ = GetMapTemplate();
+    return templ ? templ->type : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
 }
 
 std::shared_ptr<XYEntity> GameScreen::FindObstacleIntersection(const XYEntity& startPoint,

@@ -1,6 +1,10 @@
 #include "world/Character.h"
 
+#include <exception>
+
 #include "core/Message.h"
+#include "world/WorldState.h"
+#include "world/XYBlockMap.h"
 
 namespace Nuvero::Game {
 
@@ -70,6 +74,18 @@ void Character::Read(Message& msg) {
   selectDanhHieu = msg.ReadByte() + 1;
   rank = msg.ReadByte();
   selectCaiTrang = static_cast<int32_t>(msg.ReadByte()) & 0x7FF;
+}
+
+std::shared_ptr<XYEntity> Character::FindGroundBelow(int32_t x, int32_t y) {
+  try {
+    const XYBlockMap* obstacles = WorldState::Current().ObstacleMap();
+    if (obstacles == nullptr) return nullptr;
+    auto ground = obstacles->FindGroundBelow(x, y);
+    if (!ground || ground->cy - y < 2) return nullptr;
+    return ground;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 void Character::ReadMe(Message& msg) {

@@ -35,6 +35,9 @@ class Character : public StandingEntity {
   // Reads the head of the player's own record (OwnCharacterRecord): account,
   // entity id, name, gender, look, element and class; the rest joins with the world.
   void ReadMe(Message& msg);
+  // The ground below the point when the point is in the air above it (2 px or
+  // more); none when it stands on ground, has none below, or on a failure.
+  static std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y);
   std::u16string username;
 
   std::optional<std::u16string> GetDisplayName() const override { return name; }

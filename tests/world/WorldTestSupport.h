@@ -32,7 +32,7 @@ class FakeWorld : public WorldState {
   int32_t mobOrder = 0;
 
  private:
-  const WorldState* previous;
+  WorldState* previous;
 };
 
 // A point list from (x, y) pairs.
