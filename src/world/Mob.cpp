@@ -1,6 +1,7 @@
 #include "world/Mob.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/Message.h"
 #include "core/Utils.h"
@@ -74,7 +75,11 @@ void Mob::Read(Message& msg) {
   const int32_t recordExp = msg.ReadInt();
   const int8_t bossKind = msg.ReadByte();
   const int8_t effectCount = msg.ReadByte();
-  if (effectCount < 0) throw std::runtime_error("MobRecord: negative effect count");
+  // A status effect record is 18 bytes: a count beyond what is left is broken data.
+  if (effectCount < 0 || effectCount * 18 > msg.Available()) {
+    throw std::runtime_error("MobRecord: effect count " + std::to_string(effectCount) + " with " +
+                             std::to_string(msg.Available()) + " bytes left");
+  }
   std::vector<std::shared_ptr<Effect>> effects;
   for (int32_t i = 0; i < effectCount; ++i) {
     const int16_t effectId = msg.ReadShort();
@@ -83,6 +88,7 @@ void Mob::Read(Message& msg) {
     const int32_t duration = msg.ReadInt();
     effects.push_back(std::make_shared<Effect>(effectId, value, start, duration));
   }
+  if (msg.RanPastEnd()) throw std::runtime_error("MobRecord: the message ends inside the record");
 
   idEntity = entityId;
   isPaintMiniMap = onMiniMap;

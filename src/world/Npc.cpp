@@ -158,6 +158,14 @@ void Npc::PaintEntity(Graphics& g) {
 }
 
 void Npc::PaintInfo(Graphics& g) {
+  try {
+    PaintLabels(g);
+  } catch (const std::exception&) {
+    // Painted again on the next frame.
+  }
+}
+
+void Npc::PaintLabels(Graphics& g) {
   if (!ShowsLabels()) return;
   WorldState& world = WorldState::Current();
   const auto templ = GetNpcTemplate();

@@ -65,6 +65,9 @@ class Npc : public StandingEntity {
   // The blank template of ids outside the table: id 0, no name, 30 x 40.
   static std::shared_ptr<NpcTemplate> DefaultNpcTemplate();
   static void ResetForTests();
+
+ private:
+  void PaintLabels(Graphics& g);
 };
 
 }  // namespace Nuvero::Game
