@@ -179,6 +179,21 @@ class GameScreen : public MainScreen, public WorldState {
   void RemoveGroundItem(const ItemMap& item) override;
   void AddProjectile(std::shared_ptr<ProjectileEffect> projectile) override;
   void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
+  bool HasNavigationTarget() const override { return navTarget != nullptr; }
+  std::shared_ptr<NavigationTarget> TakeNavigationTarget() override { return std::move(navTarget); }
+  void RequestStopJumpSound() override { stopJumpSoundPending = true; }
+  std::shared_ptr<Character> FindCharacter(int32_t id) const override;
+  bool TakeStaleTapMove(int16_t x, int16_t y, int64_t now) override;
+  const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const override { return pathSegments; }
+  void ClearNavigationTarget() override {
+    navTarget.reset();
+    isApproachingTarget = false;
+  }
+  void ClearSelectedTarget() override {
+    selectedTarget.reset();
+    isApproachingTarget = false;
+  }
+  void SetManualMoving() override { isKeyMoving = true; }
 
   // ---- Class-wide state ---------------------------------------------------------
   // A map change was asked for and the new map is not complete; the second is kept with it.

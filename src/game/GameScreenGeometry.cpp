@@ -26,12 +26,7 @@ int32_t GameScreen::MapTemplateType() const {
 
 std::shared_ptr<XYEntity> GameScreen::FindObstacleIntersection(const XYEntity& startPoint,
                                                                const XYEntity& endPoint) const {
-  if (!obstacleMap || !obstacleMap->blocks) return nullptr;
-  for (const auto& block : *obstacleMap->blocks) {
-    if (!block) continue;
-    if (auto crossing = block->GetFirstIntersection(startPoint, endPoint)) return crossing;
-  }
-  return nullptr;
+  return obstacleMap ? obstacleMap->FindFirstIntersection(startPoint, endPoint) : nullptr;
 }
 
 }  // namespace Nuvero::Game

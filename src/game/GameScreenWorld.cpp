@@ -3,6 +3,7 @@
 
 #include "game/GameScreen.h"
 #include "world/AnimEffect.h"
+#include "world/Character.h"
 #include "world/DataBlockMap.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -36,6 +37,23 @@ void GameScreen::PaintTargetMarker(Graphics& g, int32_t x, int32_t y) {
   targetMarkerEffect->x = x;
   targetMarkerEffect->y = y;
   targetMarkerEffect->PaintAt(g, x, y);
+}
+
+std::shared_ptr<Character> GameScreen::FindCharacter(int32_t id) const {
+  for (const auto& character : vChar) {
+    if (character && character->idEntity == id) return character;
+  }
+  return nullptr;
+}
+
+bool GameScreen::TakeStaleTapMove(int16_t x, int16_t y, int64_t now) {
+  // Tapped more than 5 s ago and still where the tap started: the walk is asked for again.
+  constexpr int64_t RetryMillis = 5000;
+  if (now - lastTapMoveTime <= RetryMillis || tapMoveStartX == 0 || tapMoveStartY == 0) return false;
+  if (tapMoveStartX != x || tapMoveStartY != y) return false;
+  tapMoveStartX = 0;
+  tapMoveStartY = 0;
+  return true;
 }
 
 }  // namespace Nuvero::Game

@@ -27,6 +27,11 @@ class SettingsTab {
   int32_t autoTrainSpotX = -1;
   int32_t autoTrainSpotY = -1;
 
+  // Automatic consumables: a potion below these percents of hit and mana points
+  // (0: off), food whenever none is active.
+  int32_t autoHpPercent = 0;
+  int32_t autoMpPercent = 0;
+  bool autoUseFood = false;
   // Auto-train leaves spirit beasts alone.
   bool avoidSpiritBeasts = false;
   bool ShouldAvoidSpiritBeasts() const { return avoidSpiritBeasts; }
