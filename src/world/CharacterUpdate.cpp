@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "audio/SoundManager.h"
 #include "core/Utils.h"
@@ -84,6 +85,28 @@ bool HasEffectOfType(const Character& character, int32_t type) {
 // x behind a character facing `facing`, `distance` px away.
 int32_t Behind(int32_t x, int8_t facing, int32_t distance) {
   return facing == Character::FacingRight ? x - distance : x + distance;
+}
+
+// Whether the own, unmounted character may play a sound whose last play was at
+// `last`, at most once per `gapMillis`; the time is taken when it may.
+bool TakeSoundTurn(const Character& character, int64_t& last, int64_t gapMillis) {
+  if (!character.IsMe() || character.IsMounted()) return false;
+  const int64_t now = Utils::Time();
+  if (now - last < gapMillis) return false;
+  last = now;
+  return true;
+}
+
+// The next entry of a body sequence: the frame counter advanced and wrapped;
+// none when the sequence is missing or empty (the counter still advanced).
+std::optional<int8_t> NextPoseEntry(int8_t& frameIndex, int8_t sequenceIndex) {
+  frameIndex = static_cast<int8_t>(frameIndex + 1);
+  const auto& sequences = DataCenter::GetInstance().charFrameSequences;
+  if (sequenceIndex < 0 || static_cast<size_t>(sequenceIndex) >= sequences.size()) return std::nullopt;
+  const auto& sequence = sequences[static_cast<size_t>(sequenceIndex)];
+  if (frameIndex < 0 || static_cast<size_t>(frameIndex) >= sequence.size()) frameIndex = 0;
+  if (sequence.empty()) return std::nullopt;
+  return static_cast<int8_t>(sequence[static_cast<size_t>(frameIndex)]);
 }
 
 }  // namespace
@@ -558,25 +581,13 @@ void Character::AdvancePose() {
   if (!IsDead() && IsJumping()) {
     animSequence = pointMove->IsRising() ? 2 : pointMove->IsFalling() ? 4 : 6;
   }
-  frameIndex = static_cast<int8_t>(frameIndex + 1);
   if (IsMounted()) animSequence = 0;
-  const auto& sequences = DataCenter::GetInstance().charFrameSequences;
-  if (animSequence < 0 || static_cast<size_t>(animSequence) >= sequences.size()) return;
-  const auto& sequence = sequences[static_cast<size_t>(animSequence)];
-  if (frameIndex < 0 || static_cast<size_t>(frameIndex) >= sequence.size()) frameIndex = 0;
-  if (sequence.empty()) return;
-  pose = movePose = static_cast<int8_t>(sequence[static_cast<size_t>(frameIndex)]);
+  if (const auto entry = NextPoseEntry(frameIndex, animSequence)) pose = movePose = *entry;
 }
 
 void Character::AdvanceMovePose() {
-  frameIndex = static_cast<int8_t>(frameIndex + 1);
   if (IsMounted()) animSequence = 0;
-  const auto& sequences = DataCenter::GetInstance().charFrameSequences;
-  if (animSequence < 0 || static_cast<size_t>(animSequence) >= sequences.size()) return;
-  const auto& sequence = sequences[static_cast<size_t>(animSequence)];
-  if (frameIndex < 0 || static_cast<size_t>(frameIndex) >= sequence.size()) frameIndex = 0;
-  if (sequence.empty()) return;
-  movePose = static_cast<int8_t>(sequence[static_cast<size_t>(frameIndex)]);
+  if (const auto entry = NextPoseEntry(frameIndex, animSequence)) movePose = *entry;
 }
 
 void Character::UpdateAttacking() {
@@ -601,19 +612,13 @@ void Character::UpdateAttachedEffects() {
 }
 
 void Character::PlayFootstepSound() {
-  if (!IsMe() || IsMounted()) return;
-  const int64_t now = Utils::Time();
-  if (now - lastFootstepTime < FootstepMillis) return;
-  lastFootstepTime = now;
-  SoundManager::GetInstance().PlayFootstepSound(SoundVolume);
+  if (TakeSoundTurn(*this, lastFootstepTime, FootstepMillis))
+    SoundManager::GetInstance().PlayFootstepSound(SoundVolume);
 }
 
 void Character::PlayJumpSound() {
-  if (!IsMe() || IsMounted()) return;
-  const int64_t now = Utils::Time();
-  if (now - lastJumpSoundTime < JumpSoundMillis) return;
-  lastJumpSoundTime = now;
-  SoundManager::GetInstance().PlayJumpSound(SoundVolume);
+  if (TakeSoundTurn(*this, lastJumpSoundTime, JumpSoundMillis))
+    SoundManager::GetInstance().PlayJumpSound(SoundVolume);
 }
 
 void Character::RequestStopJumpSound() {

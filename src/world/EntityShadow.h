@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/Entity.h"
+#include "world/FlatEntity.h"
 
 namespace Nuvero::Game {
 
 // The shadow under a character, monster or NPC, made afresh every tick at the
 // owner's shadow point and dropped onto the ground below it when painted.
-class EntityShadow : public Entity {
+class EntityShadow : public FlatEntity {
  public:
   // How a shadow looks: a client icon, its scale and a shift from the ground point.
   struct Look {
@@ -29,16 +29,7 @@ class EntityShadow : public Entity {
   // Moves the shadow down onto the ground when its point is in the air.
   void DropToGround();
 
-  int32_t GetLeft() const override { return 0; }
-  int32_t GetRight() const override { return 0; }
-  int32_t GetTop() const override { return 0; }
-  int32_t GetBottom() const override { return 0; }
   void PaintEntity(Graphics& g) override;
-  void PaintInfo(Graphics&) override {}
-  int32_t GetLayer() const override { return 4; }
-  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
-  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
-  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
 
   std::shared_ptr<Entity> owner;
 };

@@ -109,7 +109,15 @@ TEST(GroundEntitiesTest, ShadowsFollowTheMonstersTemplateAndBossKind) {
     EXPECT_EQ(look.scalePercent, c.scale);
     EXPECT_EQ(look.offsetY, c.offsetY);
   }
-  EXPECT_EQ(EntityShadow(false, 0, 0, std::make_shared<Character>()).ChooseLook().iconId, 642);
+  auto other = std::make_shared<Character>(5);
+  EXPECT_EQ(EntityShadow(false, 0, 0, other).ChooseLook().iconId, 642);
+  EXPECT_TRUE(EntityShadow(false, 0, 0, other).ChooseLook().casts);
+  // Invisible other players cast none; the player's own character still does.
+  other->isInvisible = true;
+  EXPECT_FALSE(EntityShadow(false, 0, 0, other).ChooseLook().casts);
+  Character::GetInstance()->isInvisible = true;
+  EXPECT_TRUE(EntityShadow(false, 0, 0, Character::GetInstance()).ChooseLook().casts);
+  Character::GetInstance()->isInvisible = false;
   EXPECT_EQ(EntityShadow(false, 0, 0, nullptr).ChooseLook().iconId, 642);
 }
 
