@@ -39,6 +39,7 @@
 #include "views/UguiPendingElements.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "world/Character.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
 #include "world/PositionSender.h"
@@ -68,6 +69,7 @@ void ProcessState::Reset() {
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
   PositionSender::ResetForTests();
+  Character::ResetForTests();
   Mob::loggedMissingMobTemplates.clear();
   Npc::ResetForTests();
   SettingsTab::ResetForTests();
