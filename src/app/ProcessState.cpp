@@ -31,6 +31,7 @@
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
 #include "screens/CheckVersionScreen.h"
+#include "screens/SettingsTab.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLayout.h"
@@ -39,7 +40,10 @@
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
 #include "world/Character.h"
+#include "world/Mob.h"
 #include "world/MoveSmart.h"
+#include "world/Npc.h"
+#include "world/PositionSender.h"
 
 namespace Nuvero::Game {
 
@@ -65,8 +69,12 @@ void ProcessState::Reset() {
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
+  PositionSender::ResetForTests();
   Character::ResetForTests();
   MoveSmart::Reset();
+  Mob::loggedMissingMobTemplates.clear();
+  Npc::ResetForTests();
+  SettingsTab::ResetForTests();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();

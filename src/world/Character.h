@@ -177,6 +177,35 @@ class Character : public Entity {
   void FallTo(int32_t x, int32_t y);
   void AdvancePose();
 
+  // ---- Per-tick update (CharacterUpdate.cpp) --------------------------------------
+  // One game tick: movement, jumps and falls, the companions (beast, escort, pet,
+  // clone, disciple), effect flags and, for the own character, consumables, the
+  // tap-move retry and the position upload (which runs whatever else fails).
+  void Update();
+  bool IsMoving() const;
+  bool IsJumping() const;
+  bool IsAutoNavigating() const;
+  // Own character only: reports the position to the server when it changed.
+  void SyncPosition();
+  // Falls from the air once it has hovered long enough (own character).
+  void StartFallIfAirborne();
+  void UpdateJump();
+  void UpdateAnimSequence(bool immobilized);
+  void AdvanceMovePose();
+  void UpdateAttacking();
+  void RecordAfterimage();
+  void UpdateAttachedEffects();
+  // Own character only, at most once per 401 ms and 851 ms, never while mounted.
+  void PlayFootstepSound();
+  void PlayJumpSound();
+  void RequestStopJumpSound();
+  // Companions stand this far behind the character.
+  static constexpr int32_t CompanionDistance = 35;
+  // A companion this far away or more jumps onto the character.
+  static constexpr int32_t CompanionJumpRange = 301;
+  // The clone's hit and mana points, kept full.
+  static constexpr int64_t CloneVitals = 1000000;
+
   // ---- Movement (CharacterMovement.cpp) -------------------------------------------
   void StepMovement();
   bool MoveLeft();
@@ -411,6 +440,25 @@ class Character : public Entity {
   static bool ReadSkillClanInto(Message& msg, std::vector<std::shared_ptr<SkillClan>>& target);
   // One tick of a jump toward the target.
   void StepJump(MovePoint& target);
+  // Steps of the update (CharacterUpdate.cpp).
+  void UpdateNavigationWatchdog();
+  void UpdateTailedBeast();
+  void UpdateEffectFlags(int32_t& escortTemplate);
+  void UpdateEscort(int32_t escortTemplate);
+  void UpdatePet();
+  void UpdateClone();
+  void UpdateDisciple();
+  void UseConsumables();
+  void UpdateStatus(bool immobilized);
+  void Unstick();
+  // The companion monster of a template, made at the character's position.
+  std::shared_ptr<Mob> MakeCompanion(int32_t templateId) const;
+  // Keeps a companion monster beside the character and puts it in the draw list.
+  void FollowWith(Mob& mob, int32_t targetX, int32_t targetY) const;
+  // Keeps the clone or the disciple beside the character.
+  void FollowWith(Character& follower, bool isClone) const;
+  // The character's draw list carrier of a companion monster.
+  static void AddCarried(const std::shared_ptr<Mob>& mob);
   bool HideBit(int32_t bit) const { return ((selectCaiTrang >> bit) & 1) != 0; }
   static int64_t BarWidth(int64_t current, int64_t maximum, int32_t maxWidth);
   // Sets one currency of the own character and announces the change.

@@ -18,6 +18,7 @@ void Character::OnHurt() {
 void Character::StandStill() {
   if (IsCasting()) {
     status = StatusAttacking;
+    RequestStopJumpSound();
     return;
   }
   pointMove.reset();
@@ -45,10 +46,6 @@ void Character::FallTo(int32_t x, int32_t y) {
   fallVelocity = 0;
   jumpPhase = 2;
   status = StatusAirborne;
-}
-
-void Character::AdvancePose() {
-  frameIndex = static_cast<int8_t>(frameIndex + 1);
 }
 
 bool Character::IsMounted() const {

@@ -19,9 +19,14 @@ class EmptyWorld final : public WorldState {
 
 EmptyWorld emptyWorld;
 WorldState* installed = nullptr;
+const std::u16string noName;
 const std::vector<std::shared_ptr<BlockMap>> noSegments;
 
 }  // namespace
+
+const std::u16string& WorldState::Npc72Name() const {
+  return noName;
+}
 
 const std::vector<std::shared_ptr<BlockMap>>& WorldState::PathSegments() const {
   return noSegments;
