@@ -81,6 +81,9 @@ class RetainedRenderer : public FrameRenderer {
   // at their edge midpoints until none is larger than MaxTriangleSide; upright
   // quads stay whole.
   void SplitBatch(const Batch& batch);
+  // An untextured batch: upright quads of one colour as fills, other triangles
+  // as they are.
+  void DrawUntextured(SDL_Renderer* renderer, const Batch& batch);
   // A quad from its corners as they land on the target (top-left, top-right,
   // bottom-left, bottom-right of the untransformed rectangle).
   void AppendQuad(Batch& batch, const RetainedVertex& tl, const RetainedVertex& tr, const RetainedVertex& bl,
