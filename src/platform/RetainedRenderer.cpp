@@ -528,7 +528,7 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
     const RetainedVertex& br = v[t[2]];
     const SDL_FRect rect{tl.position.x, tl.position.y, br.position.x - tl.position.x,
                          br.position.y - tl.position.y};
-    SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : drawBlend);
+    SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
     SDL_RenderFillRectF(renderer, &rect);
     SDL_SetRenderDrawBlendMode(renderer, drawBlend);
