@@ -504,8 +504,9 @@ void RetainedRenderer::SplitBatch(const Batch& batch) {
 void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch) {
   // SDL's software renderer turns upright textured quads into copies but draws
   // every untextured triangle through its rasteriser, several times the cost
-  // of the same fill; an opaque fill needs no blending either. Upright quads of
-  // one colour are therefore drawn as fills, the rest as triangles in order.
+  // of the same fill; an opaque fill needs no blending either. Large upright
+  // quads of one colour are therefore drawn as fills, the rest as triangles in
+  // order (every draw has a fixed cost that small fills do not win back).
   const RetainedVertex* v = vertices_.data() + batch.firstVertex;
   const int* indices = indices_.data() + batch.firstIndex;
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
@@ -523,11 +524,12 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
   for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
     const int* t = indices + i;
     if (!IsUprightFill(v, t)) continue;
-    drawPending(i);
     const RetainedVertex& tl = v[t[0]];
     const RetainedVertex& br = v[t[2]];
     const SDL_FRect rect{tl.position.x, tl.position.y, br.position.x - tl.position.x,
                          br.position.y - tl.position.y};
+    if (rect.w * rect.h < MinSeparateFillArea) continue;
+    drawPending(i);
     SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
     SDL_RenderFillRectF(renderer, &rect);
