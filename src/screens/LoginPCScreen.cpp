@@ -20,9 +20,15 @@
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "screens/ChangePasswordWindow.h"
+#include "screens/ImageQualityWindow.h"
+#include "screens/SavedAccountsWindow.h"
 #include "screens/Server.h"
+#include "screens/ServerListWindow.h"
 #include "screens/SettingsTab.h"
+#include "screens/SystemSettingsWindow.h"
 #include "ui/Button.h"
+#include "ui/WindowRegistry.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -133,6 +139,7 @@ bool LoginPCScreen::ShowsServerPicker() const {
 void LoginPCScreen::Update() {
   PreGameScreen::Update();
   if (reloginRetryDelay > 0 && --reloginRetryDelay == 0) LoadReloginData();
+  AnimateMenu();
   auto& data = DataCenter::GetInstance();
   if (serverButton)
     serverButton->text =
@@ -143,6 +150,35 @@ void LoginPCScreen::Update() {
   }
   if (data.disableAutoLogin || data.INPUT_CAPTCHA) return;
   TickAutoLogin();
+}
+
+void LoginPCScreen::AnimateMenu() {
+  if (!menuToggleButton || menuButtons.empty()) return;
+  const int32_t anchorY = menuToggleButton->cy;
+  const auto count = static_cast<int32_t>(menuButtons.size());
+  if (menuState == 1) {
+    bool allArrived = true;
+    for (int32_t i = 0; i < count; ++i) {
+      auto& button = menuButtons[static_cast<size_t>(i)];
+      button->SetHidden(false);
+      const int32_t target = anchorY - 22 * (i + 1);
+      button->cy = std::max(target, button->cy - 4 * (i + 1));
+      allArrived = allArrived && button->cy == target;
+    }
+    if (allArrived) menuState = 2;
+  } else if (menuState == -1) {
+    bool allArrived = true;
+    for (int32_t i = 0; i < count; ++i) {
+      auto& button = menuButtons[static_cast<size_t>(i)];
+      button->cy = std::min(anchorY, button->cy + 4 * (i + 1));
+      if (button->cy == anchorY) {
+        button->SetHidden(true);
+      } else {
+        allArrived = false;
+      }
+    }
+    if (allArrived) menuState = -2;
+  }
 }
 
 void LoginPCScreen::TickAutoLogin() {
@@ -405,9 +441,32 @@ void LoginPCScreen::Paint(Graphics& g) {
                          formY + 25 + half, Graphics::AlignRight, labelColor, labelBorder);
     GameFont::DrawString(GameFont::regular, g, Label(Caption::passwordInputLabels, 0), boxX - 10,
                          formY + 50 + half, Graphics::AlignRight, labelColor, labelBorder);
+    PaintMenuLabels(g, menuState, menuButtons);
+    PaintFullImageNotice(g);
   } catch (const std::exception&) {
     // Painting never stops the frame.
   }
+}
+
+void LoginPCScreen::PaintMenuLabels(Graphics& g, int32_t state,
+                                    const std::vector<std::shared_ptr<UiControl>>& buttons) {
+  if (state != 2) return;
+  for (size_t i = 0; i < buttons.size() && i < Caption::systemMenuItems.size(); ++i) {
+    const auto* button = dynamic_cast<const Button*>(buttons[i].get());
+    if (!button) continue;
+    const int32_t p = button->IsPressed() ? 1 : 0;
+    GameFont::DrawString(GameFont::regular, g, Caption::systemMenuItems[i],
+                         button->cx + button->width + 5 + p, button->cy + button->height / 2 + p, 0,
+                         static_cast<int32_t>(0xFFFFFFFFu), static_cast<int32_t>(0xFF000000u));
+  }
+}
+
+void LoginPCScreen::PaintFullImageNotice(Graphics& g) {
+  if (!SizedEntity::isDownloadingFullImages) return;
+  const auto& data = DataCenter::GetInstance();
+  GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
+                            data.heightScreen - 45, Graphics::AlignCenter, static_cast<int32_t>(0xFFFFF600u),
+                            3, 0);
 }
 
 void LoginPCScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
@@ -421,6 +480,10 @@ void LoginPCScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     menuState = -1;
     return;
   }
+  if (region.actionId == ClearDataConfirmedAction) {
+    CacheStore::DeleteAll();
+    return;
+  }
   PreGameScreen::OnClick(region, x, y);
 }
 
@@ -429,7 +492,7 @@ void LoginPCScreen::OnBackPressed() {
 }
 
 void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
-  if (actionId != 1010) menuState = -1;
+  if (actionId != MenuToggleAction) menuState = -1;
   auto& center = DataCenter::GetInstance();
   switch (actionId) {
     case EnterGameAction: {
@@ -463,11 +526,34 @@ void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
     case RegisterLinkAction:
       UrlOpener::Open(Engine::Platform::Config::Current().Get("homePage"));
       break;
-    case 1010:
+    case MenuAction:
+      WindowRegistry::OpenGameMenu(*this, {0, 1, 2, 17, 18, 6, 16});
+      break;
+    case ServerPickerAction:
+      OpenWindow(std::make_shared<ServerListWindow>(center.currentServer, this, ServerChosenAction));
+      break;
+    case SavedAccountsAction:
+      OpenWindow(std::make_shared<SavedAccountsWindow>(savedAccounts, this, SavedAccountChosenAction));
+      break;
+    case ChangePasswordAction:
+      OpenWindow(std::make_shared<ChangePasswordWindow>(this));
+      break;
+    case SystemSettingsAction:
+      OpenWindow(std::make_shared<SystemSettingsWindow>(this));
+      break;
+    case ImageQualityAction:
+      OpenWindow(std::make_shared<ImageQualityWindow>(this));
+      break;
+    case KeyboardSettingsAction:
+      OpenWindow(std::make_shared<KeyboardSettingWindow>(this));
+      break;
+    case ClearDataAction:
+      ShowConfirmDialog(Caption::confirmClearDataAndReload, ClearDataConfirmedAction, this);
+      break;
+    case MenuToggleAction:
       menuState = menuState < 1 ? 1 : -1;
       break;
     default:
-      // The game menu, the server list and the saved-accounts windows join with their windows.
       break;
   }
 }
