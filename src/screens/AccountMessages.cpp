@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "render/SizedEntity.h"
 #include "screens/LoginPCScreen.h"
+#include "screens/SecurityCodeWindow.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
 #include "ui/MainScreen.h"
@@ -61,6 +62,7 @@ void OnOwnCharacter(Message& msg) {
 }
 
 void OnReportIds(Message& msg) {
+  SecurityCodeWindow::TryAutoUnlock();
   auto& data = DataCenter::GetInstance();
   data.reportServerId = msg.ReadInt();
   data.reportCharId = msg.ReadInt();

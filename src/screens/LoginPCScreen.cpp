@@ -188,10 +188,9 @@ void LoginPCScreen::TickAutoLogin() {
     lastReloginTime = now;
     Character::GetInstance()->name = reloginData->charName;
     DataCenter::autoLoginState = 1;
-    auto& settings = SettingsTab::GetInstance();
-    settings.autoTrainSpotMapId = reloginData->autoTrainMapId;
-    settings.autoTrainSpotX = reloginData->autoTrainX;
-    settings.autoTrainSpotY = reloginData->autoTrainY;
+    SettingsTab::autoTrainSpotMapId = reloginData->autoTrainMapId;
+    SettingsTab::autoTrainSpotX = reloginData->autoTrainX;
+    SettingsTab::autoTrainSpotY = reloginData->autoTrainY;
     usernameTextBox->SetText(reloginData->username);
     passwordTextBox->SetText(reloginData->password);
     PrepareServerAddress();

@@ -23,8 +23,10 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
+#include "screens/SettingsTab.h"
 #include "support/TempDataFolder.h"
 #include "ui/ScreenNotices.h"
+#include "ui/WindowRegistry.h"
 #include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
@@ -105,6 +107,8 @@ inline void ResetClientState() {
   Game::MapNameBanner::GetInstance().Clear();
   Game::WorldChatBanner::GetInstance().Clear();
   Game::UguiViews::ResetForTests();
+  Game::SettingsTab::ResetForTests();
+  Game::WindowRegistry::ResetForTests();
 }
 
 // The whole client on a headless screen of the given size.
