@@ -3,11 +3,11 @@
 #include <thread>
 
 #include "app/App.h"
-#include "app/ClientFixture.h"
-#include "app/PausedUpdateTask.h"
 #include "core/BackgroundThread.h"
+#include "app/ClientFixture.h"
 #include "core/MainThread.h"
 #include "core/ModalDialogs.h"
+#include "app/PausedUpdateTask.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"

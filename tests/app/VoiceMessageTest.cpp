@@ -5,9 +5,9 @@
 #include <mutex>
 #include <thread>
 
+#include "audio/AudioTestSupport.h"
 #include "app/VoiceMessageTask.h"
 #include "app/VoiceRecorder.h"
-#include "audio/AudioTestSupport.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "platform/TcpSocket.h"
