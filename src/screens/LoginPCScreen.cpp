@@ -139,7 +139,7 @@ bool LoginPCScreen::ShowsServerPicker() const {
 void LoginPCScreen::Update() {
   PreGameScreen::Update();
   if (reloginRetryDelay > 0 && --reloginRetryDelay == 0) LoadReloginData();
-  AnimateMenu();
+  AnimateMenu(menuState, menuButtons, menuToggleButton.get());
   auto& data = DataCenter::GetInstance();
   if (serverButton)
     serverButton->text =
@@ -152,7 +152,9 @@ void LoginPCScreen::Update() {
   TickAutoLogin();
 }
 
-void LoginPCScreen::AnimateMenu() {
+void LoginPCScreen::AnimateMenu(int32_t& menuState,
+                                const std::vector<std::shared_ptr<UiControl>>& menuButtons,
+                                const Button* menuToggleButton) {
   if (!menuToggleButton || menuButtons.empty()) return;
   const int32_t anchorY = menuToggleButton->cy;
   const auto count = static_cast<int32_t>(menuButtons.size());
@@ -506,15 +508,6 @@ void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
       Login();
       break;
     }
-    case ServerChosenAction:
-      if (const auto* server = std::any_cast<std::shared_ptr<Server>>(&data)) {
-        if (Session::GetInstance().IsConnected()) {
-          center.isLoggingOut = true;
-          Session::GetInstance().Close();
-        }
-        center.SetServer(*server);
-      }
-      break;
     case SavedAccountChosenAction:
       if (const auto* account = std::any_cast<AccountRecords::Account>(&data)) {
         FillAccount(account);
@@ -528,32 +521,52 @@ void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
     case MenuAction:
       WindowRegistry::OpenGameMenu(*this, {0, 1, 2, 17, 18, 6, 16});
       break;
-    case ServerPickerAction:
-      OpenWindow(std::make_shared<ServerListWindow>(center.currentServer, this, ServerChosenAction));
-      break;
     case SavedAccountsAction:
       OpenWindow(std::make_shared<SavedAccountsWindow>(savedAccounts, this, SavedAccountChosenAction));
       break;
+    default:
+      HandleSharedAction(*this, menuState, actionId, data);
+      break;
+  }
+}
+
+bool LoginPCScreen::HandleSharedAction(MainScreen& screen, int32_t& menuState, int32_t actionId,
+                                       const std::any& data) {
+  auto& center = DataCenter::GetInstance();
+  switch (actionId) {
+    case ServerPickerAction:
+      screen.OpenWindow(
+          std::make_shared<ServerListWindow>(center.currentServer, &screen, ServerChosenAction));
+      return true;
+    case ServerChosenAction:
+      if (const auto* server = std::any_cast<std::shared_ptr<Server>>(&data)) {
+        if (Session::GetInstance().IsConnected()) {
+          center.isLoggingOut = true;
+          Session::GetInstance().Close();
+        }
+        center.SetServer(*server);
+      }
+      return true;
     case ChangePasswordAction:
-      OpenWindow(std::make_shared<ChangePasswordWindow>(this));
-      break;
+      screen.OpenWindow(std::make_shared<ChangePasswordWindow>(&screen));
+      return true;
     case SystemSettingsAction:
-      OpenWindow(std::make_shared<SystemSettingsWindow>(this));
-      break;
+      screen.OpenWindow(std::make_shared<SystemSettingsWindow>(&screen));
+      return true;
     case ImageQualityAction:
-      OpenWindow(std::make_shared<ImageQualityWindow>(this));
-      break;
+      screen.OpenWindow(std::make_shared<ImageQualityWindow>(&screen));
+      return true;
     case KeyboardSettingsAction:
-      OpenWindow(std::make_shared<KeyboardSettingWindow>(this));
-      break;
+      screen.OpenWindow(std::make_shared<KeyboardSettingWindow>(&screen));
+      return true;
     case ClearDataAction:
-      ShowConfirmDialog(Caption::confirmClearDataAndReload, ClearDataConfirmedAction, this);
-      break;
+      screen.ShowConfirmDialog(Caption::confirmClearDataAndReload, ClearDataConfirmedAction, &screen);
+      return true;
     case MenuToggleAction:
       menuState = menuState < 1 ? 1 : -1;
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

@@ -93,6 +93,15 @@ class LoginPCScreen : public PreGameScreen {
   static void PaintMenuLabels(Graphics& g, int32_t menuState,
                               const std::vector<std::shared_ptr<UiControl>>& buttons);
   static void PaintFullImageNotice(Graphics& g);
+  // The actions both login screens answer alike: the server picker and its choice, the
+  // account and settings windows of the fold-out menu, clearing the data and the menu toggle.
+  // False for any other action.
+  static bool HandleSharedAction(MainScreen& screen, int32_t& menuState, int32_t actionId,
+                                 const std::any& data);
+  // Moves the fold-out menu's buttons one step while it unfolds (state 1, then 2) or folds
+  // (state -1, then -2); shared by the login screens.
+  static void AnimateMenu(int32_t& menuState, const std::vector<std::shared_ptr<UiControl>>& menuButtons,
+                          const Button* menuToggleButton);
 
   std::shared_ptr<AccountTextBox> usernameTextBox;
   std::shared_ptr<TextBox> passwordTextBox;
@@ -123,8 +132,6 @@ class LoginPCScreen : public PreGameScreen {
 
  private:
   void TickAutoLogin();
-  // Moves the fold-out menu's buttons one step while it unfolds or folds.
-  void AnimateMenu();
 };
 
 // The reachability probe of one login, off the main thread.
