@@ -202,19 +202,26 @@ void LoginPCScreen::TickAutoLogin() {
     return;
   }
   if (DataCenter::autoLoginState < 1) return;
-  const int64_t elapsed = now - lastReloginTime;
-  if (elapsed > LossReloginIntervalMillis) {
-    lastReloginTime = now;
-    Login();
-    return;
+  if (TickReconnectCountdown(*this, lastReloginTime, LossReloginIntervalMillis)) Login();
+}
+
+bool LoginPCScreen::TickReconnectCountdown(MainScreen& screen, int64_t& lastLoginTime,
+                                           int64_t intervalMillis) {
+  const int64_t now = Utils::DeviceTime();
+  const int64_t elapsed = now - lastLoginTime;
+  if (elapsed > intervalMillis) {
+    lastLoginTime = now;
+    return true;
   }
   const int64_t seconds = elapsed / 1000;
-  // The reconnect notice at seconds 3, 8 and 13, once each.
+  // The reconnect notice at seconds 3, 8, 13 ..., once each.
   static thread_local int64_t shownSecond = -1;
   if (seconds % 5 == 3 && shownSecond != seconds) {
     shownSecond = seconds;
-    ShowReconnectDialog(Caption::autoReconnectFormat, static_cast<int32_t>(16 - seconds));
+    screen.ShowReconnectDialog(Caption::autoReconnectFormat,
+                               static_cast<int32_t>(intervalMillis / 1000 + 1 - seconds));
   }
+  return false;
 }
 
 void LoginPCScreen::PrepareServerAddress() {

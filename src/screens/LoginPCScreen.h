@@ -96,6 +96,10 @@ class LoginPCScreen : public PreGameScreen {
   // The actions both login screens answer alike: the server picker and its choice, the
   // account and settings windows of the fold-out menu, clearing the data and the menu toggle.
   // False for any other action.
+  // The automatic login's countdown while a lost connection is being replaced: true (and the
+  // time noted) once more than the interval has passed since the last automatic login;
+  // before that the reconnect dialog shows the seconds left at seconds 3, 8, 13 ...
+  static bool TickReconnectCountdown(MainScreen& screen, int64_t& lastLoginTime, int64_t intervalMillis);
   static bool HandleSharedAction(MainScreen& screen, int32_t& menuState, int32_t actionId,
                                  const std::any& data);
   // Moves the fold-out menu's buttons one step while it unfolds (state 1, then 2) or folds

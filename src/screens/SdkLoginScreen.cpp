@@ -69,19 +69,7 @@ void SdkLoginScreen::Update() {
     serverButton->cx = static_cast<int16_t>(centerX - serverButton->width / 2);
   }
   if (DataCenter::autoLoginState < 1) return;
-  const int64_t now = Utils::DeviceTime();
-  const int64_t elapsed = now - lastAutoLoginTime;
-  if (elapsed > AutoLoginIntervalMillis) {
-    lastAutoLoginTime = now;
-    Login();
-    return;
-  }
-  const int64_t seconds = elapsed / 1000;
-  static thread_local int64_t shownSecond = -1;
-  if (seconds % 5 == 3 && shownSecond != seconds) {
-    shownSecond = seconds;
-    ShowReconnectDialog(Caption::autoReconnectFormat, static_cast<int32_t>(31 - seconds));
-  }
+  if (LoginPCScreen::TickReconnectCountdown(*this, lastAutoLoginTime, AutoLoginIntervalMillis)) Login();
 }
 
 bool SdkLoginScreen::RunFrameLogic() {

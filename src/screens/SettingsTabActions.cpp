@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "app/InputHandler.h"
-#include "audio/SoundManager.h"
 #include "core/DataWriter.h"
 #include "core/LegacyKeyCodes.h"
 #include "core/TextUtils.h"
@@ -17,6 +16,7 @@
 #include "render/Graphics.h"
 #include "render/ResourceUtils.h"
 #include "screens/SettingsTab.h"
+#include "screens/SystemSettingsWindow.h"
 #include "ui/Button.h"
 #include "ui/Joystick.h"
 #include "ui/MainScreen.h"
@@ -220,16 +220,11 @@ void SettingsTab::OnAction(int32_t actionId, std::any, UiComponent* sender) {
         pendingImageCachePurge = true;
         if (index == 2) Close();
       }
-    } else if (actionId == 1000) {
-      settings.WriteByte(9, keyboardGroup->GetSelectedIndex());
-    } else if (actionId == 1001) {
-      SoundManager::GetInstance().SetMusicEnabled(musicCheckBox->isChecked);
-    } else if (actionId == 1002) {
-      SoundManager::GetInstance().SetSoundEnabled(soundCheckBox->isChecked);
+    } else if (SystemSettingsWindow::ApplyClientSetting(actionId, musicCheckBox.get(), soundCheckBox.get(),
+                                                        hideEffectsCheckBox.get(), keyboardGroup.get())) {
+      // Stored.
     } else if (actionId == 1003) {
       settings.WriteBoolean(10, hidePlayersCheckBox->isChecked);
-    } else if (actionId == 1004) {
-      settings.WriteBoolean(11, hideEffectsCheckBox->isChecked);
     } else if (actionId == 1005) {
       settings.WriteBoolean(12, movementGroup->GetSelectedIndex() == 1);
       if (auto game = GameScreen::GetInstanceOrNull(); game && game->joystick) game->joystick->Recenter();

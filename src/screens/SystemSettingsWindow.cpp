@@ -97,25 +97,32 @@ void SystemSettingsWindow::OnClick(const TouchRegion& region, int32_t, int32_t) 
 }
 
 void SystemSettingsWindow::OnAction(int32_t actionId, std::any, UiComponent*) {
+  if (actionId == ResolutionAction) {
+    ChangeResolution();
+    return;
+  }
+  ApplyClientSetting(actionId, musicCheckBox.get(), soundCheckBox.get(), hideEffectsCheckBox.get(),
+                     keyboardGroup.get());
+}
+
+bool SystemSettingsWindow::ApplyClientSetting(int32_t actionId, const CheckBox* music, const CheckBox* sound,
+                                              const CheckBox* hideEffects, const RadioGroup* keyboard) {
   auto& settings = GameSettings::GetInstance();
   switch (actionId) {
     case InputModeAction:
-      settings.WriteByte(9, keyboardGroup->GetSelectedIndex());
-      break;
+      if (keyboard) settings.WriteByte(9, keyboard->GetSelectedIndex());
+      return true;
     case MusicAction:
-      SoundManager::GetInstance().SetMusicEnabled(musicCheckBox->isChecked);
-      break;
+      if (music) SoundManager::GetInstance().SetMusicEnabled(music->isChecked);
+      return true;
     case SoundAction:
-      SoundManager::GetInstance().SetSoundEnabled(soundCheckBox->isChecked);
-      break;
+      if (sound) SoundManager::GetInstance().SetSoundEnabled(sound->isChecked);
+      return true;
     case HideEffectsAction:
-      settings.WriteBoolean(11, hideEffectsCheckBox->isChecked);
-      break;
-    case ResolutionAction:
-      ChangeResolution();
-      break;
+      if (hideEffects) settings.WriteBoolean(11, hideEffects->isChecked);
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

@@ -31,6 +31,12 @@ class SystemSettingsWindow : public FeatureWindow {
 
   explicit SystemSettingsWindow(MainScreen* ownerScreen);
 
+  // Stores the switch of a client-settings control that this window and the settings window
+  // share: text input mode (1000), music (1001), sound effects (1002), hiding effects (1004).
+  // False for any other action.
+  static bool ApplyClientSetting(int32_t actionId, const CheckBox* music, const CheckBox* sound,
+                                 const CheckBox* hideEffects, const RadioGroup* keyboard);
+
   void Paint(Graphics& g) override;
   void Update() override;
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
