@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
+#include "core/DataWriter.h"
 #include "core/GamePaths.h"
+#include "core/Message.h"
 #include "core/TestMainThread.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
@@ -18,6 +20,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "screens/AccountMessages.h"
 #include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
@@ -121,6 +124,15 @@ class DialogScreenshotTest : public PaintedClientTest {
     window.reset();
     PaintedClientTest::TearDown();
   }
+  // The server's dialog (-109) of the kind, two frames after it came.
+  void ShowServerDialog(const std::u16string& text, int8_t kind) {
+    Game::DataWriter body;
+    body.WriteUTF(text);
+    body.WriteByte(kind);
+    Game::Message msg(-109, body.ToByteArray());
+    Game::AccountMessages::ShowServerDialog(msg);
+    Frames(2);
+  }
   // Whether a pixel of the rectangle (screen pixels) is within 12 of the colour.
   bool HasColourIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb) const {
     for (int32_t y = y0; y <= y1; ++y) {
@@ -149,6 +161,18 @@ TEST_F(DialogScreenshotTest, AMessageDialogOverAWindow) {
   EXPECT_EQ(host.PixelAt((140 + 63 + 6) * 2 / 3, (65 + 111 + 11) * 2 / 3) & 0xFFFFFFu, 0x753806u);
   // The window beside it still shows its blue.
   EXPECT_EQ(host.PixelAt(80, 100) & 0xFFFFFFu, 0x2060A0u);
+}
+
+TEST_F(DialogScreenshotTest, AServerDialogOfTheLineKindOverAWindow) {
+  // Kind -99: 270 x 180 under the notice title, one line per ";" part, one button.
+  ShowServerDialog(u"Máy chủ bảo trì;Quay lại sau 30 phút;Xin cảm ơn", -99);
+  ExpectMatchesFixture("server_dialog_lines.png");
+}
+
+TEST_F(DialogScreenshotTest, AServerDialogAskingToLogInAgainOverAWindow) {
+  // Kind -118: "Thử lại" on the left, "Hủy" on the right, no close button.
+  ShowServerDialog(u"Đăng nhập thất bại, thử lại?", -118);
+  ExpectMatchesFixture("server_dialog_retry.png");
 }
 
 TEST_F(DialogScreenshotTest, AListDialogWithItsSelectedRowOverAWindow) {
