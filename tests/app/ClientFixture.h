@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -201,9 +202,9 @@ class PaintedClientTest : public ::testing::Test {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
   }
-  // The frame's pixels, saved under the test folder as `name`.
+  // The frame's pixels, saved in the temporary folder under a name of this process.
   std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
     EXPECT_TRUE(host.SaveScreenshot(path));
     return Tests::PixelsOfPng(path, w, h);
   }
