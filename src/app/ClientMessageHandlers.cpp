@@ -10,8 +10,9 @@
 #include "features/shops/ShopMessageHandlers.h"
 #include "features/social/SocialMessageHandlers.h"
 #include "game/GameMessageHandlers.h"
-#include "mods/DiscipleMessageHandlers.h"
+#include "game/GameSessionHooks.h"
 #include "game/GeneralMessages.h"
+#include "mods/DiscipleMessageHandlers.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "screens/AccountMessages.h"
@@ -40,6 +41,7 @@ void ClientMessageHandlers::Install() {
   hooks.exitApp = [] { AppListener::Exit(); };
   hooks.isCharacterInPlay = [] { return Character::GetInstance()->idEntity > 0; };
   hooks.showNewLoginScreen = [] { DataCenter::GetInstance().SetScreen(LoginPCScreen::CreateScreen()); };
+  GameSessionHooks::Install();
 }
 
 }  // namespace Nuvero::Game
