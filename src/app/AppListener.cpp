@@ -3,6 +3,7 @@
 #include "core/ScrambledText.h"
 
 #include "app/App.h"
+#include "app/AppImageArrivals.h"
 #include "app/ClientMessageHandlers.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
@@ -67,6 +68,7 @@ AppListener::AppListener() {
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
   instance = this;
+  AppImageArrivals::Install();
   GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;

@@ -26,6 +26,7 @@
 #include "render/GlyphMetricsTable.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "render/ImageArrivals.h"
 #include "render/ResourceUtils.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
@@ -62,6 +63,7 @@ void ProcessState::Reset() {
   CheckVersionScreen::reachedCharSelect = false;
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
+  ImageArrivals::ResetForTests();
   GameScreen::ResetForTests();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();

@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/Party.h"
+#include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
@@ -61,6 +62,7 @@ std::shared_ptr<GameScreen> GameScreen::GetInstance() {
     slot = std::make_shared<GameScreen>();
     slot->Init();
     WorldState::Install(slot.get());
+    GameImageArrivals::Install();
   }
   return slot;
 }
