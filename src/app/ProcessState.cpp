@@ -3,6 +3,7 @@
 #include "screens/ServerListLoadTask.h"
 
 #include "app/AppListener.h"
+#include "app/ClientDialogActions.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
@@ -45,6 +46,8 @@ namespace Nuvero::Game {
 void ProcessState::Reset() {
   // app: the root object (build flags, client flow, soft keyboard) and what it owns.
   ::Main::ResetForTests();
+  // The dialogs' actions are plain client behaviour, there from the start as after load.
+  DialogActions::Install(&ClientDialogActions::GetInstance());
   AppListener::ResetForTests();
   ServerListLoadTask::ResetForTests();
   InputHandler::ResetForTests();
