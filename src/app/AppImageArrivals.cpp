@@ -2,6 +2,7 @@
 
 #include "app/AppListener.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "screens/CheckVersionScreen.h"
 
 namespace Nuvero::Game {
@@ -13,13 +14,13 @@ void AppImageArrivals::Install() {
 
 void AppImageArrivals::OnLoadingBarPictures(const std::shared_ptr<GameImage>& fill,
                                             const std::shared_ptr<GameImage>& frame) {
-  AppListener::loadingBarFill = fill;
-  AppListener::loadingBarFrame = frame;
+  StartupState::GetInstance().loadingBarFill = fill;
+  StartupState::GetInstance().loadingBarFrame = frame;
 }
 
 void AppImageArrivals::OnStartupBackgroundsReady() {
   AppListener::ReloadBackgrounds();
-  AppListener::imagesLoaded = true;
+  StartupState::GetInstance().imagesLoaded = true;
 }
 
 void AppImageArrivals::OnFullImageDownloadFailed() {

@@ -12,6 +12,7 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
@@ -28,12 +29,6 @@
 namespace Nuvero::Game {
 
 std::string AppListener::keyApp;
-bool AppListener::desktopModeEnabled = true;
-std::shared_ptr<GameImage> AppListener::loginBackground;
-std::shared_ptr<GameImage> AppListener::selectCharBackground;
-std::shared_ptr<GameImage> AppListener::loadingBarFill;
-std::shared_ptr<GameImage> AppListener::loadingBarFrame;
-bool AppListener::imagesLoaded = false;
 AppListener* AppListener::instance = nullptr;
 
 namespace {
@@ -53,11 +48,7 @@ void AppListener::ResetForTests() {
   XYEntity::SetPlayerPositionProvider({});
   Slot().reset();
   instance = nullptr;
-  loginBackground.reset();
-  selectCharBackground.reset();
-  loadingBarFill.reset();
-  loadingBarFrame.reset();
-  imagesLoaded = false;
+  StartupState::ResetForTests();
   ServerMessageHandler::ResetForTests();
 }
 
@@ -86,17 +77,18 @@ void AppListener::Initialize() {
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
-  safeAreaInsetX = 0;
+  StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
 }
 
 void AppListener::Restart() {
   StartupLoadingBar::isReload = true;
   IconManager::DisposeAllIcons();
-  for (auto* image : {&loginBackground, &loadingBarFill, &loadingBarFrame}) {
+  auto& startup = StartupState::GetInstance();
+  for (auto* image : {&startup.loginBackground, &startup.loadingBarFill, &startup.loadingBarFrame}) {
     if (*image) (*image)->Dispose();
   }
-  imagesLoaded = false;
+  startup.imagesLoaded = false;
   CreateCanvas();
 }
 
@@ -114,10 +106,11 @@ void AppListener::StartLoadImagesThread() {
 
 void AppListener::ReloadBackgrounds() {
   try {
-    if (loginBackground) loginBackground->Dispose();
-    if (selectCharBackground) selectCharBackground->Dispose();
-    selectCharBackground = ResourceUtils::LoadResourceImage("e");
-    loginBackground = AutoPlay::GetIconTool3();
+    auto& startup = StartupState::GetInstance();
+    if (startup.loginBackground) startup.loginBackground->Dispose();
+    if (startup.selectCharBackground) startup.selectCharBackground->Dispose();
+    startup.selectCharBackground = ResourceUtils::LoadResourceImage("e");
+    startup.loginBackground = AutoPlay::GetIconTool3();
   } catch (const std::exception& error) {
     // The images keep whatever state they reached.
     Utils::Println(error, "Background images not reloaded");
@@ -125,7 +118,7 @@ void AppListener::ReloadBackgrounds() {
 }
 
 bool AppListener::IsDesktop() {
-  return Main::IsPC() && desktopModeEnabled;
+  return StartupState::IsDesktop();
 }
 
 void AppListener::Exit() {

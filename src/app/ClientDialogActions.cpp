@@ -2,6 +2,7 @@
 
 #include "app/AppListener.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "screens/CheckVersionScreen.h"
@@ -42,7 +43,7 @@ void ClientDialogActions::LogOut() {
 
 void ClientDialogActions::SwitchAccount() {
   CheckVersionScreen::logoutRequested = true;
-  AppListener::GetInstance().logoutCountdown = 50;
+  StartupState::GetInstance().logoutCountdown = 50;
 }
 
 void ClientDialogActions::ExitApp() {

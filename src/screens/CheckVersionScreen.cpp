@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/AppListener.h"
-#include "core/BuildFlags.h"
 #include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
+#include "core/BuildFlags.h"
 #include "core/DecimalParser.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
@@ -14,6 +13,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/Session.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
@@ -241,7 +241,8 @@ bool CheckVersionScreen::RunFrameLogic() {
 }
 
 bool CheckVersionScreen::HasLoadingBar() const {
-  return loadingBar && AppListener::loadingBarFill && AppListener::loadingBarFrame;
+  return loadingBar && StartupState::GetInstance().loadingBarFill &&
+         StartupState::GetInstance().loadingBarFrame;
 }
 
 bool CheckVersionScreen::ShowsDownloadSize() const {
@@ -261,7 +262,7 @@ void CheckVersionScreen::Paint(Graphics& g) {
   g.FillSolid(-1, 0, 0, data.widthScreen * data.zoomLevel(), data.heightScreen * data.zoomLevel());
   RunFrameLogic();
   PaintCover(g, backgroundImage);
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   const int32_t white = static_cast<int32_t>(0xFFFFFFFFu);
   if (BuildFlags::IsIOS()) {
     GameFont::DrawPlainString(g, VersionText(), data.widthScreen - inset - 8, 8, Graphics::AlignRight, white);

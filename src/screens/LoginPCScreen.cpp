@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/AppListener.h"
 #include "audio/SoundManager.h"
 #include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
@@ -14,6 +13,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
@@ -106,7 +106,7 @@ void LoginPCScreen::Init() {
               SavedAccountsAction, 12);
     FillAccount(&savedAccounts.back());
   }
-  auto& app = AppListener::GetInstance();
+  auto& app = StartupState::GetInstance();
   app.loginUsername = AutoPlay::lastAccount;
   app.loginPassword = AutoPlay::lastPassword;
   if (!app.loginUsername.empty() && !app.loginPassword.empty()) {
@@ -127,7 +127,7 @@ void LoginPCScreen::Init() {
 }
 
 bool LoginPCScreen::ShowsServerPicker() const {
-  return !DataCenter::isReviewMode || AppListener::IsDesktop();
+  return !DataCenter::isReviewMode || StartupState::IsDesktop();
 }
 
 void LoginPCScreen::Update() {
@@ -394,7 +394,7 @@ void LoginPCScreen::Paint(Graphics& g) {
       GameFont::DrawString(GameFont::regular, g, Label(Caption::passwordInputLabels, 2), boxX - 10,
                            formY + half, Graphics::AlignRight, labelColor, labelBorder);
     }
-    auto& app = AppListener::GetInstance();
+    auto& app = StartupState::GetInstance();
     const auto& data = DataCenter::GetInstance();
     GameFont::DrawPlainString(g, u"Nuvé Rô Hồi Ức", app.safeAreaInsetX + 8, 8, 0,
                               static_cast<int32_t>(0xFFFFFFFFu));

@@ -4,13 +4,13 @@
 #include <exception>
 #include <random>
 
-#include "app/AppListener.h"
 #include "audio/SoundManager.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -118,7 +118,7 @@ void SelectCharScreen::SetCreateMode(bool createMode) {
   const auto& data = DataCenter::GetInstance();
   const int32_t width = data.widthScreen;
   const int32_t height = data.heightScreen;
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   if (!createButton) {
     createButton = AddButton(0, 0, Caption::createNew, this, CreateAction, 15);
     backButton = AddButton(0, 0, Caption::back, this, BackAction, 15);
@@ -330,7 +330,7 @@ void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
     for (int32_t look = 0; look < LookCount; ++look) {
       const int32_t column = look < 5 ? 0 : 1;
       const int32_t row = look < 5 ? look : look - 5;
-      const int32_t x = AppListener::GetInstance().safeAreaInsetX + 5 + 37 * column;
+      const int32_t x = StartupState::GetInstance().safeAreaInsetX + 5 + 37 * column;
       const int32_t y = 40 + 36 * row;
       regions.push_back(TouchRegion(LookRegionFirst + look, x, y, x + 34, y + 34, nullptr, this));
     }
@@ -361,7 +361,7 @@ void SelectCharScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) 
     }
   } else if (action == ExitRegion) {
     ShowMessageDialog(Caption::pleaseWaitMomentInGame);
-    AppListener::GetInstance().logoutCountdown = 50;
+    StartupState::GetInstance().logoutCountdown = 50;
   } else {
     PreGameScreen::OnClick(region, x, y);
   }
@@ -395,7 +395,7 @@ void SelectCharScreen::OnAction(int32_t actionId, std::any, UiComponent*) {
         SetCreateMode(false);
       } else {
         ShowMessageDialog(Caption::pleaseWaitMoment);
-        AppListener::GetInstance().logoutCountdown = 50;
+        StartupState::GetInstance().logoutCountdown = 50;
       }
       break;
     case EnterAction:

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "app/AppListener.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "screens/CheckVersionScreen.h"
@@ -136,7 +136,7 @@ TEST_F(DialogTest, CaptchaIdsKeepTheDialogOpenAndOthersActOnTheClient) {
   EXPECT_FALSE(screen->HasWindow(reconnect.get()));
 
   CheckVersionScreen::logoutRequested = false;
-  AppListener::GetInstance().logoutCountdown = 0;
+  StartupState::GetInstance().logoutCountdown = 0;
   auto switching = Open();
   switching->OnClick(Region(DialogActionId::SwitchAccount), 0, 0);
   EXPECT_FALSE(screen->HasWindow(switching.get()));
@@ -145,9 +145,9 @@ TEST_F(DialogTest, CaptchaIdsKeepTheDialogOpenAndOthersActOnTheClient) {
   EXPECT_EQ(wait->message, u"Vui lòng chờ...");
   EXPECT_TRUE(wait->controls.empty());
   EXPECT_TRUE(CheckVersionScreen::logoutRequested);
-  EXPECT_EQ(AppListener::GetInstance().logoutCountdown, 50);
+  EXPECT_EQ(StartupState::GetInstance().logoutCountdown, 50);
   CheckVersionScreen::logoutRequested = false;
-  AppListener::GetInstance().logoutCountdown = 0;
+  StartupState::GetInstance().logoutCountdown = 0;
 }
 
 TEST_F(DialogTest, DialogIdsThatActOnTheClientGoThroughTheInstalledActionsAndTheDialogCloses) {
