@@ -8,7 +8,6 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
-#include "automation/AutoPlay.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
@@ -20,6 +19,7 @@
 #include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "render/ImageTasks.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
@@ -110,7 +110,7 @@ void AppListener::ReloadBackgrounds() {
     if (startup.loginBackground) startup.loginBackground->Dispose();
     if (startup.selectCharBackground) startup.selectCharBackground->Dispose();
     startup.selectCharBackground = ResourceUtils::LoadResourceImage("e");
-    startup.loginBackground = AutoPlay::GetIconTool3();
+    startup.loginBackground = LoginBackground::Get();
   } catch (const std::exception& error) {
     // The images keep whatever state they reached.
     Utils::Println(error, "Background images not reloaded");

@@ -10,7 +10,6 @@
 #include "app/VoiceRecorder.h"
 #include "audio/AudioService.h"
 #include "audio/SoundManager.h"
-#include "automation/AutoPlay.h"
 #include "core/Clipboard.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
@@ -28,6 +27,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ImageArrivals.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
@@ -60,7 +60,7 @@ void ProcessState::Reset() {
   UguiLayout::source = nullptr;
   UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.
-  AutoPlay::iconTool3.reset();
+  LoginBackground::ResetForTests();
   // game, screens, ui, net, data.
   CheckVersionScreen::logoutRequested = false;
   CheckVersionScreen::reachedCharSelect = false;

@@ -30,6 +30,9 @@ class StartupState {
   bool imagesLoaded = false;
   std::u16string loginUsername;
   std::u16string loginPassword;
+  // The account last used to log in during this run (the login screen offers it again).
+  std::u16string lastAccount;
+  std::u16string lastPassword;
   int32_t logoutCountdown = 0;
   int32_t safeAreaInsetX = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
 #include "core/BuildFlags.h"
 #include "core/DecimalParser.h"
@@ -19,6 +18,7 @@
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceRequest.h"
 #include "screens/ServerListLoadTask.h"
 #include "screens/StartupTasks.h"
@@ -52,7 +52,7 @@ int32_t PublishedVersion(const std::u16string& line) {
 
 void CheckVersionScreen::Init() {
   PreGameScreen::Init();
-  backgroundImage = AutoPlay::GetIconTool3();
+  backgroundImage = LoginBackground::Get();
   DataCenter::GetInstance().LoadGameDataAsync();
 }
 
@@ -236,7 +236,7 @@ void CheckVersionScreen::OnExit() {
 
 bool CheckVersionScreen::RunFrameLogic() {
   // A finished client pack reloads the shared background and releases the old picture.
-  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = AutoPlay::GetIconTool3();
+  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = LoginBackground::Get();
   return true;
 }
 

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "audio/SoundManager.h"
-#include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
@@ -80,8 +79,8 @@ AccountTextBox* LoginPCScreen::GetUsernameBox(LoginPCScreen* screen) {
 
 void LoginPCScreen::ResetForTests() {
   instance = nullptr;
-  AutoPlay::lastAccount.clear();
-  AutoPlay::lastPassword.clear();
+  StartupState::GetInstance().lastAccount.clear();
+  StartupState::GetInstance().lastPassword.clear();
 }
 
 void LoginPCScreen::Init() {
@@ -107,8 +106,8 @@ void LoginPCScreen::Init() {
     FillAccount(&savedAccounts.back());
   }
   auto& app = StartupState::GetInstance();
-  app.loginUsername = AutoPlay::lastAccount;
-  app.loginPassword = AutoPlay::lastPassword;
+  app.loginUsername = StartupState::GetInstance().lastAccount;
+  app.loginPassword = StartupState::GetInstance().lastPassword;
   if (!app.loginUsername.empty() && !app.loginPassword.empty()) {
     usernameTextBox->SetText(app.loginUsername);
     passwordTextBox->SetText(app.loginPassword);
@@ -272,8 +271,8 @@ void LoginPCScreen::ContinueLogin(bool serverReachable) {
   try {
     const std::u16string username = usernameTextBox->GetText();
     const std::u16string password = passwordTextBox->GetText();
-    AutoPlay::lastAccount = username;
-    AutoPlay::lastPassword = password;
+    StartupState::GetInstance().lastAccount = username;
+    StartupState::GetInstance().lastPassword = password;
     loginAttempted = true;
     const auto& server = data.currentServer;
     if (server && server->typeServer == 5 && !server->arrayData.empty()) {

@@ -1,12 +1,12 @@
 #include "screens/PreGameScreen.h"
 
-#include "automation/AutoPlay.h"
 #include "core/ClientFlow.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/StartupState.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
+#include "render/LoginBackground.h"
 
 namespace Nuvero::Game {
 
@@ -25,7 +25,7 @@ bool PreGameScreen::TickLogoutCountdown() {
 std::shared_ptr<GameImage> PreGameScreen::LoginBackground() {
   if (!StartupState::GetInstance().loginBackground ||
       !StartupState::GetInstance().loginBackground->HasContent()) {
-    StartupState::GetInstance().loginBackground = AutoPlay::GetIconTool3();
+    StartupState::GetInstance().loginBackground = LoginBackground::Get();
   }
   return StartupState::GetInstance().loginBackground;
 }
