@@ -4,9 +4,11 @@
 
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "data/DataCenter.h"
 #include "data/Party.h"
 #include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
+#include "render/GameMapQueries.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
 #include "ui/UiWindow.h"
@@ -50,6 +52,13 @@ GameScreen::GameScreen()
   lastNoHpPotionWarning = now;
   lastNoMpPotionWarning = now;
   lastNoFoodWarning = now;
+  GameMapQueries::isCurrent = [] {
+    return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+  };
+  GameMapQueries::isShowing = [] {
+    auto* screen = dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());
+    return screen != nullptr && screen->loadingBar == nullptr && !GameScreen::isWaitingForMap;
+  };
 }
 
 GameScreen::~GameScreen() {
