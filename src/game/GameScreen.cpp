@@ -11,6 +11,7 @@
 #include "render/GameMapQueries.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
+#include "ui/TutorialPointer.h"
 #include "ui/UiWindow.h"
 #include "world/AnimEffect.h"
 #include "world/EntityComparators.h"
@@ -54,6 +55,10 @@ GameScreen::GameScreen()
   lastNoFoodWarning = now;
   GameMapQueries::isCurrent = [] {
     return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+  };
+  TutorialPointer::currentQuestStep = [] {
+    const auto game = GameScreen::GetInstance();
+    return TutorialPointer::QuestStep{game->taskId, game->idStep, game->idRequire};
   };
   GameMapQueries::isShowing = [] {
     auto* screen = dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());
