@@ -26,6 +26,7 @@
 #include "ui/StartupLoadingBar.h"
 #include "world/ScreenEffects.h"
 #include "world/Entity.h"
+#include "world/MoveSmart.h"
 
 namespace Nuvero::Game {
 
@@ -81,6 +82,7 @@ void AppListener::Initialize() {
   ClientMessageHandlers::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
+  MoveSmart::Reset();
 }
 
 void AppListener::Restart() {

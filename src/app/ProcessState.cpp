@@ -33,6 +33,7 @@
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
 #include "screens/CheckVersionScreen.h"
+#include "screens/SettingsTab.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLayout.h"
@@ -40,6 +41,11 @@
 #include "views/UguiPendingElements.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "world/Character.h"
+#include "world/Mob.h"
+#include "world/MoveSmart.h"
+#include "world/Npc.h"
+#include "world/PositionSender.h"
 
 namespace Nuvero::Game {
 
@@ -68,6 +74,12 @@ void ProcessState::Reset() {
   ResourceUtils::virtualKeyboard.reset();
   ImageArrivals::ResetForTests();
   GameScreen::ResetForTests();
+  PositionSender::ResetForTests();
+  Character::ResetForTests();
+  MoveSmart::Reset();
+  Mob::loggedMissingMobTemplates.clear();
+  Npc::ResetForTests();
+  SettingsTab::ResetForTests();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();
