@@ -20,14 +20,15 @@
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/ModalDialogs.h"
+#include "core/Routine.h"
 #include "core/SoftKeyboardInput.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
+#include "screens/GameDataLoadTask.h"
 #include "views/UguiLayout.h"
 #include "views/UguiViews.h"
 
@@ -58,7 +59,8 @@ bool IsControlCharacter(char16_t c) {
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
-  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get()) SoftKeyboardInput::SetActive(nullptr);
+  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get())
+    SoftKeyboardInput::SetActive(nullptr);
   if (instance == this) {
     instance = nullptr;
     Debugging::DebugBridgeRunner::SetHost(nullptr);
@@ -203,6 +205,7 @@ void Main::OnFixedStep() {
 void Main::OnFrame() {
   if (destroyed) return;
   MainThread::ExecutePending();
+  RoutineScheduler::ResumeAll();
   if (quitRequested) {
     ShutdownGame();
     QuitApplication();
