@@ -21,8 +21,10 @@ class WebGLBridge {
     return cachedBaseHttpUrl;
   }
   static std::string ResolveWebHttpUrl(const std::string& url) { return url; }
+  // The port is taken as its 16-bit value, as the TCP path does: server lists keep game ports
+  // in a signed 16-bit field, so ports above 32767 arrive negative.
   static std::string ResolveGameWebSocketUrl(const std::string& fallbackHost, int32_t fallbackPort) {
-    return "ws://" + fallbackHost + ":" + std::to_string(fallbackPort) + "/ws-game";
+    return "ws://" + fallbackHost + ":" + std::to_string(static_cast<uint16_t>(fallbackPort)) + "/ws-game";
   }
   // Without the browser switch: -1, 3 (closed), 0, 0, 0, false, nothing.
   static int32_t CreateSocket(const std::string& wsUrl);
