@@ -58,7 +58,10 @@ class WebGLNetworkRunner {
   bool HasCompleteFrameBuffered(int32_t wsId);
   bool TryReadCompleteFrame(int32_t wsId, std::vector<uint8_t>& completeFrame);
 
-  // ---- Downloads and data loading -------------------------------------------------------
+  // ---- Downloads and data loading (defined with the client flow they drive) ----------------
+  // In place of the native build's background tasks: the version check, the server list, the
+  // game-data download, the image-pack downloads and the game-data load. Every URL passes
+  // through WebGLBridge::ResolveWebHttpUrl; requests go through the platform HTTP client.
   using TextCallback = std::function<void(std::optional<std::u16string>)>;
   using BytesCallback = std::function<void(std::optional<std::vector<uint8_t>>)>;
 
@@ -77,7 +80,8 @@ class WebGLNetworkRunner {
                              std::shared_ptr<ResourceRequest> request);
   RoutineHandle StartLoadGameData(DataCenter& dataCenter);
   static bool IsCoreGameDataValid(DataCenter& dc);
-  static std::u16string BuiltInServerListText();
+  // Fills the sprite frames of every mob and NPC template.
+  static void LinkAllTemplateFrames(DataCenter& dc);
 
   int activeImageDownloads = 0;
 
@@ -90,9 +94,9 @@ class WebGLNetworkRunner {
   Routine ResourceDownloadRoutine(std::shared_ptr<CheckVersionScreen> screen,
                                   std::shared_ptr<ResourceRequest> request);
   Routine LoadGameDataRoutine(DataCenter& dataCenter);
-  // The first source of `urls` that gives data (each tried `attempts` times).
+  // The first of `urls` that gives data (each fetched with `attempts` attempts) into `out`.
   Routine FetchFirstBytes(std::vector<std::string> urls, int attempts,
-                          std::shared_ptr<std::vector<uint8_t>> out);
+                          std::shared_ptr<std::optional<std::vector<uint8_t>>> out);
 
   static std::unique_ptr<WebGLNetworkRunner> instance;
   uint8_t headerScratch[8] = {};
