@@ -21,6 +21,7 @@
 #include "render/GameFont.h"
 #include "render/IconManager.h"
 #include "render/ResourceRequest.h"
+#include "render/SizedEntity.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/ServerListLoadTask.h"
 #include "world/Mob.h"
@@ -421,6 +422,93 @@ Routine WebGLNetworkRunner::LoadGameDataRoutine(DataCenter& dc) {
   dc.isGameDataLoaded = true;
   IconManager::DisposeCharIcons();
   IconManager::PublishPreloadedClientIcons(IconManager::LoadPreloadedClientIconImages(false));
+}
+
+// ---- On-demand images ----------------------------------------------------------------------------
+
+std::vector<std::string> WebGLNetworkRunner::BuildLazyImageCandidateUrls(DataCenter& dataCenter,
+                                                                         const ResourceRequest& request) {
+  std::string base = dataCenter.dataUrl.empty() ? "/" : dataCenter.dataUrl;
+  if (!base.ends_with('/')) base += '/';
+  const std::string path = dataCenter.imagePath.empty() ? "img/zoom" : dataCenter.imagePath;
+  const std::string& rp = request.remotePath;
+  std::vector<std::string> urls{base + path + "4/" + rp};
+  static const std::pair<const char*, const char*> Families[] = {
+      {"iconchar/", "char"}, {"iconclient/", "client"}, {"icontree/", "tree"}};
+  std::string lower = rp.substr(0, std::min<size_t>(rp.size(), 11));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& [prefix, family] : Families) {
+    if (!lower.starts_with(prefix) || request.id < 0) continue;
+    const std::string id = std::to_string(request.id);
+    urls.push_back(base + "api/icons/" + family + "/" + id + "?raw=1");
+    urls.push_back(base + "icons/" + family + "/" + id + ".png");
+    if (std::string_view(family) == "client") {
+      urls.push_back(base + "icons/" + id + ".png");
+      urls.push_back(base + "api/icons/" + id + "?raw=1");
+    }
+    break;
+  }
+  for (const char* zoom : {"2/", "3/", "1/"}) urls.push_back(base + path + zoom + rp);
+  return urls;
+}
+
+void WebGLNetworkRunner::PumpLazyImageQueues() {
+  for (int i = 0; i < MaxLazyImageLoadsPerTick; ++i) {
+    auto next = SizedEntity::pendingImageLoads.TryTake();
+    if (!next) break;
+    try {
+      auto request = *next;
+      if (request) {
+        if (auto image = CacheStore::CreateImage(request->cacheKey)) {
+          SizedEntity::PublishLoadedImageFromMain(request, image);
+        } else {
+          SizedEntity::pendingImageDownloads.Add(request);
+        }
+      }
+    } catch (const std::exception&) {
+    }
+    SizedEntity::pendingImageLoads.Finished();
+  }
+  if (!DataCenter::GetInstance().isGameDataLoaded) return;
+  while (activeImageDownloads < MaxConcurrentImageDownloads) {
+    auto next = SizedEntity::pendingImageDownloads.TryTake();
+    if (!next) break;
+    SizedEntity::pendingImageDownloads.Finished();
+    RoutineScheduler::Start(DownloadLazyImageCoroutine(*next));
+  }
+}
+
+Routine WebGLNetworkRunner::DownloadLazyImageCoroutine(std::shared_ptr<ResourceRequest> request) {
+  if (!request || request->remotePath.empty() || request->remotePath.ends_with("/-1.png") ||
+      request->remotePath.ends_with("\\-1.png") || request->remotePath.find("/-1.") != std::string::npos) {
+    if (request) IconManager::OnRequestFinished(request->cacheKey);
+    co_return;
+  }
+  ++activeImageDownloads;
+  std::optional<std::vector<uint8_t>> taken;
+  for (const auto& url : BuildLazyImageCandidateUrls(DataCenter::GetInstance(), *request)) {
+    auto fetch = StartGet(WebGLBridge::ResolveWebHttpUrl(url), TextTimeoutMilliseconds);
+    {
+      auto wait = Finished(fetch);
+      co_await wait;
+    }
+    if (!fetch->ok || fetch->body.empty()) continue;
+    auto unlocked = ImageHeader::UnlockIfNeeded(std::make_shared<const std::vector<uint8_t>>(fetch->body));
+    int32_t width = 0;
+    int32_t height = 0;
+    if (unlocked && ImageHeader::TryReadSize(unlocked, width, height) && width > 0 && height > 0) {
+      Session::GetInstance().AddReceivedBytes(static_cast<int64_t>(fetch->body.size()));
+      taken = std::move(fetch->body);
+      break;
+    }
+  }
+  if (taken) {
+    SizedEntity::CompleteDownloadedImageOnMain(request, taken);
+  } else if (request->targetCache != nullptr) {
+    request->targetCache->erase(request->id);
+  }
+  IconManager::OnRequestFinished(request->cacheKey);
+  --activeImageDownloads;
 }
 
 }  // namespace Nuvero::Game

@@ -83,6 +83,15 @@ class WebGLNetworkRunner {
   // Fills the sprite frames of every mob and NPC template.
   static void LinkAllTemplateFrames(DataCenter& dc);
 
+  // On-demand images, in place of the image loader threads: one pass over the image queues
+  // (once per frame) decodes up to MaxLazyImageLoadsPerTick cached images and, once the game
+  // data is loaded, keeps up to MaxConcurrentImageDownloads downloads running.
+  void PumpLazyImageQueues();
+  Routine DownloadLazyImageCoroutine(std::shared_ptr<ResourceRequest> request);
+  // The zoom-4 path, the icon-family addresses for icon requests with an id, then zooms 2, 3, 1.
+  static std::vector<std::string> BuildLazyImageCandidateUrls(DataCenter& dataCenter,
+                                                              const ResourceRequest& request);
+
   int activeImageDownloads = 0;
 
  private:

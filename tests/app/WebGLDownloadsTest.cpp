@@ -13,6 +13,7 @@
 #include "core/TestMainThread.h"
 #include "data/DataCenter.h"
 #include "net/WebGLNetworkRunner.h"
+#include "render/ResourceRequest.h"
 #include "screens/Server.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDataFolder.h"
@@ -99,6 +100,41 @@ TEST_F(WebGLDownloadsTest, AServerListOfOnlyWhiteSpaceAppliesTheBuiltInList) {
   ASSERT_EQ(data.arrayServers[0]->servers.size(), 1u);
   EXPECT_EQ(data.arrayServers[0]->servers[0]->name, u"Nuvé Rô");
   EXPECT_EQ(data.arrayServers[0]->servers[0]->port, 2907);
+  DataCenter::ResetForTests();
+}
+
+TEST(WebGLLazyImages, AClientIconTriesZoom4TheIconAddressesThenTheOtherZooms) {
+  DataCenter::ResetForTests();
+  auto& data = DataCenter::GetInstance();
+  data.dataUrl = "http://site/";
+  data.imagePath = "";
+  ResourceRequest request;
+  request.id = 7;
+  request.remotePath = "iconClient/7.png";
+  EXPECT_EQ(WebGLNetworkRunner::BuildLazyImageCandidateUrls(data, request),
+            (std::vector<std::string>{
+                "http://site/img/zoom4/iconClient/7.png", "http://site/api/icons/client/7?raw=1",
+                "http://site/icons/client/7.png", "http://site/icons/7.png", "http://site/api/icons/7?raw=1",
+                "http://site/img/zoom2/iconClient/7.png", "http://site/img/zoom3/iconClient/7.png",
+                "http://site/img/zoom1/iconClient/7.png"}));
+  // Another family has no short addresses; a negative id or another folder has no icon addresses.
+  request.remotePath = "IconChar/3.png";
+  request.id = 3;
+  EXPECT_EQ(WebGLNetworkRunner::BuildLazyImageCandidateUrls(data, request).size(), 6u);
+  request.id = -1;
+  EXPECT_EQ(WebGLNetworkRunner::BuildLazyImageCandidateUrls(data, request).size(), 4u);
+  DataCenter::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, AnImageNamedMinusOneIsNeverDownloaded) {
+  DataCenter::ResetForTests();
+  DataCenter::GetInstance().dataUrl = http.Url("/");
+  auto request = std::make_shared<ResourceRequest>();
+  request->remotePath = "iconClient/-1.png";
+  request->cacheKey = "client_icon_-1";
+  RoutineScheduler::Start(Runner().DownloadLazyImageCoroutine(request));
+  EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+  EXPECT_EQ(Runner().activeImageDownloads, 0);
   DataCenter::ResetForTests();
 }
 

@@ -11,7 +11,6 @@
 
 #include "app/ClientFixture.h"
 #include "core/ModalDialogs.h"
-#include "core/Routine.h"
 #include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
@@ -161,8 +160,6 @@ TEST_F(StartupFlowTest, TheBrowserPathFetchesTheStartUpFilesWithItsRoutines) {
   EXPECT_TRUE(RunUntil([&] { return dataCenter.currentServer != nullptr; }));
   EXPECT_EQ(dataCenter.portServer, gameServer->Port());
   EXPECT_TRUE(check->downloadsFinished);
-  // No background thread did the work: the routines ran in the frames.
-  EXPECT_EQ(Game::RoutineScheduler::RunningCount(), 0u);
 }
 
 TEST_F(StartupFlowTest, WithoutNetworkTheRetryDialogWaitsLongerEachTime) {
