@@ -22,6 +22,7 @@
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
 #include "ui/StartupLoadingBar.h"
+#include "world/ScreenEffects.h"
 #include "world/Entity.h"
 
 namespace Nuvero::Game {
@@ -73,6 +74,7 @@ void AppListener::Initialize() {
   canvas = std::make_shared<GameCanvas>();
   // The start-up screens do the game-data load and the probe's address reload.
   GameDataLoadTask::Install();
+  ScreenEffects::Install();
   Utils::SetServerAddressReloader(ServerListLoadTask::ReloadServerAddress);
   Utils::SetCurrentServerAddress(ServerListLoadTask::CurrentServerAddress);
   DataCenter::GetInstance().CreateScreen(0, canvas->GetWidth(), canvas->GetHeight());

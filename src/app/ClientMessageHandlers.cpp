@@ -3,6 +3,7 @@
 #include "app/AppListener.h"
 #include "app/VoiceRecorder.h"
 #include "data/DataCenter.h"
+#include "data/Party.h"
 #include "features/crafting/CraftingMessageHandlers.h"
 #include "features/events/EventMessageHandlers.h"
 #include "features/items/ItemMessageHandlers.h"
@@ -10,12 +11,14 @@
 #include "features/shops/ShopMessageHandlers.h"
 #include "features/social/SocialMessageHandlers.h"
 #include "game/GameMessageHandlers.h"
-#include "mods/DiscipleMessageHandlers.h"
+#include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
+#include "mods/DiscipleMessageHandlers.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "screens/AccountMessages.h"
 #include "screens/LoginPCScreen.h"
+#include "ui/ScreenNotices.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -38,6 +41,15 @@ void ClientMessageHandlers::Install() {
 
   auto& hooks = ServerMessageHandler::hooks;
   hooks.exitApp = [] { AppListener::Exit(); };
+  hooks.clearScreenNotices = [] {
+    TopNotice::GetInstance().Clear();
+    ToastMessage::GetInstance().Clear();
+    WorldChatBanner::GetInstance().Clear();
+    MapNameBanner::GetInstance().Clear();
+  };
+  hooks.clearPartyMembers = [] {
+    if (auto party = GameScreen::GetInstance()->party) party->members.clear();
+  };
   hooks.isCharacterInPlay = [] { return Character::GetInstance()->idEntity > 0; };
   hooks.showNewLoginScreen = [] { DataCenter::GetInstance().SetScreen(LoginPCScreen::CreateScreen()); };
 }

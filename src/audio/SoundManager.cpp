@@ -22,6 +22,7 @@ constexpr int32_t CloseSlot = 5;
 constexpr int32_t SelectSlot = 7;
 constexpr int32_t DefaultSkillSlot = 8;
 constexpr int32_t JumpSlot = 25;
+constexpr int32_t AppearSlot = 26;
 constexpr int32_t MobDieSlot = 27;
 constexpr float MovementVolume = 0.7f;
 constexpr float OtherCharacterSkillVolume = 0.3f;
@@ -226,6 +227,10 @@ void SoundManager::PlayPotionSound() {
 
 void SoundManager::PlayCloseSound() {
   PlaySlot(CloseSlot, 1.0f);
+}
+
+void SoundManager::PlayAppearSound() {
+  PlaySlot(AppearSlot, 1.0f);
 }
 
 void SoundManager::PlayMobDieSound() {

@@ -40,6 +40,8 @@ class SoundManager {
   void PlaySelectSound();
   void PlayPotionSound();
   void PlayCloseSound();
+  // A character stepping onto its place on the selection screen.
+  void PlayAppearSound();
   void PlayMobDieSound();
   // The argument is not used: both play at 0.7.
   void PlayFootstepSound(float volume);

@@ -9,19 +9,24 @@
 #include "core/UrlOpener.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
+#include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "platform/Log.h"
+#include "render/GameFont.h"
 #include "render/SizedEntity.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
+#include "ui/DialogActionId.h"
 #include "ui/MainScreen.h"
 #include "ui/MessageDialog.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 namespace {
 
@@ -157,13 +162,51 @@ void AccountMessages::ShowServerDialog(Message& msg) {
   const int8_t kind = msg.ReadByte();
   auto* screen = Current();
   if (!screen) return;
-  auto dialog = MessageDialog::Create(text, screen, kind == -123 ? 3 : 0);
-  if (kind == -123) dialog->countdownSeconds = 5;
+  auto dialog = MessageDialog::Create(text, screen, kind == CountdownDialogKind ? 3 : 0);
+  if (kind == CountdownDialogKind) dialog->countdownSeconds = 5;
   dialog->confirmCommand = kind;
   // The answer goes back to the screen that was asked, whoever asks later.
   dialog->callbackTarget = screen;
   screen->CloseWindowsOfLayer(1);
+  LayOutServerDialog(*dialog, kind);
   screen->OpenWindow(dialog);
+}
+
+void AccountMessages::LayOutServerDialog(MessageDialog& dialog, int8_t kind) {
+  const auto& data = DataCenter::GetInstance();
+  // Resized before its buttons go, so that no close button comes back.
+  if (kind == WideDialogKind) {
+    // The whole screen: wider would put the text's ends off the screen.
+    dialog.SetWindowSize(data.widthScreen, data.heightScreen);
+    dialog.lines = GameFont::WrapTextToArray(GameFont::regular, dialog.message, dialog.width - 30);
+  } else if (kind == ListDialogKind) {
+    dialog.SetWindowSize(270, 180);
+    dialog.title = Caption::notification;
+    dialog.lines = TextExtensions::SplitAll(dialog.message, u";");
+  }
+  // The default close and OK buttons are its last two controls.
+  for (int i = 0; i < 2 && !dialog.controls.empty(); ++i) dialog.RemoveControl(dialog.controls.back().get());
+  dialog.closeButton.reset();
+  dialog.okButton.reset();
+  switch (kind) {
+    case -125:
+      dialog.AddLeftButton(Caption::agree, DialogActionId::AcceptConfirm);
+      dialog.AddRightButton(Caption::cancel, DialogActionId::DeclineClanInvitation);
+      break;
+    case CountdownDialogKind:
+      break;
+    case -118:
+      dialog.AddLeftButton(Caption::retry, DialogActionId::LoginAgain);
+      dialog.AddRightButton(Caption::cancel, DialogActionId::Logout);
+      break;
+    case -112:
+      dialog.AddLeftButton(Caption::agree, DialogActionId::DownloadFullImages);
+      dialog.AddRightButton(Caption::cancel, DialogActionId::CloseAlso);
+      break;
+    default:
+      dialog.okButton = dialog.AddCenterButton(Caption::confirm, DialogActionId::AcceptConfirm);
+      break;
+  }
 }
 
 void AccountMessages::Register(CommandTable& table) {

@@ -9,6 +9,11 @@
 
 namespace Nuvero::Game {
 
+// Effect 2 as a row of five tiles drifting left by one pixel a tick.
+PreGameScreen::PreGameScreen()
+    : sceneryLayers(2, 1, 0, 1, DataCenter::GetInstance().widthScreen,
+                    DataCenter::GetInstance().heightScreen) {}
+
 bool PreGameScreen::RunFrameLogic() {
   return TickLogoutCountdown();
 }
@@ -57,12 +62,12 @@ void PreGameScreen::PaintBackdrop(Graphics& g) {
   }
 }
 
-void PreGameScreen::PaintScenery(Graphics&) {
-  // The drifting scenery joins with the ambient effects of the world.
+void PreGameScreen::PaintScenery(Graphics& g) {
+  sceneryLayers.Paint(g);
 }
 
 void PreGameScreen::Update() {
-  // The scenery layers advance here once the ambient effects exist.
+  sceneryLayers.Update();
 }
 
 void PreGameScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {

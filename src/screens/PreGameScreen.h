@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "screens/SceneryLayers.h"
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
@@ -13,6 +14,9 @@ class GameImage;
 class PreGameScreen : public MainScreen {
  public:
   static constexpr int32_t ExitActionId = 2002;
+
+  // Makes the five scenery layers over the whole screen.
+  PreGameScreen();
 
   // Called by DataCenter::SetScreen on the screen that stops being current.
   virtual void OnExit() {}
@@ -32,6 +36,8 @@ class PreGameScreen : public MainScreen {
   void OnActionHold(int32_t, std::any) override {}
   void UpdateCamera() override {}
   void OnBackPressed() override {}
+
+  SceneryLayers sceneryLayers;
 
  protected:
   void PaintBackdrop(Graphics& g);

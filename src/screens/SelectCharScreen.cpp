@@ -14,9 +14,13 @@
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "screens/PreGameScreen.h"
+#include "screens/ScreenAnimation.h"
 #include "screens/Server.h"
 #include "ui/Button.h"
+#include "ui/SlideInAnimator.h"
 #include "ui/TextBox.h"
 #include "world/Character.h"
 
@@ -33,8 +37,26 @@ namespace {
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t Black = static_cast<int32_t>(0xFF000000u);
 constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t StripWidth = 348;
-constexpr int32_t StripHeight = 80;
+constexpr int32_t LookNameColor = static_cast<int32_t>(0xFFCC00FFu);
+constexpr int32_t DescriptionColor = static_cast<int32_t>(0xFFFFE6A8u);
+constexpr int32_t SlotSize = 80;
+constexpr int32_t LookRowSize = 34;
+constexpr int32_t PedestalIcon = 16;
+constexpr int32_t ExitIcon = 29;
+constexpr int32_t EmptySlotIcon = 57;
+constexpr int32_t ShadowIcon = 642;
+constexpr int32_t LookMarkerIcon = 97;
+constexpr int32_t MirroredRotation = -360;
+constexpr int32_t AnchorCentre = 3;
+constexpr int32_t AnchorTopLeft = 20;
+constexpr int32_t AnchorBottomCentre = 33;
+constexpr std::array<std::array<int32_t, 5>, 2> LookIcons = {{{68, 69, 70, 71, 72}, {87, 88, 89, 90, 0}}};
+
+// Slides every slot in from the top: `count` slots of `size` at (x, 0).
+std::unique_ptr<SlideInAnimator> SlideDown(int32_t count) {
+  return std::make_unique<SlideInAnimator>(0, 0, DataCenter::GetInstance().heightScreen + 100, 1, 7, count,
+                                           SlotSize);
+}
 
 int32_t RandomBelow(int32_t bound) {
   static std::minstd_rand generator{std::random_device{}()};
@@ -63,19 +85,49 @@ bool ParseCode(const std::u16string& text, int32_t& code) {
 
 }  // namespace
 
+CharSlot::CharSlot(SelectCharScreen* ownerScreen) : screen(ownerScreen) {}
+
+CharSlot::~CharSlot() = default;
+
+void CharSlot::PlayAppearEffect() {
+  if (!character) return;
+  appearEffect = ScreenAnimation::Create(AppearEffectId, character->cx, character->cy, 1);
+  SoundManager::GetInstance().PlayAppearSound();
+}
+
+bool CharSlot::IsAppearing() const {
+  return appearEffect && !appearEffect->IsFinished();
+}
+
+void CharSlot::Update(int32_t slotIndex) {
+  // The character's pose steps on every third tick, staggered by the slot, once
+  // the characters' part layers are drawn.
+  (void)slotIndex;
+  if (appearEffect) appearEffect->Update();
+}
+
 void SelectCharScreen::ResetForTests() {
   charSlots = {std::make_shared<CharSlot>(nullptr), std::make_shared<CharSlot>(nullptr),
                std::make_shared<CharSlot>(nullptr)};
 }
 
+// Effect 1 drifting leftwards over the upper half of the screen.
+SelectCharScreen::SelectCharScreen()
+    : sceneryLayers(1, 3, 0, 0, DataCenter::GetInstance().widthScreen,
+                    DataCenter::GetInstance().heightScreen / 2) {}
+
+SelectCharScreen::~SelectCharScreen() = default;
+
 void SelectCharScreen::Init() {
   slotAwaitingGameData = NoSlotAwaitingGameData;
-  PreGameScreen::Init();
+  MainScreen::Init();
+  reviewOffsetY = DataCenter::isReviewMode ? 15 : 0;
   try {
     SetCreateMode(false);
     leftArrowButton = AddButton(StripX() - 2, StripY() - 27, u"", this, CarouselLeftAction, 59);
     rightArrowButton =
         AddButton(StripX() + StripWidth - 22, StripY() - 27, u"", this, CarouselRightAction, 59);
+    UpdateVisibility();
   } catch (const std::exception&) {
     // The screen stays usable without its arrows.
   }
@@ -86,7 +138,7 @@ int32_t SelectCharScreen::StripX() const {
 }
 
 int32_t SelectCharScreen::StripY() const {
-  return DataCenter::GetInstance().heightScreen - StripHeight - 40;
+  return DataCenter::GetInstance().heightScreen - StripHeight;
 }
 
 void SelectCharScreen::Read(Message& msg) {
@@ -111,10 +163,12 @@ void SelectCharScreen::Read(Message& msg) {
     Utils::Println(error, "SelectCharScreen.Read");
   }
   selectedSlot = 0;
+  SetupListView();
 }
 
 void SelectCharScreen::SetCreateMode(bool createMode) {
   isCreateMode = createMode;
+  revealSize = 0;
   const auto& data = DataCenter::GetInstance();
   const int32_t width = data.widthScreen;
   const int32_t height = data.heightScreen;
@@ -132,20 +186,34 @@ void SelectCharScreen::SetCreateMode(bool createMode) {
     }
     createButton->SetXY(width - 57, height - 26);
     backButton->SetXY(inset + 9, height - 26);
-    SelectLook(RandomBelow(LookCount));
+    slotAnimator = SlideDown(1);
+    lookButtonAnimator = std::make_unique<SlideInAnimator>(inset, 0, 0, 2, 1, 5, LookRowSize);
   } else {
     selectedSlot = 0;
     const int32_t margin = width <= 349 ? 5 : inset + 20;
     createButton->SetXY(margin, height - 23);
     backButton->SetXY(margin + 82, height - 23);
     enterGameButton->SetXY(width / 2 - enterGameButton->width / 2, height - 25);
+    slotAnimator = SlideDown(static_cast<int32_t>(charSlots.size()));
+    lookButtonAnimator.reset();
     if (nameTextBox) {
       RemoveControl(nameTextBox);
       nameTextBox.reset();
     }
-    for (auto& slot : charSlots) slot->hasAppeared = false;
   }
+  SetupListView();
   UpdateVisibility();
+}
+
+void SelectCharScreen::SetupListView() {
+  if (isCreateMode) {
+    SelectLook(RandomBelow(LookCount));
+    return;
+  }
+  if (const auto middle = SlotEntry(0); middle && middle->character)
+    selectedClassId = middle->character->idClass;
+  for (auto& slot : charSlots) slot->hasAppeared = false;
+  for (auto& slot : charEntries) slot->hasAppeared = false;
 }
 
 void SelectCharScreen::SelectLook(int32_t look) {
@@ -163,6 +231,12 @@ void SelectCharScreen::SelectLook(int32_t look) {
       start = end + 1;
     }
   }
+  previewEntry = std::make_shared<CharSlot>(this);
+  previewEntry->character = std::make_shared<Character>();
+  previewEntry->character->hp = 1;
+  previewEntry->character->hpFull = 1;
+  previewEntry->character->idChar = static_cast<int8_t>(look);
+  previewEntry->character->status = 0;
 }
 
 std::shared_ptr<CharSlot> SelectCharScreen::SlotEntry(int32_t position) const {
@@ -175,6 +249,87 @@ std::shared_ptr<CharSlot> SelectCharScreen::SlotEntry(int32_t position) const {
 
 int32_t SelectCharScreen::SlotCenterX(int32_t position) const {
   return position < 2 ? ItemSize / 2 + ItemSize * (position + 1) : ItemSize / 2;
+}
+
+int32_t SelectCharScreen::SlotCount() const {
+  return slotAnimator ? static_cast<int32_t>(slotAnimator->slots.size()) : 0;
+}
+
+bool SelectCharScreen::AreSlotsSliding() const {
+  return slotAnimator && slotAnimator->isRunning;
+}
+
+bool SelectCharScreen::AreLooksSliding() const {
+  return lookButtonAnimator && lookButtonAnimator->isRunning;
+}
+
+int32_t SelectCharScreen::PedestalCount() const {
+  return std::min(SlotCount(), VisiblePositions);
+}
+
+int32_t SelectCharScreen::CreatePedestalY() const {
+  return DataCenter::GetInstance().heightScreen + (SlotCount() > 0 ? slotAnimator->GetSlotY(0) : 0);
+}
+
+int32_t SelectCharScreen::PedestalBottomY(int32_t i) const {
+  return (i < SlotCount() ? slotAnimator->GetSlotY(i) : 0) + StripHeight;
+}
+
+int32_t SelectCharScreen::SlotBaseY(int32_t i) const {
+  return (i < SlotCount() ? slotAnimator->GetSlotY(i) : 0) + 8;
+}
+
+int32_t SelectCharScreen::LookIconId(int32_t column, int32_t row) const {
+  if (column < 0 || column > 1 || row < 0 || row > 4) return 0;
+  return LookIcons[static_cast<size_t>(column)][static_cast<size_t>(row)];
+}
+
+int32_t SelectCharScreen::LookIconX(int32_t column, int32_t row) const {
+  return (lookButtonAnimator ? lookButtonAnimator->GetSlotX(row) : 0) + (column == 0 ? 5 : 45);
+}
+
+int32_t SelectCharScreen::LookIconY(int32_t row) const {
+  return (lookButtonAnimator ? lookButtonAnimator->GetSlotY(row) : 0) + 6;
+}
+
+int32_t SelectCharScreen::LookMarkerX() const {
+  const bool second = selectedLook >= 5;
+  const int32_t row = second ? selectedLook - 5 : selectedLook;
+  return (lookButtonAnimator ? lookButtonAnimator->GetSlotX(row) : 0) + (second ? 44 : 4);
+}
+
+int32_t SelectCharScreen::LookMarkerY() const {
+  const int32_t row = selectedLook >= 5 ? selectedLook - 5 : selectedLook;
+  return (lookButtonAnimator ? lookButtonAnimator->GetSlotY(row) : 0) + 5;
+}
+
+int32_t SelectCharScreen::RevealWidth() const {
+  return std::min(revealSize, DescriptionWidth + 10);
+}
+
+int32_t SelectCharScreen::RevealHeight() const {
+  return std::min(revealSize, DescriptionHeight + 10);
+}
+
+bool SelectCharScreen::IsPreviewShown() const {
+  return !AreSlotsSliding() && !AreLooksSliding() && revealSize >= DescriptionWidth + 10 &&
+         revealSize >= DescriptionHeight + 10;
+}
+
+int32_t SelectCharScreen::PreviewX() const {
+  return DataCenter::GetInstance().widthScreen / 2;
+}
+
+int32_t SelectCharScreen::PreviewY() const {
+  return DataCenter::GetInstance().heightScreen - 72;
+}
+
+void SelectCharScreen::PlaceCharacter(CharSlot& entry, int32_t x, int32_t y) {
+  if (!entry.character) return;
+  entry.character->SetXY(x, y);
+  if (entry.hasAppeared) return;
+  entry.hasAppeared = true;
+  entry.PlayAppearEffect();
 }
 
 void SelectCharScreen::SendSelectChar(int32_t slotIndex) {
@@ -257,100 +412,209 @@ void SelectCharScreen::TickAutoSelect() {
 }
 
 void SelectCharScreen::UpdateVisibility() {
-  const bool manyCharacters = charEntries.size() > VisiblePositions;
-  if (leftArrowButton) leftArrowButton->SetHidden(isCreateMode || !manyCharacters);
-  if (rightArrowButton) rightArrowButton->SetHidden(isCreateMode || !manyCharacters);
-  createButton->SetHidden(!isCreateMode);
-  backButton->SetHidden(!isCreateMode);
-  enterGameButton->SetHidden(isCreateMode || charEntries.empty());
+  const bool sliding = AreSlotsSliding() || AreLooksSliding();
+  const bool arrows = !isCreateMode && !AreSlotsSliding() && charEntries.size() > VisiblePositions;
+  if (leftArrowButton) leftArrowButton->SetHidden(!arrows);
+  if (rightArrowButton) rightArrowButton->SetHidden(!arrows);
+  if (nameTextBox) nameTextBox->SetHidden(sliding);
+  createButton->SetHidden(sliding || !isCreateMode);
+  backButton->SetHidden(sliding || !isCreateMode);
+  enterGameButton->SetHidden(isCreateMode || AreSlotsSliding() || charEntries.empty());
 }
 
 void SelectCharScreen::Update() {
-  PreGameScreen::Update();
   if (slotAwaitingGameData != NoSlotAwaitingGameData && DataCenter::IsDataReady())
     SendSelectChar(slotAwaitingGameData);
   TickAutoSelect();
+  sceneryLayers.Update();
+  for (auto* animator : {slotAnimator.get(), lookButtonAnimator.get()}) {
+    if (!animator) continue;
+    animator->acceleration = 5;
+    animator->Update();
+  }
   UpdateVisibility();
+  // Off the screen until the painting puts the visible ones in place.
+  for (size_t i = 0; i < charSlots.size(); ++i) {
+    if (charSlots[i]->character) charSlots[i]->character->SetXY(-100, -100);
+    charSlots[i]->Update(static_cast<int32_t>(i));
+  }
+  if (previewEntry) {
+    previewEntry->Update(3);
+    previewEntry->character->dir = Entity::DirRight;
+  }
 }
 
-void SelectCharScreen::PaintSlot(Graphics& g, int32_t position) {
-  const int32_t centerX = StripX() + SlotCenterX(position);
-  const int32_t baseY = StripY() + 60;
+void SelectCharScreen::UpdateKey() {
+  constexpr size_t LeftKey = 4;
+  constexpr size_t FireKey = 5;
+  constexpr size_t RightKey = 6;
+  constexpr size_t LeftSoftKey = 12;
+  const auto& pressed = keyState.pressed;
+  if (pressed[LeftSoftKey]) {
+    SetCreateMode(!isCreateMode);
+  } else if (pressed[FireKey]) {
+    keyState.ClearPressed();
+    EnterSelectedCharacterOrCreate();
+  } else if (!isCreateMode && charEntries.size() >= 2 && (pressed[LeftKey] || pressed[RightKey])) {
+    OnAction(pressed[LeftKey] ? CarouselLeftAction : CarouselRightAction, {}, nullptr);
+  } else {
+    return;
+  }
+  keyState.ClearPressed();
+}
+
+bool SelectCharScreen::RunFrameLogic() {
+  if (!PreGameScreen::TickLogoutCountdown()) return false;
+  if (isCreateMode) {
+    if (revealSize < DescriptionWidth + 10 || revealSize < DescriptionHeight + 10) revealSize += 10;
+    if (IsPreviewShown() && previewEntry) PlaceCharacter(*previewEntry, PreviewX(), PreviewY());
+  } else if (!AreSlotsSliding()) {
+    for (int32_t i = 0; i < VisiblePositions; ++i) {
+      if (auto entry = SlotEntry(i)) PlaceCharacter(*entry, SlotCenterX(i), SlotBaseY(i));
+    }
+  }
+  SoundManager::GetInstance().PlayMapMusic(-1);
+  return true;
+}
+
+void SelectCharScreen::PaintFigure(Graphics& g, const CharSlot& entry) {
+  if (entry.IsAppearing()) {
+    entry.appearEffect->Paint(g);
+  } else if (entry.character) {
+    entry.character->PaintEntity(g);
+  }
+}
+
+void SelectCharScreen::PaintSlotDecorations(Graphics& g, int32_t position) {
+  const int32_t centerX = SlotCenterX(position);
   const auto entry = SlotEntry(position);
   if (!entry || !entry->character) {
-    GameFont::DrawString(GameFont::large, g, Caption::createCharacter, centerX, baseY - 10,
+    IconManager::DrawClientIcon(g, EmptySlotIcon, 0, centerX, SlotBaseY(position) + 40, AnchorCentre);
+    GameFont::DrawString(GameFont::large, g, Caption::createCharacter, centerX, SlotBaseY(position) + 55,
                          Graphics::AlignCenter, White, Black);
     return;
   }
-  // The figure joins with the character's part layers; until then its place is marked.
-  g.SetColor(0x3A2A1A);
-  g.FillRect(centerX - 12, baseY - 44, 24, 44);
+  if (entry->IsAppearing()) return;
   const auto& character = *entry->character;
-  GameFont::DrawString(GameFont::large, g, character.name, centerX, baseY - 56 - 14, Graphics::AlignCenter,
-                       White, Black);
+  GameFont::DrawString(GameFont::large, g, character.name, character.cx, character.cy - 56,
+                       Graphics::AlignCenter, White, Black);
   GameFont::DrawString(GameFont::regular, g,
-                       Caption::levelPrefix + TextUtils::FromUtf8(std::to_string(character.Level())), centerX,
-                       baseY - 66 - 22, Graphics::AlignCenter, Yellow, Black);
+                       Caption::levelPrefix + TextUtils::FromUtf8(std::to_string(character.Level())),
+                       character.cx, character.cy - 66, Graphics::AlignCenter, Yellow, Black);
+  IconManager::DrawClientIcon(g, ShadowIcon, 0, character.cx, character.cy, AnchorCentre);
+}
+
+void SelectCharScreen::PaintCreateMode(Graphics& g) {
+  const auto& data = DataCenter::GetInstance();
+  IconManager::DrawClientIcon(g, PedestalIcon, 0, data.widthScreen / 2, CreatePedestalY(),
+                              AnchorBottomCentre);
+  for (int32_t row = 0; row < 5; ++row) {
+    for (int32_t column = 0; column < 2; ++column) {
+      if (!HasLookIcon(column, row)) continue;
+      IconManager::DrawClientIcon(g, LookIconId(column, row), 0, LookIconX(column, row), LookIconY(row),
+                                  AnchorTopLeft);
+    }
+  }
+  IconManager::DrawClientIcon(g, LookMarkerIcon, 0, LookMarkerX(), LookMarkerY(), AnchorTopLeft);
+  const int32_t boxX = data.widthScreen + DescriptionX;
+  PaintFrame(g, boxX - 5, DescriptionY - 5, RevealWidth(), RevealHeight(), 61, 55, 56);
+  if (!IsPreviewShown()) return;
+  if (previewEntry) {
+    if (!previewEntry->IsAppearing() && previewEntry->character)
+      IconManager::DrawClientIcon(g, ShadowIcon, 0, previewEntry->character->cx, previewEntry->character->cy,
+                                  AnchorCentre);
+    PaintFigure(g, *previewEntry);
+  }
+  const auto& names = DataCenter::isReviewMode ? Caption::censoredNinjaNames : Caption::selectCharNinjaNames;
+  g.SetClip(boxX, DescriptionY, DescriptionWidth, DescriptionHeight);
+  if (static_cast<size_t>(selectedLook) < names.size()) {
+    GameFont::DrawString(GameFont::large, g, names[static_cast<size_t>(selectedLook)], boxX + 3,
+                         DescriptionY + DescriptionItemSize / 2, 0, LookNameColor, Black);
+  }
+  for (size_t i = 0; i < descriptionLines.size(); ++i) {
+    GameFont::DrawString(
+        GameFont::regular, g, descriptionLines[i], boxX + 3,
+        DescriptionY + DescriptionItemSize * static_cast<int32_t>(i + 1) + DescriptionItemSize / 2, 0,
+        DescriptionColor, Black);
+  }
+  g.ResetClip();
+}
+
+void SelectCharScreen::PaintSelectMode(Graphics& g) {
+  const auto& data = DataCenter::GetInstance();
+  IconManager::DrawClientIcon(g, ExitIcon, MirroredRotation, 32, data.heightScreen + reviewOffsetY - 60,
+                              AnchorBottomCentre);
+  GameFont::DrawString(GameFont::regular, g, u"Exit", 36, data.heightScreen + reviewOffsetY - 112,
+                       Graphics::AlignCenter, White, Yellow);
+  g.Translate(StripX(), StripY());
+  for (int32_t i = 0; i < PedestalCount(); ++i)
+    IconManager::DrawClientIcon(g, PedestalIcon, 0, PedestalCenterX(i), PedestalBottomY(i),
+                                AnchorBottomCentre);
+  if (!AreSlotsSliding()) {
+    for (int32_t i = 0; i < VisiblePositions; ++i) {
+      PaintSlotDecorations(g, i);
+      if (auto entry = SlotEntry(i)) PaintFigure(g, *entry);
+    }
+  }
+  g.Translate(-StripX(), -StripY());
 }
 
 void SelectCharScreen::Paint(Graphics& g) {
   try {
     if (!RunFrameLogic()) return;
-    PaintBackdrop(g);
-    const auto& data = DataCenter::GetInstance();
+    PreGameScreen::PaintCover(g, AppListener::selectCharBackground);
+    sceneryLayers.Paint(g);
     if (isCreateMode) {
-      const auto& names = Caption::selectCharNinjaNames;
-      const int32_t boxX = data.widthScreen - 119;
-      if (static_cast<size_t>(selectedLook) < names.size()) {
-        GameFont::DrawString(GameFont::large, g, names[static_cast<size_t>(selectedLook)], boxX + 3, 9 + 7, 0,
-                             static_cast<int32_t>(0xFFCC00FFu), Black);
-      }
-      for (size_t i = 0; i < descriptionLines.size(); ++i) {
-        GameFont::DrawString(GameFont::regular, g, descriptionLines[i], boxX + 3,
-                             9 + 14 * static_cast<int32_t>(i + 1) + 7, 0, static_cast<int32_t>(0xFFFFE6A8u),
-                             Black);
-      }
+      PaintCreateMode(g);
     } else {
-      GameFont::DrawString(GameFont::regular, g, u"Exit", 36, data.heightScreen - 112, Graphics::AlignCenter,
-                           White, Yellow);
-      for (int32_t i = 0; i < VisiblePositions; ++i) PaintSlot(g, i);
+      PaintSelectMode(g);
     }
     if (SizedEntity::isDownloadingFullImages) {
-      GameFont::DrawString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
-                           data.heightScreen - 52, Graphics::AlignCenter, Yellow);
+      const auto& data = DataCenter::GetInstance();
+      GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
+                                data.heightScreen - 52, Graphics::AlignCenter, Yellow, 3, 0);
     }
   } catch (const std::exception&) {
   }
 }
 
 void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
-  PreGameScreen::CreateTouchRegions(regions);
+  MainScreen::CreateTouchRegions(regions);
   const auto& data = DataCenter::GetInstance();
   if (isCreateMode) {
-    for (int32_t look = 0; look < LookCount; ++look) {
-      const int32_t column = look < 5 ? 0 : 1;
-      const int32_t row = look < 5 ? look : look - 5;
-      const int32_t x = AppListener::GetInstance().safeAreaInsetX + 5 + 37 * column;
-      const int32_t y = 40 + 36 * row;
-      regions.push_back(TouchRegion(LookRegionFirst + look, x, y, x + 34, y + 34, nullptr, this));
+    if (AreLooksSliding() || !lookButtonAnimator) return;
+    const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+    for (int32_t row = 0; row < 5; ++row) {
+      const int32_t x = lookButtonAnimator->GetSlotX(row);
+      const int32_t y = lookButtonAnimator->GetSlotY(row);
+      regions.push_back(TouchRegion(LookRegionFirst + row, x + 5, y + 4, inset + LookRowSize + 5,
+                                    y + LookRowSize + 5, nullptr, this));
+      regions.push_back(TouchRegion(LookRegionFirst + 5 + row, x + 42, y + 4, inset + LookRowSize + 42,
+                                    y + LookRowSize + 5, nullptr, this));
     }
     return;
   }
-  regions.push_back(
-      TouchRegion(ExitRegion, 5, data.heightScreen - 123, 60, data.heightScreen - 103, nullptr, this));
+  regions.push_back(TouchRegion(ExitRegion, 5, data.heightScreen + reviewOffsetY - 123, 60,
+                                data.heightScreen + reviewOffsetY - 103, nullptr, this));
+  if (AreSlotsSliding()) return;
   for (int32_t i = 0; i < VisiblePositions; ++i) {
     const int32_t centerX = StripX() + SlotCenterX(i);
-    const int32_t top = StripY();
     auto entry = SlotEntry(i);
-    regions.push_back(TouchRegion(entry ? SlotRegion : StripRegion, centerX - 52, top - 72 + 8, centerX + 52,
-                                  top + StripHeight, nullptr, this, entry ? std::any(entry) : std::any(i)));
+    regions.push_back(TouchRegion(entry ? SlotRegion : StripRegion, centerX - 52,
+                                  StripY() + SlotBaseY(i) - 72, centerX + 52, StripY() + StripHeight, nullptr,
+                                  this, entry ? std::any(entry) : std::any(i)));
   }
 }
 
-void SelectCharScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
+void SelectCharScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {
   const int32_t action = region.actionId;
+  auto& sound = SoundManager::GetInstance();
   if (action >= LookRegionFirst && action < LookRegionFirst + LookCount) {
     SelectLook(action - LookRegionFirst);
+    revealSize = 0;
+    sound.PlayClickSound();
+  } else if (action >= LookRegionFirst + LookCount && action < 2000) {
+    sound.PlayClickSound();
   } else if (action == StripRegion) {
     SetCreateMode(true);
   } else if (action == SlotRegion) {
@@ -361,9 +625,8 @@ void SelectCharScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) 
     }
   } else if (action == ExitRegion) {
     ShowMessageDialog(Caption::pleaseWaitMomentInGame);
-    AppListener::GetInstance().logoutCountdown = 50;
-  } else {
-    PreGameScreen::OnClick(region, x, y);
+    AppListener::GetInstance().logoutCountdown = LogoutCountdownFrames;
+    sound.PlayClickSound();
   }
 }
 
@@ -395,7 +658,7 @@ void SelectCharScreen::OnAction(int32_t actionId, std::any, UiComponent*) {
         SetCreateMode(false);
       } else {
         ShowMessageDialog(Caption::pleaseWaitMoment);
-        AppListener::GetInstance().logoutCountdown = 50;
+        AppListener::GetInstance().logoutCountdown = LogoutCountdownFrames;
       }
       break;
     case EnterAction:
@@ -405,5 +668,4 @@ void SelectCharScreen::OnAction(int32_t actionId, std::any, UiComponent*) {
       break;
   }
 }
-
 }  // namespace Nuvero::Game

@@ -7,29 +7,44 @@
 #include <string>
 #include <vector>
 
-#include "screens/PreGameScreen.h"
+#include "screens/SceneryLayers.h"
+#include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
 
 class Button;
 class Character;
 class Message;
+class ScreenAnimation;
 class SelectCharScreen;
+class SlideInAnimator;
 class TextBox;
 
 // One character on the selection screen.
 class CharSlot {
  public:
-  explicit CharSlot(SelectCharScreen* ownerScreen) : screen(ownerScreen) {}
+  static constexpr int32_t AppearEffectId = 206;
+
+  explicit CharSlot(SelectCharScreen* ownerScreen);
+  ~CharSlot();
+
+  // The flash of the character stepping onto its place, played once.
+  void PlayAppearEffect();
+  // One tick: the character moves on every third tick, staggered by the slot;
+  // then the flash steps.
+  void Update(int32_t slotIndex);
+  // True while the flash plays.
+  bool IsAppearing() const;
 
   std::shared_ptr<Character> character;
+  std::unique_ptr<ScreenAnimation> appearEffect;
   bool hasAppeared = false;
   SelectCharScreen* screen = nullptr;
 };
 
 // The account's characters on three pedestals (the middle one, then right and
 // left), entering one or creating a new one with one of nine looks and a name.
-class SelectCharScreen : public PreGameScreen {
+class SelectCharScreen : public MainScreen {
  public:
   static constexpr int32_t NoSlotAwaitingGameData = -1;
   static constexpr int32_t LookCount = 9;
@@ -47,9 +62,15 @@ class SelectCharScreen : public PreGameScreen {
   static constexpr int32_t StripRegion = 3000;
   static constexpr int32_t SlotRegion = 3001;
   static constexpr int32_t ExitRegion = 4000;
+  static constexpr int32_t LogoutCountdownFrames = 50;
+  static constexpr int32_t StripWidth = 348;
+  static constexpr int32_t StripHeight = 80;
 
   static std::vector<std::shared_ptr<CharSlot>> charSlots;
   static void ResetForTests();
+
+  SelectCharScreen();
+  ~SelectCharScreen() override;
 
   void Init() override;
   // The character list (after the sub-command): sbyte count, then per character
@@ -57,6 +78,8 @@ class SelectCharScreen : public PreGameScreen {
   void Read(Message& msg);
   void SetCreateMode(bool createMode);
   void SelectLook(int32_t look);
+  // Select mode: the strip's slots appear again; create mode: a random look.
+  void SetupListView();
   void SendSelectChar(int32_t slotIndex);
   void SendCreateChar();
   void EnterSelectedCharacterOrCreate();
@@ -64,12 +87,46 @@ class SelectCharScreen : public PreGameScreen {
   std::shared_ptr<CharSlot> SlotEntry(int32_t position) const;
   int32_t SlotCenterX(int32_t position) const;
   bool IsCreateMode() const { return isCreateMode; }
+  // Where the strip of slots lies on the screen.
+  int32_t StripX() const;
+  int32_t StripY() const;
+  // The slide-in of the slots and of the look buttons.
+  int32_t SlotCount() const;
+  bool AreSlotsSliding() const;
+  bool AreLooksSliding() const;
+  int32_t PedestalCount() const;
+  int32_t CreatePedestalY() const;
+  int32_t PedestalCenterX(int32_t i) const { return i * ItemSize + ItemSize / 2; }
+  int32_t PedestalBottomY(int32_t i) const;
+  int32_t SlotBaseY(int32_t i) const;
+  // The look buttons: two columns (looks 0 to 4, then 5 to 8), a row per look.
+  int32_t LookIconId(int32_t column, int32_t row) const;
+  static bool HasLookIcon(int32_t column, int32_t row) { return column == 0 || row < 4; }
+  int32_t LookIconX(int32_t column, int32_t row) const;
+  int32_t LookIconY(int32_t row) const;
+  int32_t LookMarkerX() const;
+  int32_t LookMarkerY() const;
+  // The description box of the chosen look and the frame that opens around it.
+  int32_t RevealWidth() const;
+  int32_t RevealHeight() const;
+  bool IsPreviewShown() const;
+  int32_t PreviewX() const;
+  int32_t PreviewY() const;
+  // Puts the character at the place; the first time its flash plays.
+  static void PlaceCharacter(CharSlot& entry, int32_t x, int32_t y);
 
+  // The per-painted-frame logic; false: the frame is not painted (the log-out ended).
+  bool RunFrameLogic();
   void Update() override;
+  // The left soft key switches the mode, fire enters or creates, left and right
+  // turn the carousel of two characters or more.
+  void UpdateKey() override;
   void Paint(Graphics& g) override;
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
   void OnAction(int32_t actionId, std::any data, UiComponent* sender) override;
+  void OnActionHold(int32_t, std::any) override {}
+  void UpdateCamera() override {}
   void OnBackPressed() override { OnAction(BackAction, {}, nullptr); }
 
   int32_t slotAwaitingGameData = NoSlotAwaitingGameData;
@@ -88,13 +145,27 @@ class SelectCharScreen : public PreGameScreen {
   std::vector<std::shared_ptr<CharSlot>> charEntries;
   int64_t lastAutoSelectTime = 0;
   bool autoSelectStarted = false;
+  int32_t revealSize = 0;
+  // 15 in review mode.
+  int32_t reviewOffsetY = 0;
+  std::shared_ptr<CharSlot> previewEntry;
+  std::unique_ptr<SlideInAnimator> slotAnimator;
+  std::unique_ptr<SlideInAnimator> lookButtonAnimator;
+  SceneryLayers sceneryLayers;
 
  private:
-  int32_t StripX() const;
-  int32_t StripY() const;
+  static constexpr int32_t DescriptionX = -119;
+  static constexpr int32_t DescriptionY = 9;
+  static constexpr int32_t DescriptionWidth = 110;
+  static constexpr int32_t DescriptionHeight = 84;
+  static constexpr int32_t DescriptionItemSize = 14;
+
   void TickAutoSelect();
   void UpdateVisibility();
-  void PaintSlot(Graphics& g, int32_t position);
+  void PaintCreateMode(Graphics& g);
+  void PaintSelectMode(Graphics& g);
+  void PaintSlotDecorations(Graphics& g, int32_t position);
+  static void PaintFigure(Graphics& g, const CharSlot& entry);
 };
 
 }  // namespace Nuvero::Game

@@ -18,6 +18,11 @@ class AmbientEffect : public StandingEntity {
 
   // Picks new speeds and a new position by the motion rule.
   void Respawn(bool initial);
+  // One tick: the sprite steps and drifts; once it has left the field on the
+  // left or at the bottom it respawns.
+  void Update();
+  // Paints the sprite, inside the clip rectangle when one is set.
+  void PaintEntity(Graphics& g) override;
   void SetClipRect(int32_t rectX, int32_t rectY, int32_t rectWidth, int32_t rectHeight);
   void SetSpriteX(int32_t x) { sprite->x = x; }
   void SetSpriteY(int32_t y) { sprite->y = y; }

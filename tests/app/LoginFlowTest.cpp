@@ -24,6 +24,7 @@
 #include "screens/StoryScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/TestServer.h"
+#include "ui/Button.h"
 #include "ui/ConversationDialog.h"
 #include "ui/DisconnectDialog.h"
 #include "world/Character.h"
@@ -125,6 +126,76 @@ TEST_F(LoginFlowTest, SelectingSlotZeroSendsItsIndex) {
   // A returning character reads a story other than the introduction: nothing is reported.
   EXPECT_EQ(Current<Game::StoryScreen>()->storyId, 1);
   EXPECT_EQ(Game::Character::GetInstance()->idEntity, 1001);
+}
+
+TEST_F(LoginFlowTest, TheSelectionSlidesItsSlotsInAndPutsTheCharactersOnThePedestals) {
+  Tools::AccountWorld::Account many{u"nhieu", u"pw", {}};
+  for (const auto* name : {u"Mot", u"Hai", u"Ba", u"Bon", u"Nam"})
+    many.characters.push_back({0, name, 0, 0, 0, true});
+  accounts.AddAccount(many);
+  auto login = ShowLogin();
+  login->usernameTextBox->SetText(u"nhieu");
+  login->passwordTextBox->SetText(u"pw");
+  login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
+  auto select = Current<Game::SelectCharScreen>();
+  EXPECT_EQ(select->sceneryLayers.Size(), 5);
+  EXPECT_EQ(select->PedestalCount(), 3);
+  // While the slots slide in from above, nothing but the exit takes a tap.
+  ASSERT_TRUE(select->AreSlotsSliding());
+  EXPECT_LT(select->SlotBaseY(0), 0);
+  EXPECT_TRUE(select->enterGameButton->isHidden);
+  EXPECT_TRUE(select->leftArrowButton->isHidden);
+  ASSERT_TRUE(FrameUntil([&] { return !select->AreSlotsSliding(); }, 120));
+  Frame();
+  EXPECT_EQ(select->SlotBaseY(0), 8);
+  EXPECT_EQ(select->PedestalBottomY(2), Game::SelectCharScreen::StripHeight);
+  EXPECT_FALSE(select->enterGameButton->isHidden);
+  EXPECT_FALSE(select->leftArrowButton->isHidden);
+  // The middle, right and left pedestals, each character placed once it shows.
+  for (int i = 0; i < 3; ++i) {
+    const auto entry = select->SlotEntry(i);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->hasAppeared);
+    EXPECT_EQ(entry->character->cx, select->SlotCenterX(i));
+    EXPECT_EQ(entry->character->cy, 8);
+  }
+  EXPECT_EQ(select->SlotEntry(2)->character->name, u"Ba");
+  // The carousel turns round: five steps left come back to the first arrangement.
+  for (int i = 0; i < 5; ++i) select->OnAction(Game::SelectCharScreen::CarouselLeftAction, {}, nullptr);
+  EXPECT_EQ(select->SlotEntry(0)->character->name, u"Mot");
+  select->OnAction(Game::SelectCharScreen::CarouselRightAction, {}, nullptr);
+  EXPECT_EQ(select->SlotEntry(0)->character->name, u"Nam");
+  select->keyState.OnKeyPressed(-3);  // the left key turns as the left arrow does
+  select->UpdateKey();
+  EXPECT_EQ(select->SlotEntry(0)->character->name, u"Mot");
+  EXPECT_FALSE(select->keyState.pressed[4]);
+
+  // Creating: the look buttons slide in, the description frame opens by 10 a
+  // frame, then the preview stands on the middle pedestal.
+  select->keyState.OnKeyPressed(-6);  // the left soft key
+  select->UpdateKey();
+  ASSERT_TRUE(select->IsCreateMode());
+  EXPECT_EQ(select->SlotCount(), 1);
+  EXPECT_TRUE(select->createButton->isHidden);
+  Frame();
+  EXPECT_EQ(select->revealSize, 10);
+  ASSERT_TRUE(FrameUntil([&] { return select->IsPreviewShown(); }, 120));
+  Frame();
+  EXPECT_EQ(select->RevealWidth(), 120);
+  EXPECT_EQ(select->RevealHeight(), 94);
+  EXPECT_FALSE(select->createButton->isHidden);
+  EXPECT_FALSE(select->nameTextBox->isHidden);
+  ASSERT_NE(select->previewEntry, nullptr);
+  EXPECT_EQ(select->previewEntry->character->cx, select->PreviewX());
+  EXPECT_EQ(select->previewEntry->character->cy, select->PreviewY());
+  EXPECT_EQ(select->CreatePedestalY(), DataCenter::GetInstance().heightScreen);
+  select->SelectLook(7);
+  EXPECT_EQ(select->LookMarkerX(), select->LookIconX(1, 2) - 1);
+  EXPECT_EQ(select->LookMarkerY(), select->LookIconY(2) - 1);
+  EXPECT_FALSE(select->HasLookIcon(1, 4));
+  EXPECT_EQ(select->LookIconId(1, 3), 90);
+  Screenshot("create_settled.png");
 }
 
 TEST_F(LoginFlowTest, ReloginRecordLogsInBySelfAndSelectsTheRememberedCharacter) {

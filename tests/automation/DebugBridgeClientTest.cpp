@@ -342,6 +342,10 @@ TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePass
   Game::DataReader body(std::vector<uint8_t>(logins[0].payload.begin() + 1, logins[0].payload.end()));
   EXPECT_EQ(body.ReadUTF(), u"bé hoa");
   EXPECT_EQ(body.ReadUTF(), u"kin9Sekret");
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
+  // A new account: the selection screen with no character, as the bridge sees it.
+  state = Keep(Get("/state"));
+  EXPECT_EQ(state["screen"], "SelectCharScreen") << state;
 
   Keep(Get("/log"));
   EXPECT_EQ(answers.find("kin9Sekret"), std::string::npos) << answers;

@@ -7,9 +7,11 @@
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
+#include "core/DataWriter.h"
 #include "core/GamePaths.h"
-#include "data/DataCenter.h"
+#include "core/Message.h"
 #include "core/TestMainThread.h"
+#include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "platform/OffscreenRenderer.h"
 #include "platform/PlatformTexture.h"
@@ -18,6 +20,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "screens/AccountMessages.h"
 #include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
@@ -148,6 +151,15 @@ class DialogScreenshotTest : public ::testing::Test {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
   }
+  // The server's dialog (-109) of the kind, two frames after it came.
+  void ShowServerDialog(const std::u16string& text, int8_t kind) {
+    Game::DataWriter body;
+    body.WriteUTF(text);
+    body.WriteByte(kind);
+    Game::Message msg(-109, body.ToByteArray());
+    Game::AccountMessages::ShowServerDialog(msg);
+    Frames(2);
+  }
   // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
   void ExpectMatchesFixture(const std::string& name) {
     const std::string shot = ::testing::TempDir() + name;
@@ -191,6 +203,18 @@ TEST_F(DialogScreenshotTest, AMessageDialogOverAWindow) {
   EXPECT_EQ(host.PixelAt((140 + 63 + 6) * 2 / 3, (65 + 111 + 11) * 2 / 3) & 0xFFFFFFu, 0x753806u);
   // The window beside it still shows its blue.
   EXPECT_EQ(host.PixelAt(80, 100) & 0xFFFFFFu, 0x2060A0u);
+}
+
+TEST_F(DialogScreenshotTest, AServerDialogOfTheLineKindOverAWindow) {
+  // Kind -99: 270 x 180 under the notice title, one line per ";" part, one button.
+  ShowServerDialog(u"Máy chủ bảo trì;Quay lại sau 30 phút;Xin cảm ơn", -99);
+  ExpectMatchesFixture("server_dialog_lines.png");
+}
+
+TEST_F(DialogScreenshotTest, AServerDialogAskingToLogInAgainOverAWindow) {
+  // Kind -118: "Thử lại" on the left, "Hủy" on the right, no close button.
+  ShowServerDialog(u"Đăng nhập thất bại, thử lại?", -118);
+  ExpectMatchesFixture("server_dialog_retry.png");
 }
 
 TEST_F(DialogScreenshotTest, AListDialogWithItsSelectedRowOverAWindow) {
