@@ -84,8 +84,12 @@ TEST_F(WebGLDownloadsTest, ABytesFetchAnswered500IsTriedAgainAfterAPause) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(brokenRequests.load(), 1);
   EXPECT_FALSE(completed);
-  now = 0.31;
-  ASSERT_TRUE(FramesUntil([&] { return completed; }));
+  // Once the clock moves, the second attempt comes (the first answer may still have been on
+  // its way above, so the clock keeps moving).
+  ASSERT_TRUE(FramesUntil([&] {
+    now += 0.05;
+    return completed;
+  }));
   EXPECT_EQ(brokenRequests.load(), 2);
 }
 
