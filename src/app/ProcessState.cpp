@@ -34,6 +34,7 @@
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
 #include "screens/CheckVersionScreen.h"
+#include "screens/SettingsTab.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLayout.h"
@@ -41,6 +42,11 @@
 #include "views/UguiPendingElements.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "world/Character.h"
+#include "world/Mob.h"
+#include "world/MoveSmart.h"
+#include "world/Npc.h"
+#include "world/PositionSender.h"
 
 namespace Nuvero::Game {
 
@@ -66,6 +72,12 @@ void ProcessState::Reset() {
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
+  PositionSender::ResetForTests();
+  Character::ResetForTests();
+  MoveSmart::Reset();
+  Mob::loggedMissingMobTemplates.clear();
+  Npc::ResetForTests();
+  SettingsTab::ResetForTests();
   GeneralMessages::ResetForTests();
   WebGLNetworkRunner::ResetForTests();
   Engine::Platform::WebGLBridge::ResetForTests();

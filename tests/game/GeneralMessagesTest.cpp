@@ -19,6 +19,8 @@
 #include "support/CacheFiles.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
+#include "world/Character.h"
+#include "world/MoveSmart.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -61,6 +63,18 @@ class GeneralMessagesTest : public ::testing::Test, public SessionFixture {
     ASSERT_TRUE(TickUntil([&] { return handler->Count("-28") == 1; }));
   }
 };
+
+TEST_F(GeneralMessagesTest, TheWalkOrderRoutesThePlayerToItsPoint) {
+  Character::GetInstance()->SetXY(100, 200);
+  Dispatch(-27, {0x01, 0x2C});  // y missing: nothing happens
+  EXPECT_FALSE(MoveSmart::HasPath());
+  Dispatch(-27, {0x01, 0x2C, 0x00, 0xC8});
+  const auto& path = MoveSmart::GetPath();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[0]->cx, 100);
+  EXPECT_EQ(path[1]->cx, 300);
+  EXPECT_EQ(path[1]->cy, 200);
+}
 
 TEST_F(GeneralMessagesTest, EveryListedSubCommandHasARowAndNoOtherDoes) {
   const std::vector<int> rows = {-127, -126, -125, -124, -123, -122, -121, -120, -119, -113, -112, -111,
