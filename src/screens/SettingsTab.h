@@ -32,6 +32,11 @@ class SettingsTab {
   int32_t autoHpPercent = 0;
   int32_t autoMpPercent = 0;
   bool autoUseFood = false;
+  // Automatic revival with gold; back to the death point after a revival.
+  bool goldRevive = false;
+  bool returnToDeathPoint = false;
+  bool IsGoldReviveEnabled() const { return goldRevive; }
+  bool IsReturnToDeathPointEnabled() const { return returnToDeathPoint; }
   // Auto-train leaves spirit beasts alone.
   bool avoidSpiritBeasts = false;
   bool ShouldAvoidSpiritBeasts() const { return avoidSpiritBeasts; }
