@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "world/Entity.h"
+#include "world/CentredEntity.h"
 
 namespace Nuvero::Game {
 
@@ -14,7 +14,7 @@ class Graphics;
 
 // One sprite animation of the game data's effect table, played a number of
 // times (or endlessly) at a map point, optionally mirrored and tinted.
-class AnimEffect : public Entity {
+class AnimEffect : public CentredEntity {
  public:
   // The image that spins by `spinAngle` instead of taking its frame's transform.
   static constexpr int16_t SpinningImage = 5672;
@@ -34,17 +34,9 @@ class AnimEffect : public Entity {
   // once finished.
   void PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY);
 
-  int32_t GetLeft() const override { return cx - width / 2; }
-  int32_t GetRight() const override { return cx + width / 2; }
-  int32_t GetTop() const override { return cy - height / 2; }
-  int32_t GetBottom() const override { return cy + height / 2; }
   void PaintEntity(Graphics& g) override { PaintAt(g, 0, 0); }
-  void PaintInfo(Graphics&) override {}
   // The template's layer; an animation without template has none (an error).
   int32_t GetLayer() const override;
-  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
-  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
-  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
 
   // The ARGB tint of a tint type 1 to 5; 0 for no tint.
   static int32_t TintColor(int32_t tintType);

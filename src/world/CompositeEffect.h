@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "world/AnimEffect.h"
-#include "world/Entity.h"
+#include "world/CentredEntity.h"
 
 namespace Nuvero::Game {
 
@@ -18,7 +18,7 @@ class Graphics;
 // from its position. Played one of three ways: emitting (its parts handed to
 // the world's animation list), attached (following an owner, its parts on the
 // draw list) or self-contained (a window updates and paints it).
-class CompositeEffect : public Entity {
+class CompositeEffect : public CentredEntity {
  public:
   // A status-effect visual that no longer steps.
   static constexpr int8_t StoppedLoops = -2;
@@ -45,16 +45,8 @@ class CompositeEffect : public Entity {
   bool KeepsOwnFacing() const;
   virtual void PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY);
 
-  int32_t GetLeft() const override { return cx - width / 2; }
-  int32_t GetRight() const override { return cx + width / 2; }
-  int32_t GetTop() const override { return cy - height / 2; }
-  int32_t GetBottom() const override { return cy + height / 2; }
   void PaintEntity(Graphics& g) override;
-  void PaintInfo(Graphics&) override {}
   int32_t GetLayer() const override { return 2; }
-  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
-  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
-  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
 
   int16_t templateId = 0;
   // Runs still to play: -1 endless, 0 finished, -2 a stopped status-effect visual.

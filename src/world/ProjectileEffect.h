@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/Entity.h"
+#include "world/CentredEntity.h"
 
 namespace Nuvero::Game {
 
@@ -17,7 +17,7 @@ class ProjectileEffectTemplate;
 // A missile that flies each tick toward a target entity (or point): a head
 // sprite, a trail of sprites along its past path, and an impact effect on
 // arrival. Headings are whole degrees 0..359, y growing downwards.
-class ProjectileEffect : public Entity {
+class ProjectileEffect : public CentredEntity {
  public:
   ProjectileEffect(int32_t effectId, int32_t x, int32_t y, std::shared_ptr<Entity> targetEntity,
                    int32_t impactEffect, int32_t anchor);
@@ -28,16 +28,8 @@ class ProjectileEffect : public Entity {
   // Arrived (the impact is shown then) or lost its target.
   bool IsFinished();
 
-  int32_t GetLeft() const override { return cx - width / 2; }
-  int32_t GetRight() const override { return cx + width / 2; }
-  int32_t GetTop() const override { return cy - height / 2; }
-  int32_t GetBottom() const override { return cy + height / 2; }
   void PaintEntity(Graphics& g) override;
-  void PaintInfo(Graphics&) override {}
   int32_t GetLayer() const override { return 2; }
-  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
-  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
-  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
 
   // Thousandths, truncated: sinTable[d] = 1000 sin(d degrees), cosTable and
   // tanTable alike, tanTable[90] the largest 32-bit value.
