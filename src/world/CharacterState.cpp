@@ -348,7 +348,7 @@ void Character::Die() {
   deathX = shadowX = cx;
   deathY = shadowY = cy;
   if (!IsMe()) return;
-  if (SettingsTab::GetInstance().IsGoldReviveEnabled() && HoldsGold(*this)) return;
+  if (SettingsTab::GetInstance()->IsGoldReviveEnabled() && HoldsGold(*this)) return;
   ShowDeathDialog();
 }
 
@@ -401,7 +401,7 @@ void Character::UpdateDead() {
     return;
   }
   if (!me) return;
-  const SettingsTab& settings = SettingsTab::GetInstance();
+  const SettingsTab& settings = *SettingsTab::GetInstance();
   if (settings.IsGoldReviveEnabled() && world.MapTemplateType() != NoDeathWindowMapType && HoldsGold(*this)) {
     world.SendReviveInPlace();
   } else if (world.IsReturningToTrainSpot() ||
