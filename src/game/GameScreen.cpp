@@ -2,10 +2,13 @@
 
 #include <exception>
 
+#include "core/BackgroundThread.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/Party.h"
 #include "game/ShellGameState.h"
+#include "render/Graphics.h"
+#include "render/ImageTasks.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
 #include "ui/UiWindow.h"
@@ -89,6 +92,12 @@ void GameScreen::ResetForTests() {
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
   UiContainer::hideControls = false;
+}
+
+void GameScreen::PreloadLoadingScreenImage() {
+  if (Graphics::IsRenderingDisabled()) return;
+  auto task = std::make_shared<LoadingImageTask>(std::static_pointer_cast<GameScreen>(shared_from_this()));
+  Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
 }
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
