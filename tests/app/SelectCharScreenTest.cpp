@@ -56,6 +56,13 @@ class SelectCharScreenTest : public LoginFlowFixture {
     screen.OnPointerPressed(x, y);
     screen.OnPointerReleased(x, y);
   }
+  // A press at (x, y) dragged by (dx, dy) in two steps, then released there.
+  static void DragBy(SelectCharScreen& screen, int32_t x, int32_t y, int32_t dx, int32_t dy) {
+    screen.OnPointerPressed(x, y);
+    screen.OnPointerDragged(x + dx / 2, y + dy / 2);
+    screen.OnPointerDragged(x + dx, y + dy);
+    screen.OnPointerReleased(x + dx, y + dy);
+  }
   // The slot of every select request the server has had.
   std::vector<int> SelectedSlots() const {
     std::vector<int> slots;
@@ -112,12 +119,7 @@ TEST_F(SelectCharScreenTest, ADragAlongTheStripScrollsItAndSelectsNothing) {
   auto select = SelectWith({u"Mot", u"Hai", u"Ba", u"Bon", u"Nam"});
   ASSERT_NE(select, nullptr);
   const auto strip = select->ListView();
-  const int32_t y = strip->cy + SelectCharScreen::StripHeight - 2;
-  const int32_t x = strip->cx + strip->width - 2;
-  select->OnPointerPressed(x, y);
-  select->OnPointerDragged(x - 60, y);
-  select->OnPointerDragged(x - 130, y);
-  select->OnPointerReleased(x - 130, y);
+  DragBy(*select, strip->cx + strip->width - 2, strip->cy + SelectCharScreen::StripHeight - 2, -130, 0);
   EXPECT_GT(strip->scrollIndex, 0);
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_GT(strip->scrollOffset, 0);
@@ -158,11 +160,7 @@ TEST_F(SelectCharScreenTest, TheDescriptionBoxScrollsItsWrappedLinesUnderADrag) 
 
   ASSERT_TRUE(FrameUntil([&] { return select->IsPreviewShown(); }, 200));
   Frame();
-  const int32_t x = box->cx + 50, y = box->cy + box->height - 4;
-  select->OnPointerPressed(x, y);
-  select->OnPointerDragged(x, y - 20);
-  select->OnPointerDragged(x, y - 40);
-  select->OnPointerReleased(x, y - 40);
+  DragBy(*select, box->cx + 50, box->cy + box->height - 4, 0, -40);
   EXPECT_GT(box->scrollIndex, 0);
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_GT(box->scrollOffset, 0);
