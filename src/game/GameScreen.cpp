@@ -5,12 +5,16 @@
 #include "core/BackgroundThread.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "data/DataCenter.h"
 #include "data/Party.h"
+#include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
+#include "render/GameMapQueries.h"
 #include "render/Graphics.h"
 #include "render/ImageTasks.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
+#include "ui/TutorialPointer.h"
 #include "ui/UiWindow.h"
 #include "world/AnimEffect.h"
 #include "world/EntityComparators.h"
@@ -52,6 +56,17 @@ GameScreen::GameScreen()
   lastNoHpPotionWarning = now;
   lastNoMpPotionWarning = now;
   lastNoFoodWarning = now;
+  GameMapQueries::isCurrent = [] {
+    return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+  };
+  TutorialPointer::currentQuestStep = [] {
+    const auto game = GameScreen::GetInstance();
+    return TutorialPointer::QuestStep{game->taskId, game->idStep, game->idRequire};
+  };
+  GameMapQueries::isShowing = [] {
+    auto* screen = dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());
+    return screen != nullptr && screen->loadingBar == nullptr && !GameScreen::isWaitingForMap;
+  };
 }
 
 GameScreen::~GameScreen() {
@@ -64,6 +79,7 @@ std::shared_ptr<GameScreen> GameScreen::GetInstance() {
     slot = std::make_shared<GameScreen>();
     slot->Init();
     WorldState::Install(slot.get());
+    GameImageArrivals::Install();
   }
   return slot;
 }
@@ -96,7 +112,7 @@ void GameScreen::ResetForTests() {
 
 void GameScreen::PreloadLoadingScreenImage() {
   if (Graphics::IsRenderingDisabled()) return;
-  auto task = std::make_shared<LoadingImageTask>(std::static_pointer_cast<GameScreen>(shared_from_this()));
+  auto task = std::make_shared<LoadingImageTask>(loadingImageIndex);
   Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
 }
 

@@ -4,7 +4,6 @@
 #include <exception>
 #include <random>
 
-#include "app/AppListener.h"
 #include "audio/SoundManager.h"
 #include "core/ClientFlow.h"
 #include "core/Message.h"
@@ -13,6 +12,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataNameChar.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -193,7 +193,7 @@ void SelectCharScreen::SetCreateMode(bool createMode) {
   const auto& data = DataCenter::GetInstance();
   const int32_t width = data.widthScreen;
   const int32_t height = data.heightScreen;
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   if (!createButton) {
     createButton = AddButton(0, 0, Caption::createNew, this, CreateAction, 15);
     backButton = AddButton(0, 0, Caption::back, this, BackAction, 15);
@@ -626,7 +626,7 @@ void SelectCharScreen::PaintSelectMode(Graphics& g) {
 void SelectCharScreen::Paint(Graphics& g) {
   try {
     if (!RunFrameLogic()) return;
-    PreGameScreen::PaintCover(g, AppListener::selectCharBackground);
+    PreGameScreen::PaintCover(g, StartupState::GetInstance().selectCharBackground);
     PaintScenery(g);
     if (isCreateMode) {
       PaintCreateMode(g);
@@ -644,7 +644,7 @@ void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   if (isCreateMode) {
     if (listView) regions.push_back(listView->CreateRegion(DescriptionRegion, this));
     if (AreLooksSliding() || !lookButtonAnimator) return;
-    const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+    const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
     for (int32_t row = 0; row < 5; ++row) {
       const int32_t x = lookButtonAnimator->GetSlotX(row);
       const int32_t y = lookButtonAnimator->GetSlotY(row);
@@ -702,7 +702,7 @@ void SelectCharScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {
     }
   } else if (action == ExitRegion) {
     ShowMessageDialog(Caption::pleaseWaitMomentInGame);
-    AppListener::GetInstance().logoutCountdown = LogoutCountdownFrames;
+    StartupState::GetInstance().logoutCountdown = LogoutCountdownFrames;
     sound.PlayClickSound();
   }
 }
@@ -735,7 +735,7 @@ void SelectCharScreen::OnAction(int32_t actionId, std::any, UiComponent*) {
         SetCreateMode(false);
       } else {
         ShowMessageDialog(Caption::pleaseWaitMoment);
-        AppListener::GetInstance().logoutCountdown = LogoutCountdownFrames;
+        StartupState::GetInstance().logoutCountdown = LogoutCountdownFrames;
       }
       break;
     case EnterAction:
