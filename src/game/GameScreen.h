@@ -104,6 +104,9 @@ class GameScreen : public MainScreen, public WorldState {
   static inline std::function<bool()> isDesktopBuild;
 
   void IncrementLoadingImageIndex() { ++loadingImageIndex; }
+  // Loads the next loading-screen picture on the thread "Nuvero loading image"; nothing
+  // while rendering is off.
+  void PreloadLoadingScreenImage();
   void ResetLoadingImageIndex() { loadingImageIndex = 0; }
   // Sends the box's text on the selected chat channel and empties it.
   void SendChatMessage(TextBox& box);
