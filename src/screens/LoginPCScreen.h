@@ -92,6 +92,8 @@ class LoginPCScreen : public PreGameScreen {
   bool loginAttempted = false;
   bool baseImagesReloaded = false;
   std::vector<AccountRecords::Account> savedAccounts;
+  // The fold-out menu's buttons.
+  std::vector<std::shared_ptr<UiControl>> menuButtons;
   std::optional<RestartLoginInfo> reloginData;
   int32_t reloginAttempts = 0;
   int32_t reloginRetryDelay = 0;

@@ -516,7 +516,7 @@ void SelectCharScreen::PaintCreateMode(Graphics& g) {
     }
   }
   IconManager::DrawClientIcon(g, LookMarkerIcon, 0, LookMarkerX(), LookMarkerY(), AnchorTopLeft);
-  const int32_t boxX = data.widthScreen + DescriptionX;
+  const int32_t boxX = DescriptionBoxX();
   PaintFrame(g, boxX - 5, DescriptionY - 5, RevealWidth(), RevealHeight(), 61, 55, 56);
   if (!IsPreviewShown()) return;
   if (previewEntry) {
@@ -525,11 +525,11 @@ void SelectCharScreen::PaintCreateMode(Graphics& g) {
                                   AnchorCentre);
     PaintFigure(g, *previewEntry);
   }
-  const auto& names = DataCenter::isReviewMode ? Caption::censoredNinjaNames : Caption::selectCharNinjaNames;
   g.SetClip(boxX, DescriptionY, DescriptionWidth, DescriptionHeight);
-  if (static_cast<size_t>(selectedLook) < names.size()) {
-    GameFont::DrawString(GameFont::large, g, names[static_cast<size_t>(selectedLook)], boxX + 3,
-                         DescriptionY + DescriptionItemSize / 2, 0, LookNameColor, Black);
+  const std::u16string name = PreviewName();
+  if (!name.empty()) {
+    GameFont::DrawString(GameFont::large, g, name, boxX + 3, DescriptionY + DescriptionItemSize / 2, 0,
+                         LookNameColor, Black);
   }
   for (size_t i = 0; i < descriptionLines.size(); ++i) {
     GameFont::DrawString(
@@ -563,19 +563,50 @@ void SelectCharScreen::Paint(Graphics& g) {
   try {
     if (!RunFrameLogic()) return;
     PreGameScreen::PaintCover(g, AppListener::selectCharBackground);
-    sceneryLayers.Paint(g);
+    PaintScenery(g);
     if (isCreateMode) {
       PaintCreateMode(g);
     } else {
       PaintSelectMode(g);
     }
-    if (SizedEntity::isDownloadingFullImages) {
-      const auto& data = DataCenter::GetInstance();
-      GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
-                                data.heightScreen - 52, Graphics::AlignCenter, Yellow, 3, 0);
-    }
+    PaintLoadingNotice(g);
   } catch (const std::exception&) {
   }
+}
+
+void SelectCharScreen::PaintScenery(Graphics& g) {
+  sceneryLayers.Paint(g);
+}
+
+void SelectCharScreen::PaintCharacters(Graphics& g) {
+  if (isCreateMode) {
+    if (IsPreviewShown() && previewEntry) PaintFigure(g, *previewEntry);
+    return;
+  }
+  if (AreSlotsSliding()) return;
+  g.Translate(StripX(), StripY());
+  for (int32_t i = 0; i < VisiblePositions; ++i) {
+    if (auto entry = SlotEntry(i)) PaintFigure(g, *entry);
+  }
+  g.Translate(-StripX(), -StripY());
+}
+
+void SelectCharScreen::PaintLoadingNotice(Graphics& g) {
+  if (!SizedEntity::isDownloadingFullImages) return;
+  const auto& data = DataCenter::GetInstance();
+  GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
+                            data.heightScreen - 52, Graphics::AlignCenter, Yellow, 3, 0);
+}
+
+int32_t SelectCharScreen::DescriptionBoxX() const {
+  return DataCenter::GetInstance().widthScreen + DescriptionX;
+}
+
+std::u16string SelectCharScreen::PreviewName() const {
+  const auto& names = DataCenter::isReviewMode ? Caption::censoredNinjaNames : Caption::selectCharNinjaNames;
+  return selectedLook >= 0 && static_cast<size_t>(selectedLook) < names.size()
+             ? names[static_cast<size_t>(selectedLook)]
+             : std::u16string();
 }
 
 void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
