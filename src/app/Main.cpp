@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppClientFlow.h"
 #include "app/AppListener.h"
+#include "app/ClientDialogActions.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
@@ -25,9 +26,9 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
+#include "screens/GameDataLoadTask.h"
 #include "views/UguiLayout.h"
 #include "views/UguiViews.h"
 
@@ -58,7 +59,8 @@ bool IsControlCharacter(char16_t c) {
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
-  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get()) SoftKeyboardInput::SetActive(nullptr);
+  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get())
+    SoftKeyboardInput::SetActive(nullptr);
   if (instance == this) {
     instance = nullptr;
     Debugging::DebugBridgeRunner::SetHost(nullptr);
@@ -103,6 +105,7 @@ void Main::OnLoad() {
   ModalDialogs::ResetOnLoad();
   AudioService::ResetOnLoad();
   ClientFlow::Install(&AppClientFlow::GetInstance());
+  DialogActions::Install(&ClientDialogActions::GetInstance());
 }
 
 void Main::OnStart() {

@@ -8,11 +8,10 @@
 #include "core/DebugFeed.h"
 #include "core/Errors.h"
 #include "core/MainThread.h"
+#include "core/Message.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
-#include "game/GameScreen.h"
 #include "net/GameSocket.h"
-#include "core/Message.h"
 #include "net/MovementFrame.h"
 #include "platform/Log.h"
 
@@ -134,7 +133,7 @@ bool Session::WaitForPendingSends(std::chrono::milliseconds timeout) {
 void Session::Close() {
   Log::Info("[Nuvero-Session] Close: Đóng kết nối game session.");
   DataCenter& data = DataCenter::GetInstance();
-  if (dynamic_cast<GameScreen*>(data.currentScreen.get()) != nullptr && !data.isLoggingOut) {
+  if (!data.isLoggingOut && handler && handler->KeepsConnectionOpen()) {
     Log::Warning(
         "[Nuvero-Session] Close: Bỏ qua đóng kết nối vì đang trong GameScreen và không phải logout.");
     return;
@@ -318,7 +317,7 @@ void Session::DispatchCharMovePoint(const std::shared_ptr<Message>& movePoint, b
     int32_t charId = movePoint->ReadInt();
     int16_t x = movePoint->ReadShort();
     int16_t y = movePoint->ReadShort();
-    GameScreen::GetInstance()->AddCharMovePoint(charId, x, y, stopAtPoint);
+    if (handler) handler->OnCharMovePoint(charId, x, y, stopAtPoint);
   } catch (const std::exception& error) {
     Utils::Println(error);
   }

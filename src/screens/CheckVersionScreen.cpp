@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/AppListener.h"
-#include "core/BuildFlags.h"
-#include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
+#include "core/BuildFlags.h"
 #include "core/DecimalParser.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
@@ -14,11 +12,13 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/Session.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceRequest.h"
 #include "screens/ServerListLoadTask.h"
 #include "screens/StartupTasks.h"
@@ -52,7 +52,7 @@ int32_t PublishedVersion(const std::u16string& line) {
 
 void CheckVersionScreen::Init() {
   PreGameScreen::Init();
-  backgroundImage = AutoPlay::GetIconTool3();
+  backgroundImage = LoginBackground::Get();
   DataCenter::GetInstance().LoadGameDataAsync();
 }
 
@@ -236,12 +236,13 @@ void CheckVersionScreen::OnExit() {
 
 bool CheckVersionScreen::RunFrameLogic() {
   // A finished client pack reloads the shared background and releases the old picture.
-  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = AutoPlay::GetIconTool3();
+  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = LoginBackground::Get();
   return true;
 }
 
 bool CheckVersionScreen::HasLoadingBar() const {
-  return loadingBar && AppListener::loadingBarFill && AppListener::loadingBarFrame;
+  return loadingBar && StartupState::GetInstance().loadingBarFill &&
+         StartupState::GetInstance().loadingBarFrame;
 }
 
 bool CheckVersionScreen::ShowsDownloadSize() const {
@@ -261,7 +262,7 @@ void CheckVersionScreen::Paint(Graphics& g) {
   g.FillSolid(-1, 0, 0, data.widthScreen * data.zoomLevel(), data.heightScreen * data.zoomLevel());
   RunFrameLogic();
   PaintCover(g, backgroundImage);
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   const int32_t white = static_cast<int32_t>(0xFFFFFFFFu);
   if (BuildFlags::IsIOS()) {
     GameFont::DrawPlainString(g, VersionText(), data.widthScreen - inset - 8, 8, Graphics::AlignRight, white);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/AppListener.h"
 #include "core/BuildFlags.h"
 #include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
@@ -79,7 +79,7 @@ void UguiCheckVersionView::Sync(CheckVersionScreen& screen) {
     blankSize = size;
     UguiDraw::SetFill(blank, WhiteColor, 0, 0, size.first, size.second);
   }
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   if (screen.ShowsDownloadSize()) {
     downloadLabel->Show(screen.DownloadSizeText(), inset + EdgeMargin, EdgeMargin);
   } else {
@@ -93,8 +93,8 @@ void UguiCheckVersionView::Sync(CheckVersionScreen& screen) {
   const StartupLoadingBar& bar = *screen.loadingBar;
   const LoadingProgressBar& progress = *bar.progressBar;
   UguiDraw::MoveGroup(loadingBar, bar.cx, bar.cy - inset / 2);
-  const auto& fill = AppListener::loadingBarFill;
-  const auto& frame = AppListener::loadingBarFrame;
+  const auto& fill = StartupState::GetInstance().loadingBarFill;
+  const auto& frame = StartupState::GetInstance().loadingBarFrame;
   const int32_t barWidth = progress.width;
   const int32_t fillPixels = ProgressWidth(progress, barWidth - BarFillInset) * data.zoomLevel();
   const int32_t baseZoom = Graphics::WideViewBaseZoom();
@@ -131,8 +131,8 @@ void UguiCheckVersionView::PlaceBar(const std::shared_ptr<GameImage>& fill,
 
   UguiDraw::SetVisible(barTrack->Node(), fh != 0);
   UguiDraw::SetFill(barTrack, BarTrackColor, BarFillX, BarFillY, barWidth - BarFillInset, fh);
-  auto fillSource = [] { return AppListener::loadingBarFill; };
-  auto frameSource = [] { return AppListener::loadingBarFrame; };
+  auto fillSource = [] { return StartupState::GetInstance().loadingBarFill; };
+  auto frameSource = [] { return StartupState::GetInstance().loadingBarFrame; };
   UguiDraw::SetResourceImageRegion(barFill, fillSource, 0, 0, fw, fh, 0, BarFillX, BarFillY, fillPixels,
                                    fillHeight, UguiDraw::AnchorTopLeft);
   // The middle repeats the frame's last pixel column.

@@ -1,9 +1,9 @@
 #include "views/UguiLoginView.h"
 
-#include "app/AppListener.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "views/UguiDraw.h"
@@ -58,11 +58,11 @@ void UguiLoginView::Refresh() {
   }
   accountLabel->Show(ListText(Caption::accountInputLabels, 0), fx, y0 + FormRowHeight);
   passwordLabel->Show(ListText(Caption::passwordInputLabels, 0), fx, y0 + 2 * FormRowHeight);
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   brandLabel->Show(BrandText, inset + EdgeMargin, EdgeMargin);
   versionLabel->Show(Caption::versionPrefix + Utils::FormatVersion(DataCenter::GetInstance().VER2),
                      screen->width - inset - EdgeMargin, EdgeMargin);
-  menuLabels->Refresh(screen->menuState, screen->menuButtons);
+  menuLabels->Refresh(screen->MenuState(), screen->MenuButtons());
 }
 
 void UguiLoginView::PaintIslands() {
@@ -70,8 +70,7 @@ void UguiLoginView::PaintIslands() {
   if (screen == nullptr || !screen->RunFrameLogic()) return;
   screen->PaintScenery(scenery->Begin());
   scenery->End();
-  // The login screen paints no loading notice of its own yet: the island stays empty.
-  notice->Begin();
+  LoginPCScreen::PaintFullImageNotice(notice->Begin());
   notice->End();
 }
 

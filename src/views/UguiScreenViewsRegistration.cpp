@@ -3,6 +3,7 @@
 #include "views/UguiCheckVersionView.h"
 #include "views/UguiLoginView.h"
 #include "views/UguiRestartView.h"
+#include "views/UguiSdkLoginView.h"
 #include "views/UguiSelectCharView.h"
 #include "views/UguiStoryView.h"
 #include "views/UguiViewRegistry.h"
@@ -29,6 +30,7 @@ void UguiScreenViewsRegistration::RegisterLogin() {
 void UguiScreenViewsRegistration::Register() {
   RegisterScreen<CheckVersionScreen, UguiCheckVersionView>();
   RegisterScreen<SelectCharScreen, UguiSelectCharView>();
+  RegisterScreen<SdkLoginScreen, UguiSdkLoginView>();
   RegisterScreen<StoryScreen, UguiStoryView>();
   RegisterScreen<RestartScreen, UguiRestartView>();
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AppListener.h"
 #include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "screens/ScreenAnimation.h"
@@ -76,7 +76,7 @@ void UguiSelectCharView::SlotDecoration::Hide() {
 void UguiSelectCharView::BuildView() {
   Node* backdrop = Layer("backdrop");
   UguiDraw::WholeImage(
-      backdrop, "background", [] { return AppListener::selectCharBackground; }, 0,
+      backdrop, "background", [] { return StartupState::GetInstance().selectCharBackground; }, 0,
       &UguiScreenGeometry::ScreenCenter, &UguiScreenGeometry::CoverSize, UguiDraw::AnchorCenter);
   scenery = Island("scenery");
 

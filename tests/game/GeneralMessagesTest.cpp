@@ -57,6 +57,8 @@ class GeneralMessagesTest : public ::testing::Test, public SessionFixture {
     DataCenter::GetInstance().ipServer = "127.0.0.1";
     DataCenter::GetInstance().portServer = server.Port();
     GameService::Login(u"", u"", 81, 131, false);
+    // The client's "connected" can come before the server has taken the connection in.
+    ASSERT_TRUE(server.WaitForFrames(3));
     ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
     ASSERT_TRUE(server.Send(frame));
     ASSERT_TRUE(server.Send(Plain(-28, {})));

@@ -9,9 +9,9 @@
 #include "core/TestMainThread.h"
 #include "support/TempDataFolder.h"
 
+#include "core/Message.h"
 #include "data/DataCenter.h"
 #include "net/IMessageHandler.h"
-#include "core/Message.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
 
@@ -27,6 +27,19 @@ class RecordingHandler : public IMessageHandler {
     calls.push_back(std::to_string(msg->cmd));
     if (onMessage) onMessage(*msg);
   }
+  // The game-side calls go to `forward` when one is set.
+  void OnCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint) override {
+    if (forward) forward->OnCharMovePoint(charId, x, y, stopAtPoint);
+  }
+  bool KeepsConnectionOpen() const override {
+    return keepOpen || (forward && forward->KeepsConnectionOpen());
+  }
+  void OnResourceStepDone() override {
+    if (forward) forward->OnResourceStepDone();
+  }
+  void OnMapResourcesReady(int16_t lastArrivedMapId) override {
+    if (forward) forward->OnMapResourcesReady(lastArrivedMapId);
+  }
   int Count(const std::string& what) const {
     int n = 0;
     for (const auto& call : calls) n += call == what;
@@ -34,6 +47,9 @@ class RecordingHandler : public IMessageHandler {
   }
   std::vector<std::string> calls;
   std::function<void(Message&)> onMessage;
+  // What the handler answers a close that is not a log-out.
+  bool keepOpen = false;
+  std::shared_ptr<IMessageHandler> forward;
 };
 
 // A fresh session and game-data store with a recording handler.

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppListener.h"
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
+#include "data/StartupState.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -174,8 +174,8 @@ TEST_F(ScreenViewScreenshotTest, TheVersionCheckScreen) {
   auto check = std::dynamic_pointer_cast<Game::CheckVersionScreen>(data.currentScreen);
   ASSERT_NE(check, nullptr);
   check->backgroundImage = Bands(160, 90, 0x406080, 0x80A0C0);
-  Game::AppListener::loadingBarFill = Bands(40, 24, 0x20C040, 0x109030);
-  Game::AppListener::loadingBarFrame = Bands(24, 104, 0x806040, 0xA08060);
+  Game::StartupState::GetInstance().loadingBarFill = Bands(40, 24, 0x20C040, 0x109030);
+  Game::StartupState::GetInstance().loadingBarFrame = Bands(24, 104, 0x806040, 0xA08060);
   check->loadingBar = std::make_shared<Game::StartupLoadingBar>(check.get());
   check->loadingBar->progressBar->maxProgress = 100;
   check->loadingBar->progressBar->progress = 40;
@@ -185,7 +185,7 @@ TEST_F(ScreenViewScreenshotTest, TheVersionCheckScreen) {
 
 TEST_F(ScreenViewScreenshotTest, TheLoginScreen) {
   auto& data = Game::DataCenter::GetInstance();
-  Game::AppListener::loginBackground = Bands(160, 90, 0x604020, 0xA08040);
+  Game::StartupState::GetInstance().loginBackground = Bands(160, 90, 0x604020, 0xA08040);
   auto login = Game::LoginPCScreen::CreateScreen();
   data.SetScreen(login);
   Frames(3);
@@ -195,7 +195,7 @@ TEST_F(ScreenViewScreenshotTest, TheLoginScreen) {
 
 TEST_F(ScreenViewScreenshotTest, TheCharacterSelectionScreen) {
   auto& data = Game::DataCenter::GetInstance();
-  Game::AppListener::selectCharBackground = Bands(160, 90, 0x204060, 0x406080);
+  Game::StartupState::GetInstance().selectCharBackground = Bands(160, 90, 0x204060, 0x406080);
   Game::SelectCharScreen::ResetForTests();
   auto select = std::make_shared<Game::SelectCharScreen>();
   select->Init();

@@ -1,7 +1,7 @@
 // The retained views of the pre-game screens and of character selection: what
 // each shows of its screen's state, and where.
-#include "app/AppListener.h"
 #include "data/Caption.h"
+#include "data/StartupState.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "screens/CheckVersionScreen.h"
@@ -29,9 +29,9 @@ using Localization::Caption;
 class UguiScreenViewsTest : public ViewTest {
  protected:
   void TearDown() override {
-    AppListener::loadingBarFill.reset();
-    AppListener::loadingBarFrame.reset();
-    AppListener::GetInstance().safeAreaInsetX = 0;
+    StartupState::GetInstance().loadingBarFill.reset();
+    StartupState::GetInstance().loadingBarFrame.reset();
+    StartupState::GetInstance().safeAreaInsetX = 0;
     DataCenter::isReviewMode = false;
     SelectCharScreen::ResetForTests();
     views.clear();
@@ -46,8 +46,8 @@ class UguiScreenViewsTest : public ViewTest {
     return *view;
   }
   std::shared_ptr<CheckVersionScreen> CheckVersionWithBar() {
-    AppListener::loadingBarFill = Image(40, 24);
-    AppListener::loadingBarFrame = Image(24, 104);
+    StartupState::GetInstance().loadingBarFill = Image(40, 24);
+    StartupState::GetInstance().loadingBarFrame = Image(24, 104);
     auto check = std::make_shared<CheckVersionScreen>();
     check->loadingBar = std::make_shared<StartupLoadingBar>(check.get());
     return check;
@@ -90,7 +90,7 @@ TEST_F(UguiScreenViewsTest, ALoadingBarWithoutMaximumShowsNoPercentAndAnEmptyFil
 }
 
 TEST_F(UguiScreenViewsTest, TheSafeAreaInsetMovesTheHeaderInAndTheBarUp) {
-  AppListener::GetInstance().safeAreaInsetX = 40;
+  StartupState::GetInstance().safeAreaInsetX = 40;
   auto check = CheckVersionWithBar();
   auto& view = Bind<UguiCheckVersionView>(*check);
   ASSERT_TRUE(view.DownloadLabel()->IsShown());
@@ -105,13 +105,13 @@ TEST_F(UguiScreenViewsTest, TheSafeAreaInsetMovesTheHeaderInAndTheBarUp) {
 
 TEST_F(UguiScreenViewsTest, WithoutBarImagesTheLoadingBarIsHidden) {
   auto check = CheckVersionWithBar();
-  AppListener::loadingBarFrame.reset();
+  StartupState::GetInstance().loadingBarFrame.reset();
   auto& view = Bind<UguiCheckVersionView>(*check);
   EXPECT_FALSE(view.LoadingBarGroup()->ActiveSelf());
 }
 
 TEST_F(UguiScreenViewsTest, TheServerLabelGoesWhileTheServerPickerIsHidden) {
-  const bool desktop = AppListener::desktopModeEnabled;
+  const bool desktop = StartupState::GetInstance().desktopModeEnabled;
   Graphics::CreateFont();
   GameFont::InitRenderers();
   auto login = std::make_shared<LoginPCScreen>();
@@ -123,13 +123,13 @@ TEST_F(UguiScreenViewsTest, TheServerLabelGoesWhileTheServerPickerIsHidden) {
   EXPECT_EQ(view.AccountLabel()->Y(), view.ServerLabel()->Y() + 25);
   EXPECT_EQ(view.PasswordLabel()->Y(), view.ServerLabel()->Y() + 50);
   DataCenter::isReviewMode = true;
-  AppListener::desktopModeEnabled = false;
+  StartupState::GetInstance().desktopModeEnabled = false;
   view.Tick();
   EXPECT_FALSE(view.ServerLabel()->IsShown());
   EXPECT_TRUE(view.AccountLabel()->IsShown());
   EXPECT_TRUE(view.PasswordLabel()->IsShown());
   EXPECT_EQ(view.AccountLabel()->X(), fx);
-  AppListener::desktopModeEnabled = desktop;
+  StartupState::GetInstance().desktopModeEnabled = desktop;
   views.clear();
   login.reset();
   LoginPCScreen::ResetForTests();
