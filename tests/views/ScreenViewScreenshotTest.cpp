@@ -128,15 +128,13 @@ class ScreenViewScreenshotTest : public ClientTestOn {
     return {static_cast<int32_t>(x * sx) - 1, static_cast<int32_t>(y * sy) - 1,
             static_cast<int32_t>(w * sx) + 3, static_cast<int32_t>(h * sy) + 3, why};
   }
-  // Painted over every screen by the client after the screen, scrolling: it
-  // moves between the two shots.
-  static Allowed ScrollingCornerText() {
-    return {240, 163, 80, 17, "scrolling text of the bottom-right corner"};
-  }
+  // The canvas's marquee, painted over every screen along the bottom and
+  // scrolling in from the right: it moves between the two shots.
+  static Allowed Marquee() { return {240, 163, 80, 17, "the canvas marquee"}; }
   // The test has no pictures for most button styles: the legacy painter shows
   // a placeholder box for them, the button widget nothing.
   std::vector<Allowed> ButtonFaces(const Game::UiContainer& screen) const {
-    std::vector<Allowed> allowed{ScrollingCornerText()};
+    std::vector<Allowed> allowed{Marquee()};
     for (const auto& control : screen.controls) {
       if (dynamic_cast<const Game::Button*>(control.get()) == nullptr || control->isHidden) continue;
       allowed.push_back(
@@ -180,7 +178,7 @@ TEST_F(ScreenViewScreenshotTest, TheVersionCheckScreen) {
   check->loadingBar->progressBar->maxProgress = 100;
   check->loadingBar->progressBar->progress = 40;
   Frames(3);
-  ExpectViewMatchesOwnPainting("check_version", *check, {ScrollingCornerText()});
+  ExpectViewMatchesOwnPainting("check_version", *check, {Marquee()});
 }
 
 TEST_F(ScreenViewScreenshotTest, TheLoginScreen) {
@@ -218,7 +216,7 @@ TEST_F(ScreenViewScreenshotTest, TheStoryScreen) {
   story->backgroundImage = Bands(160, 90, 0x402060, 0x8040A0);
   data.SetScreen(story);
   Frames(3);
-  ExpectViewMatchesOwnPainting("story", *story, {ScrollingCornerText()});
+  ExpectViewMatchesOwnPainting("story", *story, {Marquee()});
 }
 
 }  // namespace

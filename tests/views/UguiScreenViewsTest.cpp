@@ -6,6 +6,7 @@
 #include "render/Graphics.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/LoginPCScreen.h"
+#include "screens/SdkLoginScreen.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
 #include "ui/Button.h"
@@ -16,6 +17,7 @@
 #include "views/UguiIcon.h"
 #include "views/UguiLoginView.h"
 #include "views/UguiMenuLabels.h"
+#include "views/UguiSdkLoginView.h"
 #include "views/UguiSelectCharView.h"
 #include "views/UguiStoryView.h"
 #include "views/ViewTestSupport.h"
@@ -133,6 +135,29 @@ TEST_F(UguiScreenViewsTest, TheServerLabelGoesWhileTheServerPickerIsHidden) {
   views.clear();
   login.reset();
   LoginPCScreen::ResetForTests();
+  GameFont::ResetForTests();
+  Graphics::ResetFontsForTests();
+}
+
+TEST_F(UguiScreenViewsTest, TheTokenLoginShowsItsLogoAboveTheFormAndTheServerCaption) {
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  auto sdk = std::make_shared<SdkLoginScreen>();
+  sdk->Init();
+  auto& view = Bind<UguiSdkLoginView>(*sdk);
+  EXPECT_EQ(view.Logo()->IsShown(), sdk->ShowsLogo());
+  if (sdk->ShowsLogo()) {
+    EXPECT_EQ(view.Logo()->X(), sdk->CenterX());
+    EXPECT_EQ(view.Logo()->Y(), sdk->FormY() - 25);
+    EXPECT_EQ(view.Logo()->IconId(), 37);
+  }
+  ASSERT_TRUE(view.ServerCaption()->IsShown());
+  EXPECT_EQ(view.ServerCaption()->Text(), sdk->ServerCaption());
+  EXPECT_EQ(view.ServerCaption()->X(), sdk->CenterX());
+  EXPECT_EQ(view.ServerCaption()->Y(), sdk->ServerCaptionY());
+  views.clear();
+  sdk.reset();
+  SdkLoginScreen::instance = nullptr;
   GameFont::ResetForTests();
   Graphics::ResetFontsForTests();
 }
