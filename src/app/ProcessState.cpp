@@ -14,11 +14,14 @@
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/Session.h"
+#include "net/WebGLNetworkRunner.h"
+#include "platform/ByteSockets.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
@@ -81,6 +84,9 @@ void ProcessState::Reset() {
   Npc::ResetForTests();
   SettingsTab::ResetForTests();
   GeneralMessages::ResetForTests();
+  WebGLNetworkRunner::ResetForTests();
+  Engine::Platform::WebGLBridge::ResetForTests();
+  Engine::Platform::ByteSockets::SetCurrent(nullptr);
   Session::ResetForTests();
   DataCenter::ResetForTests();
   GameSettings::ResetForTests();

@@ -10,9 +10,11 @@
 #include "core/MainThread.h"
 #include "core/Message.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/DataCenter.h"
 #include "net/GameSocket.h"
 #include "net/MovementFrame.h"
+#include "net/WebGLNetworkRunner.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {
@@ -71,6 +73,11 @@ void Session::Connect(const std::string& host, int port) {
   DataCenter::connectAttempts++;
 
   auto self = shared_from_this();
+  if (Engine::Platform::WebGLBridge::IsWebGLRuntime) {
+    // The browser path: one routine on the main thread in place of the connection's threads.
+    WebGLNetworkRunner::EnsureCreated().StartSessionConnection(self, fresh);
+    return;
+  }
   auto watchdog = std::make_shared<ConnectTimeoutTask>(self, fresh);
   Engine::Platform::BackgroundThread::Start([watchdog] { watchdog->Run(); }, "Nuvero connect timeout");
   auto connect = std::make_shared<ClientTypeSendTask>(self, fresh);

@@ -18,6 +18,8 @@
 #include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
 
+#include "core/WebGLBridge.h"
+
 namespace Nuvero::Game {
 
 using Engine::Platform::BackgroundThread;
@@ -94,6 +96,8 @@ void ImageDownloadTask::Run() {
 }
 
 void SizedEntity::StartLoaderThreads() {
+  // The browser path has no threads: the runner drains both queues frame by frame.
+  if (Engine::Platform::WebGLBridge::IsWebGLRuntime) return;
   // The loader threads post to the main-thread queue: they are stopped before
   // it goes away at exit (it exists first, so it is destroyed after this guard).
   MainThread::PendingCount();

@@ -9,11 +9,13 @@
 #include "core/Errors.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/StartupState.h"
 #include "net/Session.h"
+#include "net/WebGLNetworkRunner.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -30,6 +32,7 @@ namespace Nuvero::Game {
 
 using Engine::Platform::BackgroundThread;
 using Engine::Platform::Log;
+using Engine::Platform::WebGLBridge;
 using Localization::Caption;
 
 namespace {
@@ -86,6 +89,10 @@ void CheckVersionScreen::Update() {
   if (checkPending && DataCenter::IsDataReady()) {
     checkPending = false;
     auto self = std::static_pointer_cast<CheckVersionScreen>(shared_from_this());
+    if (WebGLBridge::IsWebGLRuntime) {
+      WebGLNetworkRunner::EnsureCreated().StartVersionCheck(self, PlatformCheckUrl());
+      return;
+    }
     VersionCheckTask task(self, PlatformCheckUrl());
     BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero version check");
   }
@@ -106,7 +113,11 @@ void CheckVersionScreen::ApplyVersionCheck(CheckVersionScreen& screen, const std
     data.checkPcUrl = data.dataUrl + "checkpc.txt";
     data.checkAndroidUrl = data.dataUrl + "checkandroid.txt";
     data.checkIosUrl = data.dataUrl + "checkios.txt";
-    BackgroundThread::Start([] { ServerListLoadTask().Run(); }, "Nuvero server list load");
+    if (WebGLBridge::IsWebGLRuntime) {
+      WebGLNetworkRunner::EnsureCreated().StartServerListLoad();
+    } else {
+      BackgroundThread::Start([] { ServerListLoadTask().Run(); }, "Nuvero server list load");
+    }
     if (DataCenter::isReviewMode) Utils::timeOut = 120000;
 
     screen.ReadPackLines(lines, published);
@@ -183,6 +194,15 @@ void CheckVersionScreen::StartPendingDownloads() {
   auto self = std::static_pointer_cast<CheckVersionScreen>(shared_from_this());
   for (const auto& request : downloads) {
     if (request->isDone) continue;
+    if (WebGLBridge::IsWebGLRuntime) {
+      auto& runner = WebGLNetworkRunner::EnsureCreated();
+      if (request->IsArrDataGame()) {
+        runner.StartGameDataDownload(self, request);
+      } else {
+        runner.StartResourceDownload(self, request);
+      }
+      continue;
+    }
     if (request->IsArrDataGame()) {
       GameDataDownloadTask task(self, request);
       BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero game data download");
