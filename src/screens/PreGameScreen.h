@@ -39,10 +39,11 @@ class PreGameScreen : public MainScreen {
 
   SceneryLayers sceneryLayers;
 
- protected:
-  void PaintBackdrop(Graphics& g);
   // The drifting scenery layers; the version-check screen shows none.
   virtual void PaintScenery(Graphics& g);
+
+ protected:
+  void PaintBackdrop(Graphics& g);
 };
 
 }  // namespace Nuvero::Game

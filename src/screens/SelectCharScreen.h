@@ -130,6 +130,14 @@ class SelectCharScreen : public MainScreen {
   const std::vector<std::u16string>& DescriptionLines() const { return descriptionLines; }
   // Puts the character at the place; the first time its flash plays.
   static void PlaceCharacter(CharSlot& entry, int32_t x, int32_t y);
+  // The box of the chosen look's description (create mode): its corner, the
+  // height of a text row and the name of the chosen look.
+  int32_t DescriptionBoxX() const;
+  static constexpr int32_t DescriptionY = 9;
+  static constexpr int32_t DescriptionWidth = 110;
+  static constexpr int32_t DescriptionHeight = 84;
+  static constexpr int32_t DescriptionItemSize = 14;
+  std::u16string PreviewName() const;
 
   // The per-painted-frame logic; false: the frame is not painted (the log-out ended).
   bool RunFrameLogic();
@@ -138,6 +146,12 @@ class SelectCharScreen : public MainScreen {
   // turn the carousel of two characters or more.
   void UpdateKey() override;
   void Paint(Graphics& g) override;
+  // Parts of the painting that the retained view replays: the drifting
+  // scenery, the figures (the slots' in select mode, the preview in create
+  // mode) and the notice of the full image download.
+  void PaintScenery(Graphics& g);
+  void PaintCharacters(Graphics& g);
+  void PaintLoadingNotice(Graphics& g);
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
   void OnAction(int32_t actionId, std::any data, UiComponent* sender) override;
@@ -181,10 +195,6 @@ class SelectCharScreen : public MainScreen {
 
  private:
   static constexpr int32_t DescriptionX = -119;
-  static constexpr int32_t DescriptionY = 9;
-  static constexpr int32_t DescriptionWidth = 110;
-  static constexpr int32_t DescriptionHeight = 84;
-  static constexpr int32_t DescriptionItemSize = 14;
 
   void TickAutoSelect();
   void UpdateVisibility();

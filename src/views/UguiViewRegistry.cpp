@@ -31,8 +31,6 @@ void UguiViewRegistry::ResetForTests() {
 }
 
 // No view of these windows exists yet: they paint themselves.
-void UguiScreenViewsRegistration::RegisterLogin() {}
-void UguiScreenViewsRegistration::Register() {}
 void UguiDialogViewsRegistration::Register() {}
 void UguiPopupViewsRegistration::Register() {}
 void UguiAccountViewsRegistration::Register() {}

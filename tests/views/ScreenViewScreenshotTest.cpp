@@ -1,0 +1,223 @@
+// The whole client on a small headless screen: the version-check, login,
+// character selection and story screens shown through their retained views,
+// each against a committed picture and against the same screen painted by its
+// own code.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/ClientFixture.h"
+#include "core/GamePaths.h"
+#include "data/StartupState.h"
+#include "platform/PlatformTexture.h"
+#include "render/GameFont.h"
+#include "render/GameImage.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "screens/CheckVersionScreen.h"
+#include "screens/LoginPCScreen.h"
+#include "screens/SelectCharScreen.h"
+#include "screens/StoryScreen.h"
+#include "support/Fixtures.h"
+#include "ui/Button.h"
+#include "ui/LoadingProgressBar.h"
+#include "ui/SlideInAnimator.h"
+#include "ui/StartupLoadingBar.h"
+#include "views/UguiViews.h"
+#include "world/Character.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+// A picture of w x h: diagonal bands of two colours, so that any shift, cut or
+// stretch shows.
+std::shared_ptr<Game::GameImage> Bands(int w, int h, uint32_t a, uint32_t b) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+      const uint32_t c = ((x + y) / 16) % 2 == 0 ? a : b;
+      p[0] = static_cast<uint8_t>(c >> 16);
+      p[1] = static_cast<uint8_t>(c >> 8);
+      p[2] = static_cast<uint8_t>(c);
+      p[3] = 0xFF;
+    }
+  }
+  return Game::GameImage::CreateImage(
+      std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
+}
+
+// A rectangle of the shot (screen pixels) where the two paintings differ on purpose.
+struct Allowed {
+  int32_t x, y, w, h;
+  const char* why;
+};
+
+class ScreenViewScreenshotTest : public ClientTestOn {
+ protected:
+  ScreenViewScreenshotTest() : ClientTestOn(320, 180) {}
+  void SetUp() override {
+    ClientTestOn::SetUp();
+    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    host.Start(*root);
+    // The start-up image loads end before the test puts its own pictures in place.
+    Frames(3);
+    Game::Graphics::CreateFont();
+    Game::GameFont::InitRenderers();
+    auto& icons = Game::IconManager::clientIcons;
+    for (int32_t id : {16, 29, 57, 642, 97, 61, 55, 56, 59, 68, 69, 70, 71, 72, 87, 88, 89, 90})
+      icons[id] = Bands(48, 40, 0x305080 + static_cast<uint32_t>(id) * 0x010203, 0xC0A040);
+  }
+  void TearDown() override {
+    Game::UguiViews::SetEnabled(true);
+    Game::IconManager::ResetForTests();
+    Game::SelectCharScreen::ResetForTests();
+    ClientTestOn::TearDown();
+    Game::GameFont::ResetForTests();
+    Game::Graphics::ResetFontsForTests();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) host.AdvanceFrame(0);
+  }
+  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
+    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+    EXPECT_TRUE(host.SaveScreenshot(path));
+    return Tests::PixelsOfPng(path, w, h);
+  }
+  // Channels further apart than 8 outside the allowed rectangles.
+  // The box of the differing pixels (screen pixels) is reported.
+  static size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
+                                   const std::vector<Allowed>& allowed) {
+    int left = w, top = h, right = -1, bottom = -1;
+    size_t off = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        bool skip = false;
+        for (const Allowed& r : allowed) {
+          skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+        }
+        if (skip) continue;
+        for (int k = 0; k < 4; ++k) {
+          const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
+          if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) {
+            ++off;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+          }
+        }
+      }
+    }
+    if (off != 0) {
+      ADD_FAILURE() << "differences from (" << left << ", " << top << ") to (" << right << ", " << bottom
+                    << ") of " << w << " x " << h;
+    }
+    return off;
+  }
+  // A legacy rectangle in shot pixels, grown by one pixel all round.
+  Allowed ShotRect(int32_t x, int32_t y, int32_t w, int32_t h, const char* why) const {
+    const auto& data = Game::DataCenter::GetInstance();
+    const double sx = 320.0 / data.widthScreen;
+    const double sy = 180.0 / data.heightScreen;
+    return {static_cast<int32_t>(x * sx) - 1, static_cast<int32_t>(y * sy) - 1,
+            static_cast<int32_t>(w * sx) + 3, static_cast<int32_t>(h * sy) + 3, why};
+  }
+  // The canvas's marquee, painted over every screen along the bottom and
+  // scrolling in from the right: it moves between the two shots.
+  static Allowed Marquee() { return {240, 163, 80, 17, "the canvas marquee"}; }
+  // The test has no pictures for most button styles: the legacy painter shows
+  // a placeholder box for them, the button widget nothing.
+  std::vector<Allowed> ButtonFaces(const Game::UiContainer& screen) const {
+    std::vector<Allowed> allowed{Marquee()};
+    for (const auto& control : screen.controls) {
+      if (dynamic_cast<const Game::Button*>(control.get()) == nullptr || control->isHidden) continue;
+      allowed.push_back(
+          ShotRect(control->cx, control->cy, control->width, control->height, "button placeholder"));
+    }
+    return allowed;
+  }
+  // The screen through its view against "screen_<name>.png", then painted by
+  // itself with the view layer off.
+  void ExpectViewMatchesOwnPainting(const std::string& name, const Game::UiContainer& shown,
+                                    const std::vector<Allowed>& allowed) {
+    ASSERT_NE(Game::UguiViews::BoundViewOf(&shown), nullptr);
+    int w = 0, h = 0;
+    const auto viewed = Shot("screen_" + name + ".png", w, h);
+    ASSERT_FALSE(viewed.empty());
+    const auto fixture = Tests::CompareWithFixture("screen_" + name + ".png", w, h, viewed, 8);
+    ASSERT_TRUE(fixture.loaded);
+    EXPECT_EQ(fixture.channelsOff, 0u);
+    Game::UguiViews::SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(Game::UguiViews::BoundViewOf(&shown), nullptr);
+    int lw = 0, lh = 0;
+    const auto legacy = Shot("screen_" + name + "_legacy.png", lw, lh);
+    ASSERT_EQ(legacy.size(), viewed.size());
+    if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
+      // Kept beside the fixtures while they are looked at; never committed.
+      Tests::CompareWithFixture("screen_" + name + "_legacy.png", lw, lh, legacy, 8);
+    }
+    EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
+  }
+};
+
+TEST_F(ScreenViewScreenshotTest, TheVersionCheckScreen) {
+  auto& data = Game::DataCenter::GetInstance();
+  auto check = std::dynamic_pointer_cast<Game::CheckVersionScreen>(data.currentScreen);
+  ASSERT_NE(check, nullptr);
+  check->backgroundImage = Bands(160, 90, 0x406080, 0x80A0C0);
+  Game::StartupState::GetInstance().loadingBarFill = Bands(40, 24, 0x20C040, 0x109030);
+  Game::StartupState::GetInstance().loadingBarFrame = Bands(24, 104, 0x806040, 0xA08060);
+  check->loadingBar = std::make_shared<Game::StartupLoadingBar>(check.get());
+  check->loadingBar->progressBar->maxProgress = 100;
+  check->loadingBar->progressBar->progress = 40;
+  Frames(3);
+  ExpectViewMatchesOwnPainting("check_version", *check, {Marquee()});
+}
+
+TEST_F(ScreenViewScreenshotTest, TheLoginScreen) {
+  auto& data = Game::DataCenter::GetInstance();
+  Game::StartupState::GetInstance().loginBackground = Bands(160, 90, 0x604020, 0xA08040);
+  auto login = Game::LoginPCScreen::CreateScreen();
+  data.SetScreen(login);
+  Frames(3);
+  ExpectViewMatchesOwnPainting("login", *login, ButtonFaces(*login));
+  Game::LoginPCScreen::ResetForTests();
+}
+
+TEST_F(ScreenViewScreenshotTest, TheCharacterSelectionScreen) {
+  auto& data = Game::DataCenter::GetInstance();
+  Game::StartupState::GetInstance().selectCharBackground = Bands(160, 90, 0x204060, 0x406080);
+  Game::SelectCharScreen::ResetForTests();
+  auto select = std::make_shared<Game::SelectCharScreen>();
+  select->Init();
+  auto entry = std::make_shared<Game::CharSlot>(select.get());
+  entry->character = std::make_shared<Game::Character>();
+  entry->character->name = u"Kiếm Khách";
+  select->charEntries = {entry};
+  data.SetScreen(select);
+  // The slots slide in, then the character steps onto the middle pedestal.
+  for (int i = 0; i < 300 && select->AreSlotsSliding(); ++i) host.AdvanceFrame(Main::TickSeconds);
+  ASSERT_FALSE(select->AreSlotsSliding());
+  Frames(3);
+  ExpectViewMatchesOwnPainting("select_char", *select, ButtonFaces(*select));
+}
+
+TEST_F(ScreenViewScreenshotTest, TheStoryScreen) {
+  auto& data = Game::DataCenter::GetInstance();
+  auto story = std::make_shared<Game::StoryScreen>(1, u"Truyện", u"Ngày xưa");
+  story->Init();
+  story->backgroundImage = Bands(160, 90, 0x402060, 0x8040A0);
+  data.SetScreen(story);
+  Frames(3);
+  ExpectViewMatchesOwnPainting("story", *story, {Marquee()});
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
