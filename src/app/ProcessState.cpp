@@ -31,6 +31,7 @@
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
 #include "screens/CheckVersionScreen.h"
+#include "screens/SettingsTab.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLayout.h"
@@ -38,6 +39,9 @@
 #include "views/UguiPendingElements.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "world/Mob.h"
+#include "world/Npc.h"
+#include "world/PositionSender.h"
 
 namespace Nuvero::Game {
 
@@ -63,6 +67,10 @@ void ProcessState::Reset() {
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
+  PositionSender::ResetForTests();
+  Mob::loggedMissingMobTemplates.clear();
+  Npc::ResetForTests();
+  SettingsTab::ResetForTests();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();

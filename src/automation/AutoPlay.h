@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ class AutoPlay {
  public:
   // Steps the cycle once, creating it on first use.
   static void Update() {}
+  // Whether automation option i is on (the settings' auto-play block).
+  static bool IsAuto(int32_t option);
 
   // The login background, loaded from the packaged "login_background.png" when
   // it is missing or has lost its content.

@@ -7,11 +7,17 @@
 namespace Nuvero::Game {
 
 class Item;
+class Message;
 
 // One letter of the mailbox, as the server last sent it. The id is a short on
 // the wire and in every mail request.
 class Thu {
  public:
+  // One mail of a mail list: short id, bool read, sender, title, content, int
+  // gold, locked gold, silver, locked silver, long exp, int expiry, then an item
+  // record whose id below 0 means none.
+  void Read(Message& msg);
+
   int32_t id = 0;
   std::u16string sender;
   std::u16string title;

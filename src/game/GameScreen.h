@@ -31,6 +31,7 @@ class Effect;
 class Entity;
 class Friend;
 class GameImage;
+class Graphics;
 class HudPanel;
 class Item;
 class ItemMap;
@@ -87,7 +88,7 @@ class GameScreen : public MainScreen, public WorldState {
   // queued points go to its path at once.
   void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
   // Appends to this frame's draw list (extra drawables added during the tick).
-  void AddToDrawList(std::shared_ptr<Entity> entity);
+  void AddToDrawList(std::shared_ptr<Entity> entity) override;
 
   // Closes every window from the top down (screens stay); an error is logged and ends the walk.
   void ForceCloseAllWindows();
@@ -122,7 +123,6 @@ class GameScreen : public MainScreen, public WorldState {
   // The current map's template; throws for an id outside the table.
   std::shared_ptr<MapTemplate> GetMapTemplate() const;
   // A map of an activity or event (template types 4 to 18 but 11).
-  bool IsActivityMap() const;
   // Rebuilds the HUD controls for the map just loaded.
   void InitMapHudControls();
   // Weather particles by the template's `typeBlockMap`, decorations by map id,
@@ -162,6 +162,38 @@ class GameScreen : public MainScreen, public WorldState {
   int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
     return CompareMobDistanceStatic(m1, m2);
   }
+  int32_t MapId() const override { return mapID; }
+  int32_t MapTemplateType() const override;
+  bool IsActivityMap() const override;
+  int8_t BattlefieldSide() const override { return battlefieldSide; }
+  const GameFlags* Flags() const override { return &gameFlags; }
+  const Entity* SelectedTarget() const override { return selectedTarget.get(); }
+  bool IsHudHidden() const override { return isHudHidden; }
+  bool IsWalkingOffMap() const override { return isWalkingOffMap; }
+  bool IsWaitingForMap() const override { return isWaitingForMap; }
+  const std::u16string& Npc72Name() const override { return npc72Name; }
+  int32_t Npc72TemplateId() const override { return npc72TemplateId; }
+  std::shared_ptr<DataBlockMap> MapObjectTemplate(int32_t id) const override;
+  bool IsMapMob(const Mob& mob) const override;
+  void AddGroundItem(std::shared_ptr<ItemMap> item) override;
+  void RemoveGroundItem(const ItemMap& item) override;
+  void AddProjectile(std::shared_ptr<ProjectileEffect> projectile) override;
+  void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
+  bool HasNavigationTarget() const override { return navTarget != nullptr; }
+  std::shared_ptr<NavigationTarget> TakeNavigationTarget() override { return std::move(navTarget); }
+  void RequestStopJumpSound() override { stopJumpSoundPending = true; }
+  std::shared_ptr<Character> FindCharacter(int32_t id) const override;
+  bool TakeStaleTapMove(int16_t x, int16_t y, int64_t now) override;
+  const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const override { return pathSegments; }
+  void ClearNavigationTarget() override {
+    navTarget.reset();
+    isApproachingTarget = false;
+  }
+  void ClearSelectedTarget() override {
+    selectedTarget.reset();
+    isApproachingTarget = false;
+  }
+  void SetManualMoving() override { isKeyMoving = true; }
 
   // ---- Class-wide state ---------------------------------------------------------
   // A map change was asked for and the new map is not complete; the second is kept with it.

@@ -1,4 +1,5 @@
 // GameScreen: border blocks, path chains and segment tests of the current map.
+#include "data/MapTemplate.h"
 #include "game/GameScreen.h"
 #include "world/PathChains.h"
 #include "world/XYBlockMap.h"
@@ -14,14 +15,18 @@ void GameScreen::BuildPathSegments(const std::vector<MapLine>& pathLines) {
   pathSegments = PathChains::Build(pathLines);
 }
 
+int32_t GameScreen::MapTemplateType() const {
+  try {
+    const auto templ = GetMapTemplate();
+    return templ ? templ->type : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 std::shared_ptr<XYEntity> GameScreen::FindObstacleIntersection(const XYEntity& startPoint,
                                                                const XYEntity& endPoint) const {
-  if (!obstacleMap || !obstacleMap->blocks) return nullptr;
-  for (const auto& block : *obstacleMap->blocks) {
-    if (!block) continue;
-    if (auto crossing = block->GetFirstIntersection(startPoint, endPoint)) return crossing;
-  }
-  return nullptr;
+  return obstacleMap ? obstacleMap->FindFirstIntersection(startPoint, endPoint) : nullptr;
 }
 
 }  // namespace Nuvero::Game

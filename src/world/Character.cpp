@@ -1,85 +1,150 @@
 #include "world/Character.h"
 
-#include "core/Message.h"
+#include <algorithm>
+
+#include "core/AtomicFile.h"
+#include "core/GamePaths.h"
+#include "core/Utils.h"
+#include "data/DanhHieu.h"
+#include "data/Item.h"
+#include "data/PhanThan.h"
+#include "render/GameFont.h"
+#include "render/GameImage.h"
+#include "world/Effect.h"
+#include "world/MovePoint.h"
 
 namespace Nuvero::Game {
 
 namespace {
 
-// EquippedItemsBlock: sbyte n, then n times short id, bool locked, long expiry,
-// sbyte element, sbyte level, option string.
-void SkipEquippedItems(Message& msg) {
-  const int8_t count = msg.ReadByte();
-  for (int i = 0; i < count; ++i) {
-    msg.ReadShort();
-    msg.ReadBoolean();
-    msg.ReadLong();
-    msg.ReadByte();
-    msg.ReadByte();
-    msg.ReadUTF();
-  }
+std::shared_ptr<Character>& InstanceSlot() {
+  static std::shared_ptr<Character> instance;
+  return instance;
 }
 
-// sbyte n, then n StatusEffectRecords: short id, int value, long start, int duration.
-void SkipEffects(Message& msg) {
-  const int8_t count = msg.ReadByte();
-  for (int i = 0; i < count; ++i) {
-    msg.ReadShort();
-    msg.ReadInt();
-    msg.ReadLong();
-    msg.ReadInt();
-  }
-}
-
-// TitleListBlock: sbyte n, then n times name, int expiry, bool isNew and, when
-// new, int x, int y, int frame time, int size, sbyte m, m shorts.
-void SkipTitles(Message& msg) {
-  const int8_t count = msg.ReadByte();
-  for (int i = 0; i < count; ++i) {
-    msg.ReadUTF();
-    msg.ReadInt();
-    if (!msg.ReadBoolean()) continue;
-    for (int k = 0; k < 4; ++k) msg.ReadInt();
-    const int8_t icons = msg.ReadByte();
-    for (int k = 0; k < icons; ++k) msg.ReadShort();
-  }
+std::u16string Decimal(int64_t value) {
+  const std::string text = std::to_string(value);
+  return std::u16string(text.begin(), text.end());
 }
 
 }  // namespace
 
-void Character::Read(Message& msg) {
-  status = msg.ReadByte();
-  name = msg.ReadUTF();
-  idChar = msg.ReadByte();
-  gioiTinh = msg.ReadByte();
-  idClass = msg.ReadByte();
-  typePK = msg.ReadByte();
-  lvPk = msg.ReadByte();
-  speedMove = msg.ReadShort() / 100;
-  hp = msg.ReadInt();
-  hpFull = msg.ReadInt();
-  mp = msg.ReadInt();
-  mpFull = msg.ReadInt();
-  exp = msg.ReadLong();
-  x = msg.ReadShort();
-  y = msg.ReadShort();
-  statusGD = msg.ReadByte();
-  SkipEquippedItems(msg);
-  SkipEffects(msg);
-  SkipTitles(msg);
-  selectDanhHieu = msg.ReadByte() + 1;
-  rank = msg.ReadByte();
-  selectCaiTrang = static_cast<int32_t>(msg.ReadByte()) & 0x7FF;
+Character::Character() : Character(0) {
+  facing = FacingLeft;
 }
 
-void Character::ReadMe(Message& msg) {
-  username = msg.ReadUTF();
-  idEntity = msg.ReadInt();
-  name = msg.ReadUTF();
-  gioiTinh = msg.ReadByte();
-  idChar = msg.ReadByte();
-  idhe = msg.ReadByte();
-  idClass = msg.ReadByte();
+Character::Character(int32_t entityId)
+    : arrItemBody(BodySlotCount),
+      arrItemBody2(BodySlotCount),
+      arrItemExtend(ExtendSlotCount),
+      arrItemSkillViThu(6),
+      arrItemPet(4),
+      arrItemHoaQuang(HaoQuangSlotCount),
+      arrSkillPet(4),
+      infoPhanThan(std::make_shared<PhanThan>()) {
+  idEntity = entityId;
+  width = 30;
+  height = 48;
+}
+
+Character::~Character() = default;
+
+std::shared_ptr<Character> Character::GetInstance() {
+  auto& instance = InstanceSlot();
+  if (!instance) instance = std::make_shared<Character>();
+  return instance;
+}
+
+void Character::ResetForTests() {
+  auto& instance = InstanceSlot();
+  if (instance) *instance = Character();
+}
+
+bool Character::IsMe() const {
+  return this == InstanceSlot().get();
+}
+
+std::vector<std::shared_ptr<Item>>* Character::GetItemArray(int32_t arrayType) {
+  switch (arrayType) {
+    case 0:
+      return &arrItemBag;
+    case 1:
+      return &arrItemBox;
+    case 2:
+      return &arrItemBody;
+    case 3:
+      return &arrItemBody2;
+    case 4:
+      return &arrItemExtend;
+    default:
+      return nullptr;
+  }
+}
+
+int32_t Character::GetCloakRank() const {
+  if (arrItemBody.size() <= static_cast<size_t>(SlotCloak) || !arrItemBody[SlotCloak]) return 0;
+  switch (const int32_t id = arrItemBody[SlotCloak]->id) {
+    case 124:
+      return 12;
+    case 345:
+      return 13;
+    case 535:
+      return 11;
+    default:
+      return id - 123;
+  }
+}
+
+void Character::PaintEntity(Graphics&) {}
+
+void Character::PaintInfo(Graphics&) {}
+
+std::optional<std::u16string> Character::GetDisplayName() const {
+  return name + u" (Lv " + Decimal(Level()) + u")";
+}
+
+std::optional<std::u16string> Character::GetHpText() const {
+  return Decimal(hp) + u"/" + Decimal(hpFull);
+}
+
+std::optional<std::u16string> Character::GetSubText() const {
+  return Decimal(mp) + u"/" + Decimal(mpFull);
+}
+
+int64_t Character::BarWidth(int64_t current, int64_t maximum, int32_t maxWidth) {
+  if (maximum < 1) return 0;
+  // The 64-bit product wraps as the game's does.
+  const auto product =
+      static_cast<int64_t>(static_cast<uint64_t>(current) * static_cast<uint64_t>(int64_t{maxWidth}));
+  return std::clamp<int64_t>(product / maximum, 0, maxWidth);
+}
+
+std::u16string Character::DisplayNameWithRankTitle() const {
+  return name;
+}
+
+void Character::UpdateNameWidth() {
+  const std::u16string text = idEntity > DiscipleIdBase ? u"Trợ thủ " + name : DisplayNameWithRankTitle();
+  nameWidth = GameFont::GetWidth(GameFont::regular, text);
+}
+
+Character::DanhHieuByQorvex::DanhHieuByQorvex(std::vector<int32_t> iconIds)
+    : array(iconIds.size()), array_Id(std::move(iconIds)) {}
+
+Character::DanhHieuByQorvex::DanhHieuByQorvex(const std::string& url) {
+  std::string folder;
+  try {
+    folder = GamePaths::Combine(GamePaths::LocalRoot(), url);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "[Nuvero-World] title folder refused: " + url);
+    return;
+  }
+  for (int32_t n = 0; n < MaxFolderFrames; ++n) {
+    const auto bytes = AtomicFile::Read(folder + "/" + std::to_string(n) + ".png");
+    if (!bytes) break;
+    array.push_back(GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes))));
+    array_Id.push_back(-1);
+  }
 }
 
 }  // namespace Nuvero::Game

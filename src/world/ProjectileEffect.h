@@ -2,13 +2,34 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace Nuvero::Game {
 
-// Stand-in until the projectiles are built: the direction helper and the trig
-// table that the joystick uses.
+class Entity;
+
+// Stand-in until the projectiles are built: what an attack hands over (effect,
+// start point, target, impact), the direction helper and the trig table that
+// the joystick uses.
 class ProjectileEffect {
  public:
+  ProjectileEffect() = default;
+  ProjectileEffect(int32_t effectId, int32_t startX, int32_t startY, std::shared_ptr<Entity> target,
+                   int32_t impactEffectId, int32_t anchor)
+      : effectId(effectId),
+        startX(startX),
+        startY(startY),
+        target(std::move(target)),
+        impactEffectId(impactEffectId),
+        anchor(anchor) {}
+
+  int32_t effectId = 0;
+  int32_t startX = 0;
+  int32_t startY = 0;
+  std::shared_ptr<Entity> target;
+  int32_t impactEffectId = 0;
+  int32_t anchor = 0;
+
   // Thousandths: cosTable[d] = 1000 cos(d degrees) truncated, tanTable[d] the
   // same for tan, tanTable[90] the largest 32-bit value.
   static const std::array<int32_t, 91> cosTable;

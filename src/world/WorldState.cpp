@@ -17,16 +17,26 @@ class EmptyWorld final : public WorldState {
   std::vector<std::shared_ptr<BlockMap>> none;
 };
 
-const EmptyWorld emptyWorld;
-const WorldState* installed = nullptr;
+EmptyWorld emptyWorld;
+WorldState* installed = nullptr;
+const std::u16string noName;
+const std::vector<std::shared_ptr<BlockMap>> noSegments;
 
 }  // namespace
 
-const WorldState& WorldState::Current() {
+const std::u16string& WorldState::Npc72Name() const {
+  return noName;
+}
+
+const std::vector<std::shared_ptr<BlockMap>>& WorldState::PathSegments() const {
+  return noSegments;
+}
+
+WorldState& WorldState::Current() {
   return installed != nullptr ? *installed : emptyWorld;
 }
 
-void WorldState::Install(const WorldState* world) {
+void WorldState::Install(WorldState* world) {
   installed = world;
 }
 

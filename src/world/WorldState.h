@@ -2,13 +2,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Nuvero::Game {
 
 class BlockMap;
+class Character;
+class DataBlockMap;
+class Entity;
+class GameFlags;
+class Graphics;
+class ItemMap;
 class Mob;
+class NavigationTarget;
+class ProjectileEffect;
 class XYBlockMap;
+struct OwnCharacterScreenState;
+struct SkillListState;
 
 // What world entities read of the current map and of the screen that plays it.
 // The game screen installs itself; until then (and in tests that install none)
@@ -26,9 +37,80 @@ class WorldState {
   // The automation's order of two monsters (nearest first).
   virtual int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const = 0;
 
-  static const WorldState& Current();
+  // The current map's id and its template type (-1 without a template).
+  virtual int32_t MapId() const { return 0; }
+  virtual int32_t MapTemplateType() const { return -1; }
+
+  // ---- What monsters, NPCs and ground items read of the screen ------------------
+  // A map of an activity or event.
+  virtual bool IsActivityMap() const { return false; }
+  // The player's side on a battlefield map (type 6).
+  virtual int8_t BattlefieldSide() const { return 0; }
+  // The switches of the play session; none in the empty world.
+  virtual const GameFlags* Flags() const { return nullptr; }
+  virtual const Entity* SelectedTarget() const { return nullptr; }
+  virtual bool IsHudHidden() const { return false; }
+  // The player is being walked out through a map exit, or a new map is awaited.
+  virtual bool IsWalkingOffMap() const { return false; }
+  virtual bool IsWaitingForMap() const { return false; }
+  // The name and look the server gives NPC 72 (template -1: its own).
+  virtual const std::u16string& Npc72Name() const;
+  virtual int32_t Npc72TemplateId() const { return -1; }
+  // The current map's object template `id`; none without a table or entry.
+  virtual std::shared_ptr<DataBlockMap> MapObjectTemplate(int32_t /*id*/) const { return nullptr; }
+  // Whether the monster is one of the map's own monsters (not a companion or decoration).
+  virtual bool IsMapMob(const Mob&) const { return false; }
+
+  // ---- What they change on the screen -------------------------------------------
+  virtual void AddGroundItem(std::shared_ptr<ItemMap>) {}
+  virtual void RemoveGroundItem(const ItemMap&) {}
+  virtual void AddProjectile(std::shared_ptr<ProjectileEffect>) {}
+  // Adds to this tick's draw list (companions carried by map objects).
+  virtual void AddToDrawList(std::shared_ptr<Entity>) {}
+  // Paints the target marker over a selected entity at the point.
+  virtual void PaintTargetMarker(Graphics&, int32_t /*x*/, int32_t /*y*/) {}
+  // The chains the in-map path search routes along.
+  virtual const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const;
+  // Walking to map points goes by single move points instead of the path follower.
+  virtual bool WalksWithSinglePoints() const { return false; }
+
+  // ---- What the player's movement changes on the screen ------------------------
+  // Drops the navigation target and the approach to the selected target.
+  virtual void ClearNavigationTarget() {}
+  // Also drops the selected target.
+  virtual void ClearSelectedTarget() {}
+  // Marks the key state as moving by hand.
+  virtual void SetManualMoving() {}
+  // The player asks to move to (x, y): a map exit there takes the character and
+  // starts the map change (true); false when there is none or exits are closed.
+  virtual bool TryTakeWayPoint(Character&, int32_t /*x*/, int32_t /*y*/) { return false; }
+  // The screen's part of the player's own record, read whole.
+  virtual void ApplyOwnCharacterScreenState(OwnCharacterScreenState&) {}
+  // A skill list read for the player: the screen's skills and skill bar follow it.
+  virtual void ApplySkillList(Character&, SkillListState&) {}
+  // A landing puff at the point.
+  virtual void AddLandingEffect(int32_t /*x*/, int32_t /*y*/) {}
+
+  // ---- What the per-tick update of a character uses of the screen ---------------
+  virtual bool HasNavigationTarget() const { return false; }
+  // Hands over the navigation target and drops it from the screen.
+  virtual std::shared_ptr<NavigationTarget> TakeNavigationTarget() { return nullptr; }
+  virtual void UseHpPotion(bool /*manual*/) {}
+  virtual void UseMpPotion(bool /*manual*/) {}
+  virtual void UseFood(bool /*manual*/) {}
+  // The jump sound is stopped on the next paint.
+  virtual void RequestStopJumpSound() {}
+  // Another player of the map by entity id; none when absent.
+  virtual std::shared_ptr<Character> FindCharacter(int32_t /*id*/) const { return nullptr; }
+  // True (and the tap point forgotten) when the player tapped to move more than
+  // 5000 ms ago from (x, y) and still stands there.
+  virtual bool TakeStaleTapMove(int16_t /*x*/, int16_t /*y*/, int64_t /*now*/) { return false; }
+  // The character-select screen is the current screen.
+  virtual bool IsCharacterSelectShowing() const { return false; }
+
+  static WorldState& Current();
   // The installer keeps the object alive while installed; nullptr restores the empty world.
-  static void Install(const WorldState* world);
+  static void Install(WorldState* world);
 };
 
 }  // namespace Nuvero::Game

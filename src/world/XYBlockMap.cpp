@@ -89,4 +89,14 @@ std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y) cons
   return FindGroundBelow(x, y, world.MapMaxY(), world.PlatformSegments());
 }
 
+std::shared_ptr<XYEntity> XYBlockMap::FindFirstIntersection(const XYEntity& startPoint,
+                                                            const XYEntity& endPoint) const {
+  if (!blocks) return nullptr;
+  for (const auto& block : *blocks) {
+    if (!block) continue;
+    if (auto crossing = block->GetFirstIntersection(startPoint, endPoint)) return crossing;
+  }
+  return nullptr;
+}
+
 }  // namespace Nuvero::Game

@@ -34,6 +34,12 @@ class XYBlockMap {
   // data is broken (a missing polygon or point).
   std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
                                             const BlockArray& platformSegments) const;
+  // The first crossing of the segment with a polygon, polygons in array order,
+  // each giving its lowest-numbered crossing edge; none when the segment is clear.
+  std::shared_ptr<XYEntity> FindFirstIntersection(const XYEntity& startPoint, const XYEntity& endPoint) const;
+  bool IsSegmentBlocked(const XYEntity& startPoint, const XYEntity& endPoint) const {
+    return FindFirstIntersection(startPoint, endPoint) != nullptr;
+  }
   // The same over the current map's height and platform lines.
   std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y) const;
 

@@ -130,7 +130,7 @@ TEST(EntityTest, DrawOrder) {
 
   // Layer 4 (the NPC of template 47) before layer 3, wherever it stands.
   auto back = At<Npc>(0, 900);
-  back->templateId = 47;
+  back->idd = 47;
   EXPECT_LT(order.Compare(*back, *mob), 0);
   EXPECT_GT(order.Compare(*mob, *back), 0);
   // The player 2 px below an NPC goes after it, both ways round.

@@ -23,6 +23,10 @@ class FakeWorld : public WorldState {
   const std::vector<std::shared_ptr<BlockMap>>& PlatformSegments() const override { return platforms; }
   bool HasSelectedTarget() const override { return hasTarget; }
   int32_t CompareMobDistance(const Mob&, const Mob&) const override { return mobOrder; }
+  int32_t MapId() const override { return mapId; }
+  const std::vector<std::shared_ptr<BlockMap>>& PathSegments() const override { return paths; }
+  void ClearNavigationTarget() override { ++navigationClears; }
+  void SetManualMoving() override { manualMoving = true; }
 
   int32_t maxX;
   int32_t maxY;
@@ -30,9 +34,13 @@ class FakeWorld : public WorldState {
   std::vector<std::shared_ptr<BlockMap>> platforms;
   bool hasTarget = false;
   int32_t mobOrder = 0;
+  int32_t mapId = 0;
+  std::vector<std::shared_ptr<BlockMap>> paths;
+  int32_t navigationClears = 0;
+  bool manualMoving = false;
 
  private:
-  const WorldState* previous;
+  WorldState* previous;
 };
 
 // A point list from (x, y) pairs.

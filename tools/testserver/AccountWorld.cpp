@@ -96,6 +96,37 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteByte(character.look);
   own.WriteByte(0);
   own.WriteByte(character.classId);
+  // The rest of the own-character record: PK, wealth, speed, combat book, hp/mp,
+  // experience and the four currencies, quest position, activity and top-up
+  // points, the bag size, then empty item, effect, mail, friend, enemy and skill
+  // lists, no titles, and the title, rank and hide bytes.
+  own.WriteByte(0);
+  own.WriteByte(0);
+  own.WriteInt(0);
+  own.WriteShort(400);
+  own.WriteByte(0);
+  for (int i = 0; i < 4; ++i) own.WriteInt(100);
+  for (int i = 0; i < 5; ++i) own.WriteLong(0);
+  own.WriteShort(0);
+  own.WriteByte(0);
+  own.WriteShort(0);
+  own.WriteInt(0);
+  own.WriteInt(0);
+  own.WriteShort(OwnBagSize);
+  own.WriteByte(0);
+  own.WriteByte(0);
+  own.WriteByte(0);
+  own.WriteShort(0);
+  own.WriteByte(0);
+  own.WriteShort(0);
+  own.WriteShort(0);
+  own.WriteShort(0);
+  own.WriteShort(0);
+  own.WriteShort(0);
+  own.WriteByte(0);
+  own.WriteByte(-1);
+  own.WriteByte(0);
+  own.WriteShort(0);
   DataWriter story;
   story.WriteByte(character.introDone ? 1 : 0);
   story.WriteUTF(character.introDone ? ReturnTitle : IntroTitle);

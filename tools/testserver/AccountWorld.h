@@ -46,6 +46,8 @@ class AccountWorld {
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
+  // The bag size the own-character record gives every character.
+  static constexpr int16_t OwnBagSize = 30;
   static constexpr std::u16string_view IntroTitle = u"Làng Lá";
   static constexpr std::u16string_view IntroText =
       u"Ngày xửa ngày xưa, làng Lá yên bình dưới chân núi.\\n-1@Ta là #, một $ mới.\\n"

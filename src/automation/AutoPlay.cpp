@@ -1,0 +1,11 @@
+#include "automation/AutoPlay.h"
+
+#include "screens/SettingsTab.h"
+
+namespace Nuvero::Game {
+
+bool AutoPlay::IsAuto(int32_t option) {
+  return SettingsTab::GetInstance().IsAutoOption(option);
+}
+
+}  // namespace Nuvero::Game

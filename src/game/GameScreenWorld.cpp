@@ -1,0 +1,59 @@
+// GameScreen: what the world entities read and change on the screen.
+#include <algorithm>
+
+#include "game/GameScreen.h"
+#include "world/AnimEffect.h"
+#include "world/Character.h"
+#include "world/DataBlockMap.h"
+#include "world/ItemMap.h"
+#include "world/Mob.h"
+#include "world/ProjectileEffect.h"
+
+namespace Nuvero::Game {
+
+std::shared_ptr<DataBlockMap> GameScreen::MapObjectTemplate(int32_t id) const {
+  if (id < 0 || static_cast<size_t>(id) >= mapObjectTemplates.size()) return nullptr;
+  return mapObjectTemplates[static_cast<size_t>(id)];
+}
+
+bool GameScreen::IsMapMob(const Mob& mob) const {
+  return std::any_of(vMob.begin(), vMob.end(), [&mob](const auto& entry) { return entry.get() == &mob; });
+}
+
+void GameScreen::AddGroundItem(std::shared_ptr<ItemMap> item) {
+  vItemMap.push_back(std::move(item));
+}
+
+void GameScreen::RemoveGroundItem(const ItemMap& item) {
+  std::erase_if(vItemMap, [&item](const auto& entry) { return entry.get() == &item; });
+}
+
+void GameScreen::AddProjectile(std::shared_ptr<ProjectileEffect> projectile) {
+  projectileEffects.push_back(std::move(projectile));
+}
+
+void GameScreen::PaintTargetMarker(Graphics& g, int32_t x, int32_t y) {
+  if (!targetMarkerEffect) return;
+  targetMarkerEffect->x = x;
+  targetMarkerEffect->y = y;
+  targetMarkerEffect->PaintAt(g, x, y);
+}
+
+std::shared_ptr<Character> GameScreen::FindCharacter(int32_t id) const {
+  for (const auto& character : vChar) {
+    if (character && character->idEntity == id) return character;
+  }
+  return nullptr;
+}
+
+bool GameScreen::TakeStaleTapMove(int16_t x, int16_t y, int64_t now) {
+  // Tapped more than 5 s ago and still where the tap started: the walk is asked for again.
+  constexpr int64_t RetryMillis = 5000;
+  if (now - lastTapMoveTime <= RetryMillis || tapMoveStartX == 0 || tapMoveStartY == 0) return false;
+  if (tapMoveStartX != x || tapMoveStartY != y) return false;
+  tapMoveStartX = 0;
+  tapMoveStartY = 0;
+  return true;
+}
+
+}  // namespace Nuvero::Game
