@@ -24,6 +24,7 @@
 #include "ui/StartupLoadingBar.h"
 #include "world/ScreenEffects.h"
 #include "world/Entity.h"
+#include "world/MoveSmart.h"
 
 namespace Nuvero::Game {
 
@@ -88,6 +89,7 @@ void AppListener::Initialize() {
   ClientMessageHandlers::Install();
   safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
+  MoveSmart::Reset();
 }
 
 void AppListener::Restart() {

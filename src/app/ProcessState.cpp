@@ -39,7 +39,9 @@
 #include "views/UguiPendingElements.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "world/Character.h"
 #include "world/Mob.h"
+#include "world/MoveSmart.h"
 #include "world/Npc.h"
 #include "world/PositionSender.h"
 
@@ -71,6 +73,8 @@ void ProcessState::Reset() {
   Mob::loggedMissingMobTemplates.clear();
   Npc::ResetForTests();
   SettingsTab::ResetForTests();
+  Character::ResetForTests();
+  MoveSmart::Reset();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();

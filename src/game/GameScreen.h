@@ -28,6 +28,7 @@ class CompositeEffect;
 class DataBlockMap;
 class DataTaskDay;
 class Effect;
+class Enemy;
 class Entity;
 class Friend;
 class GameImage;
@@ -37,7 +38,6 @@ class Item;
 class ItemMap;
 class Joystick;
 class LoadingProgressBar;
-class Mail;
 class MapLine;
 class MapTemplate;
 class MapObject;
@@ -56,6 +56,7 @@ class ShellGameState;
 class SideQuest;
 class Skill;
 class TextBox;
+class Thu;
 class WayPoint;
 class XYBlockMap;
 class XYEntity;
@@ -194,6 +195,8 @@ class GameScreen : public MainScreen, public WorldState {
     isApproachingTarget = false;
   }
   void SetManualMoving() override { isKeyMoving = true; }
+  void ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) override;
+  void ApplySkillList(Character& character, SkillListState& state) override;
 
   // ---- Class-wide state ---------------------------------------------------------
   // A map change was asked for and the new map is not complete; the second is kept with it.
@@ -433,8 +436,8 @@ class GameScreen : public MainScreen, public WorldState {
   // ---- Social, trade and feature state ------------------------------------------
   std::shared_ptr<Party> party;
   List<Friend> vFriend;
-  List<Friend> vEnemy;
-  List<Mail> vThu;
+  List<Enemy> vEnemy;
+  List<Thu> vThu;
   bool hasUnreadMail = false;
   bool hasWelfareReward = false;
   bool hasFriendRequest = false;

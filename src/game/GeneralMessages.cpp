@@ -226,7 +226,16 @@ void GeneralMessages::Register(CommandTable& table) {
     msg.ReadByte();
     msg.ReadBoolean();
   });
-  add(-27, Later("Character.NavigateTo"));
+  // The server's walk order: short x, short y.
+  add(-27, [](Message& msg) {
+    const int16_t x = msg.ReadShort();
+    const int16_t y = msg.ReadShort();
+    if (msg.RanPastEnd()) {
+      Utils::Println("[Nuvero-World] bad message -123: walk order ran past its end");
+      return;
+    }
+    Character::GetInstance()->NavigateTo(x, y);
+  });
   add(-25, [](Message& msg) { Game().maxUpgradeGridItems = msg.ReadByte(); });
   add(-24, Quit);
 }

@@ -58,6 +58,9 @@ std::shared_ptr<Character> Character::GetInstance() {
 void Character::ResetForTests() {
   auto& instance = InstanceSlot();
   if (instance) *instance = Character();
+  currencyNotices = CurrencyNotices::Defaults();
+  onShowDeathDialog = nullptr;
+  onClanSkillsRead = nullptr;
 }
 
 bool Character::IsMe() const {
@@ -125,7 +128,12 @@ std::u16string Character::DisplayNameWithRankTitle() const {
 
 void Character::UpdateNameWidth() {
   const std::u16string text = idEntity > DiscipleIdBase ? u"Trợ thủ " + name : DisplayNameWithRankTitle();
-  nameWidth = GameFont::GetWidth(GameFont::regular, text);
+  try {
+    nameWidth = GameFont::GetWidth(GameFont::regular, text);
+  } catch (const std::exception&) {
+    // Without fonts (before the canvas exists) the name has no width yet.
+    nameWidth = 0;
+  }
 }
 
 Character::DanhHieuByQorvex::DanhHieuByQorvex(std::vector<int32_t> iconIds)

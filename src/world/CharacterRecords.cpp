@@ -77,6 +77,30 @@ int64_t UnsignedInt(Message& msg) {
   return static_cast<int64_t>(static_cast<uint32_t>(msg.ReadInt()));
 }
 
+// The stretch other players' and disciples' records share: short speed, signed
+// int hp, max hp, mp, max mp, long exp, short x, short y.
+void ReadMotionAndPoints(Message& msg, Character& c) {
+  c.speedMove = SpeedFromWire(msg.ReadShort());
+  c.hp = msg.ReadInt();
+  c.hpFull = msg.ReadInt();
+  c.mp = msg.ReadInt();
+  c.mpFull = msg.ReadInt();
+  c.exp = msg.ReadLong();
+  c.cx = c.shadowX = msg.ReadShort();
+  c.cy = c.shadowY = msg.ReadShort();
+  c.initialY = c.cy;
+}
+
+// The head of a worn or pet item: short id, bool locked, long expiry, sbyte element, sbyte level.
+std::shared_ptr<Item> ReadWornItemHead(Message& msg) {
+  auto item = std::make_shared<Item>(msg.ReadShort());
+  item->isLock = msg.ReadBoolean();
+  item->expiry = msg.ReadLong();
+  item->he = msg.ReadByte();
+  item->level = msg.ReadByte();
+  return item;
+}
+
 std::shared_ptr<DanhHieu> CloakTitle() {
   auto title = std::make_shared<DanhHieu>();
   title->name = Caption::cloakBasedTitle;
@@ -115,11 +139,7 @@ void Character::ReadItemBody(Message& msg, Items& arr, Character* ownerHoaQuang)
   const int8_t count = msg.ReadByte();
   ThrowIfPastEnd(msg, "equipped items");
   for (int32_t i = 0; i < count; ++i) {
-    auto item = std::make_shared<Item>(msg.ReadShort());
-    item->isLock = msg.ReadBoolean();
-    item->expiry = msg.ReadLong();
-    item->he = msg.ReadByte();
-    item->level = msg.ReadByte();
+    auto item = ReadWornItemHead(msg);
     item->strOptions = msg.ReadUTF();
     ThrowIfPastEnd(msg, "equipped item");
     const int32_t type = TemplateType(item->id);
@@ -149,11 +169,7 @@ void Character::ReadItemPet(Message& msg, Items& arr) {
   ClearAll(arr);
   const int32_t count = CheckedCount(msg, msg.ReadByte(), 14, "pet item");
   for (int32_t i = 0; i < count; ++i) {
-    auto item = std::make_shared<Item>(msg.ReadShort());
-    item->isLock = msg.ReadBoolean();
-    item->expiry = msg.ReadLong();
-    item->he = msg.ReadByte();
-    item->level = msg.ReadByte();
+    auto item = ReadWornItemHead(msg);
     item->index = msg.ReadByte();
     item->strOptions = msg.ReadUTF();
     ThrowIfPastEnd(msg, "pet item");
@@ -302,15 +318,7 @@ bool Character::Read(Message& msg) {
     c.idClass = msg.ReadByte();
     c.typePK = msg.ReadByte();
     c.lvPk = msg.ReadByte();
-    c.speedMove = SpeedFromWire(msg.ReadShort());
-    c.hp = msg.ReadInt();
-    c.hpFull = msg.ReadInt();
-    c.mp = msg.ReadInt();
-    c.mpFull = msg.ReadInt();
-    c.exp = msg.ReadLong();
-    c.cx = c.shadowX = msg.ReadShort();
-    c.cy = c.shadowY = msg.ReadShort();
-    c.initialY = c.cy;
+    ReadMotionAndPoints(msg, c);
     c.statusGD = msg.ReadByte();
     ReadItemBody(msg, c.arrItemBody, nullptr);
     if (recordStatus == StatusDead) c.Die();
@@ -460,15 +468,7 @@ bool Character::ReadPhanThan(Message& msg) {
     c.typePK = msg.ReadByte();
     const int8_t recordStatus = msg.ReadByte();
     c.status = recordStatus;
-    c.speedMove = SpeedFromWire(msg.ReadShort());
-    c.hp = msg.ReadInt();
-    c.hpFull = msg.ReadInt();
-    c.mp = msg.ReadInt();
-    c.mpFull = msg.ReadInt();
-    c.exp = msg.ReadLong();
-    c.cx = c.shadowX = msg.ReadShort();
-    c.cy = c.shadowY = msg.ReadShort();
-    c.initialY = c.cy;
+    ReadMotionAndPoints(msg, c);
     c.taiPhu = msg.ReadInt();
     ReadItemBody(msg, c.arrItemBody, nullptr);
     c.ReadEffects(msg);
