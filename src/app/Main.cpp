@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "game/GameScreen.h"
+
 #include "app/App.h"
 #include "app/AppClientFlow.h"
 #include "app/AppListener.h"
@@ -25,9 +27,9 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
 #include "platform/KeyCode.h"
+#include "screens/GameDataLoadTask.h"
 #include "views/UguiLayout.h"
 #include "views/UguiViews.h"
 
@@ -58,7 +60,8 @@ bool IsControlCharacter(char16_t c) {
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
-  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get()) SoftKeyboardInput::SetActive(nullptr);
+  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get())
+    SoftKeyboardInput::SetActive(nullptr);
   if (instance == this) {
     instance = nullptr;
     Debugging::DebugBridgeRunner::SetHost(nullptr);
@@ -136,6 +139,7 @@ void Main::OnStart() {
       host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },
                                               [this] { return static_cast<float>(host.TimeSinceStart()); }});
   modalDialogs = std::make_unique<ModalDialogs>(&host);
+  GameScreen::secondsSinceStart = [this] { return static_cast<float>(host.TimeSinceStart()); };
   softKeyboard = std::make_unique<SoftKeyboardInput>();
   SoftKeyboardInput::SetActive(softKeyboard.get());
   auto launcher = std::make_shared<Nuvero::Platform::Desktop::DesktopLauncher>();

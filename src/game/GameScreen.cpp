@@ -4,8 +4,10 @@
 
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "data/Item.h"
 #include "data/Party.h"
 #include "game/ShellGameState.h"
+#include "net/GameService.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
 #include "ui/UiWindow.h"
@@ -88,6 +90,8 @@ void GameScreen::ResetForTests() {
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
+  tickHooks = TickHooks();
+  onHideLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }
 
@@ -140,6 +144,14 @@ void GameScreen::OnBackPressed() {
 int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
   // The automation's own rules for monsters come with auto-play; until then, nearer first.
   return EntityDistanceComparator::CompareByDistance(m1, m2);
+}
+
+void GameScreen::SendSellItem(const Item& item, bool isAutoSell) {
+  try {
+    GameService::SellItem(item.index, isAutoSell);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.SendSellItem");
+  }
 }
 
 void GameScreen::SendChatMessage(TextBox& box) {

@@ -21,6 +21,8 @@ class CompositeEffect : public StandingEntity {
   }
 
   virtual void Update() {}
+  // One tick of a free-standing effect: its parts move and new ones are emitted.
+  virtual void UpdateEmitting() { Update(); }
   // One tick of an effect that follows its owner.
   virtual void UpdateAttached(const Entity& owner) {
     SetXY(owner.cx, owner.cy);
@@ -33,6 +35,8 @@ class CompositeEffect : public StandingEntity {
   int32_t effectId = 0;
   // Runs left: -1 endless, 0 finished.
   int32_t loopsLeft = 0;
+  // Painted mirrored (the map object it stands for is mirrored).
+  bool isMirrored = false;
 };
 
 }  // namespace Nuvero::Game

@@ -8,6 +8,8 @@ class ParticleShowerEffect {
   virtual ~ParticleShowerEffect() = default;
   virtual void PlaySound() {}
   virtual void StopSound() {}
+  // Its time is over; the game screen drops it.
+  virtual bool IsExpired() const { return false; }
 };
 
 }  // namespace Nuvero::Game

@@ -23,6 +23,11 @@ class ProjectileEffect {
         impactEffectId(impactEffectId),
         anchor(anchor) {}
 
+  // One tick of the flight.
+  void Update() {}
+  // Arrived (or lost its target); the game screen drops it.
+  bool IsFinished() const { return false; }
+
   int32_t effectId = 0;
   int32_t startX = 0;
   int32_t startY = 0;
