@@ -35,11 +35,13 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
  protected:
   using Bytes = std::vector<uint8_t>;
   static constexpr int64_t StartMillis = 1'700'000'000'000;
-  // The item templates the tests use: a potion (type 22), a mana potion (23), food (24) and a plain item.
+  // The item templates the tests use: a potion (type 22), a mana potion (23), food (24), a
+  // plain item (30) and a weapon (1).
   static constexpr int16_t HpPotion = 1;
   static constexpr int16_t MpPotion = 2;
   static constexpr int16_t Food = 3;
   static constexpr int16_t PlainItem = 4;
+  static constexpr int16_t Weapon = 5;
 
   void SetUp() override {
     GameScreen::ResetForTests();
@@ -58,9 +60,9 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
     data.effectTemplates = {std::make_shared<EffectTemplate>(0)};
     data.animEffectTemplates = {std::make_shared<AnimEffectTemplate>()};
     data.itemTemplates.clear();
-    for (int16_t id = 0; id <= PlainItem; ++id) {
+    for (int16_t id = 0; id <= Weapon; ++id) {
       auto templ = std::make_shared<ItemTemplate>(id);
-      templ->type = id == HpPotion ? 22 : id == MpPotion ? 23 : id == Food ? 24 : 0;
+      templ->type = id == HpPotion ? 22 : id == MpPotion ? 23 : id == Food ? 24 : id == Weapon ? 1 : 30;
       data.itemTemplates.push_back(templ);
     }
     connection = std::make_shared<ServerConnection>("memory", 0);
@@ -71,6 +73,8 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
       logLines.emplace_back(line);
     });
     screen = GameScreen::GetInstance();
+    // A living player.
+    Player()->hp = Player()->hpFull = 100;
     GameScreen::secondsSinceStart = [this] { return seconds.load(); };
     UiContainer::hideControls = false;
   }

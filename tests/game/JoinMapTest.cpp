@@ -73,7 +73,8 @@ TEST_F(JoinMapTest, OnlyTheHeadGivesEmptyListsAndTheExitsOfGameData) {
   EXPECT_EQ(Player()->typePK, 3);
   EXPECT_EQ(screen->timeHoatDong, 1234);
   EXPECT_TRUE(screen->isTimeHoatDong);
-  EXPECT_TRUE(Logged("OnReceiveJoinMap OK: map=44, zone=2, items=0, chars=0, mobs=0, npcs=0, waypoints=1, remBytes=0"));
+  EXPECT_TRUE(Logged(
+      "OnReceiveJoinMap OK: map=44, zone=2, items=0, chars=0, mobs=0, npcs=0, waypoints=1, remBytes=0"));
   EXPECT_TRUE(screen->IsMapReady());
   EXPECT_EQ(Player()->facing, Character::FacingRight);
 }

@@ -3,6 +3,7 @@
 #include "GameWorldFixture.h"
 #include "world/MovePoint.h"
 #include "world/WayPoint.h"
+#include "world/WorldTestSupport.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -19,6 +20,8 @@ class MapExitTest : public GameWorldFixture {
     screen->maxX = 2000;
     screen->maxY = 800;
     screen->isMapDataLoaded = true;
+    // A floor at y 330 across the map.
+    screen->obstacleMap = Obstacles({Poly({{0, 330}, {2000, 330}, {2000, 340}, {0, 340}, {0, 330}})});
     // A middle exit (x 800..900, y 300..360) and a left edge one.
     middle = WayPoint::Create(MapHere, MapNext, 800, 300, 900, 360, 0, 0);
     left = WayPoint::Create(MapHere, MapNext + 1, 100, 300, 160, 360, 0, 0);
@@ -29,8 +32,14 @@ class MapExitTest : public GameWorldFixture {
 
   // The raw sync frame [AC][x][y] and then 127 with an empty payload.
   static Bytes MapChangeFrames(int16_t x, int16_t y) {
-    return {0xAC, static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x & 0xFF), static_cast<uint8_t>(y >> 8),
-            static_cast<uint8_t>(y & 0xFF), 0x7F, 0x00, 0x00};
+    return {0xAC,
+            static_cast<uint8_t>(x >> 8),
+            static_cast<uint8_t>(x & 0xFF),
+            static_cast<uint8_t>(y >> 8),
+            static_cast<uint8_t>(y & 0xFF),
+            0x7F,
+            0x00,
+            0x00};
   }
 
   std::shared_ptr<WayPoint> middle;
@@ -39,9 +48,9 @@ class MapExitTest : public GameWorldFixture {
 
 TEST_F(MapExitTest, TheZoneReachesAboveItsTopAsFarAsTheExitsY) {
   // The middle exit: zone y 300..360, cy 330.
-  EXPECT_TRUE(GameScreen::IsInsideWayPoint(middle.get(), 850, 260));   // 40 above the top, 70 from cy: the band
-  EXPECT_TRUE(GameScreen::IsInsideWayPoint(middle.get(), 850, 265));   // within 65 of cy
-  EXPECT_FALSE(GameScreen::IsInsideWayPoint(middle.get(), 850, 260 - 1));
+  EXPECT_TRUE(GameScreen::IsInsideWayPoint(middle.get(), 850, 265));
+  EXPECT_FALSE(GameScreen::IsInsideWayPoint(middle.get(), 850, 264));
+  EXPECT_TRUE(GameScreen::IsInsideWayPoint(middle.get(), 850, 395));
   EXPECT_FALSE(GameScreen::IsInsideWayPoint(middle.get(), 799, 330));
   EXPECT_FALSE(GameScreen::IsInsideWayPoint(nullptr, 850, 330));
   // A tall zone: 40 px above the top but within 65 px of cy counts; 70 px from cy outside the band does not.
@@ -121,16 +130,20 @@ TEST_F(MapExitTest, AMapChangeAwayFromEveryExitReportsTheNearestSyncPoint) {
 }
 
 TEST_F(MapExitTest, TheTickTakesTheExitOnlyOnceTheArrivalGuardHasPassed) {
-  Player()->SetXY(850, 330);
+  // Standing on the floor.
+  Player()->SetXY(850, 329);
+  PositionSender::syncedX = 850;
+  PositionSender::syncedY = 329;
+  screen->lastPlayTimeRequestSecond = static_cast<int32_t>(now.load() / 1000);
   screen->OnMapLoadComplete();
   for (int tick = 0; tick < 89; ++tick) {
     Advance(16);
     screen->Update();
+    ASSERT_TRUE(TakeQueued().empty()) << "tick " << tick;
   }
-  EXPECT_TRUE(TakeQueued().empty());
   Advance(100);
   screen->Update();
-  EXPECT_EQ(TakeQueued(), MapChangeFrames(850, 330));
+  EXPECT_EQ(TakeQueued(), MapChangeFrames(850, 329));
 }
 
 TEST_F(MapExitTest, WalkingIntoAnExitStartsTheTransition) {

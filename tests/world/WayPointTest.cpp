@@ -45,8 +45,8 @@ TEST_F(WayPointTest, ZonesWidenAndSnapToTheBorders) {
       {"entry below the zone", PlainMap, 400, 300, 500, 340, 500, 400, 300, 500, 535, 450, 417, 450},
       {"near the left border", PlainMap, 150, 300, 190, 360, 0, 0, 300, 50, 360, 25, 330, 85},
       {"near the right border", WideMap, 1850, 300, 1900, 360, 0, 1950, 300, 2000, 360, 1975, 330, 1915},
-      {"right border on a map without width", PlainMap, 1850, 300, 1900, 360, 0, 1850, 300, 1900, 360, 1875, 330,
-       1875},
+      {"right border on a map without width", PlainMap, 1850, 300, 1900, 360, 0, 1850, 300, 1900, 360, 1875,
+       330, 1875},
       {"top above the map", PlainMap, 400, -50, 500, 40, 0, 400, 0, 500, 40, 450, 20, 450},
   };
   for (const auto& c : cases) {
