@@ -164,6 +164,9 @@ class GameScreen : public MainScreen, public WorldState {
   // Reports the exit's sync point, shows the loading overlay and asks the server
   // for the next map (command 127).
   void RequestMapChange();
+  // The exit whose exit point is nearest to (x, y), the earlier of equals; each
+  // exit is clamped to the map edge on the way. None without exits.
+  std::shared_ptr<WayPoint> NearestWayPoint(int32_t x, int32_t y, int32_t mapWidth) const;
   // The map width exits are clamped with: `maxX`, else the template's, else 1000.
   int32_t WayPointMapWidth() const;
   // The exits of `mapId` from the game data's link rows (`checkedZoneValues` of

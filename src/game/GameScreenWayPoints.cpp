@@ -46,6 +46,22 @@ std::pair<int32_t, int32_t> ExitPoint(const WayPoint& wp) {
 
 }  // namespace
 
+std::shared_ptr<WayPoint> GameScreen::NearestWayPoint(int32_t x, int32_t y, int32_t mapWidth) const {
+  std::shared_ptr<WayPoint> nearest;
+  int32_t best = std::numeric_limits<int32_t>::max();
+  for (const auto& exit : vWayPoint) {
+    if (!exit) continue;
+    exit->ClampToMapEdge(mapWidth);
+    const auto [ex, ey] = ExitPoint(*exit);
+    const int32_t distance = Utils::GetRange2(x, y, ex, ey);
+    if (distance < best) {
+      best = distance;
+      nearest = exit;
+    }
+  }
+  return nearest;
+}
+
 bool GameScreen::IsInsideWayPoint(const WayPoint* wp, int32_t charX, int32_t charY) {
   if (wp == nullptr) return false;
   const int32_t xmin = std::min(wp->left, wp->right);
@@ -123,17 +139,7 @@ void GameScreen::TriggerWayPointTransition(const std::shared_ptr<WayPoint>& requ
         vWayPoint.push_back(std::move(exit));
       }
     }
-    int32_t best = std::numeric_limits<int32_t>::max();
-    for (const auto& exit : vWayPoint) {
-      if (!exit) continue;
-      exit->ClampToMapEdge(width);
-      const auto [x, y] = ExitPoint(*exit);
-      const int32_t distance = Utils::GetRange2(player->cx, player->cy, x, y);
-      if (distance < best) {
-        best = distance;
-        wp = exit;
-      }
-    }
+    wp = NearestWayPoint(player->cx, player->cy, width);
     if (!wp) return;
   }
   wp->ClampToMapEdge(width);
@@ -152,22 +158,7 @@ void GameScreen::TriggerWayPointTransition(const std::shared_ptr<WayPoint>& requ
 
 void GameScreen::EnterWayPoint(int32_t, int32_t) {
   const auto player = Character::GetInstance();
-  std::shared_ptr<WayPoint> nearest;
-  if (player) {
-    const int32_t width = WayPointMapWidth();
-    int32_t best = std::numeric_limits<int32_t>::max();
-    for (const auto& exit : vWayPoint) {
-      if (!exit) continue;
-      exit->ClampToMapEdge(width);
-      const auto [x, y] = ExitPoint(*exit);
-      const int32_t distance = Utils::GetRange2(player->cx, player->cy, x, y);
-      if (distance < best) {
-        best = distance;
-        nearest = exit;
-      }
-    }
-  }
-  TriggerWayPointTransition(nearest);
+  TriggerWayPointTransition(player ? NearestWayPoint(player->cx, player->cy, WayPointMapWidth()) : nullptr);
 }
 
 void GameScreen::RequestMapChange() {
@@ -175,8 +166,6 @@ void GameScreen::RequestMapChange() {
     if (const auto player = Character::GetInstance()) {
       const int32_t width = WayPointMapWidth();
       std::shared_ptr<WayPoint> deciding;
-      std::shared_ptr<WayPoint> nearest;
-      int32_t best = std::numeric_limits<int32_t>::max();
       for (const auto& exit : vWayPoint) {
         if (!exit) continue;
         exit->ClampToMapEdge(width);
@@ -184,14 +173,8 @@ void GameScreen::RequestMapChange() {
           deciding = exit;
           break;
         }
-        const auto [x, y] = ExitPoint(*exit);
-        const int32_t distance = Utils::GetRange2(player->cx, player->cy, x, y);
-        if (distance < best) {
-          best = distance;
-          nearest = exit;
-        }
       }
-      if (!deciding) deciding = nearest;
+      if (!deciding) deciding = NearestWayPoint(player->cx, player->cy, width);
       if (deciding) {
         player->SetXY(deciding->GetSyncX(player->cx), deciding->GetSyncY(player->cy));
       }
