@@ -3,7 +3,8 @@
 // and the in-place render: the heap allocations of those frames are counted and
 // reported as "allocations" (the goal is zero), and so are the writes to the
 // retained layer ("layerWrites"). The time per frame is the view
-// layer's own cost on this scene.
+// layer's own cost on this scene. A second scene is a tabbed window with its
+// frame, tab strip, a scrolled list and mirrored buttons of several styles.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -21,11 +22,16 @@
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "ui/Button.h"
 #include "ui/MainScreen.h"
+#include "ui/ScrollView.h"
+#include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
 #include "views/UguiLabel.h"
+#include "views/UguiScrollArea.h"
+#include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
 #include "views/UguiWindowView.h"
 
@@ -87,10 +93,75 @@ class BenchView : public UguiWindowView<BenchWindow> {
   std::unique_ptr<UguiWindowIsland> island;
 };
 
+class BenchTabbedWindow : public TabbedWindow {
+ public:
+  explicit BenchTabbedWindow(MainScreen* owner) : TabbedWindow(owner) {
+    SetupTabs(std::make_shared<OptionList>(1, std::vector<std::u16string>{u"Túi", u"Kho", u"Chợ"}), 3, 56, 3);
+    SetWindowSize(240, 150);
+    list = std::make_shared<ScrollView>(1, 12, 40, 90, 60, 20, 6);
+    list->scrollOffset = 10;
+    const int32_t styles[] = {7, 7, -9, 716, 36, -6};
+    for (int32_t i = 0; i < 6; ++i) {
+      auto button =
+          std::make_shared<Button>(120 + (i / 3) * 60, 40 + (i % 3) * 30, 0, 0, u"Mua", this, 1, styles[i]);
+      button->width = 50;
+      button->height = 24;
+      button->isDisabled = i == 1;
+      controls.push_back(button);
+    }
+  }
+  std::shared_ptr<ScrollView> list;
+};
+
+class BenchTabbedView : public UguiTabbedWindowView<BenchTabbedWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Bench Tabbed View"; }
+  void AddTabPages() override {
+    area = UguiScrollArea::Create(ContentLayer(), "list");
+    for (int32_t i = 0; i < 6; ++i) {
+      UguiDraw::FillRgb(area->Content(), "row" + std::to_string(i), 0x305070 + i * 0x181008, 0, i * 20, 90,
+                        18);
+    }
+  }
+  void RefreshContent(BenchTabbedWindow& window) override {
+    UguiTabbedWindowView::RefreshContent(window);
+    area->Refresh(window.list.get());
+  }
+  std::unique_ptr<UguiScrollArea> area;
+};
+
 std::shared_ptr<GameImage> Picture(int w, int h) {
   std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0xC0);
   return GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
       Nuvero::Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
+}
+
+// 600 steady frames of the registry's update, the late phase and the window's
+// in-place render per iteration, after five frames that bind and lay out.
+void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::RetainedRenderer& renderer,
+                         UiContainer& window) {
+  Graphics g;
+  const auto frame = [&] {
+    renderer.BeginFrame();
+    UguiViews::Update();
+    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
+    UguiViews::PaintInPlaceOf(window, g);
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  uint64_t counted = 0;
+  uint64_t writes = 0;
+  for (auto _ : state) {
+    const uint64_t before = allocations.load();
+    const uint64_t writesBefore = Nuvero::Engine::Platform::RetainedNode::Writes();
+    for (int i = 0; i < 600; ++i) frame();
+    counted += allocations.load() - before;
+    writes += Nuvero::Engine::Platform::RetainedNode::Writes() - writesBefore;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["allocations"] = static_cast<double>(counted) / n;
+  // Property writes given to the retained layer (the goal is zero as well).
+  state.counters["layerWrites"] = static_cast<double>(writes) / n;
+  state.counters["bound"] = static_cast<double>(UguiViews::BoundCount());
 }
 
 void BM_SteadyBoundView(benchmark::State& state) {
@@ -108,31 +179,27 @@ void BM_SteadyBoundView(benchmark::State& state) {
   window->SetWindowSize(220, 120);
   screen->windowStack.push_back(window);
   UguiViews::Register<BenchWindow>([] { return std::make_shared<BenchView>(); });
-  Graphics g;
-  const auto frame = [&] {
-    renderer.BeginFrame();
-    UguiViews::Update();
-    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
-    UguiViews::PaintInPlaceOf(*window, g);
-  };
-  // The first frames bind the view and lay every element out.
-  for (int i = 0; i < 5; ++i) frame();
-  uint64_t counted = 0;
-  uint64_t writes = 0;
-  for (auto _ : state) {
-    const uint64_t before = allocations.load();
-    const uint64_t writesBefore = Nuvero::Engine::Platform::RetainedNode::Writes();
-    for (int i = 0; i < 600; ++i) frame();
-    counted += allocations.load() - before;
-    writes += Nuvero::Engine::Platform::RetainedNode::Writes() - writesBefore;
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["allocations"] = static_cast<double>(counted) / n;
-  // Property writes given to the retained layer (the goal is zero as well).
-  state.counters["layerWrites"] = static_cast<double>(writes) / n;
-  state.counters["bound"] = static_cast<double>(UguiViews::BoundCount());
+  MeasureSteadyFrames(state, renderer, *window);
 }
 BENCHMARK(BM_SteadyBoundView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyTabbedControlsView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {7, 370, 76, 78, 234, 35, 44, 716, 36})
+    IconManager::clientIcons[id] = Picture(64, 32);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto screen = std::make_shared<MainScreen>();
+  screen->windowStack.push_back(screen);
+  DataCenter::GetInstance().currentScreen = screen;
+  auto window = std::make_shared<BenchTabbedWindow>(screen.get());
+  screen->windowStack.push_back(window);
+  UguiViews::Register<BenchTabbedWindow>([] { return std::make_shared<BenchTabbedView>(); });
+  MeasureSteadyFrames(state, renderer, *window);
+}
+BENCHMARK(BM_SteadyTabbedControlsView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

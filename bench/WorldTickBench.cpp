@@ -19,8 +19,8 @@
 #include "world/BlockMap.h"
 #include "world/Character.h"
 #include "world/ItemMap.h"
-#include "world/MovePoint.h"
 #include "world/Mob.h"
+#include "world/MovePoint.h"
 #include "world/Npc.h"
 #include "world/PathChains.h"
 #include "world/PositionSender.h"
@@ -81,8 +81,8 @@ void BuildScene(GameScreen& screen) {
     other->hp = other->hpFull = 100;
     other->speedMove = 4;
     for (int32_t k = 0; k < 50; ++k) {
-      other->vPointMove.push_back(std::make_shared<MovePoint>(static_cast<int16_t>(other->cx + (k % 2 ? 200 : -200)),
-                                                              static_cast<int16_t>(kFloorY), 4));
+      other->vPointMove.push_back(std::make_shared<MovePoint>(
+          static_cast<int16_t>(other->cx + (k % 2 ? 200 : -200)), static_cast<int16_t>(kFloorY), 4));
     }
     screen.vChar.push_back(other);
   }

@@ -1,5 +1,7 @@
 #include "app/AppListener.h"
 
+#include "features/GameMenuWindow.h"
+
 #include "core/ScrambledText.h"
 
 #include "app/App.h"
@@ -94,6 +96,7 @@ void AppListener::Initialize() {
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
+  GameMenuWindow::InstallOpener();
   safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

@@ -70,11 +70,11 @@ void ProcessState::Reset() {
   ResourceUtils::virtualKeyboard.reset();
   GameScreen::ResetForTests();
   PositionSender::ResetForTests();
+  Character::ResetForTests();
+  MoveSmart::Reset();
   Mob::loggedMissingMobTemplates.clear();
   Npc::ResetForTests();
   SettingsTab::ResetForTests();
-  Character::ResetForTests();
-  MoveSmart::Reset();
   GeneralMessages::ResetForTests();
   Session::ResetForTests();
   DataCenter::ResetForTests();

@@ -53,6 +53,7 @@ class Party;
 class PartyList;
 class ProjectileEffect;
 class QuestTracker;
+class SettingsTab;
 class ShellGameState;
 class SideQuest;
 class Skill;
@@ -176,8 +177,8 @@ class GameScreen : public MainScreen, public WorldState {
 
  private:
   // Steps of the tick (GameScreenUpdate.cpp).
-  void UpdateBagTallies(Character& player);
-  void UpdateIdleAssistRestart();
+  void UpdateBagTallies(Character& player, const SettingsTab& settings);
+  void UpdateIdleAssistRestart(const SettingsTab& settings);
   void UpdateMapObject(MapObject& object);
 
  public:

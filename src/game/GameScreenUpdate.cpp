@@ -158,6 +158,9 @@ void GameScreen::Update() {
     drawList.push_back(std::make_shared<EntityShadow>(owner->IsFacingRight(), x, y, owner));
   };
 
+  // The settings window's store, read once per tick (each look-up refreshes the window).
+  const auto settings = SettingsTab::GetInstance();
+
   // 1 to 4.
   if (tickHooks.autoPlayUpdate) tickHooks.autoPlayUpdate();
   stopJumpSoundPending = !IsMapReady();
@@ -183,7 +186,7 @@ void GameScreen::Update() {
       if (--pickupCooldown < 0) pickupCooldown = PickupReady;
     }
     // 7. Bag tallies.
-    UpdateBagTallies(*player);
+    UpdateBagTallies(*player, *settings);
     // 8, 9. The loading state.
     ForceExitLoadingIfTimedOut();
     if (loadingBar) {
@@ -198,14 +201,13 @@ void GameScreen::Update() {
     if (!isMapDataLoaded) return;
 
     // 10 to 13.
-    UpdateIdleAssistRestart();
+    UpdateIdleAssistRestart(*settings);
     if (closeFeatureWindowCountdown > 0) {
       if (closeFeatureWindowCountdown-- == 1) CloseTopFeatureWindow();
     }
-    auto& settings = SettingsTab::GetInstance();
     if (DataCenter::autoLoginState == 2) {
       DataCenter::autoLoginState = 0;
-      if (settings.autoTrainSpotMapId >= 0) returnToTrainSpot = true;
+      if (SettingsTab::autoTrainSpotMapId >= 0) returnToTrainSpot = true;
     }
     if (voiceRecordStartTime > 0 && windowStack.size() == 1 && tickHooks.stopVoiceRecording) {
       tickHooks.stopVoiceRecording();
@@ -464,7 +466,7 @@ void GameScreen::Update() {
 
     // 42 to 44.
     if (ready && !isWaitingForMap && !isWalkingOffMap && !isTimeHoatDong &&
-        (!settings.autoTrain || navTarget)) {
+        (!settings->autoTrain || navTarget)) {
       CheckWayPoints();
     }
     if (stopJumpSoundPending) {
@@ -479,14 +481,14 @@ void GameScreen::Update() {
   UpdateMapMusic();
 }
 
-void GameScreen::UpdateBagTallies(Character& player) {
+void GameScreen::UpdateBagTallies(Character& player, const SettingsTab& settings) {
   hasTeleportItem = false;
   item720Count = hpPotionCount = tinhThachCount = theLucDao = mpPotionCount = foodCount = shortcutItemCount =
       0;
   try {
     const int64_t now = Utils::Time();
     const int64_t elapsed = now - lastAutoItemActionTime;
-    const auto& block = SettingsTab::GetInstance().autoSettings;
+    const auto& block = settings.autoSettings;
     const auto settingByte = [&block](size_t index) -> int32_t {
       return index < block.size() ? block[index] : -1;
     };
@@ -546,10 +548,10 @@ void GameScreen::UpdateBagTallies(Character& player) {
   }
 }
 
-void GameScreen::UpdateIdleAssistRestart() {
+void GameScreen::UpdateIdleAssistRestart(const SettingsTab& settingsTab) {
   auto& settings = GameSettings::GetInstance();
   const bool desktop = tickHooks.isPC ? tickHooks.isPC() : (isDesktopBuild && isDesktopBuild());
-  if (!settings.ReadBoolean(IdleAssistSetting) || !SettingsTab::GetInstance().autoTrain || !desktop) {
+  if (!settings.ReadBoolean(IdleAssistSetting) || !settingsTab.autoTrain || !desktop) {
     autoRestartStartTime = 0;
     return;
   }
@@ -650,7 +652,7 @@ void GameScreen::StartTapMove(int32_t x, int32_t y) {
   }
   const auto player = Character::GetInstance();
   player->NavigateTo(x, y);
-  SettingsTab::GetInstance().SetAutoTrain(false);
+  SettingsTab::GetInstance()->SetAutoTrain(false);
   tapMoveStartX = player->cx;
   tapMoveStartY = player->cy;
   lastTapMoveTime = Utils::Time();

@@ -34,6 +34,28 @@ void RetainedNode::DestroyChild(RetainedNode* child) {
   });
 }
 
+int32_t RetainedNode::SiblingIndex() const {
+  if (parent_ == nullptr) return -1;
+  const auto& siblings = parent_->children_;
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void RetainedNode::SetSiblingIndex(int32_t index) {
+  const int32_t current = SiblingIndex();
+  if (current < 0) return;
+  auto& siblings = parent_->children_;
+  const int32_t last = static_cast<int32_t>(siblings.size()) - 1;
+  const int32_t target = index < 0 ? 0 : (index > last ? last : index);
+  if (target == current) return;
+  CountWrite();
+  std::shared_ptr<RetainedNode> self = siblings[static_cast<size_t>(current)];
+  siblings.erase(siblings.begin() + current);
+  siblings.insert(siblings.begin() + target, std::move(self));
+}
+
 void RetainedNode::AddBehaviour(std::unique_ptr<RetainedBehaviour> behaviour) {
   if (!behaviour) return;
   behaviour->node_ = this;

@@ -22,6 +22,9 @@ class RetainedNode {
   explicit RetainedNode(std::string name) : name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }
+  void SetName(const std::string& name) {
+    if (name != name_) name_ = name;
+  }
   RetainedNode* Parent() const { return parent_; }
   const std::vector<std::shared_ptr<RetainedNode>>& Children() const { return children_; }
 
@@ -32,6 +35,11 @@ class RetainedNode {
   // Removes a child with its whole subtree (their graphics and behaviours die
   // with them once nothing else holds the nodes).
   void DestroyChild(RetainedNode* child);
+  // The node's index among its parent's children (later children draw on top);
+  // -1 without a parent.
+  int32_t SiblingIndex() const;
+  // Moves the node to that index among its siblings (clamped to the last).
+  void SetSiblingIndex(int32_t index);
   int32_t Layer() const { return layer_; }
   void SetLayer(int32_t layer) { layer_ = layer; }
 

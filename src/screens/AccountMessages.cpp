@@ -17,6 +17,7 @@
 #include "render/GameFont.h"
 #include "render/SizedEntity.h"
 #include "screens/LoginPCScreen.h"
+#include "screens/SecurityCodeWindow.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
 #include "ui/DialogActionId.h"
@@ -66,6 +67,7 @@ void OnOwnCharacter(Message& msg) {
 }
 
 void OnReportIds(Message& msg) {
+  SecurityCodeWindow::TryAutoUnlock();
   auto& data = DataCenter::GetInstance();
   data.reportServerId = msg.ReadInt();
   data.reportCharId = msg.ReadInt();

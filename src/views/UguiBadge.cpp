@@ -37,7 +37,7 @@ void UguiBadge::ApplyPending() {
 }
 
 void UguiBadge::Refresh() {
-  if (icon == nullptr) return;
+  if (icon == nullptr || !pulsing) return;
   const int32_t p = CurrentPulse();
   if (p == appliedPulse && x == appliedX && y == appliedY) return;
   appliedPulse = p;

@@ -25,6 +25,10 @@ class UguiBadge : public Engine::Platform::RetainedBehaviour, public IUguiPendin
 
   void Configure(UguiIcon* iconValue, int32_t px, int32_t py);
   void SetPosition(int32_t px, int32_t py);
+  // Off: the badge leaves its icon alone (an owner pulses it instead).
+  void SetPulsing(bool on) { pulsing = on; }
+  bool IsPulsing() const { return pulsing; }
+  UguiIcon* Icon() const { return icon; }
   void ApplyPending() override;
   void Refresh();
   void LateUpdate() override { Refresh(); }
@@ -36,6 +40,7 @@ class UguiBadge : public Engine::Platform::RetainedBehaviour, public IUguiPendin
   int32_t appliedPulse = -1;
   int32_t appliedX = 0;
   int32_t appliedY = 0;
+  bool pulsing = true;
 };
 
 }  // namespace Nuvero::Game

@@ -39,6 +39,10 @@ void UguiIcon::Configure(Source sourceValue, Placer placerValue) {
 }
 
 void UguiIcon::ConfigureSolid(int32_t argb, float left, float top, float width, float height) {
+  ConfigureSolid(ArgbColor(argb), left, top, width, height);
+}
+
+void UguiIcon::ConfigureSolid(const Color& color, float left, float top, float width, float height) {
   Bind();
   source = nullptr;
   placer = nullptr;
@@ -46,7 +50,6 @@ void UguiIcon::ConfigureSolid(int32_t argb, float left, float top, float width, 
   appliedSprite.reset();
   if (image == nullptr || rect == nullptr) return;
   if (image->Sprite()) image->SetSprite(nullptr);
-  const Color color = ArgbColor(argb);
   if (!UguiMath::SameColor(image->GetColor(), color)) image->SetColor(color);
   UguiMath::SetPosition(*rect, {left + width / 2, -(top + height / 2)});
   UguiMath::SetSize(*rect, {width, height});

@@ -25,6 +25,7 @@ class UguiIcon : public Engine::Platform::RetainedBehaviour, public IUguiPending
   void Configure(Source source, Placer placer);
   // A solid rectangle; left, top and the size in surface pixels.
   void ConfigureSolid(int32_t argb, float left, float top, float width, float height);
+  void ConfigureSolid(const Engine::Platform::Color& color, float left, float top, float width, float height);
   void SetTint(int32_t argb);
   void SetTint(const Engine::Platform::Color& color);
   void SetSource(Source value);

@@ -86,7 +86,7 @@ class UguiTabbedWindowView : public UguiWindowView<TWindow> {
 
  protected:
   void BuildContent(Node* content) override {
-    tabStrip = UguiWindowTabStrip::Create(this->Surface(), this->FrameLayer(), "tabs");
+    tabStrip = UguiWindowTabStrip::Create(this->FrameLayer(), "tabs");
     pageLayer = content;
     pages.clear();
     AddTabPages();
@@ -98,7 +98,7 @@ class UguiTabbedWindowView : public UguiWindowView<TWindow> {
     if (PaintsTabStrip(window)) {
       tabStrip->Refresh(window);
     } else {
-      tabStrip->Hide();
+      tabStrip->SetVisible(false);
     }
     for (auto& page : pages) page->RefreshPage(window);
   }

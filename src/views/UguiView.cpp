@@ -5,7 +5,6 @@
 #include "data/DataCenter.h"
 #include "ui/UiContainer.h"
 #include "ui/UiControl.h"
-#include "ui/VirtualKeyboard.h"
 #include "views/UguiDraw.h"
 #include "views/UguiLayout.h"
 #include "views/UguiMath.h"
@@ -127,18 +126,17 @@ UguiIsland* UguiView<void>::Island(const std::string& name) {
   return islands.back().get();
 }
 
-UguiControlMirror* UguiView<void>::MirrorControls(const std::string& name, UguiControlMirror::Owner owner) {
+UguiControlMirror* UguiView<void>::MirrorControls(const std::string& name,
+                                                  UguiControlMirror::OwnerSource owner) {
   Node* group = UguiDraw::Group(surface, name, 0, 0);
-  controlMirrors.push_back(std::make_unique<UguiControlMirror>(surface, group, std::move(owner)));
+  controlMirrors.push_back(std::make_unique<UguiControlMirror>(group, std::move(owner)));
   return controlMirrors.back().get();
 }
 
 void PaintLegacyControls(UiContainer* controller, Graphics& g) {
   if (controller == nullptr || UiContainer::hideControls) return;
   for (const auto& control : controller->controls) {
-    if (!control || control->hudPanel != nullptr) continue;
-    if (dynamic_cast<VirtualKeyboard*>(control->parent) != nullptr) continue;
-    control->PaintTranslated(g);
+    if (control && UguiControlMirror::IsPainted(*control)) control->PaintTranslated(g);
   }
 }
 

@@ -61,7 +61,7 @@ class UguiView<void> : public UguiPanel {
 
   Node* Layer(const std::string& name);
   UguiIsland* Island(const std::string& name);
-  UguiControlMirror* MirrorControls(const std::string& name, UguiControlMirror::Owner owner);
+  UguiControlMirror* MirrorControls(const std::string& name, UguiControlMirror::OwnerSource owner);
 
   static int32_t Zoom();
   Node* Surface() const { return surface; }

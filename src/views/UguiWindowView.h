@@ -28,7 +28,7 @@ class UguiWindowView : public UguiView<TWindow> {
 
   void BuildView() override {
     frameLayer = this->Layer("frame");
-    frame = UguiWindowFrame::Create(this->Surface(), frameLayer, "window");
+    frame = UguiWindowFrame::Create(frameLayer, "window");
     frame->SetVisible(false);
     BuildFrame(frameLayer);
     contentLayer = this->Layer("content");
@@ -51,7 +51,6 @@ class UguiWindowView : public UguiView<TWindow> {
   void PaintIslands() override {
     TWindow* window = Window();
     if (window == nullptr) return;
-    frame->Paint(window->GetScreenX(), window->GetScreenY());
     RunFrameLogic(*window);
     PaintContentIslands(*window);
     PaintOverlayIslands(*window);
@@ -61,20 +60,19 @@ class UguiWindowView : public UguiView<TWindow> {
 
   void SetFrame(const std::u16string& title, int32_t titleAlign) {
     TWindow* w = Window();
-    frame->Set(0, 0, w->width, w->height, title, titleAlign, w->frameStyle, false);
+    frame->Set(0, 0, w->width, w->height, title, titleAlign);
     frameRequested = true;
   }
   // x, y in legacy screen coordinates.
   void SetFrame(int32_t x, int32_t y, int32_t width, int32_t height, const std::u16string& title,
                 int32_t titleAlign) {
     TWindow* w = Window();
-    frame->Set(x - w->GetScreenX(), y - w->GetScreenY(), width, height, title, titleAlign, w->frameStyle,
-               false);
+    frame->Set(x - w->GetScreenX(), y - w->GetScreenY(), width, height, title, titleAlign);
     frameRequested = true;
   }
   void SetStyledFrame(const std::u16string& title) {
     TWindow* w = Window();
-    frame->Set(0, 0, w->width, w->height, title, TitleCenter, w->frameStyle, true);
+    frame->Set(0, 0, w->width, w->height, title, TitleCenter, w->frameStyle);
     frameRequested = true;
   }
   std::unique_ptr<UguiWindowIsland> WindowIsland(Node* parent, const std::string& name) {

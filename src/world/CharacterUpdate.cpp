@@ -274,21 +274,21 @@ void Character::UpdateTailedBeast() {
 }
 
 void Character::UseConsumables() {
-  const SettingsTab& settings = SettingsTab::GetInstance();
+  const auto settings = SettingsTab::GetInstance();
   WorldState& world = WorldState::Current();
-  if (settings.autoHpPercent >= 1 &&
-      hp < static_cast<int64_t>(static_cast<float>(settings.autoHpPercent) / 100.0f *
-                                static_cast<float>(hpFull)) &&
+  const int32_t hpPercent = settings->GetHpPercent();
+  const int32_t mpPercent = settings->GetMpPercent();
+  if (hpPercent >= 1 &&
+      hp < static_cast<int64_t>(static_cast<float>(hpPercent) / 100.0f * static_cast<float>(hpFull)) &&
       !HasEffectOfType(*this, HpPotionEffectType)) {
     world.UseHpPotion(false);
   }
-  if (settings.autoMpPercent >= 1 &&
-      mp < static_cast<int64_t>(static_cast<float>(settings.autoMpPercent) / 100.0f *
-                                static_cast<float>(mpFull)) &&
+  if (mpPercent >= 1 &&
+      mp < static_cast<int64_t>(static_cast<float>(mpPercent) / 100.0f * static_cast<float>(mpFull)) &&
       !HasEffectOfType(*this, MpPotionEffectType)) {
     world.UseMpPotion(false);
   }
-  if (settings.autoUseFood && !HasEffectOfType(*this, FoodEffectType)) world.UseFood(false);
+  if (settings->IsUseFoodEnabled() && !HasEffectOfType(*this, FoodEffectType)) world.UseFood(false);
 }
 
 void Character::UpdateEffectFlags(int32_t& escortTemplate) {
@@ -510,7 +510,7 @@ void Character::UpdateStatus(bool immobilized) {
 void Character::Unstick() {
   const WorldState& world = WorldState::Current();
   if (CanMoveTo(cx, cy) || world.IsWalkingOffMap() ||
-      SettingsTab::GetInstance().IsAutoOption(StraightWalkingOption))
+      SettingsTab::GetInstance()->IsAuto(StraightWalkingOption))
     return;
   auto point = XYEntity::Create(cx, cy);
   if (const auto free = FindWalkablePointNear(point, 1)) point = free;

@@ -160,7 +160,7 @@ bool Mob::IsGroundObjectType() const {
 }
 
 bool Mob::IsFilteredFromTargeting() const {
-  if (SettingsTab::GetInstance().ShouldAvoidSpiritBeasts() && levelBoss == 3) return true;
+  if (SettingsTab::GetInstance()->ShouldAvoidSpiritBeasts() && levelBoss == 3) return true;
   const GameFlags* flags = WorldState::Current().Flags();
   if (flags == nullptr) return false;
   return (flags->ignoreNormalMobs && levelBoss == 0) || (flags->ignoreBossMobs && levelBoss > 0);

@@ -111,7 +111,7 @@ void Mob::Update() {
     }
 
     WorldState& world = WorldState::Current();
-    if (id != UnpinnedMobId && SettingsTab::GetInstance().IsAutoOption(PinMobsAtHomeOption) &&
+    if (id != UnpinnedMobId && SettingsTab::GetInstance()->IsAuto(PinMobsAtHomeOption) &&
         (status == StatusHurt || status == StatusMoving || status == StatusAttacking ||
          status == StatusAirborne) &&
         world.IsMapMob(*this)) {

@@ -19,6 +19,8 @@
 #include "support/CacheFiles.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
+#include "world/Character.h"
+#include "world/MoveSmart.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -55,12 +57,26 @@ class GeneralMessagesTest : public ::testing::Test, public SessionFixture {
     DataCenter::GetInstance().ipServer = "127.0.0.1";
     DataCenter::GetInstance().portServer = server.Port();
     GameService::Login(u"", u"", 81, 131, false);
+    // The client's "connected" can come before the server has taken the connection in.
+    ASSERT_TRUE(server.WaitForFrames(3));
     ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
     ASSERT_TRUE(server.Send(frame));
     ASSERT_TRUE(server.Send(Plain(-28, {})));
     ASSERT_TRUE(TickUntil([&] { return handler->Count("-28") == 1; }));
   }
 };
+
+TEST_F(GeneralMessagesTest, TheWalkOrderRoutesThePlayerToItsPoint) {
+  Character::GetInstance()->SetXY(100, 200);
+  Dispatch(-27, {0x01, 0x2C});  // y missing: nothing happens
+  EXPECT_FALSE(MoveSmart::HasPath());
+  Dispatch(-27, {0x01, 0x2C, 0x00, 0xC8});
+  const auto& path = MoveSmart::GetPath();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[0]->cx, 100);
+  EXPECT_EQ(path[1]->cx, 300);
+  EXPECT_EQ(path[1]->cy, 200);
+}
 
 TEST_F(GeneralMessagesTest, EveryListedSubCommandHasARowAndNoOtherDoes) {
   const std::vector<int> rows = {-127, -126, -125, -124, -123, -122, -121, -120, -119, -113, -112, -111,

@@ -142,8 +142,7 @@ TEST_F(WorldTickTest, BagTalliesCountByTypeExceptOnMap45) {
 }
 
 TEST_F(WorldTickTest, EveryQualifyingItemIsSoldInOnePass) {
-  auto& block = SettingsTab::GetInstance().autoSettings;
-  block.assign(120, 1);
+  auto& block = SettingsTab::GetInstance()->autoSettings;
   block[9] = 0;
   block[16] = 0;
   Player()->rank = 1;
@@ -163,7 +162,7 @@ TEST_F(WorldTickTest, TheIdleAssistRestartComesAfterItsPeriod) {
   int restarts = 0;
   GameScreen::tickHooks.isPC = [] { return true; };
   GameScreen::tickHooks.restartForIdleAssist = [&restarts] { ++restarts; };
-  SettingsTab::GetInstance().autoTrain = true;
+  SettingsTab::GetInstance()->autoTrain = true;
   auto& settings = GameSettings::GetInstance();
   settings.WriteBoolean(18, true);
   EXPECT_EQ(GameScreen::AutoRestartLimitMillis(1), 30 * 60 * 1000);

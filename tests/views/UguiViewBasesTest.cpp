@@ -1,5 +1,7 @@
 // The view bases: show, hide, tick and render, the frame request, binding, tab
 // pages and the layout against the screen geometry.
+#include "ui/ScrollView.h"
+#include "views/UguiLabel.h"
 #include "views/ViewTestSupport.h"
 
 namespace Nuvero::Game::Testing {
@@ -20,14 +22,20 @@ TEST_F(UguiViewBasesTest, ShowOnAShownViewRebuildsOnlyAfterAZoomChange) {
   view->Show();
   EXPECT_EQ(view->builds, 1);
   EXPECT_EQ(view->shows, 1);
-  auto* surface = view->Surface();
+  // Held, so a rebuilt surface cannot be allocated where the old one was.
+  std::shared_ptr<Engine::Platform::RetainedNode> surface;
+  for (const auto& child : view->Root()->Children()) {
+    if (child.get() == view->Surface()) surface = child;
+  }
+  ASSERT_NE(surface, nullptr);
   view->Show();
   EXPECT_EQ(view->builds, 1);
-  EXPECT_EQ(view->Surface(), surface);
+  EXPECT_EQ(view->Surface(), surface.get());
   view->ForgetBuiltZoom();
   view->Show();
   EXPECT_EQ(view->builds, 2);
-  EXPECT_NE(view->Surface(), surface);
+  EXPECT_NE(view->Surface(), surface.get());
+  EXPECT_EQ(surface->Parent(), nullptr);
   EXPECT_EQ(view->shows, 1);
   EXPECT_EQ(view->BuiltZoom(), 4);
 }
@@ -56,7 +64,7 @@ TEST_F(UguiViewBasesTest, TheFrameShowsOnlyWhenRefreshFrameCallsSetFrame) {
   EXPECT_TRUE(view->Frame()->IsVisible());
   EXPECT_EQ(view->Frame()->Width(), 100);
   EXPECT_EQ(view->Frame()->Height(), 80);
-  EXPECT_EQ(view->Frame()->Title(), u"Khung");
+  EXPECT_EQ(view->Frame()->Title()->Text(), u"Khung");
   // The screen-coordinate form with the window's own position gives the same frame.
   view->SetFrame(window->GetScreenX(), window->GetScreenY(), 100, 80, u"Khung", 2);
   EXPECT_EQ(view->Frame()->X(), 0);
@@ -120,6 +128,7 @@ class TabbedView : public UguiTabbedWindowView<TestTabbedWindow> {
 TEST_F(UguiViewBasesTest, ATabPageIsBuiltWhenFirstSelectedAndThenKept) {
   auto window = std::make_shared<TestTabbedWindow>(screen.get());
   window->tabs = std::make_shared<OptionList>(1, std::vector<std::u16string>{u"Một", u"Hai"});
+  window->tabStrip = std::make_shared<ScrollView>(0, 10, 10, 200, 25, 60, 2);
   auto view = std::make_shared<TabbedView>();
   view->Show();
   view->BindController(window.get());

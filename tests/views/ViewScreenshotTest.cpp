@@ -3,6 +3,8 @@
 // the same window painted by its own code, and a committed picture.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "app/ClientFixture.h"
@@ -17,12 +19,17 @@
 #include "render/SizedEntity.h"
 #include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
+#include "ui/Button.h"
 #include "ui/MainScreen.h"
+#include "ui/ScrollView.h"
+#include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
 #include "views/UguiLabel.h"
+#include "views/UguiScrollArea.h"
+#include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
 #include "views/UguiWindowView.h"
 
@@ -114,56 +121,146 @@ std::shared_ptr<Game::GameImage> Stripes(int w, int h) {
       std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
 }
 
-class ViewScreenshotTest : public ::testing::Test {
+// A picture of w x h in one colour with a lighter top-left quarter, so that
+// mirrored and turned placements show.
+std::shared_ptr<Game::GameImage> Marked(int w, int h, uint32_t rgb) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+      const bool mark = x < w / 2 && y < h / 2;
+      p[0] = static_cast<uint8_t>(((rgb >> 16) & 0xFF) | (mark ? 0x60 : 0));
+      p[1] = static_cast<uint8_t>(((rgb >> 8) & 0xFF) | (mark ? 0x60 : 0));
+      p[2] = static_cast<uint8_t>((rgb & 0xFF) | (mark ? 0x60 : 0));
+      p[3] = 0xFF;
+    }
+  }
+  return Game::GameImage::CreateImage(
+      std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
+}
+
+// A tabbed window with a scrolled list and buttons of several styles.
+class ControlsWindow : public Game::TabbedWindow {
+ public:
+  explicit ControlsWindow(Game::MainScreen* owner) : TabbedWindow(owner) {
+    SetupTabs(std::make_shared<Game::OptionList>(1, std::vector<std::u16string>{u"Túi", u"Kho", u"Chợ"}), 3,
+              56, 3);
+    SetWindowSize(240, 150);
+    list = std::make_shared<Game::ScrollView>(1, 12, 40, 90, 60, 20, 6);
+    list->scrollOffset = 10;
+  }
+  void Paint(Graphics& g) override {
+    TabbedWindow::Paint(g);
+    BeginScrollView(g, *list);
+    PaintRows(g);
+    EndScrollView(g);
+  }
+  static void PaintRows(Graphics& g) {
+    for (int32_t i = 0; i < 6; ++i) {
+      g.SetColor(0x305070 + i * 0x181008);
+      g.FillRect(0, i * 20, 90, 18);
+    }
+  }
+  std::shared_ptr<Game::Button> AddButton(int32_t x, int32_t y, int32_t w, int32_t h, int32_t style,
+                                          const std::u16string& text) {
+    auto button = std::make_shared<Game::Button>(x, y, w, h, text, this, 1, style);
+    if (button->width == 0) {
+      button->width = static_cast<int16_t>(w);
+      button->height = static_cast<int16_t>(h);
+    }
+    controls.push_back(button);
+    return button;
+  }
+  std::shared_ptr<Game::ScrollView> list;
+};
+
+class ControlsView : public Game::UguiTabbedWindowView<ControlsWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Controls Screenshot"; }
+  void AddTabPages() override {
+    area = Game::UguiScrollArea::Create(this->ContentLayer(), "list");
+    for (int32_t i = 0; i < 6; ++i) {
+      UguiDraw::FillRgb(area->Content(), "row" + std::to_string(i), 0x305070 + i * 0x181008, 0, i * 20, 90,
+                        18);
+    }
+  }
+  void RefreshContent(ControlsWindow& window) override {
+    UguiTabbedWindowView::RefreshContent(window);
+    area->Refresh(window.list.get());
+  }
+  std::unique_ptr<Game::UguiScrollArea> area;
+};
+
+// Channels of the two pictures further apart than the tolerance, leaving out
+// the bottom 12 rows (the scrolling greeting) and the band of the window's
+// frame pieces, inside and just outside the window: the legacy painter draws
+// the placeholder frame pictures differently (its mirrored corner twice the
+// size, its border samples not at all).
+size_t ChannelsOffOutsideFrame(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
+                               const Game::UiComponent& window) {
+  const auto& data = Game::DataCenter::GetInstance();
+  const double sx = static_cast<double>(w) / data.widthScreen;
+  const double sy = static_cast<double>(h) / data.heightScreen;
+  const int band = 21;
+  const int left = static_cast<int>((window.GetScreenX() - band) * sx);
+  const int top = static_cast<int>((window.GetScreenY() - band) * sy);
+  const int right = static_cast<int>((window.GetScreenX() + window.width + band) * sx);
+  const int bottom = static_cast<int>((window.GetScreenY() + window.height + band) * sy);
+  const int innerLeft = static_cast<int>((window.GetScreenX() + band) * sx);
+  const int innerTop = static_cast<int>((window.GetScreenY() + band) * sy);
+  const int innerRight = static_cast<int>((window.GetScreenX() + window.width - band) * sx);
+  const int innerBottom = static_cast<int>((window.GetScreenY() + window.height - band) * sy);
+  size_t off = 0;
+  for (int y = 0; y < h - 12; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const bool inWindow = x >= left && x <= right && y >= top && y <= bottom;
+      const bool inside = x >= innerLeft && x < innerRight && y >= innerTop && y < innerBottom;
+      if (inWindow && !inside) continue;
+      for (int k = 0; k < 4; ++k) {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
+        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) ++off;
+      }
+    }
+  }
+  return off;
+}
+
+class ViewScreenshotTest : public PaintedClientTest {
  protected:
+  ViewScreenshotTest() : PaintedClientTest(320, 180, "nuvero-view-shot") {}
   void SetUp() override {
-    ResetClientState();
-    Game::UguiViews::ResetForTests();
-    StartMidMinuteClock();
-    mainThread = std::make_unique<::TestMainThread>();
-    data = std::make_unique<Tests::TempDataFolder>("nuvero-view-shot");
-    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-    // The first screen stays: its game-data load (and so the version check) never completes.
-    Game::DataCenter::SetGameDataLoader(
-        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
-    root = std::make_unique<Main>(host);
-    host.Start(*root);
-    Game::Graphics::CreateFont();
-    Game::GameFont::InitRenderers();
+    PaintedClientTest::SetUp();
     Game::IconManager::clientIcons[StripeIcon] = Stripes(64, 48);
     Game::IconManager::clientIcons[Game::UguiBadge::BadgeIconId] = Stripes(40, 40);
     Game::UguiViews::Register<ShotWindow>([] { return std::make_shared<ShotView>(); });
-    screen = Game::DataCenter::GetInstance().currentScreen;
     window = std::make_shared<ShotWindow>(screen.get());
     window->SetWindowSize(220, 120);
     screen->OpenWindow(window);
   }
   void TearDown() override {
     window.reset();
-    screen.reset();
-    host.End();
-    root.reset();
-    Game::UguiViews::ResetForTests();
-    ResetClientState();
-    Game::Utils::SetClockSource({});
-    Game::SizedEntity::ResetImageLoaderForTests();
-    Game::IconManager::ResetForTests();
-    Game::GameFont::ResetForTests();
-    Game::Graphics::ResetFontsForTests();
-    data.reset();
-    mainThread.reset();
-  }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + name;
-    EXPECT_TRUE(host.SaveScreenshot(path));
-    return Tests::PixelsOfPng(path, w, h);
+    PaintedClientTest::TearDown();
   }
 
-  std::unique_ptr<::TestMainThread> mainThread;
-  std::unique_ptr<Tests::TempDataFolder> data;
-  Engine::Platform::HeadlessHost host{320, 180};
-  std::unique_ptr<Main> root;
-  std::shared_ptr<Game::MainScreen> screen;
+  // The view's picture against its fixture "view_<name>.png", then the same
+  // window painted by its own code with the view layer off.
+  void ExpectViewMatchesOwnPainting(const std::string& name, const Game::UiComponent& shown) {
+    int w = 0, h = 0;
+    const auto viewed = Shot("view_" + name + ".png", w, h);
+    ASSERT_FALSE(viewed.empty());
+    const auto fixture = Tests::CompareWithFixture("view_" + name + ".png", w, h, viewed, 8);
+    ASSERT_TRUE(fixture.loaded);
+    EXPECT_EQ(fixture.channelsOff, 0u);
+    Game::UguiViews::SetEnabled(false);
+    host.AdvanceFrame(0);
+    host.AdvanceFrame(0);
+    EXPECT_EQ(Game::UguiViews::BoundCount(), 0u);
+    int lw = 0, lh = 0;
+    const auto legacy = Shot("legacy_" + name + ".png", lw, lh);
+    ASSERT_EQ(legacy.size(), viewed.size());
+    EXPECT_EQ(ChannelsOffOutsideFrame(viewed, legacy, w, h, shown), 0u);
+  }
+
   std::shared_ptr<ShotWindow> window;
 };
 
@@ -173,27 +270,31 @@ TEST_F(ViewScreenshotTest, AWindowShownThroughItsViewMatchesItsOwnPainting) {
   host.AdvanceFrame(0);
   host.AdvanceFrame(0);
   ASSERT_NE(Game::UguiViews::BoundViewOf(window.get()), nullptr);
-  int w = 0, h = 0;
-  const auto viewed = Shot("view_window.png", w, h);
-  ASSERT_FALSE(viewed.empty());
-  const auto fixture = Tests::CompareWithFixture("view_window.png", w, h, viewed, 8);
-  ASSERT_TRUE(fixture.loaded);
-  EXPECT_EQ(fixture.channelsOff, 0u);
+  ExpectViewMatchesOwnPainting("window", *window);
+}
 
-  Game::UguiViews::SetEnabled(false);
-  host.AdvanceFrame(0);
-  host.AdvanceFrame(0);
-  EXPECT_EQ(Game::UguiViews::BoundCount(), 0u);
-  int lw = 0, lh = 0;
-  const auto legacy = Shot("legacy_window.png", lw, lh);
-  ASSERT_EQ(legacy.size(), viewed.size());
-  // The greeting scrolling along the bottom moves between the two pictures.
-  const size_t compared = static_cast<size_t>(w) * static_cast<size_t>(h - 12) * 4;
-  size_t off = 0;
-  for (size_t i = 0; i < compared; ++i) {
-    if (std::abs(static_cast<int>(viewed[i]) - static_cast<int>(legacy[i])) > 8) ++off;
-  }
-  EXPECT_EQ(off, 0u);
+TEST_F(ViewScreenshotTest, TabsAScrollAreaAndButtonsThroughTheViewMatchTheirOwnPainting) {
+  auto& icons = Game::IconManager::clientIcons;
+  icons[7] = Marked(120, 40, 0x7A4A20);
+  icons[370] = Marked(120, 40, 0x606060);
+  icons[76] = Marked(100, 40, 0x503018);
+  icons[78] = Marked(100, 40, 0xA07030);
+  icons[234] = Marked(40, 40, 0x30A0E0);
+  for (int32_t id = 716; id <= 721; ++id)
+    icons[id] = Marked(64, 64, 0x202020 + static_cast<uint32_t>(id - 716) * 0x200A00);
+  Game::UguiViews::Register<ControlsWindow>([] { return std::make_shared<ControlsView>(); });
+  screen->CloseWindow(window.get());
+  auto controls = std::make_shared<ControlsWindow>(screen.get());
+  controls->AddButton(120, 40, 70, 24, 7, u"Mua");
+  controls->AddButton(120, 70, 70, 24, 7, u"Hết")->isDisabled = true;
+  controls->AddButton(120, 100, 70, 24, -9, u"100");
+  controls->AddButton(200, 40, 16, 16, 716, u"");
+  controls->AddButton(200, 70, 30, 20, 36, u"Thư");
+  screen->OpenWindow(controls);
+  Game::DataCenter::GetInstance().gameTick = 71;
+  for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
+  ASSERT_NE(Game::UguiViews::BoundViewOf(controls.get()), nullptr);
+  ExpectViewMatchesOwnPainting("controls", *controls);
 }
 
 }  // namespace

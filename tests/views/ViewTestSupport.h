@@ -12,9 +12,12 @@
 #include "ui/MainScreen.h"
 #include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
+#include "views/UguiControlWidget.h"
 #include "views/UguiLayout.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "views/UguiPendingElements.h"
+#include "views/UguiScrollBar.h"
+#include "views/UguiTabBar.h"
 #include "views/UguiTabbedWindowView.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
@@ -82,6 +85,9 @@ class ViewTest : public RenderTest {
     Engine::Platform::RetainedEventSystem::ResetForTests();
     UguiLayout::source = nullptr;
     UguiLoadingProgressBarView::HideInPlace();
+    UguiControlWidgets::ResetForTests();
+    UguiScrollBar::ResetForTests();
+    UguiTabBar::showsUnreadCounts = nullptr;
   }
   // Registers CountingView for TestWindow; every view made is kept in `made`.
   void RegisterCountingViews() {

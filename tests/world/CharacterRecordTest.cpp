@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../data/GameDataFixture.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
 #include "core/Message.h"
 #include "data/DanhHieu.h"
 #include "data/Item.h"
 #include "data/Skill.h"
 #include "game/GameScreen.h"
 #include "platform/Log.h"
+#include "support/TempDataFolder.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game::Testing {
@@ -245,6 +250,21 @@ TEST_F(CharacterRecordTest, CloakRankFromTheWornCloak) {
     c.arrItemBody[Character::SlotCloak] = std::make_shared<Item>(id);
     EXPECT_EQ(c.GetCloakRank(), rank) << id;
   }
+}
+
+TEST_F(CharacterRecordTest, FolderTitlesLoadNumberedPicturesInsideTheStorageRoot) {
+  namespace fs = std::filesystem;
+  Engine::Platform::MainThread::InitializeOnLoad();
+  Tests::TempDataFolder data("nuvero-titles");
+  const std::string folder = "titles";
+  const fs::path root = fs::path(Engine::Platform::GamePaths::LocalRoot()) / folder;
+  fs::create_directories(root);
+  for (const char* name : {"0.png", "1.png", "3.png", "notes.txt"}) std::ofstream(root / name) << "x";
+  const Character::DanhHieuByQorvex title(folder);
+  EXPECT_EQ(title.array.size(), 2u);  // stops at the first missing number
+
+  const Character::DanhHieuByQorvex outside("../" + folder);
+  EXPECT_TRUE(outside.array.empty());
 }
 
 }  // namespace
