@@ -5,6 +5,7 @@
 #include "core/ScrambledText.h"
 
 #include "app/App.h"
+#include "app/AppImageArrivals.h"
 #include "app/ClientMessageHandlers.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
@@ -14,6 +15,7 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
@@ -21,6 +23,7 @@
 #include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "render/ImageTasks.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
@@ -33,12 +36,6 @@
 namespace Nuvero::Game {
 
 std::string AppListener::keyApp;
-bool AppListener::desktopModeEnabled = true;
-std::shared_ptr<GameImage> AppListener::loginBackground;
-std::shared_ptr<GameImage> AppListener::selectCharBackground;
-std::shared_ptr<GameImage> AppListener::loadingBarFill;
-std::shared_ptr<GameImage> AppListener::loadingBarFrame;
-bool AppListener::imagesLoaded = false;
 AppListener* AppListener::instance = nullptr;
 
 namespace {
@@ -58,11 +55,7 @@ void AppListener::ResetForTests() {
   XYEntity::SetPlayerPositionProvider({});
   Slot().reset();
   instance = nullptr;
-  loginBackground.reset();
-  selectCharBackground.reset();
-  loadingBarFill.reset();
-  loadingBarFrame.reset();
-  imagesLoaded = false;
+  StartupState::ResetForTests();
   ServerMessageHandler::ResetForTests();
 }
 
@@ -73,6 +66,7 @@ AppListener::AppListener() {
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
   instance = this;
+  AppImageArrivals::Install();
   GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
   GameScreen::tickHooks.autoPlayUpdate = [] { AutoPlay::Update(); };
   GameScreen::tickHooks.isPC = [] { return Main::IsPC(); };
@@ -97,7 +91,7 @@ void AppListener::Initialize() {
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
-  safeAreaInsetX = 0;
+  StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();
 }
@@ -105,10 +99,11 @@ void AppListener::Initialize() {
 void AppListener::Restart() {
   StartupLoadingBar::isReload = true;
   IconManager::DisposeAllIcons();
-  for (auto* image : {&loginBackground, &loadingBarFill, &loadingBarFrame}) {
+  auto& startup = StartupState::GetInstance();
+  for (auto* image : {&startup.loginBackground, &startup.loadingBarFill, &startup.loadingBarFrame}) {
     if (*image) (*image)->Dispose();
   }
-  imagesLoaded = false;
+  startup.imagesLoaded = false;
   CreateCanvas();
 }
 
@@ -126,10 +121,11 @@ void AppListener::StartLoadImagesThread() {
 
 void AppListener::ReloadBackgrounds() {
   try {
-    if (loginBackground) loginBackground->Dispose();
-    if (selectCharBackground) selectCharBackground->Dispose();
-    selectCharBackground = ResourceUtils::LoadResourceImage("e");
-    loginBackground = AutoPlay::GetIconTool3();
+    auto& startup = StartupState::GetInstance();
+    if (startup.loginBackground) startup.loginBackground->Dispose();
+    if (startup.selectCharBackground) startup.selectCharBackground->Dispose();
+    startup.selectCharBackground = ResourceUtils::LoadResourceImage("e");
+    startup.loginBackground = LoginBackground::Get();
   } catch (const std::exception& error) {
     // The images keep whatever state they reached.
     Utils::Println(error, "Background images not reloaded");
@@ -137,7 +133,7 @@ void AppListener::ReloadBackgrounds() {
 }
 
 bool AppListener::IsDesktop() {
-  return Main::IsPC() && desktopModeEnabled;
+  return StartupState::IsDesktop();
 }
 
 void AppListener::Exit() {

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppClientFlow.h"
 #include "app/AppListener.h"
+#include "app/ClientDialogActions.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
@@ -22,12 +23,15 @@
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/ModalDialogs.h"
+#include "core/Routine.h"
 #include "core/SoftKeyboardInput.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "net/Session.h"
+#include "net/WebGLNetworkRunner.h"
 #include "platform/KeyCode.h"
 #include "screens/GameDataLoadTask.h"
 #include "views/UguiLayout.h"
@@ -39,6 +43,7 @@ using Nuvero::Engine::Platform::AudioService;
 using Nuvero::Engine::Platform::GuiEventType;
 using Nuvero::Engine::Platform::MainThread;
 using Nuvero::Engine::Platform::SoftKeyboardInput;
+using Nuvero::Engine::Platform::WebGLBridge;
 namespace KeyCode = Nuvero::Engine::Platform::KeyCode;
 
 Main* Main::instance = nullptr;
@@ -106,6 +111,7 @@ void Main::OnLoad() {
   ModalDialogs::ResetOnLoad();
   AudioService::ResetOnLoad();
   ClientFlow::Install(&AppClientFlow::GetInstance());
+  DialogActions::Install(&ClientDialogActions::GetInstance());
 }
 
 void Main::OnStart() {
@@ -207,6 +213,8 @@ void Main::OnFixedStep() {
 void Main::OnFrame() {
   if (destroyed) return;
   MainThread::ExecutePending();
+  RoutineScheduler::ResumeAll();
+  if (WebGLBridge::IsWebGLRuntime) WebGLNetworkRunner::EnsureCreated().PumpLazyImageQueues();
   if (quitRequested) {
     ShutdownGame();
     QuitApplication();

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/AppListener.h"
 #include "audio/SoundManager.h"
-#include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
@@ -14,6 +12,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
@@ -86,8 +85,8 @@ AccountTextBox* LoginPCScreen::GetUsernameBox(LoginPCScreen* screen) {
 
 void LoginPCScreen::ResetForTests() {
   instance = nullptr;
-  AutoPlay::lastAccount.clear();
-  AutoPlay::lastPassword.clear();
+  StartupState::GetInstance().lastAccount.clear();
+  StartupState::GetInstance().lastPassword.clear();
 }
 
 void LoginPCScreen::Init() {
@@ -112,9 +111,9 @@ void LoginPCScreen::Init() {
               SavedAccountsAction, 12);
     FillAccount(&savedAccounts.back());
   }
-  auto& app = AppListener::GetInstance();
-  app.loginUsername = AutoPlay::lastAccount;
-  app.loginPassword = AutoPlay::lastPassword;
+  auto& app = StartupState::GetInstance();
+  app.loginUsername = StartupState::GetInstance().lastAccount;
+  app.loginPassword = StartupState::GetInstance().lastPassword;
   if (!app.loginUsername.empty() && !app.loginPassword.empty()) {
     usernameTextBox->SetText(app.loginUsername);
     passwordTextBox->SetText(app.loginPassword);
@@ -133,7 +132,7 @@ void LoginPCScreen::Init() {
 }
 
 bool LoginPCScreen::ShowsServerPicker() const {
-  return !DataCenter::isReviewMode || AppListener::IsDesktop();
+  return !DataCenter::isReviewMode || StartupState::IsDesktop();
 }
 
 void LoginPCScreen::Update() {
@@ -316,8 +315,8 @@ void LoginPCScreen::ContinueLogin(bool serverReachable) {
   try {
     const std::u16string username = usernameTextBox->GetText();
     const std::u16string password = passwordTextBox->GetText();
-    AutoPlay::lastAccount = username;
-    AutoPlay::lastPassword = password;
+    StartupState::GetInstance().lastAccount = username;
+    StartupState::GetInstance().lastPassword = password;
     loginAttempted = true;
     const auto& server = data.currentServer;
     if (server && server->typeServer == 5 && !server->arrayData.empty()) {
@@ -438,7 +437,7 @@ void LoginPCScreen::Paint(Graphics& g) {
       GameFont::DrawString(GameFont::regular, g, Label(Caption::passwordInputLabels, 2), boxX - 10,
                            formY + half, Graphics::AlignRight, labelColor, labelBorder);
     }
-    auto& app = AppListener::GetInstance();
+    auto& app = StartupState::GetInstance();
     const auto& data = DataCenter::GetInstance();
     GameFont::DrawPlainString(g, u"Nuvé Rô Hồi Ức", app.safeAreaInsetX + 8, 8, 0,
                               static_cast<int32_t>(0xFFFFFFFFu));

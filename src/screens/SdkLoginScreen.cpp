@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/AppListener.h"
+#include "data/StartupState.h"
 #include "audio/SoundManager.h"
 #include "core/BackgroundThread.h"
 #include "core/BuildFlags.h"
@@ -35,7 +36,7 @@ void SdkLoginScreen::Init() {
   centerY = data.heightScreen / 2;
   formX = centerX - 25;
   formY = centerY;
-  AddButton(AppListener::GetInstance().safeAreaInsetX, centerY, u"", this, MenuAction, 59);
+  AddButton(StartupState::GetInstance().safeAreaInsetX, centerY, u"", this, MenuAction, 59);
   serverButton = AddButton(centerX - 60, formY + 10, u"", this, LoginPCScreen::ServerPickerAction, -10);
   serverArrowButton = AddButton(serverButton->cx + serverButton->width + 5, serverButton->cy + 2, u"", this,
                                 LoginPCScreen::ServerPickerAction, 12);
