@@ -255,7 +255,7 @@ void GameScreen::StopLoadMap() {
 }
 
 void GameScreen::PreloadLoadingScreenImage() {
-  auto task = std::make_shared<LoadingImageTask>(GetInstance());
+  auto task = std::make_shared<LoadingImageTask>(loadingImageIndex);
   Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
 }
 
