@@ -10,6 +10,8 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
+#include "app/VoiceRecorder.h"
+#include "automation/AutoPlay.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
@@ -26,9 +28,10 @@
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
 #include "ui/StartupLoadingBar.h"
-#include "world/ScreenEffects.h"
+#include "views/UguiLoadingProgressBarView.h"
 #include "world/Entity.h"
 #include "world/MoveSmart.h"
+#include "world/ScreenEffects.h"
 
 namespace Nuvero::Game {
 
@@ -65,6 +68,11 @@ void AppListener::Initialize() {
   instance = this;
   AppImageArrivals::Install();
   GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
+  GameScreen::tickHooks.autoPlayUpdate = [] { AutoPlay::Update(); };
+  GameScreen::tickHooks.isPC = [] { return Main::IsPC(); };
+  GameScreen::tickHooks.restartForIdleAssist = [] { AppListener::GetInstance().RestartApp(); };
+  GameScreen::tickHooks.stopVoiceRecording = [] { VoiceRecorder::GetInstance()->StopRecording(); };
+  GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();

@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "game/GameScreen.h"
+
 #include "app/App.h"
 #include "app/AppClientFlow.h"
 #include "app/AppListener.h"
@@ -143,6 +145,7 @@ void Main::OnStart() {
       host.AudioOutput(), AudioRuntime::Clock{[this] { return static_cast<int32_t>(host.FrameCount()); },
                                               [this] { return static_cast<float>(host.TimeSinceStart()); }});
   modalDialogs = std::make_unique<ModalDialogs>(&host);
+  GameScreen::secondsSinceStart = [this] { return static_cast<float>(host.TimeSinceStart()); };
   softKeyboard = std::make_unique<SoftKeyboardInput>();
   SoftKeyboardInput::SetActive(softKeyboard.get());
   auto launcher = std::make_shared<Nuvero::Platform::Desktop::DesktopLauncher>();

@@ -127,6 +127,8 @@ void DebugState::WriteCharacter(Json& json) {
   PutText(json, "name", &me->name);
   json.Put("mp", me->mp).Put("mpFull", me->mpFull);
   json.Put("idChar", me->idChar).Put("idhe", me->idhe).Put("gioiTinh", me->gioiTinh);
+  const int32_t cx = me->cx, cy = me->cy;
+  json.Put("cx", cx).Put("cy", cy);
   try {
     const auto screen = GameScreen::GetInstance();
     const int16_t mapId = screen->mapID, zoneId = screen->zoneID;

@@ -1,6 +1,7 @@
 #include "game/GameMessageHandlers.h"
 
 #include "core/Message.h"
+#include "game/GameScreen.h"
 #include "net/CommandTable.h"
 
 namespace Nuvero::Game {
@@ -79,7 +80,9 @@ void GameMessageHandlers::OnSystemTextChatRedScreenMessage(Message&) {}
 
 void GameMessageHandlers::OnMapChangeBeginsHUDTreeImagesReset(Message&) {}
 
-void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message&) {}
+void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message& msg) {
+  GameScreen::GetInstance()->OnReceiveJoinMap(msg);
+}
 
 void GameMessageHandlers::AddChar(Message&) {}
 

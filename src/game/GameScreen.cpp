@@ -6,9 +6,11 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/Item.h"
 #include "data/Party.h"
 #include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
+#include "net/GameService.h"
 #include "render/GameMapQueries.h"
 #include "render/Graphics.h"
 #include "render/ImageTasks.h"
@@ -107,6 +109,8 @@ void GameScreen::ResetForTests() {
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
+  tickHooks = TickHooks();
+  onHideLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }
 
@@ -165,6 +169,14 @@ void GameScreen::OnBackPressed() {
 int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
   // The automation's own rules for monsters come with auto-play; until then, nearer first.
   return EntityDistanceComparator::CompareByDistance(m1, m2);
+}
+
+void GameScreen::SendSellItem(const Item& item, bool isAutoSell) {
+  try {
+    GameService::SellItem(item.index, isAutoSell);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.SendSellItem");
+  }
 }
 
 void GameScreen::SendChatMessage(TextBox& box) {

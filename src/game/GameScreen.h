@@ -43,6 +43,7 @@ class MapTemplate;
 class MapObject;
 class MapObjectGroup;
 class MarketListing;
+class Message;
 class MiniMap;
 class Mob;
 class NavigationTarget;
@@ -52,6 +53,7 @@ class Party;
 class PartyList;
 class ProjectileEffect;
 class QuestTracker;
+class SettingsTab;
 class ShellGameState;
 class SideQuest;
 class Skill;
@@ -80,11 +82,106 @@ class GameScreen : public MainScreen, public WorldState {
   // Tests: drops the singleton and restores every class-wide field.
   static void ResetForTests();
 
-  // A map is ready once none is awaited, nothing is loading and the map file is applied.
-  bool IsMapReady() const { return !isWaitingForMap && !loadingBar && isMapDataLoaded; }
+  // A map is ready once none is awaited, nothing is loading and the map file is
+  // applied. The first ready answer after a join shows the map-name banner.
+  bool IsMapReady();
   // Resizes to the screen size and rebuilds the HUD when needed.
   void EnsureHudInitialized() {}
 
+  // ---- The tick (GameScreenUpdate.cpp) --------------------------------------------
+  // One game tick of the world: automation, bag tallies, the loading state, every
+  // entity, the draw list and target candidates, the target, the map exits.
+  void Update() override;
+  // Held direction keys walk the player while the map is ready.
+  void UpdateKey() override;
+  // Auto-navigation towards `navTarget`, then the player's own character update.
+  void UpdateMove();
+  // Walks the player to a world point (snapped to ground within 49 px).
+  void StartTapMove(int32_t x, int32_t y);
+  // Idle-assist restart periods: 30 minutes for index 1, (index - 1) hours above.
+  static int64_t AutoRestartLimitMillis(int32_t periodIndex);
+  // What the tick asks of the automation and the application; the higher
+  // layers install them (nothing happens until then).
+  struct TickHooks {
+    // Pumps the auto-play cycle once.
+    std::function<void()> autoPlayUpdate;
+    // Tells the automation which consumables are missing.
+    std::function<void(bool buyHpMp, bool buyFood)> setMissingConsumables;
+    // The player's auto-play turn (targets, skills, interaction).
+    std::function<void()> autoPlayTurn;
+    // Per-tick auto-navigation towards `navTarget` (before the player's own update).
+    std::function<void()> updateMove;
+    // Writes the re-login record and asks the platform to restart the application.
+    std::function<void()> restartForIdleAssist;
+    // The desktop build (the idle-assist restart is a desktop feature).
+    std::function<bool()> isPC;
+    // Ends the voice recording.
+    std::function<void()> stopVoiceRecording;
+    // Opens the offline-experience window over the screen (it empties the text when it closes).
+    std::function<void(GameScreen&)> openOfflineExpWindow;
+  };
+  static inline TickHooks tickHooks;
+  // Hides the retained view of the loading bar; the view layer installs it.
+  static inline std::function<void()> onHideLoadingBarView;
+  // Sells a bag item (command 119); a failure is logged.
+  void SendSellItem(const Item& item, bool isAutoSell);
+  void SetQuestPanelMode(int32_t mode) { questPanelMode = mode; }
+  // The targeting and interaction rules fill these in.
+  void InteractWithTarget(bool) {}
+  void ValidateOrSelectTarget() {}
+  // The tutorial pointer and the map music fill these in.
+  void UpdateTutorialPointer() {}
+  void UpdateMapMusic() {}
+
+  // ---- Joining a map (GameScreenJoinMap.cpp) --------------------------------------
+  // Command -103: the world's lists from the message, the exits from game data,
+  // the map file, the player kept clear of edge exits; always ends the loading.
+  void OnReceiveJoinMap(Message& msg);
+  // Another player from an int entity id and its character record; false when
+  // the record was not whole (nothing added).
+  bool AddChar(Message& msg);
+  // Ends a loading screen that lasted 3000 ms, with the fallback map when no map
+  // file was applied; called every tick and every paint.
+  void ForceExitLoadingIfTimedOut();
+  // Hides the loading overlay and completes the map load.
+  void StopLoadMap();
+  // The next loading picture, read on the thread "Nuvero loading image".
+  void PreloadLoadingScreenImage();
+  // The quest follow-up of a map change.
+  void LoadAfterNextMap() {}
+  void SnapCameraToPlayer() {}
+
+  // ---- Map exits (GameScreenWayPoints.cpp) ----------------------------------------
+  // Inside the zone, with 35 px of slack above and below, or within 65 px of the exit's y.
+  static bool IsInsideWayPoint(const WayPoint* wp, int32_t charX, int32_t charY);
+  // The per-tick exit check: the first exit the player stands in starts a transition.
+  void CheckWayPoints();
+  // Starts a transition through the exit; none: the nearest exit (built from game
+  // data when the map has none) is entered or walked to. Guarded by 1500 ms since
+  // the last map change on both clocks.
+  void TriggerWayPointTransition(const std::shared_ptr<WayPoint>& wp);
+  // Enters the exit nearest to the player; x and y are not used.
+  void EnterWayPoint(int32_t x, int32_t y);
+  // Reports the exit's sync point, shows the loading overlay and asks the server
+  // for the next map (command 127).
+  void RequestMapChange();
+  // The exit whose exit point is nearest to (x, y), the earlier of equals; each
+  // exit is clamped to the map edge on the way. None without exits.
+  std::shared_ptr<WayPoint> NearestWayPoint(int32_t x, int32_t y, int32_t mapWidth) const;
+  // The map width exits are clamped with: `maxX`, else the template's, else 1000.
+  int32_t WayPointMapWidth() const;
+  // The exits of `mapId` from the game data's link rows (`checkedZoneValues` of
+  // each side's zone must not be negative); a broken row is logged and skipped.
+  static List<WayPoint> BuildWayPoints(int32_t mapId, int32_t checkedZoneValues);
+  bool TryTakeWayPoint(Character& character, int32_t x, int32_t y) override;
+
+ private:
+  // Steps of the tick (GameScreenUpdate.cpp).
+  void UpdateBagTallies(Character& player, const SettingsTab& settings);
+  void UpdateIdleAssistRestart(const SettingsTab& settings);
+  void UpdateMapObject(MapObject& object);
+
+ public:
   // Queues a point on another player's walking path; with `stopAtPoint` the
   // queued points go to its path at once.
   void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
@@ -103,11 +200,10 @@ class GameScreen : public MainScreen, public WorldState {
   // Whether this is a desktop build; the application installs the answer (phone until then).
   static inline std::function<bool()> isDesktopBuild;
 
-  void IncrementLoadingImageIndex() { ++loadingImageIndex; }
-  // Loads the next loading-screen picture on the thread "Nuvero loading image"; nothing
-  // while rendering is off.
-  void PreloadLoadingScreenImage();
-  void ResetLoadingImageIndex() { loadingImageIndex = 0; }
+  int32_t GetLoadingImageIndex() const { return loadingImageIndex; }
+  // Returns the index before the step.
+  int32_t IncrementLoadingImageIndex() { return loadingImageIndex++; }
+  int32_t ResetLoadingImageIndex(int32_t = 0) { return loadingImageIndex = 0; }
   // Sends the box's text on the selected chat channel and empties it.
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.

@@ -358,11 +358,6 @@ int32_t SelectCharScreen::PreviewY() const {
   return DataCenter::GetInstance().heightScreen - 72;
 }
 
-std::u16string SelectCharScreen::PreviewName() const {
-  const auto& names = DataCenter::isReviewMode ? Caption::censoredNinjaNames : Caption::selectCharNinjaNames;
-  return static_cast<size_t>(selectedLook) < names.size() ? names[static_cast<size_t>(selectedLook)] : u"";
-}
-
 void SelectCharScreen::PlaceCharacter(CharSlot& entry, int32_t x, int32_t y) {
   if (!entry.character) return;
   entry.character->SetXY(x, y);
@@ -636,30 +631,6 @@ void SelectCharScreen::Paint(Graphics& g) {
     PaintLoadingNotice(g);
   } catch (const std::exception&) {
   }
-}
-
-void SelectCharScreen::PaintScenery(Graphics& g) {
-  sceneryLayers.Paint(g);
-}
-
-void SelectCharScreen::PaintCharacters(Graphics& g) {
-  if (isCreateMode) {
-    if (IsPreviewShown() && previewEntry) PaintFigure(g, *previewEntry);
-    return;
-  }
-  if (AreSlotsSliding()) return;
-  g.Translate(StripX(), StripY());
-  for (int32_t i = 0; i < VisiblePositions; ++i) {
-    if (auto entry = SlotEntry(i)) PaintFigure(g, *entry);
-  }
-  g.Translate(-StripX(), -StripY());
-}
-
-void SelectCharScreen::PaintLoadingNotice(Graphics& g) {
-  if (!SizedEntity::isDownloadingFullImages) return;
-  const auto& data = DataCenter::GetInstance();
-  GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
-                            data.heightScreen - 52, Graphics::AlignCenter, Yellow, 3, 0);
 }
 
 int32_t SelectCharScreen::DescriptionBoxX() const {

@@ -137,7 +137,6 @@ class SelectCharScreen : public MainScreen {
   static constexpr int32_t DescriptionWidth = 110;
   static constexpr int32_t DescriptionHeight = 84;
   static constexpr int32_t DescriptionItemSize = 14;
-  std::u16string PreviewName() const;
 
   // The per-painted-frame logic; false: the frame is not painted (the log-out ended).
   bool RunFrameLogic();
@@ -158,10 +157,6 @@ class SelectCharScreen : public MainScreen {
   void OnActionHold(int32_t, std::any) override {}
   void UpdateCamera() override {}
   void OnBackPressed() override { OnAction(BackAction, {}, nullptr); }
-  void PaintScenery(Graphics& g);
-  // Only the figures: the slots' characters in select mode, the preview in create mode.
-  void PaintCharacters(Graphics& g);
-  void PaintLoadingNotice(Graphics& g);
   void PaintSlotDecorations(Graphics& g, int32_t position);
   void PaintSlotFigure(Graphics& g, int32_t position);
   static void PaintFigure(Graphics& g, const CharSlot& entry);

@@ -14,6 +14,11 @@ class HudPanel {
   virtual void BringToFront(UiControl*) {}
   // The control the panel is anchored to, or none.
   virtual std::shared_ptr<UiControl> GetAnchorControl() { return nullptr; }
+  // One tick of the panel.
+  virtual void Update() {}
+  // Sliding in or out.
+  virtual bool IsAnimating() const { return false; }
+  virtual bool IsExpandedOrExpanding() const { return true; }
 };
 
 }  // namespace Nuvero::Game

@@ -3,6 +3,7 @@
 #include "core/DataReader.h"
 #include "core/DataWriter.h"
 #include "testserver/ServerFrames.h"
+#include "testserver/ServerRecords.h"
 
 namespace Nuvero::Tools {
 
@@ -62,25 +63,8 @@ std::vector<uint8_t> AccountWorld::CharacterList(const Account& account) const {
   body.WriteByte(static_cast<int>(account.characters.size()));
   for (const auto& character : account.characters) {
     body.WriteInt(character.id);
-    body.WriteByte(0);
-    body.WriteUTF(character.name);
-    body.WriteByte(character.look);
-    body.WriteByte(character.gender);
-    body.WriteByte(character.classId);
-    body.WriteByte(0);
-    body.WriteByte(0);
-    body.WriteShort(250);
-    for (int i = 0; i < 4; ++i) body.WriteInt(100);
-    body.WriteLong(0);
-    body.WriteShort(200);
-    body.WriteShort(300);
-    body.WriteByte(0);
-    body.WriteByte(0);
-    body.WriteByte(0);
-    body.WriteByte(0);
-    body.WriteByte(-1);
-    body.WriteByte(0);
-    body.WriteByte(0);
+    ServerRecords::WriteCharacterInfo(body,
+                                      {character.name, character.look, character.gender, character.classId});
   }
   return Frame(-122, body);
 }
@@ -141,7 +125,7 @@ void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames)
 
 std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame) {
   const auto sub = frame.Sub();
-  if (!sub) return {};
+  if (!sub || frame.kind == ClientFrameKind::Movement) return {};
   DataReader reader(std::vector<uint8_t>(frame.payload.begin() + 1, frame.payload.end()));
   std::lock_guard lock(mutex_);
   Session& session = SessionOf(frame.connection);

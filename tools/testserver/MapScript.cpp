@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/DataWriter.h"
+#include "core/TextUtils.h"
 #include "mapdata/MapDataWriter.h"
 #include "mapdata/SampleMaps.h"
 #include "testserver/ServerFrames.h"
@@ -19,10 +21,26 @@ constexpr uint8_t MapFileStep = 3;
 constexpr uint8_t BuildMapStep = 4;
 constexpr size_t PlainPayloadLimit = 0xFFFF;
 
+constexpr int8_t JoinMapCommand = -103;
+
 int16_t ReadShort(std::istringstream& words, const std::string& what) {
   int value = 0;
   if (!(words >> value) || value < -32768 || value > 32767) throw std::invalid_argument("bad " + what);
   return static_cast<int16_t>(value);
+}
+
+// An optional trailing number; `fallback` when the line ends.
+int32_t ReadOptional(std::istringstream& words, int32_t fallback, const std::string& what) {
+  std::string word;
+  if (!(words >> word)) return fallback;
+  try {
+    size_t used = 0;
+    const int value = std::stoi(word, &used);
+    if (used != word.size()) throw std::invalid_argument(word);
+    return value;
+  } catch (const std::exception&) {
+    throw std::invalid_argument("bad " + what);
+  }
 }
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
@@ -75,6 +93,49 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         words >> name;
         script.mapFile = MapDataWriter::Write(Sample(name, words));
         hasFile = true;
+      } else if (word == "mob") {
+        ServerRecords::Monster mob;
+        mob.id = ReadShort(words, "monster id");
+        mob.templateId = ReadShort(words, "monster template");
+        mob.x = ReadShort(words, "monster x");
+        mob.y = ReadShort(words, "monster y");
+        mob.hp = ReadOptional(words, 100, "monster hp");
+        script.mobs.push_back(mob);
+      } else if (word == "npc") {
+        Npc npc;
+        npc.templateId = ReadShort(words, "npc template");
+        npc.x = ReadShort(words, "npc x");
+        npc.y = ReadShort(words, "npc y");
+        npc.status = static_cast<int8_t>(ReadOptional(words, 0, "npc status"));
+        script.npcs.push_back(npc);
+      } else if (word == "item") {
+        ServerRecords::GroundItem item;
+        item.id = ReadShort(words, "item id");
+        item.itemId = ReadShort(words, "item template");
+        item.x = ReadShort(words, "item x");
+        item.y = ReadShort(words, "item y");
+        item.owner = ReadOptional(words, -1, "item owner");
+        script.items.push_back(item);
+      } else if (word == "char") {
+        OtherPlayer player;
+        int id = 0;
+        std::string name;
+        if (!(words >> id >> name)) throw std::invalid_argument("bad player");
+        player.id = id;
+        player.info.name = Game::TextUtils::FromUtf8(name);
+        player.info.x = ReadShort(words, "player x");
+        player.info.y = ReadShort(words, "player y");
+        script.players.push_back(player);
+      } else if (word == "exit") {
+        Exit exit;
+        exit.nextMap = ReadShort(words, "exit map");
+        exit.left = ReadShort(words, "exit left");
+        exit.top = ReadShort(words, "exit top");
+        exit.right = ReadShort(words, "exit right");
+        exit.bottom = ReadShort(words, "exit bottom");
+        exit.arriveX = static_cast<int16_t>(ReadOptional(words, -1, "arrival x"));
+        exit.arriveY = static_cast<int16_t>(ReadOptional(words, -1, "arrival y"));
+        script.exits.push_back(exit);
       } else {
         throw std::invalid_argument("unknown word " + word);
       }
@@ -120,6 +181,53 @@ void MapScript::AnswerMapRequests(TestServer& server) const {
   std::vector<uint8_t> reply;
   for (const auto& frame : MapFrames()) reply.insert(reply.end(), frame.begin(), frame.end());
   server.AddRule({ResourceLoadCommand, static_cast<int8_t>(BuildMapStep), std::move(reply)});
+}
+
+std::vector<uint8_t> MapScript::JoinMapFrame(int16_t x, int16_t y) const {
+  Game::DataWriter body;
+  body.WriteShort(zoneId);
+  body.WriteShort(mapId);
+  body.WriteShort(x);
+  body.WriteShort(y);
+  body.WriteShort(static_cast<int>(items.size()));
+  for (const auto& item : items) ServerRecords::WriteGroundItem(body, item);
+  body.WriteByte(static_cast<int>(players.size()));
+  for (const auto& player : players) {
+    body.WriteInt(player.id);
+    ServerRecords::WriteCharacterInfo(body, player.info);
+  }
+  body.WriteShort(static_cast<int>(mobs.size()));
+  for (const auto& mob : mobs) ServerRecords::WriteMonster(body, mob);
+  body.WriteShort(static_cast<int>(npcs.size()));
+  for (const auto& npc : npcs) {
+    body.WriteByte(npc.status);
+    body.WriteShort(npc.templateId);
+    body.WriteShort(npc.x);
+    body.WriteShort(npc.y);
+  }
+  body.WriteByte(0);
+  body.WriteLong(0);
+  body.WriteInt(0);
+  body.WriteBoolean(false);
+  body.WriteBoolean(false);
+  return ServerFrames::Plain(JoinMapCommand, body.ToByteArray());
+}
+
+std::vector<std::vector<uint8_t>> MapScript::ArrivalFrames() const {
+  auto frames = MapFrames();
+  // The join builds the map from the file just sent; the order to build it again is not needed.
+  frames.pop_back();
+  frames.push_back(JoinMapFrame(spawnX, spawnY));
+  return frames;
+}
+
+std::vector<std::vector<int16_t>> MapScript::WayPointRows() const {
+  std::vector<std::vector<int16_t>> rows;
+  for (const auto& exit : exits) {
+    rows.push_back(
+        {mapId, exit.left, exit.top, exit.right, exit.bottom, exit.nextMap, -1, -1, -1, -1, -1, -1, -1, -1});
+  }
+  return rows;
 }
 
 }  // namespace Nuvero::Tools

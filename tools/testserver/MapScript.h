@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "testserver/ServerRecords.h"
+
 namespace Nuvero::Tools {
 
 class TestServer;
@@ -17,14 +19,46 @@ class TestServer;
 //   spawn X Y           the player's position on arrival
 //   file PATH           the map file, relative to the script's folder
 //   sample NAME [N]     or a sample map of the map-file writer: minimal, village, generated N
+//   mob ID TEMPLATE X Y [HP]       a monster
+//   npc TEMPLATE X Y [STATUS]      a non-player character
+//   item ID ITEM X Y [OWNER]       an item on the ground (ITEM: a template that is not equipment)
+//   char ID NAME X Y               another player (NAME in UTF-8, without blanks)
+//   exit MAP L T R B [X Y]         an exit to MAP with its zone here, arriving at (X, Y) there
+//                                  (default: that map's spawn)
 //
 // Blank lines and lines starting with # are ignored.
 struct MapScript {
+  struct Exit {
+    int16_t nextMap = 0;
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t right = 0;
+    int16_t bottom = 0;
+    // -1: the next map's spawn.
+    int16_t arriveX = -1;
+    int16_t arriveY = -1;
+  };
+  struct OtherPlayer {
+    int32_t id = 0;
+    ServerRecords::CharacterInfo info;
+  };
+  struct Npc {
+    int8_t status = 0;
+    int16_t templateId = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+  };
+
   int16_t mapId = 0;
   int16_t zoneId = 0;
   int16_t spawnX = 0;
   int16_t spawnY = 0;
   std::vector<uint8_t> mapFile;
+  std::vector<ServerRecords::Monster> mobs;
+  std::vector<Npc> npcs;
+  std::vector<ServerRecords::GroundItem> items;
+  std::vector<OtherPlayer> players;
+  std::vector<Exit> exits;
 
   // Throws std::runtime_error naming the line for a malformed script or an unreadable file.
   static MapScript Parse(const std::string& text, const std::filesystem::path& folder);
@@ -36,6 +70,19 @@ struct MapScript {
   bool SendMap(TestServer& server, int connection = -1) const;
   // Answers every client's load step 4 (the client asks for its map again) with the map frames.
   void AnswerMapRequests(TestServer& server) const;
+  // The join-map message (-103) placing the player at (x, y):
+  //   short zone, short map, short x, short y,
+  //   short item count, per item a ground-item record,
+  //   byte player count, per player int id and a character record,
+  //   short monster count, per monster a monster record,
+  //   short NPC count, per NPC sbyte status, short template, short x, short y,
+  //   sbyte PK type 0, long activity start 0, int activity time 0, bool 0, bool 0.
+  std::vector<uint8_t> JoinMapFrame(int16_t x, int16_t y) const;
+  // The map file, then the join at the spawn point.
+  std::vector<std::vector<uint8_t>> ArrivalFrames() const;
+  // The game data's exit rows of the script's exits: map here, its zone, the map
+  // there, no zone there (-1), no entry points (-1).
+  std::vector<std::vector<int16_t>> WayPointRows() const;
 };
 
 }  // namespace Nuvero::Tools

@@ -170,10 +170,8 @@ void TestServer::HandleBytes(int index, ClientFrameSplitter& splitter, const uin
       frames_.push_back(*frame);
       changed_.notify_all();
     }
-    if (frame->kind != ClientFrameKind::Movement) {
-      for (const auto& responder : responders) {
-        for (auto& reply : responder(*frame)) replies.push_back(std::move(reply));
-      }
+    for (const auto& responder : responders) {
+      for (auto& reply : responder(*frame)) replies.push_back(std::move(reply));
     }
     for (const auto& reply : replies) Send(reply, index);
   }

@@ -38,7 +38,7 @@ class TestServer {
 
   // Called on the connection's thread for every recorded frame.
   using FrameListener = std::function<void(const ClientFrame&)>;
-  // Answers one client frame with frames to send back on its connection.
+  // Answers one client frame (movement frames included) with frames to send back on its connection.
   using Responder = std::function<std::vector<std::vector<uint8_t>>(const ClientFrame&)>;
 
   // Listens at once; port 0 picks a free port (see Port()). Throws the

@@ -11,8 +11,10 @@
 // the server's world (the sample world) for the client to load. --http-port also serves the data
 // site (check texts, "serverlist.txt" naming this server, the game data file, the image packs) on
 // 127.0.0.1 (0: a free port, printed at start).
-// --map answers a client's request for its map (load step 4) with the map of a map script
-// (maps/*.txt).
+// The maps: each --map names a map script (maps/*.txt; the first is where a new character's story
+// ends); without any, every script of the source tree's maps folder. The server sends the first
+// map when a story ends, answers a client's request for its map again (load step 4) and the
+// next-map request (127) of a player standing in an exit with the map behind it.
 
 #include <chrono>
 #include <csignal>
@@ -24,12 +26,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MapScript.h"
+#include "testserver/MapWorld.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
   int httpPort = -1;
   std::string script;
   std::string gameData;
-  std::string mapScript;
+  std::vector<std::string> mapScripts;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--game-data" && i + 1 < argc) {
       gameData = argv[++i];
     } else if (arg == "--map" && i + 1 < argc) {
-      mapScript = argv[++i];
+      mapScripts.push_back(argv[++i]);
     } else {
       std::cerr << "usage: nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE] "
                    "[--map MAPSCRIPT]\n";
@@ -123,8 +127,13 @@ int main(int argc, char** argv) {
     // Accounts and characters: log in (any new user name makes an account; "demo" / "demo"
     // has a character), select or create a character, read the story.
     Nuvero::Tools::AccountWorld accounts;
-    server.AddResponder([&accounts](const Nuvero::Tools::ClientFrame& frame) { return accounts.Answer(frame); });
-    if (!mapScript.empty()) Nuvero::Tools::MapScript::Load(mapScript).AnswerMapRequests(server);
+    server.AddResponder(
+        [&accounts](const Nuvero::Tools::ClientFrame& frame) { return accounts.Answer(frame); });
+    std::vector<Nuvero::Tools::MapScript> scripts;
+    for (const auto& path : mapScripts) scripts.push_back(Nuvero::Tools::MapScript::Load(path));
+    auto maps = scripts.empty() ? Nuvero::Tools::MapWorld::LoadFolder(NUVERO_TESTSERVER_MAPS)
+                                : Nuvero::Tools::MapWorld(std::move(scripts));
+    server.AddResponder([&maps](const Nuvero::Tools::ClientFrame& frame) { return maps.Answer(frame); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
       std::printf("conn %d %s cmd=%d len=%zu: %s\n", frame.connection, Nuvero::Tools::ToString(frame.kind),
                   frame.cmd, frame.payload.size(), Nuvero::Tools::ToHex(frame.payload).c_str());

@@ -1,0 +1,148 @@
+#pragma once
+
+// The game screen with the player's character on a fresh session whose requests
+// stay queued on a memory connection, a clock that moves only when the test says,
+// complete supplemental game data without exits, and a captured log.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/DataWriter.h"
+#include "core/Message.h"
+#include "core/Utils.h"
+#include "data/AnimEffectTemplate.h"
+#include "data/DataCenter.h"
+#include "data/EffectTemplate.h"
+#include "data/GameSettings.h"
+#include "data/ItemTemplate.h"
+#include "data/MapTemplate.h"
+#include "game/GameScreen.h"
+#include "net/SessionTestSupport.h"
+#include "platform/Log.h"
+#include "screens/SettingsTab.h"
+#include "ui/ScreenNotices.h"
+#include "ui/UiContainer.h"
+#include "world/Character.h"
+#include "world/PositionSender.h"
+
+namespace Nuvero::Game::Testing {
+
+class GameWorldFixture : public ::testing::Test, public SessionFixture {
+ protected:
+  using Bytes = std::vector<uint8_t>;
+  static constexpr int64_t StartMillis = 1'700'000'000'000;
+  // The item templates the tests use: a potion (type 22), a mana potion (23), food (24), a
+  // plain item (30) and a weapon (1).
+  static constexpr int16_t HpPotion = 1;
+  static constexpr int16_t MpPotion = 2;
+  static constexpr int16_t Food = 3;
+  static constexpr int16_t PlainItem = 4;
+  static constexpr int16_t Weapon = 5;
+
+  void SetUp() override {
+    GameScreen::ResetForTests();
+    GameSettings::ResetForTests();
+    SettingsTab::ResetForTests();
+    Character::ResetForTests();
+    PositionSender::ResetForTests();
+    ToastMessage::GetInstance().Clear();
+    now = StartMillis;
+    Utils::SetClockSource({[this] { return now.load(); }, {}});
+    seconds = 100.0f;
+    auto& data = DataCenter::GetInstance();
+    // Map downloads find nothing, without leaving the machine.
+    data.dataUrl = "http://127.0.0.1:1/";
+    data.dataWayPoint = {std::vector<int16_t>(14, -1)};
+    data.effectTemplates = {std::make_shared<EffectTemplate>(0)};
+    data.animEffectTemplates = {std::make_shared<AnimEffectTemplate>()};
+    data.itemTemplates.clear();
+    for (int16_t id = 0; id <= Weapon; ++id) {
+      auto templ = std::make_shared<ItemTemplate>(id);
+      templ->type = id == HpPotion ? 22 : id == MpPotion ? 23 : id == Food ? 24 : id == Weapon ? 1 : 30;
+      data.itemTemplates.push_back(templ);
+    }
+    connection = std::make_shared<ServerConnection>("memory", 0);
+    ASSERT_TRUE(connection->TryMarkEstablished());
+    Session::GetInstance().InstallConnectionForTests(connection);
+    oldSink = Engine::Platform::Log::SetSink([this](Engine::Platform::LogLevel, std::string_view line) {
+      std::lock_guard lock(logMutex);
+      logLines.emplace_back(line);
+    });
+    screen = GameScreen::GetInstance();
+    // A living player.
+    Player()->hp = Player()->hpFull = 100;
+    GameScreen::secondsSinceStart = [this] { return seconds.load(); };
+    UiContainer::hideControls = false;
+  }
+  void TearDown() override {
+    Engine::Platform::Log::SetSink(oldSink);
+    UiContainer::hideControls = false;
+    ToastMessage::GetInstance().Clear();
+    GameScreen::ResetForTests();
+    Character::ResetForTests();
+    PositionSender::ResetForTests();
+    SettingsTab::ResetForTests();
+    GameSettings::ResetForTests();
+    Utils::SetClockSource({});
+  }
+
+  // Moves both clocks on.
+  void Advance(int64_t millis) {
+    now += millis;
+    seconds = seconds.load() + static_cast<float>(millis) / 1000.0f;
+  }
+  std::shared_ptr<Character> Player() const { return Character::GetInstance(); }
+
+  // A map template with that width (and a name).
+  static std::shared_ptr<MapTemplate> UseTemplate(int16_t mapId, int16_t width, std::u16string name = u"") {
+    auto& templates = DataCenter::GetInstance().mapTemplates;
+    if (templates.size() <= static_cast<size_t>(mapId)) templates.resize(static_cast<size_t>(mapId) + 1);
+    auto templ = std::make_shared<MapTemplate>(mapId);
+    templ->maxX = width;
+    templ->name = std::move(name);
+    templates[static_cast<size_t>(mapId)] = templ;
+    return templ;
+  }
+
+  void Join(const Bytes& payload) {
+    Message msg(-103, payload);
+    screen->OnReceiveJoinMap(msg);
+  }
+  static DataWriter Head(int16_t zone, int16_t map, int16_t x, int16_t y) {
+    DataWriter body;
+    body.WriteShort(zone);
+    body.WriteShort(map);
+    body.WriteShort(x);
+    body.WriteShort(y);
+    return body;
+  }
+
+  // Everything the client queued to send, frame after frame.
+  Bytes TakeQueued() {
+    Bytes all;
+    Bytes frame;
+    while (connection->TryDequeueOutgoingFrame(frame)) all.insert(all.end(), frame.begin(), frame.end());
+    return all;
+  }
+  bool Logged(const std::string& part) {
+    std::lock_guard lock(logMutex);
+    for (const auto& line : logLines) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::atomic<int64_t> now{StartMillis};
+  std::atomic<float> seconds{100.0f};
+  std::shared_ptr<ServerConnection> connection;
+  std::shared_ptr<GameScreen> screen;
+  Engine::Platform::Log::Sink oldSink;
+  std::mutex logMutex;
+  std::vector<std::string> logLines;
+};
+
+}  // namespace Nuvero::Game::Testing

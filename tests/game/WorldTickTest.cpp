@@ -1,0 +1,201 @@
+// The game screen's tick: what is drawn and may be targeted, the bag tallies,
+// the pickup cooldown, automatic sales and the idle-assist restart.
+#include <string>
+
+#include "GameWorldFixture.h"
+#include "data/Item.h"
+#include "ui/LoadingProgressBar.h"
+#include "world/EntityShadow.h"
+#include "world/Mob.h"
+#include "world/ScreenWorld.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+class WorldTickTest : public GameWorldFixture {
+ protected:
+  void SetUp() override {
+    GameWorldFixture::SetUp();
+    screen->mapID = 10;
+    screen->maxX = 2000;
+    screen->maxY = 800;
+    screen->isMapDataLoaded = true;
+    screen->obstacleMap = Obstacles({Poly({{0, 400}, {2000, 400}, {2000, 410}, {0, 410}, {0, 400}})});
+    screen->lastPlayTimeRequestSecond = static_cast<int32_t>(now.load() / 1000);
+    auto& data = DataCenter::GetInstance();
+    data.cameraX = 0;
+    data.cameraY = 0;
+    data.cameraRight = 1280;
+    data.cameraBottom = 720;
+    // Standing on the floor.
+    Player()->SetXY(100, 399);
+    PositionSender::syncedX = 100;
+    PositionSender::syncedY = 399;
+  }
+
+  static std::shared_ptr<Item> BagItem(int16_t id, int32_t amount, int32_t index) {
+    auto item = std::make_shared<Item>(id);
+    item->SetAmount(amount);
+    item->index = index;
+    return item;
+  }
+  size_t ShadowsOf(const Entity* owner) const {
+    size_t n = 0;
+    for (const auto& entry : screen->drawList) {
+      const auto* shadow = dynamic_cast<const EntityShadow*>(entry.get());
+      n += shadow && shadow->owner.get() == owner ? 1 : 0;
+    }
+    return n;
+  }
+  bool IsCandidate(const Entity* entity) const {
+    for (const auto& entry : screen->targetCandidates) {
+      if (entry.get() == entity) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(WorldTickTest, OfFortyPlayersInViewTheFirstThirtyAndTheTargetShowTheirBodies) {
+  for (int i = 0; i < 40; ++i) {
+    auto other = std::make_shared<Character>(2000 + i);
+    other->SetXY(static_cast<int16_t>(200 + 20 * i), 400);
+    screen->vChar.push_back(other);
+  }
+  screen->selectedTarget = screen->vChar[35];
+  screen->Update();
+  int shown = 0;
+  for (int i = 0; i < 40; ++i) {
+    const bool hidden = screen->vChar[static_cast<size_t>(i)]->isBodyHidden;
+    shown += hidden ? 0 : 1;
+    EXPECT_EQ(hidden, i >= 30 && i != 35) << "player " << i;
+  }
+  EXPECT_EQ(shown, 31);
+  EXPECT_EQ(screen->targetCandidates.size(), 40u);
+}
+
+TEST_F(WorldTickTest, ADyingMonsterHasAShadowButIsNoCandidateADeadOneNeither) {
+  MobTemplates(1);
+  auto dying = std::make_shared<Mob>();
+  dying->PlaceAt(300, 400);
+  dying->status = Entity::StatusDying;
+  dying->needsStatusInit = false;
+  auto dead = std::make_shared<Mob>();
+  dead->PlaceAt(500, 400);
+  dead->status = Entity::StatusDead;
+  dead->needsStatusInit = false;
+  auto living = std::make_shared<Mob>();
+  living->PlaceAt(700, 400);
+  living->hp = living->hpFull = 10;
+  screen->vMob = {dying, dead, living};
+  screen->Update();
+  if (dying->status == Entity::StatusDying) {
+    EXPECT_EQ(ShadowsOf(dying.get()), 1u);
+    EXPECT_FALSE(IsCandidate(dying.get()));
+  }
+  ASSERT_EQ(dead->status, Entity::StatusDead);
+  EXPECT_EQ(ShadowsOf(dead.get()), 0u);
+  EXPECT_FALSE(IsCandidate(dead.get()));
+  EXPECT_EQ(ShadowsOf(living.get()), 1u);
+  EXPECT_TRUE(IsCandidate(living.get()));
+}
+
+TEST_F(WorldTickTest, ATargetThatLeftTheMapIsDroppedOnTheNextTick) {
+  auto mob = std::make_shared<Mob>();
+  mob->PlaceAt(300, 400);
+  mob->hp = mob->hpFull = 10;
+  screen->vMob = {mob};
+  screen->selectedTarget = mob;
+  screen->Update();
+  EXPECT_EQ(screen->selectedTarget, mob);
+  screen->vMob.clear();
+  screen->Update();
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+}
+
+TEST_F(WorldTickTest, ThePickupCooldownRunsOnceRoundToReady) {
+  screen->pickupCooldown = 999;
+  for (int tick = 0; tick < 999; ++tick) screen->Update();
+  EXPECT_EQ(screen->pickupCooldown, 0);
+  screen->Update();
+  EXPECT_EQ(screen->pickupCooldown, 1000);
+  screen->Update();
+  EXPECT_EQ(screen->pickupCooldown, 1000);
+}
+
+TEST_F(WorldTickTest, BagTalliesCountByTypeExceptOnMap45) {
+  Player()->arrItemBag = {BagItem(HpPotion, 5, 0), BagItem(MpPotion, 2, 1), BagItem(Food, 1, 2), nullptr,
+                          BagItem(601, 1, 4),      BagItem(720, 3, 5)};
+  screen->Update();
+  EXPECT_EQ(screen->hpPotionCount, 5);
+  EXPECT_EQ(screen->mpPotionCount, 2);
+  EXPECT_EQ(screen->foodCount, 1);
+  EXPECT_EQ(screen->item720Count, 3);
+  EXPECT_TRUE(screen->hasTeleportItem);
+
+  screen->mapID = 45;
+  screen->Update();
+  EXPECT_EQ(screen->hpPotionCount, 0);
+  EXPECT_EQ(screen->mpPotionCount, 0);
+  Player()->arrItemBag.push_back(BagItem(659, 4, 6));
+  screen->Update();
+  EXPECT_EQ(screen->hpPotionCount, 4);
+}
+
+TEST_F(WorldTickTest, EveryQualifyingItemIsSoldInOnePass) {
+  auto& block = SettingsTab::GetInstance()->autoSettings;
+  block[9] = 0;
+  block[16] = 0;
+  Player()->rank = 1;
+  Player()->arrItemBag = {BagItem(Weapon, 1, 3), BagItem(PlainItem, 1, 4), BagItem(Weapon, 1, 7)};
+  screen->Update();
+  // 119 with the bag slot and the automatic flag, twice.
+  const Bytes sold = {0x77, 0x00, 0x03, 0x00, 0x03, 0x01, 0x77, 0x00, 0x03, 0x00, 0x07, 0x01};
+  EXPECT_EQ(TakeQueued(), sold);
+  EXPECT_EQ(screen->lastAutoItemActionTime, now.load());
+  // Within the next second nothing more is sold.
+  Advance(1000);
+  screen->Update();
+  EXPECT_TRUE(TakeQueued().empty());
+}
+
+TEST_F(WorldTickTest, TheIdleAssistRestartComesAfterItsPeriod) {
+  int restarts = 0;
+  GameScreen::tickHooks.isPC = [] { return true; };
+  GameScreen::tickHooks.restartForIdleAssist = [&restarts] { ++restarts; };
+  SettingsTab::GetInstance()->autoTrain = true;
+  auto& settings = GameSettings::GetInstance();
+  settings.WriteBoolean(18, true);
+  EXPECT_EQ(GameScreen::AutoRestartLimitMillis(1), 30 * 60 * 1000);
+  EXPECT_EQ(GameScreen::AutoRestartLimitMillis(3), 2 * 60 * 60 * 1000);
+  for (const int8_t period : {int8_t{1}, int8_t{3}}) {
+    SCOPED_TRACE(period);
+    restarts = 0;
+    GameScreen::autoRestartStartTime = 0;
+    settings.WriteByte(19, period);
+    screen->Update();
+    Advance(GameScreen::AutoRestartLimitMillis(period));
+    screen->Update();
+    EXPECT_EQ(restarts, 0);
+    Advance(1);
+    screen->Update();
+    EXPECT_EQ(restarts, 1);
+    // A restart without effect starts a new period instead of asking again every tick.
+    screen->Update();
+    EXPECT_EQ(restarts, 1);
+  }
+}
+
+TEST_F(WorldTickTest, WhileTheMapFileIsNotAppliedTheTickEndsAfterTheLoadingBar) {
+  screen->isMapDataLoaded = false;
+  screen->loadingBar = std::make_shared<LoadingProgressBar>(screen.get());
+  auto stale = std::make_shared<Mob>();
+  screen->drawList = {stale};
+  screen->pickupCooldown = 500;
+  screen->Update();
+  EXPECT_EQ(screen->pickupCooldown, 499);
+  ASSERT_EQ(screen->drawList.size(), 1u);
+  EXPECT_EQ(screen->drawList[0], stale);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

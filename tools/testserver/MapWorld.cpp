@@ -1,0 +1,135 @@
+#include "testserver/MapWorld.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace Nuvero::Tools {
+
+namespace {
+
+constexpr int8_t FinishStoryCommand = -123;
+constexpr int8_t FinishStorySub = -123;
+constexpr int8_t NextMapCommand = 127;
+constexpr int8_t ResourceLoadCommand = -111;
+constexpr int8_t BuildMapStep = 4;
+
+int16_t Short(const std::vector<uint8_t>& bytes, size_t at) {
+  return static_cast<int16_t>(static_cast<uint16_t>((bytes[at] << 8) | bytes[at + 1]));
+}
+
+}  // namespace
+
+MapWorld::MapWorld(std::vector<MapScript> scripts) : scripts_(std::move(scripts)) {
+  if (scripts_.empty()) throw std::invalid_argument("a map world needs at least one map");
+}
+
+MapWorld MapWorld::LoadFolder(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".txt") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) {
+    const bool aFirst = a.filename() == "village.txt";
+    const bool bFirst = b.filename() == "village.txt";
+    return aFirst != bFirst ? aFirst : a < b;
+  });
+  std::vector<MapScript> scripts;
+  for (const auto& path : paths) scripts.push_back(MapScript::Load(path));
+  return MapWorld(std::move(scripts));
+}
+
+const MapScript* MapWorld::Find(int16_t mapId) const {
+  for (const auto& script : scripts_) {
+    if (script.mapId == mapId) return &script;
+  }
+  return nullptr;
+}
+
+std::vector<std::vector<int16_t>> MapWorld::WayPointRows() const {
+  std::vector<std::vector<int16_t>> rows;
+  for (const auto& script : scripts_) {
+    for (auto& row : script.WayPointRows()) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::optional<MapWorld::Place> MapWorld::PlaceOf(int connection) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& session : sessions_) {
+    if (session.connection == connection) return session.place;
+  }
+  return std::nullopt;
+}
+
+MapWorld::Session* MapWorld::SessionOf(int connection) {
+  for (auto& session : sessions_) {
+    if (session.connection == connection) return &session;
+  }
+  return nullptr;
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::Arrive(Session& session, const MapScript& script, int16_t x,
+                                                   int16_t y) {
+  session.place = {script.mapId, x, y};
+  auto frames = script.MapFrames();
+  frames.pop_back();
+  frames.push_back(script.JoinMapFrame(x, y));
+  return frames;
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
+  std::lock_guard lock(mutex_);
+  Session* session = SessionOf(frame.connection);
+  if (frame.kind == ClientFrameKind::Movement) {
+    if (!session) return {};
+    const auto& p = frame.payload;
+    // [x s16][y s16] for the absolute moves, [delta s8] for the steps.
+    if ((frame.cmd == 123 || frame.cmd == -84) && p.size() >= 4) {
+      session->place.x = Short(p, 0);
+      session->place.y = Short(p, 2);
+    } else if ((frame.cmd == 125 || frame.cmd == -82) && !p.empty()) {
+      session->place.x += static_cast<int8_t>(p[0]);
+    } else if ((frame.cmd == 124 || frame.cmd == -83) && !p.empty()) {
+      session->place.y += static_cast<int8_t>(p[0]);
+    }
+    return {};
+  }
+  if (frame.cmd == FinishStoryCommand && frame.Sub() == FinishStorySub) {
+    if (!session) {
+      sessions_.push_back({frame.connection, {}});
+      session = &sessions_.back();
+    }
+    const MapScript& first = scripts_.front();
+    return Arrive(*session, first, first.spawnX, first.spawnY);
+  }
+  if (!session) return {};
+  const MapScript* here = Find(session->place.mapId);
+  if (!here) return {};
+  if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
+  if (frame.cmd != NextMapCommand || here->exits.empty()) return {};
+  // The exit the player stands in, else the one whose zone's middle is nearest.
+  const MapScript::Exit* chosen = nullptr;
+  int64_t best = std::numeric_limits<int64_t>::max();
+  for (const auto& exit : here->exits) {
+    const int32_t cx = (exit.left + exit.right) / 2;
+    const int32_t cy = (exit.top + exit.bottom) / 2;
+    const bool inside = session->place.x >= std::min(exit.left, exit.right) &&
+                        session->place.x <= std::max(exit.left, exit.right);
+    const int64_t dx = session->place.x - cx;
+    const int64_t dy = session->place.y - cy;
+    const int64_t distance = inside ? -1 : dx * dx + dy * dy;
+    if (distance < best) {
+      best = distance;
+      chosen = &exit;
+    }
+  }
+  const MapScript* next = Find(chosen->nextMap);
+  if (!next) return {};
+  const int16_t x = chosen->arriveX >= 0 ? chosen->arriveX : next->spawnX;
+  const int16_t y = chosen->arriveY >= 0 ? chosen->arriveY : next->spawnY;
+  return Arrive(*session, *next, x, y);
+}
+
+}  // namespace Nuvero::Tools

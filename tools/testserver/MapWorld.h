@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "testserver/ClientFrameSplitter.h"
+#include "testserver/MapScript.h"
+
+namespace Nuvero::Tools {
+
+// The test server's maps: a set of map scripts joined by their exits. It follows
+// each connection's map and the position its movement frames report, and answers:
+//   the end of the story (-123/-123)   the first map's file and join (-103) at its spawn
+//   the next-map request (127)         the file and join of the map behind the exit the
+//                                      player stands in (or the nearest one), at the
+//                                      exit's arrival point
+//   load step 4 (-111/4)               the current map's file and the order to build it
+class MapWorld {
+ public:
+  // The first script is where a character's story ends.
+  explicit MapWorld(std::vector<MapScript> scripts);
+  // Every maps/*.txt of a folder, village.txt first when present.
+  static MapWorld LoadFolder(const std::filesystem::path& folder);
+
+  std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+
+  const std::vector<MapScript>& Scripts() const { return scripts_; }
+  // The exit rows of every script, for the game data the client reads.
+  std::vector<std::vector<int16_t>> WayPointRows() const;
+  const MapScript* Find(int16_t mapId) const;
+  // The map and last reported position of a connection; none before its first map.
+  struct Place {
+    int16_t mapId = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+  };
+  std::optional<Place> PlaceOf(int connection) const;
+
+ private:
+  struct Session {
+    int connection = -1;
+    Place place;
+  };
+  Session* SessionOf(int connection);
+  std::vector<std::vector<uint8_t>> Arrive(Session& session, const MapScript& script, int16_t x, int16_t y);
+
+  std::vector<MapScript> scripts_;
+  mutable std::mutex mutex_;
+  std::vector<Session> sessions_;
+};
+
+}  // namespace Nuvero::Tools
