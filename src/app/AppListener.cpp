@@ -25,10 +25,12 @@
 #include "render/ResourceUtils.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
+#include "ui/Joystick.h"
 #include "ui/StartupLoadingBar.h"
-#include "world/ScreenEffects.h"
+#include "views/UguiHud.h"
 #include "world/Entity.h"
 #include "world/MoveSmart.h"
+#include "world/ScreenEffects.h"
 
 namespace Nuvero::Game {
 
@@ -65,6 +67,7 @@ void AppListener::Initialize() {
   instance = this;
   AppImageArrivals::Install();
   GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
+  Joystick::hudShowsBase = [] { return UguiHud::IsActive(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();
