@@ -27,7 +27,9 @@
 #include "render/ResourceUtils.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
+#include "ui/Joystick.h"
 #include "ui/StartupLoadingBar.h"
+#include "views/UguiHud.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "world/Entity.h"
 #include "world/MoveSmart.h"
@@ -73,6 +75,7 @@ void AppListener::Initialize() {
   GameScreen::tickHooks.restartForIdleAssist = [] { AppListener::GetInstance().RestartApp(); };
   GameScreen::tickHooks.stopVoiceRecording = [] { VoiceRecorder::GetInstance()->StopRecording(); };
   GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
+  Joystick::hudShowsBase = [] { return UguiHud::IsActive(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
   canvas = std::make_shared<GameCanvas>();

@@ -276,9 +276,8 @@ class DataCenter {
   void ContinueWithSecondSource();
   void SupplementalDownloaded(int64_t request, int32_t source, std::optional<std::vector<uint8_t>> bytes);
   void FinishSupplementalData();
-  void ReadSections1To10(DataReader& reader);
-  void ReadSections11To21(DataReader& reader);
-  void ReadSections22To30(DataReader& reader);
+  // Every section of the game data file in file order; throws at a damaged checked count.
+  void ReadSections(DataReader& reader);
   void ReadBodySprites(DataReader& reader);
   // Identifies the newest supplemental load, so that a late download of an older one is dropped.
   int64_t supplementalRequest = 0;

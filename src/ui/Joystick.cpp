@@ -4,7 +4,6 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
-#include "views/UguiHud.h"
 
 namespace Nuvero::Game {
 
@@ -57,7 +56,7 @@ void Joystick::Paint(Graphics& g) {
   const int32_t bw = baseRect.width;
   const int32_t bh = baseRect.height;
   // While the retained HUD is up it shows the resting base itself.
-  if (held || !UguiHud::IsActive())
+  if (held || !(hudShowsBase && hudShowsBase()))
     ResourceUtils::DrawClientIconStretched2(g, style, imageTransform, bx, by, bw, bh);
   const float previousAlpha = g.alpha;
   if (!IsLoaded(IconManager::GetClientIcon(style))) {

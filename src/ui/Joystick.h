@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ class Joystick : public Button {
   // Advanced with the stick when an owner sets one.
   std::unique_ptr<ValueTween> extraAnim;
   SizedEntity baseRect;
+
+  // True while the retained HUD shows the resting base itself; the application installs the HUD's
+  // answer at start-up. Unset: the stick draws its base.
+  static inline std::function<bool()> hudShowsBase;
 };
 
 }  // namespace Nuvero::Game

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "data/DataCenter.h"
-#include "features/ClanWindow.h"
-#include "game/GameScreen.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
@@ -89,7 +87,7 @@ void TabbedWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
   try {
     const int32_t index = tabStrip->selectedIndex;
     if (index < 0 || index == tabs->selectedIndex) return;
-    if (dynamic_cast<ClanWindow*>(this) != nullptr) GameScreen::GetInstance()->clanWindowTab = index;
+    TabChosen(index);
     SelectTab(index);
   } catch (const std::exception&) {
     // A failing tab leaves the selection as it was.

@@ -20,6 +20,8 @@ class TabbedWindow : public FeatureWindow {
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
   virtual void SelectTab(int32_t tabIndex);
+  // The player tapped another tab, before it is selected; a window that remembers its tab keeps it.
+  virtual void TabChosen(int32_t /*tabIndex*/) {}
 
   void SetupTabs(std::shared_ptr<OptionList> tabList, int32_t unusedVisibleCount, int32_t tabWidth,
                  int32_t maxVisibleTabs);
