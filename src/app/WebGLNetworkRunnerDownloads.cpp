@@ -435,10 +435,10 @@ Routine WebGLNetworkRunner::LoadGameDataRoutine(DataCenter& dc) {
 Routine WebGLNetworkRunner::PreloadClientIconsCoroutine(bool downloadMissing) {
   auto icons = IconManager::LoadPreloadedClientIconImages(false);
   if (downloadMissing) {
-    const std::string& base = DataCenter::GetInstance().dataUrl;
-    for (auto& [id, image] : icons) {
-      if (image && image != IconManager::emptyImage) continue;
-      const std::string name = std::to_string(id);
+    const std::string base = DataCenter::GetInstance().dataUrl;
+    for (size_t i = 0; i < icons.size(); ++i) {
+      if (icons[i].second && icons[i].second != IconManager::emptyImage) continue;
+      const std::string name = std::to_string(icons[i].first);
       auto data = std::make_shared<std::optional<std::vector<uint8_t>>>();
       {
         auto wait = Join(RoutineScheduler::Start(FetchBytesWithRetriesCoroutine(
@@ -449,7 +449,7 @@ Routine WebGLNetworkRunner::PreloadClientIconsCoroutine(bool downloadMissing) {
       if (!*data || (*data)->empty()) continue;
       CacheStore::Write("client_icon_" + name, **data);
       if (auto decoded = CacheStore::CreateImage(Utils::DescrambleResource(std::move(**data)))) {
-        image = std::move(decoded);
+        icons[i].second = std::move(decoded);
       }
     }
   }

@@ -16,6 +16,7 @@
 #include "data/DataCenter.h"
 #include "data/StartupState.h"
 #include "net/WebGLNetworkRunner.h"
+#include "platform/PlatformTexture.h"
 #include "render/IconManager.h"
 #include "render/ResourceRequest.h"
 #include "render/SizedEntity.h"
@@ -45,7 +46,11 @@ class WebGLDownloadsTest : public ::testing::Test {
     http.server().Get(R"(/img/zoom(\d)/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard guard(lock);
       imageRequests.push_back(req.path);
-      res.status = 404;
+      if (req.path == servedImagePath) {
+        res.set_content(std::string(servedImage.begin(), servedImage.end()), "image/png");
+      } else {
+        res.status = 404;
+      }
     });
     http.server().Get("/serverlist.txt", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(" \r\n\t \n", "text/plain");
@@ -74,6 +79,9 @@ class WebGLDownloadsTest : public ::testing::Test {
   std::atomic<int> brokenRequests{0};
   std::mutex lock;
   std::vector<std::string> imageRequests;
+  // The one picture the image folders hold (set before the routine starts).
+  std::string servedImagePath;
+  std::vector<uint8_t> servedImage;
 
   std::vector<std::string> ImageRequests() {
     std::lock_guard guard(lock);
@@ -206,18 +214,29 @@ TEST_F(WebGLDownloadsTest, TheClientIconPreloadFetchesOnlyMissingIconsWhenAsked)
   DataCenter::GetInstance().dataUrl = http.Url("/");
   const auto& ids = IconManager::PreloadedClientIconIds;
   ASSERT_GE(ids.size(), 2u);
-  // The first icon is in the cache already (any bytes: its picture need not decode).
-  CacheStore::Write("client_icon_" + std::to_string(ids[0]), std::vector<uint8_t>{1, 2, 3});
+  const auto png = Engine::Platform::PlatformTexture::EncodePng(2, 2, std::vector<uint8_t>(16, 200));
+  // The first icon is in the cache already; the site holds only the second.
+  CacheStore::Write("client_icon_" + std::to_string(ids[0]), png);
+  const std::string second = "client_icon_" + std::to_string(ids[1]);
+  {
+    std::lock_guard guard(lock);
+    servedImagePath = "/img/zoom4/iconClient/" + std::to_string(ids[1]) + ".png";
+    servedImage = png;
+  }
   auto preload = RoutineScheduler::Start(Runner().PreloadClientIconsCoroutine(false));
   EXPECT_TRUE(preload.IsDone());
   EXPECT_TRUE(ImageRequests().empty());
+  EXPECT_FALSE(CacheStore::Read(second).has_value());
 
   preload = RoutineScheduler::Start(Runner().PreloadClientIconsCoroutine(true));
   ASSERT_TRUE(FramesUntil([&] { return preload.IsDone(); }));
   const auto asked = ImageRequests();
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.front(), "/img/zoom4/iconClient/" + std::to_string(ids[1]) + ".png");
+  // Every missing icon asked once, the cached one never.
+  EXPECT_EQ(asked.size(), ids.size() - 1);
   for (const auto& path : asked) EXPECT_NE(path, "/img/zoom4/iconClient/" + std::to_string(ids[0]) + ".png");
+  EXPECT_EQ(CacheStore::Read(second), png);
   EXPECT_TRUE(DataCenter::GetInstance().isClientImagesLoaded);
   DataCenter::ResetForTests();
 }
