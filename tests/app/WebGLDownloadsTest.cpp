@@ -151,19 +151,21 @@ TEST_F(WebGLDownloadsTest, AGameDataDownloadStoresTheFileUnlessMapsAreKeptAndAlw
     bool stored;
     int32_t recordedSize;
   };
+  int index = 0;
   for (const Case c : {Case{false, 0, true, 300}, Case{true, 0, false, 300}, Case{true, 777, false, 777}}) {
-    SCOPED_TRACE(c.saveMap);
+    SCOPED_TRACE(index);
     CacheStore::WriteBoolean("arr_savemap", c.saveMap);
-    CacheStore::Delete("arr_game_pack");
+    // A key of its own per case: nothing was stored under it before.
+    const std::string key = "arr_game_pack_" + std::to_string(index++);
     auto request = std::make_shared<ResourceRequest>();
     request->id = 5;
     request->remotePath = "packs/game.bin";
-    request->cacheKey = "arr_game_pack";
+    request->cacheKey = key;
     request->remoteSize = c.remoteSize;
     auto screen = ScreenWaitingFor(request);
     Runner().StartGameDataDownload(screen, request);
     ASSERT_TRUE(FramesUntil([&] { return request->isDone; }));
-    EXPECT_EQ(CacheStore::Read("arr_game_pack").has_value(), c.stored);
+    EXPECT_EQ(CacheStore::Read(key).has_value(), c.stored);
     EXPECT_EQ(CacheStore::ReadInt("arr_check_5"), c.recordedSize);
     // The load ran to its end before the request was marked done.
     EXPECT_TRUE(DataCenter::GetInstance().isGameDataLoaded);
