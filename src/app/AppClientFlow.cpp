@@ -2,6 +2,7 @@
 
 #include "app/AppListener.h"
 #include "data/DataCenter.h"
+#include "game/GameScreen.h"
 #include "screens/StoryScreen.h"
 
 namespace Nuvero::Game {
@@ -22,6 +23,13 @@ void AppClientFlow::Exit() {
 bool AppClientFlow::IsStoryDialogShowing() const {
   const auto& screen = DataCenter::GetInstance().currentScreen;
   return screen != nullptr && dynamic_cast<const StoryScreen*>(screen.get()) != nullptr;
+}
+
+void AppClientFlow::PrepareGameScreen() {
+  const auto& data = DataCenter::GetInstance();
+  auto game = GameScreen::GetInstance();
+  game->SetSize(data.widthScreen, data.heightScreen);
+  game->PreloadLoadingScreenImage();
 }
 
 }  // namespace Nuvero::Game

@@ -13,6 +13,7 @@ class AppClientFlow : public ClientFlow {
   void Restart() override;
   void Exit() override;
   bool IsStoryDialogShowing() const override;
+  void PrepareGameScreen() override;
 };
 
 }  // namespace Nuvero::Game

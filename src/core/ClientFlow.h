@@ -15,6 +15,9 @@ class ClientFlow {
   virtual void Exit() = 0;
   // The story dialog is the current screen.
   virtual bool IsStoryDialogShowing() const = 0;
+  // The game screen takes the canvas size and loads its loading picture in the background, so
+  // that entering the game shows the picture at once.
+  virtual void PrepareGameScreen() = 0;
 
   // The installed flow, or null (tools and tests without the application).
   static ClientFlow* Installed();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/BackgroundThread.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -9,6 +10,8 @@
 #include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
 #include "render/GameMapQueries.h"
+#include "render/Graphics.h"
+#include "render/ImageTasks.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
 #include "ui/TutorialPointer.h"
@@ -105,6 +108,12 @@ void GameScreen::ResetForTests() {
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
   UiContainer::hideControls = false;
+}
+
+void GameScreen::PreloadLoadingScreenImage() {
+  if (Graphics::IsRenderingDisabled()) return;
+  auto task = std::make_shared<LoadingImageTask>(loadingImageIndex);
+  Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
 }
 
 void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {

@@ -5,21 +5,26 @@
 #include <random>
 
 #include "audio/SoundManager.h"
+#include "core/ClientFlow.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/DataNameChar.h"
 #include "data/StartupState.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "screens/CheckVersionScreen.h"
 #include "screens/PreGameScreen.h"
 #include "screens/ScreenAnimation.h"
 #include "screens/Server.h"
 #include "ui/Button.h"
+#include "ui/OptionList.h"
+#include "ui/ScrollView.h"
 #include "ui/SlideInAnimator.h"
 #include "ui/TextBox.h"
 #include "world/Character.h"
@@ -46,7 +51,6 @@ constexpr int32_t ExitIcon = 29;
 constexpr int32_t EmptySlotIcon = 57;
 constexpr int32_t ShadowIcon = 642;
 constexpr int32_t LookMarkerIcon = 97;
-constexpr int32_t MirroredRotation = -360;
 constexpr int32_t AnchorCentre = 3;
 constexpr int32_t AnchorTopLeft = 20;
 constexpr int32_t AnchorBottomCentre = 33;
@@ -61,6 +65,15 @@ std::unique_ptr<SlideInAnimator> SlideDown(int32_t count) {
 int32_t RandomBelow(int32_t bound) {
   static std::minstd_rand generator{std::random_device{}()};
   return bound <= 0 ? 0 : static_cast<int32_t>(generator() % static_cast<uint32_t>(bound));
+}
+
+// The game data's class names from the second on, each with the value 0.
+std::shared_ptr<OptionList> ClassOptions() {
+  const auto& names = DataCenter::GetInstance().charClassNames;
+  std::vector<std::u16string> labels;
+  for (size_t i = 1; i < names.size(); ++i) labels.push_back(names[i] ? names[i]->name : u"");
+  std::vector<int32_t> values(labels.size(), 0);
+  return std::make_shared<OptionList>(0, std::move(labels), std::move(values));
 }
 
 // The trimmed name with every double space made single.
@@ -122,9 +135,17 @@ void SelectCharScreen::Init() {
   slotAwaitingGameData = NoSlotAwaitingGameData;
   MainScreen::Init();
   reviewOffsetY = DataCenter::isReviewMode ? 15 : 0;
+  CheckVersionScreen::reachedCharSelect = true;
+  try {
+    if (auto* flow = ClientFlow::Installed()) flow->PrepareGameScreen();
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+  classOptions = ClassOptions();
   try {
     SetCreateMode(false);
     leftArrowButton = AddButton(StripX() - 2, StripY() - 27, u"", this, CarouselLeftAction, 59);
+    leftArrowButton->imageTransform = MirroredTransform;
     rightArrowButton =
         AddButton(StripX() + StripWidth - 22, StripY() - 27, u"", this, CarouselRightAction, 59);
     UpdateVisibility();
@@ -134,11 +155,11 @@ void SelectCharScreen::Init() {
 }
 
 int32_t SelectCharScreen::StripX() const {
-  return (DataCenter::GetInstance().widthScreen - StripWidth) / 2;
+  return listView ? listView->cx : 0;
 }
 
 int32_t SelectCharScreen::StripY() const {
-  return DataCenter::GetInstance().heightScreen - StripHeight;
+  return listView ? listView->cy : 0;
 }
 
 void SelectCharScreen::Read(Message& msg) {
@@ -179,7 +200,7 @@ void SelectCharScreen::SetCreateMode(bool createMode) {
     enterGameButton = AddButton(0, 0, Caption::enterGame, this, EnterAction, 15);
   }
   if (createMode) {
-    selectedClassId = RandomBelow(5);
+    selectedClassId = RandomBelow(classOptions ? static_cast<int32_t>(classOptions->labels.size()) : 0);
     if (!nameTextBox) {
       nameTextBox = AddTextBox(width / 2 - 50, height - 29, 100, Caption::characterName, this, 0);
       nameTextBox->maxLength = MaxNameLength;
@@ -210,27 +231,36 @@ void SelectCharScreen::SetupListView() {
     SelectLook(RandomBelow(LookCount));
     return;
   }
-  if (const auto middle = SlotEntry(0); middle && middle->character)
-    selectedClassId = middle->character->idClass;
+  const auto& data = DataCenter::GetInstance();
+  listView =
+      std::make_shared<ScrollView>(0, (data.widthScreen - StripWidth) / 2, data.heightScreen - StripHeight,
+                                   StripWidth, StripHeight, ItemSize, static_cast<int32_t>(charSlots.size()));
+  SyncSelectedClass();
   for (auto& slot : charSlots) slot->hasAppeared = false;
   for (auto& slot : charEntries) slot->hasAppeared = false;
 }
 
+void SelectCharScreen::SyncSelectedClass() {
+  if (selectedSlot < 0 || static_cast<size_t>(selectedSlot) >= charSlots.size()) return;
+  if (const auto& slot = charSlots[static_cast<size_t>(selectedSlot)]; slot && slot->character)
+    selectedClassId = slot->character->idClass;
+}
+
 void SelectCharScreen::SelectLook(int32_t look) {
   selectedLook = look;
-  const size_t classIndex = static_cast<size_t>(look < 5 ? look : look - 5);
+  const auto classIndex = static_cast<size_t>(look < 5 ? look : look - 5);
+  const auto& descriptions =
+      DataCenter::isReviewMode ? Caption::censoredClassDescriptions : Caption::classDescriptions;
   descriptionLines.clear();
-  if (classIndex < Caption::classDescriptions.size()) {
-    const auto& text = Caption::classDescriptions[classIndex];
-    size_t start = 0;
-    while (start <= text.size()) {
-      const auto end = text.find(u'\n', start);
-      descriptionLines.push_back(
-          text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
-      if (end == std::u16string::npos) break;
-      start = end + 1;
-    }
+  try {
+    if (classIndex < descriptions.size())
+      descriptionLines = GameFont::WrapText(GameFont::regular, descriptions[classIndex], DescriptionWidth);
+  } catch (const std::exception& error) {
+    Utils::Println(error);
   }
+  listView = std::make_shared<ScrollView>(
+      1, DataCenter::GetInstance().widthScreen + DescriptionX, DescriptionY, DescriptionWidth,
+      DescriptionHeight, DescriptionItemSize, static_cast<int32_t>(descriptionLines.size()) + 1);
   previewEntry = std::make_shared<CharSlot>(this);
   previewEntry->character = std::make_shared<Character>();
   previewEntry->character->hp = 1;
@@ -265,6 +295,10 @@ bool SelectCharScreen::AreLooksSliding() const {
 
 int32_t SelectCharScreen::PedestalCount() const {
   return std::min(SlotCount(), VisiblePositions);
+}
+
+int32_t SelectCharScreen::LookButtonCount() const {
+  return lookButtonAnimator ? static_cast<int32_t>(lookButtonAnimator->slots.size()) : 0;
 }
 
 int32_t SelectCharScreen::CreatePedestalY() const {
@@ -322,6 +356,11 @@ int32_t SelectCharScreen::PreviewX() const {
 
 int32_t SelectCharScreen::PreviewY() const {
   return DataCenter::GetInstance().heightScreen - 72;
+}
+
+std::u16string SelectCharScreen::PreviewName() const {
+  const auto& names = DataCenter::isReviewMode ? Caption::censoredNinjaNames : Caption::selectCharNinjaNames;
+  return static_cast<size_t>(selectedLook) < names.size() ? names[static_cast<size_t>(selectedLook)] : u"";
 }
 
 void SelectCharScreen::PlaceCharacter(CharSlot& entry, int32_t x, int32_t y) {
@@ -427,6 +466,7 @@ void SelectCharScreen::Update() {
     SendSelectChar(slotAwaitingGameData);
   TickAutoSelect();
   sceneryLayers.Update();
+  if (listView) listView->UpdateScroll();
   for (auto* animator : {slotAnimator.get(), lookButtonAnimator.get()}) {
     if (!animator) continue;
     animator->acceleration = 5;
@@ -485,6 +525,10 @@ void SelectCharScreen::PaintFigure(Graphics& g, const CharSlot& entry) {
   }
 }
 
+void SelectCharScreen::PaintSlotFigure(Graphics& g, int32_t position) {
+  if (const auto entry = SlotEntry(position)) PaintFigure(g, *entry);
+}
+
 void SelectCharScreen::PaintSlotDecorations(Graphics& g, int32_t position) {
   const int32_t centerX = SlotCenterX(position);
   const auto entry = SlotEntry(position);
@@ -504,11 +548,33 @@ void SelectCharScreen::PaintSlotDecorations(Graphics& g, int32_t position) {
   IconManager::DrawClientIcon(g, ShadowIcon, 0, character.cx, character.cy, AnchorCentre);
 }
 
+void SelectCharScreen::PaintScenery(Graphics& g) {
+  sceneryLayers.Paint(g);
+}
+
+void SelectCharScreen::PaintCharacters(Graphics& g) {
+  if (isCreateMode) {
+    if (IsPreviewShown() && previewEntry) PaintFigure(g, *previewEntry);
+    return;
+  }
+  if (AreSlotsSliding()) return;
+  g.Translate(StripX(), StripY());
+  for (int32_t i = 0; i < VisiblePositions; ++i) PaintSlotFigure(g, i);
+  g.Translate(-StripX(), -StripY());
+}
+
+void SelectCharScreen::PaintLoadingNotice(Graphics& g) {
+  if (!SizedEntity::isDownloadingFullImages) return;
+  const auto& data = DataCenter::GetInstance();
+  GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
+                            data.heightScreen - 52, Graphics::AlignCenter, Yellow, 3, 0);
+}
+
 void SelectCharScreen::PaintCreateMode(Graphics& g) {
   const auto& data = DataCenter::GetInstance();
   IconManager::DrawClientIcon(g, PedestalIcon, 0, data.widthScreen / 2, CreatePedestalY(),
                               AnchorBottomCentre);
-  for (int32_t row = 0; row < 5; ++row) {
+  for (int32_t row = 0; row < LookButtonCount(); ++row) {
     for (int32_t column = 0; column < 2; ++column) {
       if (!HasLookIcon(column, row)) continue;
       IconManager::DrawClientIcon(g, LookIconId(column, row), 0, LookIconX(column, row), LookIconY(row),
@@ -516,8 +582,7 @@ void SelectCharScreen::PaintCreateMode(Graphics& g) {
     }
   }
   IconManager::DrawClientIcon(g, LookMarkerIcon, 0, LookMarkerX(), LookMarkerY(), AnchorTopLeft);
-  const int32_t boxX = data.widthScreen + DescriptionX;
-  PaintFrame(g, boxX - 5, DescriptionY - 5, RevealWidth(), RevealHeight(), 61, 55, 56);
+  PaintFrame(g, StripX() - 5, StripY() - 5, RevealWidth(), RevealHeight(), 61, 55, 56);
   if (!IsPreviewShown()) return;
   if (previewEntry) {
     if (!previewEntry->IsAppearing() && previewEntry->character)
@@ -525,24 +590,23 @@ void SelectCharScreen::PaintCreateMode(Graphics& g) {
                                   AnchorCentre);
     PaintFigure(g, *previewEntry);
   }
-  const auto& names = DataCenter::isReviewMode ? Caption::censoredNinjaNames : Caption::selectCharNinjaNames;
-  g.SetClip(boxX, DescriptionY, DescriptionWidth, DescriptionHeight);
-  if (static_cast<size_t>(selectedLook) < names.size()) {
-    GameFont::DrawString(GameFont::large, g, names[static_cast<size_t>(selectedLook)], boxX + 3,
-                         DescriptionY + DescriptionItemSize / 2, 0, LookNameColor, Black);
-  }
+  // The name in the first row, then the lines, scrolled and clipped to the box.
+  auto& box = *listView;
+  const int32_t item = box.itemSize;
+  BeginScrollView(g, box);
+  GameFont::DrawString(GameFont::large, g, PreviewName(), 3, item / 2, 0, LookNameColor, Black);
   for (size_t i = 0; i < descriptionLines.size(); ++i) {
-    GameFont::DrawString(
-        GameFont::regular, g, descriptionLines[i], boxX + 3,
-        DescriptionY + DescriptionItemSize * static_cast<int32_t>(i + 1) + DescriptionItemSize / 2, 0,
-        DescriptionColor, Black);
+    const auto row = static_cast<int32_t>(i);
+    if (!box.IsItemVisible(row)) continue;
+    GameFont::DrawString(GameFont::regular, g, descriptionLines[i], 3, item * (row + 1) + item / 2, 0,
+                         DescriptionColor, Black);
   }
-  g.ResetClip();
+  EndScrollView(g);
 }
 
 void SelectCharScreen::PaintSelectMode(Graphics& g) {
   const auto& data = DataCenter::GetInstance();
-  IconManager::DrawClientIcon(g, ExitIcon, MirroredRotation, 32, data.heightScreen + reviewOffsetY - 60,
+  IconManager::DrawClientIcon(g, ExitIcon, MirroredTransform, 32, data.heightScreen + reviewOffsetY - 60,
                               AnchorBottomCentre);
   GameFont::DrawString(GameFont::regular, g, u"Exit", 36, data.heightScreen + reviewOffsetY - 112,
                        Graphics::AlignCenter, White, Yellow);
@@ -553,7 +617,7 @@ void SelectCharScreen::PaintSelectMode(Graphics& g) {
   if (!AreSlotsSliding()) {
     for (int32_t i = 0; i < VisiblePositions; ++i) {
       PaintSlotDecorations(g, i);
-      if (auto entry = SlotEntry(i)) PaintFigure(g, *entry);
+      PaintSlotFigure(g, i);
     }
   }
   g.Translate(-StripX(), -StripY());
@@ -563,17 +627,13 @@ void SelectCharScreen::Paint(Graphics& g) {
   try {
     if (!RunFrameLogic()) return;
     PreGameScreen::PaintCover(g, StartupState::GetInstance().selectCharBackground);
-    sceneryLayers.Paint(g);
+    PaintScenery(g);
     if (isCreateMode) {
       PaintCreateMode(g);
     } else {
       PaintSelectMode(g);
     }
-    if (SizedEntity::isDownloadingFullImages) {
-      const auto& data = DataCenter::GetInstance();
-      GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
-                                data.heightScreen - 52, Graphics::AlignCenter, Yellow, 3, 0);
-    }
+    PaintLoadingNotice(g);
   } catch (const std::exception&) {
   }
 }
@@ -582,6 +642,7 @@ void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   MainScreen::CreateTouchRegions(regions);
   const auto& data = DataCenter::GetInstance();
   if (isCreateMode) {
+    if (listView) regions.push_back(listView->CreateRegion(DescriptionRegion, this));
     if (AreLooksSliding() || !lookButtonAnimator) return;
     const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
     for (int32_t row = 0; row < 5; ++row) {
@@ -596,13 +657,29 @@ void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   }
   regions.push_back(TouchRegion(ExitRegion, 5, data.heightScreen + reviewOffsetY - 123, 60,
                                 data.heightScreen + reviewOffsetY - 103, nullptr, this));
-  if (AreSlotsSliding()) return;
-  for (int32_t i = 0; i < VisiblePositions; ++i) {
-    const int32_t centerX = StripX() + SlotCenterX(i);
-    auto entry = SlotEntry(i);
-    regions.push_back(TouchRegion(entry ? SlotRegion : StripRegion, centerX - 52,
-                                  StripY() + SlotBaseY(i) - 72, centerX + 52, StripY() + StripHeight, nullptr,
-                                  this, entry ? std::any(entry) : std::any(i)));
+  if (!AreSlotsSliding()) {
+    for (int32_t i = 0; i < VisiblePositions; ++i) {
+      auto entry = SlotEntry(i);
+      if (!entry) continue;
+      const int32_t centerX = StripX() + SlotCenterX(i);
+      regions.push_back(TouchRegion(SlotRegion, centerX - 52, StripY() + SlotBaseY(i) - 72, centerX + 52,
+                                    StripY() + StripHeight, nullptr, this, std::any(entry)));
+    }
+  }
+  if (listView) regions.push_back(listView->CreateRegion(StripRegion, this));
+}
+
+void SelectCharScreen::OnStripClicked() {
+  const int32_t item = listView ? listView->selectedIndex : -1;
+  if (item < 0) return;
+  // Item 0 is the left pedestal (position 2), items 1 and 2 the middle and right ones.
+  const int32_t count = static_cast<int32_t>(charEntries.size());
+  int32_t index = item == 0 ? carouselOffset + 2 : item - 1 + carouselOffset;
+  if (index >= count && count >= 4) index -= count;
+  if (index < 0 || index >= count) {
+    SetCreateMode(true);
+  } else {
+    SendSelectChar(index);
   }
 }
 
@@ -616,7 +693,7 @@ void SelectCharScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {
   } else if (action >= LookRegionFirst + LookCount && action < 2000) {
     sound.PlayClickSound();
   } else if (action == StripRegion) {
-    SetCreateMode(true);
+    OnStripClicked();
   } else if (action == SlotRegion) {
     if (const auto* slot = std::any_cast<std::shared_ptr<CharSlot>>(&region.tag)) {
       for (size_t i = 0; i < charEntries.size(); ++i) {

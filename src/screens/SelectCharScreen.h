@@ -15,7 +15,9 @@ namespace Nuvero::Game {
 class Button;
 class Character;
 class Message;
+class OptionList;
 class ScreenAnimation;
+class ScrollView;
 class SelectCharScreen;
 class SlideInAnimator;
 class TextBox;
@@ -54,6 +56,7 @@ class SelectCharScreen : public MainScreen {
   static constexpr int64_t AutoSelectIntervalMillis = 5000;
   // Actions of the buttons and touch regions.
   static constexpr int32_t LookRegionFirst = 1000;
+  static constexpr int32_t DescriptionRegion = 2001;
   static constexpr int32_t CarouselLeftAction = 2005;
   static constexpr int32_t CarouselRightAction = 2006;
   static constexpr int32_t CreateAction = 2007;
@@ -65,6 +68,8 @@ class SelectCharScreen : public MainScreen {
   static constexpr int32_t LogoutCountdownFrames = 50;
   static constexpr int32_t StripWidth = 348;
   static constexpr int32_t StripHeight = 80;
+  // Transform of the left arrow's picture: the right arrow's, mirrored.
+  static constexpr int32_t MirroredTransform = -360;
 
   static std::vector<std::shared_ptr<CharSlot>> charSlots;
   static void ResetForTests();
@@ -78,8 +83,11 @@ class SelectCharScreen : public MainScreen {
   void Read(Message& msg);
   void SetCreateMode(bool createMode);
   void SelectLook(int32_t look);
-  // Select mode: the strip's slots appear again; create mode: a random look.
+  // Select mode: the strip of slots, whose characters appear again; create mode: a random look.
   void SetupListView();
+  // The class of the selected slot's character.
+  void SyncSelectedClass();
+  void RefreshSelection() {}
   void SendSelectChar(int32_t slotIndex);
   void SendCreateChar();
   void EnterSelectedCharacterOrCreate();
@@ -87,7 +95,10 @@ class SelectCharScreen : public MainScreen {
   std::shared_ptr<CharSlot> SlotEntry(int32_t position) const;
   int32_t SlotCenterX(int32_t position) const;
   bool IsCreateMode() const { return isCreateMode; }
-  // Where the strip of slots lies on the screen.
+  int32_t ReviewOffsetY() const { return reviewOffsetY; }
+  // Select mode: the horizontal strip of slots; create mode: the description box.
+  const std::shared_ptr<ScrollView>& ListView() const { return listView; }
+  // Where the list view lies on the screen.
   int32_t StripX() const;
   int32_t StripY() const;
   // The slide-in of the slots and of the look buttons.
@@ -95,6 +106,7 @@ class SelectCharScreen : public MainScreen {
   bool AreSlotsSliding() const;
   bool AreLooksSliding() const;
   int32_t PedestalCount() const;
+  int32_t LookButtonCount() const;
   int32_t CreatePedestalY() const;
   int32_t PedestalCenterX(int32_t i) const { return i * ItemSize + ItemSize / 2; }
   int32_t PedestalBottomY(int32_t i) const;
@@ -110,8 +122,12 @@ class SelectCharScreen : public MainScreen {
   int32_t RevealWidth() const;
   int32_t RevealHeight() const;
   bool IsPreviewShown() const;
+  const std::shared_ptr<CharSlot>& PreviewEntry() const { return previewEntry; }
   int32_t PreviewX() const;
   int32_t PreviewY() const;
+  // The name of the chosen look.
+  std::u16string PreviewName() const;
+  const std::vector<std::u16string>& DescriptionLines() const { return descriptionLines; }
   // Puts the character at the place; the first time its flash plays.
   static void PlaceCharacter(CharSlot& entry, int32_t x, int32_t y);
 
@@ -128,6 +144,13 @@ class SelectCharScreen : public MainScreen {
   void OnActionHold(int32_t, std::any) override {}
   void UpdateCamera() override {}
   void OnBackPressed() override { OnAction(BackAction, {}, nullptr); }
+  void PaintScenery(Graphics& g);
+  // Only the figures: the slots' characters in select mode, the preview in create mode.
+  void PaintCharacters(Graphics& g);
+  void PaintLoadingNotice(Graphics& g);
+  void PaintSlotDecorations(Graphics& g, int32_t position);
+  void PaintSlotFigure(Graphics& g, int32_t position);
+  static void PaintFigure(Graphics& g, const CharSlot& entry);
 
   int32_t slotAwaitingGameData = NoSlotAwaitingGameData;
   bool isCreateMode = false;
@@ -137,6 +160,9 @@ class SelectCharScreen : public MainScreen {
   std::shared_ptr<Button> leftArrowButton;
   std::shared_ptr<Button> rightArrowButton;
   std::shared_ptr<TextBox> nameTextBox;
+  std::shared_ptr<ScrollView> listView;
+  // The class names of the game data (all but the first), each with the value 0.
+  std::shared_ptr<OptionList> classOptions;
   int32_t selectedLook = 0;
   int32_t selectedClassId = 0;
   int32_t selectedSlot = 0;
@@ -164,8 +190,8 @@ class SelectCharScreen : public MainScreen {
   void UpdateVisibility();
   void PaintCreateMode(Graphics& g);
   void PaintSelectMode(Graphics& g);
-  void PaintSlotDecorations(Graphics& g, int32_t position);
-  static void PaintFigure(Graphics& g, const CharSlot& entry);
+  // The strip's tapped item: the left, middle or right position of the carousel.
+  void OnStripClicked();
 };
 
 }  // namespace Nuvero::Game

@@ -142,7 +142,7 @@ TEST_F(LoginFlowTest, TheSelectionSlidesItsSlotsInAndPutsTheCharactersOnThePedes
   auto select = Current<Game::SelectCharScreen>();
   EXPECT_EQ(select->sceneryLayers.Size(), 5);
   EXPECT_EQ(select->PedestalCount(), 3);
-  // While the slots slide in from above, nothing but the exit takes a tap.
+  // While the slots slide in from above, neither "Vào Game" nor the arrows show.
   ASSERT_TRUE(select->AreSlotsSliding());
   EXPECT_LT(select->SlotBaseY(0), 0);
   EXPECT_TRUE(select->enterGameButton->isHidden);
