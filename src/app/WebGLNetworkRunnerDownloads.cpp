@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/AppListener.h"
 #include "core/BackgroundThread.h"
 #include "core/BundledResources.h"
 #include "core/ImageHeader.h"
@@ -13,6 +14,7 @@
 #include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/Session.h"
 #include "net/WebGLNetworkRunner.h"
 #include "platform/HttpClient.h"
@@ -20,7 +22,9 @@
 #include "platform/ZipArchive.h"
 #include "render/GameFont.h"
 #include "render/IconManager.h"
+#include "render/ImageTasks.h"
 #include "render/ResourceRequest.h"
+#include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/ServerListLoadTask.h"
@@ -331,7 +335,10 @@ Routine WebGLNetworkRunner::ResourceDownloadRoutine(std::shared_ptr<CheckVersion
     co_await wait;
   }
   if (client) {
-    IconManager::PublishPreloadedClientIcons(IconManager::LoadPreloadedClientIconImages(false));
+    {
+      auto wait = Join(RoutineScheduler::Start(PreloadClientIconsCoroutine(false)));
+      co_await wait;
+    }
     DataCenter::ReloadBaseImages();
   } else if (request->remotePath.find("Char") != std::string::npos) {
     IconManager::ResetCharIcons();
@@ -421,7 +428,85 @@ Routine WebGLNetworkRunner::LoadGameDataRoutine(DataCenter& dc) {
             ", waypoints=" + std::to_string(dc.dataWayPoint.size()));
   dc.isGameDataLoaded = true;
   IconManager::DisposeCharIcons();
-  IconManager::PublishPreloadedClientIcons(IconManager::LoadPreloadedClientIconImages(false));
+  auto preload = Join(RoutineScheduler::Start(PreloadClientIconsCoroutine(false)));
+  co_await preload;
+}
+
+Routine WebGLNetworkRunner::PreloadClientIconsCoroutine(bool downloadMissing) {
+  auto icons = IconManager::LoadPreloadedClientIconImages(false);
+  if (downloadMissing) {
+    const std::string base = DataCenter::GetInstance().dataUrl;
+    for (size_t i = 0; i < icons.size(); ++i) {
+      if (icons[i].second && icons[i].second != IconManager::emptyImage) continue;
+      const std::string name = std::to_string(icons[i].first);
+      auto data = std::make_shared<std::optional<std::vector<uint8_t>>>();
+      {
+        auto wait = Join(RoutineScheduler::Start(FetchBytesWithRetriesCoroutine(
+            base + "img/zoom4/iconClient/" + name + ".png", 1,
+            [data](std::optional<std::vector<uint8_t>> fetched) { *data = std::move(fetched); })));
+        co_await wait;
+      }
+      if (!*data || (*data)->empty()) continue;
+      CacheStore::Write("client_icon_" + name, **data);
+      if (auto decoded = CacheStore::CreateImage(Utils::DescrambleResource(std::move(**data)))) {
+        icons[i].second = std::move(decoded);
+      }
+    }
+  }
+  IconManager::PublishPreloadedClientIcons(icons);
+}
+
+// ---- Full image download and start-up images -----------------------------------------------------
+
+void WebGLNetworkRunner::StartFullImageDownload() {
+  RoutineScheduler::Start(FullImageDownloadRoutine());
+}
+
+Routine WebGLNetworkRunner::FullImageDownloadRoutine() {
+  const FullImageDownloadTask packs;
+  for (const auto& name : packs.zipNames) {
+    auto data = std::make_shared<std::optional<std::vector<uint8_t>>>();
+    {
+      auto wait = Join(RoutineScheduler::Start(
+          FetchFirstBytes(std::vector<std::string>(1, packs.zipBaseUrl + "4/" + name), 2, data)));
+      co_await wait;
+    }
+    if (!*data || (*data)->empty()) continue;
+    auto unpack = Join(RoutineScheduler::Start(ExtractZipToCacheCoroutine(std::move(**data), true)));
+    co_await unpack;
+  }
+  CacheStore::WriteBoolean("arr_full", true);
+  WebGLBridge::SyncPersistentFs();
+  SizedEntity::isDownloadingFullImages = false;
+  {
+    auto wait = Join(StartLoadGameData(DataCenter::GetInstance()));
+    co_await wait;
+  }
+  FullImageDownloadTask::OnFullDataReloaded();
+}
+
+void WebGLNetworkRunner::StartLoadStartupImages() {
+  RoutineScheduler::Start(LoadStartupImagesRoutine());
+}
+
+Routine WebGLNetworkRunner::LoadStartupImagesRoutine() {
+  auto& startup = StartupState::GetInstance();
+  try {
+    startup.loadingBarFill = ResourceUtils::LoadResourceImage("b");
+    startup.loadingBarFrame = ResourceUtils::LoadResourceImage("c");
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
+  {
+    auto wait = WaitUntil{[] { return DataCenter::isVersionChecked.load(); }};
+    co_await wait;
+  }
+  try {
+    AppListener::ReloadBackgrounds();
+    startup.imagesLoaded = true;
+  } catch (const std::exception& error) {
+    Utils::Println(error);
+  }
 }
 
 // ---- On-demand images ----------------------------------------------------------------------------

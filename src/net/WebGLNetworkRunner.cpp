@@ -48,6 +48,20 @@ void WebGLNetworkRunner::ResetForTests() {
   instance.reset();
 }
 
+RoutineHandle WebGLNetworkRunner::DelayAsync(double seconds) {
+  return RoutineScheduler::Start(DelayRoutine(seconds));
+}
+
+Routine WebGLNetworkRunner::DelayRoutine(double seconds) {
+  if (seconds <= 0) {
+    auto frame = NextFrame();
+    co_await frame;
+    co_return;
+  }
+  auto wait = WaitSeconds(seconds);
+  co_await wait;
+}
+
 // ---- Frame splitter ---------------------------------------------------------------------------
 
 bool WebGLNetworkRunner::TryInspectNextFrameSize(int32_t wsId, int32_t& totalFrameBytes) {

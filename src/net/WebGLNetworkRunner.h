@@ -51,6 +51,9 @@ class WebGLNetworkRunner {
   // Ends every routine and forgets the runner (tests).
   static void ResetForTests();
 
+  // Ends after max(0, seconds) real seconds; with 0 or less, after one frame.
+  RoutineHandle DelayAsync(double seconds);
+
   void StartSessionConnection(std::shared_ptr<Session> session, std::shared_ptr<ServerConnection> connection);
 
   // The frame splitter over a socket's waiting bytes.
@@ -78,7 +81,13 @@ class WebGLNetworkRunner {
                              std::shared_ptr<ResourceRequest> request);
   void StartResourceDownload(std::shared_ptr<CheckVersionScreen> screen,
                              std::shared_ptr<ResourceRequest> request);
+  // Every icon pack at zoom 4 (icons replaced), then the game data again.
+  void StartFullImageDownload();
   RoutineHandle StartLoadGameData(DataCenter& dataCenter);
+  // The client icons from the cache, those missing fetched first when asked, then published.
+  Routine PreloadClientIconsCoroutine(bool downloadMissing);
+  // The loading bar's pictures, then the backgrounds once the version check is applied.
+  void StartLoadStartupImages();
   static bool IsCoreGameDataValid(DataCenter& dc);
   // Fills the sprite frames of every mob and NPC template.
   static void LinkAllTemplateFrames(DataCenter& dc);
@@ -103,6 +112,9 @@ class WebGLNetworkRunner {
   Routine ResourceDownloadRoutine(std::shared_ptr<CheckVersionScreen> screen,
                                   std::shared_ptr<ResourceRequest> request);
   Routine LoadGameDataRoutine(DataCenter& dataCenter);
+  Routine FullImageDownloadRoutine();
+  Routine LoadStartupImagesRoutine();
+  Routine DelayRoutine(double seconds);
   // The first of `urls` that gives data (each fetched with `attempts` attempts) into `out`.
   Routine FetchFirstBytes(std::vector<std::string> urls, int attempts,
                           std::shared_ptr<std::optional<std::vector<uint8_t>>> out);

@@ -69,8 +69,12 @@ void FullImageDownloadTask::Run() {
 
 void FullImageDownloadTask::OnFullImagesDownloaded() {
   SizedEntity::isDownloadingFullImages = false;
+  DataCenter::GetInstance().LoadGameDataAsync();
+  OnFullDataReloaded();
+}
+
+void FullImageDownloadTask::OnFullDataReloaded() {
   auto& data = DataCenter::GetInstance();
-  data.LoadGameDataAsync();
   DataCenter::fullDataState = 1;
   Localization::Caption::LoadVN();
   try {

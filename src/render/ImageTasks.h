@@ -40,6 +40,8 @@ class FullImageDownloadTask {
   void Run();
   // Main thread, after the last archive.
   static void OnFullImagesDownloaded();
+  // Main thread, once the game data is loaded again after the archives.
+  static void OnFullDataReloaded();
 
   std::string zipBaseUrl;
   std::vector<std::string> zipNames;

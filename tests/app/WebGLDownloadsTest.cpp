@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,9 +12,15 @@
 
 #include "core/Routine.h"
 #include "core/TestMainThread.h"
+#include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/WebGLNetworkRunner.h"
+#include "platform/PlatformTexture.h"
+#include "render/IconManager.h"
 #include "render/ResourceRequest.h"
+#include "render/SizedEntity.h"
+#include "screens/CheckVersionScreen.h"
 #include "screens/Server.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDataFolder.h"
@@ -32,6 +39,18 @@ class WebGLDownloadsTest : public ::testing::Test {
     http.server().Get("/broken.bin", [this](const httplib::Request&, httplib::Response& res) {
       ++brokenRequests;
       res.status = 500;
+    });
+    http.server().Get("/packs/game.bin", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(300, 'g'), "application/octet-stream");
+    });
+    http.server().Get(R"(/img/zoom(\d)/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard guard(lock);
+      imageRequests.push_back(req.path);
+      if (req.path == servedImagePath) {
+        res.set_content(std::string(servedImage.begin(), servedImage.end()), "image/png");
+      } else {
+        res.status = 404;
+      }
     });
     http.server().Get("/serverlist.txt", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(" \r\n\t \n", "text/plain");
@@ -58,6 +77,24 @@ class WebGLDownloadsTest : public ::testing::Test {
   double now = 0;
   std::atomic<int> missingRequests{0};
   std::atomic<int> brokenRequests{0};
+  std::mutex lock;
+  std::vector<std::string> imageRequests;
+  // The one picture the image folders hold (set before the routine starts).
+  std::string servedImagePath;
+  std::vector<uint8_t> servedImage;
+
+  std::vector<std::string> ImageRequests() {
+    std::lock_guard guard(lock);
+    return imageRequests;
+  }
+  // A version-check screen waiting for the one download.
+  std::shared_ptr<CheckVersionScreen> ScreenWaitingFor(const std::shared_ptr<ResourceRequest>& request) {
+    DataCenter::ResetForTests();
+    DataCenter::GetInstance().dataUrl = http.Url("/");
+    auto screen = std::make_shared<CheckVersionScreen>();
+    screen->downloads.push_back(request);
+    return screen;
+  }
 };
 
 TEST_F(WebGLDownloadsTest, ABytesFetchAnswered404IsNotTriedAgain) {
@@ -105,6 +142,138 @@ TEST_F(WebGLDownloadsTest, AServerListOfOnlyWhiteSpaceAppliesTheBuiltInList) {
   EXPECT_EQ(data.arrayServers[0]->servers[0]->name, u"Nuvé Rô");
   EXPECT_EQ(data.arrayServers[0]->servers[0]->port, 2907);
   DataCenter::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, AGameDataDownloadStoresTheFileUnlessMapsAreKeptAndAlwaysItsSize) {
+  struct Case {
+    bool saveMap;
+    int32_t remoteSize;
+    bool stored;
+    int32_t recordedSize;
+  };
+  int index = 0;
+  for (const Case c : {Case{false, 0, true, 300}, Case{true, 0, false, 300}, Case{true, 777, false, 777}}) {
+    SCOPED_TRACE(index);
+    CacheStore::WriteBoolean("arr_savemap", c.saveMap);
+    // A key of its own per case: nothing was stored under it before.
+    const std::string key = "arr_game_pack_" + std::to_string(index++);
+    auto request = std::make_shared<ResourceRequest>();
+    request->id = 5;
+    request->remotePath = "packs/game.bin";
+    request->cacheKey = key;
+    request->remoteSize = c.remoteSize;
+    auto screen = ScreenWaitingFor(request);
+    Runner().StartGameDataDownload(screen, request);
+    ASSERT_TRUE(FramesUntil([&] { return request->isDone; }));
+    EXPECT_EQ(CacheStore::Read(key).has_value(), c.stored);
+    EXPECT_EQ(CacheStore::ReadInt("arr_check_5"), c.recordedSize);
+    // The load ran to its end before the request was marked done.
+    EXPECT_TRUE(DataCenter::GetInstance().isGameDataLoaded);
+    EXPECT_TRUE(screen->downloadsFinished);
+  }
+  DataCenter::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, AnImagePackMissingAtEveryZoomIsDoneWithoutItsSizeRecord) {
+  auto request = std::make_shared<ResourceRequest>();
+  request->id = 6;
+  request->remotePath = "iconClient.zip";
+  request->cacheKey = "arr_client_pack";
+  request->remoteSize = 1234;
+  auto screen = ScreenWaitingFor(request);
+  Runner().StartResourceDownload(screen, request);
+  ASSERT_TRUE(FramesUntil([&] { return request->isDone; }));
+  // Each zoom asked once (a 404 is not tried again), in the pack order.
+  EXPECT_EQ(ImageRequests(),
+            (std::vector<std::string>{"/img/zoom4/iconClient.zip", "/img/zoom2/iconClient.zip",
+                                      "/img/zoom3/iconClient.zip", "/img/zoom1/iconClient.zip"}));
+  EXPECT_FALSE(CacheStore::Read("arr_check_6").has_value());
+  EXPECT_TRUE(DataCenter::GetInstance().isClientImagesLoaded);
+  EXPECT_TRUE(screen->downloadsFinished);
+  DataCenter::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, TheFullImageDownloadMarksTheFullDataAndReloadsTheGameData) {
+  DataCenter::ResetForTests();
+  DataCenter::GetInstance().dataUrl = http.Url("/");
+  DataCenter::GetInstance().iconZipNames = {"iconA.zip", "iconB.zip"};
+  DataCenter::GetInstance().isHudCached = true;
+  SizedEntity::isDownloadingFullImages = true;
+  DataCenter::fullDataState = 2;
+  Runner().StartFullImageDownload();
+  ASSERT_TRUE(FramesUntil([] { return DataCenter::fullDataState == 1; }));
+  EXPECT_EQ(ImageRequests(), (std::vector<std::string>{"/img/zoom4/iconA.zip", "/img/zoom4/iconB.zip"}));
+  EXPECT_TRUE(CacheStore::ReadBoolean("arr_full"));
+  EXPECT_FALSE(SizedEntity::isDownloadingFullImages.load());
+  EXPECT_TRUE(DataCenter::GetInstance().isGameDataLoaded);
+  EXPECT_FALSE(DataCenter::GetInstance().isHudCached);
+  DataCenter::fullDataState = 0;
+  DataCenter::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, TheClientIconPreloadFetchesOnlyMissingIconsWhenAsked) {
+  DataCenter::ResetForTests();
+  DataCenter::GetInstance().dataUrl = http.Url("/");
+  const auto& ids = IconManager::PreloadedClientIconIds;
+  ASSERT_GE(ids.size(), 2u);
+  const auto png = Engine::Platform::PlatformTexture::EncodePng(2, 2, std::vector<uint8_t>(16, 200));
+  // The first icon is in the cache already; the site holds only the second.
+  CacheStore::Write("client_icon_" + std::to_string(ids[0]), png);
+  const std::string second = "client_icon_" + std::to_string(ids[1]);
+  {
+    std::lock_guard guard(lock);
+    servedImagePath = "/img/zoom4/iconClient/" + std::to_string(ids[1]) + ".png";
+    servedImage = png;
+  }
+  auto preload = RoutineScheduler::Start(Runner().PreloadClientIconsCoroutine(false));
+  EXPECT_TRUE(preload.IsDone());
+  EXPECT_TRUE(ImageRequests().empty());
+  EXPECT_FALSE(CacheStore::Read(second).has_value());
+
+  preload = RoutineScheduler::Start(Runner().PreloadClientIconsCoroutine(true));
+  ASSERT_TRUE(FramesUntil([&] { return preload.IsDone(); }));
+  const auto asked = ImageRequests();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), "/img/zoom4/iconClient/" + std::to_string(ids[1]) + ".png");
+  // Every missing icon asked once, the cached one never.
+  EXPECT_EQ(asked.size(), ids.size() - 1);
+  for (const auto& path : asked) EXPECT_NE(path, "/img/zoom4/iconClient/" + std::to_string(ids[0]) + ".png");
+  EXPECT_EQ(CacheStore::Read(second), png);
+  EXPECT_TRUE(DataCenter::GetInstance().isClientImagesLoaded);
+  DataCenter::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, TheStartUpImagesWaitForTheVersionCheck) {
+  StartupState::ResetForTests();
+  DataCenter::isVersionChecked = false;
+  Runner().StartLoadStartupImages();
+  for (int i = 0; i < 5; ++i) RoutineScheduler::ResumeAll();
+  EXPECT_FALSE(StartupState::GetInstance().imagesLoaded);
+  EXPECT_EQ(RoutineScheduler::RunningCount(), 1u);
+  DataCenter::isVersionChecked = true;
+  RoutineScheduler::ResumeAll();
+  EXPECT_TRUE(StartupState::GetInstance().imagesLoaded);
+  EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+  DataCenter::isVersionChecked = false;
+  StartupState::ResetForTests();
+}
+
+TEST_F(WebGLDownloadsTest, ADelayEndsAfterItsRealTimeOrAfterOneFrame) {
+  auto none = Runner().DelayAsync(0);
+  auto negative = Runner().DelayAsync(-2);
+  auto second = Runner().DelayAsync(1.0);
+  EXPECT_FALSE(none.IsDone());
+  EXPECT_FALSE(negative.IsDone());
+  RoutineScheduler::ResumeAll();
+  EXPECT_TRUE(none.IsDone());
+  EXPECT_TRUE(negative.IsDone());
+  EXPECT_FALSE(second.IsDone());
+  now = 0.99;
+  RoutineScheduler::ResumeAll();
+  EXPECT_FALSE(second.IsDone());
+  now = 1.0;
+  RoutineScheduler::ResumeAll();
+  EXPECT_TRUE(second.IsDone());
 }
 
 TEST(WebGLLazyImages, AClientIconTriesZoom4TheIconAddressesThenTheOtherZooms) {
