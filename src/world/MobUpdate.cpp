@@ -84,6 +84,7 @@ void Mob::Update() {
     bool immobilized = false;
     for (const auto& effect : vEffect) {
       if (!effect) continue;
+      effect->ApplyTo(*this);
       switch (effect->id) {
         case 8:
           isWeakened = true;

@@ -11,9 +11,11 @@
 
 #include "core/Message.h"
 #include "data/DataCenter.h"
+#include "net/GameService.h"
 #include "net/IMessageHandler.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
+#include "testserver/TestServer.h"
 
 namespace Nuvero::Game::Testing {
 
@@ -78,6 +80,16 @@ class SessionFixture {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // Logs in with an empty user name on the test server and waits until the server holds the
+  // handshake, the client information and the login (so it has taken the connection in) and
+  // the client has seen the connection open.
+  bool LogInOn(Tools::TestServer& server) {
+    DataCenter::GetInstance().ipServer = "127.0.0.1";
+    DataCenter::GetInstance().portServer = server.Port();
+    GameService::Login(u"", u"", 81, 131, false);
+    return server.WaitForFrames(3) && TickUntil([&] { return handler->Count("ok") == 1; });
   }
 
   std::shared_ptr<RecordingHandler> handler;

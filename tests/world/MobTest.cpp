@@ -252,7 +252,7 @@ TEST(MobTest, ALeftwardLungeSwingsOutAndEndsAtItsStart) {
   auto target = MobAt(1, 50, 200);
   mob->Attack(target);
   ASSERT_TRUE(mob->pendingProjectile);
-  EXPECT_EQ(mob->pendingProjectile->effectId, 5);
+  EXPECT_EQ(mob->pendingProjectile->templateId, 5);
   EXPECT_EQ(mob->pendingProjectile->impactEffectId, 6);
   EXPECT_EQ(mob->dir, Entity::DirLeft);
 
