@@ -8,6 +8,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/Party.h"
+#include "data/Task.h"
 #include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
 #include "net/GameService.h"
@@ -62,8 +63,10 @@ GameScreen::GameScreen()
     return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
   };
   TutorialPointer::currentQuestStep = [] {
-    const auto game = GameScreen::GetInstance();
-    return TutorialPointer::QuestStep{game->taskId, game->idStep, game->idRequire};
+    const auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return TutorialPointer::QuestStep{};
+    const auto step = game->GetCurrentStep();
+    return TutorialPointer::QuestStep{game->taskId, game->idStep, game->idRequire, step ? step->id : -1};
   };
   GameMapQueries::isShowing = [] {
     auto* screen = dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());

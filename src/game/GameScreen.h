@@ -57,6 +57,8 @@ class SettingsTab;
 class ShellGameState;
 class SideQuest;
 class Skill;
+class Step;
+class Task;
 class TextBox;
 class Thu;
 class WayPoint;
@@ -477,6 +479,11 @@ class GameScreen : public MainScreen, public WorldState {
   int32_t taskId = 0;
   int32_t idStep = 0;
   int32_t idRequire = 0;
+  // The main quest in progress: tasks[taskId], or none past the table.
+  std::shared_ptr<Task> GetCurrentTask() const;
+  // The step in progress: none while the player's level is below the task's or idStep is
+  // outside its steps.
+  std::shared_ptr<Step> GetCurrentStep() const;
   std::shared_ptr<SideQuest> repeatableQuest;
   std::shared_ptr<SideQuest> tameQuest;
   std::shared_ptr<SideQuest> newYearQuest;

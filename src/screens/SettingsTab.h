@@ -14,6 +14,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TextBox.h"
+#include "ui/TutorialPointer.h"
 #include "ui/UiWindow.h"
 
 namespace Nuvero::Game {
@@ -58,6 +59,9 @@ class SettingsTab : public FeatureWindow {
   static constexpr int32_t FirstHotkeyAction = 4000;
   static constexpr int32_t DefaultKeysAction = 5000;
   static constexpr int32_t FirstAutomationAction = 2907;
+  // Closing the window at this main-quest step asks the server to open this feature.
+  static constexpr int32_t SettingsQuestStepKind = 43;
+  static constexpr int32_t SettingsQuestFeature = 92;
 
   // The singleton, built on first use; every call copies the stored block into the controls.
   static std::shared_ptr<SettingsTab> GetInstance();
@@ -161,6 +165,10 @@ class SettingsTab : public FeatureWindow {
 
  private:
   void Build();
+  // Early in the main quest the pointer leads through the HP and MP potion boxes, then to the
+  // close button.
+  void UpdateTutorialPointer();
+  static TutorialPointer::QuestStep CurrentQuestStep();
   int32_t NonNegative(size_t index) const {
     return static_cast<int8_t>(autoSettings[index]) < 0 ? 0 : static_cast<int8_t>(autoSettings[index]);
   }

@@ -11,6 +11,7 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
+#include "net/GameService.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -20,6 +21,7 @@
 #include "ui/Button.h"
 #include "ui/Joystick.h"
 #include "ui/MainScreen.h"
+#include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
 
 namespace Nuvero::Game {
@@ -242,6 +244,11 @@ void SettingsTab::OnAction(int32_t actionId, std::any, UiComponent* sender) {
 
 void SettingsTab::OnClose() {
   // The main quest's settings step asks the server for its next window.
+  try {
+    if (CurrentQuestStep().currentStepKind == SettingsQuestStepKind)
+      GameService::OpenFeature(SettingsQuestFeature);
+  } catch (const std::exception&) {
+  }
   FeatureWindow::OnClose();
 }
 
@@ -252,6 +259,36 @@ void SettingsTab::Update() {
   tabBar->Update();
   GameScreen::settingsTabIndex = SelectedPage();
   if (hotkeyView) hotkeyView->UpdateScroll();
+  UpdateTutorialPointer();
+}
+
+void SettingsTab::UpdateTutorialPointer() {
+  const auto quest = CurrentQuestStep();
+  if (quest.taskId != 0 || quest.stepId != 1) return;
+  const auto& pointer = DataCenter::GetInstance().tutorialPointer;
+  const auto& boxes = optionCheckBoxes[0];
+  if (!pointer || boxes.size() < 2) return;
+  const int32_t left = GetScreenX(), top = GetScreenY();
+  const auto pointAt = [&pointer](int32_t targetX, int32_t targetY) {
+    pointer->PointTo(targetX, targetY);
+    pointer->isVisible = true;
+  };
+  if (boxes[0]->isChecked && boxes[1]->isChecked) {
+    pointAt(left + width - 5, top + 5);  // the close button
+  } else if (SelectedPage() != 0) {
+    pointAt(left + 60, top + 42);  // the first page tab
+  } else {
+    if (tutorialState == 0) tutorialState = 1;
+    for (const auto& combo : autoComboBoxes) {
+      if (combo && combo->isExpanded) return;
+    }
+    pointAt(left + 23, top + (boxes[0]->isChecked ? 110 : 90));
+  }
+}
+
+TutorialPointer::QuestStep SettingsTab::CurrentQuestStep() {
+  return TutorialPointer::currentQuestStep != nullptr ? TutorialPointer::currentQuestStep()
+                                                      : TutorialPointer::QuestStep{};
 }
 
 void SettingsTab::Paint(Graphics& g) {

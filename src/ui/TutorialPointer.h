@@ -21,6 +21,8 @@ class TutorialPointer {
     int32_t taskId = 0;
     int32_t stepId = 0;
     int32_t requireId = 0;
+    // The kind of the step in progress; -1 when there is none.
+    int32_t currentStepKind = -1;
   };
   // The player's quest step, installed by the game screen when one is made (else the first step).
   static inline QuestStep (*currentQuestStep)() = nullptr;

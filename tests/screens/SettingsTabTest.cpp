@@ -10,11 +10,15 @@
 #include "core/BuildFlags.h"
 #include "core/TestMainThread.h"
 #include "data/CacheStore.h"
+#include "data/DataCenter.h"
 #include "data/GameSettings.h"
+#include "net/ServerConnection.h"
+#include "net/Session.h"
 #include "render/ResourceUtils.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
 #include "ui/ScreenNotices.h"
+#include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
 #include "ui/WidgetTestSupport.h"
 #include "world/Character.h"
@@ -240,6 +244,80 @@ TEST_F(SettingsTabTest, HotkeysTakeLettersOnlyAndTheDefaultsWriteTheirRecord) {
   EXPECT_TRUE(tab->hotkeyButtons[5]->text.empty());
   EXPECT_EQ(tab->hotkeyButtons[5]->style, 237);
   EXPECT_EQ(tab->hotkeyButtons[9]->text, u"F");
+}
+
+// The quest step the game screen would report, for the settings window's tutorial and close hook.
+class SettingsTabQuestTest : public SettingsTabTest {
+ protected:
+  void SetUp() override {
+    SettingsTabTest::SetUp();
+    DataCenter::GetInstance().tutorialPointer = std::make_shared<TutorialPointer>();
+    TutorialPointer::currentQuestStep = [] { return quest; };
+  }
+  void TearDown() override {
+    TutorialPointer::currentQuestStep = nullptr;
+    DataCenter::GetInstance().tutorialPointer.reset();
+    Session::ResetForTests();
+    SettingsTabTest::TearDown();
+  }
+  static inline TutorialPointer::QuestStep quest;
+};
+
+TEST_F(SettingsTabQuestTest, TheTutorialPointerLeadsThroughThePotionBoxesToTheCloseButton) {
+  auto tab = SettingsTab::GetInstance();
+  tab->SetXY(100, 50);
+  auto& page0 = tab->optionCheckBoxes[0];
+  auto& pointer = *DataCenter::GetInstance().tutorialPointer;
+  struct Case {
+    TutorialPointer::QuestStep step;
+    int32_t page;
+    bool hpChecked, mpChecked, comboOpen;
+    bool points;
+    int32_t x, y;
+  };
+  const int32_t closeX = 100 + tab->width - 5;
+  for (const Case c : {
+           Case{{0, 1}, 0, false, false, false, true, 123, 140},
+           Case{{0, 1}, 0, true, false, false, true, 123, 160},
+           Case{{0, 1}, 0, true, false, true, false, 0, 0},  // an open list is not covered
+           Case{{0, 1}, 2, true, false, false, true, 160, 92},
+           Case{{0, 1}, 2, true, true, false, true, closeX, 55},
+           Case{{0, 2}, 0, false, false, false, false, 0, 0},
+           Case{{1, 1}, 0, false, false, false, false, 0, 0},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.step.taskId << "/" << c.step.stepId << " page " << c.page << " "
+                                    << c.hpChecked << c.mpChecked << c.comboOpen);
+    quest = c.step;
+    tab->tabBar->SelectTab(c.page);
+    page0[0]->isChecked = c.hpChecked;
+    page0[1]->isChecked = c.mpChecked;
+    tab->autoComboBoxes[3]->isExpanded = c.comboOpen;
+    pointer.isVisible = false;
+    pointer.x = pointer.y = 0;
+    tab->Update();
+    EXPECT_EQ(pointer.isVisible, c.points);
+    EXPECT_EQ(pointer.x, c.x);
+    EXPECT_EQ(pointer.y, c.y);
+  }
+  EXPECT_EQ(tab->tutorialState, 1);
+}
+
+TEST_F(SettingsTabQuestTest, ClosingAtTheSettingsStepAsksTheServerForTheNextWindow) {
+  auto connection = std::make_shared<ServerConnection>("memory", 0);
+  ASSERT_TRUE(connection->TryMarkEstablished());
+  Session::GetInstance().InstallConnectionForTests(connection);
+  auto tab = SettingsTab::GetInstance();
+  std::vector<uint8_t> frame;
+  for (const int32_t kind : {-1, 42, 44}) {
+    quest.currentStepKind = kind;
+    tab->OnClose();
+    EXPECT_FALSE(connection->TryDequeueOutgoingFrame(frame)) << kind;
+  }
+  quest.currentStepKind = 43;
+  tab->OnClose();
+  ASSERT_TRUE(connection->TryDequeueOutgoingFrame(frame));
+  EXPECT_EQ(frame, (std::vector<uint8_t>{0x7A, 0x00, 0x01, 0x5C}));  // command 122, feature 92
+  EXPECT_FALSE(connection->TryDequeueOutgoingFrame(frame));
 }
 
 }  // namespace

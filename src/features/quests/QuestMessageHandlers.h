@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Nuvero::Game {
 
 class CommandTable;
@@ -26,8 +28,10 @@ class QuestMessageHandlers {
   static void OnNPCMenuAutomaticNPCChoices(Message& msg);
   // 103: main quest step
   static void OnReceiveMainQuestUpdate(Message& msg);
-  // 122: open a feature window by function id
+  // 122: open a feature window by function id (the first payload byte); the window reads the rest.
   static void OnReceiveOpenFunc(Message& msg);
+
+  static constexpr int32_t SecurityCodeFunction = 98;
 };
 
 }  // namespace Nuvero::Game
