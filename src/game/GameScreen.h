@@ -180,6 +180,7 @@ class GameScreen : public MainScreen, public WorldState {
   void RemoveGroundItem(const ItemMap& item) override;
   void AddProjectile(std::shared_ptr<ProjectileEffect> projectile) override;
   void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
+  void MarkNamedMobSeen() override { hasSeenNamedMob = true; }
   bool HasNavigationTarget() const override { return navTarget != nullptr; }
   std::shared_ptr<NavigationTarget> TakeNavigationTarget() override { return std::move(navTarget); }
   void RequestStopJumpSound() override { stopJumpSoundPending = true; }

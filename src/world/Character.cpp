@@ -98,8 +98,6 @@ int32_t Character::GetCloakRank() const {
   }
 }
 
-void Character::PaintEntity(Graphics&) {}
-
 void Character::PaintInfo(Graphics&) {}
 
 std::optional<std::u16string> Character::GetDisplayName() const {

@@ -327,6 +327,10 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
     }
   }
   if (looped && looped->visual) looped->visual->loopsLeft = cancelled ? 0 : -1;
+  // The worn items' layers follow the effects' own, then the mount.
+  const LayerList worn = BuildPartLayers();
+  partLayers.insert(partLayers.end(), worn.begin(), worn.end());
+  AddMountLayers();
 }
 
 void Character::FollowWith(Mob& mob, int32_t targetX, int32_t targetY) const {

@@ -20,6 +20,8 @@ class Effect {
   // Utils::Time milliseconds.
   int64_t timeStart = 0;
   int32_t duration = 0;
+  // The icon the effect shows instead of its own (the mount's look); 0 for none.
+  int32_t iconOverride = 0;
   std::shared_ptr<CompositeEffect> visual;
   // Effects grouped under this one.
   std::vector<std::shared_ptr<Effect>> stackedEffects;

@@ -67,6 +67,8 @@ class WorldState {
   virtual void AddProjectile(std::shared_ptr<ProjectileEffect>) {}
   // Adds to this tick's draw list (companions carried by map objects).
   virtual void AddToDrawList(std::shared_ptr<Entity>) {}
+  // A monster with an owner or escort name was painted.
+  virtual void MarkNamedMobSeen() {}
   // Paints the target marker over a selected entity at the point.
   virtual void PaintTargetMarker(Graphics&, int32_t /*x*/, int32_t /*y*/) {}
   // The chains the in-map path search routes along.
