@@ -110,6 +110,19 @@ class GameScreen : public MainScreen, public WorldState {
   // Sends the text as nearby chat.
   void SendNearbyChat(const std::u16string& text);
 
+  // ---- Camera (GameScreenCamera.cpp) ----------------------------------------------
+  struct ViewSize {
+    int32_t width;
+    int32_t height;
+  };
+  // The screen size in map pixels at the HUD zoom.
+  static ViewSize CameraViewSize();
+  // Glides the camera towards the player and places the parallax objects.
+  void UpdateCamera() override;
+  // Puts the camera on the player at once.
+  void SnapCameraToPlayer();
+  void PlaceParallaxObjects(int32_t cameraX);
+
   // ---- Map loading ----------------------------------------------------------------
   // Builds the current map from its cached map file, or the fallback map when
   // there is none or it cannot be read (then asks the server for the map again,

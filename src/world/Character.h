@@ -209,6 +209,35 @@ class Character : public Entity {
   // The fusion-form sprite painted behind the layers; the disciple mod installs it.
   static inline std::function<void(Graphics&, Character&, int32_t x, int32_t y, bool mirrored)> paintHopTheFx;
 
+  // ---- Overhead texts (CharacterOverhead.cpp) -------------------------------------
+  struct CloakTitleStyle {
+    std::u16string text;
+    int32_t color = 0;
+    int32_t frameDelay = 0;
+    // Drawn in the mangCau font over a shadow copy.
+    bool mangCau = false;
+  };
+  // "Kage" for rank 15; empty for a rank without title.
+  static std::u16string RankTitle(int8_t rank);
+  // The name colour of a rank; 0 for the ranks whose colour cycles.
+  static int32_t RankTitleColor(int8_t rank);
+  // The name colour now, the cycling ones included.
+  static int32_t RankNameColor(int8_t rank);
+  // The client icon of a rank; -1 without.
+  static int32_t RankIconId(int8_t rank);
+  static std::u16string ClanRolePrefix(int32_t role);
+  static CloakTitleStyle CloakTitleFor(int32_t cloakRank, const std::u16string& cloakName);
+  // Each painter takes a baseline y and returns the y above what it drew.
+  int32_t PaintName(Graphics& g, int32_t x, int32_t y, int32_t unusedAlign);
+  int32_t PaintClanTag(Graphics& g, int32_t x, int32_t y);
+  int32_t PaintDanhHieu(Graphics& g, int32_t x, int32_t y);
+  int32_t PaintStatusText(Graphics& g, int32_t x, int32_t y);
+  void PaintNameplate(Graphics& g, int32_t x, int32_t y);
+  static constexpr int32_t LevelUpEffectId = 84;
+  static constexpr int32_t QuestDoneEffectId = 85;
+  // The current frame of a level-up or quest-done effect; the effects install it.
+  static inline std::function<int32_t(const CompositeEffect&)> statusEffectFrame;
+
   // ---- Pose and facing (CharacterState.cpp) ---------------------------------------
   void FaceTowards(const XYEntity& target);
   void StartJump();
