@@ -1,7 +1,13 @@
-// One frame of the client's first screen (the login background and the
-// greeting), ticked and painted on a headless 1280 x 720 host, next to the
-// least such a frame costs the raw library: one full-screen copy into the same
-// kind of software target.
+// Frames of the client's first two screens, ticked and painted on a headless
+// 1280 x 720 host, next to the least such a frame costs the raw library: one
+// full-screen copy into the same kind of software target.
+//
+// The first screen (the login background, the greeting, the version and
+// download texts) is measured while its game-data load is still running, as a
+// player sees it while the data and the version check come in: nothing hands
+// over to the login screen and no loading thread touches files during the
+// measured frames. The login screen that follows is measured on its own, once
+// the start-up's threads have finished.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,37 +20,106 @@
 
 #include "BenchRatios.h"
 #include "app/Main.h"
+#include "core/BackgroundThread.h"
 #include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "data/DataCenter.h"
 #include "platform/HeadlessHost.h"
 #include "platform/OffscreenRenderer.h"
+#include "render/GameFont.h"
+#include "screens/CheckVersionScreen.h"
+#include "screens/LoginPCScreen.h"
 
 namespace {
 
 using ::Main;
+using Nuvero::Engine::Platform::BackgroundThread;
 using Nuvero::Engine::Platform::HeadlessHost;
+using Nuvero::Engine::Platform::MainThread;
 using Nuvero::Engine::Platform::OffscreenRenderer;
+using Nuvero::Game::CheckVersionScreen;
+using Nuvero::Game::DataCenter;
+using Nuvero::Game::GameFont;
 using Nuvero::Game::GamePaths;
+using Nuvero::Game::LoginPCScreen;
 
 constexpr int W = 1280, H = 720;
+// Frames given to the background, the greeting and the fonts to come up.
+constexpr int WarmUpFrames = 120;
+// The login screen is waited for at most this many frames.
+constexpr int MaxStartUpFrames = 3000;
+
+template <typename Screen>
+bool Showing() {
+  return dynamic_cast<Screen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+}
+
+// A client started on a fresh data folder, ended and removed with the object.
+class ClientRun {
+ public:
+  ClientRun()
+      : data(std::filesystem::temp_directory_path() /
+             ("nuvero-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++runs))) {
+    GamePaths::SetRootOverride(data.string());
+    GamePaths::SetAssetsRootOverride(NUVERO_BENCH_ASSETS);
+    host.Start(root);
+  }
+  ~ClientRun() {
+    host.End();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+  }
+
+  void Frame() { host.AdvanceFrame(Main::TickSeconds); }
+
+ private:
+  static inline int runs = 0;
+  std::filesystem::path data;
+  HeadlessHost host{W, H};
+  Main root{host};
+};
+
+// Measures frames while `Screen` stays the current one.
+template <typename Screen>
+void MeasureSteady(benchmark::State& state, ClientRun& client) {
+  if (!Showing<Screen>()) {
+    state.SkipWithError("the screen to measure is not up");
+    return;
+  }
+  for (auto _ : state) client.Frame();
+  if (!Showing<Screen>()) state.SkipWithError("the screen changed during the measured frames");
+}
 
 void BM_FirstScreenFrame(benchmark::State& state) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("nuvero-bench-" + std::to_string(::getpid()));
-  GamePaths::SetRootOverride(data.string());
-  GamePaths::SetAssetsRootOverride(NUVERO_BENCH_ASSETS);
+  // The load's first step only (the fonts get their renderers); the rest of it,
+  // and so the version check and the hand-over, never comes.
+  DataCenter::SetGameDataLoader([] { MainThread::Post([] { GameFont::InitRenderers(); }); });
   {
-    HeadlessHost host(W, H);
-    Main root(host);
-    host.Start(root);
-    // The background and the greeting are loaded and moving.
-    for (int i = 0; i < 120; ++i) host.AdvanceFrame(Main::TickSeconds);
-    for (auto _ : state) host.AdvanceFrame(Main::TickSeconds);
-    host.End();
+    ClientRun client;
+    for (int i = 0; i < WarmUpFrames; ++i) client.Frame();
+    MeasureSteady<CheckVersionScreen>(state, client);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(data, ignored);
+  DataCenter::SetGameDataLoader({});
 }
 BENCHMARK(BM_FirstScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LoginScreenFrame(benchmark::State& state) {
+  // The whole start-up of a new player without a data site: the game data,
+  // the version check, the hand-over; the image-quality question stays open.
+  ClientRun client;
+  int frames = 0;
+  while (frames < MaxStartUpFrames && (!Showing<LoginPCScreen>() || BackgroundThread::LiveCount() > 0)) {
+    client.Frame();
+    ++frames;
+  }
+  for (int i = 0; i < WarmUpFrames; ++i) client.Frame();
+  if (BackgroundThread::LiveCount() > 0) {
+    state.SkipWithError("start-up threads still running");
+    return;
+  }
+  MeasureSteady<LoginPCScreen>(state, client);
+}
+BENCHMARK(BM_LoginScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
   OffscreenRenderer target(W, H);
@@ -67,5 +142,6 @@ BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return Nuvero::Bench::RunWithRatios(
       argc, argv,
-      {{"first-screen frame vs one full-screen copy", "BM_FirstScreenFrame", "BM_FullScreenCopy"}});
+      {{"first-screen frame vs one full-screen copy", "BM_FirstScreenFrame", "BM_FullScreenCopy"},
+       {"login-screen frame vs one full-screen copy", "BM_LoginScreenFrame", "BM_FullScreenCopy"}});
 }

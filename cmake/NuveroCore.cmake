@@ -9,13 +9,15 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+# Boost.Beast (header-only) carries the WebSocket of the browser-path sockets and the test server.
+find_package(Boost 1.74 REQUIRED)
 
 # The platform layer: hosts, retained UI layer, audio, files, sockets, HTTP.
 add_library(nuvero_platform STATIC)
 target_include_directories(nuvero_platform PUBLIC ${NUVERO_ROOT}/src)
 target_link_libraries(nuvero_platform
   PUBLIC Threads::Threads
-  PRIVATE PkgConfig::SDL2 PkgConfig::CURL PkgConfig::HTTPLIB)
+  PRIVATE PkgConfig::SDL2 PkgConfig::CURL PkgConfig::HTTPLIB Boost::headers)
 add_subdirectory(${NUVERO_ROOT}/src/platform ${CMAKE_BINARY_DIR}/src/platform)
 
 # The core over the platform: utilities, threads, paths, build flags, the codec. What the fuzz

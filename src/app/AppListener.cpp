@@ -1,16 +1,19 @@
 #include "app/AppListener.h"
 
+#include "features/GameMenuWindow.h"
+
 #include "core/ScrambledText.h"
 
 #include "app/App.h"
+#include "app/AppImageArrivals.h"
 #include "app/ClientMessageHandlers.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
-#include "automation/AutoPlay.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "game/GameScreen.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
@@ -18,6 +21,7 @@
 #include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "render/ImageTasks.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/ServerListLoadTask.h"
@@ -29,12 +33,6 @@
 namespace Nuvero::Game {
 
 std::string AppListener::keyApp;
-bool AppListener::desktopModeEnabled = true;
-std::shared_ptr<GameImage> AppListener::loginBackground;
-std::shared_ptr<GameImage> AppListener::selectCharBackground;
-std::shared_ptr<GameImage> AppListener::loadingBarFill;
-std::shared_ptr<GameImage> AppListener::loadingBarFrame;
-bool AppListener::imagesLoaded = false;
 AppListener* AppListener::instance = nullptr;
 
 namespace {
@@ -54,11 +52,7 @@ void AppListener::ResetForTests() {
   XYEntity::SetPlayerPositionProvider({});
   Slot().reset();
   instance = nullptr;
-  loginBackground.reset();
-  selectCharBackground.reset();
-  loadingBarFill.reset();
-  loadingBarFrame.reset();
-  imagesLoaded = false;
+  StartupState::ResetForTests();
   ServerMessageHandler::ResetForTests();
 }
 
@@ -69,6 +63,7 @@ AppListener::AppListener() {
 void AppListener::Initialize() {
   // Path walking joins with the world; nothing to reset before it exists.
   instance = this;
+  AppImageArrivals::Install();
   GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;
@@ -87,7 +82,8 @@ void AppListener::Initialize() {
     ServerMessageHandler::instance = std::make_shared<ServerMessageHandler>();
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
-  safeAreaInsetX = 0;
+  GameMenuWindow::InstallOpener();
+  StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();
 }
@@ -95,10 +91,11 @@ void AppListener::Initialize() {
 void AppListener::Restart() {
   StartupLoadingBar::isReload = true;
   IconManager::DisposeAllIcons();
-  for (auto* image : {&loginBackground, &loadingBarFill, &loadingBarFrame}) {
+  auto& startup = StartupState::GetInstance();
+  for (auto* image : {&startup.loginBackground, &startup.loadingBarFill, &startup.loadingBarFrame}) {
     if (*image) (*image)->Dispose();
   }
-  imagesLoaded = false;
+  startup.imagesLoaded = false;
   CreateCanvas();
 }
 
@@ -116,10 +113,11 @@ void AppListener::StartLoadImagesThread() {
 
 void AppListener::ReloadBackgrounds() {
   try {
-    if (loginBackground) loginBackground->Dispose();
-    if (selectCharBackground) selectCharBackground->Dispose();
-    selectCharBackground = ResourceUtils::LoadResourceImage("e");
-    loginBackground = AutoPlay::GetIconTool3();
+    auto& startup = StartupState::GetInstance();
+    if (startup.loginBackground) startup.loginBackground->Dispose();
+    if (startup.selectCharBackground) startup.selectCharBackground->Dispose();
+    startup.selectCharBackground = ResourceUtils::LoadResourceImage("e");
+    startup.loginBackground = LoginBackground::Get();
   } catch (const std::exception& error) {
     // The images keep whatever state they reached.
     Utils::Println(error, "Background images not reloaded");
@@ -127,7 +125,7 @@ void AppListener::ReloadBackgrounds() {
 }
 
 bool AppListener::IsDesktop() {
-  return Main::IsPC() && desktopModeEnabled;
+  return StartupState::IsDesktop();
 }
 
 void AppListener::Exit() {

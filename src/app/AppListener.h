@@ -10,7 +10,6 @@
 namespace Nuvero::Game {
 
 class GameCanvas;
-class GameImage;
 
 // Between the root object and the game: creates the canvas and the first
 // screen, and keeps the application key, the built-in server list and the
@@ -22,14 +21,6 @@ class AppListener {
 
   // The application key of the handshake (a deployment setting: `appKey`).
   static std::string keyApp;
-  static bool desktopModeEnabled;
-  // Backgrounds of the login and character-selection screens.
-  static std::shared_ptr<GameImage> loginBackground;
-  static std::shared_ptr<GameImage> selectCharBackground;
-  // The loading bar, set by the initial image loading.
-  static std::shared_ptr<GameImage> loadingBarFill;
-  static std::shared_ptr<GameImage> loadingBarFrame;
-  static bool imagesLoaded;
   static AppListener* instance;
 
   // Canvas, first screen, session key and handler.
@@ -43,6 +34,8 @@ class AppListener {
   static void StartLoadImagesThread();
   // Reloads both backgrounds; failures are swallowed.
   static void ReloadBackgrounds();
+  // The start-up pictures, the last login, the safe-area inset and the log-out countdown live
+  // in StartupState (data/), which the login-road screens read.
   static bool IsDesktop();
   static void Exit();
   static void CancelAutoReconnect();
@@ -58,11 +51,6 @@ class AppListener {
   // A platform-SDK listener; nothing installs one in this client.
   std::shared_ptr<Listeners::SDKListener> listener;
   std::optional<std::string> sdkToken;
-  // The last login, in memory only, for the automatic re-login.
-  std::u16string loginUsername;
-  std::u16string loginPassword;
-  int32_t logoutCountdown = 0;
-  int32_t safeAreaInsetX = 0;
   // The layout size taken at Initialize (canvas pixels).
   int32_t width = 0;
   int32_t height = 0;

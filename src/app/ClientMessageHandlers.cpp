@@ -12,6 +12,7 @@
 #include "features/social/SocialMessageHandlers.h"
 #include "game/GameMessageHandlers.h"
 #include "game/GameScreen.h"
+#include "game/GameSessionHooks.h"
 #include "game/GeneralMessages.h"
 #include "mods/DiscipleMessageHandlers.h"
 #include "net/CommandTable.h"
@@ -52,6 +53,7 @@ void ClientMessageHandlers::Install() {
   };
   hooks.isCharacterInPlay = [] { return Character::GetInstance()->idEntity > 0; };
   hooks.showNewLoginScreen = [] { DataCenter::GetInstance().SetScreen(LoginPCScreen::CreateScreen()); };
+  GameSessionHooks::Install();
 }
 
 }  // namespace Nuvero::Game

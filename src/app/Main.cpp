@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppClientFlow.h"
 #include "app/AppListener.h"
+#include "app/ClientDialogActions.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
@@ -20,14 +21,17 @@
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/ModalDialogs.h"
+#include "core/Routine.h"
 #include "core/SoftKeyboardInput.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "screens/GameDataLoadTask.h"
 #include "net/Session.h"
+#include "net/WebGLNetworkRunner.h"
 #include "platform/KeyCode.h"
+#include "screens/GameDataLoadTask.h"
 #include "views/UguiLayout.h"
 #include "views/UguiViews.h"
 
@@ -37,6 +41,7 @@ using Nuvero::Engine::Platform::AudioService;
 using Nuvero::Engine::Platform::GuiEventType;
 using Nuvero::Engine::Platform::MainThread;
 using Nuvero::Engine::Platform::SoftKeyboardInput;
+using Nuvero::Engine::Platform::WebGLBridge;
 namespace KeyCode = Nuvero::Engine::Platform::KeyCode;
 
 Main* Main::instance = nullptr;
@@ -58,7 +63,8 @@ bool IsControlCharacter(char16_t c) {
 Main::Main(Host& h) : host(h) {}
 
 Main::~Main() {
-  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get()) SoftKeyboardInput::SetActive(nullptr);
+  if (softKeyboard && SoftKeyboardInput::Active() == softKeyboard.get())
+    SoftKeyboardInput::SetActive(nullptr);
   if (instance == this) {
     instance = nullptr;
     Debugging::DebugBridgeRunner::SetHost(nullptr);
@@ -103,6 +109,7 @@ void Main::OnLoad() {
   ModalDialogs::ResetOnLoad();
   AudioService::ResetOnLoad();
   ClientFlow::Install(&AppClientFlow::GetInstance());
+  DialogActions::Install(&ClientDialogActions::GetInstance());
 }
 
 void Main::OnStart() {
@@ -203,6 +210,8 @@ void Main::OnFixedStep() {
 void Main::OnFrame() {
   if (destroyed) return;
   MainThread::ExecutePending();
+  RoutineScheduler::ResumeAll();
+  if (WebGLBridge::IsWebGLRuntime) WebGLNetworkRunner::EnsureCreated().PumpLazyImageQueues();
   if (quitRequested) {
     ShutdownGame();
     QuitApplication();

@@ -3,22 +3,25 @@
 #include "screens/ServerListLoadTask.h"
 
 #include "app/AppListener.h"
+#include "app/ClientDialogActions.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
 #include "app/VoiceRecorder.h"
 #include "audio/AudioService.h"
 #include "audio/SoundManager.h"
-#include "automation/AutoPlay.h"
 #include "core/Clipboard.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/Session.h"
+#include "net/WebGLNetworkRunner.h"
+#include "platform/ByteSockets.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
@@ -26,6 +29,8 @@
 #include "render/GlyphMetricsTable.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "render/ImageArrivals.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
@@ -50,6 +55,8 @@ namespace Nuvero::Game {
 void ProcessState::Reset() {
   // app: the root object (build flags, client flow, soft keyboard) and what it owns.
   ::Main::ResetForTests();
+  // The dialogs' actions are plain client behaviour, there from the start as after load.
+  DialogActions::Install(&ClientDialogActions::GetInstance());
   AppListener::ResetForTests();
   ServerListLoadTask::ResetForTests();
   InputHandler::ResetForTests();
@@ -62,12 +69,13 @@ void ProcessState::Reset() {
   UguiLayout::source = nullptr;
   UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.
-  AutoPlay::iconTool3.reset();
+  LoginBackground::ResetForTests();
   // game, screens, ui, net, data.
   CheckVersionScreen::logoutRequested = false;
   CheckVersionScreen::reachedCharSelect = false;
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
+  ImageArrivals::ResetForTests();
   GameScreen::ResetForTests();
   PositionSender::ResetForTests();
   Character::ResetForTests();
@@ -76,6 +84,9 @@ void ProcessState::Reset() {
   Npc::ResetForTests();
   SettingsTab::ResetForTests();
   GeneralMessages::ResetForTests();
+  WebGLNetworkRunner::ResetForTests();
+  Engine::Platform::WebGLBridge::ResetForTests();
+  Engine::Platform::ByteSockets::SetCurrent(nullptr);
   Session::ResetForTests();
   DataCenter::ResetForTests();
   GameSettings::ResetForTests();

@@ -11,20 +11,8 @@
 
 namespace Nuvero::Game {
 
-int32_t ScaleGUI::ScreenWidth = 0;
-int32_t ScaleGUI::ScreenHeight = 0;
-int32_t ScaleGUI::LayoutWidth = 0;
-int32_t ScaleGUI::LayoutHeight = 0;
-int32_t ScaleGUI::WorldWidth = 0;
-int32_t ScaleGUI::WorldHeight = 0;
-ScaleGUI::Vector2Int ScaleGUI::ViewOrigin;
-ScaleGUI::Vector2Int ScaleGUI::ViewSize;
-int32_t ScaleGUI::LayoutVersion = 0;
-
 void ScaleGUI::ResetForTests() {
-  ScreenWidth = ScreenHeight = LayoutWidth = LayoutHeight = WorldWidth = WorldHeight = 0;
-  ViewOrigin = ViewSize = Vector2Int{};
-  LayoutVersion = 0;
+  ScaleValues::Reset();
 }
 
 ScaleGUI::Vector2 ScaleGUI::ViewScale() {

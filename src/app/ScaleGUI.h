@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/ScaleValues.h"
 #include "platform/Vector.h"
 
 namespace Nuvero::Game {
@@ -10,20 +11,12 @@ namespace Nuvero::Game {
 // a width from the screen's aspect (960 for 16:9, at most 2.4:1); game units are
 // half the canvas pixels; each frame is drawn on a surface of twice the canvas
 // pixels, stretched over the whole screen.
-class ScaleGUI {
+class ScaleGUI : public ScaleValues {
  public:
   using Vector2 = Engine::Platform::Vector2;
   using Vector2Int = Engine::Platform::Vector2Int;
 
   static constexpr int32_t MaximumZoomLevel = 4;
-
-  static int32_t ScreenWidth, ScreenHeight;
-  static int32_t LayoutWidth, LayoutHeight;
-  static int32_t WorldWidth, WorldHeight;
-  static Vector2Int ViewOrigin;
-  static Vector2Int ViewSize;
-  // Raised each time the surface is fitted to the screen.
-  static int32_t LayoutVersion;
 
   static Vector2 ViewScale();
 

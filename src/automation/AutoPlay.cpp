@@ -5,7 +5,7 @@
 namespace Nuvero::Game {
 
 bool AutoPlay::IsAuto(int32_t option) {
-  return SettingsTab::GetInstance().IsAutoOption(option);
+  return SettingsTab::GetInstance()->IsAuto(option);
 }
 
 }  // namespace Nuvero::Game

@@ -34,6 +34,16 @@ class BlockingQueue {
     return item;
   }
 
+  // The oldest item without waiting; none when the queue is empty. In hand as with Take.
+  std::optional<T> TryTake() {
+    std::lock_guard lock(mutex_);
+    if (items_.empty()) return std::nullopt;
+    T item = std::move(items_.front());
+    items_.pop_front();
+    ++inHand_;
+    return item;
+  }
+
   void Finished() {
     std::lock_guard lock(mutex_);
     if (inHand_ > 0) --inHand_;

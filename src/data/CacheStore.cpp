@@ -3,18 +3,18 @@
 #include <charconv>
 #include <filesystem>
 
+#include "core/BuildFlags.h"
 #include "core/BundledResources.h"
+#include "core/DataReader.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
-#include "core/BuildFlags.h"
+#include "core/ImageHeader.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheFile.h"
 #include "data/DataCenter.h"
-#include "core/DataReader.h"
 #include "platform/Log.h"
 #include "render/GameImage.h"
-#include "core/ImageHeader.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/RestartScreen.h"
 
@@ -64,7 +64,7 @@ void RefuseKey(std::string_view what, std::string_view key) {
 
 // Saved accounts: readable by their owner only.
 bool HoldsSecret(std::string_view key) {
-  return key.starts_with("arr_acc") || key.starts_with("arr_reset");
+  return key.starts_with("arr_acc") || key.starts_with("arr_reset") || key.starts_with("aupro");
 }
 
 std::optional<std::vector<uint8_t>> NonEmpty(std::optional<std::vector<uint8_t>> data) {
@@ -280,8 +280,8 @@ std::unique_ptr<DataReader> CacheStore::CreateReader(const std::string& key) {
 }
 
 void CacheStore::LogDamagedRecord(const std::string& key, size_t expectedLength, size_t foundLength) {
-  Log::Warning("[Nuvero-IO] Bản ghi hỏng \"" + key + "\": cần " + std::to_string(expectedLength) + " bytes, có " +
-               std::to_string(foundLength) + " bytes");
+  Log::Warning("[Nuvero-IO] Bản ghi hỏng \"" + key + "\": cần " + std::to_string(expectedLength) +
+               " bytes, có " + std::to_string(foundLength) + " bytes");
 }
 
 std::optional<std::vector<int16_t>> CacheStore::ReadShortRecord(const std::string& key, size_t count) {

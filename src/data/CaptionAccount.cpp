@@ -127,7 +127,7 @@ void Caption::LoadVNSettings() {
   minimumFreeRamRequired = u"Yêu cầu RAM trống tổi thiểu để chơi game";
   appClosesIfNotEnoughRam = u"(nếu không đủ RAM sẽ bị đóng ứng dụng)";
   fixedMovement = u"Di chuyển cố định";
-  customMovement = u"Di chuyển tùy chỉnh";
+  customMovement = u"Di chuyển tùy biến";
   optimalSettingsLabel = u"Tùy chỉnh tối ưu:";
   invalidHotkeyLettersOnly = u"Phím gắn không hợp lệ! Chỉ sử dụng các ký tự A-Z.";
   typeKeysDirectly = u"Gõ phím trực tiếp";

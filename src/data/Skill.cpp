@@ -53,9 +53,8 @@ bool Skill::CanUse(Character& caster) {
   if (!caster.IsMe()) return false;
   bool showMessage = caster.mpFull < mpUse;
   if (!showMessage) {
-    SettingsTab& settings = SettingsTab::GetInstance();
-    if (settings.showMpWarning && caster.mp < mpUse) {
-      settings.showMpWarning = false;
+    if (SettingsTab::showMpWarning && caster.mp < mpUse) {
+      SettingsTab::showMpWarning = false;
       showMessage = true;
     }
   }

@@ -4,10 +4,14 @@
 
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "data/DataCenter.h"
 #include "data/Party.h"
+#include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
+#include "render/GameMapQueries.h"
 #include "ui/DialogActionId.h"
 #include "ui/TextBox.h"
+#include "ui/TutorialPointer.h"
 #include "ui/UiWindow.h"
 #include "world/AnimEffect.h"
 #include "world/EntityComparators.h"
@@ -49,6 +53,17 @@ GameScreen::GameScreen()
   lastNoHpPotionWarning = now;
   lastNoMpPotionWarning = now;
   lastNoFoodWarning = now;
+  GameMapQueries::isCurrent = [] {
+    return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+  };
+  TutorialPointer::currentQuestStep = [] {
+    const auto game = GameScreen::GetInstance();
+    return TutorialPointer::QuestStep{game->taskId, game->idStep, game->idRequire};
+  };
+  GameMapQueries::isShowing = [] {
+    auto* screen = dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());
+    return screen != nullptr && screen->loadingBar == nullptr && !GameScreen::isWaitingForMap;
+  };
 }
 
 GameScreen::~GameScreen() {
@@ -61,6 +76,7 @@ std::shared_ptr<GameScreen> GameScreen::GetInstance() {
     slot = std::make_shared<GameScreen>();
     slot->Init();
     WorldState::Install(slot.get());
+    GameImageArrivals::Install();
   }
   return slot;
 }

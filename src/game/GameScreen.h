@@ -192,6 +192,15 @@ class GameScreen : public MainScreen, public WorldState {
   void AddGroundItem(std::shared_ptr<ItemMap> item) override;
   void RemoveGroundItem(const ItemMap& item) override;
   void AddProjectile(std::shared_ptr<ProjectileEffect> projectile) override;
+  void AddAnimEffect(std::shared_ptr<AnimEffect> effect) override;
+  void AddCompositeEffect(std::shared_ptr<CompositeEffect> effect) override;
+  int32_t TargetMarkerTemplateId() const override;
+  bool IsEscortingMob() const override { return isEscortingMob; }
+  void OnOwnCharacterDying(const std::u16string& name) override;
+  void ClearApproachingTarget() override { isApproachingTarget = false; }
+  bool IsReturningToTrainSpot() const override { return returnToTrainSpot; }
+  void StartReturnToTrainSpot(int32_t delayTicks) override;
+  void LockTargetOn(const std::shared_ptr<Entity>& target) override;
   void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
   void MarkNamedMobSeen() override { hasSeenNamedMob = true; }
   bool HasNavigationTarget() const override { return navTarget != nullptr; }

@@ -4,6 +4,7 @@
 #include "game/GameScreen.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
+#include "world/CompositeEffect.h"
 #include "world/DataBlockMap.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -32,11 +33,39 @@ void GameScreen::AddProjectile(std::shared_ptr<ProjectileEffect> projectile) {
   projectileEffects.push_back(std::move(projectile));
 }
 
+void GameScreen::AddAnimEffect(std::shared_ptr<AnimEffect> effect) {
+  animEffects.push_back(std::move(effect));
+}
+
+void GameScreen::AddCompositeEffect(std::shared_ptr<CompositeEffect> effect) {
+  compositeEffects.push_back(std::move(effect));
+}
+
+int32_t GameScreen::TargetMarkerTemplateId() const {
+  return targetMarkerEffect ? targetMarkerEffect->templateId : -1;
+}
+
+void GameScreen::OnOwnCharacterDying(const std::u16string& name) {
+  killerName = name;
+}
+
+void GameScreen::StartReturnToTrainSpot(int32_t delayTicks) {
+  returnToTrainSpot = true;
+  returnToTrainSpotDelay = delayTicks;
+}
+
+void GameScreen::LockTargetOn(const std::shared_ptr<Entity>& target) {
+  constexpr int32_t LockTicks = 100;
+  isTargetLocked = true;
+  selectedTarget = target;
+  forcedTarget = target;
+  forcedTargetTicks = LockTicks;
+}
+
 void GameScreen::PaintTargetMarker(Graphics& g, int32_t x, int32_t y) {
   if (!targetMarkerEffect) return;
-  targetMarkerEffect->x = x;
-  targetMarkerEffect->y = y;
-  targetMarkerEffect->PaintAt(g, x, y);
+  targetMarkerEffect->SetXY(x, y);
+  targetMarkerEffect->PaintAt(g, 0, 0);
 }
 
 std::shared_ptr<Character> GameScreen::FindCharacter(int32_t id) const {

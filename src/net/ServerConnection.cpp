@@ -73,6 +73,12 @@ bool ServerConnection::AttachSocket(std::shared_ptr<GameSocket> connectedSocket)
   return true;
 }
 
+bool ServerConnection::AttachWebGLSocket(int32_t socketId) {
+  if (state.load() == ConnectionState::Closed || socketId <= 0) return false;
+  webglSocketId.store(socketId);
+  return true;
+}
+
 bool ServerConnection::TryMarkEstablished() {
   ConnectionState expected = ConnectionState::Connecting;
   if (!state.compare_exchange_strong(expected, ConnectionState::Established)) return false;

@@ -74,6 +74,10 @@ class ServerConnection {
 
   // False (nothing attached) once the connection is closed.
   bool AttachSocket(std::shared_ptr<GameSocket> connectedSocket);
+  // The browser path: keeps the id of its socket unless the connection is closed or the id
+  // is not above 0.
+  bool AttachWebGLSocket(int32_t socketId);
+  int32_t WebGLSocketId() const { return webglSocketId.load(); }
   bool TryMarkEstablished();
   ConnectionState MarkClosed();
   // True only when the state left Connecting within `timeout` and is Established.
@@ -118,6 +122,7 @@ class ServerConnection {
   std::atomic<bool> discardsReceivedEvents{false};
   std::atomic<bool> openedNotificationPending{false};
 
+  std::atomic<int32_t> webglSocketId{0};
   std::mutex socketMutex;
   std::shared_ptr<GameSocket> socket;
   std::unique_ptr<BigEndianReader> input;

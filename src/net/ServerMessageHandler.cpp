@@ -117,4 +117,20 @@ void ServerMessageHandler::OnMessage(std::shared_ptr<Message> msg) {
   CommandTable::GetInstance().Dispatch(*msg);
 }
 
+void ServerMessageHandler::OnCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint) {
+  if (hooks.addCharMovePoint) hooks.addCharMovePoint(charId, x, y, stopAtPoint);
+}
+
+bool ServerMessageHandler::KeepsConnectionOpen() const {
+  return hooks.isGameMapShowing && hooks.isGameMapShowing();
+}
+
+void ServerMessageHandler::OnResourceStepDone() {
+  if (hooks.advanceLoadingBar) hooks.advanceLoadingBar();
+}
+
+void ServerMessageHandler::OnMapResourcesReady(int16_t lastArrivedMapId) {
+  if (hooks.rebuildMap) hooks.rebuildMap(lastArrivedMapId);
+}
+
 }  // namespace Nuvero::Game

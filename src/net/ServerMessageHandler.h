@@ -28,6 +28,14 @@ class ServerMessageHandler : public IMessageHandler {
     std::function<bool()> isCharacterInPlay;
     // Makes a new login screen current.
     std::function<void()> showNewLoginScreen;
+    // Hands a character's move point to the game map.
+    std::function<void(int32_t charId, int16_t x, int16_t y, bool stopAtPoint)> addCharMovePoint;
+    // True while the game map shows (a close that is not a log-out keeps the connection).
+    std::function<bool()> isGameMapShowing;
+    // Advances the game map's loading bar, when it shows.
+    std::function<void()> advanceLoadingBar;
+    // Rebuilds the game map when it shows the given map (below 0: any).
+    std::function<void(int16_t mapId)> rebuildMap;
   };
 
   static std::shared_ptr<ServerMessageHandler> instance;
@@ -46,6 +54,10 @@ class ServerMessageHandler : public IMessageHandler {
   void OnConnectionFail() override;
   void OnDisconnected() override;
   void OnMessage(std::shared_ptr<Message> msg) override;
+  void OnCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint) override;
+  bool KeepsConnectionOpen() const override;
+  void OnResourceStepDone() override;
+  void OnMapResourcesReady(int16_t lastArrivedMapId) override;
 
   // Takes the next untried server of the list as the next address; false when none is left.
   static bool TrySelectNextFallbackServer(std::vector<int32_t>& triedIndexes);

@@ -8,12 +8,13 @@
 #include "core/DebugFeed.h"
 #include "core/Errors.h"
 #include "core/MainThread.h"
-#include "core/Utils.h"
-#include "data/DataCenter.h"
-#include "game/GameScreen.h"
-#include "net/GameSocket.h"
 #include "core/Message.h"
+#include "core/Utils.h"
+#include "core/WebGLBridge.h"
+#include "data/DataCenter.h"
+#include "net/GameSocket.h"
 #include "net/MovementFrame.h"
+#include "net/WebGLNetworkRunner.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {
@@ -72,6 +73,11 @@ void Session::Connect(const std::string& host, int port) {
   DataCenter::connectAttempts++;
 
   auto self = shared_from_this();
+  if (Engine::Platform::WebGLBridge::IsWebGLRuntime) {
+    // The browser path: one routine on the main thread in place of the connection's threads.
+    WebGLNetworkRunner::EnsureCreated().StartSessionConnection(self, fresh);
+    return;
+  }
   auto watchdog = std::make_shared<ConnectTimeoutTask>(self, fresh);
   Engine::Platform::BackgroundThread::Start([watchdog] { watchdog->Run(); }, "Nuvero connect timeout");
   auto connect = std::make_shared<ClientTypeSendTask>(self, fresh);
@@ -134,7 +140,7 @@ bool Session::WaitForPendingSends(std::chrono::milliseconds timeout) {
 void Session::Close() {
   Log::Info("[Nuvero-Session] Close: Đóng kết nối game session.");
   DataCenter& data = DataCenter::GetInstance();
-  if (dynamic_cast<GameScreen*>(data.currentScreen.get()) != nullptr && !data.isLoggingOut) {
+  if (!data.isLoggingOut && handler && handler->KeepsConnectionOpen()) {
     Log::Warning(
         "[Nuvero-Session] Close: Bỏ qua đóng kết nối vì đang trong GameScreen và không phải logout.");
     return;
@@ -318,7 +324,7 @@ void Session::DispatchCharMovePoint(const std::shared_ptr<Message>& movePoint, b
     int32_t charId = movePoint->ReadInt();
     int16_t x = movePoint->ReadShort();
     int16_t y = movePoint->ReadShort();
-    GameScreen::GetInstance()->AddCharMovePoint(charId, x, y, stopAtPoint);
+    if (handler) handler->OnCharMovePoint(charId, x, y, stopAtPoint);
   } catch (const std::exception& error) {
     Utils::Println(error);
   }

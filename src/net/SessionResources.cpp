@@ -8,7 +8,6 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Log.h"
@@ -153,8 +152,7 @@ void Session::OnResourceLoad(std::shared_ptr<Message> msg) {
       break;
     }
     case 4: {
-      auto screen = std::dynamic_pointer_cast<GameScreen>(DataCenter::GetInstance().currentScreen);
-      if (screen && (lastReceivedArrMapId < 0 || lastReceivedArrMapId == screen->mapID)) screen->CreateMap();
+      if (handler) handler->OnMapResourcesReady(lastReceivedArrMapId);
       break;
     }
     case 5:
@@ -167,7 +165,7 @@ void Session::OnResourceLoad(std::shared_ptr<Message> msg) {
 }
 
 void Session::AdvanceLoadingBar() {
-  if (auto screen = GameScreen::GetInstanceOrNull()) screen->AdvanceLoadingBar();
+  if (auto current = GetInstance().handler) current->OnResourceStepDone();
 }
 
 }  // namespace Nuvero::Game

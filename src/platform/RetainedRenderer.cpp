@@ -62,6 +62,16 @@ bool IsFastPathQuad(const RetainedVertex* v, const int* t) {
   return t[0] == t[3] && t[2] == t[4] && IsUprightQuad(v[t[0]], v[t[1]], v[t[5]], v[t[2]]);
 }
 
+// Whether the two triangles at `t` are an upright rectangle of one colour in
+// the fast-path order, whatever their texture coordinates: a plain fill.
+bool IsUprightFill(const RetainedVertex* v, const int* t) {
+  const RetainedVertex &tl = v[t[0]], &tr = v[t[1]], &br = v[t[2]], &bl = v[t[5]];
+  return t[0] == t[3] && t[2] == t[4] && tl.position.y == tr.position.y && bl.position.y == br.position.y &&
+         tl.position.x == bl.position.x && tr.position.x == br.position.x && tl.position.x < tr.position.x &&
+         tl.position.y < bl.position.y && SameColor(tl.color, tr.color) && SameColor(tl.color, bl.color) &&
+         SameColor(tl.color, br.color);
+}
+
 // The corners of an upright rectangle (top-left, top-right, bottom-left,
 // bottom-right) when the six vertices are two triangles that tile it, each
 // corner with one colour and texture coordinate.
@@ -491,6 +501,46 @@ void RetainedRenderer::SplitBatch(const Batch& batch) {
   }
 }
 
+void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch) {
+  // SDL's software renderer turns upright textured quads into copies but draws
+  // every untextured triangle through its rasteriser, several times the cost
+  // of the same fill; an opaque fill needs no blending either. Large upright
+  // quads of one colour are therefore drawn as fills, the rest as triangles in
+  // order (every draw has a fixed cost that small fills do not win back).
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const int* indices = indices_.data() + batch.firstIndex;
+  SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &drawBlend);
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  uint32_t pending = 0;  // first index of the triangles not drawn yet
+  auto drawPending = [&](uint32_t end) {
+    if (end > pending) {
+      SDL_RenderGeometry(renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(v),
+                         static_cast<int>(batch.vertexCount), indices + pending,
+                         static_cast<int>(end - pending));
+    }
+  };
+  for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
+    const int* t = indices + i;
+    if (!IsUprightFill(v, t)) continue;
+    const RetainedVertex& tl = v[t[0]];
+    const RetainedVertex& br = v[t[2]];
+    const SDL_FRect rect{tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                         br.position.y - tl.position.y};
+    if (rect.w * rect.h < MinSeparateFillArea) continue;
+    drawPending(i);
+    SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
+    SDL_RenderFillRectF(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+    i += 3;
+    pending = i + 3;
+  }
+  drawPending(batch.indexCount);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+}
+
 void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   targetSize_ = {width, height};
   if (renderer == nullptr) {
@@ -530,6 +580,10 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(splitVertices_.data()),
                          static_cast<int>(splitVertices_.size()), splitIndices_.data(),
                          static_cast<int>(splitIndices_.size()));
+      continue;
+    }
+    if (gpu == nullptr) {
+      DrawUntextured(renderer, batch);
       continue;
     }
     SDL_RenderGeometry(renderer, gpu,

@@ -81,6 +81,12 @@ class RetainedRenderer : public FrameRenderer {
   // at their edge midpoints until none is larger than MaxTriangleSide; upright
   // quads stay whole.
   void SplitBatch(const Batch& batch);
+  // Upright fills of at least this many target pixels are drawn on their own:
+  // below it one call for many small quads costs no more than their fills.
+  static constexpr float MinSeparateFillArea = 64 * 64;
+  // An untextured batch: large upright quads of one colour as fills, other
+  // triangles as they are.
+  void DrawUntextured(SDL_Renderer* renderer, const Batch& batch);
   // A quad from its corners as they land on the target (top-left, top-right,
   // bottom-left, bottom-right of the untransformed rectangle).
   void AppendQuad(Batch& batch, const RetainedVertex& tl, const RetainedVertex& tr, const RetainedVertex& bl,

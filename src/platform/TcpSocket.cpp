@@ -69,7 +69,13 @@ std::string IpEndPoint::ToString() const {
 }
 
 TcpSocket::~TcpSocket() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && !released_.load()) ::close(fd_);
+}
+
+int TcpSocket::ReleaseDescriptor() {
+  if (shutdown_.exchange(true)) return -1;
+  released_.store(true);
+  return fd_;
 }
 
 std::vector<IpAddress> TcpSocket::Lookup(const std::string& host) {

@@ -82,12 +82,18 @@ class TcpSocket {
   void Shutdown();
   bool IsShutdown() const { return shutdown_.load(); }
 
+  // Hands the descriptor to a caller that goes on with the connection by other means (the
+  // test server's WebSocket endpoint); this object then acts as shut down and never closes
+  // it. -1 when the socket was shut down already.
+  int ReleaseDescriptor();
+
  private:
   friend class TcpListener;
   explicit TcpSocket(int fd) : fd_(fd) {}
 
   int fd_;
   std::atomic<bool> shutdown_{false};
+  std::atomic<bool> released_{false};
 };
 
 // A listening TCP socket (the local test server, the debug bridge).

@@ -9,7 +9,7 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
-#include "game/GameScreen.h"
+#include "render/GameMapQueries.h"
 #include "render/Graphics.h"
 #include "render/TextRenderer.h"
 
@@ -139,7 +139,7 @@ int32_t GameFont::GetMaxWidth(const Font& font, const std::vector<std::u16string
 bool GameFont::IsDrawingSuppressed() {
   try {
     if (isAppInBackground && isAppInBackground()) return true;
-    if (dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr) {
+    if (GameMapQueries::IsCurrent()) {
       return Graphics::renderingDisabled;
     }
     Graphics::renderingDisabled = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ScaleGUI.h"
+#include "core/ScaleValues.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "render/ColorConvert.h"
@@ -39,11 +39,11 @@ int32_t Graphics::Zoom() {
 }
 
 int32_t Graphics::GetDisplayWidth() {
-  return ScaleGUI::WorldWidth > 0 ? ScaleGUI::WorldWidth : ScaleGUI::ScreenWidth;
+  return ScaleValues::WorldWidth > 0 ? ScaleValues::WorldWidth : ScaleValues::ScreenWidth;
 }
 
 int32_t Graphics::GetDisplayHeight() {
-  return ScaleGUI::WorldHeight >= 1 ? ScaleGUI::WorldHeight : ScaleGUI::ScreenHeight;
+  return ScaleValues::WorldHeight >= 1 ? ScaleValues::WorldHeight : ScaleValues::ScreenHeight;
 }
 
 float Graphics::PixelX(int32_t x) const {

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "app/AppListener.h"
 #include "core/BackgroundThread.h"
 #include "core/BuildFlags.h"
 #include "core/MainThread.h"
@@ -12,13 +11,10 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "game/GameScreen.h"
-#include "game/MiniMap.h"
 #include "render/GameImage.h"
+#include "render/ImageArrivals.h"
 #include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
-#include "screens/CheckVersionScreen.h"
-#include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
 
@@ -67,11 +63,7 @@ void FullImageDownloadTask::Run() {
     MainThread::Post(&FullImageDownloadTask::OnFullImagesDownloaded);
   } catch (const std::exception& e) {
     Utils::Println(e);
-    MainThread::Post([] {
-      auto screen = std::make_shared<CheckVersionScreen>();
-      screen->Init();
-      DataCenter::GetInstance().SetScreen(screen);
-    });
+    MainThread::Post(&ImageArrivals::FullImageDownloadFailed);
   }
 }
 
@@ -82,8 +74,7 @@ void FullImageDownloadTask::OnFullImagesDownloaded() {
   DataCenter::fullDataState = 1;
   Localization::Caption::LoadVN();
   try {
-    auto game = GameScreen::GetInstance();
-    MiniMap::SetMap(game->miniMap, game->mapID);
+    ImageArrivals::MiniMapPictureStored();
   } catch (const std::exception&) {
     // The mini-map is prepared again when the next map loads.
   }
@@ -107,10 +98,7 @@ void LoadImagesTask::Run() {
   try {
     auto fill = ResourceUtils::LoadResourceImageAtZoom("b", zoom);
     auto frame = ResourceUtils::LoadResourceImageAtZoom("c", zoom);
-    MainThread::Post([fill, frame] {
-      AppListener::loadingBarFill = fill;
-      AppListener::loadingBarFrame = frame;
-    });
+    MainThread::Post([fill, frame] { ImageArrivals::LoadingBarPictures(fill, frame); });
     // Also ends at shutdown, so that no thread outlives the client waiting for a
     // version check that will not come.
     std::stop_source wake;
@@ -124,10 +112,7 @@ void LoadImagesTask::Run() {
                      [] { return false; });
       if (wake.stop_requested()) return;
     }
-    MainThread::Post([] {
-      AppListener::ReloadBackgrounds();
-      AppListener::imagesLoaded = true;
-    });
+    MainThread::Post(&ImageArrivals::StartupBackgroundsReady);
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
@@ -135,10 +120,8 @@ void LoadImagesTask::Run() {
 
 const std::vector<std::string> LoadingImageTask::LoadingImageNames = {"f"};
 
-LoadingImageTask::LoadingImageTask(std::shared_ptr<GameScreen> gameScreen)
-    : screen(std::move(gameScreen)),
-      zoom(DataCenter::GetInstance().zoomLevel()),
-      loadingImageIndex(screen ? screen->loadingImageIndex : 0) {}
+LoadingImageTask::LoadingImageTask(int32_t loadingImageIndex)
+    : zoom(DataCenter::GetInstance().zoomLevel()), loadingImageIndex(loadingImageIndex) {}
 
 void LoadingImageTask::Run() {
   try {
@@ -146,16 +129,7 @@ void LoadingImageTask::Run() {
                              ? static_cast<size_t>(loadingImageIndex)
                              : 0;
     auto picture = ResourceUtils::LoadResourceImageAtZoom(LoadingImageNames[index], zoom);
-    MainThread::Post([screen = screen, picture] {
-      if (GameScreen::loadingScreenImage)
-        MainScreen::imagesToDispose.push_back(GameScreen::loadingScreenImage);
-      GameScreen::loadingScreenImage = picture;
-      if (!screen) return;
-      screen->IncrementLoadingImageIndex();
-      if (screen->loadingImageIndex >= static_cast<int32_t>(LoadingImageNames.size())) {
-        screen->ResetLoadingImageIndex();
-      }
-    });
+    MainThread::Post([picture] { ImageArrivals::LoadingScreenPicture(picture); });
   } catch (const std::exception& e) {
     Utils::Println(e);
   }

@@ -7,8 +7,6 @@
 
 namespace Nuvero::Game {
 
-class GameScreen;
-
 // The bodies of the image loader's threads and of the picture-loading threads.
 
 // "Nuvero image load": cache lookups until the loader or the client shuts down.
@@ -69,10 +67,9 @@ class LoadingImageTask {
  public:
   static const std::vector<std::string> LoadingImageNames;
 
-  explicit LoadingImageTask(std::shared_ptr<GameScreen> screen);
+  // `loadingImageIndex`: the game map's next picture; the arrival goes to the image subscribers.
+  explicit LoadingImageTask(int32_t loadingImageIndex);
   void Run();
-
-  std::shared_ptr<GameScreen> screen;
 
  private:
   int32_t zoom;

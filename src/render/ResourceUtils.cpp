@@ -5,17 +5,16 @@
 #include <iterator>
 
 #include "core/BundledResources.h"
+#include "core/DataReader.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "core/DataReader.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
-#include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
 
@@ -51,7 +50,7 @@ std::shared_ptr<GameImage> ResourceUtils::LoadResourceImageAtZoom(const std::str
       picture = ScaleImage(picture, zoom * picture->width / 4, zoom * picture->height / 4);
     }
     if (picture && (name == "a" || name == "d" || name == "e")) {
-      MainThread::RunOrPost([picture] { MainScreen::imagesToDispose.push_back(picture); });
+      MainThread::RunOrPost([picture] { imagesToDispose.push_back(picture); });
     }
   } catch (const std::exception&) {
     failed = true;

@@ -20,6 +20,9 @@ class VirtualKeyboard;
 // folders, image scaling and disposal, and shortcuts for drawing client icons.
 class ResourceUtils {
  public:
+  // Images to release, filled by the resource image loaders (the main screen's list).
+  static inline std::vector<std::shared_ptr<GameImage>> imagesToDispose;
+
   static std::string GetCachePath(const std::string& key);
   static std::string GetCachePath(const std::string& key, const std::string& extension);
 

@@ -11,14 +11,14 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "features/quests/MapWindow.h"
-#include "game/GameScreen.h"
-#include "game/MiniMap.h"
 #include "render/GameImage.h"
 #include "render/IconManager.h"
+#include "render/ImageArrivals.h"
 #include "render/ImageTasks.h"
 #include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
+
+#include "core/WebGLBridge.h"
 
 namespace Nuvero::Game {
 
@@ -96,6 +96,8 @@ void ImageDownloadTask::Run() {
 }
 
 void SizedEntity::StartLoaderThreads() {
+  // The browser path has no threads: the runner drains both queues frame by frame.
+  if (Engine::Platform::WebGLBridge::IsWebGLRuntime) return;
   // The loader threads post to the main-thread queue: they are stopped before
   // it goes away at exit (it exists first, so it is destroyed after this guard).
   MainThread::PendingCount();
@@ -266,18 +268,17 @@ std::shared_ptr<GameImage> SizedEntity::StoreDownloaded(const RequestPtr& reques
 
 void SizedEntity::DeliverOnMain(const RequestPtr& request, std::shared_ptr<GameImage> image) {
   const std::string& key = request->cacheKey;
-  auto game = GameScreen::GetInstance();
   if (key.starts_with("mapscale_")) {
     Finish(request);
-    MiniMap::SetMap(game->miniMap, game->mapID);
+    ImageArrivals::MiniMapPictureStored();
     return;
   }
+  // Which window is on top is game state, so the main thread asks whether the open map window
+  // takes the picture or it is published like any other.
   if (key.starts_with("mapsmall_")) {
-    // Which window is on top is game state, so the main thread decides whether
-    // the open map window takes the picture or it is published like any other.
-    if (auto* window = dynamic_cast<MapWindow*>(game->topWindow)) {
+    if (auto* taker = ImageArrivals::SmallMapPictureTaker()) {
       Finish(request);
-      window->OnMapImageLoaded();
+      taker->OnSmallMapPictureStored();
       return;
     }
   }
@@ -294,7 +295,7 @@ void SizedEntity::PublishLoadedImageFromMain(const RequestPtr& request, std::sha
   if (request->targetCache == nullptr) return;
   if (image) {
     (*request->targetCache)[request->id] = image;
-    GameScreen::GetInstance()->pendingDisposeImages.push_back(std::move(image));
+    ImageArrivals::ImagePublished(image);
   } else {
     request->targetCache->erase(request->id);
   }

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "data/DataCenter.h"
-#include "game/GameScreen.h"
 #include "platform/RetainedRenderer.h"
+#include "render/GameMapQueries.h"
 #include "render/Graphics.h"
 
 namespace Nuvero::Game {
@@ -19,10 +18,7 @@ std::unique_ptr<UguiImmediate>& InstanceSlot() {
 
 // The HUD zoom applies while the game map is shown.
 float WorldZoomFactor() {
-  auto* screen = dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());
-  if (screen == nullptr || screen->loadingBar != nullptr || GameScreen::isWaitingForMap) {
-    return 1;
-  }
+  if (!GameMapQueries::IsShowing()) return 1;
   return std::clamp(Graphics::HudZoomScale(), 0.7f, 1.3f);
 }
 }  // namespace

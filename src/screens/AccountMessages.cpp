@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/AppListener.h"
 #include "core/BuildFlags.h"
+#include "core/ClientFlow.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/UrlOpener.h"
@@ -11,12 +11,14 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/SizedEntity.h"
 #include "screens/LoginPCScreen.h"
+#include "screens/SecurityCodeWindow.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
 #include "ui/DialogActionId.h"
@@ -66,6 +68,7 @@ void OnOwnCharacter(Message& msg) {
 }
 
 void OnReportIds(Message& msg) {
+  SecurityCodeWindow::TryAutoUnlock();
   auto& data = DataCenter::GetInstance();
   data.reportServerId = msg.ReadInt();
   data.reportCharId = msg.ReadInt();
@@ -73,7 +76,7 @@ void OnReportIds(Message& msg) {
   msg.ReadInt();
   if (BuildFlags::IsPC()) {
     if (auto* login = LoginPCScreen::GetInstance()) {
-      auto& app = AppListener::GetInstance();
+      auto& app = StartupState::GetInstance();
       app.loginUsername = login->usernameTextBox->GetText();
       app.loginPassword = login->passwordTextBox->GetText();
     }
@@ -214,14 +217,15 @@ void AccountMessages::Register(CommandTable& table) {
   table.RegisterSub(-122, -127, Account(OnOwnCharacter));
   table.RegisterSub(-122, -126, Account([](Message& msg) {
     AccountMessages::OpenServerUrl(msg.ReadUTF());
-    AppListener::Exit();
+    if (auto* flow = ClientFlow::Installed()) flow->Exit();
   }));
   table.RegisterSub(-122, -124,
                     Account([](Message& msg) { AccountMessages::SetLoginUsername(msg.ReadUTF()); }));
   table.RegisterSub(-122, -119, Account(OnReportIds));
   table.RegisterSub(-122, -117, Account([](Message&) { DataCenter::ignoreDisconnect = true; }));
   table.RegisterSub(-122, -115, Account([](Message&) {
-    if (BuildFlags::IsPC()) AppListener::Exit();
+    auto* flow = ClientFlow::Installed();
+    if (BuildFlags::IsPC() && flow != nullptr) flow->Exit();
   }));
   table.RegisterSub(-122, -114, Account([](Message&) {
     if (BuildFlags::IsPC()) ServerMessageHandler::exitOnConnectionLoss = true;

@@ -3,22 +3,24 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/AppListener.h"
-#include "core/BuildFlags.h"
-#include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
+#include "core/BuildFlags.h"
 #include "core/DecimalParser.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
+#include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/Session.h"
+#include "net/WebGLNetworkRunner.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
+#include "render/LoginBackground.h"
 #include "render/ResourceRequest.h"
 #include "screens/ServerListLoadTask.h"
 #include "screens/StartupTasks.h"
@@ -30,6 +32,7 @@ namespace Nuvero::Game {
 
 using Engine::Platform::BackgroundThread;
 using Engine::Platform::Log;
+using Engine::Platform::WebGLBridge;
 using Localization::Caption;
 
 namespace {
@@ -52,7 +55,7 @@ int32_t PublishedVersion(const std::u16string& line) {
 
 void CheckVersionScreen::Init() {
   PreGameScreen::Init();
-  backgroundImage = AutoPlay::GetIconTool3();
+  backgroundImage = LoginBackground::Get();
   DataCenter::GetInstance().LoadGameDataAsync();
 }
 
@@ -86,6 +89,10 @@ void CheckVersionScreen::Update() {
   if (checkPending && DataCenter::IsDataReady()) {
     checkPending = false;
     auto self = std::static_pointer_cast<CheckVersionScreen>(shared_from_this());
+    if (WebGLBridge::IsWebGLRuntime) {
+      WebGLNetworkRunner::EnsureCreated().StartVersionCheck(self, PlatformCheckUrl());
+      return;
+    }
     VersionCheckTask task(self, PlatformCheckUrl());
     BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero version check");
   }
@@ -106,7 +113,11 @@ void CheckVersionScreen::ApplyVersionCheck(CheckVersionScreen& screen, const std
     data.checkPcUrl = data.dataUrl + "checkpc.txt";
     data.checkAndroidUrl = data.dataUrl + "checkandroid.txt";
     data.checkIosUrl = data.dataUrl + "checkios.txt";
-    BackgroundThread::Start([] { ServerListLoadTask().Run(); }, "Nuvero server list load");
+    if (WebGLBridge::IsWebGLRuntime) {
+      WebGLNetworkRunner::EnsureCreated().StartServerListLoad();
+    } else {
+      BackgroundThread::Start([] { ServerListLoadTask().Run(); }, "Nuvero server list load");
+    }
     if (DataCenter::isReviewMode) Utils::timeOut = 120000;
 
     screen.ReadPackLines(lines, published);
@@ -183,6 +194,15 @@ void CheckVersionScreen::StartPendingDownloads() {
   auto self = std::static_pointer_cast<CheckVersionScreen>(shared_from_this());
   for (const auto& request : downloads) {
     if (request->isDone) continue;
+    if (WebGLBridge::IsWebGLRuntime) {
+      auto& runner = WebGLNetworkRunner::EnsureCreated();
+      if (request->IsArrDataGame()) {
+        runner.StartGameDataDownload(self, request);
+      } else {
+        runner.StartResourceDownload(self, request);
+      }
+      continue;
+    }
     if (request->IsArrDataGame()) {
       GameDataDownloadTask task(self, request);
       BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero game data download");
@@ -236,12 +256,13 @@ void CheckVersionScreen::OnExit() {
 
 bool CheckVersionScreen::RunFrameLogic() {
   // A finished client pack reloads the shared background and releases the old picture.
-  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = AutoPlay::GetIconTool3();
+  if (!backgroundImage || !backgroundImage->HasContent()) backgroundImage = LoginBackground::Get();
   return true;
 }
 
 bool CheckVersionScreen::HasLoadingBar() const {
-  return loadingBar && AppListener::loadingBarFill && AppListener::loadingBarFrame;
+  return loadingBar && StartupState::GetInstance().loadingBarFill &&
+         StartupState::GetInstance().loadingBarFrame;
 }
 
 bool CheckVersionScreen::ShowsDownloadSize() const {
@@ -261,7 +282,7 @@ void CheckVersionScreen::Paint(Graphics& g) {
   g.FillSolid(-1, 0, 0, data.widthScreen * data.zoomLevel(), data.heightScreen * data.zoomLevel());
   RunFrameLogic();
   PaintCover(g, backgroundImage);
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   const int32_t white = static_cast<int32_t>(0xFFFFFFFFu);
   if (BuildFlags::IsIOS()) {
     GameFont::DrawPlainString(g, VersionText(), data.widthScreen - inset - 8, 8, Graphics::AlignRight, white);

@@ -12,6 +12,9 @@
 #include "render/GameFont.h"
 #include "render/IconManager.h"
 
+#include "core/WebGLBridge.h"
+#include "net/WebGLNetworkRunner.h"
+
 namespace Nuvero::Game {
 
 using Engine::Platform::Log;
@@ -25,6 +28,10 @@ std::vector<std::shared_ptr<Engine::Platform::ThreadHandle>> loads;
 void GameDataLoadTask::Install() {
   if (DataCenter::HasGameDataLoader()) return;
   DataCenter::SetGameDataLoader([] {
+    if (Engine::Platform::WebGLBridge::IsWebGLRuntime) {
+      WebGLNetworkRunner::EnsureCreated().StartLoadGameData(DataCenter::GetInstance());
+      return;
+    }
     auto thread =
         Engine::Platform::BackgroundThread::Start([] { GameDataLoadTask().Run(); }, "Nuvero game data load");
     std::lock_guard lock(loadsMutex);

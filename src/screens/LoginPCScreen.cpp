@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/AppListener.h"
 #include "audio/SoundManager.h"
-#include "automation/AutoPlay.h"
 #include "core/BackgroundThread.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
@@ -14,15 +12,22 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "screens/ChangePasswordWindow.h"
+#include "screens/ImageQualityWindow.h"
+#include "screens/SavedAccountsWindow.h"
 #include "screens/Server.h"
+#include "screens/ServerListWindow.h"
 #include "screens/SettingsTab.h"
+#include "screens/SystemSettingsWindow.h"
 #include "ui/Button.h"
+#include "ui/WindowRegistry.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -80,8 +85,8 @@ AccountTextBox* LoginPCScreen::GetUsernameBox(LoginPCScreen* screen) {
 
 void LoginPCScreen::ResetForTests() {
   instance = nullptr;
-  AutoPlay::lastAccount.clear();
-  AutoPlay::lastPassword.clear();
+  StartupState::GetInstance().lastAccount.clear();
+  StartupState::GetInstance().lastPassword.clear();
 }
 
 void LoginPCScreen::Init() {
@@ -106,9 +111,9 @@ void LoginPCScreen::Init() {
               SavedAccountsAction, 12);
     FillAccount(&savedAccounts.back());
   }
-  auto& app = AppListener::GetInstance();
-  app.loginUsername = AutoPlay::lastAccount;
-  app.loginPassword = AutoPlay::lastPassword;
+  auto& app = StartupState::GetInstance();
+  app.loginUsername = StartupState::GetInstance().lastAccount;
+  app.loginPassword = StartupState::GetInstance().lastPassword;
   if (!app.loginUsername.empty() && !app.loginPassword.empty()) {
     usernameTextBox->SetText(app.loginUsername);
     passwordTextBox->SetText(app.loginPassword);
@@ -127,12 +132,13 @@ void LoginPCScreen::Init() {
 }
 
 bool LoginPCScreen::ShowsServerPicker() const {
-  return !DataCenter::isReviewMode || AppListener::IsDesktop();
+  return !DataCenter::isReviewMode || StartupState::IsDesktop();
 }
 
 void LoginPCScreen::Update() {
   PreGameScreen::Update();
   if (reloginRetryDelay > 0 && --reloginRetryDelay == 0) LoadReloginData();
+  AnimateMenu(menuState, menuButtons, menuToggleButton.get());
   auto& data = DataCenter::GetInstance();
   if (serverButton)
     serverButton->text =
@@ -145,6 +151,37 @@ void LoginPCScreen::Update() {
   TickAutoLogin();
 }
 
+void LoginPCScreen::AnimateMenu(int32_t& menuState,
+                                const std::vector<std::shared_ptr<UiControl>>& menuButtons,
+                                const Button* menuToggleButton) {
+  if (!menuToggleButton || menuButtons.empty()) return;
+  const int32_t anchorY = menuToggleButton->cy;
+  const auto count = static_cast<int32_t>(menuButtons.size());
+  if (menuState == 1) {
+    bool allArrived = true;
+    for (int32_t i = 0; i < count; ++i) {
+      auto& button = menuButtons[static_cast<size_t>(i)];
+      button->SetHidden(false);
+      const int32_t target = anchorY - 22 * (i + 1);
+      button->cy = std::max(target, button->cy - 4 * (i + 1));
+      allArrived = allArrived && button->cy == target;
+    }
+    if (allArrived) menuState = 2;
+  } else if (menuState == -1) {
+    bool allArrived = true;
+    for (int32_t i = 0; i < count; ++i) {
+      auto& button = menuButtons[static_cast<size_t>(i)];
+      button->cy = std::min(anchorY, button->cy + 4 * (i + 1));
+      if (button->cy == anchorY) {
+        button->SetHidden(true);
+      } else {
+        allArrived = false;
+      }
+    }
+    if (allArrived) menuState = -2;
+  }
+}
+
 void LoginPCScreen::TickAutoLogin() {
   const int64_t now = Utils::DeviceTime();
   if (reloginData) {
@@ -152,10 +189,9 @@ void LoginPCScreen::TickAutoLogin() {
     lastReloginTime = now;
     Character::GetInstance()->name = reloginData->charName;
     DataCenter::autoLoginState = 1;
-    auto& settings = SettingsTab::GetInstance();
-    settings.autoTrainSpotMapId = reloginData->autoTrainMapId;
-    settings.autoTrainSpotX = reloginData->autoTrainX;
-    settings.autoTrainSpotY = reloginData->autoTrainY;
+    SettingsTab::autoTrainSpotMapId = reloginData->autoTrainMapId;
+    SettingsTab::autoTrainSpotX = reloginData->autoTrainX;
+    SettingsTab::autoTrainSpotY = reloginData->autoTrainY;
     usernameTextBox->SetText(reloginData->username);
     passwordTextBox->SetText(reloginData->password);
     PrepareServerAddress();
@@ -165,19 +201,26 @@ void LoginPCScreen::TickAutoLogin() {
     return;
   }
   if (DataCenter::autoLoginState < 1) return;
-  const int64_t elapsed = now - lastReloginTime;
-  if (elapsed > LossReloginIntervalMillis) {
-    lastReloginTime = now;
-    Login();
-    return;
+  if (TickReconnectCountdown(*this, lastReloginTime, LossReloginIntervalMillis)) Login();
+}
+
+bool LoginPCScreen::TickReconnectCountdown(MainScreen& screen, int64_t& lastLoginTime,
+                                           int64_t intervalMillis) {
+  const int64_t now = Utils::DeviceTime();
+  const int64_t elapsed = now - lastLoginTime;
+  if (elapsed > intervalMillis) {
+    lastLoginTime = now;
+    return true;
   }
   const int64_t seconds = elapsed / 1000;
-  // The reconnect notice at seconds 3, 8 and 13, once each.
+  // The reconnect notice at seconds 3, 8, 13 ..., once each.
   static thread_local int64_t shownSecond = -1;
   if (seconds % 5 == 3 && shownSecond != seconds) {
     shownSecond = seconds;
-    ShowReconnectDialog(Caption::autoReconnectFormat, static_cast<int32_t>(16 - seconds));
+    screen.ShowReconnectDialog(Caption::autoReconnectFormat,
+                               static_cast<int32_t>(intervalMillis / 1000 + 1 - seconds));
   }
+  return false;
 }
 
 void LoginPCScreen::PrepareServerAddress() {
@@ -272,8 +315,8 @@ void LoginPCScreen::ContinueLogin(bool serverReachable) {
   try {
     const std::u16string username = usernameTextBox->GetText();
     const std::u16string password = passwordTextBox->GetText();
-    AutoPlay::lastAccount = username;
-    AutoPlay::lastPassword = password;
+    StartupState::GetInstance().lastAccount = username;
+    StartupState::GetInstance().lastPassword = password;
     loginAttempted = true;
     const auto& server = data.currentServer;
     if (server && server->typeServer == 5 && !server->arrayData.empty()) {
@@ -394,7 +437,7 @@ void LoginPCScreen::Paint(Graphics& g) {
       GameFont::DrawString(GameFont::regular, g, Label(Caption::passwordInputLabels, 2), boxX - 10,
                            formY + half, Graphics::AlignRight, labelColor, labelBorder);
     }
-    auto& app = AppListener::GetInstance();
+    auto& app = StartupState::GetInstance();
     const auto& data = DataCenter::GetInstance();
     GameFont::DrawPlainString(g, u"Nuvé Rô Hồi Ức", app.safeAreaInsetX + 8, 8, 0,
                               static_cast<int32_t>(0xFFFFFFFFu));
@@ -405,9 +448,32 @@ void LoginPCScreen::Paint(Graphics& g) {
                          formY + 25 + half, Graphics::AlignRight, labelColor, labelBorder);
     GameFont::DrawString(GameFont::regular, g, Label(Caption::passwordInputLabels, 0), boxX - 10,
                          formY + 50 + half, Graphics::AlignRight, labelColor, labelBorder);
+    PaintMenuLabels(g, menuState, menuButtons);
+    PaintFullImageNotice(g);
   } catch (const std::exception&) {
     // Painting never stops the frame.
   }
+}
+
+void LoginPCScreen::PaintMenuLabels(Graphics& g, int32_t state,
+                                    const std::vector<std::shared_ptr<UiControl>>& buttons) {
+  if (state != 2) return;
+  for (size_t i = 0; i < buttons.size() && i < Caption::systemMenuItems.size(); ++i) {
+    const auto* button = dynamic_cast<const Button*>(buttons[i].get());
+    if (!button) continue;
+    const int32_t p = button->IsPressed() ? 1 : 0;
+    GameFont::DrawString(GameFont::regular, g, Caption::systemMenuItems[i],
+                         button->cx + button->width + 5 + p, button->cy + button->height / 2 + p, 0,
+                         static_cast<int32_t>(0xFFFFFFFFu), static_cast<int32_t>(0xFF000000u));
+  }
+}
+
+void LoginPCScreen::PaintFullImageNotice(Graphics& g) {
+  if (!SizedEntity::isDownloadingFullImages) return;
+  const auto& data = DataCenter::GetInstance();
+  GameFont::DrawShineString(GameFont::regular, g, Caption::loadingHdImages, data.widthScreen / 2,
+                            data.heightScreen - 45, Graphics::AlignCenter, static_cast<int32_t>(0xFFFFF600u),
+                            3, 0);
 }
 
 void LoginPCScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
@@ -421,6 +487,10 @@ void LoginPCScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     menuState = -1;
     return;
   }
+  if (region.actionId == ClearDataConfirmedAction) {
+    CacheStore::DeleteAll();
+    return;
+  }
   PreGameScreen::OnClick(region, x, y);
 }
 
@@ -429,7 +499,7 @@ void LoginPCScreen::OnBackPressed() {
 }
 
 void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
-  if (actionId != 1010) menuState = -1;
+  if (actionId != MenuToggleAction) menuState = -1;
   auto& center = DataCenter::GetInstance();
   switch (actionId) {
     case EnterGameAction: {
@@ -444,15 +514,6 @@ void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
       Login();
       break;
     }
-    case ServerChosenAction:
-      if (const auto* server = std::any_cast<std::shared_ptr<Server>>(&data)) {
-        if (Session::GetInstance().IsConnected()) {
-          center.isLoggingOut = true;
-          Session::GetInstance().Close();
-        }
-        center.SetServer(*server);
-      }
-      break;
     case SavedAccountChosenAction:
       if (const auto* account = std::any_cast<AccountRecords::Account>(&data)) {
         FillAccount(account);
@@ -463,12 +524,55 @@ void LoginPCScreen::OnAction(int32_t actionId, std::any data, UiComponent*) {
     case RegisterLinkAction:
       UrlOpener::Open(Engine::Platform::Config::Current().Get("homePage"));
       break;
-    case 1010:
-      menuState = menuState < 1 ? 1 : -1;
+    case MenuAction:
+      WindowRegistry::OpenGameMenu(*this, {0, 1, 2, 17, 18, 6, 16});
+      break;
+    case SavedAccountsAction:
+      OpenWindow(std::make_shared<SavedAccountsWindow>(savedAccounts, this, SavedAccountChosenAction));
       break;
     default:
-      // The game menu, the server list and the saved-accounts windows join with their windows.
+      HandleSharedAction(*this, menuState, actionId, data);
       break;
+  }
+}
+
+bool LoginPCScreen::HandleSharedAction(MainScreen& screen, int32_t& menuState, int32_t actionId,
+                                       const std::any& data) {
+  auto& center = DataCenter::GetInstance();
+  switch (actionId) {
+    case ServerPickerAction:
+      screen.OpenWindow(
+          std::make_shared<ServerListWindow>(center.currentServer, &screen, ServerChosenAction));
+      return true;
+    case ServerChosenAction:
+      if (const auto* server = std::any_cast<std::shared_ptr<Server>>(&data)) {
+        if (Session::GetInstance().IsConnected()) {
+          center.isLoggingOut = true;
+          Session::GetInstance().Close();
+        }
+        center.SetServer(*server);
+      }
+      return true;
+    case ChangePasswordAction:
+      screen.OpenWindow(std::make_shared<ChangePasswordWindow>(&screen));
+      return true;
+    case SystemSettingsAction:
+      screen.OpenWindow(std::make_shared<SystemSettingsWindow>(&screen));
+      return true;
+    case ImageQualityAction:
+      screen.OpenWindow(std::make_shared<ImageQualityWindow>(&screen));
+      return true;
+    case KeyboardSettingsAction:
+      screen.OpenWindow(std::make_shared<KeyboardSettingWindow>(&screen));
+      return true;
+    case ClearDataAction:
+      screen.ShowConfirmDialog(Caption::confirmClearDataAndReload, ClearDataConfirmedAction, &screen);
+      return true;
+    case MenuToggleAction:
+      menuState = menuState < 1 ? 1 : -1;
+      return true;
+    default:
+      return false;
   }
 }
 

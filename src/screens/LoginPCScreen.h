@@ -38,6 +38,14 @@ class LoginPCScreen : public PreGameScreen {
   static constexpr int32_t ServerChosenAction = 1005;
   static constexpr int32_t SavedAccountsAction = 1013;
   static constexpr int32_t SavedAccountChosenAction = 1014;
+  // Actions of the fold-out menu (no control of this client sends them yet).
+  static constexpr int32_t ChangePasswordAction = 1006;
+  static constexpr int32_t SystemSettingsAction = 1007;
+  static constexpr int32_t ImageQualityAction = 1008;
+  static constexpr int32_t MenuToggleAction = 1010;
+  static constexpr int32_t ClearDataAction = 1011;
+  static constexpr int32_t KeyboardSettingsAction = 1012;
+  static constexpr int32_t ClearDataConfirmedAction = 2001;
   static constexpr int32_t RegisterLinkAction = 2002;
   static constexpr int32_t FoldMenuRegion = 2000;
   static constexpr int32_t DefaultGamePort = 2907;
@@ -60,6 +68,9 @@ class LoginPCScreen : public PreGameScreen {
   void ContinueLogin(bool serverReachable);
   void SetUsernameClearPassword(const std::u16string& username);
   bool ShowsServerPicker() const;
+  int32_t FormY() const { return formY; }
+  int32_t MenuState() const { return menuState; }
+  const std::vector<std::shared_ptr<UiControl>>& MenuButtons() const { return menuButtons; }
 
   // Saved accounts and the re-login record.
   void LoadSavedAccounts();
@@ -77,6 +88,24 @@ class LoginPCScreen : public PreGameScreen {
   void OnAction(int32_t actionId, std::any data, UiComponent* sender) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
   void OnBackPressed() override;
+  // The fold-out menu's labels while it is open, and the notice of the full image download;
+  // shared by the login screens.
+  static void PaintMenuLabels(Graphics& g, int32_t menuState,
+                              const std::vector<std::shared_ptr<UiControl>>& buttons);
+  static void PaintFullImageNotice(Graphics& g);
+  // The actions both login screens answer alike: the server picker and its choice, the
+  // account and settings windows of the fold-out menu, clearing the data and the menu toggle.
+  // False for any other action.
+  // The automatic login's countdown while a lost connection is being replaced: true (and the
+  // time noted) once more than the interval has passed since the last automatic login;
+  // before that the reconnect dialog shows the seconds left at seconds 3, 8, 13 ...
+  static bool TickReconnectCountdown(MainScreen& screen, int64_t& lastLoginTime, int64_t intervalMillis);
+  static bool HandleSharedAction(MainScreen& screen, int32_t& menuState, int32_t actionId,
+                                 const std::any& data);
+  // Moves the fold-out menu's buttons one step while it unfolds (state 1, then 2) or folds
+  // (state -1, then -2); shared by the login screens.
+  static void AnimateMenu(int32_t& menuState, const std::vector<std::shared_ptr<UiControl>>& menuButtons,
+                          const Button* menuToggleButton);
 
   std::shared_ptr<AccountTextBox> usernameTextBox;
   std::shared_ptr<TextBox> passwordTextBox;
@@ -92,6 +121,9 @@ class LoginPCScreen : public PreGameScreen {
   bool loginAttempted = false;
   bool baseImagesReloaded = false;
   std::vector<AccountRecords::Account> savedAccounts;
+  // The fold-out menu: its buttons and its anchor (none are created in this client).
+  std::vector<std::shared_ptr<UiControl>> menuButtons;
+  std::shared_ptr<Button> menuToggleButton;
   std::optional<RestartLoginInfo> reloginData;
   int32_t reloginAttempts = 0;
   int32_t reloginRetryDelay = 0;

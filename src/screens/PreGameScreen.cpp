@@ -1,11 +1,12 @@
 #include "screens/PreGameScreen.h"
 
-#include "app/AppListener.h"
-#include "automation/AutoPlay.h"
+#include "core/ClientFlow.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
+#include "render/LoginBackground.h"
 
 namespace Nuvero::Game {
 
@@ -19,7 +20,7 @@ bool PreGameScreen::RunFrameLogic() {
 }
 
 bool PreGameScreen::TickLogoutCountdown() {
-  auto& app = AppListener::GetInstance();
+  auto& app = StartupState::GetInstance();
   if (app.logoutCountdown <= 0) return true;
   if (--app.logoutCountdown != 0) return true;
   DataCenter::GetInstance().Logout();
@@ -27,10 +28,11 @@ bool PreGameScreen::TickLogoutCountdown() {
 }
 
 std::shared_ptr<GameImage> PreGameScreen::LoginBackground() {
-  if (!AppListener::loginBackground || !AppListener::loginBackground->HasContent()) {
-    AppListener::loginBackground = AutoPlay::GetIconTool3();
+  if (!StartupState::GetInstance().loginBackground ||
+      !StartupState::GetInstance().loginBackground->HasContent()) {
+    StartupState::GetInstance().loginBackground = LoginBackground::Get();
   }
-  return AppListener::loginBackground;
+  return StartupState::GetInstance().loginBackground;
 }
 
 void PreGameScreen::PaintCover(Graphics& g, const std::shared_ptr<GameImage>& picture) {
@@ -71,7 +73,8 @@ void PreGameScreen::Update() {
 }
 
 void PreGameScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {
-  if (region.actionId == ExitActionId) AppListener::Exit();
+  if (region.actionId != ExitActionId) return;
+  if (auto* flow = ClientFlow::Installed()) flow->Exit();
 }
 
 }  // namespace Nuvero::Game

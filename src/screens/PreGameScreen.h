@@ -22,7 +22,7 @@ class PreGameScreen : public MainScreen {
   virtual void OnExit() {}
   // The per-painted-frame logic; false: the frame is not painted.
   virtual bool RunFrameLogic();
-  // Ticks AppListener::logoutCountdown; the frame on which it reaches 0 logs out and is not painted.
+  // Ticks the start-up state's logoutCountdown; the frame on which it reaches 0 logs out and is not painted.
   static bool TickLogoutCountdown();
   // The shared login background, loaded again when it is missing or lost its content.
   static std::shared_ptr<GameImage> LoginBackground();

@@ -4,13 +4,13 @@
 #include <exception>
 #include <random>
 
-#include "app/AppListener.h"
 #include "audio/SoundManager.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -172,7 +172,7 @@ void SelectCharScreen::SetCreateMode(bool createMode) {
   const auto& data = DataCenter::GetInstance();
   const int32_t width = data.widthScreen;
   const int32_t height = data.heightScreen;
-  const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+  const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
   if (!createButton) {
     createButton = AddButton(0, 0, Caption::createNew, this, CreateAction, 15);
     backButton = AddButton(0, 0, Caption::back, this, BackAction, 15);
@@ -562,7 +562,7 @@ void SelectCharScreen::PaintSelectMode(Graphics& g) {
 void SelectCharScreen::Paint(Graphics& g) {
   try {
     if (!RunFrameLogic()) return;
-    PreGameScreen::PaintCover(g, AppListener::selectCharBackground);
+    PreGameScreen::PaintCover(g, StartupState::GetInstance().selectCharBackground);
     sceneryLayers.Paint(g);
     if (isCreateMode) {
       PaintCreateMode(g);
@@ -583,7 +583,7 @@ void SelectCharScreen::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   const auto& data = DataCenter::GetInstance();
   if (isCreateMode) {
     if (AreLooksSliding() || !lookButtonAnimator) return;
-    const int32_t inset = AppListener::GetInstance().safeAreaInsetX;
+    const int32_t inset = StartupState::GetInstance().safeAreaInsetX;
     for (int32_t row = 0; row < 5; ++row) {
       const int32_t x = lookButtonAnimator->GetSlotX(row);
       const int32_t y = lookButtonAnimator->GetSlotY(row);
@@ -625,7 +625,7 @@ void SelectCharScreen::OnClick(const TouchRegion& region, int32_t, int32_t) {
     }
   } else if (action == ExitRegion) {
     ShowMessageDialog(Caption::pleaseWaitMomentInGame);
-    AppListener::GetInstance().logoutCountdown = LogoutCountdownFrames;
+    StartupState::GetInstance().logoutCountdown = LogoutCountdownFrames;
     sound.PlayClickSound();
   }
 }
@@ -658,7 +658,7 @@ void SelectCharScreen::OnAction(int32_t actionId, std::any, UiComponent*) {
         SetCreateMode(false);
       } else {
         ShowMessageDialog(Caption::pleaseWaitMoment);
-        AppListener::GetInstance().logoutCountdown = LogoutCountdownFrames;
+        StartupState::GetInstance().logoutCountdown = LogoutCountdownFrames;
       }
       break;
     case EnterAction:

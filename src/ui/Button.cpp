@@ -147,14 +147,14 @@ void Button::OnRelease() {
 
 void Button::Update() {
   if (actionId == AttackActionId && IsPressed() && dynamic_cast<GameScreen*>(parent) != nullptr &&
-      !SettingsTab::GetInstance().autoTrain) {
+      !SettingsTab::GetInstance()->autoTrain) {
     const int64_t now = Utils::Time();
     if (holdStartTime == NotHeld) {
       holdStartTime = now;
     } else if (now - holdStartTime >= AttackHoldMillis) {
       // The click that ends this hold must not switch auto-train off again.
       SettingsTab::autoStartedByHold = true;
-      SettingsTab::GetInstance().SetAutoTrain(true);
+      SettingsTab::GetInstance()->SetAutoTrain(true);
       static_cast<GameScreen*>(parent)->selectedTarget.reset();
     }
   }

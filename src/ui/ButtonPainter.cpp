@@ -293,7 +293,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
       } else if (style == -12 || style == 17) {
         if (pressed) stretched(style == 17 ? 17 : 554);
       } else if (style == -15) {
-        stretched(SettingsTab::GetInstance().autoTrain ? 711 : 712);
+        stretched(SettingsTab::GetInstance()->autoTrain ? 711 : 712);
         if (pressed) stretched(554);
       } else {
         icon(460, 0, 0);

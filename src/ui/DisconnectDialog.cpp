@@ -1,13 +1,10 @@
 #include "ui/DisconnectDialog.h"
 
-#include "app/AppListener.h"
 #include "core/TextUtils.h"
 #include "data/Caption.h"
-#include "data/DataCenter.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
-#include "screens/CheckVersionScreen.h"
-#include "screens/LoginPCScreen.h"
+#include "ui/DialogActions.h"
 #include "ui/MainScreen.h"
 #include "ui/MessageDialog.h"
 
@@ -45,18 +42,13 @@ void DisconnectDialog::Paint(Graphics& g) {
 
 void DisconnectDialog::OnClick(const TouchRegion& region, int32_t, int32_t) {
   auto keepAlive = weak_from_this().lock();
-  auto& data = DataCenter::GetInstance();
+  auto* actions = DialogActions::Installed();
   if (region.actionId == ExitActionId) {
     Close();
-    AppListener::Exit();
+    if (actions != nullptr) actions->ExitApp();
   } else if (region.actionId == RetryActionId) {
     Close();
-    if (dynamic_cast<CheckVersionScreen*>(data.currentScreen.get()) != nullptr) {
-      data.CreateSession();
-    } else {
-      CheckVersionScreen::logoutRequested = CheckVersionScreen::reachedCharSelect;
-      data.SetScreen(LoginPCScreen::GetScreenLogin());
-    }
+    if (actions != nullptr) actions->RetryAfterDisconnect();
   }
 }
 

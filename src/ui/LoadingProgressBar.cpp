@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/AppListener.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "game/GameScreen.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -77,14 +77,14 @@ void LoadingProgressBar::PaintBar(Graphics& g, int32_t x, int32_t y) {
   constexpr int32_t Mirrored = -360;
   const int32_t zoom = DataCenter::GetInstance().zoomLevel();
   const int32_t w = width;
-  const auto& fill = AppListener::loadingBarFill;
-  const auto& frame = AppListener::loadingBarFrame;
+  const auto& fill = StartupState::GetInstance().loadingBarFill;
+  const auto& frame = StartupState::GetInstance().loadingBarFrame;
   const int32_t fillWidth = IconManager::GetImageWidth(fill);
   const int32_t fillHeight = IconManager::GetImageHeight(fill);
   const int32_t frameWidth = IconManager::GetImageWidth(frame);
 
   g.Clean();
-  g.Translate(x, y - AppListener::GetInstance().safeAreaInsetX / 2);
+  g.Translate(x, y - StartupState::GetInstance().safeAreaInsetX / 2);
   g.SetColor(Graphics::OpaqueBlack);
   g.FillRect(38, 13, w - 76, fillHeight);
   if (fill) {

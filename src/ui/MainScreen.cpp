@@ -5,6 +5,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
+#include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/DialogActionId.h"
 #include "ui/Joystick.h"
@@ -20,7 +21,7 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-std::vector<std::shared_ptr<GameImage>> MainScreen::imagesToDispose;
+std::vector<std::shared_ptr<GameImage>>& MainScreen::imagesToDispose = ResourceUtils::imagesToDispose;
 
 namespace {
 // Action data that names a window: a shared or plain pointer to one.

@@ -69,8 +69,8 @@ class MainScreen : public UiContainer {
 
   std::vector<std::shared_ptr<UiContainer>> windowStack;
   UiContainer* topWindow = nullptr;
-  // Images to release; filled by the resource image loaders.
-  static std::vector<std::shared_ptr<GameImage>> imagesToDispose;
+  // Images to release; filled by the resource image loaders (ResourceUtils keeps the list).
+  static std::vector<std::shared_ptr<GameImage>>& imagesToDispose;
 
   // The screen notices. All but the world chat first close a loading dialog on
   // top. The toast takes the colour (ARGB); the others have their own colour and

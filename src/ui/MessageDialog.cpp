@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppListener.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "net/GameService.h"
-#include "net/Session.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
-#include "screens/CheckVersionScreen.h"
-#include "screens/LoginPCScreen.h"
 #include "ui/Button.h"
 #include "ui/DialogActionId.h"
+#include "ui/DialogActions.h"
 #include "ui/MainScreen.h"
 #include "ui/Popup.h"
 #include "ui/TextBox.h"
@@ -124,7 +120,8 @@ void MessageDialog::SendTextBoxValue(UiContainer& dialog, int8_t command) {
     for (const auto& control : dialog.controls) {
       if ((box = dynamic_cast<TextBox*>(control.get())) != nullptr) break;
     }
-    GameService::SubmitCaptchaInput(command, box != nullptr ? box->GetText() : std::u16string());
+    if (auto* actions = DialogActions::Installed())
+      actions->SubmitCaptchaInput(command, box != nullptr ? box->GetText() : std::u16string());
     if (box != nullptr) box->SetText(u"");
   } catch (const std::exception& e) {
     Utils::Println(e);
@@ -150,7 +147,7 @@ void MessageDialog::HandleDialogClick(UiWindow& dialog, UiComponent* target, int
       return;
     case DialogActionId::AcceptConfirm:
       try {
-        GameService::AcceptConfirmDialog(confirmCommand);
+        if (auto* actions = DialogActions::Installed()) actions->AcceptConfirmDialog(confirmCommand);
       } catch (const std::exception& e) {
         Utils::Println(e);
       }
@@ -170,24 +167,19 @@ void MessageDialog::HandleDialogClick(UiWindow& dialog, UiComponent* target, int
       return;
     case DialogActionId::DeclineClanInvitation:
       try {
-        GameService::DeclineClanInvitation();
-        if (auto* login = dynamic_cast<LoginPCScreen*>(DataCenter::GetInstance().currentScreen.get()))
-          login->Login();
+        if (auto* actions = DialogActions::Installed()) actions->DeclineClanInvitation();
       } catch (const std::exception& e) {
         Utils::Println(e);
       }
       dialog.Close();
       return;
     case DialogActionId::LoginAgain:
-      if (auto* login = dynamic_cast<LoginPCScreen*>(owner)) login->Login();
+      if (auto* actions = DialogActions::Installed()) actions->LoginAgain(owner);
       dialog.Close();
       return;
     case DialogActionId::Logout:
       dialog.Close();
-      if (Session::instance && Session::instance->IsConnected()) {
-        DataCenter::GetInstance().isLoggingOut = true;
-        Session::instance->Close();
-      }
+      if (auto* actions = DialogActions::Installed()) actions->LogOut();
       return;
     default:
       break;
@@ -210,8 +202,7 @@ void MessageDialog::HandleDialogClick(UiWindow& dialog, UiComponent* target, int
         wait->closeButton.reset();
         wait->okButton.reset();
       }
-      CheckVersionScreen::logoutRequested = true;
-      AppListener::GetInstance().logoutCountdown = 50;
+      if (auto* actions = DialogActions::Installed()) actions->SwitchAccount();
       return;
     default:
       return;

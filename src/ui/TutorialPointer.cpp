@@ -1,6 +1,5 @@
 #include "ui/TutorialPointer.h"
 
-#include "game/GameScreen.h"
 #include "render/ResourceUtils.h"
 
 namespace Nuvero::Game {
@@ -10,8 +9,8 @@ TutorialPointer::TutorialPointer(MainScreen* screen) {
 }
 
 void TutorialPointer::PointTo(int32_t targetX, int32_t targetY) {
-  const auto game = GameScreen::GetInstance();
-  const int32_t task = game->taskId, stepNow = game->idStep, require = game->idRequire;
+  const QuestStep quest = currentQuestStep != nullptr ? currentQuestStep() : QuestStep{};
+  const int32_t task = quest.taskId, stepNow = quest.stepId, require = quest.requireId;
   const int32_t key = task + targetX + stepNow + (taskId == 2 ? require : 0);
   const bool tracked = key != lastTargetKey && (task < 13 || task == 14);
   if (tracked) {

@@ -16,6 +16,15 @@ class TutorialPointer {
   TutorialPointer() : TutorialPointer(nullptr) {}
   explicit TutorialPointer(MainScreen* screen);
 
+  // Where the player is in the main quest.
+  struct QuestStep {
+    int32_t taskId = 0;
+    int32_t stepId = 0;
+    int32_t requireId = 0;
+  };
+  // The player's quest step, installed by the game screen when one is made (else the first step).
+  static inline QuestStep (*currentQuestStep)() = nullptr;
+
   // Moves the pointer; a new target of the early main quest switches the spotlight on.
   void PointTo(int32_t targetX, int32_t targetY);
 

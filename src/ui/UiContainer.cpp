@@ -4,10 +4,10 @@
 
 #include "core/Utils.h"
 #include "data/Caption.h"
-#include "game/HudPanel.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
+#include "ui/HudPanel.h"
 #include "ui/MultiLineTextBox.h"
 #include "ui/Popup.h"
 #include "ui/RadioButton.h"

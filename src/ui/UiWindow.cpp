@@ -1,9 +1,8 @@
 #include "ui/UiWindow.h"
 
-#include "app/AppListener.h"
 #include "data/DataCenter.h"
-#include "screens/LoginPCScreen.h"
 #include "ui/Button.h"
+#include "ui/DialogActions.h"
 #include "ui/MainScreen.h"
 #include "ui/StandardActionId.h"
 #include "ui/TextBox.h"
@@ -95,18 +94,11 @@ void UiWindow::DispatchAction(int32_t actionId, std::any data, UiComponent* send
       FocusNextTextBox();
       return;
     case StandardActionId::ExitApp:
-      AppListener::Exit();
+      if (auto* actions = DialogActions::Installed()) actions->ExitApp();
       return;
-    case StandardActionId::BackToLogin: {
-      if (dynamic_cast<LoginPCScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr) {
-        Close();
-        return;
-      }
-      auto login = LoginPCScreen::GetScreenLogin();
-      login->SlideInFromBottom(0);
-      DataCenter::GetInstance().SetScreen(login);
+    case StandardActionId::BackToLogin:
+      if (auto* actions = DialogActions::Installed()) actions->BackToLogin(*this);
       return;
-    }
     case StandardActionId::ShowList:
     case StandardActionId::CloseLayer1:
     case StandardActionId::CloseLayer2:

@@ -85,7 +85,7 @@ void UguiButtonWidget::PaintPotion(int32_t style, int32_t, int32_t w, int32_t h,
 
 void UguiButtonWidget::PaintAutoTrain(int32_t, int32_t w, int32_t h, bool pressed) {
   const bool shown = HudShown();
-  const int32_t icon = shown && SettingsTab::GetInstance().autoTrain ? AutoTrainOnIcon : AutoTrainOffIcon;
+  const int32_t icon = shown && SettingsTab::GetInstance()->autoTrain ? AutoTrainOnIcon : AutoTrainOffIcon;
   painter.ClientIconStretched("mode", icon, 0, 0, 0, w, h, shown);
   painter.ClientIconStretched("pressed", HudPressedIcon, 0, 0, 0, w, h, pressed && shown);
 }

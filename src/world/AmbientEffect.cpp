@@ -10,7 +10,11 @@ namespace {
 
 constexpr int32_t MotionDrift = 0;
 constexpr int32_t MotionHorizontalLayer = 1;
+constexpr int32_t MotionFall = 2;
 constexpr int32_t MotionVerticalLayer = 4;
+constexpr int32_t MotionFlutter = 5;
+constexpr int32_t MotionRain = 7;
+constexpr int32_t MotionShower = 8;
 
 }  // namespace
 
@@ -23,8 +27,8 @@ AmbientEffect::AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, in
       tileWidth = 32;
       tileHeight = 146;
     }
-    sprite->x = WorldState::Current().MapMaxX() / 2;
-    sprite->y = slotIndex * tileHeight;
+    SetSpriteX(WorldState::Current().MapMaxX() / 2);
+    SetSpriteY(slotIndex * tileHeight);
   } else if (motion == MotionHorizontalLayer) {
     if (effectId == 2) {
       tileWidth = 269;
@@ -33,8 +37,8 @@ AmbientEffect::AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, in
       tileWidth = 112;
       tileHeight = 10;
     }
-    sprite->x = slotIndex * tileWidth - tileWidth / 2;
-    sprite->y = fieldHeight - tileHeight / 2;
+    SetSpriteX(slotIndex * tileWidth - tileWidth / 2);
+    SetSpriteY(fieldHeight - tileHeight / 2);
   }
   maxSpeedX = static_cast<int8_t>(maxDx);
   baseSpeedY = static_cast<int8_t>(baseDy);
@@ -45,39 +49,94 @@ AmbientEffect::AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, in
   Respawn(true);
 }
 
+AmbientEffect::AmbientEffect(int32_t effectId, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t offsetX,
+                             int32_t fieldWidth, int32_t fieldHeight)
+    : sprite(std::make_shared<AnimEffect>(effectId, offsetX + Utils::NextInt(fieldWidth),
+                                          Utils::NextInt(fieldHeight), -1)) {
+  areaWidth = fieldWidth;
+  areaHeight = fieldHeight;
+  baseSpeedY = 8;
+  motionType = MotionShower;
+  maxSpeedX = 8;
+  tileCount = 95;
+  Respawn(true);
+}
+
 void AmbientEffect::Respawn(bool initial) {
+  const auto speed = [](int32_t value) { return static_cast<int8_t>(value); };
+  // A particle that falls in from the top edge (anywhere at first).
+  const auto placeRandomly = [&] {
+    SetSpriteX(Utils::NextInt(areaWidth));
+    SetSpriteY(initial ? Utils::NextInt(areaHeight) : 0);
+  };
   switch (motionType) {
     case MotionDrift:
       // Drifts leftwards at its own speed; comes back past the right edge.
-      speedX = static_cast<int8_t>(Utils::NextInt(1, maxSpeedX));
+      speedX = speed(Utils::NextInt(1, maxSpeedX));
       speedY = 0;
-      sprite->x = initial ? Utils::NextInt(areaWidth) : areaWidth + 100;
-      sprite->y = Utils::NextInt(areaHeight);
-      break;
+      SetSpriteX(initial ? Utils::NextInt(areaWidth) : areaWidth + 100);
+      SetSpriteY(Utils::NextInt(areaHeight));
+      return;
     case MotionHorizontalLayer:
       // A tile of a scrolling row jumps behind the last tile of the row.
       speedX = maxSpeedX;
       speedY = 0;
-      if (!initial) sprite->x += tileCount * tileWidth - speedX;
+      if (!initial) SetSpriteX(SpriteX() + tileCount * tileWidth - speedX);
+      return;
+    case MotionVerticalLayer:
+      speedX = 0;
+      speedY = baseSpeedY;
+      if (!initial) SetSpriteY(SpriteY() + speedY - tileCount * tileHeight);
+      return;
+    case MotionFall:
+      speedX = speed(Utils::NextInt(1, maxSpeedX));
+      speedY = speed(Utils::NextInt(1, baseSpeedY));
+      break;
+    case MotionFlutter:
+      speedX = speed(Utils::NextInt(1, maxSpeedX));
+      speedY = speed(Utils::NextInt(1, 3) + baseSpeedY);
+      break;
+    case MotionRain:
+      speedY = speed(Utils::NextInt(1, 15) + baseSpeedY);
+      break;
+    case MotionShower:
+      speedX = speed(Utils::NextInt(-maxSpeedX, maxSpeedX));
+      speedY = speed(Utils::NextInt(1, 5) + baseSpeedY);
       break;
     default:
-      // The other motion rules come with the map's weather; until then such a
-      // particle keeps its place and stands still.
-      speedX = 0;
-      speedY = 0;
+      // Above the known rules nothing moves.
+      if (motionType > MotionShower) return;
+      speedX = speed(Utils::NextInt(1, maxSpeedX));
+      speedY = speed(Utils::NextInt(1, 5) + baseSpeedY);
       break;
   }
+  placeRandomly();
 }
 
 void AmbientEffect::Update() {
   sprite->Update();
-  // The sprite's right and top edges (the stand-in sprite has no size yet).
-  if (sprite->x >= 0 && sprite->y <= areaHeight) {
-    sprite->x -= speedX;
-    sprite->y += speedY;
+  if (sprite->GetRight() >= 0 && sprite->GetTop() <= areaHeight) {
+    SetSpriteX(SpriteX() - speedX);
+    SetSpriteY(SpriteY() + speedY);
   } else {
     Respawn(false);
   }
+}
+
+int32_t AmbientEffect::GetLeft() const {
+  return motionType == MotionHorizontalLayer ? SpriteX() - tileWidth : sprite->GetLeft();
+}
+
+int32_t AmbientEffect::GetRight() const {
+  return motionType == MotionHorizontalLayer ? SpriteX() + tileWidth : sprite->GetRight();
+}
+
+int32_t AmbientEffect::GetTop() const {
+  return motionType == MotionVerticalLayer ? SpriteY() - tileHeight : sprite->GetTop();
+}
+
+int32_t AmbientEffect::GetBottom() const {
+  return motionType == MotionVerticalLayer ? SpriteY() + tileHeight : sprite->GetBottom();
 }
 
 void AmbientEffect::PaintEntity(Graphics& g) {

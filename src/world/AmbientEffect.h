@@ -4,17 +4,22 @@
 #include <memory>
 
 #include "world/AnimEffect.h"
-#include "world/StandingEntity.h"
+#include "world/Entity.h"
 
 namespace Nuvero::Game {
 
 // A scenery particle: one endless effect animation moved across a field by a
 // motion rule (weather, falling leaves, scrolling layers of a map).
-class AmbientEffect : public StandingEntity {
+class AmbientEffect : public Entity {
  public:
   // The scenery particle: a random place in the field, speeds from the motion rule.
   AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion, int32_t slotIndex,
                 int32_t slotCount, int32_t fieldWidth, int32_t fieldHeight);
+
+  // The shower particle: the five middle values are not used; the first respawn
+  // places it anywhere in the field.
+  AmbientEffect(int32_t effectId, int32_t unused1, int32_t unused2, int32_t unused3, int32_t unused4,
+                int32_t unused5, int32_t offsetX, int32_t fieldWidth, int32_t fieldHeight);
 
   // Picks new speeds and a new position by the motion rule.
   void Respawn(bool initial);
@@ -23,11 +28,20 @@ class AmbientEffect : public StandingEntity {
   void Update();
   // Paints the sprite, inside the clip rectangle when one is set.
   void PaintEntity(Graphics& g) override;
+  int32_t GetLeft() const override;
+  int32_t GetRight() const override;
+  int32_t GetTop() const override;
+  int32_t GetBottom() const override;
+  void PaintInfo(Graphics&) override {}
+  int32_t GetLayer() const override { return sprite->GetLayer(); }
+  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
+  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
+  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
   void SetClipRect(int32_t rectX, int32_t rectY, int32_t rectWidth, int32_t rectHeight);
-  void SetSpriteX(int32_t x) { sprite->x = x; }
-  void SetSpriteY(int32_t y) { sprite->y = y; }
-  int32_t SpriteX() const { return sprite->x; }
-  int32_t SpriteY() const { return sprite->y; }
+  void SetSpriteX(int32_t x) { sprite->cx = static_cast<int16_t>(x); }
+  void SetSpriteY(int32_t y) { sprite->cy = static_cast<int16_t>(y); }
+  int32_t SpriteX() const { return sprite->cx; }
+  int32_t SpriteY() const { return sprite->cy; }
   bool HasClip() const { return clipWidth != 0 || clipHeight != 0; }
 
   std::shared_ptr<AnimEffect> sprite;

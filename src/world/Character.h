@@ -167,7 +167,23 @@ class Character : public Entity {
   // Offers the death window to the player (through the window the game installs).
   static void ShowDeathDialog();
   static inline std::function<void()> onShowDeathDialog;
-  bool IsActionLocked() const { return false; }
+  // Dead, escorting (own character), or held by effect 12, 36, 38 or 75 (78 too
+  // with the skill lock).
+  bool IsActionLocked(bool includeSkillLock = false) const;
+  bool HasDisablingEffect() const;
+  bool HasEffectType(int32_t effectType) const;
+  // The effect applies itself, then sets the character's flags of its id.
+  void ApplyEffectFlags(const std::shared_ptr<Effect>& effect);
+  // Starts a skill on the target (or none) under the locks; charged skills charge first.
+  void UseSkill(const std::shared_ptr<Skill>& skill, const std::shared_ptr<Entity>& target);
+  void PlaySkillSound(const Skill& skill);
+  bool IsCastingSkill11() const;
+  void BatDauDanhHopThe();
+  // The caller has set deathX and deathY.
+  void StartDying(const std::u16string& killerName);
+  void UpdateDying();
+  void UpdateDead();
+  void Revive();
   bool IsChargingSkill() const { return chargedSkillCast != nullptr; }
   bool IsCasting() const { return skillAnimation != nullptr; }
   bool IsMounted() const;
@@ -235,8 +251,6 @@ class Character : public Entity {
   void PaintNameplate(Graphics& g, int32_t x, int32_t y);
   static constexpr int32_t LevelUpEffectId = 84;
   static constexpr int32_t QuestDoneEffectId = 85;
-  // The current frame of a level-up or quest-done effect; the effects install it.
-  static inline std::function<int32_t(const CompositeEffect&)> statusEffectFrame;
 
   // ---- Pose and facing (CharacterState.cpp) ---------------------------------------
   void FaceTowards(const XYEntity& target);
@@ -509,6 +523,7 @@ class Character : public Entity {
   void StepJump(MovePoint& target);
   // Steps of the update (CharacterUpdate.cpp).
   void UpdateNavigationWatchdog();
+  void UpdateChargedSkill();
   void UpdateTailedBeast();
   void UpdateEffectFlags(int32_t& escortTemplate);
   void UpdateEscort(int32_t escortTemplate);

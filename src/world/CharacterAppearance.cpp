@@ -212,6 +212,10 @@ int32_t Character::MountAppearanceId() const {
 }
 
 void Character::AddMountLayers() {
+  // A mount effect that has not chosen its icon yet does so from the worn mount.
+  if (mountEffect && mountEffect->id == 100 && mountEffect->iconOverride < 1 &&
+      SlotItem(arrItemBody, SlotThoiTrang))
+    mountEffect->ApplyTo(*this);
   const int32_t appearance = MountAppearanceId();
   if (appearance >= 0) AddPartLayers(partLayers, appearance, 0);
 }

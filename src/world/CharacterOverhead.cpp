@@ -207,11 +207,12 @@ int32_t Character::PaintDanhHieu(Graphics& g, int32_t x, int32_t y) {
 int32_t Character::PaintStatusText(Graphics& g, int32_t x, int32_t y) {
   const int32_t result = y - Graphics::TextSpacing(13);
   for (const auto& effect : attachedEffects) {
-    if (!effect || (effect->effectId != LevelUpEffectId && effect->effectId != QuestDoneEffectId)) continue;
-    const int32_t frame = statusEffectFrame ? statusEffectFrame(*effect) : 0;
+    if (!effect || (effect->templateId != LevelUpEffectId && effect->templateId != QuestDoneEffectId))
+      continue;
+    const int32_t frame = effect->currentFrame;
     if (frame < 15) return result;
     const int32_t spacing = frame < 20 ? 5 : frame < 25 ? 10 : 15;
-    const bool levelUp = effect->effectId == LevelUpEffectId;
+    const bool levelUp = effect->templateId == LevelUpEffectId;
     const std::u16string text =
         levelUp ? Caption::levelUp + u" " + DecimalParser::ToText(Level()) : Caption::completeQuest;
     GameFont::DrawBlinkingString(GameFont::rockwell, g, text, x, y - Graphics::TextSpacing(spacing),

@@ -186,7 +186,7 @@ void Character::ReadEffects(Message& msg) {
     const int64_t start = msg.ReadLong();
     const int32_t duration = msg.ReadInt();
     ThrowIfPastEnd(msg, "status effect");
-    AddEffect(std::make_shared<Effect>(id, value, start, duration));
+    AddEffect(std::make_shared<Effect>(id, value, start, duration, *this));
   }
 }
 

@@ -71,17 +71,6 @@ int16_t Short(int32_t value) {
   return static_cast<int16_t>(value);
 }
 
-// Whether an effect of this template type is active on the character.
-bool HasEffectOfType(const Character& character, int32_t type) {
-  const DataCenter& data = DataCenter::GetInstance();
-  for (const auto& effect : character.vEffect) {
-    if (!effect) continue;
-    const auto templ = data.GetEffectTemplate(effect->id);
-    if (templ && templ->type == type) return true;
-  }
-  return false;
-}
-
 // x behind a character facing `facing`, `distance` px away.
 int32_t Behind(int32_t x, int8_t facing, int32_t distance) {
   return facing == Character::FacingRight ? x - distance : x + distance;
@@ -189,12 +178,22 @@ void Character::Update() {
     if (me && world.TakeStaleTapMove(cx, cy, Utils::Time())) {
       pointMove = std::make_shared<MovePoint>(cx, cy, int32_t{speedMove});
     }
+    // 26. A charged skill fires once charged.
+    UpdateChargedSkill();
     // 27. Unstick.
     Unstick();
   } catch (const std::exception& error) {
     Utils::Println(error, "Character.Update");
   }
   SyncPosition();
+}
+
+void Character::UpdateChargedSkill() {
+  if (!chargedSkillCast || !chargedSkillCast->Tick()) return;
+  const auto charged = chargedSkillCast;
+  UseSkill(charged->skill, charged->target);
+  if (IsMe()) WorldState::Current().LockTargetOn(charged->target);
+  chargedSkillCast = nullptr;
 }
 
 void Character::UpdateNavigationWatchdog() {
@@ -274,21 +273,21 @@ void Character::UpdateTailedBeast() {
 }
 
 void Character::UseConsumables() {
-  const SettingsTab& settings = SettingsTab::GetInstance();
+  const auto settings = SettingsTab::GetInstance();
   WorldState& world = WorldState::Current();
-  if (settings.autoHpPercent >= 1 &&
-      hp < static_cast<int64_t>(static_cast<float>(settings.autoHpPercent) / 100.0f *
-                                static_cast<float>(hpFull)) &&
-      !HasEffectOfType(*this, HpPotionEffectType)) {
+  const int32_t hpPercent = settings->GetHpPercent();
+  const int32_t mpPercent = settings->GetMpPercent();
+  if (hpPercent >= 1 &&
+      hp < static_cast<int64_t>(static_cast<float>(hpPercent) / 100.0f * static_cast<float>(hpFull)) &&
+      !HasEffectType(HpPotionEffectType)) {
     world.UseHpPotion(false);
   }
-  if (settings.autoMpPercent >= 1 &&
-      mp < static_cast<int64_t>(static_cast<float>(settings.autoMpPercent) / 100.0f *
-                                static_cast<float>(mpFull)) &&
-      !HasEffectOfType(*this, MpPotionEffectType)) {
+  if (mpPercent >= 1 &&
+      mp < static_cast<int64_t>(static_cast<float>(mpPercent) / 100.0f * static_cast<float>(mpFull)) &&
+      !HasEffectType(MpPotionEffectType)) {
     world.UseMpPotion(false);
   }
-  if (settings.autoUseFood && !HasEffectOfType(*this, FoodEffectType)) world.UseFood(false);
+  if (settings->IsUseFoodEnabled() && !HasEffectType(FoodEffectType)) world.UseFood(false);
 }
 
 void Character::UpdateEffectFlags(int32_t& escortTemplate) {
@@ -301,8 +300,14 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
   attackRangeBonus = 0;
   std::shared_ptr<Effect> looped;
   bool cancelled = false;
-  for (const auto& effect : vEffect) {
+  // The flags may change the list (the mount rule); a copy is walked.
+  const auto effects = vEffect;
+  for (const auto& effect : effects) {
     if (!effect) continue;
+    for (const auto& stacked : effect->stackedEffects) {
+      if (stacked) ApplyEffectFlags(stacked);
+    }
+    ApplyEffectFlags(effect);
     switch (effect->id) {
       case EscortEffect:
         escortTemplate = effect->value == 1 ? 282 : 295;
@@ -326,11 +331,16 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
         break;
     }
   }
-  if (looped && looped->visual) looped->visual->loopsLeft = cancelled ? 0 : -1;
   // The worn items' layers follow the effects' own, then the mount.
   const LayerList worn = BuildPartLayers();
   partLayers.insert(partLayers.end(), worn.begin(), worn.end());
   AddMountLayers();
+  if (!looped) return;
+  if (cancelled) {
+    looped->StopVisual();
+  } else if (looped->visual) {
+    looped->visual->loopsLeft = -1;
+  }
 }
 
 void Character::FollowWith(Mob& mob, int32_t targetX, int32_t targetY) const {
@@ -446,10 +456,8 @@ void Character::UpdateClone() {
   clone.vEffect.clear();
   clone.hp = clone.mp = clone.hpFull = clone.mpFull = CloneVitals;
   if (!clone.IsDead() && !clone.IsCasting()) FollowWith(clone, true);
-  if (existed && clone.IsDead()) {
-    // The clone never stays down.
-    clone.status = StatusStanding;
-  }
+  // The clone never stays down.
+  if (existed && clone.IsDead()) clone.Revive();
   clone.Update();
   if (!Utils::IsStoryDialogShowing()) WorldState::Current().AddToDrawList(phanThanClone);
 }
@@ -495,11 +503,16 @@ void Character::UpdateStatus(bool immobilized) {
       shadowY = cy;
       break;
     case StatusDead:
+      UpdateDead();
+      shadowX = cx;
+      shadowY = cy;
+      break;
     case StatusHidden:
       shadowX = cx;
       shadowY = cy;
       break;
     case StatusDying:
+      UpdateDying();
       if (cx == deathX) shadowX = deathX;
       shadowY = Short(std::min<int32_t>(deathY, cy + 50));
       break;
@@ -514,7 +527,7 @@ void Character::UpdateStatus(bool immobilized) {
 void Character::Unstick() {
   const WorldState& world = WorldState::Current();
   if (CanMoveTo(cx, cy) || world.IsWalkingOffMap() ||
-      SettingsTab::GetInstance().IsAutoOption(StraightWalkingOption))
+      SettingsTab::GetInstance()->IsAuto(StraightWalkingOption))
     return;
   auto point = XYEntity::Create(cx, cy);
   if (const auto free = FindWalkablePointNear(point, 1)) point = free;

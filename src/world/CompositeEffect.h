@@ -1,38 +1,69 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "world/StandingEntity.h"
+#include "world/AnimEffect.h"
+#include "world/CentredEntity.h"
 
 namespace Nuvero::Game {
 
+class CompositeEffectTemplate;
 class Graphics;
 
-// Stand-in until the effects are built: an effect of the composite table with
-// its remaining runs, which can follow an owner, and what a button does with
-// the effect painted over it.
-class CompositeEffect : public StandingEntity {
+// An effect of the composite table: timed sprite animations (parts) at offsets
+// from its position. Played one of three ways: emitting (its parts handed to
+// the world's animation list), attached (following an owner, its parts on the
+// draw list) or self-contained (a window updates and paints it).
+class CompositeEffect : public CentredEntity {
  public:
+  // A status-effect visual that no longer steps.
+  static constexpr int8_t StoppedLoops = -2;
+
   CompositeEffect() = default;
+  // One run.
+  CompositeEffect(int32_t effectId, int32_t x, int32_t y) : CompositeEffect(effectId, x, y, 1) {}
   // loops -1: endless.
-  CompositeEffect(int32_t effectId, int32_t x, int32_t y, int32_t loops)
-      : effectId(effectId), loopsLeft(loops) {
-    SetXY(x, y);
-  }
+  CompositeEffect(int32_t effectId, int32_t x, int32_t y, int32_t loops) { Setup(effectId, x, y, loops); }
 
-  virtual void Update() {}
-  // One tick of an effect that follows its owner.
-  virtual void UpdateAttached(const Entity& owner) {
-    SetXY(owner.cx, owner.cy);
-    Update();
-  }
-  // Every run played (an effect without runs is finished).
+  void Setup(int32_t effectId, int32_t x, int32_t y, int32_t loops);
+  // The stored template, or the shared empty one.
+  std::shared_ptr<CompositeEffectTemplate> GetTemplate() const;
+
+  // One step of a free-standing world effect.
+  void UpdateEmitting();
+  // One step of an effect that follows its owner.
+  void UpdateAttached(const Entity& owner);
+  // One step of an effect that keeps and paints its own parts.
+  virtual void Update();
+  // Starts the time line again on the next step.
+  void Reset();
   virtual bool IsFinished() const { return loopsLeft == 0; }
-  virtual void PaintAt(Graphics&, int32_t /*x*/, int32_t /*y*/) {}
+  bool KeepsOwnFacing() const;
+  virtual void PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY);
 
-  int32_t effectId = 0;
-  // Runs left: -1 endless, 0 finished.
-  int32_t loopsLeft = 0;
+  void PaintEntity(Graphics& g) override;
+  int32_t GetLayer() const override { return 2; }
+
+  int16_t templateId = 0;
+  // Runs still to play: -1 endless, 0 finished, -2 a stopped status-effect visual.
+  int8_t loopsLeft = 0;
+  int8_t currentFrame = -1;
+  std::vector<std::shared_ptr<AnimEffect>> activeParts;
+  // One run's length, learned while stepping.
+  int32_t totalFrames = 0;
+  bool mirrored = false;
+  int32_t pauseTicks = 0;
+
+ private:
+  void MakeParts(const CompositeEffectTemplate& effect);
+  // Steps the running parts from the last to the first, moved by (dx, dy),
+  // dropping the finished ones.
+  void StepParts(int32_t dx, int32_t dy);
+  void EndRunIfComplete();
 };
 
 }  // namespace Nuvero::Game

@@ -32,7 +32,7 @@ void Entity::OnHurt() {
 bool Entity::CanMoveTo(int32_t x, int32_t y) const {
   const WorldState& world = WorldState::Current();
   if (const auto* character = dynamic_cast<const Character*>(this)) {
-    if (!character->IsMe() || (SettingsTab::GetInstance().autoTrain && world.HasSelectedTarget()))
+    if (!character->IsMe() || (SettingsTab::GetInstance()->autoTrain && world.HasSelectedTarget()))
       return true;
   }
   if (x < 10 || y < 20 || x > world.MapMaxX() - 10 || y > world.MapMaxY() - 10) return false;

@@ -86,7 +86,7 @@ void Mob::Read(Message& msg) {
     const int32_t value = msg.ReadInt();
     const int64_t start = msg.ReadLong();
     const int32_t duration = msg.ReadInt();
-    effects.push_back(std::make_shared<Effect>(effectId, value, start, duration));
+    effects.push_back(std::make_shared<Effect>(effectId, value, start, duration, *this));
   }
   if (msg.RanPastEnd()) throw std::runtime_error("MobRecord: the message ends inside the record");
 
@@ -160,7 +160,7 @@ bool Mob::IsGroundObjectType() const {
 }
 
 bool Mob::IsFilteredFromTargeting() const {
-  if (SettingsTab::GetInstance().ShouldAvoidSpiritBeasts() && levelBoss == 3) return true;
+  if (SettingsTab::GetInstance()->ShouldAvoidSpiritBeasts() && levelBoss == 3) return true;
   const GameFlags* flags = WorldState::Current().Flags();
   if (flags == nullptr) return false;
   return (flags->ignoreNormalMobs && levelBoss == 0) || (flags->ignoreBossMobs && levelBoss > 0);

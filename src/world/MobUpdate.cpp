@@ -84,6 +84,7 @@ void Mob::Update() {
     bool immobilized = false;
     for (const auto& effect : vEffect) {
       if (!effect) continue;
+      effect->ApplyTo(*this);
       switch (effect->id) {
         case 8:
           isWeakened = true;
@@ -111,7 +112,7 @@ void Mob::Update() {
     }
 
     WorldState& world = WorldState::Current();
-    if (id != UnpinnedMobId && SettingsTab::GetInstance().IsAutoOption(PinMobsAtHomeOption) &&
+    if (id != UnpinnedMobId && SettingsTab::GetInstance()->IsAuto(PinMobsAtHomeOption) &&
         (status == StatusHurt || status == StatusMoving || status == StatusAttacking ||
          status == StatusAirborne) &&
         world.IsMapMob(*this)) {

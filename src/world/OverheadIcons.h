@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,11 +22,6 @@ class OverheadIcons {
   // Paints the icons of the list at height y; the number painted.
   static int32_t Paint(Graphics& g, const std::vector<std::shared_ptr<Effect>>& effects, int32_t cx,
                        int32_t y, Character* owner);
-
-  // Which effects show an overhead icon and how one is painted; the status
-  // effects install them (none is shown until then).
-  static inline std::function<bool(const Effect&)> isOverheadStatus;
-  static inline std::function<void(Effect&, Graphics&, int32_t x, int32_t y, Character* owner)> paintIcon;
 };
 
 }  // namespace Nuvero::Game

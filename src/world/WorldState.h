@@ -16,6 +16,8 @@ class Graphics;
 class ItemMap;
 class Mob;
 class NavigationTarget;
+class AnimEffect;
+class CompositeEffect;
 class ProjectileEffect;
 class XYBlockMap;
 struct OwnCharacterScreenState;
@@ -65,6 +67,13 @@ class WorldState {
   virtual void AddGroundItem(std::shared_ptr<ItemMap>) {}
   virtual void RemoveGroundItem(const ItemMap&) {}
   virtual void AddProjectile(std::shared_ptr<ProjectileEffect>) {}
+  // Free-standing world effects: the world update steps and drops them.
+  virtual void AddAnimEffect(std::shared_ptr<AnimEffect>) {}
+  virtual void AddCompositeEffect(std::shared_ptr<CompositeEffect>) {}
+  // The template of the target marker's animation (painted even with effects hidden); -1 none.
+  virtual int32_t TargetMarkerTemplateId() const { return -1; }
+  // The decorative monsters of the summoning skill.
+  virtual void SpawnEffectMobs() {}
   // Adds to this tick's draw list (companions carried by map objects).
   virtual void AddToDrawList(std::shared_ptr<Entity>) {}
   // The player may attack that character now.
@@ -113,6 +122,23 @@ class WorldState {
   virtual bool TakeStaleTapMove(int16_t /*x*/, int16_t /*y*/, int64_t /*now*/) { return false; }
   // The character-select screen is the current screen.
   virtual bool IsCharacterSelectShowing() const { return false; }
+
+  // ---- What skills, death and revival use of the screen -------------------------
+  // The player escorts a monster (no action while it does).
+  virtual bool IsEscortingMob() const { return false; }
+  // The player dies: the approach is dropped and the killer's name kept (own character).
+  virtual void OnOwnCharacterDying(const std::u16string& /*killerName*/) {}
+  virtual void ClearApproachingTarget() {}
+  // The dead player is walked back to the training spot after the return to the village.
+  virtual bool IsReturningToTrainSpot() const { return false; }
+  virtual void StartReturnToTrainSpot(int32_t /*delayTicks*/) {}
+  // The death window's requests (their throttle lives with the window).
+  virtual void SendReviveInPlace() {}
+  virtual void SendReturnToVillage() {}
+  // The own character's charged skill fired: the target is locked on it.
+  virtual void LockTargetOn(const std::shared_ptr<Entity>&) {}
+  // A speech bubble above the character (skill names).
+  virtual void ShowSkillBubble(Character&, const std::u16string& /*text*/) {}
 
   static WorldState& Current();
   // The installer keeps the object alive while installed; nullptr restores the empty world.

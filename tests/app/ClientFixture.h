@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
 #include "audio/SoundManager.h"
+#include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/TestMainThread.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
@@ -23,8 +26,14 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/SizedEntity.h"
+#include "screens/SettingsTab.h"
+#include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
 #include "ui/ScreenNotices.h"
+#include "ui/WindowRegistry.h"
 #include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
@@ -105,6 +114,23 @@ inline void ResetClientState() {
   Game::MapNameBanner::GetInstance().Clear();
   Game::WorldChatBanner::GetInstance().Clear();
   Game::UguiViews::ResetForTests();
+  Game::SettingsTab::ResetForTests();
+  Game::WindowRegistry::ResetForTests();
+}
+
+// What every whole-client fixture does before its client starts: the process-wide state
+// reset, the mid-minute clock, and the start-up screens' game-data load kept to its first
+// step, the fonts' renderers, so that the first screen stays (tests of the start-up flow
+// remove this loader). EndClientProcess undoes it.
+inline void PrepareClientProcess() {
+  ResetClientState();
+  StartMidMinuteClock();
+  Game::DataCenter::SetGameDataLoader(
+      [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
+}
+inline void EndClientProcess() {
+  ResetClientState();
+  Game::Utils::SetClockSource({});
 }
 
 // The whole client on a headless screen of the given size.
@@ -112,23 +138,17 @@ class ClientTestOn : public ::testing::Test {
  protected:
   ClientTestOn(int32_t width, int32_t height) : host(width, height) {}
   void SetUp() override {
-    ResetClientState();
-    StartMidMinuteClock();
+    PrepareClientProcess();
     // Every storage root lives in a temporary folder, never the user's own.
     Engine::Platform::MainThread::InitializeOnLoad();
     folder.emplace("nuvero-client");
-    // The start-up screens' game-data load stays off: only its first step, the fonts'
-    // renderers, runs. Tests of the start-up flow remove this loader.
-    Game::DataCenter::SetGameDataLoader(
-        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
     root = std::make_unique<Main>(host);
   }
   void TearDown() override {
     host.End();
     root.reset();
-    ResetClientState();
+    EndClientProcess();
     folder.reset();
-    Game::Utils::SetClockSource({});
   }
   // Starts the client and puts a recording input handler on its canvas.
   void StartWithRecordingInput() {
@@ -146,6 +166,64 @@ class ClientTestOn : public ::testing::Test {
   Engine::Platform::HeadlessHost host;
   std::unique_ptr<Main> root;
   RecordingInput* input = nullptr;
+};
+
+// The whole client started on a small headless screen that paints with the packaged fonts
+// and pictures, in a data folder of its own (the icons it caches must not reach other tests);
+// `screen` is its first screen. For tests that compare painted frames.
+class PaintedClientTest : public ::testing::Test {
+ protected:
+  PaintedClientTest(int32_t width, int32_t height, std::string folderName)
+      : host(width, height), folderPrefix(std::move(folderName)) {}
+  void SetUp() override {
+    PrepareClientProcess();
+    mainThread = std::make_unique<::TestMainThread>();
+    data = std::make_unique<Tests::TempDataFolder>(folderPrefix);
+    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    root = std::make_unique<Main>(host);
+    host.Start(*root);
+    Game::Graphics::CreateFont();
+    Game::GameFont::InitRenderers();
+    screen = Game::DataCenter::GetInstance().currentScreen;
+  }
+  void TearDown() override {
+    screen.reset();
+    host.End();
+    root.reset();
+    EndClientProcess();
+    // Loaded icons and the loader threads must not outlive the data folder.
+    Game::SizedEntity::ResetImageLoaderForTests();
+    Game::IconManager::ResetForTests();
+    Game::GameFont::ResetForTests();
+    Game::Graphics::ResetFontsForTests();
+    data.reset();
+    mainThread.reset();
+  }
+  void Frames(int32_t n) {
+    for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
+  }
+  // The frame's pixels, saved in the temporary folder under a name of this process.
+  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+    EXPECT_TRUE(host.SaveScreenshot(path));
+    return Tests::PixelsOfPng(path, w, h);
+  }
+  // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
+  void ExpectMatchesFixture(const std::string& name) {
+    int w = 0, h = 0;
+    const auto pixels = Shot(name, w, h);
+    ASSERT_FALSE(pixels.empty()) << name;
+    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
+    ASSERT_TRUE(diff.loaded) << name;
+    EXPECT_EQ(diff.channelsOff, 0u) << name;
+  }
+
+  Engine::Platform::HeadlessHost host;
+  std::string folderPrefix;
+  std::unique_ptr<::TestMainThread> mainThread;
+  std::unique_ptr<Tests::TempDataFolder> data;
+  std::unique_ptr<Main> root;
+  std::shared_ptr<Game::MainScreen> screen;
 };
 
 // The whole client on a headless 1280 x 720 screen.

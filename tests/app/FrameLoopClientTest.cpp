@@ -4,6 +4,7 @@
 
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
+#include "data/StartupState.h"
 #include "platform/PlatformTexture.h"
 #include "render/EncodedTexture.h"
 #include "render/GameFont.h"
@@ -91,29 +92,30 @@ TEST_F(FrameLoopClientTest, TheSoftRestartPaintsTheFirstScreenAgainWithItsImages
   host.Start(*root);
   ASSERT_TRUE(Main::IsStarted());
   // The start-up images arrive from the loader thread through the main-thread queue.
-  for (int i = 0; i < 600 && !Game::AppListener::loadingBarFill; ++i) Seconds(1.0 / 60);
-  const auto oldFill = Game::AppListener::loadingBarFill;
+  for (int i = 0; i < 600 && !Game::StartupState::GetInstance().loadingBarFill; ++i) Seconds(1.0 / 60);
+  const auto oldFill = Game::StartupState::GetInstance().loadingBarFill;
   ASSERT_NE(oldFill, nullptr);
   ASSERT_NE(oldFill, Game::IconManager::emptyImage);
   const auto oldScreen = Game::DataCenter::GetInstance().currentScreen;
   auto extra = std::make_shared<Game::UiWindow>(oldScreen.get());
   oldScreen->OpenWindow(extra);
-  Game::AppListener::imagesLoaded = true;
+  Game::StartupState::GetInstance().imagesLoaded = true;
   Seconds(0.5);
 
   Game::Utils::RestartClient();
   ASSERT_NE(oldFill->source, nullptr);
   EXPECT_TRUE(oldFill->source->IsDisposed());
-  EXPECT_FALSE(Game::AppListener::imagesLoaded);
+  EXPECT_FALSE(Game::StartupState::GetInstance().imagesLoaded);
   const auto screen = Game::DataCenter::GetInstance().currentScreen;
   ASSERT_NE(screen, nullptr);
   EXPECT_NE(screen, oldScreen);
   EXPECT_NE(std::dynamic_pointer_cast<Game::CheckVersionScreen>(screen), nullptr);
   EXPECT_EQ(screen->windowStack.size(), 1u);  // the first screen alone
 
-  for (int i = 0; i < 600 && Game::AppListener::loadingBarFill == oldFill; ++i) Seconds(1.0 / 60);
-  ASSERT_NE(Game::AppListener::loadingBarFill, nullptr);
-  EXPECT_NE(Game::AppListener::loadingBarFill, oldFill);
+  for (int i = 0; i < 600 && Game::StartupState::GetInstance().loadingBarFill == oldFill; ++i)
+    Seconds(1.0 / 60);
+  ASSERT_NE(Game::StartupState::GetInstance().loadingBarFill, nullptr);
+  EXPECT_NE(Game::StartupState::GetInstance().loadingBarFill, oldFill);
   // The greeting of the first screen is painted again along the bottom.
   Seconds(1);
   bool painted = false;

@@ -14,6 +14,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/SealedSecret.h"
+#include "game/GameScreen.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
 #include "net/Session.h"
@@ -280,6 +281,19 @@ TEST(ClientMessageHandlersTest, EveryAreaRegistersItsCommandsAndTheRestStayUnhan
   EXPECT_TRUE(table.IsRegistered(-125, -126));
   for (int8_t cmd : {int8_t{127}, int8_t{-128}, int8_t{-127}, int8_t{-126}, int8_t{-112}, int8_t{-111}})
     EXPECT_FALSE(table.IsRegistered(cmd)) << int(cmd);
+  Game::CommandTable::ResetForTests();
+}
+
+TEST(ClientMessageHandlersTest, TheSessionHandlerKeepsTheConnectionOpenOnlyWhileTheGameMapShows) {
+  Game::DataCenter::ResetForTests();
+  Game::GameScreen::ResetForTests();
+  Game::ClientMessageHandlers::Install();
+  Game::ServerMessageHandler handler;
+  EXPECT_FALSE(handler.KeepsConnectionOpen());
+  Game::DataCenter::GetInstance().currentScreen = Game::GameScreen::GetInstance();
+  EXPECT_TRUE(handler.KeepsConnectionOpen());
+  Game::DataCenter::ResetForTests();
+  Game::GameScreen::ResetForTests();
   Game::CommandTable::ResetForTests();
 }
 

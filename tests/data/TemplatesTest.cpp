@@ -178,13 +178,13 @@ class SkillTest : public GameDataTest {
     Data().skillTemplates = {templ};
     screen = std::make_shared<RecordingScreen>();
     Data().currentScreen = screen;
-    SettingsTab::GetInstance().showMpWarning = false;
+    SettingsTab::showMpWarning = false;
     SetTime(100000);
     skill.mpUse = 50;
     skill.coolDown = 1000;
   }
   void TearDown() override {
-    SettingsTab::GetInstance().showMpWarning = false;
+    SettingsTab::showMpWarning = false;
     GameDataTest::TearDown();
   }
   std::shared_ptr<RecordingScreen> screen;
@@ -217,13 +217,13 @@ TEST_F(SkillTest, PlayerIsToldWhenMpIsShort) {
   player.mpFull = 100;
   EXPECT_FALSE(skill.CanUse(player));
   EXPECT_TRUE(screen->messages.empty());
-  SettingsTab::GetInstance().showMpWarning = true;
+  SettingsTab::showMpWarning = true;
   EXPECT_FALSE(skill.CanUse(player));
   EXPECT_FALSE(skill.CanUse(player));
   ASSERT_EQ(screen->messages.size(), 1u);
   EXPECT_EQ(screen->messages[0], u"Không đủ Mp sử dụng chiêu Hỏa Cầu");
   EXPECT_EQ(screen->colors[0], static_cast<int32_t>(0xFFFF0000u));
-  EXPECT_FALSE(SettingsTab::GetInstance().showMpWarning);
+  EXPECT_FALSE(SettingsTab::showMpWarning);
   // A skill beyond the maximum MP is announced on every refusal.
   player.mpFull = 40;
   EXPECT_FALSE(skill.CanUse(player));

@@ -65,7 +65,7 @@ TEST_F(GameScreenTest, FreshScreenHasTheInitialValues) {
   EXPECT_EQ(screen->pkFlagButtons.size(), 3u);
   ASSERT_TRUE(screen->targetMarkerEffect);
   EXPECT_EQ(screen->targetMarkerEffect->templateId, 208);
-  EXPECT_EQ(screen->targetMarkerEffect->loops, -1);
+  EXPECT_EQ(screen->targetMarkerEffect->loopsLeft, -1);
   ASSERT_TRUE(screen->placeholderEffect);
   EXPECT_EQ(screen->placeholderEffect->templateId, 0);
   EXPECT_TRUE(screen->party);

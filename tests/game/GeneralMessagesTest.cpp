@@ -54,10 +54,7 @@ class GeneralMessagesTest : public ::testing::Test, public SessionFixture {
   }
   // On the test server, logged in, until the frame and a -28 marker after it were handed over.
   void DeliverFromServer(TestServer& server, const Bytes& frame) {
-    DataCenter::GetInstance().ipServer = "127.0.0.1";
-    DataCenter::GetInstance().portServer = server.Port();
-    GameService::Login(u"", u"", 81, 131, false);
-    ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
+    ASSERT_TRUE(LogInOn(server));
     ASSERT_TRUE(server.Send(frame));
     ASSERT_TRUE(server.Send(Plain(-28, {})));
     ASSERT_TRUE(TickUntil([&] { return handler->Count("-28") == 1; }));

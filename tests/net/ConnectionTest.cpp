@@ -6,7 +6,6 @@
 #include "core/GamePaths.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
@@ -183,11 +182,11 @@ TEST_F(ConnectionTest, RequestBuildersWriteTheirLayouts) {
   EXPECT_EQ(frames[6].raw, (std::vector<uint8_t>{0x05, 0x00, 0x02, 0x01, 0x02}));
 }
 
-TEST_F(ConnectionTest, CloseOnTheGameScreenOnlyWarnsUnlessLoggingOut) {
+TEST_F(ConnectionTest, CloseWhileTheHandlerKeepsTheConnectionOnlyWarnsUnlessLoggingOut) {
   TestServer server;
   LoginOn(server.Port());
   ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
-  DataCenter::GetInstance().currentScreen = GameScreen::GetInstance();
+  handler->keepOpen = true;
   Session::GetInstance().Close();
   EXPECT_TRUE(Session::GetInstance().IsConnected());
 

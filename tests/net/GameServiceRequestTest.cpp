@@ -283,11 +283,7 @@ TEST_F(GameServiceRequestTest, EveryRequestWritesItsLayout) {
 
 TEST_F(GameServiceRequestTest, ASampleArrivesOnTheWireAsWritten) {
   TestServer server;
-  DataCenter::GetInstance().ipServer = "127.0.0.1";
-  DataCenter::GetInstance().portServer = server.Port();
-  GameService::Login(u"", u"", 81, 131, false);
-  ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
-  ASSERT_TRUE(server.WaitForFrames(3));  // handshake, client information, login
+  ASSERT_TRUE(LogInOn(server));
 
   std::vector<const RequestCase*> sample;
   for (const auto& c : Cases()) {

@@ -7,7 +7,9 @@
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
+#include "game/GameSessionHooks.h"
 #include "net/GameService.h"
+#include "net/ServerMessageHandler.h"
 #include "net/Session.h"
 #include "support/CacheFiles.h"
 #include "support/LocalHttpServer.h"
@@ -27,6 +29,9 @@ class ResourceProtocolTest : public ::testing::Test, public SessionFixture {
   static constexpr size_t LoginFrames = 3;
 
   void SetUp() override {
+    // The resource steps reach the game map through the game's session hooks.
+    GameSessionHooks::Install();
+    handler->forward = std::make_shared<ServerMessageHandler>();
     DataCenter::GetInstance().ipServer = "127.0.0.1";
     DataCenter::GetInstance().portServer = server.Port();
     GameService::Login(u"", u"", 81, 131, false);

@@ -9,11 +9,13 @@
 #include "core/TestMainThread.h"
 #include "support/TempDataFolder.h"
 
-#include "data/DataCenter.h"
-#include "net/IMessageHandler.h"
 #include "core/Message.h"
+#include "data/DataCenter.h"
+#include "net/GameService.h"
+#include "net/IMessageHandler.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
+#include "testserver/TestServer.h"
 
 namespace Nuvero::Game::Testing {
 
@@ -27,6 +29,19 @@ class RecordingHandler : public IMessageHandler {
     calls.push_back(std::to_string(msg->cmd));
     if (onMessage) onMessage(*msg);
   }
+  // The game-side calls go to `forward` when one is set.
+  void OnCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint) override {
+    if (forward) forward->OnCharMovePoint(charId, x, y, stopAtPoint);
+  }
+  bool KeepsConnectionOpen() const override {
+    return keepOpen || (forward && forward->KeepsConnectionOpen());
+  }
+  void OnResourceStepDone() override {
+    if (forward) forward->OnResourceStepDone();
+  }
+  void OnMapResourcesReady(int16_t lastArrivedMapId) override {
+    if (forward) forward->OnMapResourcesReady(lastArrivedMapId);
+  }
   int Count(const std::string& what) const {
     int n = 0;
     for (const auto& call : calls) n += call == what;
@@ -34,6 +49,9 @@ class RecordingHandler : public IMessageHandler {
   }
   std::vector<std::string> calls;
   std::function<void(Message&)> onMessage;
+  // What the handler answers a close that is not a log-out.
+  bool keepOpen = false;
+  std::shared_ptr<IMessageHandler> forward;
 };
 
 // A fresh session and game-data store with a recording handler.
@@ -62,6 +80,16 @@ class SessionFixture {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // Logs in with an empty user name on the test server and waits until the server holds the
+  // handshake, the client information and the login (so it has taken the connection in) and
+  // the client has seen the connection open.
+  bool LogInOn(Tools::TestServer& server) {
+    DataCenter::GetInstance().ipServer = "127.0.0.1";
+    DataCenter::GetInstance().portServer = server.Port();
+    GameService::Login(u"", u"", 81, 131, false);
+    return server.WaitForFrames(3) && TickUntil([&] { return handler->Count("ok") == 1; });
   }
 
   std::shared_ptr<RecordingHandler> handler;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -178,6 +179,48 @@ TEST_F(ScreenshotTest, UprightDrawsEqualTheStraightCopy) {
   size_t off = 0;
   for (size_t i = 0; i < got.size(); ++i) off += got[i] != want[i] ? 1 : 0;
   EXPECT_EQ(off, 0u);
+}
+
+// A translucent fill (large enough to be drawn on its own) is blended over what
+// lies below it whatever draw mode the target was left in; an opaque one covers it.
+TEST_F(ScreenshotTest, FillsBlendByTheirOwnAlphaWhateverTheTargetsDrawMode) {
+  constexpr int W = 160, H = 80;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  auto paint = [&](SDL_BlendMode targetMode) {
+    OffscreenRenderer target(W, H);
+    target.Clear({255, 255, 255, 255});
+    SDL_SetRenderDrawBlendMode(target.Renderer(), targetMode);
+    RetainedRenderer::GetInstance().SetTargetSize(W, H);
+    Graphics g;
+    g.BeginFrame({W, H}, {0, 0}, {1, 1});
+    g.Clean();
+    g.ResetClip();
+    g.SetColor(0x000000);
+    g.SetAlpha(60);
+    g.FillRect(0, 0, 20, 20);
+    g.SetAlpha(100);
+    g.SetColor(0x0000FF);
+    g.FillRect(20, 0, 20, 20);
+    g.EndFrame();
+    RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
+    SDL_BlendMode left = SDL_BLENDMODE_INVALID;
+    SDL_GetRenderDrawBlendMode(target.Renderer(), &left);
+    EXPECT_EQ(left, targetMode) << "the target's draw mode is given back";
+    return target.ReadPixels();
+  };
+  for (SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+    SCOPED_TRACE(mode);
+    const auto pixels = paint(mode);
+    const uint8_t* dimmed = &pixels[(static_cast<size_t>(40) * W + 40) * 4];
+    EXPECT_GT(dimmed[0], 60);
+    EXPECT_LT(dimmed[0], 160);
+    EXPECT_EQ(dimmed[3], 255);
+    const uint8_t* blue = &pixels[(static_cast<size_t>(40) * W + 120) * 4];
+    EXPECT_EQ(blue[0], 0);
+    EXPECT_EQ(blue[2], 255);
+    EXPECT_EQ(paint(SDL_BLENDMODE_NONE), pixels);
+  }
 }
 
 }  // namespace

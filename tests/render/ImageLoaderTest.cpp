@@ -16,6 +16,7 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "features/quests/MapWindow.h"
 #include "game/GameScreen.h"
 #include "game/MiniMap.h"
 #include "platform/Log.h"
@@ -127,13 +128,15 @@ class ImageLoaderTest : public ::testing::Test {
 };
 
 TEST_F(ImageLoaderTest, CachedImageIsPublishedOnTheMainThreadWithoutDownload) {
+  // The game map keeps what is published until it disposes it.
+  auto game = GameScreen::GetInstance();
   CacheStore::Write("client_icon_7", Png(12, 8));
   SizedEntity::RequestImage(Request(7, "iconClient/7.png", "client_icon_7", &target));
   // Nothing reaches the map before the main thread runs the publication.
   ASSERT_TRUE(RunUntil([&] { return target.count(7) == 1; }));
   EXPECT_EQ(target[7]->width, 12);
   EXPECT_EQ(target[7]->height, 8);
-  EXPECT_EQ(GameScreen::GetInstance()->pendingDisposeImages.size(), 1u);
+  EXPECT_EQ(game->pendingDisposeImages.size(), 1u);
   EXPECT_TRUE(Hits().empty());
 }
 
@@ -229,6 +232,38 @@ TEST_F(ImageLoaderTest, MiniMapPictureIsStoredAndRefreshesTheMiniMap) {
   ASSERT_TRUE(RunUntil([&] { return game->miniMap->mapId == 12; }));
   EXPECT_TRUE(CacheStore::Read("mapscale_12").has_value());
   EXPECT_TRUE(target.empty());
+}
+
+TEST_F(ImageLoaderTest, SmallMapPictureGoesToTheMapWindowOnTopAndIsNotPublished) {
+  Serve("/img/zoom4/map/12.png", Png(20, 10));
+  auto game = GameScreen::GetInstance();
+  MapWindow below;
+  MapWindow window;
+  game->topWindow = &window;
+  SizedEntity::RequestImage(Request(12, SizedEntity::MapImageRemotePath(false, 12),
+                                    SizedEntity::MapImageCacheKey(false, 12), &target));
+  ASSERT_TRUE(RunUntil([&] { return !window.mapImagePending; }));
+  EXPECT_TRUE(below.mapImagePending);
+  EXPECT_TRUE(target.empty());
+  EXPECT_TRUE(game->pendingDisposeImages.empty());
+  game->topWindow = nullptr;
+}
+
+TEST_F(ImageLoaderTest, SmallMapPictureWithoutAMapWindowOnTopIsPublished) {
+  Serve("/img/zoom4/map/12.png", Png(20, 10));
+  auto game = GameScreen::GetInstance();
+  {
+    // A map window that closed takes nothing.
+    MapWindow closed;
+    game->topWindow = &closed;
+  }
+  game->topWindow = nullptr;
+  MapWindow open;
+  SizedEntity::RequestImage(Request(12, SizedEntity::MapImageRemotePath(false, 12),
+                                    SizedEntity::MapImageCacheKey(false, 12), &target));
+  ASSERT_TRUE(RunUntil([&] { return target.count(12) == 1; }));
+  EXPECT_TRUE(open.mapImagePending);
+  EXPECT_EQ(game->pendingDisposeImages.size(), 1u);
 }
 
 TEST_F(ImageLoaderTest, StartupIconSetLoadsFromALocalFolder) {

@@ -1,7 +1,9 @@
 #include "screens/ServerStatusCheckTask.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <optional>
 
 #include <memory>
 #include <mutex>
@@ -17,6 +19,7 @@
 #include "screens/Server.h"
 #include "screens/ServerListLoadTask.h"
 #include "screens/ServerListWindow.h"
+#include "support/TempDataFolder.h"
 #include "ui/WidgetTestSupport.h"
 
 namespace Nuvero::Game {
@@ -69,6 +72,8 @@ class ServerStatusCheckTest : public Testing::WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     MainThread::InitializeOnLoad();
+    // The window reads the last server played from the cache.
+    folder.emplace("nuvero-status-check");
     openPort = FindPort(listener);
     closedPort = 1;
     // Real connects, recorded with the number of results already posted to the main thread.
@@ -85,6 +90,7 @@ class ServerStatusCheckTest : public Testing::WidgetTest {
     Utils::SetCurrentServerAddress({});
     MainThread::ResetForTests();
     WidgetTest::TearDown();
+    folder.reset();
   }
   // The number of results posted when the probe of `port` began.
   size_t PendingAtFirstConnect(int32_t port) {
@@ -95,6 +101,7 @@ class ServerStatusCheckTest : public Testing::WidgetTest {
     return SIZE_MAX;
   }
 
+  std::optional<Tests::TempDataFolder> folder;
   std::unique_ptr<TcpListener> listener;
   int32_t openPort = 0;
   int32_t closedPort = 0;
@@ -109,9 +116,14 @@ TEST_F(ServerStatusCheckTest, ProbesTheSelectedGroupInOrderAndPostsEachStatus) {
   shown->nameServers = u"Xóm Hồi Ức";
   auto up = MakeServer(openPort);
   auto down = MakeServer(closedPort);
-  shown->servers = {down, up};
-  ServerListWindow window({other, shown});
-  window.tabBar->tabs->selectedIndex = 1;
+  shown->servers = {up, down};  // the window lists a group's servers the last first
+  // The window's groups: the recommended servers (none here), then the list's groups, the last first.
+  DataCenter::GetInstance().arrayServers = {shown, other};
+  ServerListWindow window(nullptr, screen.get(), 1005);
+  ASSERT_NE(window.statusCheck, nullptr);
+  window.statusCheck->Join();  // the recommended group's check, which probes nothing
+  ASSERT_TRUE(connects.empty());
+  window.tabBar->tabs->selectedIndex = 2;
 
   ServerStatusCheckTask task(window);
   ASSERT_EQ(task.Servers().size(), 2u);  // the same objects, not copies
@@ -142,14 +154,19 @@ TEST_F(ServerStatusCheckTest, ProbesTheSelectedGroupInOrderAndPostsEachStatus) {
 TEST_F(ServerStatusCheckTest, AnUnreadableSelectionChecksNothing) {
   auto group = std::make_shared<ArrayServer>();
   group->servers = {MakeServer(openPort)};
-  for (int32_t selected : {-1, 1}) {
-    ServerListWindow window({group});
+  DataCenter::GetInstance().arrayServers = {group};
+  for (int32_t selected : {-1, 2}) {
+    ServerListWindow window(nullptr, screen.get(), 1005);
+    window.statusCheck->Join();
     window.tabBar->tabs->selectedIndex = selected;
     ServerStatusCheckTask task(window);
     EXPECT_TRUE(task.Servers().empty()) << selected;
     task.Run();
   }
-  ServerListWindow nullGroup({nullptr});
+  DataCenter::GetInstance().arrayServers = {nullptr};
+  ServerListWindow nullGroup(nullptr, screen.get(), 1005);
+  nullGroup.statusCheck->Join();
+  nullGroup.tabBar->tabs->selectedIndex = 1;
   EXPECT_TRUE(ServerStatusCheckTask(nullGroup).Servers().empty());
   EXPECT_EQ(MainThread::PendingCount(), 0u);
   EXPECT_TRUE(connects.empty());

@@ -11,6 +11,7 @@
 
 #include "app/ClientFixture.h"
 #include "core/ModalDialogs.h"
+#include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "platform/Config.h"
@@ -128,6 +129,37 @@ TEST_F(StartupFlowTest, AColdStartFetchesEverythingAndHandsOverToTheLoginScreen)
   EXPECT_FALSE(dataCenter.mapTemplates.empty());
   // The background of the version check was released when it was left.
   EXPECT_EQ(check->backgroundImage, nullptr);
+}
+
+// The browser path: the same start-up, carried by the runner's routines on the main thread.
+TEST_F(StartupFlowTest, TheBrowserPathFetchesTheStartUpFilesWithItsRoutines) {
+  Engine::Platform::WebGLBridge::IsWebGLRuntime = true;
+  host.Start(*root);
+  auto check = CheckScreen();
+  ASSERT_NE(check, nullptr);
+  ASSERT_TRUE(RunUntil(OnLoginScreen));
+
+  const auto paths = site.Requests();
+  // The game data comes from the first place of the site that has it.
+  const size_t data = IndexOf(paths, "/arr_data_game.bin");
+  EXPECT_LT(IndexOf(paths, "/data/arr_data_game.bin"), data);
+  const size_t text = IndexOf(paths, "/checkandroid.txt");
+  ASSERT_LT(text, paths.size());
+  EXPECT_LT(data, text);
+  EXPECT_LT(text, IndexOf(paths, "/serverlist.txt"));
+  for (const auto& pack : Tools::HttpSite::PackNames())
+    EXPECT_LT(text, IndexOf(paths, "/img/zoom4/" + pack)) << pack;
+
+  EXPECT_EQ(CacheStore::ReadInt("arr_check_1"), static_cast<int32_t>(site.Pack("bitmapClient.zip").size()));
+  EXPECT_EQ(CacheStore::ReadInt("arr_check_2"), static_cast<int32_t>(site.Pack("bitmapChar.zip").size()));
+  EXPECT_TRUE(CacheStore::Read("client_icon_1").has_value());
+  EXPECT_TRUE(CacheStore::Read("arr_data_game").has_value());
+  auto& dataCenter = DataCenter::GetInstance();
+  EXPECT_TRUE(dataCenter.isGameDataLoaded);
+  EXPECT_FALSE(dataCenter.mapTemplates.empty());
+  EXPECT_TRUE(RunUntil([&] { return dataCenter.currentServer != nullptr; }));
+  EXPECT_EQ(dataCenter.portServer, gameServer->Port());
+  EXPECT_TRUE(check->downloadsFinished);
 }
 
 TEST_F(StartupFlowTest, WithoutNetworkTheRetryDialogWaitsLongerEachTime) {

@@ -134,7 +134,7 @@ TEST_F(ButtonTest, TheSelectKeyClicks) {
 
 TEST_F(ButtonTest, HoldingTheAttackButtonOnTheGameScreenStartsAutoTrainAt500Ms) {
   auto game = GameScreen::GetInstance();
-  SettingsTab::GetInstance().autoTrain = false;
+  SettingsTab::GetInstance()->autoTrain = false;
   SettingsTab::autoStartedByHold = false;
   game->selectedTarget = std::shared_ptr<Entity>(std::shared_ptr<int>(new int(1)), nullptr);
   ASSERT_NE(game->selectedTarget.use_count(), 0);
@@ -144,24 +144,24 @@ TEST_F(ButtonTest, HoldingTheAttackButtonOnTheGameScreenStartsAutoTrainAt500Ms) 
   attack.Update();
   clock.now = start + 499;
   attack.Update();
-  EXPECT_FALSE(SettingsTab::GetInstance().autoTrain);
+  EXPECT_FALSE(SettingsTab::GetInstance()->autoTrain);
   EXPECT_NE(game->selectedTarget.use_count(), 0);
   clock.now = start + 500;
   attack.Update();
-  EXPECT_TRUE(SettingsTab::GetInstance().autoTrain);
+  EXPECT_TRUE(SettingsTab::GetInstance()->autoTrain);
   EXPECT_TRUE(SettingsTab::autoStartedByHold);
   EXPECT_EQ(game->selectedTarget.use_count(), 0);
   attack.OnRelease();
   EXPECT_EQ(attack.holdStartTime, Button::NotHeld);
 
   // Elsewhere than on the game screen the hold does nothing.
-  SettingsTab::GetInstance().autoTrain = false;
+  SettingsTab::GetInstance()->autoTrain = false;
   Button other(0, 0, 0, 0, u"", owner.get(), Button::AttackActionId, 20);
   other.forcePressed = true;
   other.Update();
   clock.now += 1000;
   other.Update();
-  EXPECT_FALSE(SettingsTab::GetInstance().autoTrain);
+  EXPECT_FALSE(SettingsTab::GetInstance()->autoTrain);
   SettingsTab::autoStartedByHold = false;
   GameScreen::ResetForTests();
 }

@@ -111,45 +111,18 @@ class PointingWindow : public BlueWindow {
   int32_t taskId = 2;
 };
 
-class DialogScreenshotTest : public ::testing::Test {
+class DialogScreenshotTest : public PaintedClientTest {
  protected:
+  DialogScreenshotTest() : PaintedClientTest(320, 180, "nuvero-dialogs") {}
   void SetUp() override {
-    ResetClientState();
-    StartMidMinuteClock();
-    // A data folder of its own (the icons it caches must not reach other
-    // tests), with the packaged fonts and pictures of the build.
-    mainThread = std::make_unique<::TestMainThread>();
-    data = std::make_unique<Tests::TempDataFolder>("nuvero-dialogs");
-    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-    // The first screen stays: its game-data load (and so the version check) never completes.
-    Game::DataCenter::SetGameDataLoader(
-        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
-    root = std::make_unique<Main>(host);
-    host.Start(*root);
-    Game::Graphics::CreateFont();
-    Game::GameFont::InitRenderers();
-    screen = Game::DataCenter::GetInstance().currentScreen;
+    PaintedClientTest::SetUp();
     window = std::make_shared<BlueWindow>(screen.get());
     window->SetWindowSize(300, 200);
     screen->OpenWindow(window);
   }
   void TearDown() override {
     window.reset();
-    screen.reset();
-    host.End();
-    root.reset();
-    ResetClientState();
-    Game::Utils::SetClockSource({});
-    // Loaded icons and the loader threads must not outlive the data folder.
-    Game::SizedEntity::ResetImageLoaderForTests();
-    Game::IconManager::ResetForTests();
-    Game::GameFont::ResetForTests();
-    Game::Graphics::ResetFontsForTests();
-    data.reset();
-    mainThread.reset();
-  }
-  void Frames(int32_t n) {
-    for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
+    PaintedClientTest::TearDown();
   }
   // The server's dialog (-109) of the kind, two frames after it came.
   void ShowServerDialog(const std::u16string& text, int8_t kind) {
@@ -159,16 +132,6 @@ class DialogScreenshotTest : public ::testing::Test {
     Game::Message msg(-109, body.ToByteArray());
     Game::AccountMessages::ShowServerDialog(msg);
     Frames(2);
-  }
-  // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
-  void ExpectMatchesFixture(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + name;
-    ASSERT_TRUE(host.SaveScreenshot(shot));
-    int w = 0, h = 0;
-    const auto pixels = Tests::PixelsOfPng(shot, w, h);
-    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
-    ASSERT_TRUE(diff.loaded) << name;
-    EXPECT_EQ(diff.channelsOff, 0u) << name;
   }
   // Whether a pixel of the rectangle (screen pixels) is within 12 of the colour.
   bool HasColourIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb) const {
@@ -186,11 +149,6 @@ class DialogScreenshotTest : public ::testing::Test {
     return false;
   }
 
-  std::unique_ptr<::TestMainThread> mainThread;
-  std::unique_ptr<Tests::TempDataFolder> data;
-  Engine::Platform::HeadlessHost host{320, 180};
-  std::unique_ptr<Main> root;
-  std::shared_ptr<Game::MainScreen> screen;
   std::shared_ptr<BlueWindow> window;
 };
 

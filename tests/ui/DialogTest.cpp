@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "app/AppListener.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "screens/CheckVersionScreen.h"
 #include "ui/Button.h"
 #include "ui/DialogActionId.h"
+#include "ui/DialogActions.h"
+#include "ui/DisconnectDialog.h"
 #include "ui/ListDialog.h"
 #include "ui/LoadingDialog.h"
 #include "ui/MessageDialog.h"
@@ -37,6 +39,23 @@ class RecordingFeatureWindow : public FeatureWindow {
   using FeatureWindow::FeatureWindow;
   void OnClick(const TouchRegion& region, int32_t, int32_t) override { clicks.push_back(region.actionId); }
   std::vector<int32_t> clicks;
+};
+
+// Records what the dialogs ask of the client.
+class RecordingDialogActions : public DialogActions {
+ public:
+  void SubmitCaptchaInput(int8_t command, const std::u16string&) override {
+    calls.push_back("captcha " + std::to_string(command));
+  }
+  void AcceptConfirmDialog(int8_t command) override { calls.push_back("confirm " + std::to_string(command)); }
+  void DeclineClanInvitation() override { calls.push_back("decline"); }
+  void LoginAgain(MainScreen*) override { calls.push_back("login again"); }
+  void LogOut() override { calls.push_back("log out"); }
+  void SwitchAccount() override { calls.push_back("switch"); }
+  void ExitApp() override { calls.push_back("exit"); }
+  void BackToLogin(UiWindow&) override { calls.push_back("back to login"); }
+  void RetryAfterDisconnect() override { calls.push_back("retry"); }
+  std::vector<std::string> calls;
 };
 
 class DialogTest : public UiTest {
@@ -117,7 +136,7 @@ TEST_F(DialogTest, CaptchaIdsKeepTheDialogOpenAndOthersActOnTheClient) {
   EXPECT_FALSE(screen->HasWindow(reconnect.get()));
 
   CheckVersionScreen::logoutRequested = false;
-  AppListener::GetInstance().logoutCountdown = 0;
+  StartupState::GetInstance().logoutCountdown = 0;
   auto switching = Open();
   switching->OnClick(Region(DialogActionId::SwitchAccount), 0, 0);
   EXPECT_FALSE(screen->HasWindow(switching.get()));
@@ -126,9 +145,44 @@ TEST_F(DialogTest, CaptchaIdsKeepTheDialogOpenAndOthersActOnTheClient) {
   EXPECT_EQ(wait->message, u"Vui lòng chờ...");
   EXPECT_TRUE(wait->controls.empty());
   EXPECT_TRUE(CheckVersionScreen::logoutRequested);
-  EXPECT_EQ(AppListener::GetInstance().logoutCountdown, 50);
+  EXPECT_EQ(StartupState::GetInstance().logoutCountdown, 50);
   CheckVersionScreen::logoutRequested = false;
-  AppListener::GetInstance().logoutCountdown = 0;
+  StartupState::GetInstance().logoutCountdown = 0;
+}
+
+TEST_F(DialogTest, DialogIdsThatActOnTheClientGoThroughTheInstalledActionsAndTheDialogCloses) {
+  RecordingDialogActions actions;
+  DialogActions::Install(&actions);
+  const std::vector<std::pair<int32_t, std::string>> cases = {
+      {DialogActionId::SubmitCaptcha, "captcha " + std::to_string(DialogActionId::CaptchaCommand)},
+      {DialogActionId::DeclineClanInvitation, "decline"},
+      {DialogActionId::LoginAgain, "login again"},
+      {DialogActionId::Logout, "log out"},
+      {DialogActionId::SwitchAccount, "switch"},
+  };
+  for (const auto& [id, call] : cases) {
+    actions.calls.clear();
+    auto dialog = Open();
+    dialog->OnClick(Region(id), 0, 0);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{call}) << id;
+    EXPECT_EQ(screen->HasWindow(dialog.get()), id == DialogActionId::SubmitCaptcha) << id;
+  }
+  auto disconnect = std::make_shared<DisconnectDialog>();
+  for (const auto& [id, call] : {std::pair<int32_t, std::string>{DisconnectDialog::ExitActionId, "exit"},
+                                 {DisconnectDialog::RetryActionId, "retry"}}) {
+    actions.calls.clear();
+    disconnect->OnClick(Region(id), 0, 0);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{call}) << id;
+  }
+
+  // Without installed actions the dialogs only close.
+  DialogActions::Install(nullptr);
+  for (const auto& [id, call] : cases) {
+    auto dialog = Open();
+    dialog->OnClick(Region(id), 0, 0);
+    EXPECT_EQ(screen->HasWindow(dialog.get()), id == DialogActionId::SubmitCaptcha) << id;
+  }
+  disconnect->OnClick(Region(DisconnectDialog::RetryActionId), 0, 0);
 }
 
 TEST_F(DialogTest, ANoticeDialogIgnoresTheIdsOnlyAMessageDialogKnows) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "app/AppListener.h"
 #include "core/TestMainThread.h"
 #include "data/DataCenter.h"
@@ -17,10 +18,11 @@
 namespace Nuvero::Game::Testing {
 namespace {
 
-class LoadingBarTest : public UiTest {
+// Fonts for the image-quality window that the hand-over opens.
+class LoadingBarTest : public Testing::WidgetTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    WidgetTest::SetUp();
     GameScreen::ResetForTests();
     GameSettings::ResetForTests();
     AppListener::ResetForTests();
@@ -33,7 +35,7 @@ class LoadingBarTest : public UiTest {
     GameSettings::ResetForTests();
     AppListener::ResetForTests();
     StartupLoadingBar::isReload = false;
-    UiTest::TearDown();
+    WidgetTest::TearDown();
   }
   static void Ticks(UiComponent& bar, int32_t count) {
     for (int32_t i = 0; i < count; ++i) bar.Update();

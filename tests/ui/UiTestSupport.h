@@ -9,6 +9,7 @@
 
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "screens/SettingsTab.h"
 #include "ui/MainScreen.h"
 #include "ui/UiWindow.h"
 
@@ -45,6 +46,7 @@ class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DataCenter::ResetForTests();
+    SettingsTab::ResetForTests();
     auto& data = DataCenter::GetInstance();
     data.widthScreen = 480;
     data.heightScreen = 270;
@@ -54,6 +56,7 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override {
     screen.reset();
+    SettingsTab::ResetForTests();
     DataCenter::ResetForTests();
   }
   // One tick of every window of the stack, as the frame loop runs it.

@@ -1,7 +1,7 @@
 // The control mirror: one counterpart per painted control, widget or island
 // by the registry, pooled and reused, stacked in list order.
-#include "game/HudPanel.h"
 #include "ui/Button.h"
+#include "ui/HudPanel.h"
 #include "ui/UiContainer.h"
 #include "views/UguiButtonWidget.h"
 #include "views/UguiControlMirror.h"

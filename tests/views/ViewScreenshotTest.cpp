@@ -225,49 +225,21 @@ size_t ChannelsOffOutsideFrame(const std::vector<uint8_t>& a, const std::vector<
   return off;
 }
 
-class ViewScreenshotTest : public ::testing::Test {
+class ViewScreenshotTest : public PaintedClientTest {
  protected:
+  ViewScreenshotTest() : PaintedClientTest(320, 180, "nuvero-view-shot") {}
   void SetUp() override {
-    ResetClientState();
-    Game::UguiViews::ResetForTests();
-    StartMidMinuteClock();
-    mainThread = std::make_unique<::TestMainThread>();
-    data = std::make_unique<Tests::TempDataFolder>("nuvero-view-shot");
-    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-    // The first screen stays: its game-data load (and so the version check) never completes.
-    Game::DataCenter::SetGameDataLoader(
-        [] { Engine::Platform::MainThread::Post([] { Game::GameFont::InitRenderers(); }); });
-    root = std::make_unique<Main>(host);
-    host.Start(*root);
-    Game::Graphics::CreateFont();
-    Game::GameFont::InitRenderers();
+    PaintedClientTest::SetUp();
     Game::IconManager::clientIcons[StripeIcon] = Stripes(64, 48);
     Game::IconManager::clientIcons[Game::UguiBadge::BadgeIconId] = Stripes(40, 40);
     Game::UguiViews::Register<ShotWindow>([] { return std::make_shared<ShotView>(); });
-    screen = Game::DataCenter::GetInstance().currentScreen;
     window = std::make_shared<ShotWindow>(screen.get());
     window->SetWindowSize(220, 120);
     screen->OpenWindow(window);
   }
   void TearDown() override {
     window.reset();
-    screen.reset();
-    host.End();
-    root.reset();
-    Game::UguiViews::ResetForTests();
-    ResetClientState();
-    Game::Utils::SetClockSource({});
-    Game::SizedEntity::ResetImageLoaderForTests();
-    Game::IconManager::ResetForTests();
-    Game::GameFont::ResetForTests();
-    Game::Graphics::ResetFontsForTests();
-    data.reset();
-    mainThread.reset();
-  }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
-    EXPECT_TRUE(host.SaveScreenshot(path));
-    return Tests::PixelsOfPng(path, w, h);
+    PaintedClientTest::TearDown();
   }
 
   // The view's picture against its fixture "view_<name>.png", then the same
@@ -289,11 +261,6 @@ class ViewScreenshotTest : public ::testing::Test {
     EXPECT_EQ(ChannelsOffOutsideFrame(viewed, legacy, w, h, shown), 0u);
   }
 
-  std::unique_ptr<::TestMainThread> mainThread;
-  std::unique_ptr<Tests::TempDataFolder> data;
-  Engine::Platform::HeadlessHost host{320, 180};
-  std::unique_ptr<Main> root;
-  std::shared_ptr<Game::MainScreen> screen;
   std::shared_ptr<ShotWindow> window;
 };
 

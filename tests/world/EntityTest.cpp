@@ -109,15 +109,16 @@ TEST(EntityTest, CanMoveToKeepsThePlayerInsideTheMapAndOutOfObstacles) {
   EXPECT_TRUE(other->CanMoveTo(450, 450));
   EXPECT_FALSE(At<Mob>(0, 0)->CanMoveTo(0, 0));
 
-  auto& settings = SettingsTab::GetInstance();
-  const bool wasTraining = settings.autoTrain;
-  settings.autoTrain = true;
+  auto settings = SettingsTab::GetInstance();
+  const bool wasTraining = settings->autoTrain;
+  settings->autoTrain = true;
   EXPECT_FALSE(player->CanMoveTo(0, 0)) << "training without a target";
   world.hasTarget = true;
   EXPECT_TRUE(player->CanMoveTo(0, 0));
-  settings.autoTrain = false;
+  settings->autoTrain = false;
   EXPECT_FALSE(player->CanMoveTo(0, 0));
-  settings.autoTrain = wasTraining;
+  settings->autoTrain = wasTraining;
+  SettingsTab::ResetForTests();
 }
 
 TEST(EntityTest, DrawOrder) {

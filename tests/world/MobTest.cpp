@@ -252,7 +252,7 @@ TEST(MobTest, ALeftwardLungeSwingsOutAndEndsAtItsStart) {
   auto target = MobAt(1, 50, 200);
   mob->Attack(target);
   ASSERT_TRUE(mob->pendingProjectile);
-  EXPECT_EQ(mob->pendingProjectile->effectId, 5);
+  EXPECT_EQ(mob->pendingProjectile->templateId, 5);
   EXPECT_EQ(mob->pendingProjectile->impactEffectId, 6);
   EXPECT_EQ(mob->dir, Entity::DirLeft);
 
@@ -296,8 +296,8 @@ TEST(MobTest, AutoPlayOptionElevenPinsTheMapsOwnMonstersAtHome) {
   templates[1]->speedMove = 50;
   templates[30]->type = Mob::TypeFlying;
   templates[30]->speedMove = 50;
-  SettingsTab::GetInstance().autoSettings.assign(120, 1);
-  SettingsTab::GetInstance().autoSettings[111] = 0;
+  SettingsTab::GetInstance()->autoSettings.assign(120, 1);
+  SettingsTab::GetInstance()->autoSettings[111] = 0;
   struct Case {
     int16_t templateId;
     int8_t status;

@@ -21,7 +21,7 @@ TEST(NpcTest, NpcTwentyEightHoldsItsEffectUntilItEnds) {
   Npc npc(0, 28, 100, 200);
   ASSERT_EQ(npc.attachedEffects.size(), 1u);
   const auto effect = npc.attachedEffects[0];
-  EXPECT_EQ(effect->effectId, 182);
+  EXPECT_EQ(effect->templateId, 182);
   npc.SetXY(120, 210);
   npc.Update();
   ASSERT_EQ(npc.attachedEffects.size(), 1u);

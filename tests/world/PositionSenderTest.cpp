@@ -64,11 +64,7 @@ const std::vector<UploadCase>& Cases() {
 
 TEST_F(PositionSenderTest, EachMoveSendsOneFrameOnTheWire) {
   TestServer server;
-  DataCenter::GetInstance().ipServer = "127.0.0.1";
-  DataCenter::GetInstance().portServer = server.Port();
-  GameService::Login(u"", u"", 81, 131, false);
-  ASSERT_TRUE(TickUntil([&] { return handler->Count("ok") == 1; }));
-  ASSERT_TRUE(server.WaitForFrames(3));  // handshake, client information, login
+  ASSERT_TRUE(LogInOn(server));
 
   size_t expected = 3;
   for (const auto& c : Cases()) {

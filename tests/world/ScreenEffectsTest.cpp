@@ -61,7 +61,7 @@ TEST(ScreenEffectsTest, AOneRunAnimationFinishesAfterItsFramesAndOneWithoutTempl
   Game::EffectAnimation endless(206, 0, 0, -1);
   for (int step = 0; step < 7; ++step) endless.Update();
   EXPECT_FALSE(endless.IsFinished());
-  EXPECT_EQ(endless.effect.loops, -1);
+  EXPECT_EQ(endless.effect.loopsLeft, -1);
   EXPECT_TRUE(Game::EffectAnimation(5, 0, 0, 1).IsFinished());
   templates = saved;
 }

@@ -1,7 +1,9 @@
 #include "testserver/TestServer.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/TcpSocket.h"
@@ -82,6 +84,7 @@ bool TestServer::Send(const std::vector<uint8_t>& bytes, int connection) {
   Client* client = Find(connection);
   if (client == nullptr) return false;
   std::lock_guard lock(client->writeMutex);
+  if (client->webSocket) return client->webSocket->Send(bytes);
   try {
     client->socket->Write(bytes.data(), bytes.size());
     return true;
@@ -91,8 +94,17 @@ bool TestServer::Send(const std::vector<uint8_t>& bytes, int connection) {
   }
 }
 
+void TestServer::Shutdown(Client& client) {
+  std::lock_guard lock(client.writeMutex);
+  if (client.webSocket) {
+    client.webSocket->Close();
+  } else {
+    client.socket->Shutdown();
+  }
+}
+
 void TestServer::CloseConnection(int connection) {
-  if (Client* client = Find(connection)) client->socket->Shutdown();
+  if (Client* client = Find(connection)) Shutdown(*client);
 }
 
 void TestServer::Stop() {
@@ -104,7 +116,7 @@ void TestServer::Stop() {
   listener_->Shutdown();
   if (acceptThread_.joinable()) acceptThread_.join();
   // No new clients after the accept thread ended: the list is stable.
-  for (auto& client : clients_) client->socket->Shutdown();
+  for (auto& client : clients_) Shutdown(*client);
   for (auto& client : clients_) {
     if (client->reader.joinable()) client->reader.join();
   }
@@ -126,49 +138,63 @@ void TestServer::AcceptLoop() {
   }
 }
 
-void TestServer::ReadLoop(int index, Client* client) {
+void TestServer::SendGreeting(int index) {
   std::vector<std::vector<uint8_t>> greeting;
   {
     std::lock_guard lock(mutex_);
     greeting = connectReplies_;
   }
   for (const auto& bytes : greeting) Send(bytes, index);
+}
 
+void TestServer::HandleBytes(int index, ClientFrameSplitter& splitter, const uint8_t* data, size_t count) {
+  splitter.Feed(data, count);
+  while (auto frame = splitter.Next()) {
+    frame->connection = index;
+    std::vector<std::vector<uint8_t>> replies;
+    FrameListener notify;
+    std::vector<Responder> responders;
+    {
+      std::lock_guard lock(mutex_);
+      for (const Rule& rule : rules_) {
+        if (frame->kind == ClientFrameKind::Movement || rule.cmd != frame->cmd) continue;
+        if (rule.sub && frame->Sub() != rule.sub) continue;
+        replies.push_back(rule.reply);
+      }
+      notify = frameListener_;
+      responders = responders_;
+    }
+    if (notify) notify(*frame);
+    {
+      std::lock_guard lock(mutex_);
+      frames_.push_back(*frame);
+      changed_.notify_all();
+    }
+    if (frame->kind != ClientFrameKind::Movement) {
+      for (const auto& responder : responders) {
+        for (auto& reply : responder(*frame)) replies.push_back(std::move(reply));
+      }
+    }
+    for (const auto& reply : replies) Send(reply, index);
+  }
+}
+
+void TestServer::ReadLoop(int index, Client* client) {
   ClientFrameSplitter splitter;
   uint8_t buffer[4096];
+  bool first = true;
   try {
     for (;;) {
       size_t got = client->socket->Read(buffer, sizeof buffer);
       if (got == 0) break;
-      splitter.Feed(buffer, got);
-      while (auto frame = splitter.Next()) {
-        frame->connection = index;
-        std::vector<std::vector<uint8_t>> replies;
-        FrameListener notify;
-        std::vector<Responder> responders;
-        {
-          std::lock_guard lock(mutex_);
-          for (const Rule& rule : rules_) {
-            if (frame->kind == ClientFrameKind::Movement || rule.cmd != frame->cmd) continue;
-            if (rule.sub && frame->Sub() != rule.sub) continue;
-            replies.push_back(rule.reply);
-          }
-          notify = frameListener_;
-          responders = responders_;
-        }
-        if (notify) notify(*frame);
-        {
-          std::lock_guard lock(mutex_);
-          frames_.push_back(*frame);
-          changed_.notify_all();
-        }
-        if (frame->kind != ClientFrameKind::Movement) {
-          for (const auto& responder : responders) {
-            for (auto& reply : responder(*frame)) replies.push_back(std::move(reply));
-          }
-        }
-        for (const auto& reply : replies) Send(reply, index);
+      // A game client's first frame is its handshake; "GET " can only begin an HTTP request.
+      if (first && got >= 4 && std::string_view(reinterpret_cast<const char*>(buffer), 4) == "GET ") {
+        ServeWebSocket(index, client, std::string(reinterpret_cast<const char*>(buffer), got));
+        break;
       }
+      if (first) SendGreeting(index);
+      first = false;
+      HandleBytes(index, splitter, buffer, got);
     }
   } catch (const std::exception& error) {
     Log::Warning(std::string("[testserver] connection ") + std::to_string(index) + " ended: " + error.what());
@@ -176,6 +202,36 @@ void TestServer::ReadLoop(int index, Client* client) {
   std::lock_guard lock(mutex_);
   client->closed = true;
   changed_.notify_all();
+}
+
+void TestServer::ServeWebSocket(int index, Client* client, std::string head) {
+  constexpr size_t MaxHeadBytes = 16384;
+  uint8_t buffer[4096];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    if (head.size() > MaxHeadBytes) throw std::runtime_error("websocket: request head too long");
+    size_t got = client->socket->Read(buffer, sizeof buffer);
+    if (got == 0) return;
+    head.append(reinterpret_cast<const char*>(buffer), got);
+  }
+  WebSocketChannel* channel = nullptr;
+  {
+    std::lock_guard lock(client->writeMutex);
+    const int descriptor = client->socket->ReleaseDescriptor();
+    if (descriptor < 0) return;  // the server is stopping
+    client->webSocket = WebSocketChannel::Accept(descriptor, head);
+    channel = client->webSocket.get();
+  }
+  SendGreeting(index);
+  ClientFrameSplitter splitter;
+  channel->Run([&](const uint8_t* data, size_t count) {
+    try {
+      HandleBytes(index, splitter, data, count);
+    } catch (const std::exception& error) {
+      Log::Warning(std::string("[testserver] connection ") + std::to_string(index) +
+                   " broken stream: " + error.what());
+      channel->Close();
+    }
+  });
 }
 
 }  // namespace Nuvero::Tools

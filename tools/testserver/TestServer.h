@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testserver/ClientFrameSplitter.h"
+#include "testserver/WebSocketChannel.h"
 
 namespace Nuvero::Engine::Platform {
 class TcpListener;
@@ -21,6 +22,8 @@ namespace Nuvero::Tools {
 
 // A local game server for tests and manual runs. It listens on 127.0.0.1,
 // records every frame each client writes, and answers with scripted frames.
+// A client may also open a WebSocket at "/ws-game" on the same port: its binary
+// messages are the same client byte stream, and answers go back as binary messages.
 // It speaks the wire layouts itself; it never goes through the client's
 // session or request builders.
 class TestServer {
@@ -47,7 +50,8 @@ class TestServer {
 
   int Port() const { return port_; }
 
-  // Script: sent to every client as soon as it connects.
+  // Script: sent to every client as soon as its first bytes arrive (after the
+  // upgrade, for a WebSocket client).
   void AddConnectReply(std::vector<uint8_t> bytes);
   void AddRule(Rule rule);
   void SetFrameListener(FrameListener listener);
@@ -73,6 +77,8 @@ class TestServer {
  private:
   struct Client {
     std::unique_ptr<Engine::Platform::TcpSocket> socket;
+    // Set (under writeMutex) once the client upgraded to a WebSocket.
+    std::unique_ptr<WebSocketChannel> webSocket;
     std::thread reader;
     std::mutex writeMutex;
     bool closed = false;
@@ -80,6 +86,12 @@ class TestServer {
 
   void AcceptLoop();
   void ReadLoop(int index, Client* client);
+  // The WebSocket road of a client whose first bytes began an HTTP request.
+  void ServeWebSocket(int index, Client* client, std::string head);
+  // Cuts received bytes into frames, records them and sends the answers.
+  void HandleBytes(int index, ClientFrameSplitter& splitter, const uint8_t* data, size_t count);
+  void SendGreeting(int index);
+  void Shutdown(Client& client);
   Client* Find(int connection) const;
 
   std::unique_ptr<Engine::Platform::TcpListener> listener_;

@@ -6,7 +6,7 @@ namespace Nuvero::Game {
 
 class UiControl;
 
-// A panel of the in-game HUD that paints its own controls. Only what the
+// A panel of the in-game HUD that paints its own controls (the HUD implements it). Only what the
 // component tree calls; the panels come with the HUD.
 class HudPanel {
  public:

@@ -1,0 +1,87 @@
+// The account and settings windows painted by the whole client on a small headless screen,
+// compared with committed pictures.
+#include <gtest/gtest.h>
+
+#include "app/ClientFixture.h"
+#include "core/Message.h"
+#include "core/Utils.h"
+#include "data/CacheStore.h"
+#include "screens/AccountRecords.h"
+#include "screens/SavedAccountsWindow.h"
+#include "screens/SecurityCodeWindow.h"
+#include "screens/Server.h"
+#include "screens/ServerListWindow.h"
+#include "screens/SettingsTab.h"
+#include "screens/SystemSettingsWindow.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+class AccountWindowsScreenshotTest : public PaintedClientTest {
+ protected:
+  AccountWindowsScreenshotTest() : PaintedClientTest(320, 180, "nuvero-account-shots") {}
+  void SetUp() override {
+    PaintedClientTest::SetUp();
+    // The status probe answers at once, and never reaches a real server.
+    Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
+  }
+  void TearDown() override {
+    Game::Utils::SetConnectAttempt({});
+    PaintedClientTest::TearDown();
+  }
+  static std::shared_ptr<Game::Server> Listed(const char16_t* name, int32_t port, const char16_t* tag) {
+    auto server = std::make_shared<Game::Server>();
+    server->name = name;
+    server->ip = "127.0.0.1";
+    server->port = static_cast<int16_t>(port);
+    server->TEXT = tag;
+    return server;
+  }
+};
+
+TEST_F(AccountWindowsScreenshotTest, TheServerPickerWithTagsAndStatuses) {
+  auto& data = Game::DataCenter::GetInstance();
+  auto group = std::make_shared<Game::ArrayServer>();
+  group->nameServers = u"Máy chủ mới";
+  group->servers = {Listed(u"Rồng Lửa", 1, u"NEW"), Listed(u"Hồi Ức", 2, u""),
+                    Listed(u"Sông Băng", 3, u"HOT")};
+  data.arrayServers = {group};
+  Game::CacheStore::WriteUTF("arr_server", std::string_view("127.0.0.1:2"));
+  auto window = std::make_shared<Game::ServerListWindow>(nullptr, screen.get(), 1005);
+  screen->OpenWindow(window);
+  window->statusCheck->Join();
+  Frames(30);  // the statuses arrive and the tab column has slid in
+  ExpectMatchesFixture("server_list_window.png");
+}
+
+TEST_F(AccountWindowsScreenshotTest, TheSavedAccountsWithALongNameCut) {
+  std::vector<Game::AccountRecords::Account> accounts = {
+      {u"an", u"1"}, {u"tài khoản có một tên rất dài không vừa hàng", u"2"}};
+  auto window = std::make_shared<Game::SavedAccountsWindow>(accounts, screen.get(), 1014);
+  screen->OpenWindow(window);
+  Frames(2);
+  ExpectMatchesFixture("saved_accounts_window.png");
+}
+
+TEST_F(AccountWindowsScreenshotTest, TheSettingsWindowOnItsFirstPage) {
+  auto settings = Game::SettingsTab::GetInstance();
+  screen->OpenWindow(settings);
+  Frames(30);
+  ExpectMatchesFixture("settings_window.png");
+}
+
+TEST_F(AccountWindowsScreenshotTest, TheSystemSettingsOnAPhone) {
+  screen->OpenWindow(std::make_shared<Game::SystemSettingsWindow>(screen.get()));
+  Frames(2);
+  ExpectMatchesFixture("system_settings_window.png");
+}
+
+TEST_F(AccountWindowsScreenshotTest, TheSecurityCodeWindowWithACodeAndItsDeletionTime) {
+  Game::Message open(0, {1, 0, 0x65, 0x5F, 0x3B, 0x00});
+  screen->OpenWindow(std::make_shared<Game::SecurityCodeWindow>(screen.get(), open));
+  Frames(2);
+  ExpectMatchesFixture("security_code_window.png");
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
