@@ -94,7 +94,7 @@ void GameDataSections::ReadPartLayers(DataCenter& data, DataReader& reader) {
     auto layer = std::make_shared<PartLayer>();
     layer->id = static_cast<int32_t>(i);
     layer->layerType = in.ReadSByte();
-    layer->frames.reserve(framesPerLayer);
+    layer->frames->reserve(framesPerLayer);
     for (size_t f = 0; f < framesPerLayer; ++f) {
       PartFrame frame(in.ReadInt16());
       // An empty frame carries nothing more.
@@ -104,7 +104,7 @@ void GameDataSections::ReadPartLayers(DataCenter& data, DataReader& reader) {
         frame.offsetX = in.ReadSByte();
         frame.offsetY = in.ReadSByte();
       }
-      layer->frames.push_back(frame);
+      layer->frames->push_back(frame);
     }
     layers[i] = layer;
   }

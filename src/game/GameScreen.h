@@ -151,7 +151,6 @@ class GameScreen : public MainScreen, public WorldState {
   void PreloadLoadingScreenImage();
   // The quest follow-up of a map change.
   void LoadAfterNextMap() {}
-  void SnapCameraToPlayer() {}
 
   // ---- Map exits (GameScreenWayPoints.cpp) ----------------------------------------
   // Inside the zone, with 35 px of slack above and below, or within 65 px of the exit's y.
@@ -210,6 +209,19 @@ class GameScreen : public MainScreen, public WorldState {
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.
   void SendNearbyChat(const std::u16string& text);
+
+  // ---- Camera (GameScreenCamera.cpp) ----------------------------------------------
+  struct ViewSize {
+    int32_t width;
+    int32_t height;
+  };
+  // The screen size in map pixels at the HUD zoom.
+  static ViewSize CameraViewSize();
+  // Glides the camera towards the player and places the parallax objects.
+  void UpdateCamera() override;
+  // Puts the camera on the player at once.
+  void SnapCameraToPlayer();
+  void PlaceParallaxObjects(int32_t cameraX);
 
   // ---- Map loading ----------------------------------------------------------------
   // Builds the current map from its cached map file, or the fallback map when
@@ -290,6 +302,7 @@ class GameScreen : public MainScreen, public WorldState {
   void StartReturnToTrainSpot(int32_t delayTicks) override;
   void LockTargetOn(const std::shared_ptr<Entity>& target) override;
   void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
+  void MarkNamedMobSeen() override { hasSeenNamedMob = true; }
   bool HasNavigationTarget() const override { return navTarget != nullptr; }
   std::shared_ptr<NavigationTarget> TakeNavigationTarget() override { return std::move(navTarget); }
   void RequestStopJumpSound() override { stopJumpSoundPending = true; }

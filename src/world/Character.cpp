@@ -98,10 +98,6 @@ int32_t Character::GetCloakRank() const {
   }
 }
 
-void Character::PaintEntity(Graphics&) {}
-
-void Character::PaintInfo(Graphics&) {}
-
 std::optional<std::u16string> Character::GetDisplayName() const {
   return name + u" (Lv " + Decimal(Level()) + u")";
 }
@@ -120,10 +116,6 @@ int64_t Character::BarWidth(int64_t current, int64_t maximum, int32_t maxWidth) 
   const auto product =
       static_cast<int64_t>(static_cast<uint64_t>(current) * static_cast<uint64_t>(int64_t{maxWidth}));
   return std::clamp<int64_t>(product / maximum, 0, maxWidth);
-}
-
-std::u16string Character::DisplayNameWithRankTitle() const {
-  return name;
 }
 
 void Character::UpdateNameWidth() {

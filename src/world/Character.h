@@ -20,6 +20,7 @@ class DanhHieu;
 class Effect;
 class GameImage;
 class Item;
+class ItemTemplate;
 class ItemMap;
 class Message;
 class Mob;
@@ -186,6 +187,70 @@ class Character : public Entity {
   bool IsChargingSkill() const { return chargedSkillCast != nullptr; }
   bool IsCasting() const { return skillAnimation != nullptr; }
   bool IsMounted() const;
+
+  // ---- Appearance (CharacterAppearance.cpp) ---------------------------------------
+  using LayerList = std::vector<std::shared_ptr<PartLayer>>;
+  // The layers of a worn-item array (hideBody leaves out the armour's body).
+  LayerList BuildPartLayers(const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody) const;
+  LayerList BuildPartLayers() const { return BuildPartLayers(arrItemBody, isNineTailsCloak); }
+  // Appends the layers of a look; a look that does not resolve adds nothing.
+  void AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
+                     int32_t lookOverride = 0) const;
+  // Like AddPartLayers with the hue shift of the weapon's upgrade level and level requirement.
+  void AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride,
+                       int32_t levelNeed) const;
+  // The hue shift of a weapon (0: none).
+  static int32_t WeaponHueShift(int32_t upgradeLevel, int32_t levelNeed);
+  // Appends the mount's layers to partLayers.
+  void AddMountLayers();
+  // The look of the mount effect; -1 for none.
+  int32_t MountAppearanceId() const;
+  // Ascending depth, then descending offset y, then descending offset x, for one pose.
+  static void SortLayersByDepth(LayerList& layers, int32_t poseFrame);
+  void PaintBody(Graphics& g, int32_t x, int32_t y, LayerList& layers, int32_t poseFrame,
+                 int32_t movePoseFrame, bool mirrored);
+  void PaintHaoQuang(Graphics& g, int32_t x, int32_t y);
+  // The template of the item in a slot of the array; none for an empty slot or an unknown id.
+  static const ItemTemplate* SlotTemplate(const std::vector<std::shared_ptr<Item>>& items, int32_t slot);
+  static constexpr int32_t CursedAppearanceId = 114;
+  // Settings byte: other players are not painted (unless targeted or on a duel map).
+  static constexpr int32_t HideOtherPlayersSetting = 10;
+  static constexpr int32_t SlotWeapon = 1;
+  static constexpr int32_t SlotArmour = 2;
+  static constexpr int32_t SlotTanto = 15;
+  // Tints of the body by status, in priority order.
+  static constexpr int32_t WeakenedTint = static_cast<int32_t>(0xBEFBFE16u);
+  static constexpr int32_t PoisonedTint = static_cast<int32_t>(0xE6FD50D2u);
+  static constexpr int32_t SlowedTint = static_cast<int32_t>(0xF043BAFEu);
+  // The fusion-form sprite painted behind the layers; the disciple mod installs it.
+  static inline std::function<void(Graphics&, Character&, int32_t x, int32_t y, bool mirrored)> paintHopTheFx;
+
+  // ---- Overhead texts (CharacterOverhead.cpp) -------------------------------------
+  struct CloakTitleStyle {
+    std::u16string text;
+    int32_t color = 0;
+    int32_t frameDelay = 0;
+    // Drawn in the mangCau font over a shadow copy.
+    bool mangCau = false;
+  };
+  // "Kage" for rank 15; empty for a rank without title.
+  static std::u16string RankTitle(int8_t rank);
+  // The name colour of a rank; 0 for the ranks whose colour cycles.
+  static int32_t RankTitleColor(int8_t rank);
+  // The name colour now, the cycling ones included.
+  static int32_t RankNameColor(int8_t rank);
+  // The client icon of a rank; -1 without.
+  static int32_t RankIconId(int8_t rank);
+  static std::u16string ClanRolePrefix(int32_t role);
+  static CloakTitleStyle CloakTitleFor(int32_t cloakRank, const std::u16string& cloakName);
+  // Each painter takes a baseline y and returns the y above what it drew.
+  int32_t PaintName(Graphics& g, int32_t x, int32_t y, int32_t unusedAlign);
+  int32_t PaintClanTag(Graphics& g, int32_t x, int32_t y);
+  int32_t PaintDanhHieu(Graphics& g, int32_t x, int32_t y);
+  int32_t PaintStatusText(Graphics& g, int32_t x, int32_t y);
+  void PaintNameplate(Graphics& g, int32_t x, int32_t y);
+  static constexpr int32_t LevelUpEffectId = 84;
+  static constexpr int32_t QuestDoneEffectId = 85;
 
   // ---- Pose and facing (CharacterState.cpp) ---------------------------------------
   void FaceTowards(const XYEntity& target);

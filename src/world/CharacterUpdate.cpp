@@ -331,6 +331,10 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
         break;
     }
   }
+  // The worn items' layers follow the effects' own, then the mount.
+  const LayerList worn = BuildPartLayers();
+  partLayers.insert(partLayers.end(), worn.begin(), worn.end());
+  AddMountLayers();
   if (!looped) return;
   if (cancelled) {
     looped->StopVisual();

@@ -76,6 +76,18 @@ class Mob : public StandingEntity {
 
   int32_t GetPaintBottom() const { return cy + height; }
 
+  // ---- Painting and labels (MobPaint.cpp) ------------------------------------------
+  void PaintEntity(Graphics& g) override;
+  void Paint(Graphics& g) { PaintEntity(g); }
+  void PaintInfo(Graphics& g) override;
+  std::optional<std::u16string> GetDisplayName() const override;
+  std::optional<std::u16string> GetHpText() const override;
+  std::optional<std::u16string> GetSubText() const override;
+  // 999999, 1000k, 2.5b: hit points as the labels show them.
+  static std::u16string FormatHp(int64_t amount);
+  // The filled part of a bar of `maxWidth` px; the whole bar without a maximum.
+  int32_t GetHpBarWidth(int32_t maxWidth) const;
+
   // ---- Steps of the update (MobUpdate.cpp) -----------------------------------------
   void UpdateWander();
   void StepTowardTarget();
@@ -145,6 +157,10 @@ class Mob : public StandingEntity {
   static inline std::set<int32_t> loggedMissingMobTemplates;
 
  private:
+  // A warning about missing images, once per template id for the life of the process.
+  void LogMissingRender(const std::string& reason) const;
+  // A display-only monster from character images.
+  void PaintFake(Graphics& g) const;
   // Whether the projectile of the current attack was already released.
   bool projectileReleased = false;
   // The blank template of an id outside the table, made on first need.

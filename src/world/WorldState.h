@@ -76,6 +76,12 @@ class WorldState {
   virtual void SpawnEffectMobs() {}
   // Adds to this tick's draw list (companions carried by map objects).
   virtual void AddToDrawList(std::shared_ptr<Entity>) {}
+  // The player may attack that character now.
+  virtual bool CanAttackChar(const Character&) const { return false; }
+  // The player's party holds a member of that name.
+  virtual bool IsPartyMember(const std::u16string&) const { return false; }
+  // A monster with an owner or escort name was painted.
+  virtual void MarkNamedMobSeen() {}
   // Paints the target marker over a selected entity at the point.
   virtual void PaintTargetMarker(Graphics&, int32_t /*x*/, int32_t /*y*/) {}
   // The chains the in-map path search routes along.

@@ -204,14 +204,14 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
 
   ASSERT_EQ(data.partLayers.size(), 2u);
   const PartLayer& layer = *data.partLayers[0];
-  ASSERT_EQ(layer.frames.size(), 2u);
-  EXPECT_EQ(layer.frames[0].imageId, 201);
-  EXPECT_EQ(layer.frames[0].zOrder, 1);
-  EXPECT_EQ(layer.frames[0].offsetX, -2);
-  EXPECT_EQ(layer.frames[0].offsetY, 3);
-  EXPECT_EQ(layer.frames[1].imageId, 0);
+  ASSERT_EQ(layer.frames->size(), 2u);
+  EXPECT_EQ((*layer.frames)[0].imageId, 201);
+  EXPECT_EQ((*layer.frames)[0].zOrder, 1);
+  EXPECT_EQ((*layer.frames)[0].offsetX, -2);
+  EXPECT_EQ((*layer.frames)[0].offsetY, 3);
+  EXPECT_EQ((*layer.frames)[1].imageId, 0);
   EXPECT_EQ(data.partLayers[1]->layerType, 1);
-  EXPECT_EQ(data.partLayers[1]->frames[1].offsetY, 1);
+  EXPECT_EQ((*data.partLayers[1]->frames)[1].offsetY, 1);
   ASSERT_EQ(data.partLayerGroups.size(), 1u);
   EXPECT_EQ(data.partLayerGroups[0]->layerIds, (std::vector<int16_t>{0, 1}));
   ASSERT_EQ(data.appearanceTables.size(), 1u);

@@ -1,0 +1,60 @@
+#include "data/PartLayer.h"
+
+#include <stdexcept>
+
+#include "data/DataCenter.h"
+
+namespace Nuvero::Game {
+
+std::shared_ptr<PartLayer> PartLayer::CloneLayer() const {
+  auto clone = std::make_shared<PartLayer>();
+  clone->id = id;
+  clone->layerType = layerType;
+  clone->hueShift = hueShift;
+  clone->frames = frames;
+  return clone;
+}
+
+const PartFrame* PartLayer::FrameAt(int32_t pose) const {
+  if (!frames || pose < 0 || static_cast<size_t>(pose) >= frames->size()) return nullptr;
+  return &(*frames)[static_cast<size_t>(pose)];
+}
+
+void PartLayerGroup::AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift) const {
+  const auto& table = DataCenter::GetInstance().partLayers;
+  for (auto i = layerIds.size(); i-- > 0;) {
+    const int32_t id = layerIds[i];
+    if (id < 0 || static_cast<size_t>(id) >= table.size() || !table[static_cast<size_t>(id)]) return;
+    auto clone = table[static_cast<size_t>(id)]->CloneLayer();
+    clone->hueShift = hueShift;
+    layers.push_back(std::move(clone));
+  }
+}
+
+int32_t AppearanceTable::UpgradeBlock(int32_t upgradeLevel) {
+  if (upgradeLevel < 8) return 0;
+  if (upgradeLevel < 12) return 10;
+  if (upgradeLevel < 14) return 20;
+  if (upgradeLevel < 16) return 30;
+  if (upgradeLevel == 16) return 40;
+  if (upgradeLevel == 17) return 50;
+  return 60;
+}
+
+int32_t AppearanceTable::ResolveGroupId(int32_t tableIndex, int8_t gender, int8_t classId, int8_t charLook,
+                                        int32_t upgradeLevel, int32_t forcedIndex) {
+  int32_t index = classId != 0 ? (gender == 1 ? classId - 1 : classId + 4) : charLook;
+  if (forcedIndex >= 1) index = forcedIndex;
+  index += UpgradeBlock(upgradeLevel);
+  const auto& tables = DataCenter::GetInstance().appearanceTables;
+  if (tableIndex < 0 || static_cast<size_t>(tableIndex) >= tables.size() ||
+      !tables[static_cast<size_t>(tableIndex)])
+    throw std::out_of_range("appearance table " + std::to_string(tableIndex));
+  const auto& list = tables[static_cast<size_t>(tableIndex)]->groupIdLists[0];
+  if (list.empty()) throw std::out_of_range("appearance table " + std::to_string(tableIndex) + " is empty");
+  if (index < 0) throw std::out_of_range("appearance index " + std::to_string(index));
+  if (static_cast<size_t>(index) >= list.size()) index = static_cast<int32_t>(list.size()) - 1;
+  return list[static_cast<size_t>(index)];
+}
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ScreenWorld.h"
+#include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "data/PartLayer.h"
+#include "world/Character.h"
+#include "world/Effect.h"
+
+namespace Nuvero::Game {
+namespace {
+
+using Testing::ScreenWorld;
+
+// Table 0: group ids 0..69 with group i at entry i; groups hold one layer each.
+// Layer i has type 1 (type 2 from 100 on) and one frame with image 1000 + i.
+class AppearanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataCenter& data = DataCenter::GetInstance();
+    data.appearanceTables.clear();
+    data.partLayers.clear();
+    data.partLayerGroups.clear();
+    data.itemTemplates.clear();
+    for (int32_t t = 0; t < 200; ++t) {
+      auto table = std::make_shared<AppearanceTable>();
+      for (int16_t i = 0; i < 70; ++i) table->groupIdLists[0].push_back(static_cast<int16_t>(t * 100 + i));
+      data.appearanceTables.push_back(table);
+    }
+    for (int32_t i = 0; i < 20; ++i) {
+      auto layer = std::make_shared<PartLayer>();
+      layer->id = i;
+      layer->layerType = 1;
+      layer->frames->push_back(PartFrame(static_cast<int16_t>(1000 + i)));
+      data.partLayers.push_back(layer);
+    }
+  }
+  void TearDown() override {
+    DataCenter& data = DataCenter::GetInstance();
+    data.appearanceTables.clear();
+    data.partLayers.clear();
+    data.partLayerGroups.clear();
+    data.itemTemplates.clear();
+  }
+  // Group `groupId` made of layer `layerId`.
+  static void Group(int32_t groupId, std::vector<int16_t> layerIds) {
+    auto& groups = DataCenter::GetInstance().partLayerGroups;
+    if (groups.size() <= static_cast<size_t>(groupId)) groups.resize(static_cast<size_t>(groupId) + 1);
+    groups[static_cast<size_t>(groupId)] = std::make_shared<PartLayerGroup>();
+    groups[static_cast<size_t>(groupId)]->layerIds = std::move(layerIds);
+  }
+  static void Template(int16_t id, int16_t idChar, int16_t idMob, int16_t levelNeed = 0) {
+    auto& templates = DataCenter::GetInstance().itemTemplates;
+    if (templates.size() <= static_cast<size_t>(id)) templates.resize(static_cast<size_t>(id) + 1);
+    auto templ = std::make_shared<ItemTemplate>();
+    templ->id = id;
+    templ->idChar = idChar;
+    templ->idMob = idMob;
+    templ->levelNeed = levelNeed;
+    templates[static_cast<size_t>(id)] = templ;
+  }
+  static std::shared_ptr<Item> Worn(int32_t id, int8_t level = 0) {
+    auto item = std::make_shared<Item>();
+    item->id = id;
+    item->level = level;
+    return item;
+  }
+  static std::vector<int32_t> Ids(const Character::LayerList& layers) {
+    std::vector<int32_t> ids;
+    for (const auto& layer : layers) ids.push_back(layer->id);
+    return ids;
+  }
+};
+
+TEST_F(AppearanceTest, ResolveGroupIdByClassGenderLookAndUpgrade) {
+  struct Case {
+    int8_t gender, classId, look;
+    int32_t upgrade, forced, entry;
+  } cases[] = {
+      {1, 2, 0, 0, 0, 1},   {0, 2, 0, 12, 0, 26}, {0, 0, 3, 0, 0, 3},
+      {0, 2, 0, 17, 7, 57}, {0, 0, 3, 18, 0, 63}, {0, 0, 3, 30, 40, 69},  // past the end: the last entry
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AppearanceTable::ResolveGroupId(4, c.gender, c.classId, c.look, c.upgrade, c.forced),
+              400 + c.entry)
+        << int(c.classId) << " " << c.upgrade;
+  EXPECT_THROW(AppearanceTable::ResolveGroupId(500, 0, 0, 0, 0, 0), std::exception);
+}
+
+TEST_F(AppearanceTest, AddLayersAppendsFromTheLastIdAndStopsAtAnUnknownOne) {
+  PartLayerGroup group;
+  group.layerIds = {5, 9};
+  std::vector<std::shared_ptr<PartLayer>> layers;
+  group.AddLayers(layers, 70);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[0]->id, 9);
+  EXPECT_EQ(layers[1]->id, 5);
+  EXPECT_EQ(layers[0]->hueShift, 70);
+  group.layerIds = {3, 999, 4};
+  layers.clear();
+  group.AddLayers(layers);
+  ASSERT_EQ(layers.size(), 1u);
+  EXPECT_EQ(layers[0]->id, 4);
+}
+
+TEST_F(AppearanceTest, CloneSharesFramesButNotHueShift) {
+  const auto& original = DataCenter::GetInstance().partLayers[2];
+  const auto clone = original->Clone();
+  clone->hueShift = 25;
+  (*clone->frames)[0].zOrder = 7;
+  EXPECT_EQ(original->hueShift, 0);
+  EXPECT_EQ((*original->frames)[0].zOrder, 7);
+}
+
+TEST(WeaponHueTest, ByUpgradeAndLevelRequirement) {
+  struct Case {
+    int32_t upgrade, levelNeed, hue;
+  } cases[] = {{19, 55, 10},   {19, 45, -1500}, {19, 15, 0},    {18, 65, 0},   {18, 55, 70}, {18, 75, 25},
+               {23, 20, 1000}, {23, 19, 0},     {22, 60, -900}, {17, 30, -10}, {14, 20, 25}, {12, 60, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Character::WeaponHueShift(c.upgrade, c.levelNeed), c.hue) << c.upgrade << " " << c.levelNeed;
+}
+
+TEST_F(AppearanceTest, CursedCharacterShowsOnlyTheCurse) {
+  ScreenWorld world(400, 400);
+  Character me;
+  Group(11400, {1});
+  Template(20, 3, 0);
+  Group(300, {2});
+  me.arrItemBody.assign(Character::BodySlotCount, nullptr);
+  me.arrItemBody[2] = Worn(20);
+  me.curseEffect = std::make_shared<Effect>(50, 0, 0, 0);
+  EXPECT_EQ(Ids(me.BuildPartLayers()), (std::vector<int32_t>{1}));
+  me.curseEffect.reset();
+  EXPECT_EQ(Ids(me.BuildPartLayers()), (std::vector<int32_t>{2}));
+}
+
+TEST_F(AppearanceTest, TantoReplacesTheWeaponUnlessHidden) {
+  ScreenWorld world(400, 400);
+  Character me;
+  me.arrItemBody.assign(Character::BodySlotCount, nullptr);
+  Template(30, 5, 0, 55);  // weapon, look 5
+  Template(31, 0, 6);      // tanto, second look 6
+  Group(560, {4});         // weapon look 5 at upgrade 19: entry 60
+  Group(610, {6});         // tanto look 6 at upgrade 9: entry 10
+  Group(0, {7});           // bare body
+  me.arrItemBody[Character::SlotWeapon] = Worn(30, 19);
+  me.arrItemBody[Character::SlotTanto] = Worn(31);
+  auto layers = me.BuildPartLayers();
+  EXPECT_EQ(Ids(layers), (std::vector<int32_t>{7, 6}));
+  me.selectCaiTrang = 1 << 2;  // tanto hidden, weapon shown
+  layers = me.BuildPartLayers();
+  ASSERT_EQ(Ids(layers), (std::vector<int32_t>{7, 4}));
+  EXPECT_EQ(layers[1]->hueShift, 10);
+}
+
+TEST_F(AppearanceTest, MountWithIconOverride1117AndTwoStackedEffects) {
+  ScreenWorld world(400, 400);
+  Character me;
+  me.mountEffect = std::make_shared<Effect>(100, 0, 0, 0);
+  me.mountEffect->iconOverride = 1117;
+  EXPECT_EQ(me.MountAppearanceId(), 152);
+  me.mountEffect->stackedEffects = {std::make_shared<Effect>(1, 0, 0, 0),
+                                    std::make_shared<Effect>(2, 0, 0, 0)};
+  EXPECT_EQ(me.MountAppearanceId(), 156);
+  me.mountEffect->iconOverride = 0;
+  EXPECT_EQ(me.MountAppearanceId(), -1);  // no slot-16 item
+  me.arrItemBody.assign(Character::BodySlotCount, nullptr);
+  auto fashion = Worn(40);
+  fashion->strOptions = u"340,812,1";
+  me.arrItemBody[Character::SlotThoiTrang] = fashion;
+  EXPECT_EQ(me.MountAppearanceId(), 132);
+  me.mountEffect = std::make_shared<Effect>(59, 0, 0, 0);
+  EXPECT_EQ(me.MountAppearanceId(), 46);
+}
+
+TEST_F(AppearanceTest, SortByDepthThenLargerOffsetYThenLargerOffsetX) {
+  const auto layer = [](int32_t id, int8_t z, int8_t ox, int8_t oy) {
+    auto l = std::make_shared<PartLayer>();
+    l->id = id;
+    PartFrame f(1);
+    f.zOrder = z;
+    f.offsetX = ox;
+    f.offsetY = oy;
+    l->frames->push_back(f);
+    return l;
+  };
+  Character::LayerList layers{layer(1, 2, 0, 0), layer(2, 1, 3, 5), layer(3, 1, 8, 5), layer(4, 1, 0, 9)};
+  Character::SortLayersByDepth(layers, 0);
+  EXPECT_EQ(Ids(layers), (std::vector<int32_t>{4, 3, 2, 1}));
+  // A layer without the pose stops the sort where it is.
+  Character::LayerList partial{layer(1, 2, 0, 0), layer(2, 1, 0, 0)};
+  partial.push_back(std::make_shared<PartLayer>());
+  Character::SortLayersByDepth(partial, 0);
+  EXPECT_EQ(partial[0]->id, 2);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game
