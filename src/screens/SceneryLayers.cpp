@@ -20,17 +20,17 @@ void SceneryLayer::InstallFactory(Factory factory) {
   InstalledFactory() = std::move(factory);
 }
 
-std::unique_ptr<SceneryLayer> SceneryLayer::Create(const Spec& spec) {
+std::unique_ptr<SceneryLayer> SceneryLayer::Create(const Layout& layout) {
   const auto& factory = InstalledFactory();
-  return factory ? factory(spec) : nullptr;
+  return factory ? factory(layout) : nullptr;
 }
 
 SceneryLayers::SceneryLayers(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion,
                              int32_t fieldWidth, int32_t fieldHeight) {
-  SceneryLayer::Spec spec{effectId, maxDx, baseDy, motion, 0, Count, fieldWidth, fieldHeight};
+  SceneryLayer::Layout layout{effectId, maxDx, baseDy, motion, 0, Count, fieldWidth, fieldHeight};
   for (int32_t i = 0; i < Count; ++i) {
-    spec.slotIndex = i;
-    layers[static_cast<size_t>(i)] = SceneryLayer::Create(spec);
+    layout.slotIndex = i;
+    layers[static_cast<size_t>(i)] = SceneryLayer::Create(layout);
   }
 }
 

@@ -16,7 +16,7 @@ class SceneryLayer {
  public:
   // How a layer is made: its effect, drift speeds, motion rule, slot of the
   // layer row and the field it lives in.
-  struct Spec {
+  struct Layout {
     int32_t effectId = 0;
     int32_t maxDx = 0;
     int32_t baseDy = 0;
@@ -26,7 +26,7 @@ class SceneryLayer {
     int32_t fieldWidth = 0;
     int32_t fieldHeight = 0;
   };
-  using Factory = std::function<std::unique_ptr<SceneryLayer>(const Spec& spec)>;
+  using Factory = std::function<std::unique_ptr<SceneryLayer>(const Layout& layout)>;
 
   virtual ~SceneryLayer() = default;
   // One game tick of drift.
@@ -35,7 +35,7 @@ class SceneryLayer {
 
   static void InstallFactory(Factory factory);
   // A new layer, or none when no factory is installed.
-  static std::unique_ptr<SceneryLayer> Create(const Spec& spec);
+  static std::unique_ptr<SceneryLayer> Create(const Layout& layout);
 };
 
 // The five scenery layers of a pre-game backdrop: layer i takes slot i of 5.

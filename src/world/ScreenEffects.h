@@ -18,7 +18,7 @@ class ScreenEffects {
 // A scenery layer made of one ambient effect.
 class AmbientScenery : public SceneryLayer {
  public:
-  explicit AmbientScenery(const Spec& spec);
+  explicit AmbientScenery(const Layout& layout);
 
   void Update() override { effect.Update(); }
   void Paint(Graphics& g) override { effect.PaintEntity(g); }

@@ -215,9 +215,9 @@ TEST_F(AtomicFileTest, ProcessesWritingOneRecordNeverTearIt) {
 
 // The body of a writer process started by the test above; skipped in a normal run.
 TEST(AtomicFileWriterProcess, WritesRecords) {
-  const char* spec = std::getenv(kWriterVariable);
-  if (spec == nullptr) GTEST_SKIP() << "runs only as a writer process";
-  const std::string text(spec);
+  const char* writerSetting = std::getenv(kWriterVariable);
+  if (writerSetting == nullptr) GTEST_SKIP() << "runs only as a writer process";
+  const std::string text(writerSetting);
   const size_t first = text.find(';');
   const size_t second = text.find(';', first + 1);
   CacheFile record;

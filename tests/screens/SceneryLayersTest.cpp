@@ -20,7 +20,7 @@ using Game::SceneryLayer;
 
 // What the fake layers were made with and what they were asked to do, in order.
 struct Record {
-  std::vector<SceneryLayer::Spec> made;
+  std::vector<SceneryLayer::Layout> made;
   std::vector<int> updated;
   std::vector<int> painted;
   int failingLayer = -1;
@@ -55,8 +55,8 @@ class SceneryLayersTest : public ::testing::Test {
     auto& data = DataCenter::GetInstance();
     data.widthScreen = 960;
     data.heightScreen = 540;
-    SceneryLayer::InstallFactory([this](const SceneryLayer::Spec& spec) -> std::unique_ptr<SceneryLayer> {
-      record.made.push_back(spec);
+    SceneryLayer::InstallFactory([this](const SceneryLayer::Layout& layout) -> std::unique_ptr<SceneryLayer> {
+      record.made.push_back(layout);
       return std::make_unique<FakeLayer>(record, static_cast<int>(record.made.size()) - 1);
     });
   }
@@ -69,15 +69,15 @@ TEST_F(SceneryLayersTest, APreGameScreenMakesFiveLayersOfEffectTwoOverTheWholeSc
   PlainPreGame screen;
   ASSERT_EQ(record.made.size(), 5u);
   for (int i = 0; i < 5; ++i) {
-    const auto& spec = record.made[static_cast<size_t>(i)];
-    EXPECT_EQ(spec.effectId, 2);
-    EXPECT_EQ(spec.maxDx, 1);
-    EXPECT_EQ(spec.baseDy, 0);
-    EXPECT_EQ(spec.motion, 1);
-    EXPECT_EQ(spec.slotIndex, i);
-    EXPECT_EQ(spec.slotCount, 5);
-    EXPECT_EQ(spec.fieldWidth, 960);
-    EXPECT_EQ(spec.fieldHeight, 540);
+    const auto& layout = record.made[static_cast<size_t>(i)];
+    EXPECT_EQ(layout.effectId, 2);
+    EXPECT_EQ(layout.maxDx, 1);
+    EXPECT_EQ(layout.baseDy, 0);
+    EXPECT_EQ(layout.motion, 1);
+    EXPECT_EQ(layout.slotIndex, i);
+    EXPECT_EQ(layout.slotCount, 5);
+    EXPECT_EQ(layout.fieldWidth, 960);
+    EXPECT_EQ(layout.fieldHeight, 540);
   }
   screen.Update();
   EXPECT_EQ(record.updated, (std::vector<int>{0, 1, 2, 3, 4}));
