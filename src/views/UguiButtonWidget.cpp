@@ -4,6 +4,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
+#include "render/IconManager.h"
 
 namespace Nuvero::Game {
 
@@ -70,6 +71,9 @@ void UguiButtonWidget::Refresh(Button& button) {
 }
 
 void UguiButtonWidget::Paint(Button& button) {
+  // Until the button art has arrived every button shows a plain box, as the immediate painting does.
+  const bool artMissing = !IconManager::IsUsableIcon(IconManager::GetClientIcon(PanelArtIcon));
+  painter.FillRect("missingArt", MissingArtColor, 0, 0, button.width, button.height, artMissing);
   const bool pressed = IsPressed(button);
   if (pressed) painter.BeginDarken();
   const int32_t style = button.style;

@@ -33,6 +33,7 @@ class UguiButtonWidget : public UguiControlWidget<Button> {
   static constexpr int32_t SilverText = static_cast<int32_t>(0xFFD8DADBu);
   static constexpr int32_t PlateOuterColor = static_cast<int32_t>(0xFF772E15u);
   static constexpr int32_t PlateInnerColor = static_cast<int32_t>(0xFF1C0C05u);
+  static constexpr int32_t MissingArtColor = static_cast<int32_t>(0xFF753806u);
   static constexpr int32_t NoIcon = 0;
   static constexpr int32_t PanelArtIcon = 7;
   static constexpr int32_t ReceivedIcon = 9;
