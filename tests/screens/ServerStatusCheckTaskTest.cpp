@@ -77,12 +77,16 @@ class ServerStatusCheckTest : public Testing::WidgetTest {
     openPort = FindPort(listener);
     closedPort = 1;
     // Real connects, recorded with the number of results already posted to the main thread.
+    // A probe thread left by an earlier test can still call in with its own host: only
+    // literal addresses are this test's.
     Utils::SetConnectAttempt([this](const std::string& host, int32_t port, int32_t timeout) {
+      const auto address = IpAddress::Parse(host);
+      if (!address) return false;
       {
         std::lock_guard lock(mutex);
         connects.emplace_back(port, MainThread::PendingCount());
       }
-      return TcpSocket::Connect(IpEndPoint{*IpAddress::Parse(host), port}, timeout) != nullptr;
+      return TcpSocket::Connect(IpEndPoint{*address, port}, timeout) != nullptr;
     });
   }
   void TearDown() override {
