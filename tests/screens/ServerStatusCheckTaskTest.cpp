@@ -78,7 +78,8 @@ class ServerStatusCheckTest : public Testing::WidgetTest {
     closedPort = 1;
     // Real connects, recorded with the number of results already posted to the main thread.
     // A probe thread left by an earlier test can still call in with its own host: only
-    // literal addresses are this test's.
+    // literal addresses are this test's, and no address reload runs on this test's main thread.
+    Utils::SetServerAddressReloader({});
     Utils::SetConnectAttempt([this](const std::string& host, int32_t port, int32_t timeout) {
       const auto address = IpAddress::Parse(host);
       if (!address) return false;
@@ -91,6 +92,7 @@ class ServerStatusCheckTest : public Testing::WidgetTest {
   }
   void TearDown() override {
     Utils::SetConnectAttempt({});
+    Utils::SetServerAddressReloader({});
     Utils::SetCurrentServerAddress({});
     MainThread::ResetForTests();
     WidgetTest::TearDown();
