@@ -187,12 +187,6 @@ class GameScreen : public MainScreen, public WorldState {
       openNpcMenu;
   // The local exchange window of map 86's NPC 9; the shop layer installs it.
   static inline std::function<void()> openNpc9ExchangeWindow;
-  // The progress window of a timed action (duration, label, action type) and whether it is
-  // the top window; the window installs them.
-  static inline std::function<void(GameScreen&, int32_t durationMs, const std::u16string& label,
-                                   int32_t actionType)>
-      openActionProgressWindow;
-  static inline std::function<bool(const GameScreen&)> isActionProgressOnTop;
   // Auto-navigation toward the target; unset: the player walks to the target's position.
   static inline std::function<void(const Entity& target)> moveTowardTarget;
 
@@ -426,6 +420,10 @@ class GameScreen : public MainScreen, public WorldState {
   void ClearApproachingTarget() override { isApproachingTarget = false; }
   bool IsReturningToTrainSpot() const override { return returnToTrainSpot; }
   void StartReturnToTrainSpot(int32_t delayTicks) override;
+  void SendReviveInPlace() override;
+  void SendReturnToVillage() override;
+  void ShowDeathDialog() override;
+  void OnOwnCharacterRevived() override;
   void LockTargetOn(const std::shared_ptr<Entity>& target) override;
   void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
   void MarkNamedMobSeen() override { hasSeenNamedMob = true; }

@@ -8,6 +8,7 @@
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/Skill.h"
+#include "game/ActionProgressWindow.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "platform/TcpSocket.h"
@@ -39,7 +40,7 @@ bool IsSpecialMobType(int8_t type) {
 }
 
 bool HasProgressWindowOnTop(const GameScreen& screen) {
-  return GameScreen::isActionProgressOnTop && GameScreen::isActionProgressOnTop(screen);
+  return dynamic_cast<const ActionProgressWindow*>(screen.GetTopWindow()) != nullptr;
 }
 
 }  // namespace
@@ -136,8 +137,7 @@ void GameScreen::InteractWithTarget(bool /*unusedFlag*/) {
         if (type == HarvestMobType) {
           if (!HasProgressWindowOnTop(*this)) {
             SendStartHarvest(*mob);
-            if (openActionProgressWindow)
-              openActionProgressWindow(*this, templ->timeThuHoach, templ->detail, 0);
+            OpenWindow(std::make_shared<ActionProgressWindow>(this, templ->timeThuHoach, templ->detail, 0));
           }
         } else if (type == TalkMobType) {
           if (std::abs(player->cx - mob->cx) <= BesideSlack) {

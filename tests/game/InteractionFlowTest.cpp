@@ -12,9 +12,9 @@
 #include "data/MapTemplate.h"
 #include "data/MobTemplate.h"
 #include "data/Skill.h"
+#include "game/ActionProgressWindow.h"
 #include "game/GameScreen.h"
 #include "testserver/MapWorld.h"
-#include "ui/UiWindow.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
@@ -29,14 +29,6 @@ constexpr int32_t WorldTap = 9000;
 constexpr int32_t AttackButton = 1020;
 constexpr int16_t HarvestTemplate = 1;
 constexpr int16_t TalkTemplate = 2;
-
-// Stands in for the timed-action bar while it is open.
-class ProgressStandIn : public Game::FeatureWindow {
- public:
-  using FeatureWindow::FeatureWindow;
-  int32_t durationMs = 0;
-  std::u16string label;
-};
 
 class InteractionFlowTest : public LoginFlowFixture {
  protected:
@@ -62,21 +54,8 @@ class InteractionFlowTest : public LoginFlowFixture {
       mob->detail = u"Hái thuốc";
       data.mobTemplates.push_back(mob);
     }
-    Game::GameScreen::openActionProgressWindow = [this](Game::GameScreen& screen, int32_t ms,
-                                                        const std::u16string& label, int32_t) {
-      auto window = std::make_shared<ProgressStandIn>(&screen);
-      window->durationMs = ms;
-      window->label = label;
-      progressWindows++;
-      screen.OpenWindow(window);
-    };
-    Game::GameScreen::isActionProgressOnTop = [](const Game::GameScreen& screen) {
-      return dynamic_cast<const ProgressStandIn*>(screen.GetTopWindow()) != nullptr;
-    };
   }
   void TearDown() override {
-    Game::GameScreen::openActionProgressWindow = nullptr;
-    Game::GameScreen::isActionProgressOnTop = nullptr;
     LoginFlowFixture::TearDown();
     DataCenter::GetInstance().dataUrl = oldDataUrl;
     DataCenter::GetInstance().mobTemplates = oldMobTemplates;
@@ -121,7 +100,6 @@ class InteractionFlowTest : public LoginFlowFixture {
   std::unique_ptr<Tools::MapWorld> world;
   std::string oldDataUrl;
   std::vector<std::shared_ptr<Game::MobTemplate>> oldMobTemplates;
-  int progressWindows = 0;
 };
 
 TEST_F(InteractionFlowTest, TappingAnNpcInReachSendsTheTalkRequestAndTheServerAnswers) {
@@ -168,17 +146,17 @@ TEST_F(InteractionFlowTest, AHarvestStartsOnceAndOpensTheProgressWindow) {
   Screen()->OnAction(AttackButton, {}, nullptr);
   ASSERT_TRUE(FrameUntil([&] { return !Requests(8).empty(); }, 100));
   EXPECT_EQ(Requests(8).front(), Request(0x08, 5));
-  EXPECT_EQ(progressWindows, 1);
-  const auto* window = dynamic_cast<const ProgressStandIn*>(Screen()->GetTopWindow());
+  const auto* window = dynamic_cast<const Game::ActionProgressWindow*>(Screen()->GetTopWindow());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->durationMs, 3000);
   EXPECT_EQ(window->label, u"Hái thuốc");
+  EXPECT_EQ(window->actionType, 0);
   // Pressing again while it is open asks nothing more.
   Screen()->selectedTarget = Screen()->vMob[0];
   Screen()->OnAction(AttackButton, {}, nullptr);
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_EQ(Requests(8).size(), 1u);
-  EXPECT_EQ(progressWindows, 1);
+  EXPECT_EQ(Screen()->GetTopWindow(), window);
 }
 
 TEST_F(InteractionFlowTest, ATalkMonsterAtThePlayersXHasThePlayerStepBesideItFirst) {
