@@ -6,7 +6,6 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "data/MapTemplate.h"
 #include "data/Skill.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
@@ -53,15 +52,6 @@ constexpr int32_t NoDiscipleColor = -65536;
 
 bool InRange(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
-}
-
-int32_t MapTypeOf(const GameScreen& screen) {
-  try {
-    const auto templ = screen.GetMapTemplate();
-    return templ ? templ->type : -1;
-  } catch (const std::exception&) {
-    return -1;
-  }
 }
 
 }  // namespace
@@ -520,7 +510,7 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
         OpenHudWindow(HudWindow::Market, {});
         break;
       case 1036: {
-        const int32_t type = MapTypeOf(*this);
+        const int32_t type = MapTemplateType();
         OpenHudWindow(type == 6                  ? HudWindow::VillageBattlefieldRanking
                       : type == 10 || type == 16 ? HudWindow::FeatsRanking
                       : type == 18               ? HudWindow::ClanBattlefieldRanking
@@ -529,7 +519,7 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
         break;
       }
       case 1064:
-        OpenHudWindow(MapTypeOf(*this) == 6 ? HudWindow::VillageBattlefieldRanking : HudWindow::TopRace, {});
+        OpenHudWindow(MapTemplateType() == 6 ? HudWindow::VillageBattlefieldRanking : HudWindow::TopRace, {});
         break;
       case 1037: {
         static constexpr int32_t Ids[] = {1, 16, 0, 2, 7, 10};

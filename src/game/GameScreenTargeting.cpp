@@ -7,7 +7,6 @@
 #include "data/DataCenter.h"
 #include "data/Friend.h"
 #include "data/Item.h"
-#include "data/MapTemplate.h"
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/SideQuest.h"
@@ -52,15 +51,6 @@ constexpr int16_t ChargedSkillTemplate = 11;
 
 bool Carries(const std::vector<std::shared_ptr<Effect>>& effects, int16_t id) {
   return std::any_of(effects.begin(), effects.end(), [id](const auto& e) { return e && e->id == id; });
-}
-
-int32_t MapTypeOf(const GameScreen& screen) {
-  try {
-    const auto templ = screen.GetMapTemplate();
-    return templ ? templ->type : -1;
-  } catch (const std::exception&) {
-    return -1;
-  }
 }
 
 bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
@@ -134,7 +124,7 @@ bool GameScreen::CanAttackChar(const Character& target) const {
   if (!(player->typePK == 3 || target.typePK == 3 || (player->typePK == 2 && target.typePK == 2)))
     return false;
   if (IsPartyMember(target.name) || LaDongDoiGiaTocChien(target)) return false;
-  if (IsOneOf(MapTypeOf(*this), {6, 7, 10})) return true;
+  if (IsOneOf(MapTemplateType(), {6, 7, 10})) return true;
   if (SameClan(*player, target)) return false;
   const int32_t mine = player->Level();
   const int32_t theirs = target.Level();
@@ -152,7 +142,7 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
   isTargetLocked = false;
   SortTargetCandidates();
   const auto player = Character::GetInstance();
-  const int32_t mapType = MapTypeOf(*this);
+  const int32_t mapType = MapTemplateType();
   const bool fightMap = mapType == 6 || mapType == 10;
   const auto step = GetCurrentStep();
   for (const auto& candidate : List<Entity>(targetCandidates)) {
@@ -242,7 +232,7 @@ void GameScreen::ValidateOrSelectTarget() {
     return;
   }
   if (const auto* other = dynamic_cast<const Character*>(target)) {
-    const int32_t mapType = MapTypeOf(*this);
+    const int32_t mapType = MapTemplateType();
     const bool keep =
         !other->isInvisible && (mapID != PkTwoOnlyMap || other->typePK == 2) &&
         (!IsOneOf(mapType, {5, 6, 10}) || (!other->IsDead() && !Carries(other->vEffect, ShieldEffect)));
