@@ -25,12 +25,6 @@ namespace {
 std::shared_ptr<GameImage> LoadingScreenImage() {
   return GameScreen::loadingScreenImage;
 }
-std::shared_ptr<GameImage> BarFillImage() {
-  return StartupState::GetInstance().loadingBarFill;
-}
-std::shared_ptr<GameImage> BarFrameImage() {
-  return StartupState::GetInstance().loadingBarFrame;
-}
 UguiDraw::Vector2 ScreenCenter() {
   const auto& data = DataCenter::GetInstance();
   return {static_cast<float>(data.widthScreen / 2), static_cast<float>(data.heightScreen / 2)};
@@ -68,11 +62,7 @@ void UguiLoadingProgressBarView::BuildView() {
   backdrop = UguiDraw::WholeImage(backdropGroup, "loadingScreen", LoadingScreenImage, 0, ScreenCenter,
                                   ZoomedScreenSize, UguiDraw::AnchorCenter);
   bar = UguiDraw::Group(Surface(), "bar", 0, 0);
-  track = UguiDraw::NewIcon(bar, "track");
-  fill = UguiDraw::NewIcon(bar, "fill");
-  edge = UguiDraw::NewIcon(bar, "edge");
-  capLeft = UguiDraw::NewIcon(bar, "capLeft");
-  capRight = UguiDraw::NewIcon(bar, "capRight");
+  pieces = std::make_unique<UguiLoadingBarPieces>(bar);
   percentLabel =
       UguiDraw::Text(bar, "percent", RegularFont, u"", 0, PercentY, UguiDraw::AlignCenter, PercentColor);
   appliedFillImage.reset();
@@ -81,12 +71,6 @@ void UguiLoadingProgressBarView::BuildView() {
   shownPercent = None;
   shownBarWidth = None;
   shownPrefix.clear();
-}
-
-int32_t UguiLoadingProgressBarView::FillWidth(const LoadingProgressBar& b, int32_t fullWidth) {
-  if (b.maxProgress == 0) return 0;
-  const int64_t w = static_cast<int64_t>(fullWidth) * b.progress / b.maxProgress;
-  return static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(w, fullWidth)));
 }
 
 void UguiLoadingProgressBarView::Refresh() {
@@ -100,38 +84,15 @@ void UguiLoadingProgressBarView::Refresh() {
   UguiDraw::MoveGroup(bar, b->cx, b->cy - StartupState::GetInstance().safeAreaInsetX / 2);
   const int32_t zoom = Zoom();
   const int32_t barWidth = b->width;
-  const int32_t fillPixels = FillWidth(*b, barWidth - BarFillInset) * zoom;
+  const int32_t fillPixels = FillWidth(*b, barWidth - UguiLoadingBarPieces::BarFillInset) * zoom;
   const std::array<int32_t, 4> inputs{barWidth, fillPixels, zoom, Graphics::WideViewBaseZoom()};
   if (fillImage != appliedFillImage || frameImage != appliedFrameImage || inputs != appliedBar) {
     appliedFillImage = fillImage;
     appliedFrameImage = frameImage;
     appliedBar = inputs;
-    PlaceBar(fillImage, frameImage, barWidth, fillPixels, zoom);
+    pieces->Place(fillImage, frameImage, barWidth, fillPixels);
   }
   RefreshPercent(*b, barWidth);
-}
-
-void UguiLoadingProgressBarView::PlaceBar(const std::shared_ptr<GameImage>& fillImage,
-                                          const std::shared_ptr<GameImage>& frameImage, int32_t barWidth,
-                                          int32_t fillPixels, int32_t zoom) {
-  const int32_t fw = IconManager::GetImageWidth(fillImage);
-  const int32_t fh = IconManager::GetImageHeight(fillImage);
-  const int32_t rw = IconManager::GetImageWidth(frameImage);
-  const bool showTrack = fh != 0 && barWidth != BarFillInset;
-  UguiDraw::SetVisible(track->Node(), showTrack);
-  if (showTrack) UguiDraw::SetFill(track, TrackColor, BarFillX, BarFillY, barWidth - BarFillInset, fh);
-  UguiDraw::SetVisible(fill->Node(), fillPixels > 0);
-  UguiDraw::SetResourceImageRegion(fill, BarFillImage, 0, 0, fw, fh, 0, BarFillX, BarFillY, fillPixels,
-                                   fillImage->height, UguiDraw::AnchorTopLeft);
-  // The middle repeats the frame's last column, addressed in the picture's own
-  // pixels as the legacy bar does.
-  UguiDraw::SetImageRegion(edge, BarFrameImage, frameImage->width - 1, 0, 1, frameImage->height, 0, rw, 0,
-                           zoom * (barWidth - 2 * rw), frameImage->height, UguiDraw::AnchorTopLeft);
-  UguiDraw::SetImageRegion(capLeft, BarFrameImage, 0, 0, frameImage->width, frameImage->height, 0, 0, 0,
-                           frameImage->width, frameImage->height, UguiDraw::AnchorTopLeft);
-  UguiDraw::SetImageRegion(capRight, BarFrameImage, 0, 0, frameImage->width, frameImage->height,
-                           MirrorTransform, barWidth, 0, frameImage->width, frameImage->height,
-                           AnchorTopRight);
 }
 
 void UguiLoadingProgressBarView::RefreshPercent(const LoadingProgressBar& b, int32_t barWidth) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/LoadingProgressBar.h"
+#include "views/UguiLoadingBarPieces.h"
 #include "views/UguiView.h"
 
 namespace Nuvero::Game {
@@ -23,14 +24,8 @@ class UguiLabel;
 // is due. One instance for the whole process.
 class UguiLoadingProgressBarView : public UguiView<LoadingProgressBar> {
  public:
-  static constexpr int32_t TrackColor = static_cast<int32_t>(0xFF000000u);
   static constexpr int32_t PercentColor = static_cast<int32_t>(0xFF00FFFFu);
-  static constexpr int32_t BarFillX = 38;
-  static constexpr int32_t BarFillY = 13;
-  static constexpr int32_t BarFillInset = 76;
   static constexpr int32_t PercentY = 19;
-  static constexpr int32_t MirrorTransform = -360;
-  static constexpr int32_t AnchorTopRight = 24;
   static constexpr int32_t RegularFont = 0;
 
   // Draws the view for the legacy bar now; false when the caller must paint
@@ -49,34 +44,30 @@ class UguiLoadingProgressBarView : public UguiView<LoadingProgressBar> {
   void OnBind() override { Refresh(); }
 
   // The filled part of fullWidth in legacy pixels.
-  static int32_t FillWidth(const LoadingProgressBar& bar, int32_t fullWidth);
+  static int32_t FillWidth(const LoadingProgressBar& bar, int32_t fullWidth) {
+    return UguiLoadingBarPieces::FillWidth(bar, fullWidth);
+  }
 
   Node* Bar() const { return bar; }
   UguiIcon* Backdrop() const { return backdrop; }
-  UguiIcon* Track() const { return track; }
-  UguiIcon* Fill() const { return fill; }
-  UguiIcon* Edge() const { return edge; }
-  UguiIcon* CapLeft() const { return capLeft; }
-  UguiIcon* CapRight() const { return capRight; }
+  UguiIcon* Track() const { return pieces->Track(); }
+  UguiIcon* Fill() const { return pieces->Fill(); }
+  UguiIcon* Edge() const { return pieces->Edge(); }
+  UguiIcon* CapLeft() const { return pieces->CapLeft(); }
+  UguiIcon* CapRight() const { return pieces->CapRight(); }
   UguiLabel* Percent() const { return percentLabel; }
   // Bar width, fill width (surface pixels), zoom and base zoom of the last placement.
   const std::array<int32_t, 4>& AppliedBar() const { return appliedBar; }
 
  private:
   static constexpr int32_t None = std::numeric_limits<int32_t>::min();
-  void PlaceBar(const std::shared_ptr<GameImage>& fillImage, const std::shared_ptr<GameImage>& frameImage,
-                int32_t barWidth, int32_t fillPixels, int32_t zoom);
   void RefreshPercent(const LoadingProgressBar& b, int32_t barWidth);
 
   inline static std::shared_ptr<UguiLoadingProgressBarView> inPlaceView;
 
   Node* bar = nullptr;
   UguiIcon* backdrop = nullptr;
-  UguiIcon* track = nullptr;
-  UguiIcon* fill = nullptr;
-  UguiIcon* edge = nullptr;
-  UguiIcon* capLeft = nullptr;
-  UguiIcon* capRight = nullptr;
+  std::unique_ptr<UguiLoadingBarPieces> pieces;
   UguiLabel* percentLabel = nullptr;
   std::shared_ptr<GameImage> appliedFillImage;
   std::shared_ptr<GameImage> appliedFrameImage;
