@@ -1,25 +1,11 @@
 #include "views/UguiHeadlessPaint.h"
 
 #include <exception>
-#include <memory>
 
 #include "core/Utils.h"
 #include "data/Item.h"
 
 namespace Nuvero::Game {
-
-namespace {
-
-void ResetState(Graphics& g) {
-  g.Clean();
-  g.ClearTint();
-  g.ResetShader();
-  g.alpha = 1;
-  g.rotateAroundCenter = false;
-  g.ignoreImageScale = false;
-}
-
-}  // namespace
 
 Graphics& UguiHeadlessPaint::Instance() {
   static DiscardingTarget target;
@@ -27,21 +13,30 @@ Graphics& UguiHeadlessPaint::Instance() {
   return graphics;
 }
 
+void UguiHeadlessPaint::ResetState(Graphics& g) {
+  g.ClearTint();
+  g.ResetShader();
+  g.alpha = 1;
+  g.rotateAroundCenter = false;
+  g.ignoreImageScale = false;
+}
+
 bool UguiHeadlessPaint::RunItemIconLogic(Item& item) {
   Graphics& g = Instance();
+  g.Clean();
   ResetState(g);
-  bool painted = false;
+  bool completed = true;
   try {
     item.PaintIcon(g);
-    painted = true;
   } catch (const std::exception& e) {
     Utils::Println(e);
+    completed = false;
   } catch (...) {
     ResetState(g);
     throw;
   }
   ResetState(g);
-  return painted;
+  return completed;
 }
 
 }  // namespace Nuvero::Game

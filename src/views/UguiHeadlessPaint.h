@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "render/Graphics.h"
 #include "render/ImmediateDrawTarget.h"
 
@@ -7,8 +9,8 @@ namespace Nuvero::Game {
 
 class Item;
 
-// Runs legacy paint code for its side effects only: a Graphics over a drawing
-// target without a layer, so every drawing call is dropped.
+// Legacy painting run only for its side effects: a Graphics whose drawing
+// reaches a target without a layer and is dropped.
 class UguiHeadlessPaint {
  public:
   class DiscardingTarget : public ImmediateDrawTarget {
@@ -18,12 +20,13 @@ class UguiHeadlessPaint {
     void EndFrame() override {}
   };
 
-  // Created on first use, kept for the whole process (main thread only).
   static Graphics& Instance();
-  // The item's icon painting without drawing: it advances the item's own
-  // animation state (display level, border frame, shake, glow). False, with
-  // the error logged, when that code threw.
+  // Runs the item's icon painting so that it updates the item's display level
+  // and border animation; false (and logged) when that painting failed.
   static bool RunItemIconLogic(Item& item);
+
+ private:
+  static void ResetState(Graphics& g);
 };
 
 }  // namespace Nuvero::Game
