@@ -95,6 +95,11 @@ class GameScreen : public MainScreen, public WorldState {
   // One game tick of the world: automation, bag tallies, the loading state, every
   // entity, the draw list and target candidates, the target, the map exits.
   void Update() override;
+  void Paint(Graphics& g) override;
+  // The loading bar while a map file is applied (through its retained view when
+  // it can), with the map-reload keep-alive; true when it was painted and the
+  // frame ends there. Without a bar the retained view is hidden.
+  bool PaintLoadingBar(Graphics& g);
   // Keys each tick: attack, targets, moves, skill-bar slots.
   void UpdateKey() override;
   // Auto-navigation towards `navTarget`, then the player's own character update.
@@ -131,6 +136,9 @@ class GameScreen : public MainScreen, public WorldState {
   static inline TickHooks tickHooks;
   // Hides the retained view of the loading bar; the view layer installs it.
   static inline std::function<void()> onHideLoadingBarView;
+  // Renders the loading bar through its retained view; false when the bar must
+  // paint itself. The view layer installs it.
+  static inline std::function<bool(LoadingProgressBar& bar, Graphics& g)> onRenderLoadingBarView;
   // Sells a bag item (command 119); a failure is logged.
   void SendSellItem(const Item& item, bool isAutoSell);
   void SetQuestPanelMode(int32_t mode) { questPanelMode = mode; }
