@@ -32,4 +32,8 @@ void AppClientFlow::PrepareGameScreen() {
   game->PreloadLoadingScreenImage();
 }
 
+void AppClientFlow::RequestSdkLogin() {
+  AppListener::GetInstance().RequestSdkLogin();
+}
+
 }  // namespace Nuvero::Game

@@ -14,6 +14,7 @@ class AppClientFlow : public ClientFlow {
   void Exit() override;
   bool IsStoryDialogShowing() const override;
   void PrepareGameScreen() override;
+  void RequestSdkLogin() override;
 };
 
 }  // namespace Nuvero::Game

@@ -2,9 +2,11 @@
 
 #include "app/AppListener.h"
 #include "core/BuildFlags.h"
+#include "core/ClientFlow.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
+#include "data/StartupState.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/LoginPCScreen.h"
 #include "ui/LoadingProgressBar.h"
@@ -61,14 +63,14 @@ void StartupLoadingBar::HandOver() {
   if (!settings.ReadBoolean(ImageQualityAnsweredSetting)) {
     login->OpenWindow(std::make_shared<ImageQualityWindow>(login.get()));
   }
-  auto& app = AppListener::GetInstance();
+  auto& token = StartupState::GetInstance().sdkToken;
   if (isReload) {
     isReload = false;
-  } else if (!app.sdkToken) {
-    app.RequestSdkLogin();
+  } else if (!token) {
+    if (auto* flow = ClientFlow::Installed()) flow->RequestSdkLogin();
   } else {
     AppListener::CancelAutoReconnect();
-    app.sdkToken.reset();
+    token.reset();
   }
 }
 
