@@ -9,9 +9,9 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/GameSettings.h"
+#include "data/PlayerRecords.h"
 #include "game/GameScreen.h"
 #include "ui/Button.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -27,8 +27,7 @@ std::u16string Label(const std::vector<std::u16string>& list, size_t index) {
 }
 
 std::string BlockKey() {
-  const auto player = Character::GetInstance();
-  return std::string(SettingsTab::BlockKeyPrefix) + std::to_string(player ? player->idEntity : 0);
+  return std::string(SettingsTab::BlockKeyPrefix) + std::to_string(PlayerRecords::CurrentPlayerId());
 }
 
 std::vector<std::u16string> PercentLabels() {
@@ -293,12 +292,12 @@ void SettingsTab::SetAutoTrain(bool enabled) {
   if (enabled) {
     autoTrainMapId = game ? game->mapID : -1;
     autoTrainSpotMapId = autoTrainMapId;
-    if (const auto player = Character::GetInstance()) {
-      autoTrainSpotX = player->cx;
-      autoTrainSpotY = player->cy;
+    if (const auto player = PlayerRecords::CurrentPlayerPosition()) {
+      autoTrainSpotX = player->x;
+      autoTrainSpotY = player->y;
       if (game) {
-        game->trainCenterX = player->cx;
-        game->trainCenterY = player->cy;
+        game->trainCenterX = player->x;
+        game->trainCenterY = player->y;
       }
     }
     SaveAutoSettings();

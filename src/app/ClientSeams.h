@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Nuvero::Game {
+
+// The client's implementations of the interfaces that lower layers call up through (the player
+// records, the settings windows' actions): installed at load and by the process-wide reset, as
+// plain client behaviour that is there from the start.
+class ClientSeams {
+ public:
+  static void Install();
+};
+
+}  // namespace Nuvero::Game
