@@ -1,5 +1,6 @@
 #include "app/ClientSeams.h"
 
+#include "app/ClientSettingsActions.h"
 #include "data/PlayerRecords.h"
 #include "world/OwnCharacterRecords.h"
 
@@ -7,6 +8,7 @@ namespace Nuvero::Game {
 
 void ClientSeams::Install() {
   PlayerRecords::Install(&OwnCharacterRecords::GetInstance());
+  SettingsActions::Install(&ClientSettingsActions::GetInstance());
 }
 
 }  // namespace Nuvero::Game
