@@ -2,9 +2,9 @@
 
 namespace Nuvero::Game {
 
-// The client's implementations of the interfaces that lower layers call up through (the player
-// records, the settings windows' actions): installed at load and by the process-wide reset, as
-// plain client behaviour that is there from the start.
+// The client's implementations of the interfaces and hooks that lower layers call up through
+// (the player records, the settings windows' actions, the loading bar's game hooks): installed
+// at load and by the process-wide reset, as plain client behaviour that is there from the start.
 class ClientSeams {
  public:
   static void Install();
