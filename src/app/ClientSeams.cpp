@@ -4,6 +4,9 @@
 #include "data/PlayerRecords.h"
 #include "game/GameScreen.h"
 #include "ui/LoadingProgressBar.h"
+#include "ui/TextBox.h"
+#include "ui/TextBoxInputListener.h"
+#include "ui/VirtualKeyboard.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "world/OwnCharacterRecords.h"
 
@@ -20,6 +23,19 @@ void ClientSeams::Install() {
   };
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {
     return GameScreen::loadingScreenImage;
+  };
+  TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {
+    GameScreen::GetInstance()->SendNearbyChat(message);
+  };
+  VirtualKeyboard::gameHooks.gameScreen = []() -> const UiContainer* {
+    return GameScreen::GetInstance().get();
+  };
+  VirtualKeyboard::gameHooks.sendChat = [](TextBox& box) {
+    if (auto game = GameScreen::GetInstance()) game->SendChatMessage(box);
+  };
+  VirtualKeyboard::gameHooks.isChatBox = [](const TextBox& box) {
+    const auto game = GameScreen::GetInstance();
+    return game && game->chatTextBox.get() == &box;
   };
 }
 
