@@ -1,9 +1,11 @@
 #include "app/ClientSeams.h"
 
+#include "app/AppClientFlow.h"
 #include "app/ClientSettingsActions.h"
 #include "data/PlayerRecords.h"
 #include "game/GameScreen.h"
 #include "ui/LoadingProgressBar.h"
+#include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 #include "ui/VirtualKeyboard.h"
@@ -24,6 +26,7 @@ void ClientSeams::Install() {
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {
     return GameScreen::loadingScreenImage;
   };
+  StartupLoadingBar::handOverToLogin = [] { AppClientFlow::GetInstance().ShowLoginAfterLoading(); };
   TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {
     GameScreen::GetInstance()->SendNearbyChat(message);
   };
