@@ -8,8 +8,8 @@
 #include "game/GameScreen.h"
 #include "screens/SettingsTab.h"
 #include "ui/JoystickKnob.h"
+#include "ui/OverlayEffect.h"
 #include "ui/UiContainer.h"
-#include "world/CompositeEffect.h"
 
 namespace Nuvero::Game {
 

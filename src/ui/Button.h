@@ -10,7 +10,7 @@
 
 namespace Nuvero::Game {
 
-class CompositeEffect;
+class OverlayEffect;
 
 // The push button: one region over the whole button; a click, a held press
 // and the select key hand the action id and data to the parent container.
@@ -53,7 +53,7 @@ class Button : public UiControl {
   bool forcePressed = false;
   int8_t warmupState = 0;
   int64_t holdStartTime = NotHeld;
-  std::shared_ptr<CompositeEffect> overlayEffect;
+  std::shared_ptr<OverlayEffect> overlayEffect;
   int64_t repeatTime = 0;
   bool isRepeating = false;
 

@@ -13,7 +13,7 @@
 #include "render/ResourceUtils.h"
 #include "screens/SettingsTab.h"
 #include "ui/Button.h"
-#include "world/CompositeEffect.h"
+#include "ui/OverlayEffect.h"
 
 namespace Nuvero::Game {
 
