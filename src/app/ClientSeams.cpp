@@ -3,6 +3,7 @@
 #include "app/AppClientFlow.h"
 #include "app/ClientSettingsActions.h"
 #include "data/PlayerRecords.h"
+#include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/StartupLoadingBar.h"
@@ -17,6 +18,7 @@ namespace Nuvero::Game {
 void ClientSeams::Install() {
   PlayerRecords::Install(&OwnCharacterRecords::GetInstance());
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
+  GameButtonHooks::Install();
   LoadingProgressBar::gameHooks.onFull = [](LoadingProgressBar& bar) {
     if (auto* game = dynamic_cast<GameScreen*>(bar.screen)) {
       game->loadingBar.reset();
