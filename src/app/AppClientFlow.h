@@ -14,6 +14,11 @@ class AppClientFlow : public ClientFlow {
   void Exit() override;
   bool IsStoryDialogShowing() const override;
   void PrepareGameScreen() override;
+  void RequestSdkLogin() override;
+
+  // The start-up loading bar is done: the login screen takes over (with the image-quality
+  // question until it is answered) and a platform login's token ends the automatic re-login.
+  void ShowLoginAfterLoading();
 };
 
 }  // namespace Nuvero::Game

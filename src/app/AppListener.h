@@ -50,7 +50,7 @@ class AppListener {
   std::shared_ptr<Listeners::AppEventListener> app;
   // A platform-SDK listener; nothing installs one in this client.
   std::shared_ptr<Listeners::SDKListener> listener;
-  std::optional<std::string> sdkToken;
+  // The platform token of the token login lives in StartupState (data/).
   // The layout size taken at Initialize (canvas pixels).
   int32_t width = 0;
   int32_t height = 0;

@@ -4,9 +4,9 @@
 #include <unordered_set>
 
 #include "app/Canvas.h"
-#include "core/LegacyKeyCodes.h"
 #include "app/Main.h"
 #include "audio/SoundManager.h"
+#include "core/LegacyKeyCodes.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
@@ -333,41 +333,6 @@ void InputHandler::OnEnter() {
     return;
   }
   Forward(LegacyKeyCodes::Enter);
-}
-
-std::u16string TextBoxInputListener::ComposeToneMarks(const std::u16string& text) {
-  const auto& vowels = ResourceUtils::baseVowels;
-  const auto& marks = ResourceUtils::toneMarks;
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const size_t v = vowels.find(text[i]);
-    const size_t m = i + 1 < text.size() ? marks.rfind(text[i + 1]) : std::u16string::npos;
-    if (v != std::u16string::npos && m != std::u16string::npos && v < ResourceUtils::composedVowels.size() &&
-        m < ResourceUtils::composedVowels[v].size()) {
-      out.push_back(ResourceUtils::composedVowels[v][m]);
-      ++i;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
-void TextBoxInputListener::Input(const std::u16string& input) {
-  if (!textBox) return;
-  std::u16string text = input;
-  if (::Main::IsAndroid() && text != textBox->GetText()) text = ComposeToneMarks(text);
-  textBox->SetText(text);
-  if (textBox->sendChatOnSubmit && !textBox->GetText().empty()) {
-    try {
-      const std::u16string message = textBox->GetText();
-      textBox->SetText(u"");
-      GameScreen::GetInstance()->SendNearbyChat(message);
-    } catch (const std::exception& e) {
-      Utils::Println(e);
-    }
-  }
 }
 
 }  // namespace Nuvero::Game

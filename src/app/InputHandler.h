@@ -59,16 +59,4 @@ class InputHandler {
   void OnEnter();
 };
 
-// Carries the text of the platform's text input into a text box.
-class TextBoxInputListener : public Engine::Platform::ITextInputListener {
- public:
-  explicit TextBoxInputListener(std::shared_ptr<TextBox> box) : textBox(std::move(box)) {}
-  void Input(const std::u16string& text) override;
-  void Canceled() override {}
-  // Joins a base vowel with the tone mark typed after it.
-  static std::u16string ComposeToneMarks(const std::u16string& text);
-
-  std::shared_ptr<TextBox> textBox;
-};
-
 }  // namespace Nuvero::Game

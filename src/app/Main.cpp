@@ -6,6 +6,7 @@
 #include "app/AppClientFlow.h"
 #include "app/AppListener.h"
 #include "app/ClientDialogActions.h"
+#include "app/ClientSeams.h"
 #include "app/DesktopLauncher.h"
 #include "app/GameCanvas.h"
 #include "app/InputHandler.h"
@@ -112,6 +113,7 @@ void Main::OnLoad() {
   AudioService::ResetOnLoad();
   ClientFlow::Install(&AppClientFlow::GetInstance());
   DialogActions::Install(&ClientDialogActions::GetInstance());
+  ClientSeams::Install();
 }
 
 void Main::OnStart() {

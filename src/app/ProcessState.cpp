@@ -4,6 +4,7 @@
 
 #include "app/AppListener.h"
 #include "app/ClientDialogActions.h"
+#include "app/ClientSeams.h"
 #include "app/InputHandler.h"
 #include "app/Main.h"
 #include "app/ScaleGUI.h"
@@ -57,6 +58,7 @@ void ProcessState::Reset() {
   ::Main::ResetForTests();
   // The dialogs' actions are plain client behaviour, there from the start as after load.
   DialogActions::Install(&ClientDialogActions::GetInstance());
+  ClientSeams::Install();
   AppListener::ResetForTests();
   ServerListLoadTask::ResetForTests();
   InputHandler::ResetForTests();

@@ -18,6 +18,8 @@ class ClientFlow {
   // The game screen takes the canvas size and loads its loading picture in the background, so
   // that entering the game shows the picture at once.
   virtual void PrepareGameScreen() = 0;
+  // The platform's own sign-in is asked for a token (the token login waits for it).
+  virtual void RequestSdkLogin() = 0;
 
   // The installed flow, or null (tools and tests without the application).
   static ClientFlow* Installed();

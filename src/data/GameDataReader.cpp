@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/DataReader.h"
 #include "core/Utils.h"
@@ -67,10 +69,11 @@ int32_t GameDataSections::BytesLeft(DataReader& reader) {
   return reader.dis->Available();
 }
 
-void GameDataSections::Guarded(const std::function<void()>& piece) {
+void GameDataSections::Guarded(std::string_view section, const std::function<void()>& piece) {
   try {
     piece();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    Log::Warning("[Nuvero-GameData] Bỏ qua lỗi phần " + std::string(section) + ": " + error.what());
   }
 }
 
@@ -132,12 +135,14 @@ void DataCenter::ReadSections(DataReader& reader) {
   // The tail, sections 22 to 30. A damaged tail does not spoil what was read before it: most of
   // these carry their own guard.
   // Section 22: effect and waypoint blocks, each optional and guarded.
-  const std::function<void(DataReader&)> blocks[] = {
-      [this](DataReader& r) { ReadProjectileEffects(r); }, [this](DataReader& r) { ReadAnimEffects(r); },
-      [this](DataReader& r) { ReadCompositeEffects(r); }, [this](DataReader& r) { ReadSkillEffects(r); },
-      [this](DataReader& r) { ReadWayPoints(r); }};
-  for (const auto& block : blocks) {
-    if (BytesLeft(reader) >= 2) Guarded([&] { block(reader); });
+  const std::pair<std::string_view, std::function<void(DataReader&)>> blocks[] = {
+      {"projectile effects", [this](DataReader& r) { ReadProjectileEffects(r); }},
+      {"anim effects", [this](DataReader& r) { ReadAnimEffects(r); }},
+      {"composite effects", [this](DataReader& r) { ReadCompositeEffects(r); }},
+      {"skill effects", [this](DataReader& r) { ReadSkillEffects(r); }},
+      {"waypoints", [this](DataReader& r) { ReadWayPoints(r); }}};
+  for (const auto& [name, block] : blocks) {
+    if (BytesLeft(reader) >= 2) Guarded(name, [&] { block(reader); });
   }
 
   // Section 23.
@@ -147,8 +152,8 @@ void DataCenter::ReadSections(DataReader& reader) {
   iconZipNames = {"iconClient.zip", "iconChar.zip"};
 
   // Sections 25 and 26 are read past; the server list comes from its own text.
-  Guarded([&] { SkipServerGroups(reader); });
-  Guarded([&] { SkipIdTable(reader); });
+  Guarded("server groups", [&] { SkipServerGroups(reader); });
+  Guarded("id table", [&] { SkipIdTable(reader); });
 
   // Section 27.
   ReadUpgradeCosts(*this, reader);

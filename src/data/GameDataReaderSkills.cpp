@@ -70,7 +70,7 @@ void GameDataSections::ReadClanSkills(DataCenter& data, DataReader& reader) {
 
 void GameDataSections::ReadTailedBeastSkills(DataCenter& data, DataReader& reader) {
   data.vSkillClan.clear();
-  Guarded([&] {
+  Guarded("tailed beast skills", [&] {
     auto& in = *reader.dis;
     if (BytesLeft(reader) < 1) return;
     const int8_t count = in.ReadSByte();

@@ -50,8 +50,9 @@ void ReadGiftWheel(DataCenter& data, DataReader& reader);
 
 // ---- Shared by the readers --------------------------------------------------------------------
 int32_t BytesLeft(DataReader& reader);
-// Runs one optional piece; its failure is dropped and the parse goes on where it stopped.
-void Guarded(const std::function<void()>& piece);
+// Runs one optional piece; its failure is logged with the piece's name, then skipped, and the
+// parse goes on where it stopped.
+void Guarded(std::string_view section, const std::function<void()>& piece);
 // The pieces between commas; a text without a comma is one piece.
 std::vector<std::u16string_view> SplitAtComma(std::u16string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Nuvero::Game {
@@ -35,6 +36,8 @@ class StartupState {
   std::u16string lastPassword;
   int32_t logoutCountdown = 0;
   int32_t safeAreaInsetX = 0;
+  // The platform sign-in's token for the token login, once the platform has given one.
+  std::optional<std::string> sdkToken;
 };
 
 }  // namespace Nuvero::Game

@@ -2,17 +2,17 @@
 
 #include <exception>
 
-#include "app/AppListener.h"
-#include "data/StartupState.h"
 #include "audio/SoundManager.h"
 #include "core/BackgroundThread.h"
 #include "core/BuildFlags.h"
+#include "core/ClientFlow.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "render/GameFont.h"
@@ -148,10 +148,9 @@ void SdkLoginScreen::ContinueAfterNetworkCheck(bool online) {
     ShowMessageDialog(Caption::cannotConnectToServer);
     return;
   }
-  auto& app = AppListener::GetInstance();
-  if (!app.sdkToken) {
+  if (!StartupState::GetInstance().sdkToken) {
     ++signInRequests;
-    app.RequestSdkLogin();
+    if (auto* flow = ClientFlow::Installed()) flow->RequestSdkLogin();
     return;
   }
   if (!Session::GetInstance().IsConnected()) {
@@ -191,7 +190,7 @@ void SdkLoginScreen::ContinueLogin(bool serverReachable) {
   }
   try {
     const auto& data = DataCenter::GetInstance();
-    const auto& token = AppListener::GetInstance().sdkToken;
+    const auto& token = StartupState::GetInstance().sdkToken;
     GameService::LoginWithSdkToken(TextUtils::FromUtf8(token.value_or("")), data.VER1, data.VER2);
   } catch (const std::exception& error) {
     Utils::Println(error);

@@ -12,7 +12,7 @@ namespace Nuvero::Game {
 class Button;
 
 // The login screen of builds whose platform account service signs the player in and hands
-// over a token (AppListener::sdkToken) instead of a user name and password: the server
+// over a token (StartupState::sdkToken) instead of a user name and password: the server
 // picker and "Vào Game", which checks the network, probes the server and sends the token
 // login. This client has no such service: nothing constructs the screen and no token comes,
 // so "Vào Game" only asks the platform hook to sign in.

@@ -8,6 +8,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "data/SealedSecret.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
@@ -15,7 +16,6 @@
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
 #include "ui/WindowDragHandle.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -36,8 +36,7 @@ std::string CodeBinding(int32_t charId) {
 }
 
 int32_t PlayerId() {
-  const auto player = Character::GetInstance();
-  return player ? player->idEntity : 0;
+  return PlayerRecords::CurrentPlayerId();
 }
 
 }  // namespace

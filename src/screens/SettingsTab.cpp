@@ -9,9 +9,9 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/GameSettings.h"
-#include "game/GameScreen.h"
+#include "data/PlayerRecords.h"
+#include "screens/SettingsActions.h"
 #include "ui/Button.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -27,8 +27,7 @@ std::u16string Label(const std::vector<std::u16string>& list, size_t index) {
 }
 
 std::string BlockKey() {
-  const auto player = Character::GetInstance();
-  return std::string(SettingsTab::BlockKeyPrefix) + std::to_string(player ? player->idEntity : 0);
+  return std::string(SettingsTab::BlockKeyPrefix) + std::to_string(PlayerRecords::CurrentPlayerId());
 }
 
 std::vector<std::u16string> PercentLabels() {
@@ -98,7 +97,8 @@ void SettingsTab::Build() {
   autoTrainMapId = -1;
   LoadAutoSettings();
   try {
-    screen = GameScreen::GetInstanceOrNull().get();
+    auto* actions = SettingsActions::Installed();
+    screen = actions != nullptr ? actions->GameScreenOrNull() : nullptr;
     hasFooterBar = false;
     SetWindowSize(260, 210);
     leftColumnX = 16;
@@ -234,7 +234,7 @@ void SettingsTab::Build() {
       tabBar->AddTabControl(defaultKeysButton, 4);
     }
     RefreshControls();
-    const int32_t remembered = GameScreen::settingsTabIndex;
+    const int32_t remembered = actions != nullptr ? actions->RememberedSettingsPage() : 0;
     tabBar->SelectTab(remembered >= 0 && remembered < static_cast<int32_t>(pages.size()) ? remembered : 0);
   } catch (const std::exception& error) {
     // The partly built window still serves as the store.
@@ -277,8 +277,8 @@ int32_t SettingsTab::GetAutoCombineStoneLevel() const {
 }
 
 bool SettingsTab::ShouldAvoidSpiritBeasts() const {
-  const auto game = GameScreen::GetInstanceOrNull();
-  return (!game || !game->IsActivityMap()) && autoTrain && autoSettings[40] == 0;
+  const auto* actions = SettingsActions::Installed();
+  return (actions == nullptr || !actions->IsActivityMap()) && autoTrain && autoSettings[40] == 0;
 }
 
 bool SettingsTab::IsAuto(int32_t n) const {
@@ -287,19 +287,16 @@ bool SettingsTab::IsAuto(int32_t n) const {
 }
 
 void SettingsTab::SetAutoTrain(bool enabled) {
-  auto game = GameScreen::GetInstanceOrNull();
-  if (game) game->priorityMobId = -1;
+  auto* actions = SettingsActions::Installed();
+  if (actions != nullptr) actions->ClearPriorityMob();
   autoTrain = enabled;
   if (enabled) {
-    autoTrainMapId = game ? game->mapID : -1;
+    autoTrainMapId = actions != nullptr ? actions->GameMapId() : -1;
     autoTrainSpotMapId = autoTrainMapId;
-    if (const auto player = Character::GetInstance()) {
-      autoTrainSpotX = player->cx;
-      autoTrainSpotY = player->cy;
-      if (game) {
-        game->trainCenterX = player->cx;
-        game->trainCenterY = player->cy;
-      }
+    if (const auto player = PlayerRecords::CurrentPlayerPosition()) {
+      autoTrainSpotX = player->x;
+      autoTrainSpotY = player->y;
+      if (actions != nullptr) actions->SetTrainCenter(player->x, player->y);
     }
     SaveAutoSettings();
     showMpWarning = true;
@@ -326,7 +323,7 @@ void SettingsTab::RefreshSoundCheckBoxes() {
 }
 
 void SettingsTab::ClearPickupList() {
-  if (auto game = GameScreen::GetInstanceOrNull()) game->vItemMapPickUp.clear();
+  if (auto* actions = SettingsActions::Installed()) actions->ClearPickupList();
 }
 
 }  // namespace Nuvero::Game

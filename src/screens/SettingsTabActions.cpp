@@ -1,7 +1,6 @@
 // The settings window's input, pages and hotkeys.
 #include <exception>
 
-#include "app/InputHandler.h"
 #include "core/DataWriter.h"
 #include "core/LegacyKeyCodes.h"
 #include "core/TextUtils.h"
@@ -10,16 +9,15 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
-#include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/ResourceUtils.h"
+#include "screens/SettingsActions.h"
 #include "screens/SettingsTab.h"
 #include "screens/SystemSettingsWindow.h"
 #include "ui/Button.h"
-#include "ui/Joystick.h"
 #include "ui/MainScreen.h"
 #include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
@@ -87,7 +85,7 @@ void SettingsTab::SaveKeyBindings() {
 
 void SettingsTab::ApplyKeyBindings() {
   CreateHotkeyButtons();
-  InputHandler::SetCustomKeys(keyBindings);
+  if (auto* actions = SettingsActions::Installed()) actions->ApplyKeyBindings(keyBindings);
   SaveKeyBindings();
 }
 
@@ -229,7 +227,7 @@ void SettingsTab::OnAction(int32_t actionId, std::any, UiComponent* sender) {
       settings.WriteBoolean(10, hidePlayersCheckBox->isChecked);
     } else if (actionId == 1005) {
       settings.WriteBoolean(12, movementGroup->GetSelectedIndex() == 1);
-      if (auto game = GameScreen::GetInstanceOrNull(); game && game->joystick) game->joystick->Recenter();
+      if (auto* actions = SettingsActions::Installed()) actions->RecenterJoystick();
     } else if (actionId == 1006 && idleAssistCheckBox) {
       if (!configComboBoxes.empty()) configComboBoxes[0]->SetHidden(!idleAssistCheckBox->isChecked);
       settings.WriteBoolean(18, idleAssistCheckBox->isChecked);
@@ -257,7 +255,7 @@ void SettingsTab::OnClose() {
 void SettingsTab::Update() {
   if (!tabBar) return;
   tabBar->Update();
-  GameScreen::settingsTabIndex = SelectedPage();
+  if (auto* actions = SettingsActions::Installed()) actions->RememberSettingsPage(SelectedPage());
   if (hotkeyView) hotkeyView->UpdateScroll();
   UpdateTutorialPointer();
 }

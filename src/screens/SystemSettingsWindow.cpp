@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "app/AppListener.h"
-#include "app/Main.h"
 #include "audio/SoundManager.h"
 #include "core/BuildFlags.h"
 #include "core/DataWriter.h"
@@ -11,10 +9,10 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/GameSettings.h"
-#include "game/GameScreen.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "screens/SettingsActions.h"
 #include "ui/OptionList.h"
 
 namespace Nuvero::Game {
@@ -132,23 +130,20 @@ void SystemSettingsWindow::ChangeResolution() {
     return;
   appliedResolution = selected;
   const auto size = Resolutions[static_cast<size_t>(selected)];
-  Main::RequestResolution(size.width, size.height);
-  auto& app = AppListener::GetInstance();
+  auto* actions = SettingsActions::Installed();
+  if (actions != nullptr) actions->RequestResolution(size.width, size.height);
   try {
     DataWriter writer;
     writer.WriteShort(size.width);
     writer.WriteShort(size.height);
     CacheStore::Write(ScreenSizeKey, writer.ToByteArray());
-    app.RestartApp();
+    if (actions != nullptr) actions->RestartApp();
   } catch (const std::exception& error) {
     Utils::Println(error);
   }
-  app.width = size.width;
-  app.height = size.height;
   // The window goes with the screens the new canvas replaces.
   auto self = shared_from_this();
-  app.CreateCanvas();
-  if (auto game = GameScreen::GetInstanceOrNull()) game->chatLogView.reset();
+  if (actions != nullptr) actions->RebuildCanvas(size.width, size.height);
 }
 
 }  // namespace Nuvero::Game

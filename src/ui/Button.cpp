@@ -5,11 +5,9 @@
 #include "audio/GameSound.h"
 #include "audio/SoundManager.h"
 #include "core/Utils.h"
-#include "game/GameScreen.h"
-#include "screens/SettingsTab.h"
 #include "ui/JoystickKnob.h"
+#include "ui/OverlayEffect.h"
 #include "ui/UiContainer.h"
-#include "world/CompositeEffect.h"
 
 namespace Nuvero::Game {
 
@@ -146,16 +144,13 @@ void Button::OnRelease() {
 }
 
 void Button::Update() {
-  if (actionId == AttackActionId && IsPressed() && dynamic_cast<GameScreen*>(parent) != nullptr &&
-      !SettingsTab::GetInstance()->autoTrain) {
+  if (actionId == AttackActionId && IsPressed() && gameHooks.mayStartAutoTrain &&
+      gameHooks.mayStartAutoTrain(parent)) {
     const int64_t now = Utils::Time();
     if (holdStartTime == NotHeld) {
       holdStartTime = now;
-    } else if (now - holdStartTime >= AttackHoldMillis) {
-      // The click that ends this hold must not switch auto-train off again.
-      SettingsTab::autoStartedByHold = true;
-      SettingsTab::GetInstance()->SetAutoTrain(true);
-      static_cast<GameScreen*>(parent)->selectedTarget.reset();
+    } else if (now - holdStartTime >= AttackHoldMillis && gameHooks.startAutoTrain) {
+      gameHooks.startAutoTrain(parent);
     }
   }
   if (overlayEffect) {

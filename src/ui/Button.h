@@ -2,15 +2,18 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/UiControl.h"
 
 namespace Nuvero::Game {
 
-class CompositeEffect;
+class OverlayEffect;
+class UiContainer;
 
 // The push button: one region over the whole button; a click, a held press
 // and the select key hand the action id and data to the parent container.
@@ -53,9 +56,35 @@ class Button : public UiControl {
   bool forcePressed = false;
   int8_t warmupState = 0;
   int64_t holdStartTime = NotHeld;
-  std::shared_ptr<CompositeEffect> overlayEffect;
+  std::shared_ptr<OverlayEffect> overlayEffect;
   int64_t repeatTime = 0;
   bool isRepeating = false;
+
+  // What the HUD's button faces show of the game screen.
+  struct HudFaces {
+    bool hudHidden = false;
+    bool hasUnreadMail = false;
+    bool hasWelfareReward = false;
+    bool hasFriendRequest = false;
+    int32_t shortcutItemId = std::numeric_limits<int32_t>::min();
+    int32_t shortcutItemCount = 0;
+    int32_t hpPotionCount = 0;
+    int32_t mpPotionCount = 0;
+    int32_t chatTextColor = -1;
+  };
+  // What the client adds to buttons: the attack button held on the game screen starts
+  // auto-train, and the HUD's faces read the game screen and whether auto-train runs. Installed
+  // at load and by the process-wide reset; without them buttons do no game work.
+  struct GameHooks {
+    // Holding the attack button on `parent` may start auto-train (a game screen, auto-train off).
+    std::function<bool(const UiContainer* parent)> mayStartAutoTrain;
+    // The hold is long enough: auto-train starts and `parent` drops its target.
+    std::function<void(UiContainer* parent)> startAutoTrain;
+    // The faces of the current screen's HUD, or nothing when the game screen is not current.
+    std::function<std::optional<HudFaces>()> currentHud;
+    std::function<bool()> isAutoTraining;
+  };
+  static inline GameHooks gameHooks;
 
  private:
   // The look of the style (without the frame steps of Paint).

@@ -6,14 +6,12 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "data/ItemTemplate.h"
-#include "game/GameScreen.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
-#include "screens/SettingsTab.h"
 #include "ui/Button.h"
-#include "world/CompositeEffect.h"
+#include "ui/OverlayEffect.h"
 
 namespace Nuvero::Game {
 
@@ -32,13 +30,9 @@ constexpr int32_t TopLeft = 20;
 constexpr int32_t Centre = 3;
 constexpr int32_t WarmupOffset = -5000;
 
-GameScreen* HudScreen() {
-  return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get());
-}
-
-bool HudHidden() {
-  const GameScreen* screen = HudScreen();
-  return screen != nullptr && screen->isHudHidden;
+std::optional<Button::HudFaces> CurrentHud() {
+  const auto& hooks = Button::gameHooks;
+  return hooks.currentHud ? hooks.currentHud() : std::nullopt;
 }
 
 // The currency of a price button and where its icon sits.
@@ -134,7 +128,8 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
   auto bar = [&] { IconManager::DrawStretchBar(&g, 14, 67, 0, 1, w, 20); };
   auto badge = [&] { IconManager::DrawClientIcon(g, BadgeIcon, 0, w - 5, 0, TopLeft); };
   auto label = [&] { PaintLabel(g, pressed); };
-  const GameScreen* hud = HudScreen();
+  const std::optional<HudFaces> hud = CurrentHud();
+  const bool hudHidden = hud && hud->hudHidden;
 
   if (In(style, {33, 38, 1025, 1171, 1172, 1173, 1180, 1181, 1900, 30008})) {
     icon(style, 0, 0);
@@ -152,7 +147,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     icon(398, pressed ? -1 : 0, d);
   } else if (In(style, {36, 49})) {
     if (pressed) icon(style, 0, 0);
-    if (hud != nullptr && (style == 36 ? hud->hasUnreadMail : hud->hasWelfareReward)) badge();
+    if (hud && (style == 36 ? hud->hasUnreadMail : hud->hasWelfareReward)) badge();
     label();
   } else if (In(style, {81, 687})) {
     // Their badges follow the activity schedule, which this client does not read yet.
@@ -160,8 +155,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     label();
   } else if (style == -11) {
     if (pressed) icon(59, 0, 0);
-    if (hud != nullptr && hud->hasFriendRequest)
-      IconManager::DrawClientIcon(g, BadgeIcon, tf, 3, h / 2 - 4, Centre);
+    if (hud && hud->hasFriendRequest) IconManager::DrawClientIcon(g, BadgeIcon, tf, 3, h / 2 - 4, Centre);
     label();
   } else if (style == 716) {
     icon(716 + (DataCenter::GetInstance().gameTick / 3) % 6, 0, 0);
@@ -275,25 +269,25 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
   } else if (style == 554) {
     if (pressed) stretched(554);
     const auto& templates = DataCenter::GetInstance().itemTemplates;
-    if (hud != nullptr && hud->shortcutItemId >= 0 &&
-        hud->shortcutItemId < static_cast<int32_t>(templates.size()) && templates[hud->shortcutItemId]) {
+    if (hud && hud->shortcutItemId >= 0 && hud->shortcutItemId < static_cast<int32_t>(templates.size()) &&
+        templates[hud->shortcutItemId]) {
       IconManager::DrawClientIcon(g, templates[hud->shortcutItemId]->idIcon, tf, w / 2, h / 2, Centre);
       GameFont::DrawString(GameFont::small, g, TextUtils::FromUtf8(std::to_string(hud->shortcutItemCount)),
                            w / 2, h / 2 + 7, Graphics::AlignCenter, White);
     }
     label();
   } else if (In(style, {-13, -14, -12, 17, -15, 556})) {
-    if (!HudHidden()) {
+    if (!hudHidden) {
       if (style == -13 || style == -14) {
         if (pressed) stretched(554);
         iconCentred(style == -13 ? 409 : 236);
-        const int32_t count = hud == nullptr ? 0 : style == -13 ? hud->hpPotionCount : hud->mpPotionCount;
+        const int32_t count = !hud ? 0 : style == -13 ? hud->hpPotionCount : hud->mpPotionCount;
         GameFont::DrawString(GameFont::small, g, TextUtils::FromUtf8(std::to_string(count)), w / 2, h / 2 + 7,
                              Graphics::AlignCenter, White);
       } else if (style == -12 || style == 17) {
         if (pressed) stretched(style == 17 ? 17 : 554);
       } else if (style == -15) {
-        stretched(SettingsTab::GetInstance()->autoTrain ? 711 : 712);
+        stretched(gameHooks.isAutoTraining && gameHooks.isAutoTraining() ? 711 : 712);
         if (pressed) stretched(554);
       } else {
         icon(460, 0, 0);
@@ -303,7 +297,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     }
     label();
   } else if (style == -28) {
-    if (HudHidden()) return;
+    if (hudHidden) return;
     stretched(554);
     if (pressed) stretched(554);
     textIn(text.size() > 2 ? GameFont::small : GameFont::regular, White, d, d);
@@ -311,7 +305,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     // The PK-mode face follows the player's character, not read here yet.
     label();
   } else if (style == -25) {
-    const int32_t swatch = hud != nullptr ? hud->chatTextColor : White;
+    const int32_t swatch = hud ? hud->chatTextColor : White;
     g.SetColor(swatch);
     g.FillRect(0, 0, 16, 16);
     g.SetColor(swatch == DisabledText ? White : DisabledText);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/AngleTables.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "ui/Joystick.h"
-#include "world/ProjectileEffect.h"
 
 namespace Nuvero::Game {
 
@@ -13,7 +13,7 @@ namespace {
 // The knob pulled back onto the circle of `Joystick::KnobReach` around the centre,
 // in the direction a, from the integer cosine table (one rule per quadrant).
 void PlaceOnCircle(int32_t a, int32_t centerX, int32_t centerY, int32_t& x, int32_t& y) {
-  const auto& cos = ProjectileEffect::cosTable;
+  const auto& cos = AngleTables::cosTable;
   const auto along = [&cos](int32_t degrees) {
     return Joystick::KnobReach * cos[static_cast<size_t>(std::clamp(degrees, 0, 90))] / 1000;
   };
@@ -61,11 +61,11 @@ void JoystickKnob::OnPointerDragged(int32_t dx, int32_t dy) {
   const int32_t centerX = joystick->baseX + joystick->width / 2;
   const int32_t centerY = joystick->baseY + joystick->height / 2;
   if (Utils::GetRange2(x, y, centerX, centerY) > Joystick::KnobReach) {
-    PlaceOnCircle(ProjectileEffect::AngleOf(x - centerX, centerY - y), centerX, centerY, x, y);
+    PlaceOnCircle(AngleTables::AngleOf(x - centerX, centerY - y), centerX, centerY, x, y);
     joystick->baseRect.SetXY(joystick->baseX, joystick->baseY);
   }
   SetXY(x, y);
-  angle = ProjectileEffect::AngleOf(x - centerX, centerY - y);
+  angle = AngleTables::AngleOf(x - centerX, centerY - y);
 }
 
 void JoystickKnob::OnPointerReleased(int32_t x, int32_t y) {

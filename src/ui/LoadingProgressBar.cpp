@@ -7,7 +7,6 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/StartupState.h"
-#include "game/GameScreen.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
@@ -49,19 +48,18 @@ void LoadingProgressBar::Update() {
   if (Utils::Time() - createdAtMillis >= MaxLoadingDurationMillis) progress = m;
   if (progress < m / 2) ++progress;
   if (progress < m && fastFinish) progress = std::min(progress + m / 10, m);
-  if (progress < m) return;
-  if (auto* game = dynamic_cast<GameScreen*>(screen)) {
-    // The game screen may hold the only reference to this bar.
-    auto keepAlive = weak_from_this().lock();
-    game->loadingBar.reset();
-    if (GameScreen::onHideLoadingBarView) GameScreen::onHideLoadingBarView();
-  }
+  if (progress < m || !gameHooks.onFull) return;
+  // The game screen may hold the only reference to this bar.
+  auto keepAlive = weak_from_this().lock();
+  gameHooks.onFull(*this);
 }
 
 void LoadingProgressBar::Paint(Graphics& g) {
   g.Clean();
   const auto& data = DataCenter::GetInstance();
-  if (const auto& picture = GameScreen::loadingScreenImage) {
+  static const std::shared_ptr<GameImage> noPicture;
+  const auto& picture = gameHooks.loadingPicture ? gameHooks.loadingPicture() : noPicture;
+  if (picture) {
     const int32_t zoom = data.zoomLevel();
     g.DrawRegionScaled(picture, 0, 0, picture->width, picture->height, 0, data.widthScreen / 2,
                        data.heightScreen / 2, data.widthScreen * zoom, data.heightScreen * zoom,

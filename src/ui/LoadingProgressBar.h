@@ -2,11 +2,15 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/UiWindow.h"
 
 namespace Nuvero::Game {
+
+class GameImage;
 
 // The bar with a percentage along the bottom of the screen while a map loads.
 // It fills by itself to half, then by its owner's steps, and is full at the
@@ -41,6 +45,15 @@ class LoadingProgressBar : public UiWindow {
   // Finish quickly: a tenth of the full value per tick.
   bool fastFinish = false;
   int64_t createdAtMillis;
+
+  // What the client adds to the bar: a full bar leaves the game screen that shows it (with its
+  // retained view), and the map's loading picture is painted behind it. Installed at load and by
+  // the process-wide reset; without them the bar only fills and paints itself.
+  struct GameHooks {
+    std::function<void(LoadingProgressBar& bar)> onFull;
+    std::function<const std::shared_ptr<GameImage>&()> loadingPicture;
+  };
+  static inline GameHooks gameHooks;
 };
 
 }  // namespace Nuvero::Game

@@ -1,22 +1,11 @@
 #include "ui/StartupLoadingBar.h"
 
-#include "app/AppListener.h"
 #include "core/BuildFlags.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
-#include "data/GameSettings.h"
-#include "screens/ImageQualityWindow.h"
-#include "screens/LoginPCScreen.h"
 #include "ui/LoadingProgressBar.h"
 
 namespace Nuvero::Game {
-
-namespace {
-// Settings booleans: the start-up has reached the login screen once; the
-// image-quality question was answered.
-constexpr int32_t ReachedLoginSetting = 17;
-constexpr int32_t ImageQualityAnsweredSetting = 8;
-}  // namespace
 
 StartupLoadingBar::StartupLoadingBar(MainScreen* ownerScreen)
     : UiWindow(ownerScreen), progressBar(std::make_shared<LoadingProgressBar>(ownerScreen)) {
@@ -51,25 +40,7 @@ void StartupLoadingBar::Update() {
 void StartupLoadingBar::HandOver() {
   // The screen being replaced may own this bar: both stay alive until the end.
   auto keepAlive = weak_from_this().lock();
-  auto& data = DataCenter::GetInstance();
-  auto previous = data.currentScreen;
-  DataCenter::ignoreDisconnect = true;
-  auto login = LoginPCScreen::GetScreenLogin();
-  data.SetScreen(login);
-  auto& settings = GameSettings::GetInstance();
-  settings.WriteBoolean(ReachedLoginSetting, true);
-  if (!settings.ReadBoolean(ImageQualityAnsweredSetting)) {
-    login->OpenWindow(std::make_shared<ImageQualityWindow>(login.get()));
-  }
-  auto& app = AppListener::GetInstance();
-  if (isReload) {
-    isReload = false;
-  } else if (!app.sdkToken) {
-    app.RequestSdkLogin();
-  } else {
-    AppListener::CancelAutoReconnect();
-    app.sdkToken.reset();
-  }
+  if (handOverToLogin) handOverToLogin();
 }
 
 void StartupLoadingBar::Paint(Graphics& g) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,9 @@ class StartupLoadingBar : public UiWindow {
  public:
   // The next start-up loading bar runs as a reload.
   static inline bool isReload = false;
+  // The login screen takes over once the bar is done; installed by the client at load and by
+  // the process-wide reset (without it the bar only ends).
+  static inline std::function<void()> handOverToLogin;
 
   explicit StartupLoadingBar(MainScreen* ownerScreen);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/InputHandler.h"
 #include "core/BuildFlags.h"
 #include "core/ModalDialogs.h"
 #include "core/TextUtils.h"
@@ -10,13 +9,13 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
-#include "game/GameScreen.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
 #include "ui/TextBox.h"
+#include "ui/TextBoxInputListener.h"
 
 namespace Nuvero::Game {
 
@@ -175,10 +174,10 @@ void VirtualKeyboard::ShiftOtherWindows(int32_t dy) {
   if (dy == 0) return;
   MainScreen* owner = Screen();
   if (owner == nullptr) return;
-  const auto game = GameScreen::GetInstance();
+  const UiContainer* game = gameHooks.gameScreen ? gameHooks.gameScreen() : nullptr;
   for (const auto& window : owner->windowStack) {
     if (!window || window.get() == this || window.get() == static_cast<UiContainer*>(owner) ||
-        window.get() == static_cast<UiContainer*>(game.get())) {
+        window.get() == game) {
       continue;
     }
     window->cy = static_cast<int16_t>(window->cy + dy);
@@ -224,7 +223,8 @@ void VirtualKeyboard::OnClick(const TouchRegion& region, int32_t, int32_t) {
   if (index == DotComKey) {
     pendingKey = PendingNone;
     // The emoticon picker belongs to the chat window; without it the key types ".com" everywhere.
-    if (TextUtils::Length(textBox->GetText()) + 4 <= textBox->maxLength) textBox->SetText(textBox->GetText() + u".com");
+    if (TextUtils::Length(textBox->GetText()) + 4 <= textBox->maxLength)
+      textBox->SetText(textBox->GetText() + u".com");
   } else if (index == LayoutKey) {
     pendingKey = PendingNone;
     if (!isNumericInput) {
@@ -376,9 +376,7 @@ void VirtualKeyboard::OnClose() {
     return;
   }
   auto box = textBox;
-  if (pendingKey == PendingSend) {
-    if (auto game = GameScreen::GetInstance()) game->SendChatMessage(*box);
-  }
+  if (pendingKey == PendingSend && gameHooks.sendChat) gameHooks.sendChat(*box);
   ShiftOtherWindows(-windowShiftY);
   windowShiftY = 0;
   RemoveControl(box.get());
@@ -392,7 +390,7 @@ void VirtualKeyboard::OnClose() {
     box->SetText(std::clamp(box->GetIntValue(), box->minValue, std::max(box->minValue, box->maxValue)));
   }
   box->hasFocus = false;
-  if (auto game = GameScreen::GetInstance(); game && game->chatTextBox == box) {
+  if (gameHooks.isChatBox && gameHooks.isChatBox(*box)) {
     box->SetXY(-200, -200);
     box->isHidden = true;
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,17 @@ class VirtualKeyboard : public UiWindow {
   Listeners::IKeyboard* keyboardListener = nullptr;
   int64_t holdStartTime = 0;
   bool backspaceRepeated = false;
+
+  // What the client adds to the keyboard: the game screen, which stays in place when the keyboard
+  // moves the other windows; the send key's chat message; whether a box is the game screen's chat
+  // box (it goes off the screen when the keyboard closes). Installed at load and by the
+  // process-wide reset; without them no window stays, nothing is sent and no box is hidden.
+  struct GameHooks {
+    std::function<const UiContainer*()> gameScreen;
+    std::function<void(TextBox& box)> sendChat;
+    std::function<bool(const TextBox& box)> isChatBox;
+  };
+  static inline GameHooks gameHooks;
 
  private:
   void BuildKeys();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/OverlayEffect.h"
 #include "world/AnimEffect.h"
 #include "world/CentredEntity.h"
 
@@ -18,7 +19,7 @@ class Graphics;
 // from its position. Played one of three ways: emitting (its parts handed to
 // the world's animation list), attached (following an owner, its parts on the
 // draw list) or self-contained (a window updates and paints it).
-class CompositeEffect : public CentredEntity {
+class CompositeEffect : public CentredEntity, public OverlayEffect {
  public:
   // A status-effect visual that no longer steps.
   static constexpr int8_t StoppedLoops = -2;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/AngleTables.h"
 #include "world/CentredEntity.h"
 
 namespace Nuvero::Game {
@@ -16,8 +17,9 @@ class ProjectileEffectTemplate;
 
 // A missile that flies each tick toward a target entity (or point): a head
 // sprite, a trail of sprites along its past path, and an impact effect on
-// arrival. Headings are whole degrees 0..359, y growing downwards.
-class ProjectileEffect : public CentredEntity {
+// arrival. Headings are whole degrees 0..359, y growing downwards; the angle tables and
+// their maths come from AngleTables.
+class ProjectileEffect : public CentredEntity, public AngleTables {
  public:
   ProjectileEffect(int32_t effectId, int32_t x, int32_t y, std::shared_ptr<Entity> targetEntity,
                    int32_t impactEffect, int32_t anchor);
@@ -30,24 +32,6 @@ class ProjectileEffect : public CentredEntity {
 
   void PaintEntity(Graphics& g) override;
   int32_t GetLayer() const override { return 2; }
-
-  // Thousandths, truncated: sinTable[d] = 1000 sin(d degrees), cosTable and
-  // tanTable alike, tanTable[90] the largest 32-bit value.
-  static const std::array<int32_t, 91> sinTable;
-  static const std::array<int32_t, 91> cosTable;
-  static const std::array<int32_t, 91> tanTable;
-
-  // The smallest d in 0..90 with tanTable[d] >= tanScaled; 0 when none.
-  static int32_t ArctanDegrees(int64_t tanScaled);
-  // The direction of (dx, dy) in whole degrees; dx 0 gives 90 for dy >= 1 and
-  // 270 otherwise. The slope is scaled by 1024 against the thousandths of the
-  // table, as the projectiles have always computed it.
-  static int32_t AngleOf(int32_t dx, int32_t dy);
-  // The heading of a curved flight after one turn toward (dx, dy).
-  static int32_t TurnToward(int32_t dx, int32_t dy, int32_t currentHeading);
-  // Sine (sinTable, sign 1) or cosine (cosTable, sign -1) from a quarter table.
-  static int32_t LookupTrig(const std::array<int32_t, 91>& table, int32_t angle, int32_t sign);
-  static int32_t NormalizeAngle(int32_t angle);
 
   // Calls draw(pointIndex, spriteIndex) for each trail sprite: the points from
   // the newest back, `spacing` speed units apart after a head gap, until the

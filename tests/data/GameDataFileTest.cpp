@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DataReader.h"
@@ -14,6 +17,7 @@
 #include "data/DataTypeItemBody.h"
 #include "data/EffectTemplate.h"
 #include "data/GameDataFixture.h"
+#include "data/GameDataSections.h"
 #include "data/IconImageInfo.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
@@ -31,6 +35,7 @@
 #include "data/WorldMapNode.h"
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -334,6 +339,20 @@ TEST_F(GameDataFileTest, DamagedSectionsEndTheParseAndKeepWhatCameBefore) {
     EXPECT_EQ(Data().itemTemplates.size(), 2u) << c.what;
     EXPECT_TRUE(Data().partLayers.empty()) << c.what;
   }
+}
+
+TEST_F(GameDataFileTest, AFailingOptionalSectionIsLoggedWithItsNameAndSkipped) {
+  std::vector<std::string> lines;
+  auto previous = Engine::Platform::Log::SetSink(
+      [&lines](Engine::Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  bool after = false;
+  EXPECT_NO_THROW(GameDataSections::Guarded("waypoints", [] { throw std::runtime_error("hết dữ liệu"); }));
+  GameDataSections::Guarded("id table", [&after] { after = true; });
+  Engine::Platform::Log::SetSink(std::move(previous));
+  EXPECT_TRUE(after);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("waypoints"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("hết dữ liệu"), std::string::npos) << lines[0];
 }
 
 TEST_F(GameDataFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeAnyTableIsMade) {

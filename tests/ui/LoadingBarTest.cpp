@@ -8,6 +8,7 @@
 #include "core/TestMainThread.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
+#include "data/StartupState.h"
 #include "game/GameScreen.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/LoginPCScreen.h"
@@ -216,15 +217,15 @@ TEST_F(LoadingBarTest, RestartedClientAsksForNoPlatformLogin) {
   for (const auto& c : cases) {
     DataCenter::GetInstance().SetScreen(screen);
     StartupLoadingBar::isReload = c.reload;
-    auto& app = AppListener::GetInstance();
-    app.sdkToken.reset();
-    if (c.hasToken) app.sdkToken = "token";
+    auto& token = StartupState::GetInstance().sdkToken;
+    token.reset();
+    if (c.hasToken) token = "token";
     DataCenter::autoLoginState = 1;
     StartupLoadingBar bar(screen.get());
     bar.isDone = true;
     bar.Update();
     EXPECT_FALSE(StartupLoadingBar::isReload);
-    EXPECT_EQ(app.sdkToken.has_value(), c.tokenAfter) << c.reload << c.hasToken;
+    EXPECT_EQ(token.has_value(), c.tokenAfter) << c.reload << c.hasToken;
     EXPECT_EQ(DataCenter::autoLoginState, c.autoLoginAfter) << c.reload << c.hasToken;
   }
 }
