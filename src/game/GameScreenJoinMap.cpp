@@ -113,6 +113,8 @@ void GameScreen::OnReceiveJoinMap(Message& msg) {
     if (msg.RanPastEnd()) throw std::runtime_error("the message ends before the player's position");
     zoneID = zone;
     mapID = map;
+    // The new map's name shows once it is ready.
+    pendingMapNameBanner = true;
     player->SetXY(x, y);
     PositionSender::syncedX = x;
     PositionSender::syncedY = y;
