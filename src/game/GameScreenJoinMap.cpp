@@ -12,6 +12,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/MapTemplate.h"
+#include "game/DeathWindow.h"
 #include "game/GameScreen.h"
 #include "platform/Log.h"
 #include "render/ImageTasks.h"
@@ -115,6 +116,8 @@ void GameScreen::OnReceiveJoinMap(Message& msg) {
     mapID = map;
     // The new map's name shows once it is ready.
     pendingMapNameBanner = true;
+    // A dead player's repeated revive requests start over on the new map.
+    DeathWindow::ResetRepeatedRequests();
     player->SetXY(x, y);
     PositionSender::syncedX = x;
     PositionSender::syncedY = y;
