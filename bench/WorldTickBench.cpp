@@ -1,7 +1,8 @@
 // One tick of the game screen's world on one stated scene: a 4000 x 1200 map of
 // 60 obstacle polygons and 100 floor segments, 100 other players walking back and
 // forth, 200 wandering monsters, 20 NPCs, 50 ground items and 300 weather
-// particles, the camera over the first 1280 x 720. There is no library doing the
+// particles, the camera over the first 1280 x 720, with the game data the scene
+// uses (looks, monster templates, the weather animation). There is no library doing the
 // same work, so the figure is CPU time on this scene; the goal is at most 1 ms per
 // tick (Release), half the 2 ms busy frame.
 #include <benchmark/benchmark.h>
@@ -11,9 +12,11 @@
 
 #include "core/MainThread.h"
 #include "core/Utils.h"
+#include "data/AnimEffectTemplate.h"
 #include "data/DataCenter.h"
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
+#include "data/PartLayer.h"
 #include "game/GameScreen.h"
 #include "world/AmbientEffect.h"
 #include "world/BlockMap.h"
@@ -46,6 +49,7 @@ void BuildScene(GameScreen& screen) {
     templ->width = 30;
     templ->height = 40;
     templ->speedMoveByte = 2;
+    templ->speedMove = 60;  // wander reach around the spawn point
     templ->animSequences.assign(10, std::vector<uint8_t>{0, 1});
     data.mobTemplates.push_back(templ);
     auto npc = std::make_shared<NpcTemplate>(i);
@@ -55,6 +59,25 @@ void BuildScene(GameScreen& screen) {
     npc->animSequences.assign(10, std::vector<uint8_t>{0, 1, 2});
     data.npcTemplates.push_back(npc);
   }
+  // Every player's look: one appearance table whose group has six part layers.
+  data.partLayers.clear();
+  auto group = std::make_shared<PartLayerGroup>();
+  for (int16_t id = 0; id < 6; ++id) {
+    auto layer = std::make_shared<PartLayer>();
+    layer->id = id;
+    layer->frames->assign(30, PartFrame(static_cast<int16_t>(100 + id)));
+    data.partLayers.push_back(layer);
+    group->layerIds.push_back(id);
+  }
+  data.partLayerGroups = {group};
+  auto look = std::make_shared<AppearanceTable>();
+  look->groupIdLists[0].assign(10, 0);
+  data.appearanceTables = {look};
+  // The weather particles' animation.
+  auto weather = std::make_shared<AnimEffectTemplate>();
+  weather->layer = 2;
+  weather->frames.assign(4, AnimEffectFrame{});
+  data.animEffectTemplates.assign(2, weather);
 
   screen.mapID = 10;
   screen.maxX = kWidth;
@@ -80,10 +103,6 @@ void BuildScene(GameScreen& screen) {
     other->SetXY(static_cast<int16_t>(50 + i * 38), kFloorY);
     other->hp = other->hpFull = 100;
     other->speedMove = 4;
-    for (int32_t k = 0; k < 50; ++k) {
-      other->vPointMove.push_back(std::make_shared<MovePoint>(
-          static_cast<int16_t>(other->cx + (k % 2 ? 200 : -200)), static_cast<int16_t>(kFloorY), 4));
-    }
     screen.vChar.push_back(other);
   }
   for (int32_t i = 0; i < 200; ++i) {
@@ -116,11 +135,28 @@ void BuildScene(GameScreen& screen) {
   screen.lastPlayTimeRequestSecond = static_cast<int32_t>(Utils::Time() / 1000);
 }
 
+// The server's move messages: each player walks 200 px to the right of its
+// start and back again, for as long as the benchmark runs.
+void KeepWalking(GameScreen& screen) {
+  for (size_t i = 0; i < screen.vChar.size(); ++i) {
+    Character& other = *screen.vChar[i];
+    if (other.vPointMove.size() >= 2) continue;
+    const auto home = static_cast<int16_t>(50 + i * 38);
+    const auto floor = static_cast<int16_t>(kFloorY);
+    other.vPointMove.push_back(std::make_shared<MovePoint>(static_cast<int16_t>(home + 200), floor, 4));
+    other.vPointMove.push_back(std::make_shared<MovePoint>(home, floor, 4));
+  }
+}
+
 void BM_WorldTick(benchmark::State& state) {
   Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
   const auto screen = GameScreen::GetInstance();
-  BuildScene(*screen);
+  // The library calls this function several times while it picks the iteration
+  // count: the scene is built once, not once per call.
+  static const bool built = (BuildScene(*screen), true);
+  benchmark::DoNotOptimize(built);
   for (auto _ : state) {
+    KeepWalking(*screen);
     screen->Update();
     benchmark::DoNotOptimize(screen->drawList.data());
   }

@@ -131,6 +131,14 @@ class Utils {
                                                       const XYEntity& segEnd);
   static std::shared_ptr<XYEntity> IntersectSegments(const XYEntity& seg1Start, const XYEntity& seg1End,
                                                      const XYEntity& seg2Start, const XYEntity& seg2End);
+  // The same crossing from plain coordinates, before it is made a point; none
+  // where IntersectSegments gives none.
+  struct Crossing {
+    int32_t x = 0;
+    int32_t y = 0;
+  };
+  static std::optional<Crossing> IntersectSegmentsAt(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                                     int32_t x3, int32_t y3, int32_t x4, int32_t y4);
 
   static int16_t GetTransformAngle(int32_t code);
   static int16_t GetMirroredTransformAngle(int32_t code);

@@ -50,9 +50,8 @@ std::optional<int32_t> Truncate(double value) {
   return static_cast<int32_t>(value);
 }
 
-bool IsWithinSegmentBounds(int32_t x, int32_t y, const XYEntity& a, const XYEntity& b) {
-  return Between(x, std::min(a.cx, b.cx), std::max(a.cx, b.cx)) &&
-         Between(y, std::min(a.cy, b.cy), std::max(a.cy, b.cy));
+bool IsWithinSegmentBounds(int32_t x, int32_t y, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+  return Between(x, std::min(ax, bx), std::max(ax, bx)) && Between(y, std::min(ay, by), std::max(ay, by));
 }
 
 }  // namespace
@@ -154,19 +153,27 @@ std::shared_ptr<XYEntity> Utils::ProjectOntoSegment(const XYEntity& point, const
 
 std::shared_ptr<XYEntity> Utils::IntersectSegments(const XYEntity& seg1Start, const XYEntity& seg1End,
                                                    const XYEntity& seg2Start, const XYEntity& seg2End) {
-  const double x1 = seg1Start.cx, y1 = seg1Start.cy, x2 = seg1End.cx, y2 = seg1End.cy;
-  const double x3 = seg2Start.cx, y3 = seg2Start.cy, x4 = seg2End.cx, y4 = seg2End.cy;
+  const auto crossing = IntersectSegmentsAt(seg1Start.cx, seg1Start.cy, seg1End.cx, seg1End.cy, seg2Start.cx,
+                                            seg2Start.cy, seg2End.cx, seg2End.cy);
+  return crossing ? XYEntity::Create(crossing->x, crossing->y) : nullptr;
+}
+
+std::optional<Utils::Crossing> Utils::IntersectSegmentsAt(int32_t ix1, int32_t iy1, int32_t ix2, int32_t iy2,
+                                                          int32_t ix3, int32_t iy3, int32_t ix4,
+                                                          int32_t iy4) {
+  const double x1 = ix1, y1 = iy1, x2 = ix2, y2 = iy2;
+  const double x3 = ix3, y3 = iy3, x4 = ix4, y4 = iy4;
   const double den = (x1 - x2) * (y3 - y4) - (x3 - x4) * (y1 - y2);
-  if (den == 0) return nullptr;
+  if (den == 0) return std::nullopt;
   const double b = x1 * y2 - x2 * y1;
   const double c = x3 * y4 - x4 * y3;
   const std::optional<int32_t> x = Truncate(((x3 - x4) * b - (x1 - x2) * c) / den);
   const std::optional<int32_t> y = Truncate((b * (y3 - y4) - (y1 - y2) * c) / den);
-  if (!x || !y) return nullptr;
-  if (!IsWithinSegmentBounds(*x, *y, seg1Start, seg1End) ||
-      !IsWithinSegmentBounds(*x, *y, seg2Start, seg2End))
-    return nullptr;
-  return XYEntity::Create(*x, *y);
+  if (!x || !y) return std::nullopt;
+  if (!IsWithinSegmentBounds(*x, *y, ix1, iy1, ix2, iy2) ||
+      !IsWithinSegmentBounds(*x, *y, ix3, iy3, ix4, iy4))
+    return std::nullopt;
+  return Crossing{*x, *y};
 }
 
 int16_t Utils::GetTransformAngle(int32_t code) {

@@ -1,6 +1,7 @@
 #include "data/PartLayer.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "data/DataCenter.h"
 
@@ -43,16 +44,25 @@ int32_t AppearanceTable::UpgradeBlock(int32_t upgradeLevel) {
 
 int32_t AppearanceTable::ResolveGroupId(int32_t tableIndex, int8_t gender, int8_t classId, int8_t charLook,
                                         int32_t upgradeLevel, int32_t forcedIndex) {
+  if (const auto groupId = FindGroupId(tableIndex, gender, classId, charLook, upgradeLevel, forcedIndex)) {
+    return *groupId;
+  }
+  throw std::out_of_range("appearance table " + std::to_string(tableIndex) + " has no look for class " +
+                          std::to_string(classId) + ", look " + std::to_string(charLook));
+}
+
+std::optional<int32_t> AppearanceTable::FindGroupId(int32_t tableIndex, int8_t gender, int8_t classId,
+                                                    int8_t charLook, int32_t upgradeLevel,
+                                                    int32_t forcedIndex) {
   int32_t index = classId != 0 ? (gender == 1 ? classId - 1 : classId + 4) : charLook;
   if (forcedIndex >= 1) index = forcedIndex;
   index += UpgradeBlock(upgradeLevel);
   const auto& tables = DataCenter::GetInstance().appearanceTables;
   if (tableIndex < 0 || static_cast<size_t>(tableIndex) >= tables.size() ||
       !tables[static_cast<size_t>(tableIndex)])
-    throw std::out_of_range("appearance table " + std::to_string(tableIndex));
+    return std::nullopt;
   const auto& list = tables[static_cast<size_t>(tableIndex)]->groupIdLists[0];
-  if (list.empty()) throw std::out_of_range("appearance table " + std::to_string(tableIndex) + " is empty");
-  if (index < 0) throw std::out_of_range("appearance index " + std::to_string(index));
+  if (list.empty() || index < 0) return std::nullopt;
   if (static_cast<size_t>(index) >= list.size()) index = static_cast<int32_t>(list.size()) - 1;
   return list[static_cast<size_t>(index)];
 }

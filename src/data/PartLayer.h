@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Nuvero::Game {
@@ -59,6 +60,9 @@ class AppearanceTable {
   // of the first list. Throws when the table or its first list is missing.
   static int32_t ResolveGroupId(int32_t tableIndex, int8_t gender, int8_t classId, int8_t charLook,
                                 int32_t upgradeLevel, int32_t forcedIndex);
+  // The same without throwing: none where ResolveGroupId throws.
+  static std::optional<int32_t> FindGroupId(int32_t tableIndex, int8_t gender, int8_t classId,
+                                            int8_t charLook, int32_t upgradeLevel, int32_t forcedIndex);
   // The index bonus of an upgrade level.
   static int32_t UpgradeBlock(int32_t upgradeLevel);
 

@@ -1,6 +1,9 @@
 #include "game/GameMessageHandlers.h"
 
+#include <exception>
+
 #include "core/Message.h"
+#include "core/Utils.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
 
@@ -84,7 +87,14 @@ void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message& msg) {
   GameScreen::GetInstance()->OnReceiveJoinMap(msg);
 }
 
-void GameMessageHandlers::AddChar(Message&) {}
+void GameMessageHandlers::AddChar(Message& msg) {
+  try {
+    // A record cut short is logged by its reader and adds nobody.
+    GameScreen::GetInstance()->AddChar(msg);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "AddChar");
+  }
+}
 
 void GameMessageHandlers::OnReceiveCharLeftMap(Message&) {}
 

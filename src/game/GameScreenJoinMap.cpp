@@ -114,6 +114,8 @@ void GameScreen::OnReceiveJoinMap(Message& msg) {
     if (msg.RanPastEnd()) throw std::runtime_error("the message ends before the player's position");
     zoneID = zone;
     mapID = map;
+    // The new map's name shows once it is ready.
+    pendingMapNameBanner = true;
     // A dead player's repeated revive requests start over on the new map.
     DeathWindow::ResetRepeatedRequests();
     player->SetXY(x, y);

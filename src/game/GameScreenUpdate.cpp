@@ -1,6 +1,7 @@
 // GameScreen: the per-tick world update.
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "audio/SoundManager.h"
 #include "core/Utils.h"
@@ -213,7 +214,10 @@ void GameScreen::Update() {
       tickHooks.stopVoiceRecording();
     }
 
-    // 14 to 16.
+    // 14 to 16. Nothing from here to the painting order edits the map's
+    // polygons or lines: the ground searches of the entity updates check them once.
+    std::optional<XYBlockMap::SteadyGeometryScope> steadyGeometry;
+    steadyGeometry.emplace();
     drawList.clear();
     targetCandidates.clear();
     if (selectedTarget) {
@@ -416,6 +420,8 @@ void GameScreen::Update() {
       }
     }
     std::erase_if(particleShowers, [](const auto& shower) { return !shower || shower->IsExpired(); });
+
+    steadyGeometry.reset();
 
     // 35. The painting order.
     try {

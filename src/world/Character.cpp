@@ -66,6 +66,11 @@ bool Character::IsMe() const {
   return this == InstanceSlot().get();
 }
 
+bool Character::IsMe(const Entity& entity) {
+  const Character* me = InstanceSlot().get();
+  return me != nullptr && &entity == static_cast<const Entity*>(me);
+}
+
 std::vector<std::shared_ptr<Item>>* Character::GetItemArray(int32_t arrayType) {
   switch (arrayType) {
     case 0:

@@ -93,6 +93,8 @@ class Character : public Entity {
   // Tests: a fresh own character in the same object (holders keep their pointer).
   static void ResetForTests();
   bool IsMe() const;
+  // Whether the entity is the player's own character (none made yet: no).
+  static bool IsMe(const Entity& entity);
   bool IsTroThu() const { return idEntity > DiscipleIdBase; }
   // 0 bag, 1 chest, 2 worn, 3 second set, 4 extension slots; any other code none.
   std::vector<std::shared_ptr<Item>>* GetItemArray(int32_t arrayType);

@@ -62,15 +62,18 @@ void Character::AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t u
 void Character::AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
                                 int32_t lookOverride, int32_t levelNeed) const {
   try {
-    const int32_t groupId =
-        AppearanceTable::ResolveGroupId(appearanceId, gioiTinh, idClass, idChar, upgradeLevel, lookOverride);
+    // A look without data adds no layers.
+    const auto found =
+        AppearanceTable::FindGroupId(appearanceId, gioiTinh, idClass, idChar, upgradeLevel, lookOverride);
+    if (!found) return;
+    const int32_t groupId = *found;
     const auto& groups = DataCenter::GetInstance().partLayerGroups;
     if (groupId < 0 || static_cast<size_t>(groupId) >= groups.size() || !groups[static_cast<size_t>(groupId)])
       return;
     const int32_t hue = levelNeed < 0 ? 0 : WeaponHueShift(upgradeLevel, levelNeed);
     groups[static_cast<size_t>(groupId)]->AddLayers(layers, hue);
   } catch (const std::exception&) {
-    // A look without data adds no layers.
+    // A look that cannot be built adds no layers.
   }
 }
 

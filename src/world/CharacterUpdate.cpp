@@ -214,8 +214,15 @@ void Character::UpdateNavigationWatchdog() {
 
 void Character::RecordAfterimage() {
   if (DataCenter::GetInstance().gameTick % AfterimageEveryTicks == 0) {
-    if (afterimageSnapshots.size() >= AfterimageCount) afterimageSnapshots.erase(afterimageSnapshots.begin());
-    auto snapshot = std::make_shared<Character>(idEntity);
+    std::shared_ptr<Character> snapshot;
+    if (afterimageSnapshots.size() >= AfterimageCount) {
+      // The oldest snapshot makes the newest when nothing else holds it: only
+      // the fields below ever differ from a fresh one.
+      if (afterimageSnapshots.front().use_count() == 1) snapshot = std::move(afterimageSnapshots.front());
+      afterimageSnapshots.erase(afterimageSnapshots.begin());
+    }
+    if (!snapshot) snapshot = std::make_shared<Character>(idEntity);
+    snapshot->idEntity = idEntity;
     snapshot->SetXY(cx, cy);
     snapshot->status = status;
     snapshot->dir = dir;

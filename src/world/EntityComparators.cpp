@@ -10,8 +10,7 @@ namespace Nuvero::Game {
 
 namespace {
 bool IsPlayer(const Entity& entity) {
-  const auto* character = dynamic_cast<const Character*>(&entity);
-  return character != nullptr && character->IsMe();
+  return Character::IsMe(entity);
 }
 bool IsNpc(const Entity& entity) {
   return dynamic_cast<const Npc*>(&entity) != nullptr;

@@ -1,7 +1,9 @@
 #include "world/XYBlockMap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "core/Utils.h"
 #include "world/WorldState.h"
@@ -30,58 +32,205 @@ std::shared_ptr<XYEntity> XYBlockMap::FindFreePoint(int32_t x, int32_t y) const 
 
 namespace {
 
-// Keeps the nearest crossing; the first of equals stays. False on broken data.
-class NearestCrossing {
- public:
-  NearestCrossing(int32_t x, int32_t y, int32_t bottom) : start(x, y), end(x, bottom), fromY(y) {}
-
-  bool Offer(const BlockMap::Points& points) {
-    for (size_t k = 0; k + 1 < points.size(); ++k) {
-      if (!points[k] || !points[k + 1]) return false;
-      const XYEntity& a = *points[k];
-      const XYEntity& b = *points[k + 1];
-      // A crossing must lie within both segments' ranges: an edge wholly beside
-      // the ray, or wholly above or below it, cannot give one (the same answer
-      // as intersecting it, without the arithmetic).
-      if (std::max(a.cx, b.cx) < start.cx || std::min(a.cx, b.cx) > start.cx) continue;
-      if (std::max(a.cy, b.cy) < std::min(start.cy, end.cy) ||
-          std::min(a.cy, b.cy) > std::max(start.cy, end.cy))
-        continue;
-      auto crossing = Utils::IntersectSegments(start, end, a, b);
-      if (!crossing) continue;
-      const int64_t distance = std::abs(int64_t{crossing->cy} - fromY);
-      if (!best || distance < bestDistance) {
-        best = std::move(crossing);
-        bestDistance = distance;
-      }
-    }
-    return true;
-  }
-
-  std::shared_ptr<XYEntity> best;
-
- private:
-  XYEntity start;
-  XYEntity end;
-  int32_t fromY;
-  int64_t bestDistance = 0;
-};
+// Scopes in which the geometry is not edited in place (SteadyGeometryScope).
+int32_t steadyDepth = 0;
+uint64_t steadyScopeId = 0;
 
 }  // namespace
 
-std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
-                                                      const BlockArray& platformSegments) const {
-  // Points are 16-bit map pixels: the segment's ends are truncated like any point.
-  NearestCrossing nearest(x, y, static_cast<int16_t>(maxY + 10));
-  if (blocks) {
-    for (const auto& block : *blocks) {
-      if (!block || !nearest.Offer(block->arrayXY)) return nullptr;
+XYBlockMap::SteadyGeometryScope::SteadyGeometryScope() {
+  if (steadyDepth++ == 0) ++steadyScopeId;
+}
+
+XYBlockMap::SteadyGeometryScope::~SteadyGeometryScope() {
+  --steadyDepth;
+}
+
+// The edges of the polygons, then of the platform lines, in scan order, listed
+// per column of ColumnWidth map pixels (an edge in every column its x range
+// touches, each column's list in scan order). A query walks only its column and
+// applies the scan's own tests to each edge there: the edges left out fail the
+// scan's x test anyway, so the answer, ties included, is the scan's.
+class XYBlockMap::GroundIndex {
+ public:
+  GroundIndex(const BlockArray* polygons, const BlockArray& platforms) {
+    for (const BlockArray* list : {polygons, &platforms}) {
+      if (list == nullptr) continue;
+      for (const auto& source : *list) Add(source.get());
+    }
+    if (!broken) IndexColumns();
+  }
+
+  // The same sources hold the same points at the same places.
+  bool Matches(const BlockArray* polygons, const BlockArray& platforms) const {
+    size_t sourceIndex = 0;
+    size_t pointIndex = 0;
+    for (const BlockArray* list : {polygons, &platforms}) {
+      if (list == nullptr) continue;
+      for (const auto& source : *list) {
+        if (sourceIndex >= sources.size() || sources[sourceIndex].map != source.get()) return false;
+        const size_t count = sources[sourceIndex++].pointCount;
+        if (!source) continue;
+        const auto& sourcePoints = source->arrayXY;
+        if (sourcePoints.size() != count) return false;
+        for (const auto& point : sourcePoints) {
+          const PointRecord& record = points[pointIndex++];
+          if (record.point != point.get()) return false;
+          if (point && (point->cx != record.x || point->cy != record.y)) return false;
+        }
+      }
+    }
+    return sourceIndex == sources.size();
+  }
+
+  // Checked against the geometry in this steady scope (0: none) for these arrays.
+  void Trust(const BlockArray* polygons, const BlockArray& platforms, uint64_t scopeId) {
+    key = KeyOf(polygons, platforms);
+    trustedScope = scopeId;
+  }
+  bool IsTrusted(const BlockArray* polygons, const BlockArray& platforms, uint64_t scopeId) const {
+    return trustedScope != 0 && trustedScope == scopeId && key == KeyOf(polygons, platforms);
+  }
+
+  std::shared_ptr<XYEntity> FindBelow(int32_t x, int32_t y, int32_t maxY) const {
+    if (broken || edges.empty()) return nullptr;
+    // Points are 16-bit map pixels: the ray's ends are truncated like any point.
+    const auto rayX = static_cast<int16_t>(x);
+    const auto rayTop = static_cast<int16_t>(y);
+    const auto rayBottom = static_cast<int16_t>(maxY + 10);
+    if (rayX < minX || rayX > maxX) return nullptr;
+    const int32_t low = std::min(rayTop, rayBottom);
+    const int32_t high = std::max(rayTop, rayBottom);
+    const size_t column = static_cast<size_t>((rayX - minX) / ColumnWidth);
+    bool found = false;
+    int64_t bestDistance = 0;
+    Utils::Crossing best;
+    for (uint32_t k = columnStart[column]; k < columnStart[column + 1]; ++k) {
+      const Edge& edge = edges[columnEdges[k]];
+      // A crossing must lie within both segments' ranges: an edge wholly beside
+      // the ray, or wholly above or below it, cannot give one (the same answer
+      // as intersecting it, without the arithmetic).
+      if (std::max(edge.ax, edge.bx) < rayX || std::min(edge.ax, edge.bx) > rayX) continue;
+      if (std::max(edge.ay, edge.by) < low || std::min(edge.ay, edge.by) > high) continue;
+      const auto crossing =
+          Utils::IntersectSegmentsAt(rayX, rayTop, rayX, rayBottom, edge.ax, edge.ay, edge.bx, edge.by);
+      if (!crossing) continue;
+      // Measured from the search's own y, as a 16-bit point would hold the crossing.
+      const int64_t distance = std::abs(int64_t{static_cast<int16_t>(crossing->y)} - y);
+      if (!found || distance < bestDistance) {
+        found = true;
+        bestDistance = distance;
+        best = *crossing;
+      }
+    }
+    return found ? XYEntity::Create(best.x, best.y) : nullptr;
+  }
+
+ private:
+  static constexpr int32_t ColumnWidth = 32;
+
+  struct Source {
+    const BlockMap* map;
+    size_t pointCount;
+  };
+  struct PointRecord {
+    const XYEntity* point;
+    int16_t x;
+    int16_t y;
+  };
+  struct Edge {
+    int16_t ax, ay, bx, by;
+  };
+  struct Key {
+    const BlockArray* polygons;
+    const void* polygonData;
+    size_t polygonCount;
+    const BlockArray* platforms;
+    const void* platformData;
+    size_t platformCount;
+    bool operator==(const Key&) const = default;
+  };
+
+  static Key KeyOf(const BlockArray* polygons, const BlockArray& platforms) {
+    return Key{polygons,
+               polygons ? polygons->data() : nullptr,
+               polygons ? polygons->size() : 0,
+               &platforms,
+               platforms.data(),
+               platforms.size()};
+  }
+
+  // A missing list, or a missing point in a list of two or more, breaks the data.
+  void Add(const BlockMap* map) {
+    sources.push_back(Source{map, map ? map->arrayXY.size() : 0});
+    if (map == nullptr) {
+      broken = true;
+      return;
+    }
+    const auto& list = map->arrayXY;
+    for (const auto& point : list) {
+      points.push_back(point ? PointRecord{point.get(), point->cx, point->cy} : PointRecord{nullptr, 0, 0});
+    }
+    for (size_t k = 0; k + 1 < list.size(); ++k) {
+      if (!list[k] || !list[k + 1]) {
+        broken = true;
+        continue;
+      }
+      edges.push_back(Edge{list[k]->cx, list[k]->cy, list[k + 1]->cx, list[k + 1]->cy});
     }
   }
-  for (const auto& line : platformSegments) {
-    if (!line || !nearest.Offer(line->arrayXY)) return nullptr;
+
+  void IndexColumns() {
+    if (edges.empty()) return;
+    minX = INT32_MAX;
+    maxX = INT32_MIN;
+    for (const Edge& edge : edges) {
+      minX = std::min<int32_t>(minX, std::min(edge.ax, edge.bx));
+      maxX = std::max<int32_t>(maxX, std::max(edge.ax, edge.bx));
+    }
+    const size_t columns = static_cast<size_t>((maxX - minX) / ColumnWidth) + 1;
+    const auto columnsOf = [this](const Edge& edge) {
+      return std::pair<size_t, size_t>{
+          static_cast<size_t>((std::min(edge.ax, edge.bx) - minX) / ColumnWidth),
+          static_cast<size_t>((std::max(edge.ax, edge.bx) - minX) / ColumnWidth)};
+    };
+    columnStart.assign(columns + 1, 0);
+    for (const Edge& edge : edges) {
+      const auto [first, last] = columnsOf(edge);
+      for (size_t c = first; c <= last; ++c) ++columnStart[c + 1];
+    }
+    for (size_t c = 0; c < columns; ++c) columnStart[c + 1] += columnStart[c];
+    columnEdges.resize(columnStart[columns]);
+    std::vector<uint32_t> fill(columnStart.begin(), columnStart.end() - 1);
+    for (uint32_t i = 0; i < edges.size(); ++i) {
+      const auto [first, last] = columnsOf(edges[i]);
+      for (size_t c = first; c <= last; ++c) columnEdges[fill[c]++] = i;
+    }
   }
-  return nearest.best;
+
+  std::vector<Source> sources;
+  std::vector<PointRecord> points;
+  bool broken = false;
+  std::vector<Edge> edges;
+  int32_t minX = 0;
+  int32_t maxX = -1;
+  std::vector<uint32_t> columnStart;
+  std::vector<uint32_t> columnEdges;
+  Key key{};
+  uint64_t trustedScope = 0;
+};
+
+std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
+                                                      const BlockArray& platformSegments) const {
+  const BlockArray* polygons = blocks.get();
+  const uint64_t scope = steadyDepth > 0 ? steadyScopeId : 0;
+  if (!groundIndex || !groundIndex->IsTrusted(polygons, platformSegments, scope)) {
+    if (!groundIndex || !groundIndex->Matches(polygons, platformSegments)) {
+      groundIndex = std::make_shared<GroundIndex>(polygons, platformSegments);
+    }
+    groundIndex->Trust(polygons, platformSegments, scope);
+  }
+  return groundIndex->FindBelow(x, y, maxY);
 }
 
 std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y) const {

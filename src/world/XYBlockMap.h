@@ -10,8 +10,11 @@ namespace Nuvero::Game {
 
 // A set of obstacle polygons: of a map, or of one map object template.
 //
-// There is no spatial index: every query scans the polygons in array order, so
-// ties keep the order of the map file (its polygons, then the border blocks).
+// Queries answer as a scan of the polygons in array order would, so ties keep
+// the order of the map file (its polygons, then the border blocks). The ground
+// search keeps an index of the edges by map column; it notices any change of
+// the polygons and lines it was built from (see SteadyGeometryScope). Game
+// thread only.
 class XYBlockMap {
  public:
   using BlockArray = std::vector<std::shared_ptr<BlockMap>>;
@@ -43,7 +46,26 @@ class XYBlockMap {
   // The same over the current map's height and platform lines.
   std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y) const;
 
+  // Outside a scope every ground search first compares the polygons and lines
+  // (every point's identity and position) with those its index was built from.
+  // While a scope lives nobody edits them in place, so that comparison is made
+  // once per index and scope; replacing the polygon array or the platform list
+  // (another array, size or storage) is still noticed. Scopes nest.
+  class SteadyGeometryScope {
+   public:
+    SteadyGeometryScope();
+    ~SteadyGeometryScope();
+    SteadyGeometryScope(const SteadyGeometryScope&) = delete;
+    SteadyGeometryScope& operator=(const SteadyGeometryScope&) = delete;
+  };
+
   std::shared_ptr<BlockArray> blocks;
+
+ private:
+  class GroundIndex;
+  // The index of the last ground search; shared by copies, replaced (never
+  // edited) when the geometry differs.
+  mutable std::shared_ptr<GroundIndex> groundIndex;
 };
 
 }  // namespace Nuvero::Game

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "GameWorldFixture.h"
+#include "data/Caption.h"
 #include "testserver/ServerRecords.h"
+#include "ui/ScreenNotices.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
@@ -147,6 +149,39 @@ TEST_F(JoinMapTest, AMessageCutInsideItsHeadStillEndsTheLoading) {
   EXPECT_TRUE(Logged("[Nuvero-Map] Lỗi xử lý OnReceiveJoinMap:"));
   EXPECT_FALSE(GameScreen::isWaitingForMap);
   EXPECT_TRUE(screen->IsMapReady());
+}
+
+TEST_F(JoinMapTest, TheJoinedMapsNameShowsOnceTheMapIsReady) {
+  auto& banner = MapNameBanner::GetInstance();
+  banner.Clear();
+  UseTemplate(MapHere, 1000, u"Làng Lá");
+  Join(Head(2, MapHere, 400, 300).ToByteArray());
+  EXPECT_TRUE(screen->IsMapReady());
+  ASSERT_EQ(banner.queue.size(), 1u);
+  EXPECT_EQ(banner.queue[0].text, u"Làng Lá\n" + Localization::Caption::zonePrefix + u"2");
+  // Once per join.
+  banner.Clear();
+  EXPECT_TRUE(screen->IsMapReady());
+  EXPECT_TRUE(banner.queue.empty());
+
+  // Not while the map is still awaited.
+  UseTemplate(MapThere, 1000, u"Rừng");
+  Join(Head(0, MapThere, 400, 300).ToByteArray());
+  GameScreen::isWaitingForMap = true;
+  EXPECT_FALSE(screen->IsMapReady());
+  EXPECT_TRUE(banner.queue.empty());
+  GameScreen::isWaitingForMap = false;
+  EXPECT_TRUE(screen->IsMapReady());
+  ASSERT_EQ(banner.queue.size(), 1u);
+  EXPECT_EQ(banner.queue[0].text, u"Rừng\n" + Localization::Caption::zonePrefix + u"0");
+
+  // A map without template shows none.
+  banner.Clear();
+  Join(Head(1, 99, 400, 300).ToByteArray());
+  EXPECT_TRUE(screen->IsMapReady());
+  EXPECT_TRUE(banner.queue.empty());
+  EXPECT_FALSE(screen->pendingMapNameBanner);
+  banner.Clear();
 }
 
 TEST_F(JoinMapTest, ALoadingScreenWithoutJoinEndsAfter3000MsOnTheFallbackMap) {

@@ -197,6 +197,77 @@ TEST(XYBlockMapTest, FindGroundBelowEqualsTheFullScan) {
   EXPECT_GT(hits, 100);
 }
 
+// Fixed answers on a small scene: a box over 40..72 x 100..140, a slanted line
+// from (0, 60) to (128, 92) and a floor over 64..200 at y 120. The points sit on
+// and around the ends of the edges, where the search's columns of the map meet.
+TEST(XYBlockMapTest, FindGroundBelowOnATableOfPoints) {
+  const auto box = Obstacles({Poly({{40, 100}, {72, 100}, {72, 140}, {40, 140}, {40, 100}})});
+  const std::vector<std::shared_ptr<BlockMap>> lines = {Poly({{0, 60}, {128, 92}}),
+                                                        Poly({{64, 120}, {200, 120}})};
+  struct Case {
+    int32_t x, y, maxY;
+    bool found;
+    int32_t groundY;
+  };
+  for (const Case& c : {
+           Case{10, 0, 200, true, 62},      // the slanted line, truncated from 62.5
+           Case{31, 0, 200, true, 67},      // 67.75
+           Case{32, 0, 200, true, 68},      // exactly on a column edge
+           Case{33, 0, 200, true, 68},      // 68.25
+           Case{0, 0, 200, true, 60},       // the line's first point
+           Case{40, 0, 200, true, 70},      // the line before the box's top; its side runs along the ray
+           Case{40, 80, 200, true, 100},    // below the line: the box's top
+           Case{72, 101, 200, true, 120},   // inside the box: the floor before its bottom
+           Case{60, 101, 200, true, 140},   // inside the box, left of the floor: its bottom
+           Case{100, 85, 200, true, 85},    // exactly on the line
+           Case{200, 120, 200, true, 120},  // the floor's last point
+           Case{100, 130, 200, false, 0},   // below everything
+           Case{201, 0, 200, false, 0},     // right of every edge
+           Case{-5, 0, 200, false, 0},      // left of every edge
+           Case{100, 0, 75, true, 85},      // the line is at the map's bottom + 10
+           Case{100, 0, 74, false, 0},      // ... and now below it
+           Case{100, 215, 100, true, 120},  // below the bottom the ray runs upwards, nearest first
+       }) {
+    const auto ground = box->FindGroundBelow(c.x, c.y, c.maxY, lines);
+    ASSERT_EQ(ground != nullptr, c.found) << c.x << ", " << c.y;
+    if (!ground) continue;
+    EXPECT_EQ(ground->cx, c.x) << c.x << ", " << c.y;
+    EXPECT_EQ(ground->cy, c.groundY) << c.x << ", " << c.y;
+  }
+}
+
+// The search remembers the geometry it indexed: points moved or replaced in
+// place, and other line lists, are noticed; inside a steady scope a list of
+// another size is still noticed.
+TEST(XYBlockMapTest, FindGroundBelowNoticesChangedGeometry) {
+  const auto set = Obstacles({Poly({{0, 150}, {300, 150}})});
+  std::vector<std::shared_ptr<BlockMap>> lines = {Poly({{0, 100}, {300, 100}})};
+  ASSERT_EQ(set->FindGroundBelow(50, 0, 200, lines)->cy, 100);
+  lines[0]->arrayXY[0]->SetXY(0, 90);
+  lines[0]->arrayXY[1]->SetXY(300, 90);
+  EXPECT_EQ(set->FindGroundBelow(50, 0, 200, lines)->cy, 90);
+  lines[0]->arrayXY[1] = XYEntity::Create(300, 110);
+  EXPECT_EQ(set->FindGroundBelow(150, 0, 200, lines)->cy, 100);
+  lines[0] = Poly({{0, 80}, {300, 80}});
+  EXPECT_EQ(set->FindGroundBelow(50, 0, 200, lines)->cy, 80);
+  EXPECT_EQ(set->FindGroundBelow(50, 0, 200, {})->cy, 150);
+  set->blocks->front()->arrayXY[0]->SetXY(0, 140);
+  set->blocks->front()->arrayXY[1]->SetXY(300, 140);
+  EXPECT_EQ(set->FindGroundBelow(50, 0, 200, {})->cy, 140);
+  {
+    const XYBlockMap::SteadyGeometryScope steady;
+    EXPECT_EQ(set->FindGroundBelow(50, 0, 200, lines)->cy, 80);
+    lines.push_back(Poly({{0, 20}, {300, 20}}));
+    EXPECT_EQ(set->FindGroundBelow(50, 0, 200, lines)->cy, 20);
+    set->blocks = std::make_shared<XYBlockMap::BlockArray>();
+    EXPECT_EQ(set->FindGroundBelow(50, 30, 200, lines)->cy, 80);
+  }
+  // Outside the scope an edit in place is noticed again.
+  lines[1]->arrayXY[0]->SetXY(0, 60);
+  lines[1]->arrayXY[1]->SetXY(300, 60);
+  EXPECT_EQ(set->FindGroundBelow(50, 30, 200, lines)->cy, 60);
+}
+
 TEST(DataBlockMapTest, StartsEmpty) {
   DataBlockMap templ;
   EXPECT_EQ(templ.width, 0);
