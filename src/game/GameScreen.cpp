@@ -113,6 +113,7 @@ void GameScreen::ResetForTests() {
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
   tickHooks = TickHooks();
+  worldWindowHooks = WorldWindowHooks();
   onHideLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }
@@ -121,10 +122,6 @@ void GameScreen::PreloadLoadingScreenImage() {
   if (Graphics::IsRenderingDisabled()) return;
   auto task = std::make_shared<LoadingImageTask>(loadingImageIndex);
   Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
-}
-
-void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
-  // Other players' paths join with the world entities.
 }
 
 void GameScreen::AddToDrawList(std::shared_ptr<Entity> entity) {
