@@ -264,7 +264,8 @@ std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y) {
   body.WriteInt(charId);
   body.WriteShort(x);
   body.WriteShort(y);
-  return Frame(123, body);
+  // A plain frame starting with 7B would be read as a move point.
+  return ServerFrames::Large(123, body.ToByteArray());
 }
 
 std::vector<uint8_t> PlayerLeaves(int32_t charId) {

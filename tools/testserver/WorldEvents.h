@@ -29,7 +29,8 @@ namespace Nuvero::Tools {
 //   4    timed action starts   int duration, UTF text, sbyte action type
 //   7    timed action ends     int char id
 //   -102 a player joins        int char id, a character record
-//   123  a player walks        int char id, short x, short y
+//   123  a player walks        int char id, short x, short y (in a large frame: a plain one
+//                              starting with 7B is a move point)
 //   -101 a player leaves       int char id
 //   61   a player attacks      int char id, int mp, short skill index, short monster id
 namespace WorldMessages {
