@@ -115,7 +115,6 @@ void GameScreen::ResetForTests() {
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
   tickHooks = TickHooks();
-  worldWindowHooks = WorldWindowHooks();
   onHideLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }

@@ -230,21 +230,6 @@ class GameScreen : public MainScreen, public WorldState {
   static constexpr int32_t RainShowerEffectId = 322;
   static constexpr int32_t ShakeShowerEffectId = 323;
 
-  // The small windows the world handlers open and close (the death window and
-  // the action progress window); their home installs them, nothing happens until then.
-  struct WorldWindowHooks {
-    // Command 4 for the player's own action: opens an action progress window.
-    std::function<void(GameScreen&, int32_t durationMs, const std::u16string& text, int8_t actionType)>
-        openActionProgress;
-    // Command 7 for the player: every action progress window closed from the top down.
-    std::function<void(GameScreen&)> closeActionProgressWindows;
-    // Takes a top action progress window off the stack without its close handling.
-    std::function<void(GameScreen&)> dropTopActionProgress;
-    // Closes the top window when it is the death window.
-    std::function<void(GameScreen&)> closeTopDeathWindow;
-  };
-  static inline WorldWindowHooks worldWindowHooks;
-
   // ---- Map exits (GameScreenWayPoints.cpp) ----------------------------------------
   // Inside the zone, with 35 px of slack above and below, or within 65 px of the exit's y.
   static bool IsInsideWayPoint(const WayPoint* wp, int32_t charX, int32_t charY);

@@ -14,6 +14,7 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/Skill.h"
+#include "game/ActionProgressWindow.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
 #include "game/WorldMessageChecks.h"
@@ -151,7 +152,8 @@ void GameScreen::OnReceiveItemMapUpdate(Message& msg) {
   std::erase(vItemMapPickUp, ground);
   if (templateId == ItemMap::SparklingItemId) {
     pickupCooldown = 1000;
-    if (worldWindowHooks.dropTopActionProgress) worldWindowHooks.dropTopActionProgress(*this);
+    // Off the stack directly, without its close handling.
+    if (dynamic_cast<ActionProgressWindow*>(GetTopWindow()) != nullptr) CloseWindow(GetTopWindow());
   }
 }
 
@@ -345,8 +347,8 @@ void GameScreen::OnReceiveActionProgressStart(Message& msg) {
     Checks::Require(character, "character", id);
     if (msg.Available() >= 2) character->heldItemTemplateId = msg.ReadShort();
   }
-  if (character == Character::GetInstance() && worldWindowHooks.openActionProgress)
-    worldWindowHooks.openActionProgress(*this, duration, text, actionType);
+  if (character == Character::GetInstance())
+    OpenWindow(std::make_shared<ActionProgressWindow>(this, duration, text, actionType));
 }
 
 void GameScreen::OnReceiveActionProgressEnd(Message& msg) {
@@ -357,7 +359,13 @@ void GameScreen::OnReceiveActionProgressEnd(Message& msg) {
   character->heldItemTemplateId = -1;
   pickupCooldown = 1000;
   if (character != Character::GetInstance()) return;
-  if (worldWindowHooks.closeActionProgressWindows) worldWindowHooks.closeActionProgressWindows(*this);
+  // Every action progress window, from the top down. (An action of type 4 started
+  // from the treasure chest opens the chest again once that window is built.)
+  for (size_t i = windowStack.size(); i-- > 0;) {
+    if (i >= windowStack.size()) continue;
+    const auto window = std::dynamic_pointer_cast<ActionProgressWindow>(windowStack[i]);
+    if (window) window->Close();
+  }
   RefreshTopWindow();
   DataCenter::GetInstance().isHudCached = false;
 }

@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/Party.h"
+#include "game/DeathWindow.h"
 #include "game/GameScreen.h"
 #include "game/WorldMessageChecks.h"
 #include "platform/Log.h"
@@ -145,7 +146,7 @@ void GameScreen::OnReceiveCharRevive(Message& msg) {
     character->mp = mpFull;
     character->Revive();
   }
-  if (worldWindowHooks.closeTopDeathWindow) worldWindowHooks.closeTopDeathWindow(*this);
+  if (auto* death = dynamic_cast<DeathWindow*>(GetTopWindow())) death->Close();
 }
 
 void GameScreen::OnReceiveCharSetPosition(Message& msg) {

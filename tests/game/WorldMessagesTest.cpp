@@ -9,6 +9,8 @@
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/Skill.h"
+#include "game/ActionProgressWindow.h"
+#include "game/DeathWindow.h"
 #include "game/FloatingText.h"
 #include "game/GameMessageHandlers.h"
 #include "game/GeneralMessages.h"
@@ -585,20 +587,22 @@ TEST_F(WorldMessagesTest, CooldownZeroReadiesTheSkill) {
 }
 
 TEST_F(WorldMessagesTest, TimedActionOpensTheWindowOnlyForThePlayer) {
-  int opened = 0;
-  GameScreen::worldWindowHooks.openActionProgress = [&](GameScreen&, int32_t duration,
-                                                        const std::u16string& text, int8_t type) {
-    EXPECT_EQ(duration, 4000);
-    EXPECT_EQ(text, u"Đang hái");
-    EXPECT_EQ(type, 2);
-    ++opened;
+  const auto progressWindows = [this] {
+    int n = 0;
+    for (const auto& window : screen->windowStack)
+      n += dynamic_cast<ActionProgressWindow*>(window.get()) != nullptr;
+    return n;
   };
   DataWriter own;
   own.WriteInt(4000);
   own.WriteUTF(u"Đang hái");
   own.WriteByte(2);
   Send(4, own);
-  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(progressWindows(), 1);
+  const auto* window = dynamic_cast<ActionProgressWindow*>(screen->GetTopWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->durationMs, 4000);
+  EXPECT_EQ(window->actionType, 2);
 
   const auto other = AddOther(OtherId);
   DataWriter forOther;
@@ -608,7 +612,7 @@ TEST_F(WorldMessagesTest, TimedActionOpensTheWindowOnlyForThePlayer) {
   forOther.WriteInt(OtherId);
   forOther.WriteShort(321);
   Send(4, forOther);
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(progressWindows(), 1);
   EXPECT_EQ(other->heldItemTemplateId, 321);
 
   screen->pickupCooldown = 10;
@@ -617,6 +621,30 @@ TEST_F(WorldMessagesTest, TimedActionOpensTheWindowOnlyForThePlayer) {
   Send(7, end);
   EXPECT_EQ(other->heldItemTemplateId, -1);
   EXPECT_EQ(screen->pickupCooldown, 1000);
+  EXPECT_EQ(progressWindows(), 1);
+
+  // The player's own end closes it.
+  DataWriter ownEnd;
+  ownEnd.WriteInt(PlayerId);
+  Send(7, ownEnd);
+  EXPECT_EQ(progressWindows(), 0);
+}
+
+TEST_F(WorldMessagesTest, ARevivalClosesTheDeathWindowOnTop) {
+  const auto other = AddOther(OtherId);
+  other->hp = 0;
+  other->status = Character::StatusDead;
+  screen->OpenWindow(std::make_shared<DeathWindow>(screen.get()));
+  ASSERT_NE(dynamic_cast<DeathWindow*>(screen->GetTopWindow()), nullptr);
+  DataWriter body;
+  body.WriteInt(OtherId);
+  body.WriteInt(500);
+  body.WriteInt(80);
+  Send(49, body);
+  EXPECT_EQ(other->hp, 500);
+  EXPECT_EQ(other->mpFull, 80);
+  EXPECT_FALSE(other->IsDead());
+  EXPECT_EQ(dynamic_cast<DeathWindow*>(screen->GetTopWindow()), nullptr);
 }
 
 TEST_F(WorldMessagesTest, NpcSpeechByListIndex) {

@@ -58,13 +58,15 @@ class WorldSessionFlowTest : public LoginFlowFixture {
     auto& data = DataCenter::GetInstance();
     oldDataUrl = data.dataUrl;
     data.dataUrl = "http://127.0.0.1:1/";
-    world = std::make_unique<Tools::MapWorld>(std::vector<Tools::MapScript>{Tools::MapScript::Parse(Arena, {})});
+    world =
+        std::make_unique<Tools::MapWorld>(std::vector<Tools::MapScript>{Tools::MapScript::Parse(Arena, {})});
     server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
     data.dataWayPoint = world->WayPointRows();
     data.itemTemplates = {std::make_shared<Game::ItemTemplate>(0)};
     data.itemTemplates[0]->type = 30;
     data.itemTemplates[0]->name = u"Đá";
-    data.effectTemplates = {std::make_shared<Game::EffectTemplate>(0), std::make_shared<Game::EffectTemplate>(1)};
+    data.effectTemplates = {std::make_shared<Game::EffectTemplate>(0),
+                            std::make_shared<Game::EffectTemplate>(1)};
     data.effectTemplates[1]->type = 3;
     data.animEffectTemplates = {std::make_shared<Game::AnimEffectTemplate>()};
     data.skills = {std::make_shared<Game::Skill>()};
