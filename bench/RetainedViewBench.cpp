@@ -4,7 +4,9 @@
 // reported as "allocations" (the goal is zero), and so are the writes to the
 // retained layer ("layerWrites"). The time per frame is the view
 // layer's own cost on this scene. A second scene is a tabbed window with its
-// frame, tab strip, a scrolled list and mirrored buttons of several styles.
+// frame, tab strip, a scrolled list and mirrored buttons of several styles. A
+// third holds rich text (colour, an underlined link, the animated icon) and an
+// item grid with amounts, a lock and a selection.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,6 +17,8 @@
 
 #include "core/GamePaths.h"
 #include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -29,7 +33,9 @@
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
+#include "views/UguiItemGrid.h"
 #include "views/UguiLabel.h"
+#include "views/UguiRichText.h"
 #include "views/UguiScrollArea.h"
 #include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
@@ -130,6 +136,46 @@ class BenchTabbedView : public UguiTabbedWindowView<BenchTabbedWindow> {
   std::unique_ptr<UguiScrollArea> area;
 };
 
+class BenchItemsWindow : public FeatureWindow {
+ public:
+  explicit BenchItemsWindow(MainScreen* owner) : FeatureWindow(owner) {
+    SetWindowSize(240, 150);
+    grid = std::make_shared<GridView>(1, 12, 60, 150, 60, 30, 4, 5);
+    grid->selectedIndex = 3;
+    for (int32_t i = 0; i < 20; ++i) {
+      auto item = i % 3 == 2 ? nullptr : std::make_shared<Item>(i % 4, i == 4);
+      if (item) item->amount = i * 250000;
+      items.push_back(item);
+    }
+  }
+  std::shared_ptr<GridView> grid;
+  std::vector<std::shared_ptr<Item>> items;
+};
+
+class BenchItemsView : public UguiWindowView<BenchItemsWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Bench Items View"; }
+  void BuildContent(Node* content) override {
+    title = UguiRichText::Create(content, "title", GameFont::regular);
+    link = UguiRichText::Create(content, "link", GameFont::regular);
+    grid = UguiItemGrid::Create(content, "grid");
+    grid->EmptyIconId = 5;
+  }
+  void RefreshFrame(BenchItemsWindow&) override { SetFrame(frameTitle, TitleCenter); }
+  void RefreshContent(BenchItemsWindow& window) override {
+    title->Set(titleText, window.width / 2, 30, UguiDraw::AlignCenter, -1);
+    link->Set(linkText, 12, 44, UguiDraw::AlignLeft, UguiRichText::UnderlinedLinkColor);
+    grid->Refresh(window.grid.get(), &window.items);
+  }
+  void PaintContentIslands(BenchItemsWindow&) override { grid->PaintIslands(); }
+  const std::u16string frameTitle = u"Túi đồ";
+  const std::u16string titleText = u"Vật phẩm của nhân vật";
+  const std::u16string linkText = u"Nhận thưởng";
+  UguiRichText* title = nullptr;
+  UguiRichText* link = nullptr;
+  std::unique_ptr<UguiItemGrid> grid;
+};
+
 std::shared_ptr<GameImage> Picture(int w, int h) {
   std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0xC0);
   return GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
@@ -200,6 +246,30 @@ void BM_SteadyTabbedControlsView(benchmark::State& state) {
   MeasureSteadyFrames(state, renderer, *window);
 }
 BENCHMARK(BM_SteadyTabbedControlsView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyRichTextAndItemGridView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {5, 44, 53, 1000, 1001, 1002, 1003, 752, 753, 754, 755})
+    IconManager::clientIcons[id] = Picture(64, 64);
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  for (int16_t i = 0; i < 4; ++i) {
+    templates.push_back(std::make_shared<ItemTemplate>());
+    templates.back()->idIcon = static_cast<int16_t>(1000 + i);
+    templates.back()->type = 20;
+  }
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto screen = std::make_shared<MainScreen>();
+  screen->windowStack.push_back(screen);
+  DataCenter::GetInstance().currentScreen = screen;
+  auto window = std::make_shared<BenchItemsWindow>(screen.get());
+  screen->windowStack.push_back(window);
+  UguiViews::Register<BenchItemsWindow>([] { return std::make_shared<BenchItemsView>(); });
+  MeasureSteadyFrames(state, renderer, *window);
+}
+BENCHMARK(BM_SteadyRichTextAndItemGridView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,6 +75,9 @@ void AppListener::Initialize() {
   GameScreen::tickHooks.restartForIdleAssist = [] { AppListener::GetInstance().RestartApp(); };
   GameScreen::tickHooks.stopVoiceRecording = [] { VoiceRecorder::GetInstance()->StopRecording(); };
   GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
+  GameScreen::onRenderLoadingBarView = [](LoadingProgressBar& bar, Graphics& g) {
+    return UguiLoadingProgressBarView::RenderInPlace(&bar, g);
+  };
   Joystick::hudShowsBase = [] { return UguiHud::IsActive(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;

@@ -116,6 +116,7 @@ void GameScreen::ResetForTests() {
   secondsSinceStart = nullptr;
   tickHooks = TickHooks();
   onHideLoadingBarView = nullptr;
+  onRenderLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }
 

@@ -13,7 +13,6 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
-#include "views/UguiLoadingProgressBarView.h"
 
 namespace Nuvero::Game {
 
@@ -55,7 +54,7 @@ void LoadingProgressBar::Update() {
     // The game screen may hold the only reference to this bar.
     auto keepAlive = weak_from_this().lock();
     game->loadingBar.reset();
-    UguiLoadingProgressBarView::HideInPlace();
+    if (GameScreen::onHideLoadingBarView) GameScreen::onHideLoadingBarView();
   }
 }
 

@@ -38,11 +38,7 @@ void UguiCheckVersionView::BuildView() {
 
   Node* loading = Layer("loading");
   loadingBar = UguiDraw::Group(loading, "loadingBar", 0, 0);
-  barTrack = UguiDraw::NewIcon(loadingBar, "track");
-  barFill = UguiDraw::NewIcon(loadingBar, "fill");
-  barEdge = UguiDraw::NewIcon(loadingBar, "edge");
-  barCapLeft = UguiDraw::NewIcon(loadingBar, "capLeft");
-  barCapRight = UguiDraw::NewIcon(loadingBar, "capRight");
+  barPieces = std::make_unique<UguiLoadingBarPieces>(loadingBar);
   percentLabel = std::make_unique<UguiScreenLabel>(loadingBar, "percent", GameFont::regular,
                                                    UguiDraw::AlignCenter, PercentColor);
   percentLabel->Hide();
@@ -64,12 +60,6 @@ void UguiCheckVersionView::Refresh() {
 void UguiCheckVersionView::PaintIslands() {
   CheckVersionScreen* screen = Controller();
   if (screen != nullptr && screen->RunFrameLogic()) Sync(*screen);
-}
-
-int32_t UguiCheckVersionView::ProgressWidth(const LoadingProgressBar& bar, int32_t fullWidth) {
-  if (bar.maxProgress == 0) return 0;
-  const int64_t scaled = static_cast<int64_t>(fullWidth) * bar.progress / bar.maxProgress;
-  return static_cast<int32_t>(std::clamp<int64_t>(scaled, 0, std::max(fullWidth, 0)));
 }
 
 void UguiCheckVersionView::Sync(CheckVersionScreen& screen) {
@@ -96,7 +86,9 @@ void UguiCheckVersionView::Sync(CheckVersionScreen& screen) {
   const auto& fill = StartupState::GetInstance().loadingBarFill;
   const auto& frame = StartupState::GetInstance().loadingBarFrame;
   const int32_t barWidth = progress.width;
-  const int32_t fillPixels = ProgressWidth(progress, barWidth - BarFillInset) * data.zoomLevel();
+  const int32_t fillPixels =
+      UguiLoadingBarPieces::FillWidth(progress, barWidth - UguiLoadingBarPieces::BarFillInset) *
+      data.zoomLevel();
   const int32_t baseZoom = Graphics::WideViewBaseZoom();
   if (fill != appliedFillImage || frame != appliedFrameImage || barWidth != appliedBarWidth ||
       fillPixels != appliedFillPixels || baseZoom != appliedBaseZoom) {
@@ -105,7 +97,7 @@ void UguiCheckVersionView::Sync(CheckVersionScreen& screen) {
     appliedBarWidth = barWidth;
     appliedFillPixels = fillPixels;
     appliedBaseZoom = baseZoom;
-    PlaceBar(fill, frame, barWidth, fillPixels);
+    barPieces->Place(fill, frame, barWidth, fillPixels);
   }
   if (progress.maxProgress != 0) {
     percentLabel->Show(
@@ -114,34 +106,6 @@ void UguiCheckVersionView::Sync(CheckVersionScreen& screen) {
   } else {
     percentLabel->Hide();
   }
-}
-
-void UguiCheckVersionView::PlaceBar(const std::shared_ptr<GameImage>& fill,
-                                    const std::shared_ptr<GameImage>& frame, int32_t barWidth,
-                                    int32_t fillPixels) {
-  const int32_t zoom = DataCenter::GetInstance().zoomLevel();
-  const int32_t fw = IconManager::GetImageWidth(fill);
-  const int32_t fh = IconManager::GetImageHeight(fill);
-  const int32_t rw = IconManager::GetImageWidth(frame);
-  const int32_t fillHeight = fill ? fill->height : 0;
-  const int32_t framePixelWidth = frame ? frame->width : 0;
-  const int32_t framePixelHeight = frame ? frame->height : 0;
-  const int32_t capW = Graphics::ScaleNative(framePixelWidth);
-  const int32_t capH = Graphics::ScaleNative(framePixelHeight);
-
-  UguiDraw::SetVisible(barTrack->Node(), fh != 0);
-  UguiDraw::SetFill(barTrack, BarTrackColor, BarFillX, BarFillY, barWidth - BarFillInset, fh);
-  auto fillSource = [] { return StartupState::GetInstance().loadingBarFill; };
-  auto frameSource = [] { return StartupState::GetInstance().loadingBarFrame; };
-  UguiDraw::SetResourceImageRegion(barFill, fillSource, 0, 0, fw, fh, 0, BarFillX, BarFillY, fillPixels,
-                                   fillHeight, UguiDraw::AnchorTopLeft);
-  // The middle repeats the frame's last pixel column.
-  UguiDraw::SetImageRegion(barEdge, frameSource, framePixelWidth - 1, 0, 1, framePixelHeight, 0, rw, 0,
-                           zoom * (barWidth - 2 * rw), framePixelHeight, UguiDraw::AnchorTopLeft);
-  UguiDraw::SetImageRegion(barCapLeft, frameSource, 0, 0, framePixelWidth, framePixelHeight, 0, 0, 0, capW,
-                           capH, UguiDraw::AnchorTopLeft);
-  UguiDraw::SetImageRegion(barCapRight, frameSource, 0, 0, framePixelWidth, framePixelHeight, MirrorTransform,
-                           barWidth, 0, capW, capH, AnchorTopRight);
 }
 
 }  // namespace Nuvero::Game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/CheckVersionScreen.h"
+#include "views/UguiLoadingBarPieces.h"
 #include "views/UguiScreenElements.h"
 #include "views/UguiView.h"
 
@@ -17,15 +18,9 @@ class LoadingProgressBar;
 class UguiCheckVersionView : public UguiView<CheckVersionScreen> {
  public:
   static constexpr int32_t WhiteColor = static_cast<int32_t>(0xFFFFFFFFu);
-  static constexpr int32_t BarTrackColor = static_cast<int32_t>(0xFF000000u);
   static constexpr int32_t PercentColor = static_cast<int32_t>(0xFF00FFFFu);
   static constexpr int32_t EdgeMargin = 8;
-  static constexpr int32_t BarFillX = 38;
-  static constexpr int32_t BarFillY = 13;
-  static constexpr int32_t BarFillInset = 76;
   static constexpr int32_t PercentY = 19;
-  static constexpr int32_t MirrorTransform = -360;
-  static constexpr int32_t AnchorTopRight = 24;
 
   std::string ViewName() const override { return "Nuvero Check Version"; }
   void BuildView() override;
@@ -35,30 +30,26 @@ class UguiCheckVersionView : public UguiView<CheckVersionScreen> {
 
   // The filled part of fullWidth: none while the bar has no maximum, never
   // more than fullWidth.
-  static int32_t ProgressWidth(const LoadingProgressBar& bar, int32_t fullWidth);
+  static int32_t ProgressWidth(const LoadingProgressBar& bar, int32_t fullWidth) {
+    return UguiLoadingBarPieces::FillWidth(bar, fullWidth);
+  }
 
   Node* LoadingBarGroup() const { return loadingBar; }
   UguiScreenLabel* DownloadLabel() const { return downloadLabel.get(); }
   UguiScreenLabel* VersionLabel() const { return versionLabel.get(); }
   UguiScreenLabel* PercentLabel() const { return percentLabel.get(); }
-  UguiIcon* BarTrack() const { return barTrack; }
+  UguiIcon* BarTrack() const { return barPieces->Track(); }
   int32_t AppliedFillPixels() const { return appliedFillPixels; }
 
  private:
   void Sync(CheckVersionScreen& screen);
-  void PlaceBar(const std::shared_ptr<GameImage>& fill, const std::shared_ptr<GameImage>& frame,
-                int32_t barWidth, int32_t fillPixels);
 
   UguiIcon* blank = nullptr;
   std::unique_ptr<UguiScreenLabel> downloadLabel;
   std::unique_ptr<UguiScreenLabel> versionLabel;
   std::unique_ptr<UguiScreenLabel> percentLabel;
   Node* loadingBar = nullptr;
-  UguiIcon* barTrack = nullptr;
-  UguiIcon* barFill = nullptr;
-  UguiIcon* barEdge = nullptr;
-  UguiIcon* barCapLeft = nullptr;
-  UguiIcon* barCapRight = nullptr;
+  std::unique_ptr<UguiLoadingBarPieces> barPieces;
   std::pair<int32_t, int32_t> blankSize{0, 0};
   std::shared_ptr<GameImage> appliedFillImage;
   std::shared_ptr<GameImage> appliedFrameImage;

@@ -12,46 +12,6 @@ namespace Nuvero::Game {
 
 using Engine::Platform::Color;
 
-bool UguiTextRun::Layout(Engine::Platform::RetainedNode& rect, UguiGlyphText& glyphs, UguiStroke* stroke,
-                         const std::shared_ptr<ScaledFont>& font, const std::u16string& text, int32_t x,
-                         int32_t y, int32_t align, int32_t color, float pixelOffsetX, float alpha,
-                         int32_t zoom) {
-  const std::u16string str = Graphics::CleanDrawText(text);
-  if (!font || str.empty()) {
-    Show(&glyphs, stroke, false);
-    return false;
-  }
-  const auto origin = Graphics::TextRunOrigin(*font, str, static_cast<float>(x * zoom),
-                                              static_cast<float>(y * zoom), align, pixelOffsetX);
-  Color fill, outline;
-  Graphics::Material material;
-  bool outlined = false;
-  Graphics::TextRunColors(*font, color, fill, material, outlined, outline);
-  const auto layout = ImmediateDrawTarget::LayoutTextRun(*font, str, origin.x, origin.y, outlined);
-  font->PrepareGlyphs(str);
-  glyphs.SetRun(font, str);
-  if (glyphs.Material() != material) glyphs.SetMaterial(material);
-  fill.a *= alpha;
-  if (!UguiMath::SameColor(glyphs.GetColor(), fill)) glyphs.SetColor(fill);
-  if (!UguiMath::Same(rect.Pivot(), layout.Pivot)) rect.SetPivot(layout.Pivot);
-  UguiMath::SetSize(rect, layout.Size);
-  UguiMath::SetPosition(rect, layout.Position);
-  if (stroke != nullptr) {
-    if (stroke->Enabled() != outlined) stroke->SetEnabled(outlined);
-    if (outlined) {
-      outline.a *= alpha;
-      stroke->Apply(outline, layout.OutlineWidth, UguiStroke::EightDirections);
-    }
-  }
-  Show(&glyphs, stroke, true);
-  return true;
-}
-
-void UguiTextRun::Show(UguiGlyphText* glyphs, UguiStroke* stroke, bool visible) {
-  if (glyphs != nullptr && glyphs->Enabled() != visible) glyphs->SetEnabled(visible);
-  if (!visible && stroke != nullptr && stroke->Enabled()) stroke->SetEnabled(false);
-}
-
 void UguiLabel::Bind() {
   if (Node() == nullptr) return;
   if (glyphs == nullptr) glyphs = dynamic_cast<UguiGlyphText*>(Node()->Graphic());

@@ -6,22 +6,12 @@
 #include "platform/RetainedBehaviour.h"
 #include "render/TextFace.h"
 #include "views/UguiPendingElements.h"
+#include "views/UguiTextRun.h"
 
 namespace Nuvero::Game {
 
 class UguiGlyphText;
 class UguiStroke;
-
-// Shared layout of one run of text on a text element (glyphs and outline).
-struct UguiTextRun {
-  using ScaledFont = Engine::Rendering::ScaledFont;
-  // Lays the run out at legacy (x, y) times zoom and shows it; false (and
-  // hidden) when there is no font or nothing to show.
-  static bool Layout(Engine::Platform::RetainedNode& rect, UguiGlyphText& glyphs, UguiStroke* stroke,
-                     const std::shared_ptr<ScaledFont>& font, const std::u16string& text, int32_t x,
-                     int32_t y, int32_t align, int32_t color, float pixelOffsetX, float alpha, int32_t zoom);
-  static void Show(UguiGlyphText* glyphs, UguiStroke* stroke, bool visible);
-};
 
 // One run of text in a game font at a legacy position, laid out on change.
 class UguiLabel : public Engine::Platform::RetainedBehaviour, public IUguiPendingElement {
@@ -43,6 +33,8 @@ class UguiLabel : public Engine::Platform::RetainedBehaviour, public IUguiPendin
 
   const std::u16string& Text() const { return text; }
   int32_t FontType() const { return fontType; }
+  int32_t X() const { return x; }
+  int32_t Y() const { return y; }
   UguiGlyphText* Glyphs() const { return glyphs; }
   UguiStroke* Stroke() const { return stroke; }
 

@@ -207,6 +207,7 @@ void UguiViews::ResetForTests() {
   enabled = true;
   frameNumber = 0;
   inputFrame = -1;
+  UguiLoadingProgressBarView::ResetForTests();
 }
 
 }  // namespace Nuvero::Game

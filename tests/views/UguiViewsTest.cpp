@@ -98,9 +98,11 @@ TEST_F(UguiViewsTest, TheMasterSwitchReleasesEveryViewAndBindsThemAgain) {
 }
 
 TEST_F(UguiViewsTest, TheLoadingBarViewIsHiddenWheneverTheGameScreenHasNoLoadingBar) {
+  Graphics g;
+  auto shown = std::make_shared<LoadingProgressBar>(screen.get());
   // Not the game screen, also while the layer is off.
+  ASSERT_TRUE(UguiLoadingProgressBarView::RenderInPlace(shown.get(), g));
   UguiViews::SetEnabled(false);
-  UguiLoadingProgressBarView::ShowInPlace();
   UguiViews::Update();
   EXPECT_FALSE(UguiLoadingProgressBarView::IsShownInPlace());
   UguiViews::SetEnabled(true);
@@ -108,12 +110,12 @@ TEST_F(UguiViewsTest, TheLoadingBarViewIsHiddenWheneverTheGameScreenHasNoLoading
   auto game = GameScreen::GetInstance();
   DataCenter::GetInstance().currentScreen = game;
   game->loadingBar.reset();
-  UguiLoadingProgressBarView::ShowInPlace();
+  ASSERT_TRUE(UguiLoadingProgressBarView::RenderInPlace(shown.get(), g));
   UguiViews::Update();
   EXPECT_FALSE(UguiLoadingProgressBarView::IsShownInPlace());
 
   game->loadingBar = std::make_shared<LoadingProgressBar>(game.get());
-  UguiLoadingProgressBarView::ShowInPlace();
+  ASSERT_TRUE(UguiLoadingProgressBarView::RenderInPlace(game->loadingBar.get(), g));
   UguiViews::Update();
   EXPECT_TRUE(UguiLoadingProgressBarView::IsShownInPlace());
   game->loadingBar.reset();
