@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the wire decoders with clang (AddressSanitizer
+# Builds the libFuzzer targets of the wire decoders and the world handlers with clang (AddressSanitizer
 # and UBSan) in build-fuzz/ and runs each for N seconds (default 60), or, with --runs, for a
 # fixed number of inputs (what `make test` does, so the targets keep building and running).
 #   scripts/fuzz.sh [seconds]
@@ -25,7 +25,7 @@ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "${FUZZ_JOBS:-6}"
 
 status=0
-for target in ServerFrameFuzz PayloadReaderFuzz; do
+for target in ServerFrameFuzz PayloadReaderFuzz WorldHandlerFuzz; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $label"

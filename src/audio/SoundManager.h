@@ -43,6 +43,8 @@ class SoundManager {
   // A character stepping onto its place on the selection screen.
   void PlayAppearSound();
   void PlayMobDieSound();
+  // A sound of the bank by its slot (nothing while paused or for an empty slot).
+  void PlayBankSound(int32_t slot) { PlaySlot(slot, 1.0f); }
   // The argument is not used: both play at 0.7.
   void PlayFootstepSound(float volume);
   void PlayJumpSound(float volume);

@@ -1,6 +1,8 @@
 #include "game/GameMessageHandlers.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/Message.h"
 #include "core/Utils.h"
@@ -8,6 +10,25 @@
 #include "net/CommandTable.h"
 
 namespace Nuvero::Game {
+
+namespace {
+
+GameScreen& Game() {
+  return *GameScreen::GetInstance();
+}
+
+// A world message that cannot be applied (cut short, a missing entity, an index
+// outside its table) is logged and dropped.
+template <typename Body>
+void Guarded(Message& msg, Body body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    Utils::Println("[Nuvero-World] bad message " + std::to_string(msg.cmd) + ": " + error.what());
+  }
+}
+
+}  // namespace
 
 void GameMessageHandlers::Register(CommandTable& table) {
   table.Register(-108, OnSystemTextChatTopNotice);
@@ -88,117 +109,213 @@ void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message& msg) {
 }
 
 void GameMessageHandlers::AddChar(Message& msg) {
-  try {
-    // A record cut short is logged by its reader and adds nobody.
-    GameScreen::GetInstance()->AddChar(msg);
-  } catch (const std::exception& error) {
-    Utils::Println(error, "AddChar");
-  }
+  // A record cut short is logged by its reader and adds nobody.
+  Guarded(msg, [&] { Game().AddChar(msg); });
 }
 
-void GameMessageHandlers::OnReceiveCharLeftMap(Message&) {}
+void GameMessageHandlers::OnReceiveCharLeftMap(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharLeftMap(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharEquipmentUpdate(Message&) {}
+void GameMessageHandlers::OnReceiveCharEquipmentUpdate(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharEquipmentUpdate(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharInfoUpdate(Message&) {}
+void GameMessageHandlers::OnReceiveCharInfoUpdate(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharInfoUpdate(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharClanTag(Message&) {}
+void GameMessageHandlers::OnReceiveCharClanTag(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharClanTag(msg); });
+}
 
-void GameMessageHandlers::OnReceiveSkillCooldownAndMp(Message&) {}
+void GameMessageHandlers::OnReceiveSkillCooldownAndMp(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveSkillCooldownAndMp(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobStatsUpdate(Message&) {}
+void GameMessageHandlers::OnReceiveMobStatsUpdate(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobStatsUpdate(msg); });
+}
 
-void GameMessageHandlers::OnReceiveNpcChat(Message&) {}
+void GameMessageHandlers::OnReceiveNpcChat(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveNpcChat(msg); });
+}
 
 void GameMessageHandlers::OnCompositeEffectPoint(Message&) {}
 
-void GameMessageHandlers::OnReceiveSummonAttackChar(Message&) {}
+void GameMessageHandlers::OnReceiveSummonAttackChar(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveSummonAttackChar(msg); });
+}
 
-void GameMessageHandlers::OnReceiveSummonAttackMob(Message&) {}
+void GameMessageHandlers::OnReceiveSummonAttackMob(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveSummonAttackMob(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobHp(Message&) {}
+void GameMessageHandlers::OnReceiveMobHp(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobHp(msg); });
+}
 
-void GameMessageHandlers::OnReceivePhanThanAttack(Message&) {}
+void GameMessageHandlers::OnReceivePhanThanAttack(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceivePhanThanAttack(msg, msg.cmd == -19); });
+}
 
-void GameMessageHandlers::OnReceiveCharPkFlag(Message&) {}
+void GameMessageHandlers::OnReceiveCharPkFlag(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharPkFlag(msg); });
+}
 
-void GameMessageHandlers::OnReceiveItemMapUpdate(Message&) {}
+void GameMessageHandlers::OnReceiveItemMapUpdate(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveItemMapUpdate(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobChat(Message&) {}
+void GameMessageHandlers::OnReceiveMobChat(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobChat(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobStatusAndPosition(Message&) {}
+void GameMessageHandlers::OnReceiveMobStatusAndPosition(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobStatusAndPosition(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobAttackMob(Message&) {}
+void GameMessageHandlers::OnReceiveMobAttackMob(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobAttackMob(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobMove(Message&) {}
+void GameMessageHandlers::OnReceiveMobMove(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobMove(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobRemove(Message&) {}
+void GameMessageHandlers::OnReceiveMobRemove(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobRemove(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobSpawn(Message&) {}
+void GameMessageHandlers::OnReceiveMobSpawn(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobSpawn(msg); });
+}
 
 void GameMessageHandlers::OnNPCStatePosition(Message&) {}
 
-void GameMessageHandlers::OnReceivePlayCharEffect(Message&) {}
+void GameMessageHandlers::OnReceivePlayCharEffect(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceivePlayCharEffect(msg); });
+}
 
-void GameMessageHandlers::OnReceiveActionProgressStart(Message&) {}
+void GameMessageHandlers::OnReceiveActionProgressStart(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveActionProgressStart(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobDeath(Message&) {}
+void GameMessageHandlers::OnReceiveMobDeath(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobDeath(msg); });
+}
 
-void GameMessageHandlers::OnReceiveActionProgressEnd(Message&) {}
+void GameMessageHandlers::OnReceiveActionProgressEnd(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveActionProgressEnd(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobInfoPopupData(Message&) {}
+void GameMessageHandlers::OnReceiveMobInfoPopupData(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobInfoPopupData(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobEffectAdd(Message&) {}
+void GameMessageHandlers::OnReceiveMobEffectAdd(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobEffectAdd(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobEffectRemove(Message&) {}
+void GameMessageHandlers::OnReceiveMobEffectRemove(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobEffectRemove(msg); });
+}
 
-void GameMessageHandlers::OnReceiveSkillCooldownStart(Message&) {}
+void GameMessageHandlers::OnReceiveSkillCooldownStart(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveSkillCooldownStart(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharAttackChar(Message&) {}
+void GameMessageHandlers::OnReceiveCharAttackChar(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharAttackChar(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharRevive(Message&) {}
+void GameMessageHandlers::OnReceiveCharRevive(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharRevive(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharEffectAdd(Message&) {}
+void GameMessageHandlers::OnReceiveCharEffectAdd(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharEffectAdd(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharEffectRemove(Message&) {}
+void GameMessageHandlers::OnReceiveCharEffectRemove(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharEffectRemove(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobDamaged(Message&) {}
+void GameMessageHandlers::OnReceiveMobDamaged(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobDamaged(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharDamaged(Message&) {}
+void GameMessageHandlers::OnReceiveCharDamaged(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharDamaged(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobAttackChar(Message&) {}
+void GameMessageHandlers::OnReceiveMobAttackChar(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobAttackChar(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobRespawn(Message&) {}
+void GameMessageHandlers::OnReceiveMobRespawn(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobRespawn(msg); });
+}
 
-void GameMessageHandlers::OnReceiveItemMapRemoved(Message&) {}
+void GameMessageHandlers::OnReceiveItemMapRemoved(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveItemMapRemoved(msg); });
+}
 
-void GameMessageHandlers::OnReceiveItemMapPickedUp(Message&) {}
+void GameMessageHandlers::OnReceiveItemMapPickedUp(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveItemMapPickedUp(msg); });
+}
 
-void GameMessageHandlers::OnReceiveMobDropItem(Message&) {}
+void GameMessageHandlers::OnReceiveMobDropItem(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveMobDropItem(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharAttackMob(Message&) {}
+void GameMessageHandlers::OnReceiveCharAttackMob(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharAttackMob(msg); });
+}
 
-void GameMessageHandlers::OwnUpdateMp(Message&) {}
+void GameMessageHandlers::OwnUpdateMp(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateMp(msg, true); });
+}
 
-void GameMessageHandlers::OwnUpdateMpFull(Message&) {}
+void GameMessageHandlers::OwnUpdateMpFull(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateMpFull(msg, true); });
+}
 
-void GameMessageHandlers::OwnUpdateHp(Message&) {}
+void GameMessageHandlers::OwnUpdateHp(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateHp(msg, true); });
+}
 
-void GameMessageHandlers::OwnUpdateHpFull(Message&) {}
+void GameMessageHandlers::OwnUpdateHpFull(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateHpFull(msg, true); });
+}
 
-void GameMessageHandlers::OtherUpdateMp(Message&) {}
+void GameMessageHandlers::OtherUpdateMp(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateMp(msg, false); });
+}
 
-void GameMessageHandlers::OtherUpdateMpFull(Message&) {}
+void GameMessageHandlers::OtherUpdateMpFull(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateMpFull(msg, false); });
+}
 
-void GameMessageHandlers::OtherUpdateHp(Message&) {}
+void GameMessageHandlers::OtherUpdateHp(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateHp(msg, false); });
+}
 
-void GameMessageHandlers::OtherUpdateHpFull(Message&) {}
+void GameMessageHandlers::OtherUpdateHpFull(Message& msg) {
+  Guarded(msg, [&] { Game().UpdateHpFull(msg, false); });
+}
 
-void GameMessageHandlers::OnReceiveCharSetPosition(Message&) {}
+void GameMessageHandlers::OnReceiveCharSetPosition(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharSetPosition(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharDropItem(Message&) {}
+void GameMessageHandlers::OnReceiveCharDropItem(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharDropItem(msg); });
+}
 
-void GameMessageHandlers::OnReceiveCharMove(Message&) {}
+void GameMessageHandlers::OnReceiveCharMove(Message& msg) {
+  Guarded(msg, [&] { Game().OnReceiveCharMove(msg); });
+}
 
 void GameMessageHandlers::CloseTopFeatureWindow(Message&) {}
 

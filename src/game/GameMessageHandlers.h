@@ -7,7 +7,8 @@ class Message;
 
 // The server commands of the map, its players, mobs, NPCs and combat, and the server texts: each command has
 // its named handler here, registered with the command table. A handler whose area is not built yet reads
-// nothing; the message is then dropped as an unhandled one would be.
+// nothing; the message is then dropped as an unhandled one would be. The world handlers log a
+// message they cannot apply and change nothing.
 class GameMessageHandlers {
  public:
   static void Register(CommandTable& table);

@@ -126,10 +126,6 @@ void GameScreen::PreloadLoadingScreenImage() {
   Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
 }
 
-void GameScreen::AddCharMovePoint(int32_t, int16_t, int16_t, bool) {
-  // Other players' paths join with the world entities.
-}
-
 void GameScreen::AddToDrawList(std::shared_ptr<Entity> entity) {
   drawList.push_back(std::move(entity));
 }

@@ -280,6 +280,84 @@ class GameScreen : public MainScreen, public WorldState {
   // The quest follow-up of a map change.
   void LoadAfterNextMap() {}
 
+  // ---- World messages (GameScreenPlayerMessages.cpp, GameScreenMobMessages.cpp,
+  // GameScreenItemMessages.cpp) --------------------------------------------------------
+  // Each reads its payload into locals and applies it only when the required fields
+  // were all there; a cut message, a missing entity where one is required or an index
+  // outside its table throws (the dispatcher logs it) and changes nothing.
+  std::shared_ptr<Character> FindOtherCharById(int32_t charId) const;
+  // The player's own character for its id, else another player, else none.
+  std::shared_ptr<Character> GetCharById(int32_t charId) const;
+  std::shared_ptr<Character> FindChar(int32_t idPlayer) const { return GetCharById(idPlayer); }
+  std::shared_ptr<Mob> FindMobById(int32_t mobId) const;
+  std::shared_ptr<Npc> FindNpcByTemplateId(int32_t templateId) const;
+  void OnReceiveCharLeftMap(Message& msg);
+  void OnReceiveCharMove(Message& msg);
+  void OnReceiveCharInfoUpdate(Message& msg);
+  void OnReceiveCharEquipmentUpdate(Message& msg);
+  void OnReceiveCharClanTag(Message& msg);
+  void OnReceiveCharPkFlag(Message& msg);
+  void OnReceiveCharRevive(Message& msg);
+  void OnReceiveCharSetPosition(Message& msg);
+  void ReadMobPetChar(Message& msg);
+  // Pending clan labels are dropped all at once beyond this many.
+  static constexpr size_t MaxPendingClanTags = 512;
+
+  void OnReceiveMobSpawn(Message& msg);
+  void OnReceiveMobRemove(Message& msg);
+  void OnReceiveMobMove(Message& msg);
+  void OnReceiveMobStatusAndPosition(Message& msg);
+  void OnReceiveMobChat(Message& msg);
+  void OnReceiveMobHp(Message& msg);
+  void OnReceiveMobStatsUpdate(Message& msg);
+  void OnReceiveMobRespawn(Message& msg);
+  void OnReceiveMobDeath(Message& msg);
+  void OnReceiveMobDamaged(Message& msg);
+  void OnReceiveMobDropItem(Message& msg);
+  void OnReceiveMobEffectAdd(Message& msg);
+  void OnReceiveMobEffectRemove(Message& msg);
+  void OnReceiveMobInfoPopupData(Message& msg);
+  void OnReceiveCharAttackMob(Message& msg);
+  void OnReceiveCharAttackChar(Message& msg);
+  void OnReceiveMobAttackChar(Message& msg);
+  void OnReceiveMobAttackMob(Message& msg);
+  void OnReceiveSummonAttackMob(Message& msg);
+  void OnReceiveSummonAttackChar(Message& msg);
+  // Command -19 (a monster target) or 84 (a character target).
+  void OnReceivePhanThanAttack(Message& msg, bool mobTarget);
+  void OnReceiveCharDamaged(Message& msg);
+  void OnReceiveCharDamageAvoided(Message& msg);
+  // The clone's skill index by class (1..5) and level; -1 for another class.
+  static int32_t PhanThanSkillIndex(int32_t idClass, int32_t level);
+  // Starts the dying motion of a monster whose hp reached 0 (knock-back by its last attacker).
+  void StartMobDying(Mob& mob);
+
+  void OnReceiveItemMapList(Message& msg);
+  void OnReceiveCharDropItem(Message& msg);
+  void OnReceiveItemMapPickedUp(Message& msg);
+  void OnReceiveItemMapRemoved(Message& msg);
+  void OnReceiveItemMapUpdate(Message& msg);
+  void OnReceiveCharEffectAdd(Message& msg);
+  void OnReceiveCharEffectRemove(Message& msg);
+  void OnReceivePlayCharEffect(Message& msg);
+  // Commands 64 to 71: `own` for the player's character (64 to 67), else the
+  // payload starts with the other player's id.
+  void UpdateMp(Message& msg, bool own);
+  void UpdateMpFull(Message& msg, bool own);
+  void UpdateHp(Message& msg, bool own);
+  void UpdateHpFull(Message& msg, bool own);
+  void OnReceiveSkillCooldownAndMp(Message& msg);
+  void OnReceiveSkillCooldownStart(Message& msg);
+  void OnReceiveActionProgressStart(Message& msg);
+  void OnReceiveActionProgressEnd(Message& msg);
+  void OnReceiveNpcChat(Message& msg);
+  void OnReceiveNpc72Override(Message& msg);
+  // One GroundItemRecord (owner id, item entity id, x, y, item) as a new ground item.
+  static std::shared_ptr<ItemMap> ReadGroundItem(Message& msg);
+  // Effects 322 and 323 fill the screen with particles around the player.
+  static constexpr int32_t RainShowerEffectId = 322;
+  static constexpr int32_t ShakeShowerEffectId = 323;
+
   // ---- Map exits (GameScreenWayPoints.cpp) ----------------------------------------
   // Inside the zone, with 35 px of slack above and below, or within 65 px of the exit's y.
   static bool IsInsideWayPoint(const WayPoint* wp, int32_t charX, int32_t charY);

@@ -130,20 +130,7 @@ void GameScreen::OnReceiveJoinMap(Message& msg) {
 
     if (msg.Available() >= 2) {
       const int32_t count = msg.ReadShort();
-      ReadEntries(msg, "ItemMap", count, [&](int32_t) {
-        auto item = std::make_shared<ItemMap>();
-        item->idChar = msg.ReadInt();
-        item->idEntity = msg.ReadShort();
-        const int16_t ix = msg.ReadShort();
-        const int16_t iy = msg.ReadShort();
-        item->item = std::make_shared<Item>();
-        item->item->Read(msg);
-        ThrowIfCut(msg);
-        item->SetXY(ix, iy);
-        item->targetX = ix;
-        item->targetY = iy;
-        vItemMap.push_back(std::move(item));
-      });
+      ReadEntries(msg, "ItemMap", count, [&](int32_t) { vItemMap.push_back(ReadGroundItem(msg)); });
     }
     if (msg.Available() >= 1) {
       const int32_t count = static_cast<uint8_t>(msg.ReadByte());

@@ -160,10 +160,10 @@ void GeneralMessages::Register(CommandTable& table) {
   };
 
   // Readers of the game screen and of the player.
-  add(-127, Later("GameScreen.ReadMobPetChar"));
+  add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
   add(-125, Later("GameScreen.ReadNoiTaiSlot"));
   add(-120, Later("GameScreen.ReadNoiTaiCatalog"));
-  add(-119, Later("GameScreen.OnReceiveItemMapList"));
+  add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
   add(-105, Later("GameScreen.OnReceiveClanInvite"));
   add(-104, Later("GameScreen.OnReceiveClanJoinRequest"));
   add(-85, &GeneralMessages::OnLuckyDrawResult);
@@ -179,11 +179,11 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-56, Later("GameScreen.OnReceiveSaleItemStock"));
   add(-51, Later("GameScreen.OnReceiveServerConversation"));
   add(-43, [](Message&) { Game().ForceCloseAllWindows(); });
-  add(-42, Later("GameScreen.OnReceiveCharDamageAvoided"));
+  add(-42, [](Message& msg) { Game().OnReceiveCharDamageAvoided(msg); });
   add(-39, Later("GameScreen.OnReceiveLegacyTinhLuyenPreview"));
   add(-38, Later("GameScreen.OnReceiveLegacyTinhLuyenResult"));
   add(-37, Later("GameScreen.OnReceiveTerritoryOwners"));
-  add(-36, Later("GameScreen.OnReceiveNpc72Override"));
+  add(-36, [](Message& msg) { Game().OnReceiveNpc72Override(msg); });
   add(-33, Later("GameScreen.OnReceiveVoiceMessage"));
   add(-32, Later("GameScreen.OnReceivePartyLeaderValues"));
   add(-29, Later("Character.ReadSkillClan"));

@@ -12,6 +12,7 @@ namespace Nuvero::Game {
 
 class Character;
 class Effect;
+class ChatBubble;
 class ItemMap;
 class Message;
 class MobTemplate;
@@ -131,6 +132,7 @@ class Mob : public StandingEntity {
   bool isSlowed = false;
   bool isFrozen = false;
   std::u16string nameChar;
+  std::shared_ptr<ChatBubble> chatBubble;
   bool needsStatusInit = true;
   int32_t stealthMode = 0;
   int32_t spawnDelayTicks = 0;

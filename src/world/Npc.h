@@ -10,6 +10,7 @@
 
 namespace Nuvero::Game {
 
+class ChatBubble;
 class CompositeEffect;
 class NpcTemplate;
 
@@ -59,6 +60,7 @@ class Npc : public StandingEntity {
   bool ShowsName() const { return idd > 1; }
 
   int16_t idd = 0;
+  std::shared_ptr<ChatBubble> chatBubble;
   int8_t animFrame = 0;
   std::vector<std::shared_ptr<CompositeEffect>> attachedEffects;
 

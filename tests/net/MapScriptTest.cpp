@@ -155,3 +155,40 @@ TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
 
 }  // namespace
 }  // namespace Nuvero::Game::Testing
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+TEST(MapScriptTest, WorldEventsAreWrittenFromTheirLayouts) {
+  const auto script = Tools::MapScript::Parse(
+      "map 3\nsample minimal\n"
+      "at 10 damage 7 700 1\n"
+      "at 20 hp 0\n"
+      "on 59 pickup 9 1002 4 25 3\n"
+      "at 30 join 2001 Lan 900 400\n",
+      {});
+  ASSERT_EQ(script.worldEvents.size(), 4u);
+  // [52][u16 7][s16 7][s32 700][bool 1]
+  EXPECT_EQ(script.worldEvents[0].tick, 10);
+  EXPECT_EQ(script.worldEvents[0].frame, (Bytes{52, 0, 7, 0, 7, 0, 0, 2, 0xBC, 1}));
+  // [66][u16 length][s32 0][s16 0][s16 0][empty killer text]
+  const Bytes& death = script.worldEvents[1].frame;
+  ASSERT_GT(death.size(), 11u);
+  EXPECT_EQ(Bytes(death.begin(), death.begin() + 11),
+            (Bytes{66, 0, static_cast<uint8_t>(death.size() - 3), 0, 0, 0, 0, 0, 0, 0, 0}));
+  // [59][u16 23][s16 9][s32 1002][s16 4][bool 0][s64 0][s32 25][s16 3]
+  EXPECT_EQ(script.worldEvents[2].tick, -1);
+  EXPECT_EQ(script.worldEvents[2].answersCommand, 59);
+  EXPECT_EQ(script.worldEvents[2].frame,
+            (Bytes{59, 0, 23, 0, 9, 0, 0, 0x03, 0xEA, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 3}));
+  EXPECT_EQ(script.worldEvents[3].frame[0], static_cast<uint8_t>(-102));
+
+  for (const char* bad : {"at x die 1", "at 5 explode 1", "on 3 damage 7", "at 5 damage 7 1 2"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Tools::MapScript::Parse(std::string("map 3\nsample minimal\n") + bad + "\n", {}),
+                 std::runtime_error);
+  }
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

@@ -143,7 +143,7 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         exit.arriveX = static_cast<int16_t>(ReadOptional(words, -1, "arrival x"));
         exit.arriveY = static_cast<int16_t>(ReadOptional(words, -1, "arrival y"));
         script.exits.push_back(exit);
-      } else {
+      } else if (!WorldEvent::Parse(word, words, script.worldEvents)) {
         throw std::invalid_argument("unknown word " + word);
       }
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testserver/ServerRecords.h"
+#include "testserver/WorldEvents.h"
 
 namespace Nuvero::Tools {
 
@@ -27,6 +28,7 @@ class TestServer;
 //                                  (TEXT in UTF-8, to the end of the line)
 //   exit MAP L T R B [X Y]         an exit to MAP with its zone here, arriving at (X, Y) there
 //                                  (default: that map's spawn)
+//   at TICK EVENT... / on CMD EVENT...   world messages while the player is here (WorldEvent)
 //
 // Blank lines and lines starting with # are ignored.
 struct MapScript {
@@ -63,6 +65,7 @@ struct MapScript {
   std::vector<ServerRecords::GroundItem> items;
   std::vector<OtherPlayer> players;
   std::vector<Exit> exits;
+  std::vector<WorldEvent> worldEvents;
 
   // Throws std::runtime_error naming the line for a malformed script or an unreadable file.
   static MapScript Parse(const std::string& text, const std::filesystem::path& folder);

@@ -82,6 +82,30 @@ std::vector<std::vector<uint8_t>> MapWorld::Arrive(Session& session, const MapSc
   return frames;
 }
 
+std::vector<std::vector<uint8_t>> MapWorld::WorldEventAnswers(const MapScript& here,
+                                                              const ClientFrame& frame) {
+  std::vector<std::vector<uint8_t>> frames;
+  for (const auto& event : here.worldEvents) {
+    if (event.tick < 0 && event.answersCommand == frame.cmd) frames.push_back(event.frame);
+  }
+  return frames;
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::WorldEventsAt(int connection, int32_t fromTick,
+                                                          int32_t toTick) const {
+  std::lock_guard lock(mutex_);
+  const MapScript* here = nullptr;
+  for (const auto& session : sessions_) {
+    if (session.connection == connection) here = Find(session.place.mapId);
+  }
+  std::vector<std::vector<uint8_t>> frames;
+  if (!here) return frames;
+  for (const auto& event : here->worldEvents) {
+    if (event.tick >= fromTick && event.tick <= toTick) frames.push_back(event.frame);
+  }
+  return frames;
+}
+
 std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   std::lock_guard lock(mutex_);
   Session* session = SessionOf(frame.connection);
@@ -110,6 +134,8 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   if (!session) return {};
   const MapScript* here = Find(session->place.mapId);
   if (!here) return {};
+  auto answers = WorldEventAnswers(*here, frame);
+  if (!answers.empty()) return answers;
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
   if (frame.cmd != NextMapCommand) return MapInteractions::Answer(*here, frame, session->picked);
   if (here->exits.empty()) return {};

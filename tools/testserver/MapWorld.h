@@ -20,6 +20,8 @@ namespace Nuvero::Tools {
 //                                      exit's arrival point
 //   load step 4 (-111/4)               the current map's file and the order to build it
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
+//   a command the map's `on` lines name  their world messages (WorldEvent)
+// and gives the world messages of the map's `at` lines for the ticks a test asks for.
 class MapWorld {
  public:
   // The first script is where a character's story ends.
@@ -28,6 +30,9 @@ class MapWorld {
   static MapWorld LoadFolder(const std::filesystem::path& folder);
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+  // The world messages the connection's map script sends at ticks from `fromTick`
+  // up to `toTick` (both included) of the stay, in script order; none before its first map.
+  std::vector<std::vector<uint8_t>> WorldEventsAt(int connection, int32_t fromTick, int32_t toTick) const;
 
   const std::vector<MapScript>& Scripts() const { return scripts_; }
   // The exit rows of every script, for the game data the client reads.
@@ -49,6 +54,7 @@ class MapWorld {
     std::set<int16_t> picked;
   };
   Session* SessionOf(int connection);
+  static std::vector<std::vector<uint8_t>> WorldEventAnswers(const MapScript& here, const ClientFrame& frame);
   std::vector<std::vector<uint8_t>> Arrive(Session& session, const MapScript& script, int16_t x, int16_t y);
 
   std::vector<MapScript> scripts_;

@@ -1,0 +1,301 @@
+#include "testserver/WorldEvents.h"
+
+#include <stdexcept>
+
+#include "core/DataWriter.h"
+#include "core/TextUtils.h"
+#include "testserver/ServerFrames.h"
+
+namespace Nuvero::Tools {
+
+namespace {
+
+using Game::DataWriter;
+
+std::vector<uint8_t> Frame(int8_t cmd, const DataWriter& body) {
+  return ServerFrames::Plain(cmd, body.ToByteArray());
+}
+
+int64_t Number(std::istringstream& words, const std::string& what, int64_t low, int64_t high) {
+  std::string word;
+  if (!(words >> word)) throw std::invalid_argument("missing " + what);
+  try {
+    size_t used = 0;
+    const long long value = std::stoll(word, &used);
+    if (used != word.size() || value < low || value > high) throw std::invalid_argument(word);
+    return value;
+  } catch (const std::exception&) {
+    throw std::invalid_argument("bad " + what);
+  }
+}
+int16_t Short(std::istringstream& words, const std::string& what) {
+  return static_cast<int16_t>(Number(words, what, -32768, 32767));
+}
+int32_t Int(std::istringstream& words, const std::string& what) {
+  return static_cast<int32_t>(Number(words, what, INT32_MIN, INT32_MAX));
+}
+bool HasMore(std::istringstream& words) {
+  words >> std::ws;
+  return !words.eof();
+}
+std::u16string Name(std::istringstream& words, const std::string& what) {
+  std::string word;
+  if (!(words >> word)) throw std::invalid_argument("missing " + what);
+  return Game::TextUtils::FromUtf8(word);
+}
+
+std::vector<uint8_t> EventFrame(std::istringstream& words) {
+  std::string event;
+  if (!(words >> event)) throw std::invalid_argument("missing event");
+  if (event == "spawn") {
+    ServerRecords::Monster mob;
+    mob.id = Short(words, "monster id");
+    mob.templateId = Short(words, "monster template");
+    mob.x = Short(words, "monster x");
+    mob.y = Short(words, "monster y");
+    if (HasMore(words)) mob.hp = Int(words, "monster hp");
+    return WorldMessages::MobSpawn(mob);
+  }
+  if (event == "damage") {
+    const int16_t id = Short(words, "monster id");
+    const int32_t hp = Int(words, "hp");
+    const bool critical = HasMore(words) && Number(words, "critical flag", 0, 1) == 1;
+    return WorldMessages::MobDamaged(id, hp, critical);
+  }
+  if (event == "die") return WorldMessages::MobDeath(Short(words, "monster id"));
+  if (event == "respawn") {
+    const int16_t id = Short(words, "monster id");
+    return WorldMessages::MobRespawn(id, Int(words, "hp"));
+  }
+  if (event == "drop") {
+    const int16_t mob = Short(words, "monster id");
+    ServerRecords::GroundItem item;
+    item.id = Short(words, "item id");
+    item.itemId = Short(words, "item template");
+    item.x = Short(words, "item x");
+    item.y = Short(words, "item y");
+    if (HasMore(words)) item.owner = Int(words, "item owner");
+    return WorldMessages::MobDropItem(mob, item);
+  }
+  if (event == "remove") return WorldMessages::ItemRemoved(Short(words, "item id"));
+  if (event == "pickup") {
+    const int16_t id = Short(words, "item id");
+    const int32_t charId = Int(words, "char id");
+    std::optional<WorldMessages::PickedItem> item;
+    if (HasMore(words)) {
+      item = WorldMessages::PickedItem{};
+      item->templateId = Short(words, "item template");
+      item->amount = Int(words, "amount");
+      item->bagIndex = Short(words, "bag index");
+    }
+    return WorldMessages::ItemPickedUp(id, charId, item);
+  }
+  if (event == "effect") {
+    const int32_t charId = Int(words, "char id");
+    const int16_t effect = Short(words, "effect id");
+    const int64_t start = Number(words, "start", INT64_MIN, INT64_MAX);
+    return WorldMessages::EffectAdded(charId, effect, start, Int(words, "duration"));
+  }
+  if (event == "uneffect") {
+    const int32_t charId = Int(words, "char id");
+    return WorldMessages::EffectRemoved(charId, Short(words, "effect id"));
+  }
+  if (event == "play") {
+    const int32_t charId = Int(words, "char id");
+    return WorldMessages::EffectPlayed(charId, Short(words, "effect id"));
+  }
+  if (event == "hp") return WorldMessages::HitPoints(std::nullopt, Int(words, "hp"));
+  if (event == "otherhp") {
+    const int32_t charId = Int(words, "char id");
+    return WorldMessages::HitPoints(charId, Int(words, "hp"));
+  }
+  if (event == "action") {
+    const int32_t duration = Int(words, "duration");
+    const auto type = static_cast<int8_t>(Number(words, "action type", -128, 127));
+    return WorldMessages::ActionStart(duration, Name(words, "action text"), type);
+  }
+  if (event == "actionend") return WorldMessages::ActionEnd(Int(words, "char id"));
+  if (event == "join") {
+    const int32_t charId = Int(words, "char id");
+    ServerRecords::CharacterInfo info;
+    info.name = Name(words, "player name");
+    info.x = Short(words, "player x");
+    info.y = Short(words, "player y");
+    return WorldMessages::PlayerJoins(charId, info);
+  }
+  if (event == "walk") {
+    const int32_t charId = Int(words, "char id");
+    const int16_t x = Short(words, "x");
+    return WorldMessages::PlayerWalks(charId, x, Short(words, "y"));
+  }
+  if (event == "leave") return WorldMessages::PlayerLeaves(Int(words, "char id"));
+  if (event == "attack") {
+    const int32_t charId = Int(words, "char id");
+    const int32_t mp = Int(words, "mp");
+    const int16_t skill = Short(words, "skill index");
+    return WorldMessages::PlayerAttacksMob(charId, mp, skill, Short(words, "monster id"));
+  }
+  throw std::invalid_argument("unknown event " + event);
+}
+
+}  // namespace
+
+namespace WorldMessages {
+
+std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob) {
+  DataWriter body;
+  ServerRecords::WriteMonster(body, mob);
+  return Frame(1, body);
+}
+
+std::vector<uint8_t> MobDamaged(int16_t id, int32_t hp, bool critical) {
+  DataWriter body;
+  body.WriteShort(id);
+  body.WriteInt(hp);
+  body.WriteBoolean(critical);
+  return Frame(52, body);
+}
+
+std::vector<uint8_t> MobDeath(int16_t id) {
+  DataWriter body;
+  body.WriteShort(id);
+  return Frame(6, body);
+}
+
+std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp) {
+  DataWriter body;
+  body.WriteShort(id);
+  body.WriteShort(1);
+  body.WriteByte(0);
+  body.WriteInt(hp);
+  body.WriteInt(hp);
+  body.WriteInt(0);
+  body.WriteByte(0);
+  body.WriteByte(0);
+  return Frame(57, body);
+}
+
+std::vector<uint8_t> MobDropItem(int16_t mobId, const ServerRecords::GroundItem& item) {
+  DataWriter body;
+  body.WriteShort(mobId);
+  ServerRecords::WriteGroundItem(body, item);
+  return Frame(60, body);
+}
+
+std::vector<uint8_t> ItemPickedUp(int16_t itemId, int32_t charId, const std::optional<PickedItem>& item) {
+  DataWriter body;
+  body.WriteShort(itemId);
+  body.WriteInt(charId);
+  if (item) {
+    body.WriteShort(item->templateId);
+    body.WriteBoolean(false);
+    body.WriteLong(0);
+    body.WriteInt(item->amount);
+    body.WriteShort(item->bagIndex);
+  }
+  return Frame(59, body);
+}
+
+std::vector<uint8_t> ItemRemoved(int16_t itemId) {
+  DataWriter body;
+  body.WriteShort(itemId);
+  return Frame(58, body);
+}
+
+std::vector<uint8_t> EffectAdded(int32_t charId, int16_t effectId, int64_t start, int32_t duration) {
+  DataWriter body;
+  body.WriteInt(charId);
+  body.WriteShort(effectId);
+  body.WriteInt(0);
+  body.WriteLong(start);
+  body.WriteInt(duration);
+  return Frame(50, body);
+}
+
+std::vector<uint8_t> EffectRemoved(int32_t charId, int16_t effectId) {
+  DataWriter body;
+  body.WriteInt(charId);
+  body.WriteShort(effectId);
+  return Frame(51, body);
+}
+
+std::vector<uint8_t> EffectPlayed(int32_t charId, int16_t effectId) {
+  DataWriter body;
+  body.WriteInt(charId);
+  body.WriteShort(effectId);
+  return Frame(3, body);
+}
+
+std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp) {
+  DataWriter body;
+  if (charId) body.WriteInt(*charId);
+  body.WriteInt(hp);
+  if (hp < 1) {
+    body.WriteShort(0);
+    body.WriteShort(0);
+    body.WriteUTF(u"");
+  }
+  return Frame(charId ? 70 : 66, body);
+}
+
+std::vector<uint8_t> ActionStart(int32_t duration, const std::u16string& text, int8_t actionType) {
+  DataWriter body;
+  body.WriteInt(duration);
+  body.WriteUTF(text);
+  body.WriteByte(actionType);
+  return Frame(4, body);
+}
+
+std::vector<uint8_t> ActionEnd(int32_t charId) {
+  DataWriter body;
+  body.WriteInt(charId);
+  return Frame(7, body);
+}
+
+std::vector<uint8_t> PlayerJoins(int32_t charId, const ServerRecords::CharacterInfo& info) {
+  DataWriter body;
+  body.WriteInt(charId);
+  ServerRecords::WriteCharacterInfo(body, info);
+  return Frame(-102, body);
+}
+
+std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y) {
+  DataWriter body;
+  body.WriteInt(charId);
+  body.WriteShort(x);
+  body.WriteShort(y);
+  // A plain frame starting with 7B would be read as a move point.
+  return ServerFrames::Large(123, body.ToByteArray());
+}
+
+std::vector<uint8_t> PlayerLeaves(int32_t charId) {
+  DataWriter body;
+  body.WriteInt(charId);
+  return Frame(-101, body);
+}
+
+std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillIndex, int16_t mobId) {
+  DataWriter body;
+  body.WriteInt(charId);
+  body.WriteInt(mp);
+  body.WriteShort(skillIndex);
+  body.WriteShort(mobId);
+  return Frame(61, body);
+}
+
+}  // namespace WorldMessages
+
+bool WorldEvent::Parse(const std::string& word, std::istringstream& words, std::vector<WorldEvent>& events) {
+  if (word != "at" && word != "on") return false;
+  WorldEvent event;
+  if (word == "at") {
+    event.tick = static_cast<int32_t>(Number(words, "tick", 0, INT32_MAX));
+  } else {
+    event.answersCommand = static_cast<int8_t>(Number(words, "command", -128, 127));
+  }
+  event.frame = EventFrame(words);
+  events.push_back(std::move(event));
+  return true;
+}
+
+}  // namespace Nuvero::Tools

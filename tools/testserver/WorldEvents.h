@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testserver/ServerRecords.h"
+
+namespace Nuvero::Tools {
+
+// The world messages a map script sends while the player is on its map, each
+// written byte by byte from its layout (all values big-endian):
+//   1    monster spawns        a monster record
+//   52   monster damaged       short id, int new hp, bool critical
+//   6    monster dies          short id
+//   57   monster respawns      short id, short level 1, sbyte element 0, int hp, int max hp (= hp),
+//                              int exp 0, sbyte boss level 0, sbyte status 0
+//   60   monster drops         short monster id, a ground-item record
+//   59   item picked up        short item id, int char id; for the player's own pickup
+//                              also the item (short template, bool 0, long 0, int amount, short bag index)
+//   58   item removed          short item id
+//   50   effect added          int char id, short effect id, int value 0, long start, int duration
+//   51   effect removed        int char id, short effect id
+//   3    effect played         int char id, short effect id
+//   66   own hit points        int hp; below 1 also short death x, short death y, UTF killer
+//   70   a player's hit points int char id, then as 66
+//   4    timed action starts   int duration, UTF text, sbyte action type
+//   7    timed action ends     int char id
+//   -102 a player joins        int char id, a character record
+//   123  a player walks        int char id, short x, short y (in a large frame: a plain one
+//                              starting with 7B is a move point)
+//   -101 a player leaves       int char id
+//   61   a player attacks      int char id, int mp, short skill index, short monster id
+namespace WorldMessages {
+
+std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
+std::vector<uint8_t> MobDamaged(int16_t id, int32_t hp, bool critical);
+std::vector<uint8_t> MobDeath(int16_t id);
+std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp);
+std::vector<uint8_t> MobDropItem(int16_t mobId, const ServerRecords::GroundItem& item);
+struct PickedItem {
+  int16_t templateId = 0;
+  int32_t amount = 1;
+  int16_t bagIndex = 0;
+};
+std::vector<uint8_t> ItemPickedUp(int16_t itemId, int32_t charId, const std::optional<PickedItem>& item);
+std::vector<uint8_t> ItemRemoved(int16_t itemId);
+std::vector<uint8_t> EffectAdded(int32_t charId, int16_t effectId, int64_t start, int32_t duration);
+std::vector<uint8_t> EffectRemoved(int32_t charId, int16_t effectId);
+std::vector<uint8_t> EffectPlayed(int32_t charId, int16_t effectId);
+// 66 for the player (`charId` none), 70 for another player.
+std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp);
+std::vector<uint8_t> ActionStart(int32_t duration, const std::u16string& text, int8_t actionType);
+std::vector<uint8_t> ActionEnd(int32_t charId);
+std::vector<uint8_t> PlayerJoins(int32_t charId, const ServerRecords::CharacterInfo& info);
+std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y);
+std::vector<uint8_t> PlayerLeaves(int32_t charId);
+std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillIndex, int16_t mobId);
+
+}  // namespace WorldMessages
+
+// One scripted world message: sent at a tick of the player's stay on the map, or
+// in answer to every client frame of a command.
+//
+// Script lines (numbers decimal, names in UTF-8 without blanks, [..] optional):
+//   at TICK EVENT...     sent when the test reaches that tick
+//   on CMD EVENT...      sent after each client frame of command CMD (movement frames aside)
+// where EVENT is one of
+//   spawn ID TEMPLATE X Y [HP]      damage ID HP [CRITICAL]      die ID
+//   respawn ID HP                   drop MOB ID ITEM X Y [OWNER]  remove ID
+//   pickup ID CHAR [ITEM AMOUNT BAG]
+//   effect CHAR EFFECT START DURATION  uneffect CHAR EFFECT     play CHAR EFFECT
+//   hp HP                           otherhp CHAR HP
+//   action DURATION TYPE TEXT       actionend CHAR
+//   join CHAR NAME X Y              walk CHAR X Y                leave CHAR
+//   attack CHAR MP SKILL MOB
+struct WorldEvent {
+  // A tick, or -1 for an answer.
+  int32_t tick = -1;
+  int8_t answersCommand = 0;
+  std::vector<uint8_t> frame;
+
+  // Parses a line whose first word was `word`; false when the word starts no world event.
+  // Throws std::invalid_argument for a malformed event.
+  static bool Parse(const std::string& word, std::istringstream& words, std::vector<WorldEvent>& events);
+};
+
+}  // namespace Nuvero::Tools
