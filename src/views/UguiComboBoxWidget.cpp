@@ -75,7 +75,7 @@ void UguiComboBoxWidget::PaintIslands() {
                       combo->listView != nullptr && combo->dropDirection == DropDown;
   if (needed && scrollBarIsland == nullptr) scrollBarIsland = AbsoluteIsland("scrollBar");
   if (scrollBarIsland == nullptr) return;
-  Graphics& g = scrollBarIsland->Begin();
+  Graphics& g = BeginAbsoluteIsland(*scrollBarIsland);
   try {
     if (needed) {
       ComboBox& box = *Target();

@@ -7,6 +7,7 @@
 #include "views/UguiComboBoxWidget.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIsland.h"
+#include "views/UguiMath.h"
 #include "views/UguiTextBoxWidget.h"
 #include "views/UguiToggleWidgets.h"
 
@@ -33,6 +34,16 @@ UguiIsland* UguiControlWidget<void>::AbsoluteIsland(const std::string& name) {
   UguiIsland* island = absoluteIslands->back().get();
   UguiDraw::MoveGroup(island->Root(), -placedX, -placedY);
   return island;
+}
+
+Graphics& UguiControlWidget<void>::BeginAbsoluteIsland(UguiIsland& island) {
+  Graphics& g = island.Begin();
+  Node* islandRoot = island.Root();
+  const auto rootAt = root->AnchoredPosition();
+  const auto islandAt = islandRoot->AnchoredPosition();
+  if (!UguiMath::Same({rootAt.x + islandAt.x, rootAt.y + islandAt.y}, {0, 0}))
+    islandRoot->SetAnchoredPosition({-rootAt.x, -rootAt.y});
+  return g;
 }
 
 void UguiControlWidget<void>::Destroy() {

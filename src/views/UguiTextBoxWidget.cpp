@@ -141,18 +141,23 @@ UguiMultiLineTextBoxWidget::UguiMultiLineTextBoxWidget(Node* parent)
       caretPainter(UguiDraw::Group(viewport.Content(), "caret", 0, 0)) {}
 
 void UguiMultiLineTextBoxWidget::Refresh(MultiLineTextBox& box) {
+  // A hidden box shows nothing, as its own painting does.
+  const bool shown = !box.isHidden;
   framePainter.Begin();
-  if (box.hasFocus) framePainter.SetTint(FocusTint);
-  framePainter.Frame(0, 0, box.width, box.height, FrameFillIcon, FrameCornerIcon, FrameEdgeIcon, FrameInset,
-                     FrameInset, true);
-  framePainter.ClearTint();
+  if (shown) {
+    if (box.hasFocus) framePainter.SetTint(FocusTint);
+    framePainter.Frame(0, 0, box.width, box.height, FrameFillIcon, FrameCornerIcon, FrameEdgeIcon, FrameInset,
+                       FrameInset, true);
+    framePainter.ClearTint();
+  }
   framePainter.End();
-  if (box.textView) viewport.Sync(*box.textView);
+  if (shown && box.textView) viewport.Sync(*box.textView);
+  viewport.SetVisible(shown);
   linePainter.Begin();
-  PaintLines(box);
+  if (shown) PaintLines(box);
   linePainter.End();
   caretPainter.Begin();
-  PaintCaret(box);
+  if (shown) PaintCaret(box);
   caretPainter.End();
 }
 

@@ -217,9 +217,16 @@ TEST_F(UguiComboBoxWidgetTest, CollapsingHidesTheListAndEmptiesTheScrollBarIslan
   auto combo = Combo(0);
   Expand(*combo);
   widget.Bind(combo.get());
+  widget.MoveTo(30, 20);
   widget.Refresh();
   widget.PaintIslands();
   ASSERT_NE(widget.ScrollBarIsland(), nullptr);
+  // The island draws in screen coordinates whatever its first frame did to its root.
+  EXPECT_EQ(PositionOf(widget.ScrollBarIsland()->Root()), std::make_pair(-30.0f, -20.0f));
+  const auto writes = Engine::Platform::RetainedNode::Writes();
+  widget.Refresh();
+  widget.PaintIslands();
+  EXPECT_EQ(Engine::Platform::RetainedNode::Writes(), writes);
   EXPECT_TRUE(widget.List().Viewport()->ActiveSelf());
   auto* layer = widget.ScrollBarIsland()->GetGraphics().Target()->CurrentLayer();
   EXPECT_FALSE(layer->IsEmpty());
@@ -342,6 +349,13 @@ TEST_F(UguiInputWidgetsTest, AMultiLineCaretSitsOnItsLineInsideTheScrolledConten
   box.caretPos = 9;
   widget.Refresh();
   EXPECT_FALSE(caret->Visible());
+  // Hidden, nothing shows (as its own painting shows nothing).
+  box.caretPos = 2;
+  box.isHidden = true;
+  widget.Refresh();
+  EXPECT_FALSE(caret->Visible());
+  EXPECT_FALSE(widget.Viewport().Viewport()->ActiveSelf());
+  box.isHidden = false;
   box.wrappedLines.clear();
   widget.Refresh();
   EXPECT_TRUE(ShownTexts(widget.LinePainter()).empty());
