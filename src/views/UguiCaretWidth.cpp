@@ -28,7 +28,8 @@ int32_t UguiCaretWidth::Measure(const std::u16string& text, int32_t caretPos) {
 }
 
 bool UguiCaretWidth::BlinkOn() {
-  return DataCenter::GetInstance().gameTick % CaretBlinkPeriod > CaretBlinkThreshold;
+  return DataCenter::GetInstance().gameTick % UguiTextFieldStyle::CaretBlinkPeriod >
+         UguiTextFieldStyle::CaretBlinkThreshold;
 }
 
 }  // namespace Nuvero::Game

@@ -9,13 +9,22 @@
 
 namespace Nuvero::Game {
 
+// The colours and caret of the text-box widgets.
+struct UguiTextFieldStyle {
+  static constexpr int32_t RegularFont = 0;
+  static constexpr int32_t FocusTint = -3089954;
+  static constexpr int32_t HintColor = -4738643;
+  static constexpr int32_t White = -1;
+  static constexpr int32_t CaretColor = 11382189;
+  static constexpr int32_t CaretHeight = 16;
+  static constexpr int32_t CaretBlinkPeriod = 20;
+  static constexpr int32_t CaretBlinkThreshold = 15;
+};
+
 // The x offset of a text caret in the regular font, measured again only when
 // the text, the caret position, the font or the zoom changed.
 class UguiCaretWidth {
  public:
-  static constexpr int32_t CaretBlinkPeriod = 20;
-  static constexpr int32_t CaretBlinkThreshold = 15;
-
   // The width of the first caretPos characters, at least 0; 0 for an empty
   // text or a caret outside it.
   int32_t Measure(const std::u16string& text, int32_t caretPos);

@@ -15,18 +15,10 @@ namespace Nuvero::Game {
 // A legacy one-line text box: the field, the password reveal button, and the
 // text with its caret (or the hint) in a viewport that scrolls with the legacy
 // text view.
-class UguiTextBoxWidget : public UguiControlWidget<TextBox> {
+class UguiTextBoxWidget : public UguiControlWidget<TextBox>, public UguiTextFieldStyle {
  public:
-  static constexpr int32_t RegularFont = 0;
   static constexpr int32_t AnchorCenter = 3;
   static constexpr int32_t PasswordInput = 1;
-  static constexpr int32_t FocusTint = -3089954;
-  static constexpr int32_t HintColor = -4738643;
-  static constexpr int32_t White = -1;
-  static constexpr int32_t CaretColor = 11382189;
-  static constexpr int32_t CaretHeight = 16;
-  static constexpr int32_t CaretBlinkPeriod = UguiCaretWidth::CaretBlinkPeriod;
-  static constexpr int32_t CaretBlinkThreshold = UguiCaretWidth::CaretBlinkThreshold;
   static constexpr int32_t FieldCapIcon = 14;
   static constexpr int32_t FieldMiddleIcon = 67;
   static constexpr int32_t FieldBarHeight = 20;
@@ -94,16 +86,8 @@ class UguiCurrencyTextBoxWidget : public UguiControlWidget<CurrencyTextBox> {
 
 // A word-wrapped text box: a frame, the wrapped lines (or the hint) and the
 // caret on its line, the last two in a viewport that scrolls with the legacy view.
-class UguiMultiLineTextBoxWidget : public UguiControlWidget<MultiLineTextBox> {
+class UguiMultiLineTextBoxWidget : public UguiControlWidget<MultiLineTextBox>, public UguiTextFieldStyle {
  public:
-  static constexpr int32_t RegularFont = 0;
-  static constexpr int32_t FocusTint = -3089954;
-  static constexpr int32_t HintColor = -4738643;
-  static constexpr int32_t White = -1;
-  static constexpr int32_t CaretColor = 11382189;
-  static constexpr int32_t CaretHeight = 16;
-  static constexpr int32_t CaretBlinkPeriod = UguiCaretWidth::CaretBlinkPeriod;
-  static constexpr int32_t CaretBlinkThreshold = UguiCaretWidth::CaretBlinkThreshold;
   static constexpr int32_t CaretLeft = 6;
   static constexpr int32_t CaretRaise = 8;
   static constexpr int32_t TextLeft = 6;
