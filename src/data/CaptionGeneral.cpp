@@ -20,6 +20,8 @@ void Caption::LoadVNTime() {
   timeLabel = u"Thời gian:";
   time = u"Thời gian";
   pleaseWaitMomentInGame = u"Vui lòng chờ trong giây lát...";
+  switchCharacterQuestion = u"Bạn có đồng ý đăng xuất để chọn lại nhân vật khác không?";
+  noDiscipleYet = u"Bạn chưa có trợ thủ";
   daysSuffix = u"ngày ";
   hoursSuffix = u"giờ ";
   minutes = u"phút";

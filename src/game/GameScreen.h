@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,12 +95,17 @@ class GameScreen : public MainScreen, public WorldState {
   // One game tick of the world: automation, bag tallies, the loading state, every
   // entity, the draw list and target candidates, the target, the map exits.
   void Update() override;
-  // Held direction keys walk the player while the map is ready.
+  // Keys each tick: attack, targets, moves, skill-bar slots.
   void UpdateKey() override;
   // Auto-navigation towards `navTarget`, then the player's own character update.
   void UpdateMove();
   // Walks the player to a world point (snapped to ground within 49 px).
   void StartTapMove(int32_t x, int32_t y);
+
+ private:
+  void SortTargetCandidates();
+
+ public:
   // Idle-assist restart periods: 30 minutes for index 1, (index - 1) hours above.
   static int64_t AutoRestartLimitMillis(int32_t periodIndex);
   // What the tick asks of the automation and the application; the higher
@@ -128,9 +134,123 @@ class GameScreen : public MainScreen, public WorldState {
   // Sells a bag item (command 119); a failure is logged.
   void SendSellItem(const Item& item, bool isAutoSell);
   void SetQuestPanelMode(int32_t mode) { questPanelMode = mode; }
-  // The targeting and interaction rules fill these in.
-  void InteractWithTarget(bool) {}
-  void ValidateOrSelectTarget() {}
+
+  // ---- Targeting (GameScreenTargeting.cpp) ----------------------------------------
+  // Whether the player may attack that character now (the PK rules).
+  bool CanAttackChar(const Character& target) const override;
+  // The player's own or any disciple.
+  static bool LaTroThu(const Character& ch);
+  // A clan-battle teammate: maps 41 to 43 while the score is shown, one clan name.
+  bool LaDongDoiGiaTocChien(const Character& other) const;
+  // A party member that resolves by name to the character in the map with that id.
+  bool IsPartyMember(int32_t charId) const;
+  bool IsPartyMember(const std::u16string& name) const override;
+  // In the friend list with a status other than 2.
+  bool IsFriend(const std::u16string& name) const;
+  std::shared_ptr<Character> FindOtherCharByName(const std::u16string& name) const;
+  // The target is the player's PK opponent, still in the map.
+  bool IsTargetingPkOpponent() const;
+  // The nearest suitable candidate becomes the target; false when none qualifies.
+  bool SelectNearestTarget(bool skipFilters);
+  // The next candidate after the target, by distance, wrapping round; locks the target.
+  void SelectNextTarget();
+  // Every tick: keeps, drops or picks the target.
+  void ValidateOrSelectTarget();
+  void ClearTarget();
+  void SetTargetLocked(bool locked);
+  // The attack or skill press (none: a plain attack); the interaction follows at once.
+  void UseSkillOnSelectedTarget(const std::shared_ptr<Skill>& skill, bool isAutoAttack);
+
+  // ---- Interaction (GameScreenInteraction.cpp) ------------------------------------
+  struct MenuRow {
+    std::u16string text;
+    int32_t actionId = 0;
+    bool operator==(const MenuRow&) const = default;
+  };
+  // Walks toward the target until it is in reach, then casts, talks, picks up,
+  // harvests, pokes the monster or offers the action menu on another player.
+  void InteractWithTarget(bool unusedFlag);
+  void UpdateTargetInteraction();
+  // Position upload, then the talk request (the exchange NPC of map 86 opens locally).
+  static void TalkToNpc(const Npc& npc);
+  static void SendStartHarvest(const Mob& mob);
+  static void SendInteractWithMob(const Mob& mob);
+  // Position upload, then the pickup; a connection error is ignored.
+  static void SendPickUpItemMap(const ItemMap& itemMap);
+  void MoveTowardTarget();
+  // The rows of the action menu on another player.
+  std::vector<MenuRow> PlayerActionRows(const Character& other) const;
+  void OpenPlayerActionMenu(const std::shared_ptr<Character>& other);
+  // Opens the NPC menu window (prompt, rows, the entity it is about); the quest layer installs it.
+  static inline std::function<void(const std::u16string& prompt, std::vector<MenuRow> rows,
+                                   std::shared_ptr<Entity> target)>
+      openNpcMenu;
+  // The local exchange window of map 86's NPC 9; the shop layer installs it.
+  static inline std::function<void()> openNpc9ExchangeWindow;
+  // Auto-navigation toward the target; unset: the player walks to the target's position.
+  static inline std::function<void(const Entity& target)> moveTowardTarget;
+
+  // ---- Input (GameScreenInput.cpp) ------------------------------------------------
+  // Windows of the feature areas the HUD opens.
+  enum class HudWindow {
+    Bag,
+    Character,
+    Map,
+    Mailbox,
+    Market,
+    VillageBattlefieldRanking,
+    FeatsRanking,
+    ClanBattlefieldRanking,
+    TopRace,
+    Relationship,
+    Party,
+    GameMenu,
+    AutoPlaySettings,
+    Disciple,
+    GiftCode,
+  };
+  // The PK-flag panel collapses before every tap and action but 7000.
+  static constexpr int32_t HudCollapsePkFlagPanel = -7000;
+  // What the input reaches in the higher layers; each does nothing until installed.
+  struct InputHooks {
+    // Opens a feature window (the game menu gets its rows as data).
+    std::function<void(HudWindow window, const std::any& data)> openWindow;
+    // The HUD's own actions: panels, zoom, chat box, quest panel, chat-log menu.
+    std::function<void(int32_t actionId, const std::any& data)> hudAction;
+    // The retained HUD already ran this menu action in this frame.
+    std::function<bool(int32_t actionId)> menuActionDispatched;
+    std::function<void(int32_t frames)> startLogoutCountdown;
+    std::function<void()> exitApplication;
+    std::function<void(bool hp)> usePotion;
+    std::function<void()> useShortcutItem;
+    // The info popups: a status effect icon, a monster at a point, the play time at an x.
+    std::function<void(int32_t effectIndex, const TouchRegion& icon)> showEffectPopup;
+    std::function<void(const Mob& mob, int32_t x, int32_t y)> showMobPopup;
+    std::function<void(int32_t x)> showPlayTimePopup;
+  };
+  static inline InputHooks inputHooks;
+  // Undoes the HUD zoom on a screen length.
+  static int32_t ScreenToWorld(int32_t v);
+  void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
+  void OnAction(int32_t actionId, std::any data, UiComponent* sender) override;
+  void OnActionHold(int32_t actionId, std::any data) override;
+  void OnRelease() override;
+  void UseSkillBarSlot(int32_t slotIndex);
+  void OpenBagWindow();
+  void OpenMainMenu();
+  static std::vector<MenuRow> MainMenuRows();
+  static std::vector<MenuRow> GameMenuRows();
+  // A tap on an entity: target and interaction, or a map exit entered or walked to.
+  bool HandleEntityTap(const std::shared_ptr<Entity>& entity);
+  void OnWorldTap(int32_t x, int32_t y);
+  void OpenHudWindow(HudWindow window, const std::any& data);
+
+  // ---- Request functions (GameScreenRequests.cpp) -----------------------------------
+  static void OpenFunc(int32_t funcId);
+  static void SendToggleSusanoOrSummon(int32_t itemType);
+  static void SendChangePkType(int32_t pkType);
+  // Answers the server's confirmation `idXacNhanMayChu`.
+  void GuiXacNhanMayChu(int32_t dongY);
   // The tutorial pointer and the map music fill these in.
   void UpdateTutorialPointer() {}
   void UpdateMapMusic() {}

@@ -620,44 +620,4 @@ void GameScreen::UpdateMove() {
   Character::GetInstance()->Update();
 }
 
-void GameScreen::UpdateKey() {
-  if (!IsMapReady() || isWalkingOffMap) return;
-  const auto player = Character::GetInstance();
-  const auto& held = keyState.held;
-  if (held[KeyUp]) {
-    player->MoveUp();
-    isKeyMoving = true;
-  } else if (held[KeyDown]) {
-    player->MoveDown();
-    isKeyMoving = true;
-  } else if (held[KeyLeft]) {
-    player->MoveLeft();
-    isKeyMoving = true;
-  } else if (held[KeyRight]) {
-    player->MoveRight();
-    isKeyMoving = true;
-  } else {
-    isKeyMoving = false;
-  }
-}
-
-void GameScreen::StartTapMove(int32_t x, int32_t y) {
-  isApproachingTarget = false;
-  navTarget.reset();
-  if (obstacleMap) {
-    if (const auto ground = obstacleMap->FindGroundBelow(x, y)) {
-      const int32_t dy = std::abs(ground->cy - y);
-      if (dy > 1 && dy <= 49) y = ground->cy;
-    }
-  }
-  const auto player = Character::GetInstance();
-  player->NavigateTo(x, y);
-  SettingsTab::GetInstance()->SetAutoTrain(false);
-  tapMoveStartX = player->cx;
-  tapMoveStartY = player->cy;
-  lastTapMoveTime = Utils::Time();
-  pickupCooldown = PickupReady;
-  returnToTrainSpot = false;
-}
-
 }  // namespace Nuvero::Game

@@ -105,7 +105,13 @@ TEST_F(WorldTickTest, ATargetThatLeftTheMapIsDroppedOnTheNextTick) {
   mob->hp = mob->hpFull = 10;
   screen->vMob = {mob};
   screen->selectedTarget = mob;
+  // Held by hand and within a screen of the player, it outlives the tick's target check.
+  screen->isTargetLocked = true;
+  auto& data = DataCenter::GetInstance();
+  const int32_t oldWidth = data.widthScreen;
+  data.widthScreen = 1280;
   screen->Update();
+  data.widthScreen = oldWidth;
   EXPECT_EQ(screen->selectedTarget, mob);
   screen->vMob.clear();
   screen->Update();

@@ -116,6 +116,13 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         item.y = ReadShort(words, "item y");
         item.owner = ReadOptional(words, -1, "item owner");
         script.items.push_back(item);
+      } else if (word == "greet") {
+        const int16_t index = ReadShort(words, "npc index");
+        if (index < 0 || static_cast<size_t>(index) >= script.npcs.size())
+          throw std::invalid_argument("no such npc");
+        std::string text;
+        std::getline(words >> std::ws, text);
+        script.npcs[static_cast<size_t>(index)].greeting = Game::TextUtils::FromUtf8(text);
       } else if (word == "char") {
         OtherPlayer player;
         int id = 0;

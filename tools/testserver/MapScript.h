@@ -23,6 +23,8 @@ class TestServer;
 //   npc TEMPLATE X Y [STATUS]      a non-player character
 //   item ID ITEM X Y [OWNER]       an item on the ground (ITEM: a template that is not equipment)
 //   char ID NAME X Y               another player (NAME in UTF-8, without blanks)
+//   greet INDEX TEXT               what the NPC at that list index says when talked to
+//                                  (TEXT in UTF-8, to the end of the line)
 //   exit MAP L T R B [X Y]         an exit to MAP with its zone here, arriving at (X, Y) there
 //                                  (default: that map's spawn)
 //
@@ -47,6 +49,8 @@ struct MapScript {
     int16_t templateId = 0;
     int16_t x = 0;
     int16_t y = 0;
+    // Empty: the default greeting of the map's interactions.
+    std::u16string greeting;
   };
 
   int16_t mapId = 0;

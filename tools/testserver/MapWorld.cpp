@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "testserver/MapInteractions.h"
+
 namespace Nuvero::Tools {
 
 namespace {
@@ -73,6 +75,7 @@ MapWorld::Session* MapWorld::SessionOf(int connection) {
 std::vector<std::vector<uint8_t>> MapWorld::Arrive(Session& session, const MapScript& script, int16_t x,
                                                    int16_t y) {
   session.place = {script.mapId, x, y};
+  session.picked.clear();
   auto frames = script.MapFrames();
   frames.pop_back();
   frames.push_back(script.JoinMapFrame(x, y));
@@ -98,7 +101,7 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   }
   if (frame.cmd == FinishStoryCommand && frame.Sub() == FinishStorySub) {
     if (!session) {
-      sessions_.push_back({frame.connection, {}});
+      sessions_.push_back({frame.connection, {}, {}});
       session = &sessions_.back();
     }
     const MapScript& first = scripts_.front();
@@ -108,7 +111,8 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   const MapScript* here = Find(session->place.mapId);
   if (!here) return {};
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
-  if (frame.cmd != NextMapCommand || here->exits.empty()) return {};
+  if (frame.cmd != NextMapCommand) return MapInteractions::Answer(*here, frame, session->picked);
+  if (here->exits.empty()) return {};
   // The exit the player stands in, else the one whose zone's middle is nearest.
   const MapScript::Exit* chosen = nullptr;
   int64_t best = std::numeric_limits<int64_t>::max();

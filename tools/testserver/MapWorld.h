@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "testserver/ClientFrameSplitter.h"
@@ -18,6 +19,7 @@ namespace Nuvero::Tools {
 //                                      player stands in (or the nearest one), at the
 //                                      exit's arrival point
 //   load step 4 (-111/4)               the current map's file and the order to build it
+//   talk, pickup, harvest, monster     what MapInteractions answers on the current map
 class MapWorld {
  public:
   // The first script is where a character's story ends.
@@ -43,6 +45,8 @@ class MapWorld {
   struct Session {
     int connection = -1;
     Place place;
+    // Ground items this connection picked up.
+    std::set<int16_t> picked;
   };
   Session* SessionOf(int connection);
   std::vector<std::vector<uint8_t>> Arrive(Session& session, const MapScript& script, int16_t x, int16_t y);

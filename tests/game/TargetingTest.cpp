@@ -1,0 +1,213 @@
+// The targeting rules: who may be attacked, which candidate becomes the target,
+// cycling, and the reach of a pending skill.
+#include <memory>
+#include <vector>
+
+#include "GameWorldFixture.h"
+#include "data/Item.h"
+#include "data/MobTemplate.h"
+#include "data/Party.h"
+#include "data/Skill.h"
+#include "world/ItemMap.h"
+#include "world/Mob.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+class TargetingTest : public GameWorldFixture {
+ protected:
+  static constexpr int16_t MapId = 3;
+
+  void SetUp() override {
+    GameWorldFixture::SetUp();
+    auto& data = DataCenter::GetInstance();
+    oldExps = data.exps;
+    // One point of experience per level: exp is the level.
+    data.exps.assign(100, 1);
+    templ = UseTemplate(MapId, 2000);
+    screen->mapID = MapId;
+    Player()->SetXY(500, 400);
+    Player()->idClass = 1;
+  }
+  void TearDown() override {
+    DataCenter::GetInstance().exps = oldExps;
+    GameWorldFixture::TearDown();
+  }
+
+  static std::shared_ptr<Character> Other(int32_t id, int8_t pk, int32_t level) {
+    auto other = std::make_shared<Character>(id);
+    other->name = u"P" + std::u16string(1, static_cast<char16_t>(u'0' + id % 10));
+    other->typePK = pk;
+    other->exp = level;
+    other->idClass = 2;
+    other->hp = other->hpFull = 100;
+    return other;
+  }
+  static std::shared_ptr<Mob> MobAt(int16_t id, int32_t x, int32_t y) {
+    auto mob = std::make_shared<Mob>();
+    mob->idEntity = id;
+    mob->hp = mob->hpFull = 10;
+    mob->PlaceAt(x, y);
+    return mob;
+  }
+  static void Clan(Character& ch, const std::u16string& name) {
+    ch.clanInfo = std::make_shared<ClanTag>();
+    ch.clanInfo->clanName = name;
+  }
+
+  std::shared_ptr<MapTemplate> templ;
+  std::vector<int64_t> oldExps;
+};
+
+TEST_F(TargetingTest, PkRulesDecideWhoMayBeAttacked) {
+  struct Case {
+    int8_t myPk, theirPk;
+    int32_t myLevel, theirLevel;
+    int8_t mapType;
+    bool cuuSat, opponent;
+    const char16_t* myClan;
+    const char16_t* theirClan;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {2, 2, 20, 20, 0, false, false, u"", u"", true},
+      {2, 1, 20, 20, 0, false, false, u"", u"", false},
+      {3, 1, 20, 20, 0, false, false, u"", u"", true},
+      {1, 3, 20, 20, 0, false, false, u"", u"", true},
+      {2, 1, 20, 20, 0, true, false, u"", u"", true},
+      {2, 1, 20, 20, 0, false, true, u"", u"", true},
+      // The level rule holds outside map types 6, 7 and 10.
+      {2, 2, 5, 40, 6, false, false, u"", u"", true},
+      {2, 2, 5, 40, 7, false, false, u"", u"", true},
+      {2, 2, 5, 40, 10, false, false, u"", u"", true},
+      {2, 2, 5, 40, 0, false, false, u"", u"", false},
+      {2, 2, 5, 40, 5, false, false, u"", u"", false},
+      // Two clans at 15 fight, at 14 not; one clan never.
+      {2, 2, 15, 15, 0, false, false, u"Lá", u"Cát", true},
+      {2, 2, 14, 14, 0, false, false, u"Lá", u"Cát", false},
+      {2, 2, 20, 20, 0, false, false, u"Lá", u"Lá", false},
+      {2, 2, 20, 31, 0, false, false, u"", u"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.myPk} << "/" << int{c.theirPk} << " levels " << c.myLevel << "/"
+                                    << c.theirLevel << " map type " << int{c.mapType});
+    auto other = Other(7, c.theirPk, c.theirLevel);
+    other->isCuuSat = c.cuuSat;
+    Player()->typePK = c.myPk;
+    Player()->exp = c.myLevel;
+    Player()->idCharPk = c.opponent ? other->idEntity : -1;
+    Player()->clanInfo.reset();
+    if (*c.myClan) Clan(*Player(), c.myClan);
+    if (*c.theirClan) Clan(*other, c.theirClan);
+    templ->type = c.mapType;
+    EXPECT_EQ(screen->CanAttackChar(*other), c.allowed);
+  }
+}
+
+TEST_F(TargetingTest, PartyMembersDeadPlayersAndTheOwnDiscipleAreNotAttacked) {
+  Player()->typePK = 3;
+  Player()->exp = 20;
+  auto other = Other(8, 3, 20);
+  EXPECT_TRUE(screen->CanAttackChar(*other));
+  other->status = Entity::StatusDead;
+  EXPECT_FALSE(screen->CanAttackChar(*other));
+  other->status = Entity::StatusStanding;
+  screen->party = std::make_shared<Party>();
+  auto member = std::make_shared<MemberInfo>();
+  member->name = other->name;
+  screen->party->members = {member};
+  EXPECT_FALSE(screen->CanAttackChar(*other));
+  screen->party.reset();
+  Player()->deTu = other;
+  EXPECT_FALSE(screen->CanAttackChar(*other));
+  EXPECT_TRUE(GameScreen::LaTroThu(*other));
+}
+
+TEST_F(TargetingTest, WithoutASkillTheGroundItemIsChosenOverTheNearerMonster) {
+  auto mob = MobAt(1, 520, 400);
+  auto item = std::make_shared<ItemMap>();
+  item->idEntity = 2;
+  item->item = std::make_shared<Item>();
+  item->item->id = PlainItem;
+  item->SetXY(540, 400);
+  screen->targetCandidates = {item, mob};
+  ASSERT_EQ(Player()->selectedSkill, nullptr);
+  EXPECT_TRUE(screen->SelectNearestTarget(false));
+  EXPECT_EQ(screen->selectedTarget, item);
+
+  // Farther than 49 px nothing qualifies and the target stays.
+  screen->selectedTarget.reset();
+  item->SetXY(560, 400);
+  EXPECT_FALSE(screen->SelectNearestTarget(false));
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+
+  // With a skill the nearest monster is the choice.
+  Player()->selectedSkill = std::make_shared<Skill>();
+  EXPECT_TRUE(screen->SelectNearestTarget(false));
+  EXPECT_EQ(screen->selectedTarget, mob);
+}
+
+TEST_F(TargetingTest, CyclingGoesToTheNextCandidateByDistanceAndWraps) {
+  auto a = MobAt(1, 510, 400);
+  auto b = MobAt(2, 530, 400);
+  auto c = MobAt(3, 560, 400);
+  screen->targetCandidates = {c, a, b};
+  screen->selectedTarget = b;
+  screen->SelectNextTarget();
+  EXPECT_EQ(screen->selectedTarget, c);
+  EXPECT_TRUE(screen->isTargetLocked);
+  screen->SelectNextTarget();
+  EXPECT_EQ(screen->selectedTarget, a);
+  // An unattackable monster is passed over.
+  b->status = Entity::StatusDead;
+  screen->SelectNextTarget();
+  EXPECT_EQ(screen->selectedTarget, c);
+  screen->targetCandidates.clear();
+  screen->SelectNextTarget();
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+}
+
+TEST_F(TargetingTest, BothRangesOfTheSkillMustCoverTheDistance) {
+  auto mob = MobAt(1, 535, 400);
+  screen->selectedTarget = mob;
+  auto skill = std::make_shared<Skill>();
+  skill->rangeNgang = 60;
+  skill->rangeDoc = 30;
+  screen->pendingSkill = skill;
+  screen->isApproachingTarget = true;
+  screen->InteractWithTarget(false);
+  // Out of reach: still approaching, nothing cast.
+  EXPECT_TRUE(screen->isApproachingTarget);
+  EXPECT_EQ(Player()->skillAnimation, nullptr);
+  skill->rangeDoc = 35;
+  screen->InteractWithTarget(false);
+  EXPECT_FALSE(screen->isApproachingTarget);
+}
+
+TEST_F(TargetingTest, TheTickDropsTargetsThatNoLongerQualify) {
+  DataCenter::GetInstance().widthScreen = 800;
+  auto mob = MobAt(1, 600, 400);
+  screen->targetCandidates = {mob};
+  screen->selectedTarget = mob;
+  screen->ValidateOrSelectTarget();
+  EXPECT_EQ(screen->selectedTarget, mob);
+  // Out of the candidates and not locked: dropped.
+  screen->targetCandidates.clear();
+  screen->ValidateOrSelectTarget();
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+  // Locked but farther than the screen width: dropped.
+  screen->selectedTarget = mob;
+  screen->isTargetLocked = true;
+  mob->PlaceAt(1400, 400);
+  screen->ValidateOrSelectTarget();
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+  // An invisible player target is dropped.
+  auto other = Other(9, 2, 20);
+  other->isInvisible = true;
+  screen->selectedTarget = other;
+  screen->ValidateOrSelectTarget();
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing

@@ -1,0 +1,49 @@
+#include "testserver/MapInteractions.h"
+
+#include <algorithm>
+
+#include "core/DataWriter.h"
+#include "testserver/ServerFrames.h"
+
+namespace Nuvero::Tools {
+
+namespace {
+
+constexpr int8_t TalkCommand = 54;
+constexpr int8_t PickUpCommand = 59;
+constexpr int8_t NpcChatCommand = -48;
+constexpr int8_t ItemRemovedCommand = 58;
+
+bool ReadShort(const std::vector<uint8_t>& payload, int16_t& value) {
+  if (payload.size() < 2) return false;
+  value = static_cast<int16_t>(static_cast<uint16_t>((payload[0] << 8) | payload[1]));
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<uint8_t>> MapInteractions::Answer(const MapScript& script, const ClientFrame& frame,
+                                                          std::set<int16_t>& picked) {
+  if (frame.kind == ClientFrameKind::Movement) return {};
+  int16_t id = 0;
+  if (!ReadShort(frame.payload, id)) return {};
+  if (frame.cmd == TalkCommand) {
+    if (id < 0 || static_cast<size_t>(id) >= script.npcs.size()) return {};
+    const auto& greeting = script.npcs[static_cast<size_t>(id)].greeting;
+    Game::DataWriter body;
+    body.WriteShort(id);
+    body.WriteUTF(greeting.empty() ? std::u16string(DefaultGreeting) : greeting);
+    return {ServerFrames::Plain(NpcChatCommand, body.ToByteArray())};
+  }
+  if (frame.cmd == PickUpCommand) {
+    const bool onGround = std::any_of(script.items.begin(), script.items.end(),
+                                      [id](const auto& item) { return item.id == id; });
+    if (!onGround || !picked.insert(id).second) return {};
+    Game::DataWriter body;
+    body.WriteShort(id);
+    return {ServerFrames::Plain(ItemRemovedCommand, body.ToByteArray())};
+  }
+  return {};
+}
+
+}  // namespace Nuvero::Tools
