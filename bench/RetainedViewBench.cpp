@@ -4,9 +4,11 @@
 // reported as "allocations" (the goal is zero), and so are the writes to the
 // retained layer ("layerWrites"). The time per frame is the view
 // layer's own cost on this scene. A second scene is a tabbed window with its
-// frame, tab strip, a scrolled list and mirrored buttons of several styles. A
+// frame, tab strip, a scrolled list and mirrored buttons of several styles; a
 // third holds rich text (colour, an underlined link, the animated icon) and an
-// item grid with amounts, a lock and a selection.
+// item grid with amounts, a lock and a selection; a fourth the window of input
+// controls (check boxes, a radio button, an open combo box, text boxes of each
+// kind) that the screenshot test compares.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -40,6 +42,7 @@
 #include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
 #include "views/UguiWindowView.h"
+#include "views/WidgetGalleryWindow.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -270,6 +273,27 @@ void BM_SteadyRichTextAndItemGridView(benchmark::State& state) {
   MeasureSteadyFrames(state, renderer, *window);
 }
 BENCHMARK(BM_SteadyRichTextAndItemGridView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyInputControlsView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {8, 9, 10, 11, 12, 14, 67, 305, 50, 84, 5})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto screen = std::make_shared<MainScreen>();
+  screen->windowStack.push_back(screen);
+  DataCenter::GetInstance().currentScreen = screen;
+  auto window = std::make_shared<Testing::WidgetGalleryWindow>(screen.get());
+  screen->windowStack.push_back(window);
+  UguiViews::Register<Testing::WidgetGalleryWindow>(
+      [] { return std::make_shared<Testing::WidgetGalleryView>(); });
+  // The focused box keeps its caret shown.
+  DataCenter::GetInstance().gameTick = 76;
+  MeasureSteadyFrames(state, renderer, *window);
+}
+BENCHMARK(BM_SteadyInputControlsView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,6 +69,7 @@ class UguiControlPainter {
                  int32_t height, int32_t anchor);
     Placement AppliedPlacement() const { return placement; }
     int32_t AppliedIconId() const { return appliedIconId; }
+    int32_t AppliedTransform() const { return appliedTransform; }
     int32_t AppliedX() const { return appliedX; }
     int32_t AppliedY() const { return appliedY; }
     int32_t AppliedWidth() const { return appliedWidth; }
@@ -88,6 +89,8 @@ class UguiControlPainter {
     explicit TextElement(UguiLabel* labelValue);
     UguiLabel* Label() const { return label; }
     int32_t AppliedColor() const { return appliedColor; }
+    int32_t AppliedX() const { return appliedX; }
+    int32_t AppliedY() const { return appliedY; }
     void Apply(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,
                int32_t argb);
     void Remember(int32_t fontType, const std::u16string& text, int32_t x, int32_t y, int32_t align,

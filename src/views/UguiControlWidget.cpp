@@ -1,10 +1,15 @@
 #include "views/UguiControlWidget.h"
 
+#include "screens/LoginPCScreen.h"
 #include "ui/Button.h"
 #include "ui/TouchRegion.h"
 #include "views/UguiButtonWidget.h"
+#include "views/UguiComboBoxWidget.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIsland.h"
+#include "views/UguiMath.h"
+#include "views/UguiTextBoxWidget.h"
+#include "views/UguiToggleWidgets.h"
 
 namespace Nuvero::Game {
 
@@ -29,6 +34,16 @@ UguiIsland* UguiControlWidget<void>::AbsoluteIsland(const std::string& name) {
   UguiIsland* island = absoluteIslands->back().get();
   UguiDraw::MoveGroup(island->Root(), -placedX, -placedY);
   return island;
+}
+
+Graphics& UguiControlWidget<void>::BeginAbsoluteIsland(UguiIsland& island) {
+  Graphics& g = island.Begin();
+  Node* islandRoot = island.Root();
+  const auto rootAt = root->AnchoredPosition();
+  const auto islandAt = islandRoot->AnchoredPosition();
+  if (!UguiMath::Same({rootAt.x + islandAt.x, rootAt.y + islandAt.y}, {0, 0}))
+    islandRoot->SetAnchoredPosition({-rootAt.x, -rootAt.y});
+  return g;
 }
 
 void UguiControlWidget<void>::Destroy() {
@@ -58,6 +73,15 @@ void UguiControlWidgets::Initialize() {
   // A button with an overlay effect paints itself on an island, effect and all.
   Register<Button>([](Node* parent) { return std::make_unique<UguiButtonWidget>(parent); },
                    [](Button& button) { return button.overlayEffect == nullptr; });
+  const auto textBox = [](Node* parent) { return std::make_unique<UguiTextBoxWidget>(parent); };
+  Register<TextBox>(textBox);
+  Register<AccountTextBox>(textBox);
+  Register<CurrencyTextBox>([](Node* parent) { return std::make_unique<UguiCurrencyTextBoxWidget>(parent); });
+  Register<MultiLineTextBox>(
+      [](Node* parent) { return std::make_unique<UguiMultiLineTextBoxWidget>(parent); });
+  Register<CheckBox>([](Node* parent) { return std::make_unique<UguiCheckBoxWidget>(parent); });
+  Register<RadioButton>([](Node* parent) { return std::make_unique<UguiRadioButtonWidget>(parent); });
+  Register<ComboBox>([](Node* parent) { return std::make_unique<UguiComboBoxWidget>(parent); });
 }
 
 std::shared_ptr<const UguiControlWidgets::Factory> UguiControlWidgets::FactoryFor(UiControl& control) {

@@ -12,6 +12,7 @@
 
 namespace Nuvero::Game {
 
+class Graphics;
 class UguiIsland;
 
 template <typename TControl = void>
@@ -41,6 +42,9 @@ class UguiControlWidget<void> {
   void MoveTo(int32_t x, int32_t y);
   // An island under the root whose drawing stays in screen coordinates.
   UguiIsland* AbsoluteIsland(const std::string& name);
+  // Opens a frame of such an island; the frame start moves the island's root,
+  // which is then put back at minus the widget's position.
+  Graphics& BeginAbsoluteIsland(UguiIsland& island);
   // Destroys the root with everything below it (for a widget hosted outside a mirror).
   void Destroy();
   static bool IsFirstRegionPressed(const UiControl& control);

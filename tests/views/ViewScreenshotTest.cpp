@@ -20,9 +20,14 @@
 #include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
 #include "ui/MainScreen.h"
+#include "ui/MultiLineTextBox.h"
+#include "ui/RadioButton.h"
 #include "ui/ScrollView.h"
 #include "ui/TabbedWindow.h"
+#include "ui/TextBox.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
@@ -32,6 +37,7 @@
 #include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
 #include "views/UguiWindowView.h"
+#include "views/WidgetGalleryWindow.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -225,6 +231,9 @@ size_t ChannelsOffOutsideFrame(const std::vector<uint8_t>& a, const std::vector<
   return off;
 }
 
+using Game::Testing::WidgetGalleryView;
+using Game::Testing::WidgetGalleryWindow;
+
 class ViewScreenshotTest : public PaintedClientTest {
  protected:
   ViewScreenshotTest() : PaintedClientTest(320, 180, "nuvero-view-shot") {}
@@ -295,6 +304,26 @@ TEST_F(ViewScreenshotTest, TabsAScrollAreaAndButtonsThroughTheViewMatchTheirOwnP
   for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
   ASSERT_NE(Game::UguiViews::BoundViewOf(controls.get()), nullptr);
   ExpectViewMatchesOwnPainting("controls", *controls);
+}
+
+TEST_F(ViewScreenshotTest, InputControlsThroughTheirWidgetsMatchTheirOwnPainting) {
+  auto& icons = Game::IconManager::clientIcons;
+  // Pictures for the boxes, marks, field pieces, frame pieces and the reveal icon.
+  const std::vector<std::tuple<int32_t, int, int, uint32_t>> pictures = {
+      {8, 16, 16, 0x8A6A40},  {9, 12, 10, 0x40C040}, {10, 16, 16, 0x6A508A}, {11, 8, 8, 0xE0E040},
+      {12, 16, 16, 0xA05030}, {14, 8, 20, 0x705838}, {67, 8, 20, 0x504028},  {305, 20, 20, 0x283848},
+      {50, 16, 12, 0x30A0A0}, {84, 8, 8, 0x906040},  {5, 8, 8, 0x604830}};
+  for (const auto& [id, w, h, rgb] : pictures) icons[id] = Marked(w, h, rgb);
+  Game::UguiViews::Register<WidgetGalleryWindow>([] { return std::make_shared<WidgetGalleryView>(); });
+  screen->CloseWindow(window.get());
+  auto gallery = std::make_shared<WidgetGalleryWindow>(screen.get());
+  screen->OpenWindow(gallery);
+  // A tick on which the focused box shows its caret.
+  Game::DataCenter::GetInstance().gameTick = 76;
+  for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
+  ASSERT_NE(Game::UguiViews::BoundViewOf(gallery.get()), nullptr);
+  ASSERT_TRUE(gallery->combo->isExpanded);
+  ExpectViewMatchesOwnPainting("input_controls", *gallery);
 }
 
 }  // namespace
