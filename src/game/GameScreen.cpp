@@ -113,6 +113,7 @@ void GameScreen::ResetForTests() {
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
   tickHooks = TickHooks();
+  paintHooks = PaintHooks();
   onHideLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -181,6 +182,14 @@ class GameScreen : public MainScreen, public WorldState {
   void UpdateBagTallies(Character& player, const SettingsTab& settings);
   void UpdateIdleAssistRestart(const SettingsTab& settings);
   void UpdateMapObject(MapObject& object);
+  // Steps of the paint (GameScreenPaint.cpp); the first two answer false when the frame ends.
+  bool PaintImageHousekeeping();
+  bool PaintLoadingScreen(Graphics& g);
+  void PaintWorld(Graphics& g);
+  void PaintLegacyHud(Graphics& g);
+  void PaintStatusLine(Graphics& g);
+  void PaintExpBar(Graphics& g);
+  void PurgeMapImages();
 
  public:
   // Queues a point on another player's walking path; with `stopAtPoint` the
@@ -209,6 +218,41 @@ class GameScreen : public MainScreen, public WorldState {
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.
   void SendNearbyChat(const std::u16string& text);
+
+  // ---- Painting (GameScreenPaint.cpp) ---------------------------------------------
+  // One rendered frame: image housekeeping, then the loading screen or the world
+  // (bodies, then names and bars), then the legacy HUD.
+  void Paint(Graphics& g) override;
+  // What the painting asks of the retained views, the HUD and the automation; the
+  // higher layers install them (each does nothing, or answers false, until then).
+  struct PaintHooks {
+    // The retained loading-bar view painted the bar in place.
+    std::function<bool(LoadingProgressBar&, Graphics&)> renderLoadingBar;
+    // The retained HUD painted this frame's HUD.
+    std::function<bool(GameScreen&, Graphics&)> renderHud;
+    // The HUD is shown over this screen (no window above it); the screen is the top window until installed.
+    std::function<bool(const GameScreen&)> isHudOnTop;
+    // Images the HUD still waits for; its background is cached only when there are none.
+    std::function<bool()> hasPendingHudImages;
+    std::function<void(Graphics&)> paintHudBackground;
+    std::function<void(Graphics&)> paintExpText;
+    std::function<void()> updateHudButtonVisibility;
+    std::function<void(Graphics&)> paintFloatingTexts;
+    std::function<void(Graphics&)> paintAutoPlayLines;
+  };
+  static inline PaintHooks paintHooks;
+  // The percent of the current level the experience reaches: `exp` less every whole
+  // level of `exps`; 0 past the table or for an entry below 1.
+  static int32_t ExperiencePercent(int64_t exp, const std::vector<int64_t>& exps);
+  static constexpr int32_t ExpSegmentCount = 10;
+  // The filled width of each of the ten bar segments across `barWidth` at `percent`.
+  static std::array<int32_t, ExpSegmentCount> ExpSegmentFills(int32_t percent, int32_t barWidth);
+  // Client and character-part icons are trimmed from these counts down to below TrimmedIconCount.
+  static constexpr size_t ClientIconTrimCount = 601;
+  static constexpr size_t CharIconTrimCount = 751;
+  static constexpr size_t TrimmedIconCount = 351;
+  // The loading bar asks for the map again at most this often.
+  static constexpr int64_t MapReloadIntervalMillis = 3000;
 
   // ---- Camera (GameScreenCamera.cpp) ----------------------------------------------
   struct ViewSize {
