@@ -49,8 +49,10 @@ Tables Build() {
   for (int32_t i = 0; i < 10; ++i) n[static_cast<size_t>(7 + i)] = std::to_string(i);
   for (int32_t i = 0; i < 26; ++i)
     n[static_cast<size_t>(29 + i)] = std::string(1, static_cast<char>('A' + i));
-  for (int32_t i = 0; i < 10; ++i) n[static_cast<size_t>(144 + i)] = "Numpad " + std::to_string(i);
-  for (int32_t i = 0; i < 12; ++i) n[static_cast<size_t>(244 + i)] = "F" + std::to_string(i + 1);
+  for (int32_t i = 0; i < 10; ++i)
+    n[static_cast<size_t>(144 + i)] = std::string("Numpad ").append(std::to_string(i));
+  for (int32_t i = 0; i < 12; ++i)
+    n[static_cast<size_t>(244 + i)] = std::string("F").append(std::to_string(i + 1));
   const std::pair<int32_t, const char*> named[] = {{0, "Unknown"},
                                                    {1, "Soft Left"},
                                                    {2, "Soft Right"},

@@ -9,6 +9,7 @@
 #include "data/Item.h"
 #include "data/Party.h"
 #include "data/Task.h"
+#include "game/DeathWindow.h"
 #include "game/GameImageArrivals.h"
 #include "game/ShellGameState.h"
 #include "net/GameService.h"
@@ -102,6 +103,7 @@ void GameScreen::ResetForTests() {
   lastTimeChangeMap = 0;
   requesterName.clear();
   killerName.clear();
+  DeathWindow::ResetRepeatedRequests();
   privateChatTarget.clear();
   lastRouteLinkIndex = 0;
   settingsTabIndex = 0;

@@ -344,6 +344,10 @@ class GameScreen : public MainScreen, public WorldState {
   void ClearApproachingTarget() override { isApproachingTarget = false; }
   bool IsReturningToTrainSpot() const override { return returnToTrainSpot; }
   void StartReturnToTrainSpot(int32_t delayTicks) override;
+  void SendReviveInPlace() override;
+  void SendReturnToVillage() override;
+  void ShowDeathDialog() override;
+  void OnOwnCharacterRevived() override;
   void LockTargetOn(const std::shared_ptr<Entity>& target) override;
   void PaintTargetMarker(Graphics& g, int32_t x, int32_t y) override;
   void MarkNamedMobSeen() override { hasSeenNamedMob = true; }

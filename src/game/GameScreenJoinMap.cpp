@@ -12,6 +12,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/MapTemplate.h"
+#include "game/DeathWindow.h"
 #include "game/GameScreen.h"
 #include "platform/Log.h"
 #include "render/ImageTasks.h"
@@ -113,6 +114,8 @@ void GameScreen::OnReceiveJoinMap(Message& msg) {
     if (msg.RanPastEnd()) throw std::runtime_error("the message ends before the player's position");
     zoneID = zone;
     mapID = map;
+    // A dead player's repeated revive requests start over on the new map.
+    DeathWindow::ResetRepeatedRequests();
     player->SetXY(x, y);
     PositionSender::syncedX = x;
     PositionSender::syncedY = y;

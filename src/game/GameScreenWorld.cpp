@@ -1,6 +1,7 @@
 // GameScreen: what the world entities read and change on the screen.
 #include <algorithm>
 
+#include "game/DeathWindow.h"
 #include "game/GameScreen.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
@@ -47,6 +48,24 @@ int32_t GameScreen::TargetMarkerTemplateId() const {
 
 void GameScreen::OnOwnCharacterDying(const std::u16string& name) {
   killerName = name;
+}
+
+void GameScreen::SendReviveInPlace() {
+  DeathWindow::SendRepeatedReviveInPlace();
+}
+
+void GameScreen::SendReturnToVillage() {
+  DeathWindow::SendRepeatedReturnToVillage();
+}
+
+void GameScreen::ShowDeathDialog() {
+  if (topWindow != this || MapTemplateType() == DeathWindow::NoWindowMapType) return;
+  auto window = std::make_shared<DeathWindow>(this);
+  OpenWindow(window);
+}
+
+void GameScreen::OnOwnCharacterRevived() {
+  DeathWindow::ResetRepeatedRequests();
 }
 
 void GameScreen::StartReturnToTrainSpot(int32_t delayTicks) {

@@ -59,7 +59,6 @@ void Character::ResetForTests() {
   auto& instance = InstanceSlot();
   if (instance) *instance = Character();
   currencyNotices = CurrencyNotices::Defaults();
-  onShowDeathDialog = nullptr;
   onClanSkillsRead = nullptr;
 }
 

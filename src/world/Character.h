@@ -164,9 +164,8 @@ class Character : public Entity {
   void CapNhatEffect100();
   // Status 4 at the current position (death point and shadow).
   void Die();
-  // Offers the death window to the player (through the window the game installs).
+  // Offers the death window to the player (through the screen's world).
   static void ShowDeathDialog();
-  static inline std::function<void()> onShowDeathDialog;
   // Dead, escorting (own character), or held by effect 12, 36, 38 or 75 (78 too
   // with the skill lock).
   bool IsActionLocked(bool includeSkillLock = false) const;

@@ -353,7 +353,7 @@ void Character::Die() {
 }
 
 void Character::ShowDeathDialog() {
-  if (onShowDeathDialog) onShowDeathDialog();
+  WorldState::Current().ShowDeathDialog();
 }
 
 void Character::StartDying(const std::u16string& killerName) {
@@ -413,6 +413,7 @@ void Character::UpdateDead() {
 
 void Character::Revive() {
   status = StatusStanding;
+  if (IsMe()) WorldState::Current().OnOwnCharacterRevived();
   RequestStopJumpSound();
   attachedEffects.push_back(
       std::make_shared<CompositeEffect>(ReviveEffect, GetCenterX(), GetCenterY(), ReviveEffectLoops));

@@ -132,9 +132,14 @@ class WorldState {
   // The dead player is walked back to the training spot after the return to the village.
   virtual bool IsReturningToTrainSpot() const { return false; }
   virtual void StartReturnToTrainSpot(int32_t /*delayTicks*/) {}
-  // The death window's requests (their throttle lives with the window).
+  // The death window's requests as the dead player's tick repeats them (their
+  // throttle lives with the window).
   virtual void SendReviveInPlace() {}
   virtual void SendReturnToVillage() {}
+  // Offers the death window (unless a window is open or the map allows none).
+  virtual void ShowDeathDialog() {}
+  // The player's own character came back to life.
+  virtual void OnOwnCharacterRevived() {}
   // The own character's charged skill fired: the target is locked on it.
   virtual void LockTargetOn(const std::shared_ptr<Entity>&) {}
   // A speech bubble above the character (skill names).
