@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include "WorldScene.h"
+#include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
+#include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
 
@@ -19,6 +21,10 @@ namespace {
 
 void RunFrames(benchmark::State& state, int32_t effects) {
   Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
+  // Names and bars are drawn in the packaged fonts.
+  Nuvero::Game::GamePaths::SetAssetsRootOverride(NUVERO_BENCH_ASSETS);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
   GameScreen::ResetForTests();
   const auto screen = GameScreen::GetInstance();
   if (screen->GetTopWindow() == nullptr) screen->Init();
