@@ -19,7 +19,6 @@
 #include "screens/SettingsTab.h"
 #include "ui/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
-#include "world/AnimEffect.h"
 #include "world/Character.h"
 #include "world/DataBlockMap.h"
 #include "world/Entity.h"
@@ -177,7 +176,7 @@ void GameScreen::PaintWorld(Graphics& g) {
   for (const auto& entity : drawList) {
     if (!entity) continue;
     try {
-      if (dynamic_cast<AnimEffect*>(entity.get()) != nullptr) {
+      if (entity->IsSpriteEffect()) {
         if (!storyShowing) entity->PaintEntity(g);
       } else if (entity->isBodyHidden) {
         entity->PaintInfo(g);
