@@ -75,7 +75,7 @@ void AppListener::Initialize() {
   GameScreen::tickHooks.restartForIdleAssist = [] { AppListener::GetInstance().RestartApp(); };
   GameScreen::tickHooks.stopVoiceRecording = [] { VoiceRecorder::GetInstance()->StopRecording(); };
   GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
-  GameScreen::onRenderLoadingBarView = [](LoadingProgressBar& bar, Graphics& g) {
+  GameScreen::paintHooks.renderLoadingBar = [](LoadingProgressBar& bar, Graphics& g) {
     return UguiLoadingProgressBarView::RenderInPlace(&bar, g);
   };
   Joystick::hudShowsBase = [] { return UguiHud::IsActive(); };

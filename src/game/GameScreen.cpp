@@ -115,8 +115,8 @@ void GameScreen::ResetForTests() {
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;
   tickHooks = TickHooks();
+  paintHooks = PaintHooks();
   onHideLoadingBarView = nullptr;
-  onRenderLoadingBarView = nullptr;
   UiContainer::hideControls = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -95,11 +96,6 @@ class GameScreen : public MainScreen, public WorldState {
   // One game tick of the world: automation, bag tallies, the loading state, every
   // entity, the draw list and target candidates, the target, the map exits.
   void Update() override;
-  void Paint(Graphics& g) override;
-  // The loading bar while a map file is applied (through its retained view when
-  // it can), with the map-reload keep-alive; true when it was painted and the
-  // frame ends there. Without a bar the retained view is hidden.
-  bool PaintLoadingBar(Graphics& g);
   // Keys each tick: attack, targets, moves, skill-bar slots.
   void UpdateKey() override;
   // Auto-navigation towards `navTarget`, then the player's own character update.
@@ -136,9 +132,6 @@ class GameScreen : public MainScreen, public WorldState {
   static inline TickHooks tickHooks;
   // Hides the retained view of the loading bar; the view layer installs it.
   static inline std::function<void()> onHideLoadingBarView;
-  // Renders the loading bar through its retained view; false when the bar must
-  // paint itself. The view layer installs it.
-  static inline std::function<bool(LoadingProgressBar& bar, Graphics& g)> onRenderLoadingBarView;
   // Sells a bag item (command 119); a failure is logged.
   void SendSellItem(const Item& item, bool isAutoSell);
   void SetQuestPanelMode(int32_t mode) { questPanelMode = mode; }
@@ -387,6 +380,14 @@ class GameScreen : public MainScreen, public WorldState {
   void UpdateBagTallies(Character& player, const SettingsTab& settings);
   void UpdateIdleAssistRestart(const SettingsTab& settings);
   void UpdateMapObject(MapObject& object);
+  // Steps of the paint (GameScreenPaint.cpp); the first two answer false when the frame ends.
+  bool PaintImageHousekeeping();
+  bool PaintLoadingScreen(Graphics& g);
+  void PaintWorld(Graphics& g);
+  void PaintLegacyHud(Graphics& g);
+  void PaintStatusLine(Graphics& g);
+  void PaintExpBar(Graphics& g);
+  void PurgeMapImages();
 
  public:
   // Queues a point on another player's walking path; with `stopAtPoint` the
@@ -415,6 +416,41 @@ class GameScreen : public MainScreen, public WorldState {
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.
   void SendNearbyChat(const std::u16string& text);
+
+  // ---- Painting (GameScreenPaint.cpp) ---------------------------------------------
+  // One rendered frame: image housekeeping, then the loading screen or the world
+  // (bodies, then names and bars), then the legacy HUD.
+  void Paint(Graphics& g) override;
+  // What the painting asks of the retained views, the HUD and the automation; the
+  // higher layers install them (each does nothing, or answers false, until then).
+  struct PaintHooks {
+    // The retained loading-bar view painted the bar in place.
+    std::function<bool(LoadingProgressBar&, Graphics&)> renderLoadingBar;
+    // The retained HUD painted this frame's HUD.
+    std::function<bool(GameScreen&, Graphics&)> renderHud;
+    // The HUD is shown over this screen (no window above it); the screen is the top window until installed.
+    std::function<bool(const GameScreen&)> isHudOnTop;
+    // Images the HUD still waits for; its background is cached only when there are none.
+    std::function<bool()> hasPendingHudImages;
+    std::function<void(Graphics&)> paintHudBackground;
+    std::function<void(Graphics&)> paintExpText;
+    std::function<void()> updateHudButtonVisibility;
+    std::function<void(Graphics&)> paintFloatingTexts;
+    std::function<void(Graphics&)> paintAutoPlayLines;
+  };
+  static inline PaintHooks paintHooks;
+  // The percent of the current level the experience reaches: `exp` less every whole
+  // level of `exps`; 0 past the table or for an entry below 1.
+  static int32_t ExperiencePercent(int64_t exp, const std::vector<int64_t>& exps);
+  static constexpr int32_t ExpSegmentCount = 10;
+  // The filled width of each of the ten bar segments across `barWidth` at `percent`.
+  static std::array<int32_t, ExpSegmentCount> ExpSegmentFills(int32_t percent, int32_t barWidth);
+  // Client and character-part icons are trimmed from these counts down to below TrimmedIconCount.
+  static constexpr size_t ClientIconTrimCount = 601;
+  static constexpr size_t CharIconTrimCount = 751;
+  static constexpr size_t TrimmedIconCount = 351;
+  // The loading bar asks for the map again at most this often.
+  static constexpr int64_t MapReloadIntervalMillis = 3000;
 
   // ---- Camera (GameScreenCamera.cpp) ----------------------------------------------
   struct ViewSize {

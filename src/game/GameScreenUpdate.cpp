@@ -400,7 +400,11 @@ void GameScreen::Update() {
       const auto effect = animEffects[i];
       if (!effect) continue;
       effect->Update();
-      if (effect->IsFinished()) animEffects.erase(animEffects.begin() + static_cast<std::ptrdiff_t>(i));
+      if (effect->IsFinished()) {
+        animEffects.erase(animEffects.begin() + static_cast<std::ptrdiff_t>(i));
+      } else if (visible(*effect, 50)) {
+        drawList.push_back(effect);
+      }
     }
     if (targetMarkerEffect) targetMarkerEffect->Update();
     if (placeholderEffect) placeholderEffect->Update();

@@ -79,6 +79,12 @@ void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& mater
   if (!Visible(RotatedBounds(center, size, clockwiseDegrees))) {
     return;
   }
+  SubmitSprite(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
+}
+
+void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
+                                       Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
+                                       bool flipY) {
   UguiImmediateLayer* layer = CurrentLayer();
   if (layer == nullptr) {
     return;
@@ -118,6 +124,12 @@ void ImmediateDrawTarget::DrawText(const std::shared_ptr<ScaledFont>& font, cons
   if (!Visible(layout.Bounds)) {
     return;
   }
+  SubmitText(font, text, layout, fill, material, outlined, outlineColor);
+}
+
+void ImmediateDrawTarget::SubmitText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
+                                     const TextRunLayout& layout, const Color& fill, const Material& material,
+                                     bool outlined, const Color& outlineColor) {
   font->PrepareGlyphs(text);
   UguiImmediateLayer* layer = CurrentLayer();
   if (layer == nullptr) {

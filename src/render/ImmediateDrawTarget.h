@@ -59,6 +59,14 @@ class ImmediateDrawTarget {
   static RectF Intersection(const RectF& first, const RectF& second);
 
  protected:
+  // Hands one visible sprite, or one visible text run, to the current layer; a
+  // recording target keeps it instead.
+  virtual void SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
+                            Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX, bool flipY);
+  virtual void SubmitText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
+                          const TextRunLayout& layout, const Color& fill, const Material& material,
+                          bool outlined, const Color& outlineColor);
+
   RectF clip;
   bool clipping = false;
   bool clipEmpty = false;

@@ -96,7 +96,7 @@ class ResourceUtils {
   static void OpenVirtualKeyboard(const std::shared_ptr<TextBox>& textBox, const std::u16string& text,
                                   const std::u16string& title, int32_t maxLength, int32_t inputType);
 
- private:
+  // Disposes one image; a failure is swallowed.
   static void DisposeQuietly(const std::shared_ptr<GameImage>& image);
 };
 

@@ -4,6 +4,7 @@
 
 namespace Nuvero::Game {
 
+class Graphics;
 class UiControl;
 
 // A panel of the in-game HUD that paints its own controls (the HUD implements it). Only what the
@@ -16,6 +17,8 @@ class HudPanel {
   virtual std::shared_ptr<UiControl> GetAnchorControl() { return nullptr; }
   // One tick of the panel.
   virtual void Update() {}
+  // Paints the panel's controls in screen coordinates.
+  virtual void Paint(Graphics&) {}
   // Sliding in or out.
   virtual bool IsAnimating() const { return false; }
   virtual bool IsExpandedOrExpanding() const { return true; }

@@ -31,7 +31,11 @@ std::shared_ptr<AnimEffectTemplate> AnimEffect::GetTemplate() const {
 }
 
 int32_t AnimEffect::GetLayer() const {
-  const auto effect = GetTemplate();
+  // Asked on every comparison of the draw-order sort: no reference count is taken.
+  const auto& templates = DataCenter::GetInstance().animEffectTemplates;
+  const AnimEffectTemplate* effect = templateId >= 0 && static_cast<size_t>(templateId) < templates.size()
+                                         ? templates[static_cast<size_t>(templateId)].get()
+                                         : nullptr;
   if (!effect) throw std::runtime_error("AnimEffect without template " + std::to_string(templateId));
   return effect->layer;
 }

@@ -35,6 +35,7 @@ class AnimEffect : public CentredEntity {
   void PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY);
 
   void PaintEntity(Graphics& g) override { PaintAt(g, 0, 0); }
+  bool IsSpriteEffect() const override { return true; }
   // The template's layer; an animation without template has none (an error).
   int32_t GetLayer() const override;
 

@@ -110,6 +110,7 @@ class Character : public Entity {
   void PaintEntity(Graphics& g) override;
   void PaintInfo(Graphics& g) override;
   int32_t GetLayer() const override { return 3; }
+  bool IsOwnCharacter() const override { return IsMe(); }
   std::optional<std::u16string> GetDisplayName() const override;
   std::optional<std::u16string> GetHpText() const override;
   std::optional<std::u16string> GetSubText() const override;

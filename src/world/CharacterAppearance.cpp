@@ -12,8 +12,10 @@
 #include "data/PartLayer.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "world/AnimEffect.h"
 #include "world/Character.h"
 #include "world/Effect.h"
+#include "world/SkillCastAnimation.h"
 #include "world/WorldState.h"
 
 namespace Nuvero::Game {
@@ -23,6 +25,10 @@ namespace {
 constexpr int32_t AnchorCentre = 3;
 constexpr int32_t AnchorBottomCentre = 33;
 constexpr int32_t MirrorOnly = -360;
+// A charged skill hides the body for its last ticks and shows the charge icon just before.
+constexpr int32_t ChargeHiddenTicks = 10;
+constexpr int32_t ChargeIconTicks = 16;
+constexpr int32_t ChargeIcon = 4336;
 // Hand items that the character holds instead of its weapon.
 bool IsHeldTanto(const Item& item) {
   return item.id >= 908 && item.id <= 911;
@@ -310,6 +316,7 @@ void Character::PaintHaoQuang(Graphics& g, int32_t x, int32_t y) {
 
 void Character::PaintEntity(Graphics& g) {
   try {
+    if (chargedSkillCast && chargedSkillCast->remainingTicks <= ChargeHiddenTicks) return;
     if (Utils::IsStoryDialogShowing()) return;
     WorldState& world = WorldState::Current();
     if (!IsMe() && GameSettings::GetInstance().ReadBoolean(HideOtherPlayersSetting) &&
@@ -340,6 +347,20 @@ void Character::PaintEntity(Graphics& g) {
       g.SetTint(PoisonedTint);
     else if (isSlowed || isFrozen)
       g.SetTint(SlowedTint);
+    const AnimEffect* chargeEffect = chargedSkillCast ? chargedSkillCast->chargeEffect.get() : nullptr;
+    if (chargedSkillCast && !chargeEffect) {
+      if (chargedSkillCast->remainingTicks < ChargeIconTicks) {
+        IconManager::DrawCharIcon(g, ChargeIcon, mirrored ? MirrorOnly : 0, cx, cy, AnchorBottomCentre);
+        g.SetAlpha(100);
+        g.ClearTint();
+        return;
+      }
+      shownPose = 2;
+    } else if (chargeEffect && chargeEffect->IsFinished()) {
+      g.SetAlpha(100);
+      g.ClearTint();
+      return;
+    }
     if (isInvisible) {
       if (!IsMe()) {
         g.ClearTint();
@@ -355,6 +376,10 @@ void Character::PaintEntity(Graphics& g) {
     }
     g.SetAlpha(100);
     g.ClearTint();
+    if (chargedSkillCast && chargedSkillCast->chargeEffect) {
+      chargedSkillCast->chargeEffect->PaintAt(g, cx, cy);
+      chargedSkillCast->chargeEffect->Update();
+    }
   } catch (const std::exception& error) {
     g.SetAlpha(100);
     g.ClearTint();

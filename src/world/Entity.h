@@ -51,6 +51,10 @@ class Entity : public SizedEntity {
   virtual std::optional<std::u16string> GetHpText() const = 0;
   virtual std::optional<std::u16string> GetSubText() const = 0;
   virtual bool IsFacingRight() const { return dir == DirRight; }
+  // Kinds the per-frame sort and paint ask about, answered without a run-time type lookup.
+  virtual bool IsOwnCharacter() const { return false; }
+  virtual bool IsNonPlayerCharacter() const { return false; }
+  virtual bool IsSpriteEffect() const { return false; }
   // Turns towards the target; at equal x it faces left. No target: unchanged.
   virtual void SetDir(const Entity* target);
   // Knocked back (status 1, from its first frame) unless dead.

@@ -3,26 +3,16 @@
 #include "core/Utils.h"
 #include "world/Character.h"
 #include "world/Mob.h"
-#include "world/Npc.h"
 #include "world/WorldState.h"
 
 namespace Nuvero::Game {
-
-namespace {
-bool IsPlayer(const Entity& entity) {
-  return Character::IsMe(entity);
-}
-bool IsNpc(const Entity& entity) {
-  return dynamic_cast<const Npc*>(&entity) != nullptr;
-}
-}  // namespace
 
 int32_t DrawOrderComparator::Compare(const Entity& o1, const Entity& o2) const {
   const int32_t layer1 = o1.GetLayer(), layer2 = o2.GetLayer();
   if (layer1 != layer2) return layer2 - layer1;
   if (std::abs(int32_t{o1.cy} - int32_t{o2.cy}) <= 2) {
-    if (IsPlayer(o1) && IsNpc(o2)) return 1;
-    if (IsPlayer(o2) && IsNpc(o1)) return -1;
+    if (o1.IsOwnCharacter() && o2.IsNonPlayerCharacter()) return 1;
+    if (o2.IsOwnCharacter() && o1.IsNonPlayerCharacter()) return -1;
   }
   if (o1.cy != o2.cy) return int32_t{o1.cy} - int32_t{o2.cy};
   return int32_t{o2.cx} - int32_t{o1.cx};

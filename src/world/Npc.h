@@ -47,6 +47,7 @@ class Npc : public StandingEntity {
   void PaintInfo(Graphics& g) override;
 
   int32_t GetLayer() const override { return idd == SignTemplateId ? 4 : 3; }
+  bool IsNonPlayerCharacter() const override { return true; }
   std::optional<std::u16string> GetDisplayName() const override;
   std::optional<std::u16string> GetHpText() const override;
   std::optional<std::u16string> GetSubText() const override;

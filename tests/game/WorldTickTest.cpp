@@ -1,10 +1,13 @@
 // The game screen's tick: what is drawn and may be targeted, the bag tallies,
 // the pickup cooldown, automatic sales and the idle-assist restart.
+#include <algorithm>
 #include <string>
 
 #include "GameWorldFixture.h"
+#include "data/AnimEffectTemplate.h"
 #include "data/Item.h"
 #include "ui/LoadingProgressBar.h"
+#include "world/AnimEffect.h"
 #include "world/EntityShadow.h"
 #include "world/Mob.h"
 #include "world/ScreenWorld.h"
@@ -71,6 +74,28 @@ TEST_F(WorldTickTest, OfFortyPlayersInViewTheFirstThirtyAndTheTargetShowTheirBod
   }
   EXPECT_EQ(shown, 31);
   EXPECT_EQ(screen->targetCandidates.size(), 40u);
+}
+
+TEST_F(WorldTickTest, SpriteEffectsNearTheCameraAreDrawnAndFinishedOnesGo) {
+  auto templ = std::make_shared<AnimEffectTemplate>();
+  templ->frames.resize(2);
+  DataCenter::GetInstance().animEffectTemplates = {templ};
+  auto near = std::make_shared<AnimEffect>(0, 1300, 300, -1);
+  auto far = std::make_shared<AnimEffect>(0, 1400, 300, -1);
+  auto once = std::make_shared<AnimEffect>(0, 200, 300, 1);
+  screen->animEffects = {near, far, once};
+  const auto drawn = [&](const std::shared_ptr<AnimEffect>& effect) {
+    return std::find(screen->drawList.begin(), screen->drawList.end(), effect) != screen->drawList.end();
+  };
+  screen->Update();
+  // Within 50 px of the camera's right edge, or not.
+  EXPECT_TRUE(drawn(near));
+  EXPECT_FALSE(drawn(far));
+  EXPECT_TRUE(drawn(once));
+  screen->Update();
+  screen->Update();
+  EXPECT_FALSE(drawn(once));
+  EXPECT_EQ(screen->animEffects.size(), 2u);
 }
 
 TEST_F(WorldTickTest, ADyingMonsterHasAShadowButIsNoCandidateADeadOneNeither) {

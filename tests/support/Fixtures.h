@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ inline FixtureDiff CompareWithFixture(const std::string& name, int width, int he
     diff.pixelsOff += off ? 1 : 0;
   }
   return diff;
+}
+
+// The committed text of tests/fixtures/<name> (empty when missing). With NUVERO_WRITE_FIXTURES set
+// `actual` is written there first: check it by eye.
+inline std::string TextFixture(const std::string& name, const std::string& actual) {
+  const std::string path = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/" + name;
+  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) std::ofstream(path, std::ios::binary) << actual;
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The RGBA pixels of a PNG file (a host's screenshot); empty when it cannot be read.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ScreenWorld.h"
@@ -8,8 +9,15 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/PartLayer.h"
+#include "platform/PlatformTexture.h"
+#include "render/GameImage.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/RecordingDrawTarget.h"
+#include "support/Fixtures.h"
 #include "world/Character.h"
 #include "world/Effect.h"
+#include "world/SkillCastAnimation.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -68,6 +76,14 @@ class AppearanceTest : public ::testing::Test {
     item->id = id;
     item->level = level;
     return item;
+  }
+  // A character-part image of 2 + id % 7 by 3 + id % 5 pixels, so that draw logs name it by size.
+  static void CharImage(int32_t id) {
+    const int32_t w = 2 + id % 7;
+    const int32_t h = 3 + id % 5;
+    IconManager::charIcons[static_cast<int16_t>(id)] = GameImage::CreateImage(
+        std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(
+            w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 200))));
   }
   static std::vector<int32_t> Ids(const Character::LayerList& layers) {
     std::vector<int32_t> ids;
@@ -197,6 +213,116 @@ TEST_F(AppearanceTest, SortByDepthThenLargerOffsetYThenLargerOffsetX) {
   partial.push_back(std::make_shared<PartLayer>());
   Character::SortLayersByDepth(partial, 0);
   EXPECT_EQ(partial[0]->id, 2);
+}
+
+// A character of class 2 with a body, a clipped head under a hat, a hue-shifted weapon,
+// wings, two halos and an eye ornament, painted mirrored and not; its images are
+// 2 + id % 7 by 3 + id % 5 pixels so that the log names them by size.
+TEST_F(AppearanceTest, PaintBodyDrawCallsMatchTheCommittedList) {
+  ScreenWorld world(2000, 1000);
+  IconManager::ResetForTests();
+  DataCenter::GetInstance().widthScreen = 320;
+  DataCenter::GetInstance().heightScreen = 180;
+  const auto image = &CharImage;
+  const auto layer = [&](int32_t id, int32_t type, int32_t hue, std::vector<PartFrame> frames) {
+    auto l = std::make_shared<PartLayer>();
+    l->id = id;
+    l->layerType = type;
+    l->hueShift = hue;
+    for (auto& f : frames) {
+      image(f.imageId);
+      l->frames->push_back(f);
+    }
+    return l;
+  };
+  const auto frame = [](int16_t imageId, int8_t z, int8_t ox, int8_t oy, int8_t transform) {
+    PartFrame f(imageId);
+    f.zOrder = z;
+    f.offsetX = ox;
+    f.offsetY = oy;
+    f.transform = transform;
+    return f;
+  };
+  Character c(7);
+  c.idClass = 2;
+  c.gioiTinh = 1;
+  c.arrItemBody.assign(19, nullptr);
+  Template(40, 0, 0);
+  c.arrItemBody[Character::SlotCanh] = Worn(40);
+  c.arrItemBody[17] = Worn(40);
+  c.frameCanhStart = 300;
+  c.frameCanhEnd = 302;
+  c.dxCanh = -4;
+  c.frameMatStart = 310;
+  c.frameMatEnd = 310;
+  c.dxMat = 3;
+  c.dyMat = -30;
+  c.arrItemHoaQuang.assign(3, nullptr);
+  Template(41, 322, 320);
+  c.arrItemHoaQuang[0] = Worn(41);
+  c.arrItemHoaQuang[2] = Worn(41);
+  c.dyHaoQuang = {-20, 0, 5};
+  for (int32_t id : {300, 301, 302, 310, 320, 321, 322}) image(id);
+  DataCenter::GetInstance().gameTick = 12;
+  Character::LayerList layers{
+      layer(1, 1, 0, {frame(101, 1, 0, 0, 0), frame(102, 1, 1, 0, 0)}),
+      layer(2, 2, 0, {frame(111, 3, -2, -20, 0), frame(112, 3, -2, -21, 0)}),
+      layer(3, 3, 0, {frame(121, 4, -1, -30, 0), frame(122, 4, -1, -31, 0)}),
+      layer(4, 4, 150, {frame(131, 2, 9, -12, 2), frame(132, 0, 10, -13, 5)}),
+  };
+  RecordingDrawTarget target(true);
+  Graphics g(&target);
+  std::string log;
+  for (const bool mirrored : {false, true}) {
+    for (const int32_t pose : {0, 1}) {
+      g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+      g.ResetClip();
+      c.PaintBody(g, 100, 120, layers, pose, 1 - pose, mirrored);
+      log += std::string("pose ") + std::to_string(pose) + (mirrored ? " mirrored" : "") + "\n";
+      for (const auto& line : target.Log()) log += line + "\n";
+      g.EndFrame();
+    }
+  }
+  EXPECT_EQ(log, Tests::TextFixture("paint_body_calls.txt", log));
+  IconManager::ResetForTests();
+}
+
+// A charged skill without a charge effect: the body in pose 2, then only the charge
+// icon for its last 15 ticks, then nothing for the last 10.
+TEST_F(AppearanceTest, AChargedSkillShowsPoseTwoThenTheChargeIconThenNothing) {
+  ScreenWorld world(2000, 1000);
+  IconManager::ResetForTests();
+  DataCenter::GetInstance().widthScreen = 320;
+  DataCenter::GetInstance().heightScreen = 180;
+  for (int32_t id : {200, 202, 4336}) CharImage(id);
+  auto body = std::make_shared<PartLayer>();
+  body->id = 1;
+  body->layerType = 2;
+  body->frames->push_back(PartFrame(200));
+  body->frames->push_back(PartFrame(201));
+  body->frames->push_back(PartFrame(202));
+  Character c(7);
+  c.SetXY(100, 120);
+  c.partLayers = {body};
+  c.chargedSkillCast = std::make_shared<ChargedSkillCast>(nullptr, nullptr);
+  RecordingDrawTarget target(true);
+  Graphics g(&target);
+  const auto paint = [&](int32_t remaining) {
+    c.chargedSkillCast->remainingTicks = remaining;
+    g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+    g.ResetClip();
+    c.PaintEntity(g);
+    g.EndFrame();
+    return target.Log();
+  };
+  // 202 is 8 x 5 pixels, 4336 is 5 x 4, both standing on the foot point.
+  ASSERT_EQ(paint(16).size(), 1u);
+  EXPECT_EQ(target.Log()[0].rfind("sprite 8x5 at (400, 477.5)", 0), 0u) << target.Log()[0];
+  ASSERT_EQ(paint(15).size(), 1u);
+  EXPECT_EQ(target.Log()[0].rfind("sprite 5x4 at (400.5, 478)", 0), 0u) << target.Log()[0];
+  ASSERT_EQ(paint(11).size(), 1u);
+  EXPECT_TRUE(paint(10).empty());
+  IconManager::ResetForTests();
 }
 
 }  // namespace

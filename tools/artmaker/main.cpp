@@ -1,7 +1,8 @@
 // nuvero-artmaker: writes the packaged placeholder pictures of the client (the
 // login and character-selection backgrounds, the loading bar, the loading
-// screen and a set of client icons) into an assets folder, so that the client
-// looks finished when no image server answers.
+// screen, a set of client icons and the character pictures of the sample world)
+// into an assets folder, so that the client looks finished when no image server
+// answers.
 //
 // usage: nuvero-artmaker ASSETS_DIR
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,116 @@ std::vector<int> StartupIconIds() {
   return ids;
 }
 
+// A filled ellipse with a soft one-pixel edge and a darker rim.
+void Ellipse(Picture& pic, float cx, float cy, float rx, float ry, Rgba fill, Rgba rim) {
+  for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y) {
+    for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
+      const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+      const float d = (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);  // < 0 inside, in pixels
+      const float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
+      if (inside <= 0) continue;
+      pic.Blend(x, y, Mix(fill, rim, Smooth(-3.5f, -0.5f, d)), inside);
+    }
+  }
+}
+
+// The character-part pictures of the sample world, each the whole figure's box
+// (they are stacked on one foot point) with only its own part painted: the
+// player's legs (201) and upper body in two poses (202, 203), the grey wolf's
+// body and head and then the whole wolf (501 to 503), the village elder's robe
+// and head and then the whole elder (511 to 513), and the glows of the sample
+// effects and projectiles.
+void CharacterPictures(const std::function<void(const Picture&, int)>& save) {
+  const Rgba skin = Hex(0xF2C9A0), skinRim = Hex(0x9C6B45);
+  {
+    Picture legs(96, 200);
+    RoundedBox(legs, 30, 120, 15, 76, 6, Hex(0x39406A), Hex(0x222741), Hex(0x15182A), 2);
+    RoundedBox(legs, 51, 120, 15, 76, 6, Hex(0x39406A), Hex(0x222741), Hex(0x15182A), 2);
+    RoundedBox(legs, 26, 186, 22, 12, 5, Hex(0x3A2A20), Hex(0x1E140E), Hex(0x0E0906), 2);
+    RoundedBox(legs, 48, 186, 22, 12, 5, Hex(0x3A2A20), Hex(0x1E140E), Hex(0x0E0906), 2);
+    save(legs, 201);
+  }
+  for (int pose = 0; pose < 2; ++pose) {
+    Picture upper(96, 200);
+    const float lift = pose == 0 ? 0.0f : -4.0f;
+    // Arms, the coat, the belt, the head with its hair and headband.
+    RoundedBox(upper, 14, static_cast<int>(72 + lift), 14, 52, 6, Hex(0xD9534F), Hex(0x8E2B28), Hex(0x4A1412),
+               2);
+    RoundedBox(upper, 68, static_cast<int>(72 - lift), 14, 52, 6, Hex(0xD9534F), Hex(0x8E2B28), Hex(0x4A1412),
+               2);
+    RoundedBox(upper, 24, 66, 48, 62, 12, Hex(0xE8615C), Hex(0xA8352F), Hex(0x4A1412), 2);
+    RoundedBox(upper, 24, 116, 48, 10, 3, Hex(0x2B2B2B), Hex(0x111111), Hex(0x000000), 1);
+    Ellipse(upper, 48, 40 + lift, 23, 25, skin, skinRim);
+    Ellipse(upper, 48, 26 + lift, 24, 15, Hex(0x2A1E16), Hex(0x120C08));
+    RoundedBox(upper, 24, static_cast<int>(32 + lift), 48, 7, 3, Hex(0x7E8A99), Hex(0x4D5663), Hex(0x222830),
+               1);
+    Ellipse(upper, 40, 46 + lift, 3, 4, Hex(0x1A1A1A), Hex(0x000000));
+    Ellipse(upper, 56, 46 + lift, 3, 4, Hex(0x1A1A1A), Hex(0x000000));
+    save(upper, 202 + pose);
+  }
+  // A body's second frame is one picture of the whole body.
+  const Rgba fur = Hex(0x8A8F98), furRim = Hex(0x3F434A);
+  const auto wolfBody = [&](Picture& pic, int stride) {
+    Ellipse(pic, 26, 56, 20, 9, Mix(fur, Hex(0x000000), 0.15f), furRim);
+    Ellipse(pic, 80, 70, 52, 26, fur, furRim);
+    for (int leg = 0; leg < 4; ++leg) {
+      RoundedBox(pic, 40 + leg * 22 + (leg % 2 ? stride : -stride), 80, 12, 38, 5, fur,
+                 Mix(fur, Hex(0x000000), 0.4f), furRim, 2);
+    }
+  };
+  const auto wolfHead = [&](Picture& pic) {
+    Ellipse(pic, 128, 50, 22, 18, fur, furRim);
+    Ellipse(pic, 146, 58, 12, 8, Mix(fur, Hex(0xFFFFFF), 0.2f), furRim);
+    Ellipse(pic, 120, 30, 7, 12, fur, furRim);
+    Ellipse(pic, 134, 44, 3, 3, Hex(0xFFD23F), Hex(0x7A5A00));
+  };
+  {
+    Picture body(160, 120);
+    wolfBody(body, 0);
+    save(body, 501);
+    Picture head(160, 120);
+    wolfHead(head);
+    save(head, 502);
+    Picture whole(160, 120);
+    wolfBody(whole, 3);
+    wolfHead(whole);
+    save(whole, 503);
+  }
+  const auto elderRobe = [&](Picture& pic) {
+    RoundedBox(pic, 22, 80, 56, 156, 16, Hex(0x5E8C5A), Hex(0x2F4D2C), Hex(0x172615), 2);
+    RoundedBox(pic, 22, 150, 56, 10, 3, Hex(0xC8A26A), Hex(0x8B6A3A), Hex(0x4A3618), 1);
+    RoundedBox(pic, 82, 40, 8, 196, 3, Hex(0x8B5A2B), Hex(0x4F3117), Hex(0x2A190B), 1);
+    Ellipse(pic, 86, 38, 9, 9, Hex(0x9FD8FF), Hex(0x3A7FB0));
+  };
+  const auto elderHead = [&](Picture& pic, float lift) {
+    Ellipse(pic, 50, 56 + lift, 22, 24, skin, skinRim);
+    Ellipse(pic, 50, 84 + lift, 16, 18, Hex(0xEDEDED), Hex(0x9A9A9A));
+    Ellipse(pic, 50, 36 + lift, 24, 12, Hex(0xD8D8D8), Hex(0x8A8A8A));
+  };
+  {
+    Picture robe(100, 240);
+    elderRobe(robe);
+    save(robe, 511);
+    Picture head(100, 240);
+    elderHead(head, 0);
+    save(head, 512);
+    Picture whole(100, 240);
+    elderRobe(whole);
+    elderHead(whole, 2);
+    save(whole, 513);
+  }
+  for (int id : {301, 302, 303, 401, 402, 403}) {
+    Picture glow(48, 48);
+    const Rgba core = id < 400 ? Hex(0xFFE28A) : Hex(0x9FD8FF);
+    for (int ring = 0; ring < 4; ++ring) {
+      Ellipse(glow, 24, 24, 22.0f - ring * 5, 22.0f - ring * 5,
+              Rgba{core.r, core.g, core.b, 0.25f + ring * 0.2f}, Rgba{core.r, core.g, core.b, 0.1f});
+    }
+    save(glow, id);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,5 +359,8 @@ int main(int argc, char** argv) {
                Mix(base, Hex(0xFFFFFF), 0.6f), 2);
     save(icon, assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
   }
+  CharacterPictures([&](const Picture& pic, int id) {
+    save(pic, assets / "GameData/img/zoom4/iconChar" / (std::to_string(id) + ".png"));
+  });
   return ok ? 0 : 1;
 }

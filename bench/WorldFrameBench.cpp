@@ -1,0 +1,71 @@
+// One whole frame of the game screen's world on the shared busy scene
+// (WorldScene.h), bodies drawn from images: the tick, then the paint of the
+// camera's view down to the draw calls, which a recording surface counts instead
+// of rendering. A second case adds 500 sprite effects. There is no library doing
+// the same work, so the figure is CPU time per frame; the goal is at most 2 ms
+// (Release). The draw calls per frame are reported.
+#include <benchmark/benchmark.h>
+
+#include "WorldScene.h"
+#include "core/GamePaths.h"
+#include "core/MainThread.h"
+#include "data/DataCenter.h"
+#include "game/GameScreen.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/RecordingDrawTarget.h"
+
+using namespace Nuvero::Game;
+
+namespace {
+
+void RunFrames(benchmark::State& state, int32_t effects) {
+  Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
+  // Names and bars are drawn in the packaged fonts.
+  Nuvero::Game::GamePaths::SetAssetsRootOverride(NUVERO_BENCH_ASSETS);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  GameScreen::ResetForTests();
+  const auto screen = GameScreen::GetInstance();
+  if (screen->GetTopWindow() == nullptr) screen->Init();
+  Nuvero::Bench::BuildWorldScene(*screen);
+  Nuvero::Bench::AddSceneImages(*screen);
+  Nuvero::Bench::AddSceneEffects(*screen, effects);
+  auto& data = DataCenter::GetInstance();
+  data.heightScreen = 720;
+  screen->SetSize(data.widthScreen, data.heightScreen);
+  // The image housekeeping's first purge is behind it.
+  screen->initialImagePurgeDone = true;
+  RecordingDrawTarget target(false);
+  Graphics g(&target);
+  const auto frame = [&] {
+    screen->UpdateCamera();
+    Nuvero::Bench::KeepWalking(*screen);
+    screen->Update();
+    g.BeginFrame({static_cast<float>(data.widthScreen * 4), static_cast<float>(data.heightScreen * 4)},
+                 {0, 0}, {1, 1});
+    g.Clean();
+    g.ResetClip();
+    screen->Paint(g);
+    g.EndFrame();
+  };
+  // The first frames load nothing more once the view is settled.
+  for (int32_t i = 0; i < 10; ++i) frame();
+  for (auto _ : state) frame();
+  state.counters["drawCalls"] = static_cast<double>(target.DrawCalls());
+  state.counters["drawn"] = static_cast<double>(screen->drawList.size());
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+  RunFrames(state, 0);
+}
+BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldFrameWith500Effects(benchmark::State& state) {
+  RunFrames(state, 500);
+}
+BENCHMARK(BM_WorldFrameWith500Effects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

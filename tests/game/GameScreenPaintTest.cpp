@@ -1,0 +1,198 @@
+// The game screen's frame: image housekeeping, the loading screen, the two passes
+// over the draw list and the experience bar, drawn on a recording surface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameWorldFixture.h"
+#include "data/StartupState.h"
+#include "render/GameFont.h"
+#include "render/GameImage.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/RecordingDrawTarget.h"
+#include "screens/SettingsTab.h"
+#include "ui/LoadingProgressBar.h"
+#include "world/Entity.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+// Counts what each pass asks of it.
+class CountingEntity : public Entity {
+ public:
+  int32_t GetLeft() const override { return cx - 5; }
+  int32_t GetRight() const override { return cx + 5; }
+  int32_t GetTop() const override { return cy - 10; }
+  int32_t GetBottom() const override { return cy; }
+  void PaintEntity(Graphics&) override { calls.push_back("body"); }
+  void PaintInfo(Graphics&) override { calls.push_back("info"); }
+  int32_t GetLayer() const override { return 2; }
+  std::optional<std::u16string> GetDisplayName() const override { return std::nullopt; }
+  std::optional<std::u16string> GetHpText() const override { return std::nullopt; }
+  std::optional<std::u16string> GetSubText() const override { return std::nullopt; }
+  std::vector<std::string> calls;
+};
+
+class GameScreenPaintTest : public GameWorldFixture {
+ protected:
+  void SetUp() override {
+    GameWorldFixture::SetUp();
+    IconManager::ResetForTests();
+    StartupState::GetInstance().logoutCountdown = 0;
+    GameFont::InitRenderers();
+    // The screen is the top window of its own stack.
+    if (screen->GetTopWindow() == nullptr) screen->Init();
+    screen->SetSize(320, 180);
+    DataCenter::GetInstance().widthScreen = 320;
+    DataCenter::GetInstance().heightScreen = 180;
+    screen->isMapDataLoaded = true;
+    GameScreen::isWaitingForMap = false;
+    // Later frames only: the first frame's own purge is not under test here.
+    screen->initialImagePurgeDone = true;
+    SettingsTab::pendingImageCachePurge = false;
+  }
+  void TearDown() override {
+    IconManager::ResetForTests();
+    GameFont::ResetForTests();
+    StartupState::GetInstance().logoutCountdown = 0;
+    SettingsTab::pendingImageCachePurge = false;
+    GameWorldFixture::TearDown();
+  }
+  // One frame on a fresh recording surface; the draw calls it made.
+  int64_t PaintFrame() {
+    Graphics g(&target);
+    g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+    g.ResetClip();
+    screen->Paint(g);
+    const int64_t calls = target.DrawCalls();
+    g.EndFrame();
+    return calls;
+  }
+  int32_t QueuedFrames() {
+    int32_t n = 0;
+    Bytes frame;
+    while (connection->TryDequeueOutgoingFrame(frame)) ++n;
+    return n;
+  }
+  static std::shared_ptr<GameImage> PlainImage() {
+    return GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
+        Engine::Platform::PlatformTexture::EncodePng(8, 8, std::vector<uint8_t>(256, 255))));
+  }
+  RecordingDrawTarget target{true};
+};
+
+TEST_F(GameScreenPaintTest, ALogoutCountdownAtOneSendsTheLogoutAndPaintsNothing) {
+  auto entity = std::make_shared<CountingEntity>();
+  screen->drawList = {entity};
+  IconManager::clientIcons[707] = PlainImage();
+  Player()->exp = 0;
+  StartupState::GetInstance().logoutCountdown = 2;
+  PaintFrame();
+  EXPECT_EQ(entity->calls, (std::vector<std::string>{"body", "info"}));
+  EXPECT_TRUE(TakeQueued().empty());
+
+  entity->calls.clear();
+  EXPECT_EQ(PaintFrame(), 0);
+  EXPECT_TRUE(entity->calls.empty());
+  // The logout request: command -123 with sub-command -126.
+  const Bytes sent = TakeQueued();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), uint8_t{0x85}), sent.end());
+  EXPECT_EQ(StartupState::GetInstance().logoutCountdown, 0);
+}
+
+TEST_F(GameScreenPaintTest, TheClientIconCacheIsTrimmedKeepingEveryPreloadedIcon) {
+  for (int16_t id = 0; id < 650; ++id) IconManager::clientIcons[id] = GameImage::CreateImage(1, 1);
+  for (int16_t id = 0; id < 100; ++id)
+    IconManager::preloadedClientIconIds.push_back(static_cast<int16_t>(id * 6));
+  for (int16_t id = 2000; id < 2760; ++id) IconManager::charIcons[id] = GameImage::CreateImage(1, 1);
+  PaintFrame();
+  EXPECT_EQ(IconManager::clientIcons.size(), 350u);
+  for (const int16_t id : IconManager::preloadedClientIconIds)
+    EXPECT_EQ(IconManager::clientIcons.count(id), 1u) << id;
+  EXPECT_EQ(IconManager::charIcons.size(), 350u);
+
+  // Below the limit nothing goes; the purge of the settings drops all but the preloaded ones.
+  IconManager::clientIcons[5000] = GameImage::CreateImage(1, 1);
+  PaintFrame();
+  EXPECT_EQ(IconManager::clientIcons.size(), 351u);
+  SettingsTab::pendingImageCachePurge = true;
+  PaintFrame();
+  EXPECT_EQ(IconManager::clientIcons.size(), 100u);
+  EXPECT_TRUE(IconManager::charIcons.empty());
+  EXPECT_FALSE(SettingsTab::pendingImageCachePurge);
+}
+
+TEST_F(GameScreenPaintTest, TheFirstFrameAsksForTheFullPurgeOnTheNext) {
+  screen->initialImagePurgeDone = false;
+  PaintFrame();
+  EXPECT_TRUE(screen->initialImagePurgeDone);
+  EXPECT_TRUE(SettingsTab::pendingImageCachePurge);
+}
+
+TEST_F(GameScreenPaintTest, TheLoadingBarAsksForTheMapAgainAtMostEveryThreeSeconds) {
+  screen->loadingBar = std::make_shared<LoadingProgressBar>(screen.get());
+  auto entity = std::make_shared<CountingEntity>();
+  screen->drawList = {entity};
+  std::vector<int64_t> sentAt;
+  for (int32_t frame = 0; frame < 40; ++frame) {
+    // The loading screen is not left by force here.
+    screen->loadingScreenEnteredMillis = now;
+    PaintFrame();
+    if (QueuedFrames() > 0) sentAt.push_back(now - StartMillis);
+    Advance(250);
+  }
+  EXPECT_EQ(sentAt, (std::vector<int64_t>{0, 3000, 6000, 9000}));
+  EXPECT_TRUE(entity->calls.empty());
+}
+
+TEST_F(GameScreenPaintTest, TheWaitForAMapShowsNoWorld) {
+  auto entity = std::make_shared<CountingEntity>();
+  screen->drawList = {entity};
+  GameScreen::isWaitingForMap = true;
+  GameScreen::mapShownHandled = true;
+  PaintFrame();
+  EXPECT_TRUE(entity->calls.empty());
+  EXPECT_FALSE(GameScreen::mapShownHandled);
+}
+
+TEST_F(GameScreenPaintTest, BodiesComeFirstThenEveryLabelAndAHiddenBodyKeepsItsLabels) {
+  auto first = std::make_shared<CountingEntity>();
+  auto hidden = std::make_shared<CountingEntity>();
+  hidden->isBodyHidden = true;
+  screen->drawList = {first, hidden};
+  PaintFrame();
+  EXPECT_EQ(first->calls, (std::vector<std::string>{"body", "info"}));
+  // Its labels in both passes, never a body.
+  EXPECT_EQ(hidden->calls, (std::vector<std::string>{"info", "info"}));
+}
+
+TEST_F(GameScreenPaintTest, TheExperienceBarFillsItsTenSegments) {
+  EXPECT_EQ(GameScreen::ExperiencePercent(190, {100, 200}), 45);
+  EXPECT_EQ(GameScreen::ExperiencePercent(300, {100, 200}), 0);
+  EXPECT_EQ(GameScreen::ExperiencePercent(5, {0}), 0);
+  EXPECT_EQ(GameScreen::ExpSegmentFills(45, 320),
+            (std::array<int32_t, 10>{32, 32, 32, 32, 16, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(GameScreen::ExpSegmentFills(100, 325),
+            (std::array<int32_t, 10>{32, 32, 32, 32, 32, 32, 32, 32, 32, 37}));
+  EXPECT_EQ(GameScreen::ExpSegmentFills(0, 320), (std::array<int32_t, 10>{}));
+
+  // With the HUD hidden the bar still shows, the status line does not.
+  DataCenter::GetInstance().exps = {100, 200};
+  Player()->exp = 190;
+  IconManager::clientIcons[707] = PlainImage();
+  screen->isEscortingMob = true;
+  screen->isHudHidden = true;
+  screen->drawList.clear();
+  ASSERT_EQ(PaintFrame(), 5);
+  for (const auto& line : target.Log()) EXPECT_EQ(line.rfind("sprite ", 0), 0u) << line;
+  // The half segment: 16 - 2 legacy pixels wide, 2 high, at the bottom of the screen.
+  EXPECT_NE(target.Log()[4].find("sprite 56x8 at (544, 712)"), std::string::npos) << target.Log()[4];
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
