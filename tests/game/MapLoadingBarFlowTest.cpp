@@ -81,6 +81,11 @@ TEST_F(MapLoadingBarFlowTest, AMapChangeShowsTheLoadingBarThroughItsViewAsTheBar
   accounts.SetFramesAfterStory(script.MapFrames());
   ASSERT_TRUE(EnterWithNewCharacter());
   ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
+  // The shown map reads the next loading picture in the background: it lands
+  // before the test puts its own picture in place.
+  ASSERT_TRUE(FrameUntil([&] { return Game::GameScreen::mapShownHandled; }, 300));
+  const auto* shown = Game::GameScreen::loadingScreenImage.get();
+  FrameUntil([&] { return Game::GameScreen::loadingScreenImage.get() != shown; }, 100);
 
   auto& startup = Game::StartupState::GetInstance();
   startup.loadingBarFill = BarPicture(160, 40, 0x30C050);
