@@ -141,8 +141,8 @@ void DataCenter::ReadSections(DataReader& reader) {
       {"composite effects", [this](DataReader& r) { ReadCompositeEffects(r); }},
       {"skill effects", [this](DataReader& r) { ReadSkillEffects(r); }},
       {"waypoints", [this](DataReader& r) { ReadWayPoints(r); }}};
-  for (const auto& [name, block] : blocks) {
-    if (BytesLeft(reader) >= 2) Guarded(name, [&] { block(reader); });
+  for (const auto& block : blocks) {
+    if (BytesLeft(reader) >= 2) Guarded(block.first, [&] { block.second(reader); });
   }
 
   // Section 23.
