@@ -5,6 +5,7 @@
 #include "data/GameSettings.h"
 #include "data/StartupState.h"
 #include "game/GameScreen.h"
+#include "net/GameService.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/StoryScreen.h"
@@ -42,6 +43,18 @@ void AppClientFlow::PrepareGameScreen() {
   auto game = GameScreen::GetInstance();
   game->SetSize(data.widthScreen, data.heightScreen);
   game->PreloadLoadingScreenImage();
+}
+
+void AppClientFlow::UpdateGameScreen() {
+  GameScreen::GetInstance()->Update();
+}
+
+void AppClientFlow::ShowGameScreen() {
+  DataCenter::GetInstance().SetScreen(GameScreen::GetInstance());
+}
+
+void AppClientFlow::SendLogout() {
+  GameService::Logout();
 }
 
 void AppClientFlow::ShowLoginAfterLoading() {
