@@ -5,7 +5,6 @@
 #include "data/GameSettings.h"
 #include "data/StartupState.h"
 #include "game/GameScreen.h"
-#include "net/GameService.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/StoryScreen.h"
@@ -51,10 +50,6 @@ void AppClientFlow::UpdateGameScreen() {
 
 void AppClientFlow::ShowGameScreen() {
   DataCenter::GetInstance().SetScreen(GameScreen::GetInstance());
-}
-
-void AppClientFlow::SendLogout() {
-  GameService::Logout();
 }
 
 void AppClientFlow::ShowLoginAfterLoading() {

@@ -16,7 +16,6 @@ class AppClientFlow : public ClientFlow {
   void PrepareGameScreen() override;
   void UpdateGameScreen() override;
   void ShowGameScreen() override;
-  void SendLogout() override;
   void RequestSdkLogin() override;
 
   // The start-up loading bar is done: the login screen takes over (with the image-quality

@@ -22,8 +22,6 @@ class ClientFlow {
   virtual void UpdateGameScreen() = 0;
   // The story is over: the game screen becomes the current screen.
   virtual void ShowGameScreen() = 0;
-  // The log-out request goes to the server.
-  virtual void SendLogout() = 0;
   // The platform's own sign-in is asked for a token (the token login waits for it).
   virtual void RequestSdkLogin() = 0;
 

@@ -4,13 +4,13 @@
 
 #include "app/AppListener.h"
 #include "core/BuildFlags.h"
-#include "core/ClientFlow.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Server.h"
 #include "data/SkillClan.h"
+#include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
 #include "render/IconManager.h"
@@ -163,7 +163,7 @@ void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
 void DataCenter::Logout() {
   isLoggingOut = true;
   try {
-    if (auto* flow = ClientFlow::Installed()) flow->SendLogout();
+    GameService::Logout();
   } catch (const std::exception& error) {
     Utils::Println(error);
   }
