@@ -44,6 +44,14 @@ void AppClientFlow::PrepareGameScreen() {
   game->PreloadLoadingScreenImage();
 }
 
+void AppClientFlow::UpdateGameScreen() {
+  GameScreen::GetInstance()->Update();
+}
+
+void AppClientFlow::ShowGameScreen() {
+  DataCenter::GetInstance().SetScreen(GameScreen::GetInstance());
+}
+
 void AppClientFlow::ShowLoginAfterLoading() {
   auto& data = DataCenter::GetInstance();
   auto previous = data.currentScreen;

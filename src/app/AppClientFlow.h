@@ -14,6 +14,8 @@ class AppClientFlow : public ClientFlow {
   void Exit() override;
   bool IsStoryDialogShowing() const override;
   void PrepareGameScreen() override;
+  void UpdateGameScreen() override;
+  void ShowGameScreen() override;
   void RequestSdkLogin() override;
 
   // The start-up loading bar is done: the login screen takes over (with the image-quality

@@ -2,15 +2,21 @@
 
 #include "app/AppClientFlow.h"
 #include "app/ClientSettingsActions.h"
+#include "data/DataCenter.h"
+#include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
+#include "data/Task.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
+#include "net/Session.h"
+#include "render/IconGlow.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLoadingProgressBarView.h"
+#include "world/AnimIconGlow.h"
 #include "world/OwnCharacterRecords.h"
 
 namespace Nuvero::Game {
@@ -18,7 +24,11 @@ namespace Nuvero::Game {
 void ClientSeams::Install() {
   PlayerRecords::Install(&OwnCharacterRecords::GetInstance());
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
+  IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
+  DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
+  DataCenter::isGameHudHidden = [] { return GameScreen::GetInstance()->isHudHidden; };
+  Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
   LoadingProgressBar::gameHooks.onFull = [](LoadingProgressBar& bar) {
     if (auto* game = dynamic_cast<GameScreen*>(bar.screen)) {
       game->loadingBar.reset();

@@ -18,6 +18,10 @@ class ClientFlow {
   // The game screen takes the canvas size and loads its loading picture in the background, so
   // that entering the game shows the picture at once.
   virtual void PrepareGameScreen() = 0;
+  // The world keeps running under a story: the game screen's update runs.
+  virtual void UpdateGameScreen() = 0;
+  // The story is over: the game screen becomes the current screen.
+  virtual void ShowGameScreen() = 0;
   // The platform's own sign-in is asked for a token (the token login waits for it).
   virtual void RequestSdkLogin() = 0;
 

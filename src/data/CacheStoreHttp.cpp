@@ -10,7 +10,7 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "net/Session.h"
+#include "data/DownloadTraffic.h"
 #include "platform/Log.h"
 #include "platform/ZipArchive.h"
 #include "render/IconManager.h"
@@ -153,7 +153,7 @@ std::optional<std::vector<uint8_t>> CacheStore::DownloadWithResume(
         if (n > MaxDownloadBytes - std::min<uint64_t>(bytesRead, MaxDownloadBytes))
           throw IOException("Download too large (over " + std::to_string(MaxDownloadBytes) +
                             " bytes): " + target);
-        Session::instance->AddReceivedBytes(static_cast<int32_t>(n));
+        DownloadTraffic::Count(static_cast<int32_t>(n));
         buffer->insert(buffer->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
         bytesRead += static_cast<int32_t>(n);
       }

@@ -8,8 +8,8 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
+#include "data/Server.h"
 #include "data/SkillClan.h"
-#include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "platform/Config.h"
@@ -17,7 +17,6 @@
 #include "data/IconImageInfo.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/PreGameScreen.h"
-#include "screens/Server.h"
 #include "ui/TutorialPointer.h"
 #include "data/EffectTemplate.h"
 
@@ -196,8 +195,10 @@ bool DataCenter::IsDataReady() {
   return GetInstance().isGameDataLoaded;
 }
 
+std::function<bool()> DataCenter::isGameHudHidden;
+
 bool DataCenter::HasFullData() {
-  if (GameScreen::GetInstance()->isHudHidden) return true;
+  if (isGameHudHidden && isGameHudHidden()) return true;
   if (fullDataState == 0) fullDataState = CacheStore::ReadBoolean("arr_full") ? 1 : 2;
   return fullDataState == 1;
 }

@@ -215,6 +215,9 @@ class DataCenter {
   // The login backgrounds again, and the client icons of packs 0 and 1 that are not loaded yet.
   static void ReloadBaseImages();
   static bool IsDataReady();
+  // True while the game screen hides its HUD (then the full data counts as there); installed
+  // by the client at load and by the process-wide reset (without it the HUD shows).
+  static std::function<bool()> isGameHudHidden;
   static bool HasFullData();
   static bool NeedsFullDataDownload();
   // Never null: a missing id gives a blank template that is not stored.

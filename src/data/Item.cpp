@@ -13,6 +13,7 @@
 #include "core/DecimalParser.h"
 #include "data/GameTable.h"
 #include "data/ItemTemplate.h"
+#include "data/PlayerRecords.h"
 #include "core/Message.h"
 #include "world/Character.h"
 
@@ -325,7 +326,7 @@ bool Item::IsMaxedBuaNo() const {
 bool Item::IsCombinableCaiTrang() const {
   const ItemTemplate& templ = Template();
   return templ.type == TypeCaiTrang && expiry == -1 && level == 0 &&
-         Character::GetInstance()->Level() >= templ.levelNeed;
+         PlayerRecords::CurrentPlayerLevel() >= templ.levelNeed;
 }
 
 bool Item::IsSeparableCaiTrang() const {

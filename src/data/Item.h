@@ -11,7 +11,7 @@
 
 namespace Nuvero::Game {
 
-class AnimEffect;
+class IconGlow;
 class Character;
 class Graphics;
 class ItemTemplate;
@@ -69,7 +69,7 @@ class Item {
   void SetAmount(int32_t newAmount);
   int32_t GetAmount() const;
   std::u16string GetElementName() const;
-  const std::shared_ptr<AnimEffect>& UpgradeGlow() const { return upgradeGlow; }
+  const std::shared_ptr<IconGlow>& UpgradeGlow() const { return upgradeGlow; }
 
   // ---- Options ---------------------------------------------------------------
   // The parsed options; empty when the item has none. InvalidDataException
@@ -191,7 +191,7 @@ class Item {
   int32_t moneyNew = 0;
   int8_t level = 0;
   bool isLock = false;
-  std::shared_ptr<AnimEffect> upgradeGlow;
+  std::shared_ptr<IconGlow> upgradeGlow;
   std::vector<int32_t> linkedEquipTypes;
   int32_t containerType = 0;
   bool shakeIcon = false;

@@ -3,7 +3,7 @@
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
 #include "data/GameTable.h"
-#include "world/Character.h"
+#include "data/PlayerRecords.h"
 
 namespace Nuvero::Game {
 
@@ -13,7 +13,7 @@ int32_t MemberInfo::GetAvatarIconId() const {
 }
 
 bool Party::IsLeader() const {
-  return !members.empty() && members.front() && members.front()->name == Character::GetInstance()->name;
+  return !members.empty() && members.front() && members.front()->name == PlayerRecords::CurrentPlayerName();
 }
 
 bool Party::HasMember(std::u16string_view name) const {

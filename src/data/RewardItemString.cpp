@@ -12,7 +12,7 @@
 #include "data/GameTable.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
-#include "world/Character.h"
+#include "data/PlayerRecords.h"
 
 namespace Nuvero::Game {
 
@@ -32,11 +32,11 @@ std::shared_ptr<ItemTemplate> TemplateAt(int32_t id) {
 // With an option text the reward follows the player: the template of the
 // player's sex, and for explosive tags the player's element.
 void AdaptToPlayer(Item& item) {
-  const Character& player = *Character::GetInstance();
+  const int32_t playerGender = PlayerRecords::CurrentPlayerGender();
   std::shared_ptr<ItemTemplate> templ = TemplateAt(item.id);
-  if (templ->gioiTinh != 2 && templ->gioiTinh != player.gioiTinh) {
+  if (templ->gioiTinh != 2 && templ->gioiTinh != playerGender) {
     for (const auto& other : DataCenter::GetInstance().itemTemplates) {
-      if (other && other->gioiTinh == player.gioiTinh && other->type == templ->type &&
+      if (other && other->gioiTinh == playerGender && other->type == templ->type &&
           other->levelNeed == templ->levelNeed) {
         item.id = other->id;
         templ = other;
@@ -45,7 +45,7 @@ void AdaptToPlayer(Item& item) {
     }
   }
   if (templ->type == Item::TypeBuaNo) {
-    item.he = player.idhe;
+    item.he = static_cast<decltype(item.he)>(PlayerRecords::CurrentPlayerElement());
     if (item.he >= 1 && item.he <= 5) item.strOptions = kBuaNoOptions[static_cast<size_t>(item.he - 1)];
   }
 }

@@ -15,11 +15,10 @@
 #include "data/DataCenter.h"
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
+#include "data/TemplateFrames.h"
 #include "core/DataReader.h"
 #include "core/Message.h"
 #include "platform/Log.h"
-#include "world/Mob.h"
-#include "world/Npc.h"
 
 namespace Nuvero::Game {
 
@@ -142,10 +141,10 @@ void DataCenter::SupplementalDownloaded(int64_t request, int32_t source,
 void DataCenter::FinishSupplementalData() {
   try {
     for (const auto& mob : mobTemplates) {
-      if (mob) Mob::EnsureTemplateFrames(mob);
+      if (mob) CompleteTemplateFrames(mob, mobTemplates);
     }
     for (const auto& npc : npcTemplates) {
-      if (npc) Npc::EnsureTemplateFrames(npc);
+      if (npc) CompleteTemplateFrames(npc, npcTemplates);
     }
   } catch (const std::exception& error) {
     Warn(error);

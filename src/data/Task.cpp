@@ -3,7 +3,6 @@
 #include "core/Utils.h"
 #include "core/DecimalParser.h"
 #include "data/RewardItemString.h"
-#include "game/GameScreen.h"
 
 namespace Nuvero::Game {
 
@@ -21,8 +20,11 @@ int32_t Step::GetRequiredItemId() const {
   }
 }
 
+std::function<int32_t()> Task::currentStep;
+
 bool Task::IsAllStepsDone() const {
-  return GameScreen::GetInstance()->idStep >= static_cast<int64_t>(vStep.size());
+  const int32_t step = currentStep ? currentStep() : 0;
+  return step >= static_cast<int64_t>(vStep.size());
 }
 
 std::shared_ptr<Item> Task::CreateRewardItem() const {

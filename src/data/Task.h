@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ class Task {
   bool IsAllStepsDone() const;
   // The reward item of strItem, or null.
   std::shared_ptr<Item> CreateRewardItem() const;
+
+  // The game screen's current quest step; installed by the client at load and by the
+  // process-wide reset (without it the step is 0, as on a fresh game screen).
+  static std::function<int32_t()> currentStep;
 
   int32_t id = 0;
   std::u16string name;

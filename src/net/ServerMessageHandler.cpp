@@ -9,9 +9,9 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/Server.h"
 #include "net/CommandTable.h"
 #include "platform/Log.h"
-#include "screens/Server.h"
 #include "ui/DisconnectDialog.h"
 #include "ui/MainScreen.h"
 

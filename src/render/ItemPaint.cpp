@@ -8,9 +8,9 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "render/Graphics.h"
+#include "render/IconGlow.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
-#include "world/AnimEffect.h"
 
 namespace Nuvero::Game {
 
@@ -132,7 +132,7 @@ void Item::UpdateUpgradeGlow() {
     return;
   }
   // Made only for an upgraded item: this runs on every painted frame.
-  if (!upgradeGlow) upgradeGlow = std::make_shared<AnimEffect>(0, 0, 0, -1);
+  if (!upgradeGlow) upgradeGlow = IconGlow::Create();
   const auto set = [this](int32_t effect, int32_t border) {
     upgradeGlow->templateId = static_cast<int16_t>(effect);
     borderIconId = border;

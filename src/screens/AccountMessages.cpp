@@ -11,6 +11,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
 #include "data/StartupState.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
@@ -24,7 +25,6 @@
 #include "ui/DialogActionId.h"
 #include "ui/MainScreen.h"
 #include "ui/MessageDialog.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -59,7 +59,7 @@ void OnCharacterList(Message& msg) {
 
 void OnOwnCharacter(Message& msg) {
   try {
-    Character::GetInstance()->ReadMe(msg);
+    if (auto* records = PlayerRecords::Installed()) records->ReadOwnCharacter(msg);
   } catch (const std::exception& error) {
     Engine::Platform::Log::Error(std::string("[Nuvero-Handler] Lỗi đọc dữ liệu nhân vật (subCmd=-127): ") +
                                  error.what());

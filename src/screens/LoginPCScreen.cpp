@@ -12,6 +12,8 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/PlayerRecords.h"
+#include "data/Server.h"
 #include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
@@ -22,13 +24,11 @@
 #include "screens/ChangePasswordWindow.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/SavedAccountsWindow.h"
-#include "screens/Server.h"
 #include "screens/ServerListWindow.h"
 #include "screens/SettingsTab.h"
 #include "screens/SystemSettingsWindow.h"
 #include "ui/Button.h"
 #include "ui/WindowRegistry.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -187,7 +187,7 @@ void LoginPCScreen::TickAutoLogin() {
   if (reloginData) {
     if (now - lastReloginTime < RecordReloginIntervalMillis) return;
     lastReloginTime = now;
-    Character::GetInstance()->name = reloginData->charName;
+    if (auto* records = PlayerRecords::Installed()) records->SetPlayerName(reloginData->charName);
     DataCenter::autoLoginState = 1;
     SettingsTab::autoTrainSpotMapId = reloginData->autoTrainMapId;
     SettingsTab::autoTrainSpotX = reloginData->autoTrainX;

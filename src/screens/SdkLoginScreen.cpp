@@ -12,6 +12,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/Server.h"
 #include "data/StartupState.h"
 #include "net/GameService.h"
 #include "net/Session.h"
@@ -19,7 +20,6 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "screens/LoginPCScreen.h"
-#include "screens/Server.h"
 #include "ui/Button.h"
 #include "ui/WindowRegistry.h"
 

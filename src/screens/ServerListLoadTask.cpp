@@ -10,9 +10,9 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/Server.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
-#include "screens/Server.h"
 
 namespace Nuvero::Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BackgroundThread.h"
-#include "screens/Server.h"
+#include "data/Server.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/UiWindow.h"

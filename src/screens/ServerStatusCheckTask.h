@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/Server.h"
+#include "data/Server.h"
 
 namespace Nuvero::Game {
 

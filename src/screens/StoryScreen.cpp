@@ -2,18 +2,18 @@
 
 #include <exception>
 
+#include "core/ClientFlow.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataNameChar.h"
-#include "game/GameScreen.h"
+#include "data/PlayerRecords.h"
 #include "net/GameService.h"
 #include "render/GameImage.h"
 #include "render/ResourceUtils.h"
 #include "screens/PreGameScreen.h"
 #include "ui/TutorialPointer.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -26,8 +26,8 @@ void ReplaceAll(std::u16string& text, std::u16string_view from, const std::u16st
     text.replace(at, from.size(), to);
 }
 
-std::u16string ByGender(const std::vector<std::u16string>& table) {
-  const size_t gender = Character::GetInstance()->gioiTinh == 1 ? 1 : 0;
+std::u16string ByGender(const std::vector<std::u16string>& table, int32_t playerGender) {
+  const size_t gender = playerGender == 1 ? 1 : 0;
   return gender < table.size() ? table[gender] : std::u16string();
 }
 
@@ -37,19 +37,21 @@ StoryScreen::StoryScreen(int32_t id, std::u16string storyTitle, std::u16string s
     : storyId(id), title(std::move(storyTitle)), text(std::move(storyText)) {}
 
 std::u16string StoryScreen::ReplacePlaceholders(std::u16string page) {
-  const auto& me = *Character::GetInstance();
+  const std::u16string name = PlayerRecords::CurrentPlayerName();
+  const int32_t classId = PlayerRecords::CurrentPlayerClassId();
+  const int32_t gender = PlayerRecords::CurrentPlayerGender();
   const auto& classes = DataCenter::GetInstance().charClassNames;
   std::u16string className;
-  if (me.idClass >= 0 && static_cast<size_t>(me.idClass) < classes.size() && classes[me.idClass])
-    className = classes[me.idClass]->name;
-  ReplaceAll(page, u"#", u"c#green" + me.name + u"c#white");
+  if (classId >= 0 && static_cast<size_t>(classId) < classes.size() && classes[classId])
+    className = classes[classId]->name;
+  ReplaceAll(page, u"#", u"c#green" + name + u"c#white");
   ReplaceAll(page, u"$", u"c#blue" + className + u"c#white");
-  ReplaceAll(page, u"*", ByGender(Caption::youPronounCapByGender));
-  ReplaceAll(page, u"&", ByGender(Caption::youPronounByGender));
-  ReplaceAll(page, u"^", ByGender(Caption::elderTitleCapByGender));
-  ReplaceAll(page, u"%", ByGender(Caption::elderTitleByGender));
-  ReplaceAll(page, u"~", ByGender(Caption::siblingPronounByGender));
-  ReplaceAll(page, u"_", ByGender(Caption::teacherPronounByGender));
+  ReplaceAll(page, u"*", ByGender(Caption::youPronounCapByGender, gender));
+  ReplaceAll(page, u"&", ByGender(Caption::youPronounByGender, gender));
+  ReplaceAll(page, u"^", ByGender(Caption::elderTitleCapByGender, gender));
+  ReplaceAll(page, u"%", ByGender(Caption::elderTitleByGender, gender));
+  ReplaceAll(page, u"~", ByGender(Caption::siblingPronounByGender, gender));
+  ReplaceAll(page, u"_", ByGender(Caption::teacherPronounByGender, gender));
   return page;
 }
 
@@ -84,12 +86,12 @@ void StoryScreen::Init() {
 }
 
 void StoryScreen::Update() {
-  auto game = GameScreen::GetInstance();
-  game->Update();
+  auto* flow = ClientFlow::Installed();
+  if (flow != nullptr) flow->UpdateGameScreen();
   if (exitCountdown < 1) {
     if (!dynamic_cast<ConversationDialog*>(GetTopWindow())) exitCountdown = 1;
   } else if (exitCountdown-- == 1) {
-    DataCenter::GetInstance().SetScreen(game);
+    if (flow != nullptr) flow->ShowGameScreen();
     if (storyId == 0) {
       try {
         GameService::FinishIntroStory();

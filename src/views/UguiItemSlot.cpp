@@ -9,6 +9,7 @@
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "render/GameFont.h"
+#include "render/IconGlow.h"
 #include "render/UguiMaterials.h"
 #include "views/UguiDraw.h"
 #include "views/UguiHeadlessPaint.h"
@@ -19,7 +20,6 @@
 #include "views/UguiRichText.h"
 #include "views/UguiShapes.h"
 #include "views/UguiViews.h"
-#include "world/AnimEffect.h"
 
 namespace Nuvero::Game {
 

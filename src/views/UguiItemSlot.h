@@ -11,7 +11,7 @@
 
 namespace Nuvero::Game {
 
-class AnimEffect;
+class IconGlow;
 class Item;
 class ItemTemplate;
 class UguiIcon;
@@ -167,7 +167,7 @@ class UguiItemSlot {
   const Item* logicItem = nullptr;
   int64_t logicFrame = -1;
   bool iconPainted = false;
-  std::shared_ptr<AnimEffect> glow;
+  std::shared_ptr<IconGlow> glow;
   int32_t glowLevel = 0;
 };
 

@@ -7,11 +7,11 @@
 #include "core/Utils.h"
 #include "data/GameFlags.h"
 #include "data/MobTemplate.h"
+#include "data/TemplateFrames.h"
 #include "screens/SettingsTab.h"
 #include "world/Character.h"
 #include "world/Effect.h"
 #include "world/ProjectileEffect.h"
-#include "world/TemplateFrames.h"
 #include "world/WorldState.h"
 
 namespace Nuvero::Game {

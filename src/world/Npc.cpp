@@ -6,12 +6,12 @@
 #include "core/Utils.h"
 #include "data/NpcTemplate.h"
 #include "data/SpriteFrame.h"
+#include "data/TemplateFrames.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
-#include "world/TemplateFrames.h"
 #include "world/WorldState.h"
 
 namespace Nuvero::Game {

@@ -21,4 +21,32 @@ std::optional<PlayerRecords::Position> OwnCharacterRecords::PlayerPosition() con
   return Position{player->cx, player->cy};
 }
 
+std::u16string OwnCharacterRecords::PlayerName() const {
+  return Character::GetInstance()->name;
+}
+
+int32_t OwnCharacterRecords::PlayerClassId() const {
+  return Character::GetInstance()->idClass;
+}
+
+int32_t OwnCharacterRecords::PlayerGender() const {
+  return Character::GetInstance()->gioiTinh;
+}
+
+int32_t OwnCharacterRecords::PlayerLevel() const {
+  return Character::GetInstance()->Level();
+}
+
+int32_t OwnCharacterRecords::PlayerElement() const {
+  return Character::GetInstance()->idhe;
+}
+
+void OwnCharacterRecords::SetPlayerName(const std::u16string& name) {
+  Character::GetInstance()->name = name;
+}
+
+void OwnCharacterRecords::ReadOwnCharacter(Message& msg) {
+  Character::GetInstance()->ReadMe(msg);
+}
+
 }  // namespace Nuvero::Game

@@ -11,10 +11,10 @@
 
 #include "ClientFixture.h"
 #include "data/SealedSecret.h"
+#include "data/Server.h"
 #include "net/Session.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
-#include "screens/Server.h"
 #include "screens/StoryScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/TestServer.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "data/Server.h"
 #include "LoginFlowFixture.h"
 #include "app/ClientMessageHandlers.h"
 #include "core/DataReader.h"
@@ -21,7 +22,6 @@
 #include "screens/AccountRecords.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
-#include "screens/Server.h"
 #include "screens/StoryScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/TestServer.h"

@@ -14,6 +14,7 @@
 #include "core/TestMainThread.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "data/Server.h"
 #include "data/StartupState.h"
 #include "net/WebGLNetworkRunner.h"
 #include "platform/PlatformTexture.h"
@@ -21,7 +22,6 @@
 #include "render/ResourceRequest.h"
 #include "render/SizedEntity.h"
 #include "screens/CheckVersionScreen.h"
-#include "screens/Server.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDataFolder.h"
 

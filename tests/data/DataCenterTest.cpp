@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/CacheFixture.h"
+#include "data/Server.h"
 #include "net/Session.h"
 #include "screens/CheckVersionScreen.h"
-#include "screens/Server.h"
 #include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {

@@ -12,7 +12,7 @@
 #include "data/DataTypeItemBody.h"
 #include "core/Message.h"
 #include "render/Graphics.h"
-#include "world/AnimEffect.h"
+#include "render/IconGlow.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

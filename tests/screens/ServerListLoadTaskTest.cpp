@@ -7,9 +7,9 @@
 #include "core/TextUtils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "data/Server.h"
 #include "net/Session.h"
 #include "platform/Config.h"
-#include "screens/Server.h"
 #include "support/TempDataFolder.h"
 
 namespace Nuvero::Game {

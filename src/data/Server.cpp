@@ -1,4 +1,4 @@
-#include "screens/Server.h"
+#include "data/Server.h"
 
 #include "core/TextUtils.h"
 
