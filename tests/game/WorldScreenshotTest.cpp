@@ -36,6 +36,8 @@ class WorldScreenshotTest : public LoginFlowFixture {
     LoginFlowFixture::SetUp();
     oldDataUrl = DataCenter::GetInstance().dataUrl;
     PaintSampleWorld();
+    // Monsters and NPCs face a random way on arrival.
+    Game::Utils::SeedRandom(7);
     world = std::make_unique<Tools::MapWorld>(
         std::vector<Tools::MapScript>{Tools::MapScript::Parse(Village, {})});
     server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });

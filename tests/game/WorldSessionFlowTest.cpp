@@ -58,7 +58,6 @@ class WorldSessionFlowTest : public LoginFlowFixture {
     auto& data = DataCenter::GetInstance();
     oldDataUrl = data.dataUrl;
     data.dataUrl = "http://127.0.0.1:1/";
-    PaintSampleWorld();
     world =
         std::make_unique<Tools::MapWorld>(std::vector<Tools::MapScript>{Tools::MapScript::Parse(Arena, {})});
     server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
@@ -71,7 +70,9 @@ class WorldSessionFlowTest : public LoginFlowFixture {
     data.effectTemplates[1]->type = 3;
     data.animEffectTemplates = {std::make_shared<Game::AnimEffectTemplate>()};
     data.skills = {std::make_shared<Game::Skill>()};
-    data.mapTemplates[0]->maxX = 2000;
+    auto templ = std::make_shared<Game::MapTemplate>(0);
+    templ->maxX = 2000;
+    data.mapTemplates.push_back(templ);
   }
   void TearDown() override {
     LoginFlowFixture::TearDown();
