@@ -12,6 +12,8 @@
 #include "ClientFixture.h"
 #include "data/SealedSecret.h"
 #include "data/Server.h"
+#include "gamedata/GameDataWriter.h"
+#include "gamedata/SampleWorld.h"
 #include "net/Session.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
@@ -54,6 +56,27 @@ class LoginFlowFixture : public ClientTest {
     *Game::Character::GetInstance() = Game::Character();
     Game::LoginPCScreen::ResetForTests();
     ClientTest::TearDown();
+    if (paintsSampleWorld) {
+      // Loaded pictures and their loader threads must not outlive the data folder.
+      Game::SizedEntity::ResetImageLoaderForTests();
+      Game::IconManager::ResetForTests();
+      Game::GameFont::ResetForTests();
+      Game::Graphics::ResetFontsForTests();
+      Engine::Platform::GamePaths::SetAssetsRootOverride("");
+    }
+  }
+
+  // The sample world's game data, painted with the packaged fonts and pictures, for tests
+  // that compare frames of the world: its bodies and part layers name the pictures the
+  // art maker draws. Pictures never come from the network.
+  void PaintSampleWorld() {
+    paintsSampleWorld = true;
+    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    auto& data = DataCenter::GetInstance();
+    ASSERT_TRUE(data.ReadArrDataGame(Tools::GameDataWriter::Write(Tools::SampleWorld::Small())));
+    data.dataUrl = "http://127.0.0.1:1/";
+    Game::Graphics::CreateFont();
+    Game::GameFont::InitRenderers();
   }
 
   std::shared_ptr<LoginPCScreen> ShowLogin() {
@@ -119,6 +142,7 @@ class LoginFlowFixture : public ClientTest {
 
   Tools::TestServer server;
   Tools::AccountWorld accounts;
+  bool paintsSampleWorld = false;
 };
 
 }  // namespace Nuvero::Testing

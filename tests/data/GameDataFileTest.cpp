@@ -165,13 +165,13 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   ASSERT_EQ(mob.frames.size(), 2u);
   ASSERT_EQ(mob.frames[0]->parts.size(), 2u);
   EXPECT_EQ(mob.frames[0]->parts[1].imageId, 502);
-  EXPECT_EQ(mob.frames[0]->parts[1].transform, 1);
-  EXPECT_EQ(mob.frames[0]->parts[1].offsetX, -4);
-  EXPECT_EQ(mob.frames[0]->parts[1].offsetY, 12);
+  EXPECT_EQ(mob.frames[0]->parts[1].transform, 0);
+  EXPECT_EQ(mob.frames[0]->parts[1].offsetX, 0);
+  EXPECT_EQ(mob.frames[0]->parts[1].offsetY, 0);
   EXPECT_EQ(mob.frames[1]->parts[0].offsetX, 3);
   EXPECT_EQ(mob.animSequences, (std::vector<std::vector<uint8_t>>{{0, 1}, {1}}));
 
-  ASSERT_EQ(data.npcTemplates.size(), 1u);
+  ASSERT_EQ(data.npcTemplates.size(), 3u);
   const NpcTemplate& npc = *data.npcTemplates[0];
   EXPECT_EQ(npc.name, u"Trưởng làng");
   EXPECT_EQ(npc.hp, 1000);
@@ -209,12 +209,12 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
 
   ASSERT_EQ(data.partLayers.size(), 2u);
   const PartLayer& layer = *data.partLayers[0];
-  ASSERT_EQ(layer.frames->size(), 2u);
+  ASSERT_EQ(layer.frames->size(), 15u);
   EXPECT_EQ((*layer.frames)[0].imageId, 201);
   EXPECT_EQ((*layer.frames)[0].zOrder, 1);
   EXPECT_EQ((*layer.frames)[0].offsetX, -2);
   EXPECT_EQ((*layer.frames)[0].offsetY, 3);
-  EXPECT_EQ((*layer.frames)[1].imageId, 0);
+  EXPECT_EQ((*layer.frames)[14].imageId, 201);
   EXPECT_EQ(data.partLayers[1]->layerType, 1);
   EXPECT_EQ((*data.partLayers[1]->frames)[1].offsetY, 1);
   ASSERT_EQ(data.partLayerGroups.size(), 1u);

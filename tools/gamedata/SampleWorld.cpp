@@ -19,7 +19,8 @@ World::Body StandingBody(int16_t width, int16_t height, int16_t firstImage) {
   body.width = width;
   body.height = height;
   body.sequences = {{0, 1}, {1}};
-  body.frames = {{{firstImage, 0, 0, 0}, {static_cast<int16_t>(firstImage + 1), 1, -4, 12}},
+  // The pictures are the whole figure's box with one part painted, stacked on one foot point.
+  body.frames = {{{firstImage, 0, 0, 0}, {static_cast<int16_t>(firstImage + 1), 0, 0, 0}},
                  {{static_cast<int16_t>(firstImage + 2), 0, 3, 0}}};
   return body;
 }
@@ -54,7 +55,10 @@ GameDataDescription SampleWorld::Small() {
   w.items = {{u"Kiếm gỗ", u"Vũ khí tập sự", false, 2, 1, 1, 11, 1, 0, 0, 0},
              {u"Bình máu", u"Hồi 100 HP", true, 2, 24, 0, 21, 0, 0, 0, 0}};
   w.mobs = {{3, u"Sói xám", u"Quái rừng", 4, 0, 2, 0, 0, 30, u"1,2", u"3"}};
-  w.npcs = {{u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0}};
+  // NPCs 0 and 1 are drawn without names; the village's elder is NPC 2.
+  w.npcs = {{u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0},
+            {u"Người gác cổng", u"", 1, 1000, 500, 0},
+            {u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0}};
   w.skillTemplates = {{u"Chém", u"Chém một mục tiêu", 1, 1, 10, 1, 31}};
   w.skills = {{0, 0, 1, 1, 5, 800, 60, 30, 1, u"0,10"}, {1, 0, 2, 5, 8, 700, 70, 30, 2, u"0,15"}};
   w.clanSkills = {{u"Đoàn kết", u"Tăng tấn công", 5, u"0,5", 41, 100000}};
@@ -66,7 +70,14 @@ GameDataDescription SampleWorld::Small() {
   w.worldMapNodes = {{0, 10, 20, 0}, {1, 60, 20, 0}};
   // The character's frames by action: standing, walking, jumping, falling, hurt, attacking, sitting.
   w.frameSequences = {{0, 1, 2}, {3}, {4, 5, 6, 7}, {8, 9}, {10}, {11, 12, 13}, {14}};
-  w.partLayers = {{0, {{201, 0, 1, -2, 3}, {0}}}, {1, {{202, 1, 2, 0, 0}, {203, 0, 0, 1, 1}}}};
+  // The player's legs stand under every one of those frames; the upper body takes its two
+  // poses in turn.
+  w.partLayers = {{0, {}}, {1, {}}};
+  for (int frame = 0; frame < 15; ++frame) {
+    w.partLayers[0].frames.push_back({201, 0, 1, -2, 3});
+    w.partLayers[1].frames.push_back(frame % 2 == 0 ? World::PartFrame{202, 0, 2, 0, 0}
+                                                    : World::PartFrame{203, 0, 0, 1, 1});
+  }
   w.partLayerGroups = {{0, 1}};
   w.appearances = {{{u"0", u"0,1", u""}}};
   w.projectiles = {{1, 2, 8, 4, true, false, {301, 302}, {{303}}}};
