@@ -3,8 +3,12 @@
 #include "app/AppClientFlow.h"
 #include "app/ClientSettingsActions.h"
 #include "data/PlayerRecords.h"
+#include "game/EffectInfoPopup.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
+#include "game/MobInfoPopup.h"
+#include "game/PlayTimePopup.h"
+#include "ui/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
@@ -27,6 +31,18 @@ void ClientSeams::Install() {
   };
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {
     return GameScreen::loadingScreenImage;
+  };
+  auto& input = GameScreen::inputHooks;
+  input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
+    if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
+  };
+  input.showMobPopup = [](const Mob& mob, int32_t x, int32_t y) {
+    if (auto game = GameScreen::GetInstanceOrNull()) MobInfoPopup::Show(*game, mob, x, y);
+  };
+  input.showPlayTimePopup = [](int32_t x) {
+    auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return;
+    PlayTimePopup::Show(*game, x, game->miniMapPanel ? game->miniMapPanel->GetHeight() : 0);
   };
   StartupLoadingBar::handOverToLogin = [] { AppClientFlow::GetInstance().ShowLoginAfterLoading(); };
   TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,9 +253,15 @@ class GameScreen : public MainScreen, public WorldState {
   static void SendChangePkType(int32_t pkType);
   // Answers the server's confirmation `idXacNhanMayChu`.
   void GuiXacNhanMayChu(int32_t dongY);
-  // The tutorial pointer and the map music fill these in.
-  void UpdateTutorialPointer() {}
-  void UpdateMapMusic() {}
+
+  // ---- Tutorial pointer and map music (GameScreenGuide.cpp) -------------------------
+  // Hidden under a window or while loading; otherwise placed where the quest step needs a touch.
+  void UpdateTutorialPointer();
+  // Where the current quest step points the hand, or false when it points nowhere.
+  bool PointTutorialAt(int32_t& pointX, int32_t& pointY) const;
+  void UpdateMapMusic();
+  // Whether the map's ambient track should play here; none on maps that leave it alone.
+  std::optional<bool> AmbientTrackWanted() const;
 
   // ---- Joining a map (GameScreenJoinMap.cpp) --------------------------------------
   // Command -103: the world's lists from the message, the exits from game data,
