@@ -13,11 +13,6 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-namespace {
-constexpr int32_t TextColor = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t OutlineColor = static_cast<int32_t>(0xFF000000u);
-}  // namespace
-
 PlayTimePopup::PlayTimePopup(int32_t, int32_t y, UiContainer* owner)
     : TimedInfoPopup(DataCenter::GetInstance().widthScreen - PopupWidth, y, owner) {
   SetSize(PopupWidth, PopupHeight);

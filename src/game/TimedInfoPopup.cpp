@@ -13,8 +13,6 @@ namespace {
 constexpr int32_t PanelFillIconId = 314;
 constexpr int32_t PanelOuterColor = static_cast<int32_t>(0xFF4E1F1Fu);
 constexpr int32_t PanelInnerColor = static_cast<int32_t>(0xFF6F2E2Eu);
-constexpr int32_t TextColor = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t OutlineColor = static_cast<int32_t>(0xFF000000u);
 constexpr int32_t HeaderIconAnchor = 36;
 constexpr int8_t Vertical = 1;
 }  // namespace

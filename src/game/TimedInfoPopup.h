@@ -21,6 +21,8 @@ class TimedInfoPopup : public Popup {
   static constexpr int64_t CloseAfterMillis = 5000;
   static constexpr int32_t LineHeight = 13;
   static constexpr int32_t HeaderIconId = 366;
+  static constexpr int32_t TextColor = static_cast<int32_t>(0xFFFFFFFFu);
+  static constexpr int32_t OutlineColor = static_cast<int32_t>(0xFF000000u);
 
   TimedInfoPopup(int32_t x, int32_t y, UiContainer* owner);
 
