@@ -8,7 +8,7 @@
 // third holds rich text (colour, an underlined link, the animated icon) and an
 // item grid with amounts, a lock and a selection; a fourth the window of input
 // controls (check boxes, a radio button, an open combo box, text boxes of each
-// kind) that the screenshot test compares.
+// kind) with rich text and an item grid, which the screenshot test compares.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -278,8 +278,9 @@ void BM_SteadyInputControlsView(benchmark::State& state) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {8, 9, 10, 11, 12, 14, 67, 305, 50, 84, 5})
+  for (const int32_t id : {8, 9, 10, 11, 12, 14, 67, 305, 50, 84, 5, 44, 53, 1000, 1001, 1002, 1003})
     IconManager::clientIcons[id] = Picture(16, 16);
+  Testing::WidgetGalleryWindow::AddItemTemplates();
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   auto screen = std::make_shared<MainScreen>();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/UiWindow.h"
+#include "ui/ChatTabWindow.h"
 
 namespace Nuvero::Game {
 
-// Stand-in until the chat windows are built.
-class ChatWindow : public FeatureWindow {
+// Stand-in until the chat windows are built: the plain chat window, one chat tab.
+class ChatWindow : public ChatTabWindow {
  public:
-  using FeatureWindow::FeatureWindow;
+  using ChatTabWindow::ChatTabWindow;
 };
 
 }  // namespace Nuvero::Game

@@ -173,21 +173,4 @@ int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
   return EntityDistanceComparator::CompareByDistance(m1, m2);
 }
 
-void GameScreen::SendSellItem(const Item& item, bool isAutoSell) {
-  try {
-    GameService::SellItem(item.index, isAutoSell);
-  } catch (const std::exception& error) {
-    Utils::Println(error, "GameScreen.SendSellItem");
-  }
-}
-
-void GameScreen::SendChatMessage(TextBox& box) {
-  // The chat request joins with the chat channels; the box empties as it will then.
-  box.SetText(u"");
-}
-
-void GameScreen::SendNearbyChat(const std::u16string&) {
-  // Nearby chat joins with the chat channels.
-}
-
 }  // namespace Nuvero::Game

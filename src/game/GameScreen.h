@@ -20,8 +20,9 @@ class AmbientEffect;
 class AnimEffect;
 class BlockMap;
 class Button;
+class ChatChannelComboBox;
 class ChatLogView;
-class ChatWindow;
+class ChatTabWindow;
 class Character;
 class ClanTag;
 class ClanTerritory;
@@ -133,8 +134,6 @@ class GameScreen : public MainScreen, public WorldState {
   static inline TickHooks tickHooks;
   // Hides the retained view of the loading bar; the view layer installs it.
   static inline std::function<void()> onHideLoadingBarView;
-  // Sells a bag item (command 119); a failure is logged.
-  void SendSellItem(const Item& item, bool isAutoSell);
   void SetQuestPanelMode(int32_t mode) { questPanelMode = mode; }
 
   // ---- Targeting (GameScreenTargeting.cpp) ----------------------------------------
@@ -210,6 +209,8 @@ class GameScreen : public MainScreen, public WorldState {
     AutoPlaySettings,
     Disciple,
     GiftCode,
+    // The mailbox composing a mail; the data is the receiver's name (std::u16string).
+    MailCompose,
   };
   // The PK-flag panel collapses before every tap and action but 7000.
   static constexpr int32_t HudCollapsePkFlagPanel = -7000;
@@ -248,11 +249,39 @@ class GameScreen : public MainScreen, public WorldState {
   void OpenHudWindow(HudWindow window, const std::any& data);
 
   // ---- Request functions (GameScreenRequests.cpp) -----------------------------------
+  // Each asks the server through one request and keeps its failure to itself: logged, or
+  // dropped where a failed request changes nothing the player would miss.
   static void OpenFunc(int32_t funcId);
+  static void OpenFuncWithElement(int32_t funcId, int32_t element);
+  static void SendUseItem(const Item& item);
+  static void SendSellItem(const Item& item, bool isAutoSell);
+  static void SendAppraiseItem(const Item& item);
+  static void SendSortItems(int32_t containerType);
+  static void SendAddFriend(const std::u16string& playerName);
+  static void SendViewCharInfo(const std::u16string& playerName);
+  static void SendPartyInvite(const std::u16string& playerName);
+  static void SendPartyJoinRequest(const std::u16string& leaderName);
+  static void SendTeleportToPlayer(const std::u16string& playerName);
+  static void SendPlayerRequest54(const std::u16string& playerName);
+  // Not sent while the action progress window is up over a queued pickup of item 223 that
+  // auto-play's valuable-item pickup asked for.
+  void SendTradeRequest(const std::u16string& playerName);
+  static void SendNpcMenuOption(int32_t npcId, int32_t optionIndex);
   static void SendToggleSusanoOrSummon(int32_t itemType);
   static void SendChangePkType(int32_t pkType);
   // Answers the server's confirmation `idXacNhanMayChu`.
   void GuiXacNhanMayChu(int32_t dongY);
+  // Opens the mailbox composing a mail to that player.
+  static void OpenSendMailWindow(const std::u16string& receiverName);
+  // Turns the chat window to the private tab with that contact and starts a line to them.
+  void OpenPrivateChat(const std::u16string& name, ChatTabWindow& chatWindow);
+  // The bag index of the shortcut item, -1 when the bag holds none.
+  int32_t GetShortcutItemIndex() const;
+
+  // ---- Re-login record (GameScreenRelogin.cpp) --------------------------------------
+  // Tells the server a restart is coming and leaves the record the next start logs in
+  // from: the account (password sealed), the character, the server and the training spot.
+  static void SaveAutoReloginData();
 
   // ---- Tutorial pointer and map music (GameScreenGuide.cpp) -------------------------
   // Hidden under a window or while loading; otherwise placed where the quest step needs a touch.
@@ -419,10 +448,13 @@ class GameScreen : public MainScreen, public WorldState {
   // Returns the index before the step.
   int32_t IncrementLoadingImageIndex() { return loadingImageIndex++; }
   int32_t ResetLoadingImageIndex(int32_t = 0) { return loadingImageIndex = 0; }
+  // ---- Chat sending (GameScreenChat.cpp) --------------------------------------------
   // Sends the box's text on the selected chat channel and empties it.
   void SendChatMessage(TextBox& box);
   // Sends the text as nearby chat.
-  void SendNearbyChat(const std::u16string& text);
+  static void SendNearbyChat(const std::u16string& text);
+  // Sends a line on a chat channel (0 to 9); throws for any other channel or a failed send.
+  static void SendOnChatChannel(int32_t channel, const std::u16string& text);
 
   // ---- Painting (GameScreenPaint.cpp) ---------------------------------------------
   // One rendered frame: image housekeeping, then the loading screen or the world
@@ -782,7 +814,7 @@ class GameScreen : public MainScreen, public WorldState {
   std::shared_ptr<PartyList> partyList;
   std::shared_ptr<Joystick> joystick;
   std::shared_ptr<TextBox> chatTextBox;
-  std::shared_ptr<ComboBox> chatChannelCombo;
+  std::shared_ptr<ChatChannelComboBox> chatChannelCombo;
   std::shared_ptr<ChatLogView> chatLogView;
   List<Button> miniMapButtons;
   List<Button> pkFlagButtons;
@@ -834,7 +866,7 @@ class GameScreen : public MainScreen, public WorldState {
   std::vector<int32_t> arrNoiTaiSlot;
   std::vector<int32_t> catalogNoiTai;
   std::u16string guideNoiTai;
-  std::shared_ptr<ChatWindow> openChatWindow;
+  std::shared_ptr<ChatTabWindow> openChatWindow;
   int32_t chatSendChannel = 0;
   bool chatAutoScroll = false;
   int32_t chatTextColor = -1;

@@ -575,6 +575,7 @@ void GameScreen::UpdateIdleAssistRestart(const SettingsTab& settingsTab) {
   if (now - autoRestartStartTime <= limit) return;
   // A restart that has no effect on this platform starts a new period rather than being asked for every tick.
   autoRestartStartTime = now;
+  SaveAutoReloginData();
   if (tickHooks.restartForIdleAssist) tickHooks.restartForIdleAssist();
 }
 

@@ -126,15 +126,18 @@ void Item::PaintIcon(Graphics& g) {
 }
 
 void Item::UpdateUpgradeGlow() {
+  if (level < 1) {
+    upgradeGlow = nullptr;
+    borderIconId = -1;
+    return;
+  }
+  // Made only for an upgraded item: this runs on every painted frame.
   if (!upgradeGlow) upgradeGlow = std::make_shared<AnimEffect>(0, 0, 0, -1);
   const auto set = [this](int32_t effect, int32_t border) {
     upgradeGlow->templateId = static_cast<int16_t>(effect);
     borderIconId = border;
   };
-  if (level < 1) {
-    upgradeGlow = nullptr;
-    borderIconId = -1;
-  } else if (level <= 3) {
+  if (level <= 3) {
     borderIconId = 3375;
   } else if (level <= 7) {
     set(224, 3554);

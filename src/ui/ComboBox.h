@@ -63,6 +63,14 @@ class ChatChannelComboBox : public ComboBox {
       : ComboBox(x, y, w, rows, std::move(list), owner, 0, notify) {
     height = static_cast<int16_t>(h);
   }
+
+  // The chat channel of the selected option: options 0 to 6 are channels 0 to 6, option 7 the
+  // cross-server channel 8, any later option the loudspeaker channel 9.
+  static int32_t ChannelOfOption(int32_t option) { return option <= 6 ? option : option == 7 ? 8 : 9; }
+  int32_t GetChannelId() const { return ChannelOfOption(options ? options->selectedIndex : 0); }
+  void SetSelectedChannel(int32_t option) {
+    if (options) options->selectedIndex = option;
+  }
 };
 
 }  // namespace Nuvero::Game

@@ -218,6 +218,25 @@ TEST_F(LoginFlowTest, ReloginRecordLogsInBySelfAndSelectsTheRememberedCharacter)
   EXPECT_EQ(DataCenter::autoLoginState, 2);
 }
 
+TEST_F(LoginFlowTest, TheRecordAnIdleAssistRestartLeavesLogsTheNextStartIn) {
+  auto first = ShowLogin();
+  first->savedAccounts = {{u"other", u"other-pw"}, {u"demo", u"demo"}};
+  Game::Character::GetInstance()->name = u"naruto";
+  auto& data = DataCenter::GetInstance();
+  data.ipServer = "127.0.0.1";
+  data.portServer = server.Port();
+  Game::GameScreen::SaveAutoReloginData();
+  // The next start: a fresh login screen finds the record and logs in with the last account.
+  Game::LoginPCScreen::ResetForTests();
+  auto next = ShowLogin();
+  ASSERT_TRUE(next->reloginData.has_value());
+  EXPECT_EQ(next->reloginData->username, u"demo");
+  ASSERT_TRUE(FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; }));
+  const auto logins = FramesOf(-123, -127);
+  ASSERT_GE(logins.size(), 1u);
+  EXPECT_EQ(logins[0].payload.back(), 1);  // flagged as a re-login
+}
+
 TEST_F(LoginFlowTest, RefusedConnectionWalksTheFallbackServersThenShowsTheDialog) {
   auto& data = DataCenter::GetInstance();
   auto group = std::make_shared<Game::ArrayServer>();

@@ -22,6 +22,7 @@
 #include "data/MapTemplate.h"
 #include "game/GameScreen.h"
 #include "net/SessionTestSupport.h"
+#include "render/FontTestSupport.h"
 #include "platform/Log.h"
 #include "screens/SettingsTab.h"
 #include "ui/ScreenNotices.h"
@@ -88,6 +89,23 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
     SettingsTab::ResetForTests();
     GameSettings::ResetForTests();
     Utils::SetClockSource({});
+    if (fontsInUse) ResetTestFonts();
+  }
+
+  // Fonts that measure 8 pixels per character, for tests that build text boxes; the fixture
+  // resets them when it ends.
+  void UseTestFonts() {
+    ResetTestFonts();
+    fontsInUse = true;
+    Graphics::ttfFace = Graphics::seagullFace = Graphics::rockwellFace = Graphics::mangCauFace =
+        std::make_shared<FixedFace>(8.0f);
+    Graphics::fontAtlasZoom = 1;
+    GameFont::InitRenderers();
+  }
+  static void ResetTestFonts() {
+    GameFont::ResetForTests();
+    Graphics::ResetFontsForTests();
+    Engine::Rendering::GlyphMetricsTable::ResetForTests();
   }
 
   // Moves both clocks on.
@@ -140,6 +158,7 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
   std::atomic<float> seconds{100.0f};
   std::shared_ptr<ServerConnection> connection;
   std::shared_ptr<GameScreen> screen;
+  bool fontsInUse = false;
   Engine::Platform::Log::Sink oldSink;
   std::mutex logMutex;
   std::vector<std::string> logLines;

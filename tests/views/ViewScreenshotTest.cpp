@@ -313,7 +313,13 @@ TEST_F(ViewScreenshotTest, InputControlsThroughTheirWidgetsMatchTheirOwnPainting
       {8, 16, 16, 0x8A6A40},  {9, 12, 10, 0x40C040}, {10, 16, 16, 0x6A508A}, {11, 8, 8, 0xE0E040},
       {12, 16, 16, 0xA05030}, {14, 8, 20, 0x705838}, {67, 8, 20, 0x504028},  {305, 20, 20, 0x283848},
       {50, 16, 12, 0x30A0A0}, {84, 8, 8, 0x906040},  {5, 8, 8, 0x604830}};
-  for (const auto& [id, w, h, rgb] : pictures) icons[id] = Marked(w, h, rgb);
+  // The slot frame, the lock and the item icons of the grid.
+  const std::vector<std::tuple<int32_t, int, int, uint32_t>> slotPictures = {
+      {53, 28, 28, 0x3A3040},   {44, 8, 8, 0xD0B040},     {1000, 20, 20, 0xB04030},
+      {1001, 18, 22, 0x40B060}, {1002, 22, 18, 0x4060C0}, {1003, 16, 16, 0xC0C040}};
+  for (const auto& list : {pictures, slotPictures})
+    for (const auto& [id, w, h, rgb] : list) icons[id] = Marked(w, h, rgb);
+  WidgetGalleryWindow::AddItemTemplates();
   Game::UguiViews::Register<WidgetGalleryWindow>([] { return std::make_shared<WidgetGalleryView>(); });
   screen->CloseWindow(window.get());
   auto gallery = std::make_shared<WidgetGalleryWindow>(screen.get());
