@@ -6,10 +6,14 @@
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Task.h"
+#include "game/EffectInfoPopup.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
+#include "game/MobInfoPopup.h"
+#include "game/PlayTimePopup.h"
 #include "net/Session.h"
 #include "render/IconGlow.h"
+#include "ui/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
@@ -37,6 +41,18 @@ void ClientSeams::Install() {
   };
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {
     return GameScreen::loadingScreenImage;
+  };
+  auto& input = GameScreen::inputHooks;
+  input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
+    if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
+  };
+  input.showMobPopup = [](const Mob& mob, int32_t x, int32_t y) {
+    if (auto game = GameScreen::GetInstanceOrNull()) MobInfoPopup::Show(*game, mob, x, y);
+  };
+  input.showPlayTimePopup = [](int32_t x) {
+    auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return;
+    PlayTimePopup::Show(*game, x, game->miniMapPanel ? game->miniMapPanel->GetHeight() : 0);
   };
   StartupLoadingBar::handOverToLogin = [] { AppClientFlow::GetInstance().ShowLoginAfterLoading(); };
   TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {

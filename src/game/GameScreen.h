@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,9 +282,15 @@ class GameScreen : public MainScreen, public WorldState {
   // Tells the server a restart is coming and leaves the record the next start logs in
   // from: the account (password sealed), the character, the server and the training spot.
   static void SaveAutoReloginData();
-  // The tutorial pointer and the map music fill these in.
-  void UpdateTutorialPointer() {}
-  void UpdateMapMusic() {}
+
+  // ---- Tutorial pointer and map music (GameScreenGuide.cpp) -------------------------
+  // Hidden under a window or while loading; otherwise placed where the quest step needs a touch.
+  void UpdateTutorialPointer();
+  // Where the current quest step points the hand, or false when it points nowhere.
+  bool PointTutorialAt(int32_t& pointX, int32_t& pointY) const;
+  void UpdateMapMusic();
+  // Whether the map's ambient track should play here; none on maps that leave it alone.
+  std::optional<bool> AmbientTrackWanted() const;
 
   // ---- Joining a map (GameScreenJoinMap.cpp) --------------------------------------
   // Command -103: the world's lists from the message, the exits from game data,

@@ -1,5 +1,6 @@
 // GameScreen: the messages about monsters, attacks and damage.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -15,6 +16,7 @@
 #include "data/SkillEffectTemplate.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
+#include "game/MobInfoPopup.h"
 #include "game/WorldMessageChecks.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
@@ -304,7 +306,14 @@ void GameScreen::OnReceiveMobEffectRemove(Message& msg) {
 void GameScreen::OnReceiveMobInfoPopupData(Message& msg) {
   // The stats are read only into an open monster info popup; until that popup
   // exists only the entity id is read.
-  msg.ReadShort();
+  const int16_t id = msg.ReadShort();
+  const auto open = std::dynamic_pointer_cast<MobInfoPopup>(popup);
+  if (!open) return;
+  std::array<int32_t, MobInfoPopup::StatCount> stats{};
+  for (auto& stat : stats) stat = msg.ReadShort();
+  Checks::RequireWhole(msg, "monster info");
+  open->stats = stats;
+  if (const auto mob = FindMobById(id)) open->BuildLines(*mob);
 }
 
 void GameScreen::OnReceiveCharAttackMob(Message& msg) {

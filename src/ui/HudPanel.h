@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Nuvero::Game {
@@ -22,6 +23,8 @@ class HudPanel {
   // Sliding in or out.
   virtual bool IsAnimating() const { return false; }
   virtual bool IsExpandedOrExpanding() const { return true; }
+  // The panel's height on the screen (popups open below it).
+  virtual int32_t GetHeight() const { return 0; }
 };
 
 }  // namespace Nuvero::Game

@@ -1,6 +1,7 @@
 #include "features/events/EventMessageHandlers.h"
 
 #include "core/Message.h"
+#include "game/GameScreen.h"
 #include "net/CommandTable.h"
 
 namespace Nuvero::Game {
@@ -23,7 +24,14 @@ void EventMessageHandlers::Register(CommandTable& table) {
 
 void EventMessageHandlers::OnOfflineExperienceReportText(Message&) {}
 
-void EventMessageHandlers::OnPlayTimeCounters(Message&) {}
+void EventMessageHandlers::OnPlayTimeCounters(Message& msg) {
+  // Each counter is read only when the message still holds it.
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  if (msg.Available() >= 8) game->playTimeSyncTime = msg.ReadLong();
+  if (msg.Available() >= 8) game->paidPlayTimeLeft = msg.ReadLong();
+  if (msg.Available() >= 4) game->freePlayTimeLeft = msg.ReadInt();
+}
 
 void EventMessageHandlers::OnReceiveEventRanking(Message&) {}
 
