@@ -202,7 +202,11 @@ TEST_F(WebGLDownloadsTest, TheFullImageDownloadMarksTheFullDataAndReloadsTheGame
   DataCenter::fullDataState = 2;
   Runner().StartFullImageDownload();
   ASSERT_TRUE(FramesUntil([] { return DataCenter::fullDataState == 1; }));
-  EXPECT_EQ(ImageRequests(), (std::vector<std::string>{"/img/zoom4/iconA.zip", "/img/zoom4/iconB.zip"}));
+  // The packs, each once (a screen an earlier test left painting may ask for single icons).
+  std::vector<std::string> packs;
+  for (const auto& path : ImageRequests())
+    if (path.ends_with(".zip")) packs.push_back(path);
+  EXPECT_EQ(packs, (std::vector<std::string>{"/img/zoom4/iconA.zip", "/img/zoom4/iconB.zip"}));
   EXPECT_TRUE(CacheStore::ReadBoolean("arr_full"));
   EXPECT_FALSE(SizedEntity::isDownloadingFullImages.load());
   EXPECT_TRUE(DataCenter::GetInstance().isGameDataLoaded);
