@@ -39,12 +39,12 @@ class CompositeEffect : public CentredEntity, public OverlayEffect {
   // One step of an effect that follows its owner.
   void UpdateAttached(const Entity& owner);
   // One step of an effect that keeps and paints its own parts.
-  virtual void Update();
+  void Update() override;
   // Starts the time line again on the next step.
   void Reset();
-  virtual bool IsFinished() const { return loopsLeft == 0; }
+  bool IsFinished() const override { return loopsLeft == 0; }
   bool KeepsOwnFacing() const;
-  virtual void PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY);
+  void PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY) override;
 
   void PaintEntity(Graphics& g) override;
   int32_t GetLayer() const override { return 2; }
