@@ -82,6 +82,21 @@ std::vector<std::vector<uint8_t>> MapWorld::Arrive(Session& session, const MapSc
   return frames;
 }
 
+std::vector<std::vector<uint8_t>> MapWorld::Enter(int connection) {
+  std::lock_guard lock(mutex_);
+  return EnterLocked(connection);
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::EnterLocked(int connection) {
+  Session* session = SessionOf(connection);
+  if (!session) {
+    sessions_.push_back({connection, {}, {}});
+    session = &sessions_.back();
+  }
+  const MapScript& first = scripts_.front();
+  return Arrive(*session, first, first.spawnX, first.spawnY);
+}
+
 std::vector<std::vector<uint8_t>> MapWorld::WorldEventAnswers(const MapScript& here,
                                                               const ClientFrame& frame) {
   std::vector<std::vector<uint8_t>> frames;
@@ -123,14 +138,7 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
     }
     return {};
   }
-  if (frame.cmd == FinishStoryCommand && frame.Sub() == FinishStorySub) {
-    if (!session) {
-      sessions_.push_back({frame.connection, {}, {}});
-      session = &sessions_.back();
-    }
-    const MapScript& first = scripts_.front();
-    return Arrive(*session, first, first.spawnX, first.spawnY);
-  }
+  if (frame.cmd == FinishStoryCommand && frame.Sub() == FinishStorySub) return EnterLocked(frame.connection);
   if (!session) return {};
   const MapScript* here = Find(session->place.mapId);
   if (!here) return {};
