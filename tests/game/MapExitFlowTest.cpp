@@ -185,6 +185,11 @@ TEST_F(MapExitFlowTest, AReturningCharacterLandsOnTheFirstMap) {
   const auto place = world->PlaceOf(static_cast<int>(server.ConnectionCount()) - 1);
   ASSERT_TRUE(place.has_value());
   EXPECT_EQ(place->mapId, 0);
+  for (int i = 0; i < 10; ++i) Frame();
+  Key(true);
+  for (int i = 0; i < 60; ++i) Frame();
+  Key(false);
+  EXPECT_GT(Player()->cx, 1000);
 }
 
 }  // namespace

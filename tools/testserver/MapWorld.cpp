@@ -28,6 +28,10 @@ MapWorld::MapWorld(std::vector<MapScript> scripts) : scripts_(std::move(scripts)
 }
 
 MapWorld MapWorld::LoadFolder(const std::filesystem::path& folder) {
+  return MapWorld(ScriptsOfFolder(folder));
+}
+
+std::vector<MapScript> MapWorld::ScriptsOfFolder(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> paths;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".txt") paths.push_back(entry.path());
@@ -39,7 +43,7 @@ MapWorld MapWorld::LoadFolder(const std::filesystem::path& folder) {
   });
   std::vector<MapScript> scripts;
   for (const auto& path : paths) scripts.push_back(MapScript::Load(path));
-  return MapWorld(std::move(scripts));
+  return scripts;
 }
 
 const MapScript* MapWorld::Find(int16_t mapId) const {

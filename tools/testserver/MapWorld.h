@@ -29,6 +29,7 @@ class MapWorld {
   explicit MapWorld(std::vector<MapScript> scripts);
   // Every maps/*.txt of a folder, village.txt first when present.
   static MapWorld LoadFolder(const std::filesystem::path& folder);
+  static std::vector<MapScript> ScriptsOfFolder(const std::filesystem::path& folder);
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
   // Puts the connection's character on the first map at its spawn: the map's file
