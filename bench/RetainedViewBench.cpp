@@ -23,7 +23,9 @@
 #include "core/GamePaths.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
+#include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
+#include "data/MarketListing.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -31,8 +33,6 @@
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
-#include "data/ItemInfoLine.h"
-#include "data/MarketListing.h"
 #include "ui/Button.h"
 #include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
@@ -211,10 +211,18 @@ class BenchPopupWindow : public FeatureWindow {
     detail->SetXY(20, 20);
     detail->SetSize(200, 180);
     detail->item = item;
-    const int32_t colors[] = {-1, static_cast<int32_t>(0xFF36F1A4u), static_cast<int32_t>(0xFFFFCBFFu),
-                              static_cast<int32_t>(0xFFFFB837u), static_cast<int32_t>(0xFF9AD0FFu), -1};
-    const char16_t* texts[] = {u"Tấn công: 1.250", u"Hút máu +3%", u"Vô cực: chí mạng +12%",
-                               u"Thiên: né tránh +5%", u"c#ff0000Khóa c#ffffffgiao dịch", u"Hạn dùng: 7 ngày"};
+    const int32_t colors[] = {-1,
+                              static_cast<int32_t>(0xFF36F1A4u),
+                              static_cast<int32_t>(0xFFFFCBFFu),
+                              static_cast<int32_t>(0xFFFFB837u),
+                              static_cast<int32_t>(0xFF9AD0FFu),
+                              -1};
+    const char16_t* texts[] = {u"Tấn công: 1.250",
+                               u"Hút máu +3%",
+                               u"Vô cực: chí mạng +12%",
+                               u"Thiên: né tránh +5%",
+                               u"c#ff0000Khóa c#ffffffgiao dịch",
+                               u"Hạn dùng: 7 ngày"};
     for (int32_t i = 0; i < 6; ++i) detail->lines.emplace_back(texts[i], colors[i], 0);
     detail->textView = std::make_shared<ScrollView>(1, 0, 0, 200, 120, 14, 9);
     detail->textView->scrollOffset = 14;
@@ -240,10 +248,10 @@ class BenchPopupView : public UguiWindowView<BenchPopupWindow> {
 };
 
 // 600 steady frames of the registry's update, the late phase and the window's
-// in-place render per iteration, after five frames that bind and lay out;
-// `beforeFrame` runs first in every frame (none: nothing changes).
+// in-place render per iteration, after `warmUpFrames` frames that bind and lay
+// out; `beforeFrame` runs first in every frame (none: nothing changes).
 void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::RetainedRenderer& renderer,
-                         UiContainer& window, void (*beforeFrame)() = nullptr) {
+                         UiContainer& window, void (*beforeFrame)() = nullptr, int warmUpFrames = 5) {
   Graphics g;
   const auto frame = [&] {
     if (beforeFrame != nullptr) beforeFrame();
@@ -252,7 +260,7 @@ void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::Reta
     Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
     UguiViews::PaintInPlaceOf(window, g);
   };
-  for (int i = 0; i < 5; ++i) frame();
+  for (int i = 0; i < warmUpFrames; ++i) frame();
   uint64_t counted = 0;
   uint64_t writes = 0;
   for (auto _ : state) {
@@ -374,8 +382,11 @@ void BM_SteadyItemInfoPopup(benchmark::State& state) {
   auto window = std::make_shared<BenchPopupWindow>(screen.get());
   screen->windowStack.push_back(window);
   UguiViews::Register<BenchPopupWindow>([] { return std::make_shared<BenchPopupView>(); });
-  // The shine, the glint and the radiant stars move with the tick.
-  MeasureSteadyFrames(state, renderer, *window, [] { ++DataCenter::GetInstance().gameTick; });
+  // The shine, the glint and the radiant stars move with the tick; the warm-up
+  // shows every state of them once (the longest cycle is 42 ticks), each
+  // character's element being laid out the first time it shows.
+  MeasureSteadyFrames(
+      state, renderer, *window, [] { ++DataCenter::GetInstance().gameTick; }, 600);
   // 1 when the popup is shown through its widget.
   const auto view = UguiViews::BoundViewOf(window.get());
   state.counters["popupWidget"] = view && FindShown(view->Root(), "ItemInfoPopup") ? 1 : 0;
