@@ -85,6 +85,9 @@ void GameScreen::SaveLastSkillConfig(int32_t selectedSkillTemplateId) {
         bar.push_back(skill ? skill->idTemplate : int16_t{-1});
       }
     }
+    // Before the first bar of the session (the selection is chosen before the bar is built) the
+    // stored order stays: saving an empty bar would lose it at every log-in.
+    if (bar.empty()) bar = ReadSavedSkillHotkeys(player->name);
     CacheStore::Write(GetSkillCacheKey(player->name), LastSkillConfigRecord::Encode(selected, bar));
   } catch (const std::exception& error) {
     Utils::Println(error, "GameScreen.SaveLastSkillConfig");
