@@ -13,21 +13,11 @@
 
 namespace Nuvero::Game {
 
-namespace {
-
-// The current screen's position: panels paint in its space.
-void ScreenOrigin(int32_t& x, int32_t& y) {
+void HudPanel::ScreenOrigin(int32_t& x, int32_t& y) {
   const auto& screen = DataCenter::GetInstance().currentScreen;
   x = screen ? screen->cx : 0;
   y = screen ? screen->cy : 0;
 }
-
-void TranslateAbsolute(Graphics& g, int32_t x, int32_t y) {
-  g.Translate(-g.translateX, -g.translateY);
-  g.Translate(x, y);
-}
-
-}  // namespace
 
 HudPanel::HudPanel(UiContainer* ownerContainer, int8_t anchor, int32_t type)
     : widthAnim(this, ValueTween::PropertyWidth, 0),
@@ -313,12 +303,12 @@ void HudPanel::BeginClip(Graphics& g, int32_t x, int32_t y, int32_t clipW, int32
   savedClipHeight = g.clipHeight;
   const int32_t w = std::min(g.clipWidth, clipW);
   const int32_t h = std::min(g.clipHeight, clipH);
-  TranslateAbsolute(g, x, y);
+  TranslateTo(g, x, y);
   g.SetClip(0, 0, w, h);
 }
 
 void HudPanel::EndClip(Graphics& g) {
-  TranslateAbsolute(g, savedTranslateX, savedTranslateY);
+  TranslateTo(g, savedTranslateX, savedTranslateY);
   g.SetClip(savedClipX, savedClipY, savedClipWidth, savedClipHeight);
 }
 
@@ -330,15 +320,15 @@ void HudPanel::Paint(Graphics& g) {
   const bool clipped = TryGetAnimationClip(clipX, clipY, clipW, clipH);
   if (clipped) BeginClip(g, clipX, clipY, clipW, clipH);
   if (ShouldPaintContents()) {
-    TranslateAbsolute(g, cx + screenX, cy + screenY);
+    TranslateTo(g, cx + screenX, cy + screenY);
     if (panelType == PanelTypeMenuIcons) PaintMenuIcons(g);
     for (size_t i = 0; i + 1 < controls.size(); ++i) {
       const auto& c = controls[i];
       if (!c) continue;
-      TranslateAbsolute(g, c->GetScreenX(), c->GetScreenY());
+      TranslateTo(g, c->GetScreenX(), c->GetScreenY());
       c->Paint(g);
     }
-    TranslateAbsolute(g, cx + screenX, cy + screenY);
+    TranslateTo(g, cx + screenX, cy + screenY);
     if (panelType == PanelTypeEffectIcons) {
       PaintEffectIcons(g);
     } else if (panelType == PanelTypeSkillCooldowns) {
@@ -350,15 +340,15 @@ void HudPanel::Paint(Graphics& g) {
     }
   }
   if (panelType == PanelTypeStatus && anchorMode == AnchorTopLeft) {
-    TranslateAbsolute(g, 0, 0);
+    TranslateTo(g, 0, 0);
     PaintStatusBlock(g);
   }
   if (clipped) EndClip(g);
   if (const auto anchor = GetAnchorControl()) {
-    TranslateAbsolute(g, anchor->GetScreenX(), anchor->GetScreenY());
+    TranslateTo(g, anchor->GetScreenX(), anchor->GetScreenY());
     anchor->Paint(g);
   }
-  TranslateAbsolute(g, entryX, entryY);
+  TranslateTo(g, entryX, entryY);
 }
 
 }  // namespace Nuvero::Game

@@ -174,6 +174,8 @@ class HudPanel : public SizedEntity, public HudPanelLink {
   bool expandAfterMove = false;
 
  private:
+  // The current screen's position: panels paint in its space.
+  static void ScreenOrigin(int32_t& x, int32_t& y);
   void PaintTargetFrame(Graphics& g);
   // Restores the translation and clip BeginClip saved.
   void EndClip(Graphics& g);

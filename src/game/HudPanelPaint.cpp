@@ -41,9 +41,10 @@ constexpr int32_t TargetBorder = static_cast<int32_t>(0xFF555555u);
 constexpr int32_t HamNgucVoHanMapId = 108;
 constexpr int32_t DaiHoiMapId = 49;
 
-void TranslateAbsolute(Graphics& g, int32_t x, int32_t y) {
-  g.Translate(-g.translateX, -g.translateY);
-  g.Translate(x, y);
+// A bar: the empty strip (client icon -9), then the fill icon over `filled` of it.
+void DrawBar(Graphics& g, int32_t fillIcon, int32_t x, int32_t y, int32_t full, int64_t filled) {
+  ResourceUtils::DrawClientIconStretched(g, -9, 0, x, y, full, 7);
+  ResourceUtils::DrawClientIconStretched(g, fillIcon, 0, x, y, static_cast<int32_t>(filled), 7);
 }
 
 int32_t CurrentMapId() {
@@ -240,7 +241,7 @@ void HudPanel::PaintSkillCooldowns(Graphics& g) {
     for (size_t i = 0; i < skillSlots.size(); ++i) {
       const auto& button = skillSlots[i];
       if (!button) continue;
-      TranslateAbsolute(g, button->GetScreenX(), button->GetScreenY());
+      TranslateTo(g, button->GetScreenX(), button->GetScreenY());
       if (i >= bar.size() || button->isHidden || !bar[i]) continue;
       const Skill& s = *bar[i];
       const int32_t d = static_cast<int32_t>(s.time) - now;
@@ -258,9 +259,8 @@ void HudPanel::PaintSkillCooldowns(Graphics& g) {
     }
   }
   int32_t screenX = 0, screenY = 0;
-  if (const auto& screen = DataCenter::GetInstance().currentScreen)
-    screenX = screen->cx, screenY = screen->cy;
-  TranslateAbsolute(g, cx + screenX, cy + screenY);
+  ScreenOrigin(screenX, screenY);
+  TranslateTo(g, cx + screenX, cy + screenY);
 }
 
 void HudPanel::PaintEffectIcons(Graphics& g) {
@@ -294,12 +294,8 @@ void HudPanel::PaintStatusBlock(Graphics& g) {
       // No map template: no map name.
     }
   }
-  ResourceUtils::DrawClientIconStretched(g, -9, 0, 35, 12, 73, 7);
-  ResourceUtils::DrawClientIconStretched(g, 30, 0, 35, 12, static_cast<int32_t>(player->GetHpBarWidth(73)),
-                                         7);
-  ResourceUtils::DrawClientIconStretched(g, -9, 0, 39, 23, 66, 7);
-  ResourceUtils::DrawClientIconStretched(g, 31, 0, 39, 23, static_cast<int32_t>(player->GetMpBarWidth(66)),
-                                         7);
+  DrawBar(g, 30, 35, 12, 73, player->GetHpBarWidth(73));
+  DrawBar(g, 31, 39, 23, 66, player->GetMpBarWidth(66));
   IconManager::DrawClientIcon(g, 45, 0, 35, 10, 20);
   if (game && player->idClass != 0 && (game->diemTiemNang > 0 || game->diemKyNang > 0)) {
     IconManager::DrawClientIcon(g, 713, 0, 18, 37, 20);
@@ -337,12 +333,8 @@ void HudPanel::PaintTargetFrame(Graphics& g) {
                          Graphics::AlignCenter, Utils::GetElementColor(he), TargetBorder);
   };
   if (auto* other = dynamic_cast<Character*>(target)) {
-    ResourceUtils::DrawClientIconStretched(g, -9, 0, 158, 17, 63, 7);
-    ResourceUtils::DrawClientIconStretched(g, 30, 0, 158, 17, static_cast<int32_t>(other->GetHpBarWidth(63)),
-                                           7);
-    ResourceUtils::DrawClientIconStretched(g, -9, 0, 157, 27, 61, 7);
-    ResourceUtils::DrawClientIconStretched(g, 31, 0, 157, 27, static_cast<int32_t>(other->GetMpBarWidth(61)),
-                                           7);
+    DrawBar(g, 30, 158, 17, 63, other->GetHpBarWidth(63));
+    DrawBar(g, 31, 157, 27, 61, other->GetMpBarWidth(61));
     IconManager::DrawClientIcon(g, 28, 0, 130, 10, 20);
     texts();
     hpAndSub();
@@ -368,8 +360,7 @@ void HudPanel::PaintTargetFrame(Graphics& g) {
   } else if (auto* mob = dynamic_cast<Mob*>(target)) {
     const auto templ = mob->GetMobTemplate();
     if (templ && templ->type == 10) return;
-    ResourceUtils::DrawClientIconStretched(g, -9, 0, 158, 17, 63, 7);
-    ResourceUtils::DrawClientIconStretched(g, 30, 0, 158, 17, mob->GetHpBarWidth(63), 7);
+    DrawBar(g, 30, 158, 17, 63, mob->GetHpBarWidth(63));
     ResourceUtils::DrawClientIconStretched(g, 32, 0, 157, 27, 61, 7);
     IconManager::DrawClientIcon(g, 28, 0, 130, 10, 20);
     texts();
