@@ -203,6 +203,20 @@ TEST_F(SkillBarTest, TheShortcutButtonUsesTheFirstBagItemOfItsTemplate) {
   EXPECT_TRUE(TakeQueued().empty());
 }
 
+TEST_F(SkillBarTest, TheFirstSkillKeyUsesSlotZero) {
+  UseTemplate(0, 2000);
+  screen->mapID = 0;
+  screen->maxX = 2000;
+  screen->maxY = 1000;
+  screen->isMapDataLoaded = true;
+  Receive({Learned(30, 3), Learned(50, 5), Learned(70, 7)}, 70);
+  screen->keyState.pressed[15] = true;
+  screen->UpdateKey();
+  EXPECT_TRUE(screen->skillBarSkills[0]->myUse);
+  EXPECT_FALSE(screen->skillBarSkills[1]->myUse);
+  EXPECT_FALSE(screen->skillBarSkills[2]->myUse);
+}
+
 TEST(SkillCacheKeyTest, PlainNamesKeepTheirKeyAndEveryOtherNameGetsItsOwnValidKey) {
   Character::ResetForTests();
   EXPECT_EQ(GameScreen::GetSkillCacheKey(u"Lan_01-x"), "last_skill_Lan_01-x");

@@ -69,7 +69,7 @@ class WorldSessionFlowTest : public LoginFlowFixture {
                             std::make_shared<Game::EffectTemplate>(1)};
     data.effectTemplates[1]->type = 3;
     data.animEffectTemplates = {std::make_shared<Game::AnimEffectTemplate>()};
-    data.skills = {std::make_shared<Game::Skill>()};
+    data.skills[0] = std::make_shared<Game::Skill>();
     auto templ = std::make_shared<Game::MapTemplate>(0);
     templ->maxX = 2000;
     data.mapTemplates.push_back(templ);
