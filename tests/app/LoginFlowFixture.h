@@ -12,6 +12,7 @@
 #include "ClientFixture.h"
 #include "data/SealedSecret.h"
 #include "data/Server.h"
+#include "data/Skill.h"
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "net/Session.h"
@@ -42,6 +43,7 @@ class LoginFlowFixture : public ClientTest {
     host.Start(*root);
     auto& data = DataCenter::GetInstance();
     data.isGameDataLoaded = true;
+    UseSampleSkills();
     auto entry = std::make_shared<Game::Server>();
     entry->ip = "127.0.0.1";
     entry->port = static_cast<int16_t>(server.Port());
@@ -63,6 +65,24 @@ class LoginFlowFixture : public ClientTest {
       Game::GameFont::ResetForTests();
       Game::Graphics::ResetFontsForTests();
       Engine::Platform::GamePaths::SetAssetsRootOverride("");
+    }
+  }
+
+  // The skill table of the sample world's game data: the sample character's record names its
+  // learned skills by their index there. The templates stay out (tests give the player skills of
+  // their own); PaintSampleWorld loads the whole data.
+  static void UseSampleSkills() {
+    auto& data = DataCenter::GetInstance();
+    const auto world = Tools::SampleWorld::Small();
+    data.skills.clear();
+    for (const auto& s : world.skills) {
+      auto skill = std::make_shared<Game::Skill>();
+      skill->id = s.id;
+      skill->idTemplate = s.idTemplate;
+      skill->level = s.level;
+      skill->coolDown = s.coolDown;
+      if (data.skills.size() <= static_cast<size_t>(s.id)) data.skills.resize(static_cast<size_t>(s.id) + 1);
+      data.skills[static_cast<size_t>(s.id)] = std::move(skill);
     }
   }
 

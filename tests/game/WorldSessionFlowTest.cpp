@@ -73,7 +73,7 @@ class WorldSessionFlowTest : public LoginFlowFixture {
                             std::make_shared<Game::EffectTemplate>(1)};
     data.effectTemplates[1]->type = 3;
     data.animEffectTemplates = {std::make_shared<Game::AnimEffectTemplate>()};
-    data.skills = {std::make_shared<Game::Skill>()};
+    data.skills[0] = std::make_shared<Game::Skill>();
   }
   void TearDown() override {
     LoginFlowFixture::TearDown();
