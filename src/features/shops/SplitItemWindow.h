@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "data/Item.h"
+#include "ui/TextBox.h"
+#include "ui/UiWindow.h"
+
+namespace Nuvero::Game {
+
+// The window to split a bag stack; its quantity box and item are its own controls.
+class SplitItemWindow : public FeatureWindow {
+ public:
+  using FeatureWindow::FeatureWindow;
+
+  std::shared_ptr<TextBox> quantityTextBox;
+  // The bag item; its index is its bag slot.
+  std::shared_ptr<Item> item;
+};
+
+}  // namespace Nuvero::Game
