@@ -25,6 +25,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "support/Fixtures.h"
+#include "ui/Button.h"
 #include "ui/DisconnectDialog.h"
 #include "ui/ListDialog.h"
 #include "ui/LoadingDialog.h"
@@ -65,6 +66,17 @@ struct Allowed {
   const char* why;
 };
 
+// The legacy window frame draws its border strips a zoom's fraction of the
+// size the frame element gives them; the frame element is compared in the
+// window views' own pictures, so its border ring is left out here.
+std::vector<Allowed> FrameBorders(int32_t w, int32_t h) {
+  constexpr int32_t B = 6;
+  return {{0, 0, w, B, "frame border"},
+          {0, h - B, w, B, "frame border"},
+          {0, 0, B, h, "frame border"},
+          {w - B, 0, B, h, "frame border"}};
+}
+
 // One row of the table: the dialog, made on the screen, and the legacy
 // rectangles (window-relative) where the view differs from the own painting
 // on purpose. `ownPainting` is false for the windows whose painting is not built yet.
@@ -91,7 +103,8 @@ class DialogViewScreenshotTest : public ClientTestOn, public ::testing::WithPara
     Game::Graphics::CreateFont();
     Game::GameFont::InitRenderers();
     auto& icons = Game::IconManager::clientIcons;
-    for (int32_t id : {5, 29, 55, 56, 57, 59, 61, 68, 69, 70, 71, 72, 80, 84, 87, 88, 89, 90, 97, 459, 642})
+    // The panels' pictures; the window frame's and the buttons' stay missing.
+    for (int32_t id : {5, 55, 56, 80, 84, 459})
       icons[id] = Bands(24, 20, 0x305080 + static_cast<uint32_t>(id) * 0x010203, 0xC0A040);
     screen = std::make_shared<Game::MainScreen>();
     Game::DataCenter::GetInstance().SetScreen(screen);
@@ -184,6 +197,12 @@ TEST_P(DialogViewScreenshotTest, TheViewMatchesItsPictureAndTheDialogsOwnPaintin
   }
   std::vector<Allowed> allowed{Marquee};
   for (const Allowed& r : c.allowed) allowed.push_back(ShotRect(*window, r));
+  // Without pictures the legacy painter shows a placeholder box for a button, the button widget nothing.
+  for (const auto& control : window->controls) {
+    if (dynamic_cast<const Game::Button*>(control.get()) == nullptr || control->isHidden) continue;
+    allowed.push_back(
+        ShotRect(*window, {control->cx, control->cy, control->width, control->height, "button placeholder"}));
+  }
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
@@ -196,19 +215,28 @@ std::shared_ptr<UiWindow> Message(Game::MainScreen* s, int32_t style) {
 
 std::vector<DialogCase> Cases() {
   std::vector<DialogCase> cases;
-  cases.push_back({"message", [](Game::MainScreen* s) { return Message(s, 0); }, true, 3, {}});
-  cases.push_back({"message_left", [](Game::MainScreen* s) { return Message(s, 2); }, true, 3, {}});
-  cases.push_back({"message_shine", [](Game::MainScreen* s) { return Message(s, 1); }, true, 3, {}});
+  const auto framed = FrameBorders(200, 140);
+  // One anti-aliased pixel where a glyph's shadow meets the inner panel's edge
+  // blends 16 apart in one channel.
+  auto centred = framed;
+  centred.push_back({53, 79, 1, 1, "a glyph edge over the panel edge"});
+  cases.push_back({"message", [](Game::MainScreen* s) { return Message(s, 0); }, true, 3, centred});
+  cases.push_back({"message_left", [](Game::MainScreen* s) { return Message(s, 2); }, true, 3, framed});
+  cases.push_back({"message_shine", [](Game::MainScreen* s) { return Message(s, 1); }, true, 3, framed});
   cases.push_back({"message_image",
                    [](Game::MainScreen* s) {
                      auto dialog = std::dynamic_pointer_cast<Game::MessageDialog>(Message(s, 0));
                      dialog->image = Bands(100, 50, 0x20A060, 0xE0E0E0);
                      return std::static_pointer_cast<UiWindow>(dialog);
                    },
-                   true,
-                   3,
-                   // The view fits the picture into the panel; the dialog draws it unscaled.
-                   {{4, 0, 200, 140, "the fitted picture"}}});
+                   true, 3,
+                   // The view fits the picture into its box (176 x 68 about (100, 72)); the
+                   // dialog draws it unscaled about (104, 52).
+                   [framed] {
+                     auto allowed = framed;
+                     allowed.push_back({12, 38, 176, 68, "the fitted picture"});
+                     return allowed;
+                   }()});
   cases.push_back({"notice",
                    [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
                      auto dialog = std::make_shared<Game::NoticeDialog>(ThreeLines(), s, 0, -7);
@@ -231,9 +259,7 @@ std::vector<DialogCase> Cases() {
                      dialog->title = u"Thông Báo";
                      return dialog;
                    },
-                   true,
-                   3,
-                   {}});
+                   true, 3, framed});
   for (int8_t align : {int8_t{0}, int8_t{2}}) {
     cases.push_back({align == 0 ? "list_left" : "list_centre",
                      [align](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
@@ -245,9 +271,7 @@ std::vector<DialogCase> Cases() {
                        dialog->listView->pressedIndex = 2;
                        return dialog;
                      },
-                     true,
-                     3,
-                     {}});
+                     true, 3, FrameBorders(200, 200)});
   }
   cases.push_back({"input_prompt",
                    [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
@@ -255,9 +279,9 @@ std::vector<DialogCase> Cases() {
                      window->SetWindowSize(200, 120);
                      window->promptLines = {u"Nhập tên người chơi", u"muốn thách đấu"};
                      window->inputBox = window->AddWindowTextBox(20, 0, 0, u"", 0);
-                     window->inputBox->cy = 60;
-                     window->quantityInput = window->AddWindowTextBox(20, 0, 0, u"", 0);
-                     window->quantityInput->cy = 85;
+                     window->inputBox->cy = 45;
+                     window->quantityInput = window->AddWindowTextBox(100, 0, 0, u"", 0);
+                     window->quantityInput->cy = 72;
                      return window;
                    },
                    false,
