@@ -203,10 +203,12 @@ TEST_F(UguiDialogViewsTest, TheLoadingDialogShowsNothingThenAStillThenATurningSp
   EXPECT_EQ(view->Dim()->GetImage()->GetColor().r, 0.0f);
   const auto& data = DataCenter::GetInstance();
   EXPECT_EQ(SolidOf(view->Dim()).w, static_cast<float>(data.widthScreen));
+  EXPECT_NEAR(view->Spinner()->GetImage()->GetColor().a, 0.65f, 1e-6);
   dialog->frameCount = 15;
   dialog->spinAngle = 90;
   view->Tick();
   EXPECT_TRUE(view->Overlay()->ActiveSelf());
+  EXPECT_EQ(view->Spinner()->GetImage()->GetColor().a, 1.0f);
 }
 
 TEST_F(UguiDialogViewsTest, ListRowsFollowAlignmentWidthItemSizeAndThePressedRow) {
