@@ -35,36 +35,13 @@
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
 #include "ui/TextBox.h"
+#include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
 
 using Game::UiWindow;
-
-// A picture of w x h: diagonal bands of two colours, so that any shift, cut or
-// stretch shows.
-std::shared_ptr<Game::GameImage> Bands(int w, int h, uint32_t a, uint32_t b) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-      const uint32_t c = ((x + y) / 8) % 2 == 0 ? a : b;
-      p[0] = static_cast<uint8_t>(c >> 16);
-      p[1] = static_cast<uint8_t>(c >> 8);
-      p[2] = static_cast<uint8_t>(c);
-      p[3] = 0xFF;
-    }
-  }
-  return Game::GameImage::CreateImage(
-      std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
-}
-
-// A rectangle of the shot (screen pixels) where the two paintings differ on purpose.
-struct Allowed {
-  int32_t x, y, w, h;
-  const char* why;
-};
 
 // The legacy window frame draws its border strips a zoom's fraction of the
 // size the frame element gives them; the frame element is compared in the
@@ -105,7 +82,7 @@ class DialogViewScreenshotTest : public ClientTestOn, public ::testing::WithPara
     auto& icons = Game::IconManager::clientIcons;
     // The panels' pictures; the window frame's and the buttons' stay missing.
     for (int32_t id : {5, 55, 56, 80, 84, 459})
-      icons[id] = Bands(24, 20, 0x305080 + static_cast<uint32_t>(id) * 0x010203, 0xC0A040);
+      icons[id] = Bands(24, 20, 0x305080 + static_cast<uint32_t>(id) * 0x010203, 0xC0A040, 8);
     screen = std::make_shared<Game::MainScreen>();
     Game::DataCenter::GetInstance().SetScreen(screen);
     Frames(2);
@@ -134,34 +111,6 @@ class DialogViewScreenshotTest : public ClientTestOn, public ::testing::WithPara
     return {static_cast<int32_t>((window.GetScreenX() + r.x) * sx) - 1,
             static_cast<int32_t>((window.GetScreenY() + r.y) * sy) - 1, static_cast<int32_t>(r.w * sx) + 3,
             static_cast<int32_t>(r.h * sy) + 3, r.why};
-  }
-  static size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
-                                   const std::vector<Allowed>& allowed) {
-    int left = w, top = h, right = -1, bottom = -1;
-    size_t off = 0;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        bool skip = false;
-        for (const Allowed& r : allowed)
-          skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
-        if (skip) continue;
-        for (int k = 0; k < 4; ++k) {
-          const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
-          if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) {
-            ++off;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x);
-            bottom = std::max(bottom, y);
-          }
-        }
-      }
-    }
-    if (off != 0) {
-      ADD_FAILURE() << "differences from (" << left << ", " << top << ") to (" << right << ", " << bottom
-                    << ") of " << w << " x " << h;
-    }
-    return off;
   }
 
   std::shared_ptr<Game::MainScreen> screen;
@@ -226,7 +175,7 @@ std::vector<DialogCase> Cases() {
   cases.push_back({"message_image",
                    [](Game::MainScreen* s) {
                      auto dialog = std::dynamic_pointer_cast<Game::MessageDialog>(Message(s, 0));
-                     dialog->image = Bands(100, 50, 0x20A060, 0xE0E0E0);
+                     dialog->image = Bands(100, 50, 0x20A060, 0xE0E0E0, 8);
                      return std::static_pointer_cast<UiWindow>(dialog);
                    },
                    true, 3,
