@@ -1,5 +1,6 @@
 #include "app/AppListener.h"
 
+#include "features/FeatureDialogViews.h"
 #include "features/GameMenuWindow.h"
 
 #include "core/ScrambledText.h"
@@ -96,6 +97,7 @@ void AppListener::Initialize() {
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
+  FeatureDialogViews::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

@@ -28,10 +28,10 @@ void UguiViewRegistry::Run(Area area) {
 
 void UguiViewRegistry::ResetForTests() {
   installed.fill(nullptr);
+  UguiDialogViewsRegistration::ResetForTests();
 }
 
 // No view of these windows exists yet: they paint themselves.
-void UguiDialogViewsRegistration::Register() {}
 void UguiAccountViewsRegistration::Register() {}
 
 }  // namespace Nuvero::Game

@@ -31,9 +31,29 @@ class UguiScreenViewsRegistration {
   static void Register();
 };
 
+// The dialogs and small prompt windows. The windows of the feature areas sit
+// above the view framework: each area installs the registration of its
+// dialog's view, which runs at the dialog's place in the table.
 class UguiDialogViewsRegistration {
  public:
+  enum class FeatureDialog : size_t {
+    InputPrompt,
+    BuyItem,
+    UseItemQuantity,
+    SplitItem,
+    Reminder,
+    OfflineExp,
+    Count
+  };
+  using RegisterFunction = void (*)();
+
   static void Register();
+  static void Install(FeatureDialog dialog, RegisterFunction registration);
+  static void ResetForTests();
+
+ private:
+  static void Run(FeatureDialog dialog);
+  inline static std::array<RegisterFunction, static_cast<size_t>(FeatureDialog::Count)> installed{};
 };
 
 class UguiPopupViewsRegistration {
