@@ -1,5 +1,6 @@
 #include "views/UguiActionProgressWindowView.h"
 
+#include "core/TextUtils.h"
 #include "render/GameFont.h"
 #include "views/UguiDialogsLabel.h"
 #include "views/UguiDraw.h"
@@ -73,8 +74,7 @@ void UguiActionProgressWindowView::RefreshContent(ActionProgressWindow& window) 
     appliedLabelSource = window.label;
     labelText = window.label;
     labelText += u": ";
-    const std::string digits = std::to_string(percent);
-    labelText.append(digits.begin(), digits.end());
+    labelText += TextUtils::FromUtf8(std::to_string(percent));
     labelText += u'%';
   }
   label->Set(labelText, w / 2, h / 2);

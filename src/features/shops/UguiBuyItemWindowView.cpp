@@ -1,5 +1,6 @@
 #include "features/shops/UguiBuyItemWindowView.h"
 
+#include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
@@ -13,15 +14,6 @@
 namespace Nuvero::Game {
 
 using Localization::Caption;
-
-namespace {
-
-std::u16string DecimalText(int64_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-}  // namespace
 
 UguiBuyItemWindowView::UguiBuyItemWindowView() = default;
 UguiBuyItemWindowView::~UguiBuyItemWindowView() = default;
@@ -74,7 +66,7 @@ void UguiBuyItemWindowView::RefreshContent(BuyItemWindow& window) {
   const int32_t buyPrice = item.GetBuyPrice();
   if (buyPrice != appliedPrice) {
     appliedPrice = buyPrice;
-    priceText = DecimalText(buyPrice);
+    priceText = TextUtils::FromUtf8(std::to_string(buyPrice));
   }
   price->Set(priceText, PriceX, PriceY);
   priceCurrency->Set(PriceX, PriceY, priceText, c);
@@ -82,7 +74,7 @@ void UguiBuyItemWindowView::RefreshContent(BuyItemWindow& window) {
   totalLabel->Set(Caption::totalLabel, LabelX, TotalY);
   if (window.totalPrice != appliedTotal) {
     appliedTotal = window.totalPrice;
-    totalText = DecimalText(window.totalPrice);
+    totalText = TextUtils::FromUtf8(std::to_string(window.totalPrice));
   }
   total->Set(totalText, ValueX, TotalY);
   totalCurrency->Set(ValueX, TotalY, totalText, c);
