@@ -65,6 +65,17 @@ void UguiDialogsTextLines::Add(const std::u16string& text, int32_t x, int32_t y,
   line.Set(text, x, y, align, argb);
 }
 
+void UguiDialogsTextLines::ShowBlock(const std::vector<std::u16string>* texts, int32_t x, int32_t middleY,
+                                     int32_t align, int32_t argb) {
+  Begin();
+  if (texts != nullptr) {
+    const int32_t top = middleY - LineHeight / 2 * static_cast<int32_t>(texts->size());
+    for (size_t i = 0; i < texts->size(); ++i)
+      Add((*texts)[i], x, top + LineHeight * static_cast<int32_t>(i), align, argb);
+  }
+  End();
+}
+
 void UguiDialogsTextLines::End() {
   for (size_t i = static_cast<size_t>(used); i < richLines.size(); ++i) richLines[i]->SetVisible(false);
   for (size_t i = static_cast<size_t>(used); i < plainLines.size(); ++i) plainLines[i].SetVisible(false);

@@ -60,6 +60,12 @@ class UguiDialogsTextLines {
   static UguiDialogsTextLines Rich(Node* parent, const std::string& name);
   static UguiDialogsTextLines Plain(Node* parent, const std::string& name);
 
+  static constexpr int32_t LineHeight = 12;
+
+  // The texts as the only lines, 12 apart, the block shifted up by 6 a line
+  // from middleY (none when texts is null).
+  void ShowBlock(const std::vector<std::u16string>* texts, int32_t x, int32_t middleY, int32_t align,
+                 int32_t argb);
   void Begin() { used = 0; }
   void Add(const std::u16string& text, int32_t x, int32_t y, int32_t align, int32_t argb);
   void End();

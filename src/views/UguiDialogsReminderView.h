@@ -40,14 +40,7 @@ class UguiDialogsReminderView : public UguiDialogsWindowView<TWindow> {
   }
   void BuildContent(Node* content) override { lines.emplace(UguiDialogsTextLines::Rich(content, "lines")); }
   void RefreshContent(TWindow& window) override {
-    lines->Begin();
-    if (const std::vector<std::u16string>* shown = LinesOf(window)) {
-      const int32_t n = static_cast<int32_t>(shown->size());
-      const int32_t base = window.GetContentHeight() / 2 + TextOffsetY() - HalfLineHeight * n;
-      for (int32_t i = 0; i < n; ++i)
-        lines->Add((*shown)[static_cast<size_t>(i)], TextX(), base + LineHeight * i, 0, WhiteColor);
-    }
-    lines->End();
+    lines->ShowBlock(LinesOf(window), TextX(), window.GetContentHeight() / 2 + TextOffsetY(), 0, WhiteColor);
   }
 
  private:

@@ -15,15 +15,9 @@ void UguiDisconnectDialogView::BuildContent(Node* content) {
 }
 
 void UguiDisconnectDialogView::RefreshContent(DisconnectDialog& dialog) {
-  const int32_t n = static_cast<int32_t>(dialog.lines.size());
-  const int32_t base =
-      dialog.GetContentTop() + dialog.GetContentHeight() / 2 + TextOffsetY - HalfLineHeight * n;
-  lines->Begin();
-  for (int32_t i = 0; i < n; ++i) {
-    lines->Add(dialog.lines[static_cast<size_t>(i)], (dialog.width - CenteredTextTrim) / 2 + TextOriginX,
-               base + LineHeight * i, UguiDraw::AlignCenter, WhiteColor);
-  }
-  lines->End();
+  lines->ShowBlock(&dialog.lines, (dialog.width - CenteredTextTrim) / 2 + TextOriginX,
+                   dialog.GetContentTop() + dialog.GetContentHeight() / 2 + TextOffsetY,
+                   UguiDraw::AlignCenter, WhiteColor);
 }
 
 }  // namespace Nuvero::Game

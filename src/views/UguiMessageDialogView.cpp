@@ -15,11 +15,8 @@ void UguiMessageDialogView::BuildContent(Node* content) {
 }
 
 void UguiMessageDialogView::RefreshContent(MessageDialog& dialog) {
-  lines->Begin();
   const int32_t w = dialog.width;
   const int32_t t = dialog.GetContentTop();
-  const int32_t n = static_cast<int32_t>(dialog.lines.size());
-  const int32_t middle = dialog.GetContentHeight() / 2 - HalfLineHeight * n;
   int32_t x = 0;
   int32_t offsetY = TextOffsetY;
   int32_t align = UguiDraw::AlignCenter;
@@ -37,12 +34,8 @@ void UguiMessageDialogView::RefreshContent(MessageDialog& dialog) {
   } else {
     x = (w - CenteredTextTrim) / 2 + TextOriginX;
   }
-  if (shown) {
-    for (int32_t i = 0; i < n; ++i)
-      lines->Add(dialog.lines[static_cast<size_t>(i)], x, t + offsetY + middle + LineHeight * i, align,
-                 WhiteColor);
-  }
-  lines->End();
+  lines->ShowBlock(shown ? &dialog.lines : nullptr, x, t + offsetY + dialog.GetContentHeight() / 2, align,
+                   WhiteColor);
 }
 
 void UguiMessageDialogView::PaintContentIslands(MessageDialog& dialog) {

@@ -16,14 +16,8 @@ void UguiNoticeDialogView::BuildContent(Node* content) {
 
 void UguiNoticeDialogView::RefreshContent(NoticeDialog& dialog) {
   outline->Set(OutlineX, OutlineY, dialog.width - OutlineWidthTrim, dialog.height - OutlineHeightTrim);
-  const int32_t n = static_cast<int32_t>(dialog.lines.size());
-  const int32_t base = dialog.GetContentTop() + dialog.GetContentHeight() / 2 - HalfLineHeight * n;
-  lines->Begin();
-  for (int32_t i = 0; i < n; ++i) {
-    lines->Add(dialog.lines[static_cast<size_t>(i)], dialog.width / 2 + TextOriginX, base + LineHeight * i,
-               UguiDraw::AlignCenter, WhiteColor);
-  }
-  lines->End();
+  lines->ShowBlock(&dialog.lines, dialog.width / 2 + TextOriginX,
+                   dialog.GetContentTop() + dialog.GetContentHeight() / 2, UguiDraw::AlignCenter, WhiteColor);
 }
 
 }  // namespace Nuvero::Game

@@ -20,14 +20,8 @@ void UguiInputPromptWindowView::BuildContent(Node* content) {
 }
 
 void UguiInputPromptWindowView::RefreshContent(InputPromptWindow& window) {
-  const int32_t n = static_cast<int32_t>(window.promptLines.size());
-  const int32_t base = window.GetContentHeight() / 2 - HalfLineHeight * n;
-  promptLines->Begin();
-  for (int32_t i = 0; i < n; ++i) {
-    promptLines->Add(window.promptLines[static_cast<size_t>(i)], (window.width - CenteredTextTrim) / 2,
-                     base + LineHeight * i, UguiDraw::AlignCenter, WhiteColor);
-  }
-  promptLines->End();
+  promptLines->ShowBlock(&window.promptLines, (window.width - CenteredTextTrim) / 2,
+                         window.GetContentHeight() / 2, UguiDraw::AlignCenter, WhiteColor);
   const bool quantity = window.quantityInput && window.inputBox && !window.quantityInput->isHidden;
   quantityLabel->SetVisible(quantity);
   if (quantity) {

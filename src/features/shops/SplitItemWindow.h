@@ -1,21 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "data/Item.h"
-#include "ui/TextBox.h"
-#include "ui/UiWindow.h"
+#include "features/shops/ItemQuantityWindow.h"
 
 namespace Nuvero::Game {
 
-// The window to split a bag stack; its quantity box and item are its own controls.
-class SplitItemWindow : public FeatureWindow {
+// The window to split a bag stack.
+class SplitItemWindow : public ItemQuantityWindow {
  public:
-  using FeatureWindow::FeatureWindow;
-
-  std::shared_ptr<TextBox> quantityTextBox;
-  // The bag item; its index is its bag slot.
-  std::shared_ptr<Item> item;
+  using ItemQuantityWindow::ItemQuantityWindow;
 };
 
 }  // namespace Nuvero::Game

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "data/Item.h"
-#include "ui/TextBox.h"
-#include "ui/UiWindow.h"
+#include "features/shops/ItemQuantityWindow.h"
 
 namespace Nuvero::Game {
 
-// The window to use several items of a bag stack at once; its quantity box and
-// item are its own controls.
-class UseItemQuantityWindow : public FeatureWindow {
+// The window to use several items of a bag stack at once.
+class UseItemQuantityWindow : public ItemQuantityWindow {
  public:
-  using FeatureWindow::FeatureWindow;
-
-  std::shared_ptr<TextBox> quantityTextBox;
-  // The bag item; its index is its bag slot.
-  std::shared_ptr<Item> item;
+  using ItemQuantityWindow::ItemQuantityWindow;
 };
 
 }  // namespace Nuvero::Game
