@@ -121,16 +121,31 @@ class LoginFlowFixture : public ClientTest {
   // Logs in as "demo", creates a character and taps through its story until the
   // game screen is current; false if a step never came.
   bool EnterWithNewCharacter() {
-    auto login = ShowLogin();
-    login->usernameTextBox->SetText(u"demo");
-    login->passwordTextBox->SetText(u"demo");
-    login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
-    if (!FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; })) return false;
-    auto select = Current<Game::SelectCharScreen>();
+    auto select = LogInAsDemo();
+    if (!select) return false;
     select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
     select->SelectLook(1);
     select->nameTextBox->SetText(u"Sakura");
     select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
+    return ReadStoryIntoGame();
+  }
+  // Logs in as "demo", enters its character "Naruto" (whose introduction is
+  // done) and taps through the welcome back until the game screen is current.
+  bool EnterWithReturningCharacter() {
+    auto select = LogInAsDemo();
+    if (!select) return false;
+    select->OnAction(Game::SelectCharScreen::EnterAction, {}, nullptr);
+    return ReadStoryIntoGame();
+  }
+  std::shared_ptr<Game::SelectCharScreen> LogInAsDemo() {
+    auto login = ShowLogin();
+    login->usernameTextBox->SetText(u"demo");
+    login->passwordTextBox->SetText(u"demo");
+    login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
+    if (!FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; })) return nullptr;
+    return Current<Game::SelectCharScreen>();
+  }
+  bool ReadStoryIntoGame() {
     if (!FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; })) return false;
     for (int i = 0; i < 20 && Current<Game::StoryScreen>() != nullptr; ++i) {
       Tap();

@@ -123,6 +123,11 @@ void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames)
   afterStory_ = std::move(frames);
 }
 
+void AccountWorld::SetWorldEntry(WorldEntry enter) {
+  std::lock_guard lock(mutex_);
+  enterWorld_ = std::move(enter);
+}
+
 std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame) {
   const auto sub = frame.Sub();
   if (!sub || frame.kind == ClientFrameKind::Movement) return {};
@@ -155,7 +160,14 @@ std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame)
     if (slot < 0 || slot >= static_cast<int>(account.characters.size()))
       return {Dialog(u"Nhân vật không tồn tại.")};
     session.character = slot;
-    return EnterCharacter(account, account.characters[static_cast<size_t>(slot)]);
+    const Character& chosen = account.characters[static_cast<size_t>(slot)];
+    auto replies = EnterCharacter(account, chosen);
+    if (chosen.introDone) {
+      // Its story ends without a word to the server: the map comes with the selection.
+      auto entry = enterWorld_ ? enterWorld_(frame.connection) : afterStory_;
+      for (auto& map : entry) replies.push_back(std::move(map));
+    }
+    return replies;
   }
   if (frame.cmd == -124 && *sub == -128) {
     // Create: sbyte look, name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -57,9 +58,15 @@ class AccountWorld {
 
   std::vector<Account> Accounts() const;
   void AddAccount(Account account);
-  // The frames sent when a character's story ends (the map the game screen
-  // opens on, e.g. a map script's frames); none by default.
+  // The frames that put a character on its first map (e.g. a map script's
+  // frames), none by default: sent when the introduction ends, and right after
+  // the selection's answer for a character whose introduction is done (the
+  // welcome back sends nothing when it ends).
   void SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames);
+  // Where a character whose introduction is done enters the world instead: the
+  // frames `enter` gives for the selection's connection (a map world's Enter).
+  using WorldEntry = std::function<std::vector<std::vector<uint8_t>>(int connection)>;
+  void SetWorldEntry(WorldEntry enter);
 
  private:
   struct Session {
@@ -76,6 +83,7 @@ class AccountWorld {
   std::vector<Session> sessions_;
   int32_t nextId_ = 1001;
   std::vector<std::vector<uint8_t>> afterStory_;
+  WorldEntry enterWorld_;
 };
 
 }  // namespace Nuvero::Tools
