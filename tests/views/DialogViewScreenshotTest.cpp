@@ -13,19 +13,29 @@
 
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
+#include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "data/SpriteFrame.h"
 #include "features/FeatureDialogViews.h"
 #include "features/events/OfflineExpWindow.h"
 #include "features/quests/InputPromptWindow.h"
+#include "features/shops/BuyItemWindow.h"
 #include "features/shops/SplitItemWindow.h"
 #include "features/shops/UseItemQuantityWindow.h"
 #include "features/social/ReminderWindow.h"
+#include "game/ActionProgressWindow.h"
+#include "game/DeathWindow.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "screens/SecurityCodeWindow.h"
 #include "support/Fixtures.h"
 #include "ui/Button.h"
+#include "ui/ComboBox.h"
+#include "ui/ConversationDialog.h"
 #include "ui/DisconnectDialog.h"
 #include "ui/ListDialog.h"
 #include "ui/LoadingDialog.h"
@@ -90,6 +100,7 @@ class DialogViewScreenshotTest : public ClientTestOn, public ::testing::WithPara
   void TearDown() override {
     Game::UguiViews::SetEnabled(true);
     Game::IconManager::ResetForTests();
+    Game::DataCenter::GetInstance().itemTemplates.clear();
     screen.reset();
     ClientTestOn::TearDown();
     Game::GameFont::ResetForTests();
@@ -160,6 +171,106 @@ std::shared_ptr<UiWindow> Message(Game::MainScreen* s, int32_t style) {
       Game::MessageDialog::Create(u"Bạn có chắc muốn rời khỏi bang hội không? Hãy suy nghĩ kỹ.", s, style);
   dialog->title = u"Thông Báo";
   return dialog;
+}
+
+// Pictures for the buttons, the bar's pieces, the item slot and its item.
+void AddGameWindowPictures() {
+  auto& icons = Game::IconManager::clientIcons;
+  for (int32_t id : {7, 35, 76, 78, 93, 375, 376, 53, 1000})
+    icons[id] = Bands(24, 20, 0x603018 + static_cast<uint32_t>(id) * 0x010203, 0x40A0C0);
+}
+
+// The conversation, picture-check and game windows of the table.
+std::vector<DialogCase> GameWindowCases() {
+  std::vector<DialogCase> cases;
+  cases.push_back({"curse_captcha",
+                   [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
+                     AddGameWindowPictures();
+                     return s->ShowCaptchaDialog(Bands(100, 50, 0x3060C0, 0xE0E0E0));
+                   },
+                   true, 3, FrameBorders(250, 224)});
+  cases.push_back({"conversation",
+                   [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
+                     auto frame = std::make_shared<Game::SpriteFrame>();
+                     std::vector<Game::ConversationPage> pages;
+                     pages.emplace_back(frame, u"Ngươi đến rồi. Đi theo ta vào làng!");
+                     pages.back().side = 1;
+                     auto dialog = std::make_shared<Game::ConversationDialog>(s, std::move(pages));
+                     // The first line whole, the second typed up to its sixth character.
+                     dialog->lineIndex = 1;
+                     dialog->charIndex = 6;
+                     dialog->CurrentPage()->lines = {u"Ngươi đến rồi.", u"Đi theo ta vào làng!"};
+                     return dialog;
+                   },
+                   false,
+                   3,
+                   {}});
+  cases.push_back({"death",
+                   [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
+                     AddGameWindowPictures();
+                     return std::make_shared<Game::DeathWindow>(s);
+                   },
+                   true, 3, FrameBorders(240, 170)});
+  cases.push_back({"buy_item",
+                   [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
+                     AddGameWindowPictures();
+                     auto& templates = Game::DataCenter::GetInstance().itemTemplates;
+                     templates.clear();
+                     templates.push_back(std::make_shared<Game::ItemTemplate>());
+                     templates.back()->name = u"Kiếm Gỗ";
+                     templates.back()->idIcon = 1000;
+                     templates.back()->type = 20;
+                     auto window = std::make_shared<Game::BuyItemWindow>(s);
+                     window->SetWindowSize(180, 130);
+                     auto item = std::make_shared<Game::Item>();
+                     item->id = 0;
+                     window->item = item;
+                     window->itemSlotView = std::make_shared<Game::GridView>(0, 9, 9, 29, 29, 29, 1, 1);
+                     window->isSlotSelected = true;
+                     window->totalPrice = 3000;
+                     window->ownedAmountText = u"1200";
+                     window->showsShortfallWarning = true;
+                     window->shortfallCurrencyName = u"Bạc";
+                     return window;
+                   },
+                   false,
+                   3,
+                   {}});
+  cases.push_back({"action_progress",
+                   [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
+                     AddGameWindowPictures();
+                     auto window = std::make_shared<Game::ActionProgressWindow>(s, 4000, u"Thu hoạch", 0);
+                     // Update would take the elapsed time from the clock.
+                     window->elapsedMs = 2000;
+                     window->durationMs = 4000;
+                     return window;
+                   },
+                   true,
+                   3,
+                   {}});
+  cases.push_back(
+      {"bug_report",
+       [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
+         AddGameWindowPictures();
+         auto window = std::make_shared<Game::BugReportWindow>(s);
+         window->SetWindowSize(220, 150);
+         window->layoutY = 30;
+         window->reportTypeCombo = std::make_shared<Game::ComboBox>(
+             80, 38, 110, 3,
+             std::make_shared<Game::OptionList>(1, std::vector<std::u16string>{u"Lỗi", u"Thẻ nạp"}),
+             window.get(), 0, false);
+         window->reportTypeCombo->SetSelectedIndex(1);
+         window->controls.push_back(window->reportTypeCombo);
+         return window;
+       },
+       true, 3,
+       [] {
+         // The combo box widget draws one glyph pixel of its text apart.
+         auto allowed = FrameBorders(220, 150);
+         allowed.push_back({80, 38, 110, 16, "the combo box's text"});
+         return allowed;
+       }()});
+  return cases;
 }
 
 std::vector<DialogCase> Cases() {
@@ -274,6 +385,7 @@ std::vector<DialogCase> Cases() {
                    false,
                    3,
                    {}});
+  for (auto& c : GameWindowCases()) cases.push_back(std::move(c));
   return cases;
 }
 

@@ -162,7 +162,11 @@ TEST_F(ScreenViewScreenshotTest, TheStoryScreen) {
   story->backgroundImage = Bands(160, 90, 0x402060, 0x8040A0);
   data.SetScreen(story);
   Frames(3);
-  ExpectViewMatchesOwnPainting("story", *story, {Marquee()});
+  // The conversation's view lays its lines out without the text box the
+  // dialog paints; its letterbox bars match.
+  const int32_t w = data.widthScreen, h = data.heightScreen;
+  ExpectViewMatchesOwnPainting("story", *story,
+                               {Marquee(), ShotRect(16, h - 92, w - 32, 84, "the conversation's text box")});
 }
 
 }  // namespace
