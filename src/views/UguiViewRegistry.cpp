@@ -8,6 +8,7 @@ void UguiViewRegistry::RegisterAll() {
   Run(Area::Base);
   Run(Area::CraftingB);
   UguiDialogViewsRegistration::Register();
+  UguiAccountViewsRegistration::RegisterSettings();
   Run(Area::Shop);
   UguiPopupViewsRegistration::Register();
   UguiAccountViewsRegistration::Register();
@@ -28,11 +29,11 @@ void UguiViewRegistry::Run(Area area) {
 
 void UguiViewRegistry::ResetForTests() {
   installed.fill(nullptr);
+  UguiAccountViewsRegistration::ResetForTests();
 }
 
 // No view of these windows exists yet: they paint themselves.
 void UguiDialogViewsRegistration::Register() {}
 void UguiPopupViewsRegistration::Register() {}
-void UguiAccountViewsRegistration::Register() {}
 
 }  // namespace Nuvero::Game
