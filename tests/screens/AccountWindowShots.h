@@ -8,7 +8,10 @@
 
 #include "app/ClientFixture.h"
 #include "core/Utils.h"
+#include "data/CacheStore.h"
+#include "data/DataCenter.h"
 #include "data/Server.h"
+#include "screens/ServerListWindow.h"
 #include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
@@ -36,6 +39,23 @@ class AccountWindowShotTest : public PaintedClientTest {
     server->port = static_cast<int16_t>(port);
     server->TEXT = tag;
     return server;
+  }
+  // The server list over a group of three servers, two of them tagged, the
+  // second one played last, once the statuses have arrived and the tab
+  // column has slid in.
+  std::shared_ptr<Game::ServerListWindow> OpenServerList() {
+    auto& data = Game::DataCenter::GetInstance();
+    auto group = std::make_shared<Game::ArrayServer>();
+    group->nameServers = u"Máy chủ mới";
+    group->servers = {Listed(u"Rồng Lửa", 1, u"NEW"), Listed(u"Hồi Ức", 2, u""),
+                      Listed(u"Sông Băng", 3, u"HOT")};
+    data.arrayServers = {group};
+    Game::CacheStore::WriteUTF("arr_server", std::string_view("127.0.0.1:2"));
+    auto window = std::make_shared<Game::ServerListWindow>(nullptr, screen.get(), 1005);
+    screen->OpenWindow(window);
+    window->statusCheck->Join();
+    Frames(30);
+    return window;
   }
 
  private:

@@ -24,17 +24,7 @@ class AccountWindowsScreenshotTest : public AccountWindowShotTest {
 };
 
 TEST_F(AccountWindowsScreenshotTest, TheServerPickerWithTagsAndStatuses) {
-  auto& data = Game::DataCenter::GetInstance();
-  auto group = std::make_shared<Game::ArrayServer>();
-  group->nameServers = u"Máy chủ mới";
-  group->servers = {Listed(u"Rồng Lửa", 1, u"NEW"), Listed(u"Hồi Ức", 2, u""),
-                    Listed(u"Sông Băng", 3, u"HOT")};
-  data.arrayServers = {group};
-  Game::CacheStore::WriteUTF("arr_server", std::string_view("127.0.0.1:2"));
-  auto window = std::make_shared<Game::ServerListWindow>(nullptr, screen.get(), 1005);
-  screen->OpenWindow(window);
-  window->statusCheck->Join();
-  Frames(30);  // the statuses arrive and the tab column has slid in
+  OpenServerList();
   ExpectMatchesFixture("server_list_window.png");
 }
 

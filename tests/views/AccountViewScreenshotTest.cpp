@@ -10,7 +10,6 @@
 
 #include "core/BuildFlags.h"
 #include "core/Utils.h"
-#include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
 #include "data/Server.h"
@@ -161,17 +160,7 @@ TEST_F(AccountViewScreenshotTest, TheSystemImageQualityKeyboardAndPasswordWindow
 }
 
 TEST_F(AccountViewScreenshotTest, TheServerListWithTagsAndStatuses) {
-  auto& data = Game::DataCenter::GetInstance();
-  auto group = std::make_shared<Game::ArrayServer>();
-  group->nameServers = u"Máy chủ mới";
-  group->servers = {Listed(u"Rồng Lửa", 1, u"NEW"), Listed(u"Hồi Ức", 2, u""),
-                    Listed(u"Sông Băng", 3, u"HOT")};
-  data.arrayServers = {group};
-  Game::CacheStore::WriteUTF("arr_server", std::string_view("127.0.0.1:2"));
-  auto window = std::make_shared<Game::ServerListWindow>(nullptr, screen.get(), 1005);
-  screen->OpenWindow(window);
-  window->statusCheck->Join();
-  Frames(30);
+  auto window = OpenServerList();
   ExpectViewMatchesOwnPainting("server_list", *window, RowCorners(*window, *window->SelectedListView()));
 }
 
