@@ -28,10 +28,7 @@ void UguiGameMenuView::Install() {
 }
 
 void UguiGameMenuView::Register() {
-  static const std::function<std::shared_ptr<UguiView<GameMenuWindow>>()> factory = [] {
-    return std::make_shared<UguiGameMenuView>();
-  };
-  UguiViews::Register<GameMenuWindow>(factory);
+  UguiViews::RegisterView<GameMenuWindow, UguiGameMenuView>();
 }
 
 void UguiGameMenuView::BuildContent(Node* content) {

@@ -10,26 +10,6 @@
 
 namespace Nuvero::Game {
 
-namespace {
-
-template <typename TWindow, typename TView>
-void RegisterWindow() {
-  static const std::function<std::shared_ptr<UguiView<TWindow>>()> factory = [] {
-    return std::make_shared<TView>();
-  };
-  UguiViews::Register<TWindow>(factory);
-}
-
-template <typename TPopup, typename TWidget>
-void RegisterPopup() {
-  static const UguiControlWidgets::CreateFunction create = [](UguiControlWidgets::Node* parent) {
-    return std::unique_ptr<UguiControlWidget<>>(std::make_unique<TWidget>(parent));
-  };
-  UguiControlWidgets::Register<TPopup>(create);
-}
-
-}  // namespace
-
 void UguiAccountViewsRegistration::Install(Part part, RegisterFunction registration) {
   if (part < Part::Count) installed[static_cast<size_t>(part)] = registration;
 }
@@ -43,21 +23,21 @@ void UguiAccountViewsRegistration::ResetForTests() {
 }
 
 void UguiAccountViewsRegistration::RegisterSettings() {
-  RegisterWindow<SettingsTab, UguiSettingsView>();
+  UguiViews::RegisterView<SettingsTab, UguiSettingsView>();
 }
 
 void UguiAccountViewsRegistration::Register() {
   Run(Part::GameMenu);
-  RegisterWindow<SystemSettingsWindow, UguiSystemSettingsView>();
-  RegisterWindow<ServerListWindow, UguiServerListView>();
-  RegisterWindow<SavedAccountsWindow, UguiSavedAccountsView>();
-  RegisterWindow<ChangePasswordWindow, UguiChangePasswordView>();
-  RegisterWindow<ImageQualityWindow, UguiImageQualityView>();
-  RegisterWindow<KeyboardSettingWindow, UguiKeyboardSettingView>();
+  UguiViews::RegisterView<SystemSettingsWindow, UguiSystemSettingsView>();
+  UguiViews::RegisterView<ServerListWindow, UguiServerListView>();
+  UguiViews::RegisterView<SavedAccountsWindow, UguiSavedAccountsView>();
+  UguiViews::RegisterView<ChangePasswordWindow, UguiChangePasswordView>();
+  UguiViews::RegisterView<ImageQualityWindow, UguiImageQualityView>();
+  UguiViews::RegisterView<KeyboardSettingWindow, UguiKeyboardSettingView>();
   // The on-screen keyboard's view goes here, between the windows and the popups.
-  RegisterPopup<EffectInfoPopup, UguiEffectInfoPopupWidget>();
-  RegisterPopup<MobInfoPopup, UguiMobInfoPopupWidget>();
-  RegisterPopup<PlayTimePopup, UguiPlayTimePopupWidget>();
+  UguiControlWidgets::RegisterWidget<EffectInfoPopup, UguiEffectInfoPopupWidget>();
+  UguiControlWidgets::RegisterWidget<MobInfoPopup, UguiMobInfoPopupWidget>();
+  UguiControlWidgets::RegisterWidget<PlayTimePopup, UguiPlayTimePopupWidget>();
 }
 
 }  // namespace Nuvero::Game

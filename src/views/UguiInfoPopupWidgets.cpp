@@ -50,7 +50,7 @@ const std::u16string& DurationText::Of(const std::u16string& line, int32_t value
 UguiEffectInfoPopupWidget::UguiEffectInfoPopupWidget(Node* parent)
     : UguiPointerPanelPopupWidget(parent, "EffectInfoPopup"),
       lineArea(UguiScrollArea::Create(Root(), "lines")) {
-  lineParent = lineArea->Content();
+  SetLineParent(lineArea->Content());
 }
 
 const std::u16string& UguiEffectInfoPopupWidget::LineText(const EffectInfoPopup& popup, size_t i) {
@@ -71,7 +71,7 @@ void UguiEffectInfoPopupWidget::Refresh(EffectInfoPopup& popup) {
 
 UguiMobInfoPopupWidget::UguiMobInfoPopupWidget(Node* parent)
     : UguiPointerPanelPopupWidget(parent, "MobInfoPopup"), lineArea(UguiScrollArea::Create(Root(), "lines")) {
-  lineParent = lineArea->Content();
+  SetLineParent(lineArea->Content());
 }
 
 void UguiMobInfoPopupWidget::Refresh(MobInfoPopup& popup) {

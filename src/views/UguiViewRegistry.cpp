@@ -34,6 +34,5 @@ void UguiViewRegistry::ResetForTests() {
 
 // No view of these windows exists yet: they paint themselves.
 void UguiDialogViewsRegistration::Register() {}
-void UguiPopupViewsRegistration::Register() {}
 
 }  // namespace Nuvero::Game
