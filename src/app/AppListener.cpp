@@ -2,6 +2,7 @@
 
 #include "features/FeatureDialogViews.h"
 #include "features/GameMenuWindow.h"
+#include "features/UguiGameMenuView.h"
 
 #include "core/ScrambledText.h"
 
@@ -98,6 +99,7 @@ void AppListener::Initialize() {
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
   FeatureDialogViews::Install();
+  UguiGameMenuView::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();
