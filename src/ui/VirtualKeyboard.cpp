@@ -14,6 +14,7 @@
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
+#include "ui/Popup.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 
@@ -440,8 +441,9 @@ void VirtualKeyboard::Paint(Graphics& g) {
   try {
     const auto painted = controls;
     for (const auto& control : painted) {
-      if (control) control->PaintTranslated(g);
+      if (control && control != popup) control->PaintTranslated(g);
     }
+    if (useNativeKeyboard) return;
     TranslateTo(g, cx, cy);
     g.FillSolid(BackColor, 0, 0, width, height);
     for (int32_t i = 0; i < KeyCount; ++i) {
@@ -464,6 +466,7 @@ void VirtualKeyboard::Paint(Graphics& g) {
         PaintKeyFace(g, i, *key, key->cx + key->width / 2, by + key->height / 2 + 1);
       }
     }
+    if (popup) popup->PaintTranslated(g);
   } catch (const std::exception& e) {
     Utils::Println(e);
   }

@@ -63,6 +63,8 @@ class VirtualKeyboard : public UiWindow {
   bool isUpperCase = false;
   bool isWideLayout = false;
   bool isNumericInput = false;
+  // The system's own keyboard types instead: only the edited box is drawn, not the keys.
+  bool useNativeKeyboard = false;
   bool isAutoCapitalized = false;
   std::shared_ptr<TextBox> textBox;
   int32_t windowShiftY = 0;

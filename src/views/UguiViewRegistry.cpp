@@ -1,5 +1,11 @@
 #include "views/UguiViewRegistry.h"
 
+#include <functional>
+#include <memory>
+
+#include "views/UguiViews.h"
+#include "views/UguiVirtualKeyboardView.h"
+
 namespace Nuvero::Game {
 
 void UguiViewRegistry::RegisterAll() {
@@ -33,6 +39,12 @@ void UguiViewRegistry::ResetForTests() {
 // No view of these windows exists yet: they paint themselves.
 void UguiDialogViewsRegistration::Register() {}
 void UguiPopupViewsRegistration::Register() {}
-void UguiAccountViewsRegistration::Register() {}
+
+void UguiAccountViewsRegistration::Register() {
+  static const std::function<std::shared_ptr<UguiView<VirtualKeyboard>>()> keyboard = [] {
+    return std::make_shared<UguiVirtualKeyboardView>();
+  };
+  UguiViews::Register<VirtualKeyboard>(keyboard);
+}
 
 }  // namespace Nuvero::Game

@@ -10,6 +10,7 @@
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
 #include "core/TestMainThread.h"
+#include "core/Utils.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -28,7 +29,9 @@
 #include "ui/ScrollView.h"
 #include "ui/TabbedWindow.h"
 #include "ui/TextBox.h"
+#include "ui/TouchRegion.h"
 #include "ui/UiWindow.h"
+#include "ui/VirtualKeyboard.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
@@ -36,6 +39,7 @@
 #include "views/UguiScrollArea.h"
 #include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
+#include "views/UguiVirtualKeyboardView.h"
 #include "views/UguiWindowView.h"
 #include "views/WidgetGalleryWindow.h"
 
@@ -330,6 +334,49 @@ TEST_F(ViewScreenshotTest, InputControlsThroughTheirWidgetsMatchTheirOwnPainting
   ASSERT_NE(Game::UguiViews::BoundViewOf(gallery.get()), nullptr);
   ASSERT_TRUE(gallery->combo->isExpanded);
   ExpectViewMatchesOwnPainting("input_controls", *gallery);
+}
+
+TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
+  auto& icons = Game::IconManager::clientIcons;
+  icons[98] = Marked(14, 12, 0x40A0E0);
+  icons[99] = Marked(16, 12, 0xE06040);
+  icons[38] = Marked(12, 12, 0xE0E040);
+  screen->CloseWindow(window.get());
+  auto box = std::make_shared<Game::TextBox>(20, 10, 140, u"", screen.get(), 1, 0);
+  box->SetText(u"xin chào");
+  box->isChatInput = true;
+  screen->AddControl(box);
+  auto keyboard = std::make_shared<Game::VirtualKeyboard>(screen.get(), box, false, false);
+  screen->OpenWindow(keyboard);
+  // A held letter and a held tone key show their previews.
+  for (int32_t i : {12, 7}) {
+    Game::Button& key = *keyboard->keyButtons[static_cast<size_t>(i)];
+    key.touchRegions = std::make_unique<Game::TouchRegionSet>();
+    key.touchRegions->regions.assign(
+        1, Game::TouchRegion(key.actionId, 0, 0, key.width, key.height, nullptr, &key));
+    key.touchRegions->pressedIndex = 0;
+    key.touchRegions->regions[0].pressTime = Game::Utils::Time() - 500;
+  }
+  for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
+  ASSERT_NE(dynamic_cast<Game::UguiVirtualKeyboardView*>(Game::UguiViews::BoundViewOf(keyboard.get()).get()),
+            nullptr);
+  int w = 0, h = 0;
+  const auto viewed = Shot("view_keyboard.png", w, h);
+  ASSERT_FALSE(viewed.empty());
+  const auto fixture = Tests::CompareWithFixture("view_keyboard.png", w, h, viewed, 8);
+  ASSERT_TRUE(fixture.loaded);
+  EXPECT_EQ(fixture.channelsOff, 0u);
+  Game::UguiViews::SetEnabled(false);
+  host.AdvanceFrame(0);
+  host.AdvanceFrame(0);
+  int lw = 0, lh = 0;
+  const auto legacy = Shot("legacy_keyboard.png", lw, lh);
+  ASSERT_EQ(legacy.size(), viewed.size());
+  Tests::CompareWithFixture("legacy_keyboard.png", lw, lh, legacy, 8);
+  size_t off = 0;
+  for (size_t i = 0; i < viewed.size(); ++i)
+    if (std::abs(static_cast<int>(viewed[i]) - static_cast<int>(legacy[i])) > 8) ++off;
+  EXPECT_EQ(off, 0u);
 }
 
 }  // namespace
