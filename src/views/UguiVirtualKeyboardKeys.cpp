@@ -78,7 +78,8 @@ void UguiVirtualKeyboardView::KeyPreview::Refresh(const KeyFace& face, int32_t x
     PlaceMark(appliedMask, mark, mask, PreviewMaskRgb, face, px, py + face.PreviewLift - PreviewGap,
               textColor, zoom);
   } else if (face.Kind == FaceKind::Text) {
-    SetLabel(label, FontTypeOf(GameFont::seagull), face.Text, WhiteColor, px, py - PreviewGap);
+    SetLabel(label, FontTypeOf(GameFont::seagull), face.Text, WhiteColor, px,
+             py - PreviewGap - LabelTextRise);
   }
 }
 
@@ -117,7 +118,7 @@ void UguiVirtualKeyboardView::KeyView::Refresh(const Button& button, const KeyFa
       return;
     }
     case FaceKind::Text:
-      SetLabel(label, FontTypeOf(font), face.Text, textColor, cx, ly);
+      SetLabel(label, FontTypeOf(font), face.Text, textColor, cx, ly - LabelTextRise);
       break;
     case FaceKind::Mark:
       PlaceMark(appliedMask, mark, mask, KeyRgb, face, cx, ly, textColor, zoom);

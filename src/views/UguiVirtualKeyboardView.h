@@ -51,6 +51,9 @@ class UguiVirtualKeyboardView : public UguiWindowView<VirtualKeyboard> {
   static constexpr int32_t LabelDrop = 1;
   static constexpr int32_t PressedOffset = 1;
   static constexpr int32_t PreviewGap = 2;
+  // A game-font label hangs from its y; key texts are raised by this to sit centred on their point,
+  // as the keyboard's own painting does.
+  static constexpr int32_t LabelTextRise = 5;
   static constexpr int32_t MaskHalfWidth = 3;
   static constexpr int32_t MaskWidth = 6;
   static constexpr int32_t HookMaskHeight = 3;

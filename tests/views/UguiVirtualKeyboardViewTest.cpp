@@ -208,11 +208,11 @@ TEST_F(UguiVirtualKeyboardViewTest, AHeldKeyDropsItsTextAPixelAndItsPreviewSitsT
   const int32_t cx = b.cx + b.width / 2;
   const int32_t ly = b.cy + b.height / 2 + 1;
   EXPECT_EQ(key.label->X(), cx);
-  EXPECT_EQ(key.label->Y(), ly);
+  EXPECT_EQ(key.label->Y(), ly - View::LabelTextRise);
   Hold(10);
   Hold(5);
   Tick();
-  EXPECT_EQ(key.label->Y(), ly + 1);
+  EXPECT_EQ(key.label->Y(), ly + 1 - View::LabelTextRise);
   ASSERT_NE(key.preview, nullptr);
   const LegacyRect body = SolidOf(key.preview->fill);
   EXPECT_FLOAT_EQ(body.x, static_cast<float>(b.cx));
@@ -220,7 +220,7 @@ TEST_F(UguiVirtualKeyboardViewTest, AHeldKeyDropsItsTextAPixelAndItsPreviewSitsT
   EXPECT_FLOAT_EQ(body.w, static_cast<float>(b.width));
   EXPECT_FLOAT_EQ(body.h, static_cast<float>(b.height));
   EXPECT_EQ(key.preview->label->Text(), u"q");
-  EXPECT_EQ(key.preview->label->Y(), b.cy - b.height / 2 - 2);
+  EXPECT_EQ(key.preview->label->Y(), b.cy - b.height / 2 - 2 - View::LabelTextRise);
   // A held tone key: mark and mask one pixel lower, the preview's bar in its own colour.
   View::KeyView& tone = Key(5);
   const Button& t = *keyboard->keyButtons[5];
