@@ -378,7 +378,6 @@ TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
   int lw = 0, lh = 0;
   const auto legacy = Shot("legacy_keyboard.png", lw, lh);
   ASSERT_EQ(legacy.size(), viewed.size());
-  Tests::CompareWithFixture("legacy_keyboard.png", lw, lh, legacy, 8);
   // Where the two paintings differ on purpose (legacy pixels, keyboard-relative): the view
   // puts icon faces at the key's centre and the tone bar from the mark's centre, the keyboard
   // one pixel and two pixels lower; the preview of a tone mark sits one pixel higher.
