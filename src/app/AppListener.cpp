@@ -1,6 +1,7 @@
 #include "app/AppListener.h"
 
 #include "features/GameMenuWindow.h"
+#include "features/UguiGameMenuView.h"
 
 #include "core/ScrambledText.h"
 
@@ -97,6 +98,7 @@ void AppListener::Initialize() {
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
+  UguiGameMenuView::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

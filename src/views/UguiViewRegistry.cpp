@@ -1,11 +1,5 @@
 #include "views/UguiViewRegistry.h"
 
-#include <functional>
-#include <memory>
-
-#include "views/UguiViews.h"
-#include "views/UguiVirtualKeyboardView.h"
-
 namespace Nuvero::Game {
 
 void UguiViewRegistry::RegisterAll() {
@@ -14,6 +8,7 @@ void UguiViewRegistry::RegisterAll() {
   Run(Area::Base);
   Run(Area::CraftingB);
   UguiDialogViewsRegistration::Register();
+  UguiAccountViewsRegistration::RegisterSettings();
   Run(Area::Shop);
   UguiPopupViewsRegistration::Register();
   UguiAccountViewsRegistration::Register();
@@ -34,17 +29,11 @@ void UguiViewRegistry::Run(Area area) {
 
 void UguiViewRegistry::ResetForTests() {
   installed.fill(nullptr);
+  UguiAccountViewsRegistration::ResetForTests();
 }
 
 // No view of these windows exists yet: they paint themselves.
 void UguiDialogViewsRegistration::Register() {}
 void UguiPopupViewsRegistration::Register() {}
-
-void UguiAccountViewsRegistration::Register() {
-  static const std::function<std::shared_ptr<UguiView<VirtualKeyboard>>()> keyboard = [] {
-    return std::make_shared<UguiVirtualKeyboardView>();
-  };
-  UguiViews::Register<VirtualKeyboard>(keyboard);
-}
 
 }  // namespace Nuvero::Game

@@ -41,9 +41,24 @@ class UguiPopupViewsRegistration {
   static void Register();
 };
 
+// The game menu, the settings and account windows, the on-screen keyboard
+// and the information popups. The game menu's window lives above the view
+// framework, which installs its registration here (it runs first).
 class UguiAccountViewsRegistration {
  public:
+  enum class Part : size_t { GameMenu, Count };
+  using RegisterFunction = void (*)();
+
   static void Register();
+  // The settings window's view, registered with the shop views (which may
+  // replace it).
+  static void RegisterSettings();
+  static void Install(Part part, RegisterFunction registration);
+  static void ResetForTests();
+
+ private:
+  static void Run(Part part);
+  inline static std::array<RegisterFunction, static_cast<size_t>(Part::Count)> installed{};
 };
 
 }  // namespace Nuvero::Game

@@ -41,6 +41,7 @@
 #include "views/UguiViews.h"
 #include "views/UguiVirtualKeyboardView.h"
 #include "views/UguiWindowView.h"
+#include "views/ViewShotSupport.h"
 #include "views/WidgetGalleryWindow.h"
 
 namespace Nuvero::Testing {
@@ -336,12 +337,6 @@ TEST_F(ViewScreenshotTest, InputControlsThroughTheirWidgetsMatchTheirOwnPainting
   ExpectViewMatchesOwnPainting("input_controls", *gallery);
 }
 
-// A rectangle where two paintings differ on purpose.
-struct Allowed {
-  int32_t x, y, w, h;
-  const char* why;
-};
-
 TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
   auto& icons = Game::IconManager::clientIcons;
   icons[98] = Marked(14, 12, 0x40A0E0);
@@ -378,53 +373,35 @@ TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
   int lw = 0, lh = 0;
   const auto legacy = Shot("legacy_keyboard.png", lw, lh);
   ASSERT_EQ(legacy.size(), viewed.size());
-  // Where the two paintings differ on purpose (legacy pixels, keyboard-relative): the view
-  // puts icon faces at the key's centre and the tone bar from the mark's centre, the keyboard
-  // one pixel and two pixels lower; the preview of a tone mark sits one pixel higher.
-  std::vector<Allowed> allowed;
-  auto keyRect = [&](int32_t i, int32_t dy) {
-    const Game::Button& key = *keyboard->keyButtons[static_cast<size_t>(i)];
-    return Allowed{key.cx, key.cy + dy, key.width, key.height, "face"};
-  };
-  for (int32_t i : {31, 39, 41}) allowed.push_back(keyRect(i, 0));
-  for (int32_t i : {4, 5, 7}) allowed.push_back(keyRect(i, 0));
-  allowed.push_back(keyRect(7, -keyboard->keyButtons[7]->height - 2));
+  // Where the two paintings differ on purpose: the view puts icon faces at the key's centre and
+  // the tone bar from the mark's centre, the keyboard one and two pixels lower, and the preview
+  // of a tone mark one pixel higher. A key's corner pixel: the outline's pieces and the painted
+  // rectangle meet there and round apart when the frame is scaled to the shot. The bottom rows
+  // hold the screen's scrolling greeting.
   const auto& data = Game::DataCenter::GetInstance();
   const double sx = static_cast<double>(w) / data.widthScreen;
   const double sy = static_cast<double>(h) / data.heightScreen;
-  size_t off = 0;
-  // The bottom rows hold the screen's scrolling greeting.
-  for (int y = 0; y < h - 12; ++y) {
-    for (int x = 0; x < w; ++x) {
-      bool excused = false;
-      for (const auto& a : allowed) {
-        const int left = static_cast<int>((keyboard->cx + a.x - 1) * sx);
-        const int top = static_cast<int>((keyboard->cy + a.y - 1) * sy);
-        const int right = static_cast<int>((keyboard->cx + a.x + a.w + 1) * sx);
-        const int bottom = static_cast<int>((keyboard->cy + a.y + a.h + 1) * sy);
-        excused = excused || (x >= left && x <= right && y >= top && y <= bottom);
-      }
-      // A key's corner pixel: the outline's pieces and the painted rectangle meet there and
-      // round apart when the frame is scaled to the shot.
-      for (const auto& key : keyboard->keyButtons) {
-        for (int32_t cornerX : {int32_t{key->cx}, key->cx + key->width}) {
-          for (int32_t cornerY : {int32_t{key->cy}, key->cy + key->height}) {
-            const int px = static_cast<int>((keyboard->cx + cornerX) * sx);
-            const int py = static_cast<int>((keyboard->cy + cornerY) * sy);
-            excused = excused || (std::abs(x - px) <= 1 && std::abs(y - py) <= 1);
-          }
-        }
-      }
-      if (excused) continue;
-      for (int k = 0; k < 4; ++k) {
-        const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
-        if (std::abs(static_cast<int>(viewed[i]) - static_cast<int>(legacy[i])) > 8) {
-          ++off;
-        }
-      }
+  std::vector<Allowed> allowed{{0, h - 12, w, 12, "greeting"}};
+  auto allow = [&](int32_t x, int32_t y, int32_t rw, int32_t rh, int32_t margin, const char* why) {
+    const int left = static_cast<int>((keyboard->cx + x) * sx) - margin;
+    const int top = static_cast<int>((keyboard->cy + y) * sy) - margin;
+    const int right = static_cast<int>((keyboard->cx + x + rw) * sx) + margin;
+    const int bottom = static_cast<int>((keyboard->cy + y + rh) * sy) + margin;
+    allowed.push_back({left, top, right - left + 1, bottom - top + 1, why});
+  };
+  for (int32_t i : {31, 39, 41, 4, 5, 7}) {
+    const Game::Button& key = *keyboard->keyButtons[static_cast<size_t>(i)];
+    allow(key.cx, key.cy, key.width, key.height, 1, "icon and tone faces");
+  }
+  const Game::Button& hook = *keyboard->keyButtons[7];
+  allow(hook.cx, hook.cy - hook.height - 2, hook.width, hook.height, 1, "tone mark preview");
+  for (const auto& key : keyboard->keyButtons) {
+    for (int32_t cornerX : {int32_t{key->cx}, key->cx + key->width}) {
+      for (int32_t cornerY : {int32_t{key->cy}, key->cy + key->height})
+        allow(cornerX, cornerY, 0, 0, 1, "corner");
     }
   }
-  EXPECT_EQ(off, 0u);
+  EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
 }  // namespace
