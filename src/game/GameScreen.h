@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackgroundThread.h"
 #include "data/GameFlags.h"
 #include "ui/MainScreen.h"
 #include "world/WorldState.h"
@@ -306,6 +307,8 @@ class GameScreen : public MainScreen, public WorldState {
   void StopLoadMap();
   // The next loading picture, read on the thread "Nuvero loading image".
   void PreloadLoadingScreenImage();
+  // The last of those threads, so a reset can wait for its picture to land.
+  static inline std::shared_ptr<Engine::Platform::ThreadHandle> loadingImageThread;
   // The quest follow-up of a map change.
   void LoadAfterNextMap() {}
 

@@ -1,14 +1,24 @@
 #include "views/UguiKeyboardControlHost.h"
 
-#include <exception>
+#include <string_view>
 
-#include "core/Utils.h"
+#include "core/Guarded.h"
 #include "ui/UiControl.h"
 #include "views/UguiControlMirror.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIsland.h"
 
 namespace Nuvero::Game {
+
+namespace {
+
+template <typename F>
+void HostStep(F&& step) {
+  Guarded(std::string_view("[Nuvero-Ugui] keyboard controls"), std::forward<F>(step),
+          Engine::Platform::LogLevel::Error);
+}
+
+}  // namespace
 
 UguiKeyboardControlHost::UguiKeyboardControlHost(Node* surface, const std::string& name)
     : layer(UguiDraw::Group(surface, name, 0, 0)) {}
@@ -60,12 +70,10 @@ void UguiKeyboardControlHost::Show(UiControl& control) {
   order.push_back(&entry);
   UguiDraw::SetVisible(entry.Root, true);
   if (!entry.Widget) return;
-  try {
+  HostStep([&] {
     entry.Widget->MoveTo(control.GetScreenX(), control.GetScreenY());
     entry.Widget->Refresh();
-  } catch (const std::exception& e) {
-    Utils::Println(e);
-  }
+  });
 }
 
 void UguiKeyboardControlHost::End() {
@@ -103,11 +111,7 @@ void UguiKeyboardControlHost::Destroy(Entry& entry) {
 void UguiKeyboardControlHost::PaintIslands() {
   for (Entry* entry : order) {
     if (entry->Widget) {
-      try {
-        entry->Widget->PaintIslands();
-      } catch (const std::exception& e) {
-        Utils::Println(e);
-      }
+      HostStep([&] { entry->Widget->PaintIslands(); });
       continue;
     }
     UguiControlMirror::PaintInIsland(*entry->Island, entry->Control);
