@@ -13,6 +13,7 @@
 #include "screens/ServerListWindow.h"
 #include "screens/SettingsTab.h"
 #include "screens/SystemSettingsWindow.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -22,11 +23,14 @@ class AccountWindowsScreenshotTest : public PaintedClientTest {
   AccountWindowsScreenshotTest() : PaintedClientTest(320, 180, "nuvero-account-shots") {}
   void SetUp() override {
     PaintedClientTest::SetUp();
+    // The windows' own painting; their retained views are compared with it elsewhere.
+    Game::UguiViews::SetEnabled(false);
     // The status probe answers at once, and never reaches a real server.
     Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
   }
   void TearDown() override {
     Game::Utils::SetConnectAttempt({});
+    Game::UguiViews::SetEnabled(true);
     PaintedClientTest::TearDown();
   }
   static std::shared_ptr<Game::Server> Listed(const char16_t* name, int32_t port, const char16_t* tag) {

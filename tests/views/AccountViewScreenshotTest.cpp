@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ClientFixture.h"
+#include "core/BuildFlags.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
@@ -25,6 +26,7 @@
 #include "screens/SystemSettingsWindow.h"
 #include "support/Fixtures.h"
 #include "ui/Button.h"
+#include "ui/ScrollView.h"
 #include "views/UguiViews.h"
 #include "views/ViewShotSupport.h"
 #include "world/Character.h"
@@ -33,7 +35,7 @@ namespace Nuvero::Testing {
 namespace {
 
 class AccountViewScreenshotTest : public PaintedClientTest {
- protected:
+ public:
   AccountViewScreenshotTest() : PaintedClientTest(320, 180, "nuvero-account-view-shots") {}
   void SetUp() override {
     PaintedClientTest::SetUp();
@@ -42,12 +44,13 @@ class AccountViewScreenshotTest : public PaintedClientTest {
   }
   void TearDown() override {
     Game::UguiViews::SetEnabled(true);
+    Game::BuildFlags::Reset();
     Game::Utils::SetConnectAttempt({});
     PaintedClientTest::TearDown();
   }
-  // The canvas's marquee, painted over every screen along the bottom and
-  // scrolling in from the right: it moves between the two shots.
-  static Allowed Marquee() { return {240, 163, 80, 17, "the canvas marquee"}; }
+  // The canvas's greeting, scrolling along the bottom of every screen: it
+  // moves between the two shots.
+  static Allowed Marquee() { return {0, 163, 320, 17, "the canvas greeting"}; }
   // A legacy rectangle in shot pixels, grown by one pixel all round.
   static Allowed ShotRect(int32_t x, int32_t y, int32_t w, int32_t h, const char* why) {
     const auto& data = Game::DataCenter::GetInstance();
@@ -74,7 +77,8 @@ class AccountViewScreenshotTest : public PaintedClientTest {
     };
     for (const auto& control : window.controls) {
       if (dynamic_cast<const Game::Button*>(control.get()) == nullptr || control->isHidden) continue;
-      allowed.push_back(ShotRect(x + control->cx, y + control->cy, control->width, control->height, "button"));
+      allowed.push_back(
+          ShotRect(x + control->cx, y + control->cy, control->width, control->height, "button"));
     }
     return allowed;
   }
@@ -95,16 +99,20 @@ class AccountViewScreenshotTest : public PaintedClientTest {
     int lw = 0, lh = 0;
     const auto legacy = Shot("legacy_" + name + ".png", lw, lh);
     ASSERT_EQ(legacy.size(), viewed.size());
-    if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-      // Kept beside the fixtures while they are looked at; never committed.
-      Tests::CompareWithFixture("view_" + name + "_legacy.png", lw, lh, legacy, 8);
-    }
     std::vector<Allowed> all = PlaceholderArt(shown);
     all.insert(all.end(), allowed.begin(), allowed.end());
     all.push_back(Marquee());
     EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, all), 0u) << name;
     Game::UguiViews::SetEnabled(true);
     Frames(2);
+  }
+  // The placeholder corners of a list's row frames stand one shot pixel
+  // apart at the list's left edge in the two paintings.
+  static std::vector<Allowed> RowCorners(const Game::UiContainer& window, const Game::ScrollView& list) {
+    const int32_t x = window.GetScreenX() + list.cx;
+    const int32_t y = window.GetScreenY() + list.cy;
+    return {ShotRect(x - 2, y, 16, list.height, "row frame corners at the list's left edge"),
+            ShotRect(x + list.width - 14, y, 18, list.height, "row frame corners at the list's right edge")};
   }
   static std::shared_ptr<Game::Server> Listed(const char16_t* name, int32_t port, const char16_t* tag) {
     auto server = std::make_shared<Game::Server>();
@@ -116,7 +124,9 @@ class AccountViewScreenshotTest : public PaintedClientTest {
   }
 };
 
-TEST_F(AccountViewScreenshotTest, TheSettingsPages) {
+TEST_F(AccountViewScreenshotTest, TheSettingsPagesOnDesktop) {
+  // The desktop build has the hotkey page.
+  Game::BuildFlags::SetPlatform(false, false);
   auto settings = Game::SettingsTab::GetInstance();
   screen->OpenWindow(settings);
   Frames(30);
@@ -124,7 +134,20 @@ TEST_F(AccountViewScreenshotTest, TheSettingsPages) {
   for (int32_t page = 0; page < pages; ++page) {
     settings->tabBar->SelectTab(page);
     Frames(30);
-    ExpectViewMatchesOwnPainting("settings_page" + std::to_string(page), *settings);
+    // The hotkey buttons have no picture: the legacy painter outlines its placeholder box.
+    std::vector<Allowed> allowed;
+    const auto& list = settings->hotkeyView;
+    for (const auto& button : settings->hotkeyButtons) {
+      if (list == nullptr || page != 4) break;
+      allowed.push_back(ShotRect(settings->GetScreenX() + list->cx + button->cx,
+                                 settings->GetScreenY() + list->cy + button->cy - list->scrollOffset,
+                                 button->width, button->height, "hotkey button placeholder"));
+    }
+    if (page == 4) {
+      allowed.push_back(ShotRect(settings->GetScreenX() + settings->width - 50, settings->GetScreenY(), 16,
+                                 settings->height, "the list frame's right corners"));
+    }
+    ExpectViewMatchesOwnPainting("settings_page" + std::to_string(page), *settings, allowed);
   }
 }
 
@@ -164,7 +187,7 @@ TEST_F(AccountViewScreenshotTest, TheServerListWithTagsAndStatuses) {
   screen->OpenWindow(window);
   window->statusCheck->Join();
   Frames(30);
-  ExpectViewMatchesOwnPainting("server_list", *window);
+  ExpectViewMatchesOwnPainting("server_list", *window, RowCorners(*window, *window->SelectedListView()));
 }
 
 TEST_F(AccountViewScreenshotTest, TheSavedAccountsWithALongNameCut) {
@@ -173,7 +196,27 @@ TEST_F(AccountViewScreenshotTest, TheSavedAccountsWithALongNameCut) {
   auto window = std::make_shared<Game::SavedAccountsWindow>(accounts, screen.get(), 1014);
   screen->OpenWindow(window);
   Frames(2);
-  ExpectViewMatchesOwnPainting("saved_accounts", *window);
+  // The delete buttons have no picture: the legacy painter shows a placeholder box.
+  std::vector<Allowed> allowed = RowCorners(*window, *window->listView);
+  for (const auto& button : window->deleteButtons) {
+    allowed.push_back(ShotRect(window->GetScreenX() + window->listView->cx + button->cx,
+                               window->GetScreenY() + window->listView->cy + button->cy, button->width,
+                               button->height, "delete button placeholder"));
+  }
+  allowed.push_back(ShotRect(window->GetScreenX() + window->listView->cx,
+                             window->GetScreenY() + window->listView->cy + 25, window->listView->width, 3,
+                             "row frame edges where two rows meet"));
+  ExpectViewMatchesOwnPainting("saved_accounts", *window, allowed);
+}
+
+// The stretched placeholder separators and side border end one shot pixel
+// apart, and the close button has no picture.
+std::vector<Allowed> MenuPlaceholders(const Game::GameMenuWindow& menu) {
+  const auto& list = *menu.menuView;
+  const int32_t separatorEnd = list.cx + 13 + list.width - 30;
+  return {AccountViewScreenshotTest::ShotRect(separatorEnd - 36, 0, menu.width - separatorEnd + 36,
+                                              menu.height, "separator ends and the side border"),
+          AccountViewScreenshotTest::ShotRect(menu.width - 28, 8, 24, 24, "close button placeholder")};
 }
 
 TEST_F(AccountViewScreenshotTest, TheGameMenuBeforeAndInTheGame) {
@@ -182,7 +225,7 @@ TEST_F(AccountViewScreenshotTest, TheGameMenuBeforeAndInTheGame) {
   auto login = std::make_shared<Game::GameMenuWindow>(screen.get(), values);
   screen->OpenWindow(login);
   Frames(2);
-  ExpectViewMatchesOwnPainting("game_menu_login", *login);
+  ExpectViewMatchesOwnPainting("game_menu_login", *login, MenuPlaceholders(*login));
   screen->CloseWindow(login.get());
 
   auto avatar = std::make_shared<Game::DataIconChar>(0);
@@ -201,7 +244,7 @@ TEST_F(AccountViewScreenshotTest, TheGameMenuBeforeAndInTheGame) {
   inGame->menuView->pressedIndex = 2;
   screen->OpenWindow(inGame);
   Frames(2);
-  ExpectViewMatchesOwnPainting("game_menu_in_game", *inGame);
+  ExpectViewMatchesOwnPainting("game_menu_in_game", *inGame, MenuPlaceholders(*inGame));
   data.avatarIcons.clear();
   data.exps.clear();
 }
