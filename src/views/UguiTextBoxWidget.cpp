@@ -54,9 +54,8 @@ void UguiTextBoxWidget::PaintFrame(TextBox& box) {
 
 void UguiTextBoxWidget::PaintContent(TextBox& box) {
   const int32_t h = box.height;
-  const bool masked = box.inputType == PasswordInput;
-  if (masked && passwordMask.size() != box.text.size()) passwordMask.assign(box.text.size(), u'*');
-  const std::u16string& display = masked ? passwordMask : box.text;
+  const bool masked = box.inputType == PasswordInput && box.isMasked;
+  const std::u16string& display = masked ? box.maskedText : box.text;
   if (display.empty() && !box.hasFocus) {
     contentPainter.Text("text", RegularFont, box.hint, 1, h / 2 - 3, 0, HintColor, true);
     return;

@@ -42,8 +42,6 @@ class UguiTextBoxWidget : public UguiControlWidget<TextBox>, public UguiTextFiel
  private:
   UguiControlPainter framePainter;
   UguiScrollViewport viewport;
-  // A password shows as many stars as it has characters, revealed or not.
-  std::u16string passwordMask;
   UguiControlPainter contentPainter;
   UguiCaretWidth caret;
 };

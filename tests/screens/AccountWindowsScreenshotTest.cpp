@@ -2,45 +2,25 @@
 // compared with committed pictures.
 #include <gtest/gtest.h>
 
-#include "app/ClientFixture.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Server.h"
 #include "screens/AccountRecords.h"
+#include "screens/AccountWindowShots.h"
 #include "screens/SavedAccountsWindow.h"
 #include "screens/SecurityCodeWindow.h"
 #include "screens/ServerListWindow.h"
 #include "screens/SettingsTab.h"
 #include "screens/SystemSettingsWindow.h"
-#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
 
-class AccountWindowsScreenshotTest : public PaintedClientTest {
+// The windows' own painting; their retained views are compared with it elsewhere.
+class AccountWindowsScreenshotTest : public AccountWindowShotTest {
  protected:
-  AccountWindowsScreenshotTest() : PaintedClientTest(320, 180, "nuvero-account-shots") {}
-  void SetUp() override {
-    PaintedClientTest::SetUp();
-    // The windows' own painting; their retained views are compared with it elsewhere.
-    Game::UguiViews::SetEnabled(false);
-    // The status probe answers at once, and never reaches a real server.
-    Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
-  }
-  void TearDown() override {
-    Game::Utils::SetConnectAttempt({});
-    Game::UguiViews::SetEnabled(true);
-    PaintedClientTest::TearDown();
-  }
-  static std::shared_ptr<Game::Server> Listed(const char16_t* name, int32_t port, const char16_t* tag) {
-    auto server = std::make_shared<Game::Server>();
-    server->name = name;
-    server->ip = "127.0.0.1";
-    server->port = static_cast<int16_t>(port);
-    server->TEXT = tag;
-    return server;
-  }
+  AccountWindowsScreenshotTest() : AccountWindowShotTest("nuvero-account-shots", false) {}
 };
 
 TEST_F(AccountWindowsScreenshotTest, TheServerPickerWithTagsAndStatuses) {

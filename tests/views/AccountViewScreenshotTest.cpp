@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientFixture.h"
 #include "core/BuildFlags.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
@@ -18,6 +17,7 @@
 #include "features/GameMenuWindow.h"
 #include "game/GameScreen.h"
 #include "screens/AccountRecords.h"
+#include "screens/AccountWindowShots.h"
 #include "screens/ChangePasswordWindow.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/SavedAccountsWindow.h"
@@ -34,19 +34,12 @@
 namespace Nuvero::Testing {
 namespace {
 
-class AccountViewScreenshotTest : public PaintedClientTest {
+class AccountViewScreenshotTest : public AccountWindowShotTest {
  public:
-  AccountViewScreenshotTest() : PaintedClientTest(320, 180, "nuvero-account-view-shots") {}
-  void SetUp() override {
-    PaintedClientTest::SetUp();
-    // The status probe answers at once, and never reaches a real server.
-    Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
-  }
+  AccountViewScreenshotTest() : AccountWindowShotTest("nuvero-account-view-shots", true) {}
   void TearDown() override {
-    Game::UguiViews::SetEnabled(true);
     Game::BuildFlags::Reset();
-    Game::Utils::SetConnectAttempt({});
-    PaintedClientTest::TearDown();
+    AccountWindowShotTest::TearDown();
   }
   // The canvas's greeting, scrolling along the bottom of every screen: it
   // moves between the two shots.
@@ -113,14 +106,6 @@ class AccountViewScreenshotTest : public PaintedClientTest {
     const int32_t y = window.GetScreenY() + list.cy;
     return {ShotRect(x - 2, y, 16, list.height, "row frame corners at the list's left edge"),
             ShotRect(x + list.width - 14, y, 18, list.height, "row frame corners at the list's right edge")};
-  }
-  static std::shared_ptr<Game::Server> Listed(const char16_t* name, int32_t port, const char16_t* tag) {
-    auto server = std::make_shared<Game::Server>();
-    server->name = name;
-    server->ip = "127.0.0.1";
-    server->port = static_cast<int16_t>(port);
-    server->TEXT = tag;
-    return server;
   }
 };
 
