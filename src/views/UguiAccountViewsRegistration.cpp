@@ -7,6 +7,7 @@
 #include "views/UguiSystemSettingsView.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
+#include "views/UguiVirtualKeyboardView.h"
 
 namespace Nuvero::Game {
 
@@ -34,7 +35,7 @@ void UguiAccountViewsRegistration::Register() {
   UguiViews::RegisterView<ChangePasswordWindow, UguiChangePasswordView>();
   UguiViews::RegisterView<ImageQualityWindow, UguiImageQualityView>();
   UguiViews::RegisterView<KeyboardSettingWindow, UguiKeyboardSettingView>();
-  // The on-screen keyboard's view goes here, between the windows and the popups.
+  UguiViews::RegisterView<VirtualKeyboard, UguiVirtualKeyboardView>();
   UguiControlWidgets::RegisterWidget<EffectInfoPopup, UguiEffectInfoPopupWidget>();
   UguiControlWidgets::RegisterWidget<MobInfoPopup, UguiMobInfoPopupWidget>();
   UguiControlWidgets::RegisterWidget<PlayTimePopup, UguiPlayTimePopupWidget>();
