@@ -47,7 +47,7 @@
 #include "views/UguiViews.h"
 #include "views/UguiVirtualKeyboardView.h"
 #include "views/UguiWindowView.h"
-#include "views/ViewShotSupport.h"
+#include "views/ScreenshotCompare.h"
 #include "views/WidgetGalleryWindow.h"
 
 namespace Nuvero::Testing {
