@@ -402,6 +402,8 @@ TEST_F(ViewScreenshotTest, AnItemDetailPopupAndAMenuThroughTheirWidgets) {
   for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
   ASSERT_NE(Game::UguiViews::BoundViewOf(shown.get()), nullptr);
   ExpectMatchesFixture("view_item_popup.png");
+}
+
 TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
   auto& icons = Game::IconManager::clientIcons;
   icons[98] = Marked(14, 12, 0x40A0E0);
