@@ -61,11 +61,7 @@ class ScreenViewScreenshotTest : public ClientTestOn {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) host.AdvanceFrame(0);
   }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
-    EXPECT_TRUE(host.SaveScreenshot(path));
-    return Tests::PixelsOfPng(path, w, h);
-  }
+  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
   // A legacy rectangle in shot pixels, grown by one pixel all round.
   Allowed ShotRect(int32_t x, int32_t y, int32_t w, int32_t h, const char* why) const {
     const auto& data = Game::DataCenter::GetInstance();
