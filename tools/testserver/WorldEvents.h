@@ -33,6 +33,10 @@ namespace Nuvero::Tools {
 //                              starting with 7B is a move point)
 //   -101 a player leaves       int char id
 //   61   a player attacks      int char id, int mp, short skill index, short monster id
+//   -106 screen message        UTF text (to chat, then a yellow toast)
+//   -108 top notice            UTF text (to chat, then the top notice)
+//   22   world chat            sbyte kind, UTF sender, UTF text, then an item link: long listing id,
+//                              int price, the item (short template -1: none)
 namespace WorldMessages {
 
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
@@ -58,6 +62,10 @@ std::vector<uint8_t> PlayerJoins(int32_t charId, const ServerRecords::CharacterI
 std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y);
 std::vector<uint8_t> PlayerLeaves(int32_t charId);
 std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillIndex, int16_t mobId);
+std::vector<uint8_t> ScreenMessage(const std::u16string& text);
+std::vector<uint8_t> TopNotice(const std::u16string& text);
+// With no item in the link.
+std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text);
 
 }  // namespace WorldMessages
 
@@ -76,6 +84,8 @@ std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillI
 //   action DURATION TYPE TEXT       actionend CHAR
 //   join CHAR NAME X Y              walk CHAR X Y                leave CHAR
 //   attack CHAR MP SKILL MOB
+//   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
+// (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
   int32_t tick = -1;
