@@ -1,6 +1,7 @@
 #include "app/ClientSeams.h"
 
 #include "app/AppClientFlow.h"
+#include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
 #include "data/DataCenter.h"
 #include "data/DownloadTraffic.h"
@@ -10,11 +11,11 @@
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
+#include "game/HudPanel.h"
 #include "game/MobInfoPopup.h"
 #include "game/PlayTimePopup.h"
 #include "net/Session.h"
 #include "render/IconGlow.h"
-#include "ui/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/ScreenNotice.h"
 #include "ui/StartupLoadingBar.h"
@@ -33,6 +34,7 @@ void ClientSeams::Install() {
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
+  HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
   DataCenter::isGameHudHidden = [] { return GameScreen::GetInstance()->isHudHidden; };
   Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
@@ -56,7 +58,7 @@ void ClientSeams::Install() {
   input.showPlayTimePopup = [](int32_t x) {
     auto game = GameScreen::GetInstanceOrNull();
     if (!game) return;
-    PlayTimePopup::Show(*game, x, game->miniMapPanel ? game->miniMapPanel->GetHeight() : 0);
+    PlayTimePopup::Show(*game, x, game->miniMapPanel ? int32_t{game->miniMapPanel->height} : 0);
   };
   StartupLoadingBar::handOverToLogin = [] { AppClientFlow::GetInstance().ShowLoginAfterLoading(); };
   TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {

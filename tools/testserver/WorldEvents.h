@@ -33,6 +33,8 @@ namespace Nuvero::Tools {
 //                              starting with 7B is a move point)
 //   -101 a player leaves       int char id
 //   61   a player attacks      int char id, int mp, short skill index, short monster id
+//   126  own skills            short selected skill id (-1 none), short n, n shorts skill id,
+//                              sbyte 0 inner powers
 //   -106 screen message        UTF text (to chat, then a yellow toast)
 //   -108 top notice            UTF text (to chat, then the top notice)
 //   22   world chat            sbyte kind, UTF sender, UTF text, then an item link: long listing id,
@@ -62,6 +64,7 @@ std::vector<uint8_t> PlayerJoins(int32_t charId, const ServerRecords::CharacterI
 std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y);
 std::vector<uint8_t> PlayerLeaves(int32_t charId);
 std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillIndex, int16_t mobId);
+std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_t>& skillIds);
 std::vector<uint8_t> ScreenMessage(const std::u16string& text);
 std::vector<uint8_t> TopNotice(const std::u16string& text);
 // With no item in the link.
@@ -83,7 +86,7 @@ std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const 
 //   hp HP                           otherhp CHAR HP
 //   action DURATION TYPE TEXT       actionend CHAR
 //   join CHAR NAME X Y              walk CHAR X Y                leave CHAR
-//   attack CHAR MP SKILL MOB
+//   attack CHAR MP SKILL MOB         skills SELECTED ID...
 //   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
