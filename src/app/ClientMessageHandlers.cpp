@@ -19,7 +19,6 @@
 #include "net/ServerMessageHandler.h"
 #include "screens/AccountMessages.h"
 #include "screens/LoginPCScreen.h"
-#include "ui/ScreenNotices.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -42,12 +41,6 @@ void ClientMessageHandlers::Install() {
 
   auto& hooks = ServerMessageHandler::hooks;
   hooks.exitApp = [] { AppListener::Exit(); };
-  hooks.clearScreenNotices = [] {
-    TopNotice::GetInstance().Clear();
-    ToastMessage::GetInstance().Clear();
-    WorldChatBanner::GetInstance().Clear();
-    MapNameBanner::GetInstance().Clear();
-  };
   hooks.clearPartyMembers = [] {
     if (auto party = GameScreen::GetInstance()->party) party->members.clear();
   };

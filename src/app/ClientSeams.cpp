@@ -8,6 +8,7 @@
 #include "data/PlayerRecords.h"
 #include "data/Task.h"
 #include "game/EffectInfoPopup.h"
+#include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
 #include "game/HudPanel.h"
@@ -16,12 +17,14 @@
 #include "net/Session.h"
 #include "render/IconGlow.h"
 #include "ui/LoadingProgressBar.h"
+#include "ui/ScreenNotice.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "world/AnimIconGlow.h"
+#include "world/Character.h"
 #include "world/OwnCharacterRecords.h"
 
 namespace Nuvero::Game {
@@ -60,6 +63,10 @@ void ClientSeams::Install() {
   StartupLoadingBar::handOverToLogin = [] { AppClientFlow::GetInstance().ShowLoginAfterLoading(); };
   TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {
     GameScreen::GetInstance()->SendNearbyChat(message);
+  };
+  Character::currencyNotices.addFloatingText = FloatingText::AddText;
+  ScreenNoticeChannel::gameScreen = []() -> const MainScreen* {
+    return GameScreen::GetInstanceOrNull().get();
   };
   VirtualKeyboard::gameHooks.gameScreen = []() -> const UiContainer* {
     return GameScreen::GetInstance().get();

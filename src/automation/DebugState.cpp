@@ -6,6 +6,7 @@
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "ui/MainScreen.h"
+#include "ui/ScreenNotices.h"
 #include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 #include "ui/UiContainer.h"
@@ -148,9 +149,18 @@ void DebugState::AddToasts(Json& json, const std::u16string* current,
 
 void DebugState::WriteToasts(Json& json) {
   json.ArrayField("toasts");
-  // The top notice, the toasts, the world-chat banner and the map-name banner
-  // add their current and queued texts here, in this order, once they hold
-  // entries (AddToasts).
+  const auto add = [&json](const ScreenNoticeChannel& channel) {
+    std::vector<std::u16string> queued;
+    queued.reserve(channel.queue.size());
+    // The entry on show is also the queue head: it is listed once.
+    for (const auto& entry : channel.queue)
+      if (entry && entry != channel.current) queued.push_back(entry->text);
+    AddToasts(json, channel.current ? &channel.current->text : nullptr, queued);
+  };
+  add(TopNotice::GetInstance());
+  add(ToastMessage::GetInstance());
+  add(WorldChatBanner::GetInstance());
+  add(MapNameBanner::GetInstance());
   json.CloseArray();
 }
 

@@ -7,8 +7,10 @@
 #include "core/Guarded.h"
 #include "core/Message.h"
 #include "core/Utils.h"
+#include "data/DataCenter.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
+#include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
 
@@ -91,11 +93,19 @@ void GameMessageHandlers::Register(CommandTable& table) {
   table.Register(-14, CloseTopFeatureWindow);
 }
 
-void GameMessageHandlers::OnSystemTextChatTopNotice(Message&) {}
+void GameMessageHandlers::OnSystemTextChatTopNotice(Message& msg) {
+  const std::u16string text = msg.ReadUTF();
+  if (const auto screen = DataCenter::GetInstance().GetScreen())
+    screen->ShowTopNotice(text, MainScreen::NoticeYellow);
+}
 
 void GameMessageHandlers::OnInformationTextScreenMessageChat(Message&) {}
 
-void GameMessageHandlers::OnSystemTextChatYellowScreenMessage(Message&) {}
+void GameMessageHandlers::OnSystemTextChatYellowScreenMessage(Message& msg) {
+  const std::u16string text = msg.ReadUTF();
+  if (const auto screen = DataCenter::GetInstance().GetScreen())
+    screen->ShowMessage(text, MainScreen::NoticeYellow);
+}
 
 void GameMessageHandlers::OnSystemTextChatRedScreenMessage(Message&) {}
 

@@ -287,7 +287,7 @@ void GameScreen::UpdateHp(Message& msg, bool own) {
     Checks::RequireWhole(msg, "death");
   }
   if (hp < character->hp) {
-    FloatingText::AddText(TextUtils::FromUtf8(std::to_string(character->hp - hp)), *character,
+    FloatingText::AddText(TextUtils::FromUtf8(std::to_string(character->hp - hp)), character,
                           character->height + 28, own ? 3 : 0);
   }
   character->hp = hp;

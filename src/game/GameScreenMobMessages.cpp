@@ -204,13 +204,13 @@ void GameScreen::OnReceiveMobDamaged(Message& msg) {
   if (newHp != mob->hp) {
     const int64_t change = mob->hp - newHp;
     if (critical) {
-      FloatingText::AddText(Number(change), *mob, height, 1);
+      FloatingText::AddText(Number(change), mob, height, 1);
     } else {
-      FloatingText::AddText(Number(std::llabs(change)), *mob, height, 0);
+      FloatingText::AddText(Number(std::llabs(change)), mob, height, 0);
     }
   } else {
     const auto templ = mob->GetMobTemplate();
-    if (!templ || templ->type != NoMissTextKind) FloatingText::AddText(u"", *mob, height, 2);
+    if (!templ || templ->type != NoMissTextKind) FloatingText::AddText(u"", mob, height, 2);
   }
 
   if (newHp < mob->hp && mob->lastAttacker) {
@@ -442,14 +442,14 @@ void GameScreen::OnReceiveCharDamaged(Message& msg) {
 
   const int32_t height = character->height + 10;
   if (character->hp == newHp) {
-    FloatingText::AddText(u"Né", *character, height, 5);
+    FloatingText::AddText(u"Né", character, height, 5);
   } else if (character->hp > newHp) {
-    FloatingText::AddText(Number(character->hp - newHp), *character, height, critical ? 4 : 3);
+    FloatingText::AddText(Number(character->hp - newHp), character, height, critical ? 4 : 3);
   }
   constexpr int64_t ShownManaLoss = 1000;
   if (character->mp - ShownManaLoss >= newMp) {
     newMp = std::max(newMp, 0);
-    FloatingText::AddText(Number(newMp - character->mp), *character, height, 13);
+    FloatingText::AddText(Number(newMp - character->mp), character, height, 13);
   }
   character->hp = newHp;
   character->mp = newMp;
@@ -466,7 +466,7 @@ void GameScreen::OnReceiveCharDamaged(Message& msg) {
 void GameScreen::OnReceiveCharDamageAvoided(Message& msg) {
   const int32_t id = msg.ReadInt();
   Checks::RequireWhole(msg, "damage avoided");
-  if (const auto character = GetCharById(id)) FloatingText::AddText(u"", *character, 40, 14);
+  if (const auto character = GetCharById(id)) FloatingText::AddText(u"", character, 40, 14);
 }
 
 }  // namespace Nuvero::Game

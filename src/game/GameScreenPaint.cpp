@@ -8,6 +8,7 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "data/StartupState.h"
+#include "game/FloatingText.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
@@ -192,7 +193,7 @@ void GameScreen::PaintWorld(Graphics& g) {
     } catch (const std::exception&) {
     }
   }
-  if (paintHooks.paintFloatingTexts) paintHooks.paintFloatingTexts(g);
+  FloatingText::PaintAll(g);
 }
 
 void GameScreen::PaintLegacyHud(Graphics& g) {

@@ -13,6 +13,7 @@
 #include "data/ItemTemplate.h"
 #include "data/MobTemplate.h"
 #include "data/Thu.h"
+#include "game/FloatingText.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
@@ -451,6 +452,7 @@ void GameScreen::Update() {
     for (const auto* panel : {&joystickChatPanel, &skillButtonPanel}) {
       if (*panel) (*panel)->Update();
     }
+    FloatingText::UpdateAll();
 
     // 37 to 41.
     if (forcedTargetTicks >= 1) {

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "ui/DisconnectDialog.h"
 #include "ui/MainScreen.h"
+#include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game {
 
@@ -78,7 +79,11 @@ bool ServerMessageHandler::TrySelectNextFallbackServer(std::vector<int32_t>& tri
 
 void ServerMessageHandler::OnDisconnected() {
   if (exitOnConnectionLoss && hooks.exitApp) hooks.exitApp();
-  if (hooks.clearScreenNotices) hooks.clearScreenNotices();
+  // Every notice goes at once, shown or waiting.
+  TopNotice::GetInstance().Clear();
+  ToastMessage::GetInstance().Clear();
+  WorldChatBanner::GetInstance().Clear();
+  MapNameBanner::GetInstance().Clear();
   auto& data = DataCenter::GetInstance();
   const bool inPlay = hooks.isCharacterInPlay && hooks.isCharacterInPlay();
   if (DataCenter::ignoreDisconnect) {

@@ -20,8 +20,6 @@ class ServerMessageHandler : public IMessageHandler {
   struct Hooks {
     // Requests the application to quit (takes effect on a later frame).
     std::function<void()> exitApp;
-    // Empties the screen-notice queues and drops what they show.
-    std::function<void()> clearScreenNotices;
     // Clears the member list of the game screen's party, when there is one.
     std::function<void()> clearPartyMembers;
     // True while the player's character is in play (its entity id above 0).

@@ -324,7 +324,8 @@ class Character : public Entity {
   struct CurrencyNotices {
     std::function<void(int32_t channel, const std::u16string& sender, const std::u16string& text)> addChatLog;
     std::function<void(const std::u16string& text, int32_t color)> showMessage;
-    std::function<void(const std::u16string& text, const XYEntity& anchor, int32_t height, int32_t style)>
+    std::function<void(const std::u16string& text, const std::shared_ptr<XYEntity>& anchor, int32_t height,
+                       int32_t style)>
         addFloatingText;
     // The top window hides the currency log (mailbox, top-up, chest and gold-shop windows).
     std::function<bool()> isLogHiddenByTopWindow;

@@ -15,6 +15,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "world/Character.h"
+#include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
 #include "world/OverheadIcons.h"
 #include "world/WorldState.h"
@@ -286,6 +287,7 @@ void Character::PaintInfo(Graphics& g) {
     y = PaintStatusText(g, cx, PaintDanhHieu(g, cx, y));
     const int32_t icons = OverheadIcons::Paint(g, vEffect, cx, y - 16, this);
     if (world.SelectedTarget() == this) world.PaintTargetMarker(g, cx, (icons > 0 ? y - 16 : y) + 4);
+    if (chatBubble) chatBubble->Paint(g);
   } catch (const std::exception& error) {
     Utils::Println(error, "[Nuvero-World] character labels");
   }

@@ -16,6 +16,7 @@
 #include "net/GameService.h"
 #include "screens/SettingsTab.h"
 #include "world/Character.h"
+#include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
 #include "world/Effect.h"
 #include "world/MapObject.h"
@@ -135,6 +136,7 @@ void Character::Update() {
     UpdateTailedBeast();
     // 7, 9. Texts above.
     floatingTextOffset = height + 4;
+    if (chatBubble && chatBubble->PlaceAndCheckExpired(GetCenterX(), cy - height - 6)) chatBubble.reset();
     if (duelResultEndTime < Utils::CurrentTimeSeconds()) duelResult = 0;
     // 10. Status decision.
     if (hp < 1 && status != StatusDead && status != StatusDying) {

@@ -46,7 +46,8 @@ std::shared_ptr<ItemTemplate> TemplateOf(const Item& item) {
 
 void Character::UpdateCurrency(int64_t Character::*field, int32_t nameIndex, int32_t floatingStyle,
                                int64_t newValue, bool showToast, bool showFloatingText) {
-  Character& me = *GetInstance();
+  const std::shared_ptr<Character> self = GetInstance();
+  Character& me = *self;
   const int64_t delta =
       static_cast<int64_t>(static_cast<uint64_t>(newValue) - static_cast<uint64_t>(me.*field));
   if (delta != 0) {
@@ -58,7 +59,7 @@ void Character::UpdateCurrency(int64_t Character::*field, int32_t nameIndex, int
       notices.addChatLog(NoticeChannel, Caption::notification, text);
     if (showToast && notices.showMessage) notices.showMessage(text, -1);
     if (showFloatingText && notices.addFloatingText)
-      notices.addFloatingText(delta > 0 ? u"+" + Decimal(delta) : Decimal(delta), me, me.floatingTextOffset,
+      notices.addFloatingText(delta > 0 ? u"+" + Decimal(delta) : Decimal(delta), self, me.floatingTextOffset,
                               floatingStyle);
   }
   me.*field = newValue;

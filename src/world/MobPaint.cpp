@@ -13,6 +13,7 @@
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
+#include "world/ChatBubble.h"
 #include "world/Mob.h"
 #include "world/OverheadIcons.h"
 #include "world/WorldState.h"
@@ -254,6 +255,7 @@ void Mob::PaintInfo(Graphics& g) {
     const int32_t icons = OverheadIcons::Paint(g, vEffect, cx, top - block - 5, nullptr);
     const int32_t markerHeight = icons > 0 ? block + 16 : block;
     if (selected) world.PaintTargetMarker(g, cx, top - markerHeight + 6);
+    if (chatBubble) chatBubble->Paint(g);
   } catch (const std::exception& error) {
     Utils::Println(error, "[Nuvero-World] monster labels");
   }

@@ -6,6 +6,7 @@
 #include "data/MobTemplate.h"
 #include "screens/SettingsTab.h"
 #include "world/Character.h"
+#include "world/ChatBubble.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -81,6 +82,7 @@ void Mob::Update() {
 
     moveInterval = 1;
     isWeakened = isPoisoned = isSlowed = isFrozen = false;
+    if (chatBubble && chatBubble->PlaceAndCheckExpired(GetCenterX(), cy - height + 2)) chatBubble.reset();
     bool immobilized = false;
     for (const auto& effect : vEffect) {
       if (!effect) continue;

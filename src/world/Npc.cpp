@@ -11,6 +11,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "world/Character.h"
+#include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
 #include "world/WorldState.h"
 
@@ -96,6 +97,7 @@ void Npc::Update() {
     if (templ->hp < 1) templ->hp = 100;
     if (templ->mp < 1) templ->mp = 100;
     if (status == StatusHidden) return;
+    if (chatBubble && chatBubble->PlaceAndCheckExpired(GetCenterX(), cy - height + 2)) chatBubble.reset();
     if (status >= 0 && static_cast<size_t>(status) < templ->animSequences.size() &&
         !templ->animSequences[static_cast<size_t>(status)].empty()) {
       const auto& sequence = templ->animSequences[static_cast<size_t>(status)];
@@ -160,6 +162,7 @@ void Npc::PaintEntity(Graphics& g) {
 void Npc::PaintInfo(Graphics& g) {
   try {
     PaintLabels(g);
+    if (chatBubble) chatBubble->Paint(g);
   } catch (const std::exception&) {
     // Painted again on the next frame.
   }

@@ -158,7 +158,7 @@ TEST_F(JoinMapTest, TheJoinedMapsNameShowsOnceTheMapIsReady) {
   Join(Head(2, MapHere, 400, 300).ToByteArray());
   EXPECT_TRUE(screen->IsMapReady());
   ASSERT_EQ(banner.queue.size(), 1u);
-  EXPECT_EQ(banner.queue[0].text, u"Làng Lá\n" + Localization::Caption::zonePrefix + u"2");
+  EXPECT_EQ(banner.queue[0]->text, u"Làng Lá\n" + Localization::Caption::zonePrefix + u"2");
   // Once per join.
   banner.Clear();
   EXPECT_TRUE(screen->IsMapReady());
@@ -173,7 +173,7 @@ TEST_F(JoinMapTest, TheJoinedMapsNameShowsOnceTheMapIsReady) {
   GameScreen::isWaitingForMap = false;
   EXPECT_TRUE(screen->IsMapReady());
   ASSERT_EQ(banner.queue.size(), 1u);
-  EXPECT_EQ(banner.queue[0].text, u"Rừng\n" + Localization::Caption::zonePrefix + u"0");
+  EXPECT_EQ(banner.queue[0]->text, u"Rừng\n" + Localization::Caption::zonePrefix + u"0");
 
   // A map without template shows none.
   banner.Clear();

@@ -15,6 +15,7 @@
 #include "game/GameMessageHandlers.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
+#include "render/FontTestSupport.h"
 #include "testserver/ServerRecords.h"
 #include "world/ChatBubble.h"
 #include "world/Effect.h"
@@ -35,7 +36,7 @@ class WorldMessagesTest : public GameWorldFixture {
  protected:
   void SetUp() override {
     GameWorldFixture::SetUp();
-    FloatingText::ResetForTests();
+    FloatingText::ClearAll();
     GameMessageHandlers::Register(table);
     GeneralMessages::Register(table);
     Player()->idEntity = PlayerId;
@@ -54,7 +55,7 @@ class WorldMessagesTest : public GameWorldFixture {
     Player()->arrItemBag.assign(10, nullptr);
   }
   void TearDown() override {
-    FloatingText::ResetForTests();
+    FloatingText::ClearAll();
     GameWorldFixture::TearDown();
   }
 
@@ -93,8 +94,8 @@ class WorldMessagesTest : public GameWorldFixture {
     info.name = name;
     Tools::ServerRecords::WriteCharacterInfo(body, info);
   }
-  static const FloatingText::Entry* LastText() {
-    const auto& texts = FloatingText::Texts();
+  static const FloatingText* LastText() {
+    const auto& texts = FloatingText::activeTexts;
     return texts.empty() ? nullptr : &texts.back();
   }
 
@@ -111,9 +112,9 @@ TEST_F(WorldMessagesTest, MonsterDamageShowsTheChangeByCriticalFlag) {
     int32_t type;
   };
   for (const Case& c : {Case{700, false, u"300", 0}, Case{700, true, u"300", 1}, Case{1200, false, u"200", 0},
-                        Case{1200, true, u"-200", 1}, Case{1000, false, u"", 2}}) {
+                        Case{1200, true, u"-200", 1}, Case{1000, false, u"Né đòn", 2}}) {
     SCOPED_TRACE(c.newHp * 10 + c.critical);
-    FloatingText::ResetForTests();
+    FloatingText::ClearAll();
     screen->vMob.clear();
     const auto mob = AddMob(MobId, 1000);
     DataWriter body;
@@ -126,9 +127,9 @@ TEST_F(WorldMessagesTest, MonsterDamageShowsTheChangeByCriticalFlag) {
     EXPECT_EQ(text->text, c.text);
     EXPECT_EQ(text->type, c.type);
     // At the monster, height + 10 above it (and a random 0 to 9 lower).
-    EXPECT_EQ(text->x, mob->cx);
-    EXPECT_GE(text->y, mob->cy - (mob->height + 10));
-    EXPECT_LE(text->y, mob->cy - (mob->height + 10) + 9);
+    EXPECT_EQ(text->anchorX, mob->cx);
+    EXPECT_GE((text->anchorY - text->baseHeight), mob->cy - (mob->height + 10));
+    EXPECT_LE((text->anchorY - text->baseHeight), mob->cy - (mob->height + 10) + 9);
     EXPECT_EQ(mob->hp, c.newHp);
   }
 }
@@ -140,7 +141,7 @@ TEST_F(WorldMessagesTest, MonsterOfKindEightShowsNoMissAndAMissingFlagCountsAsNo
   same.WriteInt(1000);
   same.WriteBoolean(false);
   Send(52, same);
-  EXPECT_TRUE(FloatingText::Texts().empty());
+  EXPECT_TRUE(FloatingText::activeTexts.empty());
 
   DataWriter noFlag;
   noFlag.WriteShort(MobId);
@@ -204,11 +205,11 @@ TEST_F(WorldMessagesTest, CharacterDamageShowsDodgeAndLargeManaLosses) {
     int64_t storedMp;
   };
   for (const Case& c :
-       {Case{500, 500, 0, 0, u"Né", 5, 0}, Case{500, 600, 5000, 3500, u"-1500", 13, 3500},
+       {Case{500, 500, 0, 0, u"Né đòn", 5, 0}, Case{500, 600, 5000, 3500, u"-1500", 13, 3500},
         Case{500, 600, 5000, 4500, u"", -1, 4500}, Case{500, 600, 1500, -100, u"-1500", 13, 0},
         Case{500, 380, 100, 100, u"120", 3, 100}}) {
     SCOPED_TRACE(c.newMp);
-    FloatingText::ResetForTests();
+    FloatingText::ClearAll();
     Player()->hp = c.oldHp;
     Player()->mp = c.oldMp;
     DataWriter body;
@@ -218,7 +219,7 @@ TEST_F(WorldMessagesTest, CharacterDamageShowsDodgeAndLargeManaLosses) {
     body.WriteBoolean(false);
     Send(55, body);
     if (c.type < 0) {
-      EXPECT_TRUE(FloatingText::Texts().empty());
+      EXPECT_TRUE(FloatingText::activeTexts.empty());
     } else {
       ASSERT_NE(LastText(), nullptr);
       EXPECT_EQ(LastText()->text, c.text);
@@ -546,8 +547,8 @@ TEST_F(WorldMessagesTest, HitPointDropsFloatAboveTheCharacterByWho) {
   ASSERT_NE(LastText(), nullptr);
   EXPECT_EQ(LastText()->text, u"60");
   EXPECT_EQ(LastText()->type, 0);
-  EXPECT_GE(LastText()->y, other->cy - (other->height + 28));
-  EXPECT_LE(LastText()->y, other->cy - (other->height + 28) + 9);
+  EXPECT_GE((LastText()->anchorY - LastText()->baseHeight), other->cy - (other->height + 28));
+  EXPECT_LE((LastText()->anchorY - LastText()->baseHeight), other->cy - (other->height + 28) + 9);
   EXPECT_EQ(other->hp, 940);
 
   DataWriter ownHp;
@@ -648,18 +649,33 @@ TEST_F(WorldMessagesTest, ARevivalClosesTheDeathWindowOnTop) {
 }
 
 TEST_F(WorldMessagesTest, NpcSpeechByListIndex) {
+  // The bubble is measured in the small font.
+  struct Fonts {
+    Fonts() {
+      face = std::make_shared<FixedFace>(8);
+      Graphics::ttfFace = Graphics::seagullFace = Graphics::rockwellFace = Graphics::mangCauFace = face;
+      Graphics::fontAtlasZoom = 1;
+      GameFont::InitRenderers();
+    }
+    ~Fonts() {
+      GameFont::ResetForTests();
+      Graphics::ResetFontsForTests();
+      Engine::Rendering::GlyphMetricsTable::ResetForTests();
+    }
+    std::shared_ptr<FixedFace> face;
+  } fonts;
   screen->vNpc.push_back(std::make_shared<Npc>(0, 2, 100, 300));
   DataWriter inside;
   inside.WriteShort(0);
   inside.WriteUTF(u"Chào");
   Send(-48, inside);
   ASSERT_NE(screen->vNpc[0]->chatBubble, nullptr);
-  EXPECT_EQ(screen->vNpc[0]->chatBubble->text, u"Chào");
+  EXPECT_EQ(screen->vNpc[0]->chatBubble->lines, std::vector<std::u16string>{u"Chào"});
   DataWriter past;
   past.WriteShort(1);
   past.WriteUTF(u"Hết");
   Send(-48, past);
-  EXPECT_EQ(screen->vNpc[0]->chatBubble->text, u"Chào");
+  EXPECT_EQ(screen->vNpc[0]->chatBubble->lines, std::vector<std::u16string>{u"Chào"});
   EXPECT_TRUE(Logged("bad message -48"));
 }
 
@@ -697,7 +713,7 @@ TEST_F(WorldMessagesTest, AMessageCutInsideARequiredFieldChangesNothing) {
   EXPECT_EQ(other->hp, 1000);
   EXPECT_EQ(other->typePK, 0);
   EXPECT_TRUE(other->vEffect.empty());
-  EXPECT_TRUE(FloatingText::Texts().empty());
+  EXPECT_TRUE(FloatingText::activeTexts.empty());
 }
 
 }  // namespace

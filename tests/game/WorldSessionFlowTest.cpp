@@ -54,7 +54,7 @@ class WorldSessionFlowTest : public LoginFlowFixture {
     Game::Utils::SetClockSource(
         {[this] { return ClockStart + static_cast<int64_t>(host.TimeSinceStart() * 1000.0); }, {}});
     Game::Utils::SeedRandom(7);
-    Game::FloatingText::ResetForTests();
+    Game::FloatingText::ClearAll();
     auto& data = DataCenter::GetInstance();
     oldDataUrl = data.dataUrl;
     // The sample world's bodies and pictures, so that the fight can be seen.
@@ -80,7 +80,7 @@ class WorldSessionFlowTest : public LoginFlowFixture {
     auto& data = DataCenter::GetInstance();
     data.dataUrl = oldDataUrl;
     data.skills.clear();
-    Game::FloatingText::ResetForTests();
+    Game::FloatingText::ClearAll();
   }
 
   std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
@@ -126,7 +126,7 @@ TEST_F(WorldSessionFlowTest, AScriptedFightOnTheMap) {
   ASSERT_TRUE(RunTo(30));
   ASSERT_TRUE(Until([&] { return Monster()->hp == 400; }));
   bool sawCritical = false;
-  for (const auto& text : Game::FloatingText::Texts()) sawCritical |= text.text == u"300" && text.type == 1;
+  for (const auto& text : Game::FloatingText::activeTexts) sawCritical |= text.text == u"300" && text.type == 1;
   EXPECT_TRUE(sawCritical);
 
   // The player's attack makes it the last attacker; the drop waits with the monster.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "core/DataReader.h"
 #include "data/CacheStore.h"
 #include "game/GameScreen.h"
 #include "mapdata/MapDataWriter.h"
@@ -159,6 +160,33 @@ TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
 namespace Nuvero::Game::Testing {
 namespace {
 
+TEST(MapScriptTest, NoticeEventsCarryTheRestOfTheLineAsText) {
+  const auto script = Tools::MapScript::Parse(
+      "map 3\nsample minimal\n"
+      "at 5 toast Bạn nhận được 1.500 Bạc\n"
+      "at 6 topnotice Máy chủ bảo trì\n"
+      "at 7 worldchat 1 Lan xin chào\n",
+      {});
+  ASSERT_EQ(script.worldEvents.size(), 3u);
+  const auto text = [](const Bytes& frame, size_t at) {
+    Game::DataReader reader(
+        std::vector<uint8_t>(frame.begin() + static_cast<std::ptrdiff_t>(at), frame.end()));
+    return reader.ReadUTF();
+  };
+  // [-106][u16 length][text]
+  const Bytes& toast = script.worldEvents[0].frame;
+  EXPECT_EQ(toast[0], static_cast<uint8_t>(-106));
+  EXPECT_EQ(toast.size() - 3, static_cast<size_t>(toast[1] << 8 | toast[2]));
+  EXPECT_EQ(text(toast, 3), u"Bạn nhận được 1.500 Bạc");
+  EXPECT_EQ(script.worldEvents[1].frame[0], static_cast<uint8_t>(-108));
+  EXPECT_EQ(text(script.worldEvents[1].frame, 3), u"Máy chủ bảo trì");
+  // [22][u16 length][s8 1][sender][text][s64 0][s32 0][s16 -1]
+  const Bytes& chat = script.worldEvents[2].frame;
+  EXPECT_EQ(chat[0], 22);
+  EXPECT_EQ(chat[3], 1);
+  EXPECT_EQ(Bytes(chat.end() - 14, chat.end()), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}));
+}
+
 TEST(MapScriptTest, WorldEventsAreWrittenFromTheirLayouts) {
   const auto script = Tools::MapScript::Parse(
       "map 3\nsample minimal\n"
@@ -183,7 +211,8 @@ TEST(MapScriptTest, WorldEventsAreWrittenFromTheirLayouts) {
             (Bytes{59, 0, 23, 0, 9, 0, 0, 0x03, 0xEA, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 3}));
   EXPECT_EQ(script.worldEvents[3].frame[0], static_cast<uint8_t>(-102));
 
-  for (const char* bad : {"at x die 1", "at 5 explode 1", "on 3 damage 7", "at 5 damage 7 1 2"}) {
+  for (const char* bad : {"at 5 toast", "at 5 worldchat 1 Lan", "at x die 1", "at 5 explode 1",
+                          "on 3 damage 7", "at 5 damage 7 1 2"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(Tools::MapScript::Parse(std::string("map 3\nsample minimal\n") + bad + "\n", {}),
                  std::runtime_error);

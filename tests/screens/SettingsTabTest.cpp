@@ -63,7 +63,7 @@ class SettingsTabTest : public WidgetTest {
   }
   static std::u16string LastToast() {
     const auto& queue = ToastMessage::GetInstance().queue;
-    return queue.empty() ? u"" : queue.back().text;
+    return queue.empty() ? u"" : queue.back()->text;
   }
 
   TestMainThread mainThread;

@@ -234,11 +234,11 @@ TEST_F(DialogScreenshotTest, NoticesQueueAtMostSixteenDropRepeatsAndLeaveAfterTh
   auto& notice = Game::TopNotice::GetInstance();
   for (int i = 0; i < 20; ++i) notice.AddMessage(u"Tin " + std::u16string(1, u'A' + i), nullptr, 5);
   ASSERT_EQ(notice.queue.size(), 16u);
-  EXPECT_EQ(notice.queue.front().text, u"Tin E");  // the four oldest made room
-  notice.AddMessage(u"Tin T", nullptr, 5);         // already queued
-  notice.AddMessage(u"Tin T", nullptr, 6);         // another colour
+  EXPECT_EQ(notice.queue.front()->text, u"Tin E");  // the four oldest made room
+  notice.AddMessage(u"Tin T", nullptr, 5);          // already queued
+  notice.AddMessage(u"Tin T", nullptr, 6);          // another colour
   EXPECT_EQ(notice.queue.size(), 16u);
-  EXPECT_EQ(notice.queue.back().color, 6);
+  EXPECT_EQ(notice.queue.back()->color, 6);
   notice.Clear();
   notice.AddMessage(u"Máy chủ bảo trì", nullptr, 5);
   notice.Update();
@@ -253,7 +253,9 @@ TEST_F(DialogScreenshotTest, NoticesQueueAtMostSixteenDropRepeatsAndLeaveAfterTh
 TEST_F(DialogScreenshotTest, TheTopNoticeTheWorldChatAndTheMapName) {
   screen->ShowTopNotice(u"Máy chủ sẽ bảo trì lúc 10 giờ", 0);
   Game::MainScreen::ShowWorldChat(u"Anh Hùng: xin chào cả thế giới", 0);
-  Frames(2);
+  // The world-chat strip is revealed 40 units a tick before its text shows.
+  Frames(12);
+  EXPECT_EQ(Game::WorldChatBanner::GetInstance().RevealWidth(), Game::WorldChatBanner::GetInstance().width);
   EXPECT_EQ(Game::TopNotice::GetInstance().current->color, Game::MainScreen::NoticeYellow);
   EXPECT_EQ(Game::WorldChatBanner::GetInstance().current->color, Game::MainScreen::WorldChatGreen);
   ExpectMatchesFixture("top_notice_world_chat.png");

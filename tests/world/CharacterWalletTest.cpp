@@ -29,7 +29,7 @@ class CharacterWalletTest : public GameDataTest {
     notices.showMessage = [this](const std::u16string& text, int32_t color) {
       seen.push_back({"toast", text, color});
     };
-    notices.addFloatingText = [this](const std::u16string& text, const XYEntity&, int32_t, int32_t style) {
+    notices.addFloatingText = [this](const std::u16string& text, const std::shared_ptr<XYEntity>&, int32_t, int32_t style) {
       seen.push_back({"float", text, style});
     };
     notices.isLogHiddenByTopWindow = [this] { return goldShopOnTop; };

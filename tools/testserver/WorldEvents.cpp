@@ -44,6 +44,14 @@ std::u16string Name(std::istringstream& words, const std::string& what) {
   return Game::TextUtils::FromUtf8(word);
 }
 
+// The rest of the line, leading blanks skipped.
+std::u16string RestOfLine(std::istringstream& words, const std::string& what) {
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  if (rest.empty()) throw std::invalid_argument("missing " + what);
+  return Game::TextUtils::FromUtf8(rest);
+}
+
 std::vector<uint8_t> EventFrame(std::istringstream& words) {
   std::string event;
   if (!(words >> event)) throw std::invalid_argument("missing event");
@@ -115,6 +123,13 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     return WorldMessages::ActionStart(duration, Name(words, "action text"), type);
   }
   if (event == "actionend") return WorldMessages::ActionEnd(Int(words, "char id"));
+  if (event == "toast") return WorldMessages::ScreenMessage(RestOfLine(words, "toast text"));
+  if (event == "topnotice") return WorldMessages::TopNotice(RestOfLine(words, "notice text"));
+  if (event == "worldchat") {
+    const auto kind = static_cast<int8_t>(Number(words, "chat kind", -128, 127));
+    const std::u16string sender = Name(words, "sender");
+    return WorldMessages::WorldChat(kind, sender, RestOfLine(words, "chat text"));
+  }
   if (event == "join") {
     const int32_t charId = Int(words, "char id");
     ServerRecords::CharacterInfo info;
@@ -254,6 +269,29 @@ std::vector<uint8_t> ActionStart(int32_t duration, const std::u16string& text, i
   body.WriteUTF(text);
   body.WriteByte(actionType);
   return Frame(4, body);
+}
+
+std::vector<uint8_t> ScreenMessage(const std::u16string& text) {
+  DataWriter body;
+  body.WriteUTF(text);
+  return Frame(-106, body);
+}
+
+std::vector<uint8_t> TopNotice(const std::u16string& text) {
+  DataWriter body;
+  body.WriteUTF(text);
+  return Frame(-108, body);
+}
+
+std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text) {
+  DataWriter body;
+  body.WriteByte(kind);
+  body.WriteUTF(sender);
+  body.WriteUTF(text);
+  body.WriteLong(0);
+  body.WriteInt(0);
+  body.WriteShort(-1);
+  return Frame(22, body);
 }
 
 std::vector<uint8_t> ActionEnd(int32_t charId) {

@@ -35,6 +35,10 @@ namespace Nuvero::Tools {
 //   61   a player attacks      int char id, int mp, short skill index, short monster id
 //   126  own skills            short selected skill id (-1 none), short n, n shorts skill id,
 //                              sbyte 0 inner powers
+//   -106 screen message        UTF text (to chat, then a yellow toast)
+//   -108 top notice            UTF text (to chat, then the top notice)
+//   22   world chat            sbyte kind, UTF sender, UTF text, then an item link: long listing id,
+//                              int price, the item (short template -1: none)
 namespace WorldMessages {
 
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
@@ -61,6 +65,10 @@ std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y);
 std::vector<uint8_t> PlayerLeaves(int32_t charId);
 std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillIndex, int16_t mobId);
 std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_t>& skillIds);
+std::vector<uint8_t> ScreenMessage(const std::u16string& text);
+std::vector<uint8_t> TopNotice(const std::u16string& text);
+// With no item in the link.
+std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text);
 
 }  // namespace WorldMessages
 
@@ -79,6 +87,8 @@ std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_
 //   action DURATION TYPE TEXT       actionend CHAR
 //   join CHAR NAME X Y              walk CHAR X Y                leave CHAR
 //   attack CHAR MP SKILL MOB         skills SELECTED ID...
+//   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
+// (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
   int32_t tick = -1;

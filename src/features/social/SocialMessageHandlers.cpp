@@ -1,9 +1,20 @@
 #include "features/social/SocialMessageHandlers.h"
 
+#include <memory>
+#include <string>
+
 #include "core/Message.h"
+#include "core/TextUtils.h"
+#include "data/Caption.h"
+#include "data/Item.h"
+#include "data/MarketListing.h"
+#include "game/GameScreen.h"
 #include "net/CommandTable.h"
+#include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 void SocialMessageHandlers::Register(CommandTable& table) {
   table.Register(-93, OnArenaDuelInvitation);
@@ -52,7 +63,24 @@ void SocialMessageHandlers::OnReceiveCuuSatStart(Message&) {}
 
 void SocialMessageHandlers::OnReceiveNearbyChat(Message&) {}
 
-void SocialMessageHandlers::OnWorldChatItemLink(Message&) {}
+void SocialMessageHandlers::OnWorldChatItemLink(Message& msg) {
+  const int8_t kind = msg.ReadByte();
+  const std::u16string sender = msg.ReadUTF();
+  std::u16string text = msg.ReadUTF();
+  auto listing = std::make_shared<MarketListing>();
+  listing->listingId = msg.ReadLong();
+  listing->price = msg.ReadInt();
+  listing->item = std::make_shared<Item>();
+  listing->item->Read(msg);
+  GameScreen::GetInstance()->chatItemLinks.push_back(listing);
+  // The loudspeaker badge.
+  if (kind == 1) text = u":-loa" + text;
+  if (kind >= 1) {
+    const bool fromSystem = TextUtils::ToLower(sender) == TextUtils::ToLower(Caption::system);
+    MainScreen::ShowWorldChat(fromSystem ? u"c#yellow" + text : sender + u": " + u"c#white" + text,
+                              MainScreen::WorldChatGreen);
+  }
+}
 
 void SocialMessageHandlers::OnReceiveVillageChat(Message&) {}
 
