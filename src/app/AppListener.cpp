@@ -1,6 +1,8 @@
 #include "app/AppListener.h"
 
+#include "features/FeatureDialogViews.h"
 #include "features/GameMenuWindow.h"
+#include "features/UguiGameMenuView.h"
 
 #include "core/ScrambledText.h"
 
@@ -96,6 +98,8 @@ void AppListener::Initialize() {
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
+  FeatureDialogViews::Install();
+  UguiGameMenuView::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

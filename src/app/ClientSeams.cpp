@@ -1,19 +1,21 @@
 #include "app/ClientSeams.h"
 
 #include "app/AppClientFlow.h"
+#include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
 #include "data/DataCenter.h"
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Task.h"
+#include "features/items/BagTabWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameScreen.h"
+#include "game/HudPanel.h"
 #include "game/MobInfoPopup.h"
 #include "game/PlayTimePopup.h"
 #include "net/Session.h"
 #include "render/IconGlow.h"
-#include "ui/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
@@ -30,6 +32,7 @@ void ClientSeams::Install() {
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
+  HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
   DataCenter::isGameHudHidden = [] { return GameScreen::GetInstance()->isHudHidden; };
   Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
@@ -44,6 +47,11 @@ void ClientSeams::Install() {
     return GameScreen::loadingScreenImage;
   };
   auto& input = GameScreen::inputHooks;
+  input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
+    auto game = GameScreen::GetInstanceOrNull();
+    if (!game || window != GameScreen::HudWindow::Bag) return;
+    game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+  };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
   };
@@ -53,7 +61,7 @@ void ClientSeams::Install() {
   input.showPlayTimePopup = [](int32_t x) {
     auto game = GameScreen::GetInstanceOrNull();
     if (!game) return;
-    PlayTimePopup::Show(*game, x, game->miniMapPanel ? game->miniMapPanel->GetHeight() : 0);
+    PlayTimePopup::Show(*game, x, game->miniMapPanel ? int32_t{game->miniMapPanel->height} : 0);
   };
   StartupLoadingBar::handOverToLogin = [] { AppClientFlow::GetInstance().ShowLoginAfterLoading(); };
   TextBoxInputListener::sendNearbyChat = [](const std::u16string& message) {

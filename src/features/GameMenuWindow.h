@@ -2,20 +2,39 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/MainScreen.h"
+#include "ui/OptionList.h"
+#include "ui/ScrollView.h"
 #include "ui/UiWindow.h"
 #include "ui/WindowRegistry.h"
 
 namespace Nuvero::Game {
 
-// Stand-in until the game menu is built: it keeps the entries it was opened with.
+class GameImage;
+
+// The system menu down the left edge: a panel with the player's profile (in
+// game) or the logo and client version (before the game) over a column of at
+// most ten rows. What a row does when tapped belongs to the menu's owner.
 class GameMenuWindow : public UiWindow {
  public:
+  static constexpr int32_t InGameMode = 1;
+  static constexpr int32_t MenuWidth = 220;
+  static constexpr int32_t MaxRows = 10;
+  static constexpr int32_t ListX = 2;
+  static constexpr int32_t ListY = 50;
+  static constexpr int32_t RowAction = 1100;
+  static constexpr int32_t CloseAction = 1102;
+  static constexpr int32_t CloseButtonStyle = 6;
+  static constexpr int32_t HeaderColor = static_cast<int32_t>(0xFFFFF600u);
+  static constexpr int32_t OutlineColor = static_cast<int32_t>(0xFF633600u);
+
   using UiWindow::UiWindow;
-  GameMenuWindow(MainScreen* owner, std::vector<int32_t> menuEntries)
-      : UiWindow(owner), entries(std::move(menuEntries)) {}
+  // The rows are the entries' labels of Caption::gameMenuItems; mode 0 (before the game).
+  GameMenuWindow(MainScreen* owner, std::vector<int32_t> menuEntries);
+  GameMenuWindow(MainScreen* owner, std::shared_ptr<OptionList> items, int32_t mode);
 
   // Makes the window registry open this window.
   static void InstallOpener() {
@@ -23,9 +42,35 @@ class GameMenuWindow : public UiWindow {
       screen.OpenWindow(std::make_shared<GameMenuWindow>(&screen, menuEntries));
     });
   }
+  // The level and the percent of the next level that `exp` reaches in the
+  // table of experience per level.
+  struct LevelProgress {
+    int32_t level = 0;
+    int32_t percent = 0;
+  };
+  static LevelProgress ProgressOf(int64_t exp, const std::vector<int64_t>& table);
+  // prefix + level + " + " + percent + "%".
+  static std::u16string LevelText(const std::u16string& prefix, LevelProgress progress);
+
+  void Paint(Graphics& g) override;
+  void Update() override;
+  void OnAction(int32_t, std::any, UiComponent*) override {}
+  void OnActionHold(int32_t, std::any) override {}
+  void OnClose() override;
+  // Points the tutorial pointer at the row the current tutorial step needs.
+  void UpdateTutorialPointer();
 
   // Indexes into Caption::gameMenuItems, in menu order.
   std::vector<int32_t> entries;
+  std::shared_ptr<ScrollView> menuView;
+  std::shared_ptr<OptionList> menuItems;
+  int32_t menuMode = 0;
+  std::u16string versionText;
+  std::shared_ptr<GameImage> logoImage;
+
+ private:
+  void Layout();
+  void PaintHeader(Graphics& g);
 };
 
 }  // namespace Nuvero::Game

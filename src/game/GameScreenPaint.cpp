@@ -18,7 +18,7 @@
 #include "render/SizedEntity.h"
 #include "screens/PreGameScreen.h"
 #include "screens/SettingsTab.h"
-#include "ui/HudPanel.h"
+#include "game/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "world/Character.h"
 #include "world/DataBlockMap.h"

@@ -18,7 +18,7 @@
 #include "render/GameFont.h"
 #include "screens/SettingsTab.h"
 #include "ui/Button.h"
-#include "ui/HudPanel.h"
+#include "game/HudPanel.h"
 #include "ui/KeyState.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/ScreenNotices.h"

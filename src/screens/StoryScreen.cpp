@@ -68,7 +68,7 @@ std::vector<ConversationPage> StoryScreen::BuildPages(const std::u16string& stor
     const size_t at = page.find(u'@');
     if (at != std::u16string::npos) {
       const int32_t speaker = std::stoi(TextUtils::ToUtf8(page.substr(0, at)));
-      built.speakerSide = speaker < 0 ? 1 : 0;
+      built.side = static_cast<int8_t>(speaker < 0 ? 1 : 0);
       page = page.substr(at + 1);
     }
     built.text = ReplacePlaceholders(std::move(page));

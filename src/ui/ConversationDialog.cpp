@@ -3,6 +3,7 @@
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "render/ResourceUtils.h"
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
@@ -47,10 +48,43 @@ ConversationDialog::ConversationDialog(MainScreen* owner, std::vector<Conversati
   const auto& data = DataCenter::GetInstance();
   SetXY(0, 0);
   SetSize(data.widthScreen, data.heightScreen);
+  for (auto& page : pages) {
+    if (page.lines.empty()) page.lines = WrapPageText(page.text);
+  }
+  letterboxBars[0].SetXY(0, 0);
+  letterboxBars[0].SetSize(width, TopBarHeight);
+  letterboxBars[1].SetXY(0, height - BottomBarHeight);
+  letterboxBars[1].SetSize(width, BottomBarHeight);
+  ShowPage();
+}
+
+std::vector<std::u16string> ConversationDialog::WrapPageText(const std::u16string& text) {
+  const int32_t maxWidth = DataCenter::GetInstance().widthScreen - LineWrapMargin;
+  std::vector<std::u16string> lines;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = text.find(u'\n', start);
+    const std::u16string paragraph =
+        text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    for (auto& line : GameFont::WrapText(GameFont::regular, paragraph, maxWidth))
+      lines.push_back(std::move(line));
+    if (end == std::u16string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+void ConversationDialog::ShowPage() {
+  const ConversationPage* page = CurrentPage();
+  lineIndex = page != nullptr ? static_cast<int32_t>(page->lines.size()) : 0;
+  charIndex = 0;
 }
 
 void ConversationDialog::NextPage() {
-  if (++pageIndex >= pages.size()) Close();
+  if (++pageIndex >= pages.size()) {
+    Close();
+    return;
+  }
+  ShowPage();
 }
 
 void ConversationDialog::CreateTouchRegions(std::vector<TouchRegion>& regions) {
@@ -62,6 +96,9 @@ void ConversationDialog::OnClick(const TouchRegion& region, int32_t, int32_t) {
 }
 
 void ConversationDialog::Paint(Graphics& g) {
+  for (const auto& bar : letterboxBars) {
+    ResourceUtils::DrawClientIconStretched(g, BarFillIconId, 0, bar.cx, bar.cy, bar.width, bar.height);
+  }
   if (pageIndex >= pages.size()) return;
   const auto& page = pages[pageIndex];
   const int32_t boxHeight = 84;
@@ -72,20 +109,12 @@ void ConversationDialog::Paint(Graphics& g) {
   g.FillRect(boxX, boxY, boxWidth, boxHeight);
   g.SetColor(0xC8A060);
   g.DrawRect(boxX, boxY, boxWidth, boxHeight);
-  const int32_t textX = boxX + 10 + (page.speakerSide == 0 ? 60 : 0);
+  const int32_t textX = boxX + 10 + (page.side == 0 ? 60 : 0);
   int32_t color = White;
   int32_t y = boxY + 8;
-  for (size_t start = 0; start <= page.text.size();) {
-    const size_t end = page.text.find(u'\n', start);
-    const std::u16string paragraph =
-        page.text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-    for (const auto& line :
-         GameFont::WrapText(GameFont::regular, paragraph, boxWidth - 20 - (textX - boxX - 10))) {
-      DrawTaggedLine(g, line, textX, y, color);
-      y += 14;
-    }
-    if (end == std::u16string::npos) break;
-    start = end + 1;
+  for (const auto& line : page.lines) {
+    DrawTaggedLine(g, line, textX, y, color);
+    y += 14;
   }
   GameFont::DrawString(GameFont::regular, g, std::u16string(u"▼"), boxX + boxWidth - 14,
                        boxY + boxHeight - 16, 0, White, Black);

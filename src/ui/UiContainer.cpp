@@ -7,7 +7,7 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
-#include "ui/HudPanel.h"
+#include "ui/HudPanelLink.h"
 #include "ui/MultiLineTextBox.h"
 #include "ui/Popup.h"
 #include "ui/RadioButton.h"

@@ -5,7 +5,7 @@
 namespace Nuvero::Game {
 
 class UiContainer;
-class HudPanel;
+class HudPanelLink;
 
 // A component placed in a container: its position is relative to the container.
 class UiControl : public UiComponent {
@@ -31,7 +31,7 @@ class UiControl : public UiComponent {
   bool isDisabled = false;
   bool isHidden = false;
   // The HUD panel the control belongs to; the panel paints it, not the frame loop.
-  HudPanel* hudPanel = nullptr;
+  HudPanelLink* hudPanel = nullptr;
   int32_t savedTranslateX = 0;
   int32_t savedTranslateY = 0;
   int32_t savedClipX = 0;

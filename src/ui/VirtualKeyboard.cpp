@@ -14,6 +14,7 @@
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
+#include "ui/Popup.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 
@@ -28,6 +29,7 @@ constexpr int32_t KeyColor = static_cast<int32_t>(0xFF94521Eu);
 constexpr int32_t KeyBorder = static_cast<int32_t>(0xFFBB8044u);
 constexpr int32_t BubbleColor = static_cast<int32_t>(0xFF864219u);
 constexpr int32_t BubbleBorder = static_cast<int32_t>(0xFFD57149u);
+constexpr int32_t BubbleMarkBar = static_cast<int32_t>(0xFF87431Du);
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t Greyed = static_cast<int32_t>(0xFF555555u);
 
@@ -397,7 +399,8 @@ void VirtualKeyboard::OnClose() {
   ResourceUtils::virtualKeyboard.reset();
 }
 
-void VirtualKeyboard::PaintKeyFace(Graphics& g, int32_t index, const Button& key, int32_t x, int32_t y) {
+void VirtualKeyboard::PaintKeyFace(Graphics& g, int32_t index, const Button& key, int32_t x, int32_t y,
+                                   bool bubble) {
   const bool chat = textBox && textBox->isChatInput;
   std::u16string label;
   switch (index) {
@@ -425,14 +428,17 @@ void VirtualKeyboard::PaintKeyFace(Graphics& g, int32_t index, const Button& key
       break;
   }
   if (isUpperCase) label = TextUtils::ToUpper(label);
-  const int32_t color = isNumericInput && index > 9 && index != DoneKey ? Greyed : White;
+  const int32_t color = !bubble && isNumericInput && index > 9 && index != DoneKey ? Greyed : White;
   if (IsTone(layoutIndex, index) && index != 6 && index != 8) {
     const std::u16string face = index == 7 ? u"?" : index == 5 ? u"/" : u"\\";
     if (auto font = Graphics::GetSeagullFontScaled(20)) g.DrawString(0, font, face, x, y, 2, color, 0.0f);
-    g.FillSolid(KeyColor, x - 3, y + 2, 6, index == 7 ? 3 : 5);
+    // FillSolid sizes are screen pixels.
+    const int32_t z = Graphics::Zoom();
+    g.FillSolid(bubble ? BubbleMarkBar : KeyColor, x - 3, y + 2, 6 * z, (index == 7 ? 3 : 5) * z);
     return;
   }
-  if (keyFont) GameFont::DrawString(keyFont, g, label, x, y - 5, 2, color);
+  const GameFont::Font& font = bubble ? GameFont::seagull : keyFont;
+  if (font) GameFont::DrawString(font, g, label, x, y - 5, 2, color);
   (void)key;
 }
 
@@ -440,30 +446,34 @@ void VirtualKeyboard::Paint(Graphics& g) {
   try {
     const auto painted = controls;
     for (const auto& control : painted) {
-      if (control) control->PaintTranslated(g);
+      if (control && control != popup) control->PaintTranslated(g);
     }
+    if (useNativeKeyboard) return;
     TranslateTo(g, cx, cy);
-    g.FillSolid(BackColor, 0, 0, width, height);
+    const int32_t z = Graphics::Zoom();
+    g.FillSolid(BackColor, 0, 0, width * z, height * z);
     for (int32_t i = 0; i < KeyCount; ++i) {
       const auto& key = keyButtons[static_cast<size_t>(i)];
       if (!key) continue;
-      g.FillSolid(KeyColor, key->cx, key->cy, key->width, key->height);
+      g.FillSolid(KeyColor, key->cx, key->cy, key->width * z, key->height * z);
       g.SetColor(KeyBorder);
       g.DrawRect(key->cx, key->cy, key->width, key->height);
       const bool held = key->IsPressed();
-      PaintKeyFace(g, i, *key, key->cx + key->width / 2, key->cy + key->height / 2 + 1 + (held ? 1 : 0));
+      PaintKeyFace(g, i, *key, key->cx + key->width / 2, key->cy + key->height / 2 + 1 + (held ? 1 : 0),
+                   false);
       const bool noBubble = i == ShiftKey || i == BackspaceKey ||
                             (layoutIndex == 0 && (i == 40 || i == 42 || i == 45)) ||
                             (i == DotComKey && textBox && textBox->isChatInput && layoutIndex == 0) ||
                             (isNumericInput && i > 9);
       if (held && !noBubble) {
         const int32_t by = key->cy - key->height - 2;
-        g.FillSolid(BubbleColor, key->cx, by, key->width, key->height);
+        g.FillSolid(BubbleColor, key->cx, by, key->width * z, key->height * z);
         g.SetColor(BubbleBorder);
         g.DrawRect(key->cx, by, key->width, key->height);
-        PaintKeyFace(g, i, *key, key->cx + key->width / 2, by + key->height / 2 + 1);
+        PaintKeyFace(g, i, *key, key->cx + key->width / 2, by + key->height / 2 + 1, true);
       }
     }
+    if (popup) popup->PaintTranslated(g);
   } catch (const std::exception& e) {
     Utils::Println(e);
   }

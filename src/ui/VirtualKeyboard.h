@@ -63,6 +63,8 @@ class VirtualKeyboard : public UiWindow {
   bool isUpperCase = false;
   bool isWideLayout = false;
   bool isNumericInput = false;
+  // The system's own keyboard types instead: only the edited box is drawn, not the keys.
+  bool useNativeKeyboard = false;
   bool isAutoCapitalized = false;
   std::shared_ptr<TextBox> textBox;
   int32_t windowShiftY = 0;
@@ -104,7 +106,8 @@ class VirtualKeyboard : public UiWindow {
   void ShiftOtherWindows(int32_t dy);
   void ApplyPendingKey(char16_t key, int32_t keyIndex);
   void TypePlain(char16_t key, const std::u16string& text, int32_t caret);
-  void PaintKeyFace(Graphics& g, int32_t index, const Button& key, int32_t cxKey, int32_t cyKey);
+  // The face of a key, or in the preview bubble above a held key (seagull font, white).
+  void PaintKeyFace(Graphics& g, int32_t index, const Button& key, int32_t cxKey, int32_t cyKey, bool bubble);
 };
 
 }  // namespace Nuvero::Game

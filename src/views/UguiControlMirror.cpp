@@ -18,8 +18,15 @@ namespace Nuvero::Game {
 
 namespace {
 
-// The runtime type's own name without its namespaces ("CheckBox").
-const std::string& TypeNameOf(const UiControl& control) {
+template <typename F>
+void MirrorStep(F&& step) {
+  Guarded(std::string_view("[Nuvero-Ugui] control mirror"), std::forward<F>(step),
+          Engine::Platform::LogLevel::Error);
+}
+
+}  // namespace
+
+const std::string& UguiControlMirror::TypeNameOf(const UiControl& control) {
   static std::unordered_map<std::type_index, std::string> names;
   const std::type_index type(typeid(control));
   const auto it = names.find(type);
@@ -32,14 +39,6 @@ const std::string& TypeNameOf(const UiControl& control) {
   if (colons != std::string::npos) name = name.substr(colons + 2);
   return names.emplace(type, std::move(name)).first->second;
 }
-
-template <typename F>
-void MirrorStep(F&& step) {
-  Guarded(std::string_view("[Nuvero-Ugui] control mirror"), std::forward<F>(step),
-          Engine::Platform::LogLevel::Error);
-}
-
-}  // namespace
 
 UguiControlMirror::Kind UguiControlMirror::IslandKind() {
   static const char marker = 0;
@@ -204,25 +203,29 @@ void UguiControlMirror::PaintFallbacks() {
 }
 
 void UguiControlMirror::PaintIsland(Entry& entry, UiContainer* owner, bool shown) {
-  Graphics& g = entry.island->Begin();
-  try {
-    if (shown && IsPainted(*entry.control)) {
-      bool listed = false;
-      for (const auto& item : owner->controls) {
-        if (item.get() == entry.control) {
-          listed = true;
-          break;
-        }
+  UiControl* painted = nullptr;
+  if (shown && IsPainted(*entry.control)) {
+    for (const auto& item : owner->controls) {
+      if (item.get() == entry.control) {
+        painted = entry.control;
+        break;
       }
-      if (listed) entry.control->PaintTranslated(g);
     }
+  }
+  PaintInIsland(*entry.island, painted);
+}
+
+void UguiControlMirror::PaintInIsland(UguiIsland& island, UiControl* control) {
+  Graphics& g = island.Begin();
+  try {
+    if (control != nullptr) control->PaintTranslated(g);
   } catch (const std::exception& e) {
     Utils::Println(e);
   } catch (...) {
-    entry.island->End();
+    island.End();
     throw;
   }
-  entry.island->End();
+  island.End();
 }
 
 void UguiControlMirror::Clear() {

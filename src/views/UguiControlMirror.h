@@ -53,6 +53,11 @@ class UguiControlMirror {
 
   static bool IsPainted(const UiControl& control);
   static Kind KindOf(UiControl& control);
+  // The runtime type's own name without its namespaces ("CheckBox"): the name of a counterpart's root.
+  static const std::string& TypeNameOf(const UiControl& control);
+  // One frame of the island: the control (none: nothing) painted at its screen position, an
+  // exception logged; the frame is always closed.
+  static void PaintInIsland(UguiIsland& island, UiControl* control);
 
   // For inspection.
   const Entry* EntryOf(const UiControl* control) const;

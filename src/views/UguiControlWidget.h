@@ -118,6 +118,11 @@ class UguiControlWidgets {
     Factories()[std::type_index(typeid(TControl))] =
         std::make_shared<const Factory>(std::move(create), std::move(wrapped));
   }
+  // Every control of exactly TControl shown by a new TWidget(parent).
+  template <typename TControl, typename TWidget>
+  static void RegisterWidget() {
+    Register<TControl>([](Node* parent) { return std::make_unique<TWidget>(parent); });
+  }
   // The factory for the control's exact type when it accepts the control.
   static std::shared_ptr<const Factory> FactoryFor(UiControl& control);
   static void ResetForTests();

@@ -12,24 +12,14 @@
 
 namespace Nuvero::Game {
 
-namespace {
-
-template <typename TPopup, typename TWidget>
-void RegisterPopup() {
-  UguiControlWidgets::Register<TPopup>(
-      [](UguiControlWidgets::Node* parent) { return std::make_unique<TWidget>(parent); });
-}
-
-}  // namespace
-
 void UguiPopupViewsRegistration::Register() {
-  RegisterPopup<ItemQuickActionPopup, UguiItemQuickActionPopupWidget>();
-  RegisterPopup<ItemInfoPopup, UguiItemInfoPopupWidget>();
-  RegisterPopup<MenuPopup, UguiMenuPopupWidget>();
-  RegisterPopup<TextPopup, UguiTextPopupWidget>();
-  RegisterPopup<TooltipPopup, UguiTooltipPopupWidget>();
-  RegisterPopup<GuidePopup, UguiGuidePopupWidget>();
-  RegisterPopup<InfoPopup, UguiInfoPopupWidget>();
+  UguiControlWidgets::RegisterWidget<ItemQuickActionPopup, UguiItemQuickActionPopupWidget>();
+  UguiControlWidgets::RegisterWidget<ItemInfoPopup, UguiItemInfoPopupWidget>();
+  UguiControlWidgets::RegisterWidget<MenuPopup, UguiMenuPopupWidget>();
+  UguiControlWidgets::RegisterWidget<TextPopup, UguiTextPopupWidget>();
+  UguiControlWidgets::RegisterWidget<TooltipPopup, UguiTooltipPopupWidget>();
+  UguiControlWidgets::RegisterWidget<GuidePopup, UguiGuidePopupWidget>();
+  UguiControlWidgets::RegisterWidget<InfoPopup, UguiInfoPopupWidget>();
 }
 
 }  // namespace Nuvero::Game

@@ -45,6 +45,10 @@ class UguiRichText : public Engine::Platform::RetainedBehaviour {
 
   Node* Root() const { return root; }
   const std::u16string& Text() const { return text; }
+  int32_t X() const { return x; }
+  int32_t Y() const { return y; }
+  int32_t Align() const { return align; }
+  int32_t Argb() const { return color; }
   // The colour in force at the end of the text (brought up to date first).
   int32_t EndColor();
 

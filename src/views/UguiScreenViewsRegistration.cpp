@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "views/UguiCheckVersionView.h"
 #include "views/UguiLoginView.h"
 #include "views/UguiRestartView.h"
@@ -11,28 +9,16 @@
 
 namespace Nuvero::Game {
 
-namespace {
-
-template <typename TScreen, typename TView>
-void RegisterScreen() {
-  static const std::function<std::shared_ptr<UguiView<TScreen>>()> factory = [] {
-    return std::make_shared<TView>();
-  };
-  UguiViews::Register<TScreen>(factory);
-}
-
-}  // namespace
-
 void UguiScreenViewsRegistration::RegisterLogin() {
-  RegisterScreen<LoginPCScreen, UguiLoginView>();
+  UguiViews::RegisterView<LoginPCScreen, UguiLoginView>();
 }
 
 void UguiScreenViewsRegistration::Register() {
-  RegisterScreen<CheckVersionScreen, UguiCheckVersionView>();
-  RegisterScreen<SelectCharScreen, UguiSelectCharView>();
-  RegisterScreen<SdkLoginScreen, UguiSdkLoginView>();
-  RegisterScreen<StoryScreen, UguiStoryView>();
-  RegisterScreen<RestartScreen, UguiRestartView>();
+  UguiViews::RegisterView<CheckVersionScreen, UguiCheckVersionView>();
+  UguiViews::RegisterView<SelectCharScreen, UguiSelectCharView>();
+  UguiViews::RegisterView<SdkLoginScreen, UguiSdkLoginView>();
+  UguiViews::RegisterView<StoryScreen, UguiStoryView>();
+  UguiViews::RegisterView<RestartScreen, UguiRestartView>();
 }
 
 }  // namespace Nuvero::Game

@@ -8,6 +8,7 @@ void UguiViewRegistry::RegisterAll() {
   Run(Area::Base);
   Run(Area::CraftingB);
   UguiDialogViewsRegistration::Register();
+  UguiAccountViewsRegistration::RegisterSettings();
   Run(Area::Shop);
   UguiPopupViewsRegistration::Register();
   UguiAccountViewsRegistration::Register();
@@ -28,10 +29,8 @@ void UguiViewRegistry::Run(Area area) {
 
 void UguiViewRegistry::ResetForTests() {
   installed.fill(nullptr);
+  UguiDialogViewsRegistration::ResetForTests();
+  UguiAccountViewsRegistration::ResetForTests();
 }
-
-// No view of these windows exists yet: they paint themselves.
-void UguiDialogViewsRegistration::Register() {}
-void UguiAccountViewsRegistration::Register() {}
 
 }  // namespace Nuvero::Game

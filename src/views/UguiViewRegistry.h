@@ -31,9 +31,29 @@ class UguiScreenViewsRegistration {
   static void Register();
 };
 
+// The dialogs and small prompt windows. The windows of the feature areas sit
+// above the view framework: each area installs the registration of its
+// dialog's view, which runs at the dialog's place in the table.
 class UguiDialogViewsRegistration {
  public:
+  enum class FeatureDialog : size_t {
+    InputPrompt,
+    BuyItem,
+    UseItemQuantity,
+    SplitItem,
+    Reminder,
+    OfflineExp,
+    Count
+  };
+  using RegisterFunction = void (*)();
+
   static void Register();
+  static void Install(FeatureDialog dialog, RegisterFunction registration);
+  static void ResetForTests();
+
+ private:
+  static void Run(FeatureDialog dialog);
+  inline static std::array<RegisterFunction, static_cast<size_t>(FeatureDialog::Count)> installed{};
 };
 
 class UguiPopupViewsRegistration {
@@ -41,9 +61,24 @@ class UguiPopupViewsRegistration {
   static void Register();
 };
 
+// The game menu, the settings and account windows, the on-screen keyboard
+// and the information popups. The game menu's window lives above the view
+// framework, which installs its registration here (it runs first).
 class UguiAccountViewsRegistration {
  public:
+  enum class Part : size_t { GameMenu, Count };
+  using RegisterFunction = void (*)();
+
   static void Register();
+  // The settings window's view, registered with the shop views (which may
+  // replace it).
+  static void RegisterSettings();
+  static void Install(Part part, RegisterFunction registration);
+  static void ResetForTests();
+
+ private:
+  static void Run(Part part);
+  inline static std::array<RegisterFunction, static_cast<size_t>(Part::Count)> installed{};
 };
 
 }  // namespace Nuvero::Game

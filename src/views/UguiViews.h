@@ -40,6 +40,12 @@ class UguiViews {
                  [create = std::move(create)]() -> std::shared_ptr<UguiView<>> { return create(); });
   }
   static void RegisterType(std::type_index type, Factory create);
+  // Registers TView, a new one for each view the registry makes, for exactly TController.
+  template <typename TController, typename TView>
+  static void RegisterView() {
+    Register<TController>(
+        []() -> std::shared_ptr<UguiView<TController>> { return std::make_shared<TView>(); });
+  }
 
   static void Initialize();
   static bool HasView(std::type_index type);

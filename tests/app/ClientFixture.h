@@ -133,6 +133,14 @@ inline void EndClientProcess() {
   Game::Utils::SetClockSource({});
 }
 
+// The frame's pixels, saved in the temporary folder under a name of this process.
+inline std::vector<uint8_t> ShotOf(Engine::Platform::HeadlessHost& host, const std::string& name, int& w,
+                                   int& h) {
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+  EXPECT_TRUE(host.SaveScreenshot(path));
+  return Tests::PixelsOfPng(path, w, h);
+}
+
 // The whole client on a headless screen of the given size.
 class ClientTestOn : public ::testing::Test {
  protected:
@@ -202,12 +210,7 @@ class PaintedClientTest : public ::testing::Test {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) host.AdvanceFrame(Main::TickSeconds);
   }
-  // The frame's pixels, saved in the temporary folder under a name of this process.
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-    EXPECT_TRUE(host.SaveScreenshot(path));
-    return Tests::PixelsOfPng(path, w, h);
-  }
+  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
   // Compares the frame with the committed picture (rewritten when NUVERO_WRITE_FIXTURES is set).
   void ExpectMatchesFixture(const std::string& name) {
     int w = 0, h = 0;

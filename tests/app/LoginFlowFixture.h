@@ -12,6 +12,7 @@
 #include "ClientFixture.h"
 #include "data/SealedSecret.h"
 #include "data/Server.h"
+#include "data/Skill.h"
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "net/Session.h"
@@ -42,6 +43,7 @@ class LoginFlowFixture : public ClientTest {
     host.Start(*root);
     auto& data = DataCenter::GetInstance();
     data.isGameDataLoaded = true;
+    UseSampleSkills();
     auto entry = std::make_shared<Game::Server>();
     entry->ip = "127.0.0.1";
     entry->port = static_cast<int16_t>(server.Port());
@@ -63,6 +65,24 @@ class LoginFlowFixture : public ClientTest {
       Game::GameFont::ResetForTests();
       Game::Graphics::ResetFontsForTests();
       Engine::Platform::GamePaths::SetAssetsRootOverride("");
+    }
+  }
+
+  // The skill table of the sample world's game data: the sample character's record names its
+  // learned skills by their index there. The templates stay out (tests give the player skills of
+  // their own); PaintSampleWorld loads the whole data.
+  static void UseSampleSkills() {
+    auto& data = DataCenter::GetInstance();
+    const auto world = Tools::SampleWorld::Small();
+    data.skills.clear();
+    for (const auto& s : world.skills) {
+      auto skill = std::make_shared<Game::Skill>();
+      skill->id = s.id;
+      skill->idTemplate = s.idTemplate;
+      skill->level = s.level;
+      skill->coolDown = s.coolDown;
+      if (data.skills.size() <= static_cast<size_t>(s.id)) data.skills.resize(static_cast<size_t>(s.id) + 1);
+      data.skills[static_cast<size_t>(s.id)] = std::move(skill);
     }
   }
 
@@ -121,16 +141,31 @@ class LoginFlowFixture : public ClientTest {
   // Logs in as "demo", creates a character and taps through its story until the
   // game screen is current; false if a step never came.
   bool EnterWithNewCharacter() {
-    auto login = ShowLogin();
-    login->usernameTextBox->SetText(u"demo");
-    login->passwordTextBox->SetText(u"demo");
-    login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
-    if (!FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; })) return false;
-    auto select = Current<Game::SelectCharScreen>();
+    auto select = LogInAsDemo();
+    if (!select) return false;
     select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
     select->SelectLook(1);
     select->nameTextBox->SetText(u"Sakura");
     select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
+    return ReadStoryIntoGame();
+  }
+  // Logs in as "demo", enters its character "Naruto" (whose introduction is
+  // done) and taps through the welcome back until the game screen is current.
+  bool EnterWithReturningCharacter() {
+    auto select = LogInAsDemo();
+    if (!select) return false;
+    select->OnAction(Game::SelectCharScreen::EnterAction, {}, nullptr);
+    return ReadStoryIntoGame();
+  }
+  std::shared_ptr<Game::SelectCharScreen> LogInAsDemo() {
+    auto login = ShowLogin();
+    login->usernameTextBox->SetText(u"demo");
+    login->passwordTextBox->SetText(u"demo");
+    login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
+    if (!FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; })) return nullptr;
+    return Current<Game::SelectCharScreen>();
+  }
+  bool ReadStoryIntoGame() {
     if (!FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; })) return false;
     for (int i = 0; i < 20 && Current<Game::StoryScreen>() != nullptr; ++i) {
       Tap();

@@ -97,7 +97,7 @@ TEST_F(LoginFlowTest, LoginSelectsCreatesReadsTheStoryAndReachesTheGameScreen) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->Pages().size(), 4u);
   EXPECT_NE(dialog->Pages()[2].text.find(u"c#greenSa kuc#white"), std::u16string::npos);
-  EXPECT_EQ(dialog->Pages()[2].speakerSide, 1);
+  EXPECT_EQ(dialog->Pages()[2].side, 1);
   Frame();
   Screenshot("story.png");
   for (int i = 0; i < 3; ++i) TapCenter();

@@ -1,6 +1,6 @@
 // The whole client on a small headless screen: the death window with the
-// killer's name, and the action progress window half done, compared with
-// committed pictures.
+// killer's name, and the action progress window half done, painted by their
+// own code (the view layer off), compared with committed pictures.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +10,7 @@
 #include "game/ActionProgressWindow.h"
 #include "game/DeathWindow.h"
 #include "game/GameScreen.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -17,7 +18,12 @@ namespace {
 class DeathWindowScreenshotTest : public PaintedClientTest {
  protected:
   DeathWindowScreenshotTest() : PaintedClientTest(640, 360, "nuvero-death-window") {}
+  void SetUp() override {
+    PaintedClientTest::SetUp();
+    Game::UguiViews::SetEnabled(false);
+  }
   void TearDown() override {
+    Game::UguiViews::SetEnabled(true);
     Game::GameScreen::killerName.clear();
     Game::Utils::SetClockSource({});
     PaintedClientTest::TearDown();

@@ -164,5 +164,33 @@ TEST_F(MapExitFlowTest, TheScriptsMapIsJoinedWalkedAndLeftThroughAnExit) {
   EXPECT_EQ(Screen()->mapID, 1);
 }
 
+// "Naruto" of the demo account has seen the introduction: the map world puts him on the
+// first map with his selection, where the new character's story end would.
+TEST_F(MapExitFlowTest, AReturningCharacterLandsOnTheFirstMap) {
+  LogCapture log;
+  accounts.SetWorldEntry([this](int connection) { return world->Enter(connection); });
+  ASSERT_TRUE(EnterWithReturningCharacter());
+  ASSERT_TRUE(FrameUntil([&] { return Screen()->vMob.size() == 1u && Screen()->IsMapReady(); }, 300));
+  const auto state = nlohmann::json::parse(Game::Debugging::DebugState::ToJson());
+  EXPECT_EQ(state["char"]["name"], "Naruto");
+  EXPECT_EQ(state["char"]["mapID"], 0);
+  EXPECT_EQ(state["char"]["zoneID"], 2);
+  EXPECT_EQ(state["char"]["cx"], 1000);
+  EXPECT_EQ(state["char"]["cy"], 400);
+  EXPECT_EQ(Screen()->vWayPoint.size(), 2u);
+  EXPECT_EQ(log.Count(LogLevel::Info,
+                      "OnReceiveJoinMap OK: map=0, zone=2, items=1, chars=1, mobs=1, npcs=1, waypoints=2"),
+            1);
+  EXPECT_TRUE(FramesOf(-123, -123).empty());
+  const auto place = world->PlaceOf(static_cast<int>(server.ConnectionCount()) - 1);
+  ASSERT_TRUE(place.has_value());
+  EXPECT_EQ(place->mapId, 0);
+  for (int i = 0; i < 10; ++i) Frame();
+  Key(true);
+  for (int i = 0; i < 60; ++i) Frame();
+  Key(false);
+  EXPECT_GT(Player()->cx, 1000);
+}
+
 }  // namespace
 }  // namespace Nuvero::Testing

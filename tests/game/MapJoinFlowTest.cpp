@@ -67,6 +67,18 @@ TEST_F(MapJoinFlowTest, TheMapSentAfterTheStoryIsTheScriptsAndNothingIsAskedAgai
   EXPECT_EQ(StepFoursSent(), 0u);
 }
 
+// The welcome back of a character whose introduction is done ends without a word to the
+// server: the file and the join come with the selection and are read under the story.
+TEST_F(MapJoinFlowTest, AReturningCharacterGetsTheMapWithItsSelection) {
+  accounts.SetFramesAfterStory(script.ArrivalFrames());
+  ASSERT_TRUE(EnterWithReturningCharacter());
+  ASSERT_TRUE(FrameUntil([&] { return Floors() == 3u; }, 300));
+  ExpectVillage();
+  EXPECT_EQ(Game::Character::GetInstance()->cx, 300);
+  EXPECT_TRUE(FramesOf(-123, -123).empty());
+  EXPECT_EQ(StepFoursSent(), 0u);
+}
+
 TEST_F(MapJoinFlowTest, WithTheFileWithheldTheFallbackAsksAndTheAnswerReplacesIt) {
   // Only the order to build the map: there is no file for it yet.
   accounts.SetFramesAfterStory({script.MapFrames().back()});

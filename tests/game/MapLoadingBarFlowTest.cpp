@@ -66,11 +66,7 @@ class MapLoadingBarFlowTest : public LoginFlowFixture {
     Screen()->loadingScreenEnteredMillis = Game::Utils::Time();
     Frame();
   }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-    EXPECT_TRUE(host.SaveScreenshot(path));
-    return Tests::PixelsOfPng(path, w, h);
-  }
+  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
 
   Tools::MapScript script;
   std::string oldDataUrl;

@@ -11,7 +11,7 @@
 #include "data/EffectTemplate.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
-#include "data/MapTemplate.h"
+#include "data/MobTemplate.h"
 #include "data/Skill.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
@@ -57,7 +57,11 @@ class WorldSessionFlowTest : public LoginFlowFixture {
     Game::FloatingText::ResetForTests();
     auto& data = DataCenter::GetInstance();
     oldDataUrl = data.dataUrl;
-    data.dataUrl = "http://127.0.0.1:1/";
+    // The sample world's bodies and pictures, so that the fight can be seen.
+    PaintSampleWorld();
+    // The sample wolf stands its ground, so that its knockback starts where it was hit.
+    ASSERT_FALSE(data.mobTemplates.empty());
+    data.mobTemplates[0]->speedMove = 0;
     world =
         std::make_unique<Tools::MapWorld>(std::vector<Tools::MapScript>{Tools::MapScript::Parse(Arena, {})});
     server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
@@ -69,10 +73,7 @@ class WorldSessionFlowTest : public LoginFlowFixture {
                             std::make_shared<Game::EffectTemplate>(1)};
     data.effectTemplates[1]->type = 3;
     data.animEffectTemplates = {std::make_shared<Game::AnimEffectTemplate>()};
-    data.skills = {std::make_shared<Game::Skill>()};
-    auto templ = std::make_shared<Game::MapTemplate>(0);
-    templ->maxX = 2000;
-    data.mapTemplates.push_back(templ);
+    data.skills[0] = std::make_shared<Game::Skill>();
   }
   void TearDown() override {
     LoginFlowFixture::TearDown();

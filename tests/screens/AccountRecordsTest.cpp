@@ -116,10 +116,10 @@ TEST(StoryScreenTest, PagesSplitAtBackslashNWithSpeakersAndPlaceholders) {
   me = saved;
   ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(pages[0].text, u"c#yellowLàng\nc#white");
-  EXPECT_EQ(pages[1].speakerSide, 2);
-  EXPECT_EQ(pages[2].speakerSide, 1);
+  EXPECT_EQ(pages[1].side, 2);
+  EXPECT_EQ(pages[2].side, 1);
   EXPECT_EQ(pages[2].text, u"Ta là c#greenSac#white");
-  EXPECT_EQ(pages[3].speakerSide, 0);
+  EXPECT_EQ(pages[3].side, 0);
   EXPECT_EQ(StoryScreen::BuildPages(u"", u"một trang").size(), 2u);
   EXPECT_THROW(StoryScreen::BuildPages(u"", u"ai@nói"), std::exception);
 }

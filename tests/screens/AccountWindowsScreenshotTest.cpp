@@ -2,12 +2,12 @@
 // compared with committed pictures.
 #include <gtest/gtest.h>
 
-#include "app/ClientFixture.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Server.h"
 #include "screens/AccountRecords.h"
+#include "screens/AccountWindowShots.h"
 #include "screens/SavedAccountsWindow.h"
 #include "screens/SecurityCodeWindow.h"
 #include "screens/ServerListWindow.h"
@@ -17,40 +17,14 @@
 namespace Nuvero::Testing {
 namespace {
 
-class AccountWindowsScreenshotTest : public PaintedClientTest {
+// The windows' own painting; their retained views are compared with it elsewhere.
+class AccountWindowsScreenshotTest : public AccountWindowShotTest {
  protected:
-  AccountWindowsScreenshotTest() : PaintedClientTest(320, 180, "nuvero-account-shots") {}
-  void SetUp() override {
-    PaintedClientTest::SetUp();
-    // The status probe answers at once, and never reaches a real server.
-    Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
-  }
-  void TearDown() override {
-    Game::Utils::SetConnectAttempt({});
-    PaintedClientTest::TearDown();
-  }
-  static std::shared_ptr<Game::Server> Listed(const char16_t* name, int32_t port, const char16_t* tag) {
-    auto server = std::make_shared<Game::Server>();
-    server->name = name;
-    server->ip = "127.0.0.1";
-    server->port = static_cast<int16_t>(port);
-    server->TEXT = tag;
-    return server;
-  }
+  AccountWindowsScreenshotTest() : AccountWindowShotTest("nuvero-account-shots", false) {}
 };
 
 TEST_F(AccountWindowsScreenshotTest, TheServerPickerWithTagsAndStatuses) {
-  auto& data = Game::DataCenter::GetInstance();
-  auto group = std::make_shared<Game::ArrayServer>();
-  group->nameServers = u"Máy chủ mới";
-  group->servers = {Listed(u"Rồng Lửa", 1, u"NEW"), Listed(u"Hồi Ức", 2, u""),
-                    Listed(u"Sông Băng", 3, u"HOT")};
-  data.arrayServers = {group};
-  Game::CacheStore::WriteUTF("arr_server", std::string_view("127.0.0.1:2"));
-  auto window = std::make_shared<Game::ServerListWindow>(nullptr, screen.get(), 1005);
-  screen->OpenWindow(window);
-  window->statusCheck->Join();
-  Frames(30);  // the statuses arrive and the tab column has slid in
+  OpenServerList();
   ExpectMatchesFixture("server_list_window.png");
 }
 

@@ -28,35 +28,12 @@
 #include "ui/LoadingProgressBar.h"
 #include "ui/SlideInAnimator.h"
 #include "ui/StartupLoadingBar.h"
+#include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "world/Character.h"
 
 namespace Nuvero::Testing {
 namespace {
-
-// A picture of w x h: diagonal bands of two colours, so that any shift, cut or
-// stretch shows.
-std::shared_ptr<Game::GameImage> Bands(int w, int h, uint32_t a, uint32_t b) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-      const uint32_t c = ((x + y) / 16) % 2 == 0 ? a : b;
-      p[0] = static_cast<uint8_t>(c >> 16);
-      p[1] = static_cast<uint8_t>(c >> 8);
-      p[2] = static_cast<uint8_t>(c);
-      p[3] = 0xFF;
-    }
-  }
-  return Game::GameImage::CreateImage(
-      std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
-}
-
-// A rectangle of the shot (screen pixels) where the two paintings differ on purpose.
-struct Allowed {
-  int32_t x, y, w, h;
-  const char* why;
-};
 
 class ScreenViewScreenshotTest : public ClientTestOn {
  protected:
@@ -84,42 +61,7 @@ class ScreenViewScreenshotTest : public ClientTestOn {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) host.AdvanceFrame(0);
   }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) {
-    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
-    EXPECT_TRUE(host.SaveScreenshot(path));
-    return Tests::PixelsOfPng(path, w, h);
-  }
-  // Channels further apart than 8 outside the allowed rectangles.
-  // The box of the differing pixels (screen pixels) is reported.
-  static size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
-                                   const std::vector<Allowed>& allowed) {
-    int left = w, top = h, right = -1, bottom = -1;
-    size_t off = 0;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        bool skip = false;
-        for (const Allowed& r : allowed) {
-          skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
-        }
-        if (skip) continue;
-        for (int k = 0; k < 4; ++k) {
-          const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
-          if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) {
-            ++off;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x);
-            bottom = std::max(bottom, y);
-          }
-        }
-      }
-    }
-    if (off != 0) {
-      ADD_FAILURE() << "differences from (" << left << ", " << top << ") to (" << right << ", " << bottom
-                    << ") of " << w << " x " << h;
-    }
-    return off;
-  }
+  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
   // A legacy rectangle in shot pixels, grown by one pixel all round.
   Allowed ShotRect(int32_t x, int32_t y, int32_t w, int32_t h, const char* why) const {
     const auto& data = Game::DataCenter::GetInstance();
@@ -216,7 +158,11 @@ TEST_F(ScreenViewScreenshotTest, TheStoryScreen) {
   story->backgroundImage = Bands(160, 90, 0x402060, 0x8040A0);
   data.SetScreen(story);
   Frames(3);
-  ExpectViewMatchesOwnPainting("story", *story, {Marquee()});
+  // The conversation's view lays its lines out without the text box the
+  // dialog paints; its letterbox bars match.
+  const int32_t w = data.widthScreen, h = data.heightScreen;
+  ExpectViewMatchesOwnPainting("story", *story,
+                               {Marquee(), ShotRect(16, h - 92, w - 32, 84, "the conversation's text box")});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The control mirror: one counterpart per painted control, widget or island
 // by the registry, pooled and reused, stacked in list order.
+#include "game/HudPanel.h"
 #include "ui/Button.h"
-#include "ui/HudPanel.h"
 #include "ui/UiContainer.h"
 #include "views/UguiButtonWidget.h"
 #include "views/UguiControlMirror.h"
@@ -120,7 +120,7 @@ TEST_F(UguiControlMirrorTest, UnregisteredSubtypesUseIslandsAndHudControlsGetNon
   // A subclass of a registered type, like the joystick is of the button.
   auto combo = std::make_shared<DerivedButton>(0, 0, 0, 0, u"", window.get(), 1, 7);
   auto hud = AddButton(100);
-  HudPanel panel;
+  HudPanel panel(window.get(), HudPanel::AnchorTopLeft, HudPanel::PanelTypeNone);
   hud->hudPanel = &panel;
   window->controls.push_back(combo);
   mirror.Refresh();

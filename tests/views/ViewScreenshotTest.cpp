@@ -13,6 +13,7 @@
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
+#include "core/Utils.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -34,7 +35,9 @@
 #include "ui/ScrollView.h"
 #include "ui/TabbedWindow.h"
 #include "ui/TextBox.h"
+#include "ui/TouchRegion.h"
 #include "ui/UiWindow.h"
+#include "ui/VirtualKeyboard.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
@@ -42,7 +45,9 @@
 #include "views/UguiScrollArea.h"
 #include "views/UguiTabbedWindowView.h"
 #include "views/UguiViews.h"
+#include "views/UguiVirtualKeyboardView.h"
 #include "views/UguiWindowView.h"
+#include "views/ScreenshotCompare.h"
 #include "views/WidgetGalleryWindow.h"
 
 namespace Nuvero::Testing {
@@ -397,6 +402,73 @@ TEST_F(ViewScreenshotTest, AnItemDetailPopupAndAMenuThroughTheirWidgets) {
   for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
   ASSERT_NE(Game::UguiViews::BoundViewOf(shown.get()), nullptr);
   ExpectMatchesFixture("view_item_popup.png");
+}
+
+TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
+  auto& icons = Game::IconManager::clientIcons;
+  icons[98] = Marked(14, 12, 0x40A0E0);
+  icons[99] = Marked(16, 12, 0xE06040);
+  icons[38] = Marked(12, 12, 0xE0E040);
+  screen->CloseWindow(window.get());
+  auto box = std::make_shared<Game::TextBox>(20, 10, 140, u"", screen.get(), 1, 0);
+  box->SetText(u"xin chào");
+  box->isChatInput = true;
+  screen->AddControl(box);
+  auto keyboard = std::make_shared<Game::VirtualKeyboard>(screen.get(), box, false, false);
+  screen->OpenWindow(keyboard);
+  // A held letter and a held tone key show their previews.
+  for (int32_t i : {12, 7}) {
+    Game::Button& key = *keyboard->keyButtons[static_cast<size_t>(i)];
+    key.touchRegions = std::make_unique<Game::TouchRegionSet>();
+    key.touchRegions->regions.assign(
+        1, Game::TouchRegion(key.actionId, 0, 0, key.width, key.height, nullptr, &key));
+    key.touchRegions->pressedIndex = 0;
+    key.touchRegions->regions[0].pressTime = Game::Utils::Time() - 500;
+  }
+  for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
+  ASSERT_NE(dynamic_cast<Game::UguiVirtualKeyboardView*>(Game::UguiViews::BoundViewOf(keyboard.get()).get()),
+            nullptr);
+  int w = 0, h = 0;
+  const auto viewed = Shot("view_keyboard.png", w, h);
+  ASSERT_FALSE(viewed.empty());
+  const auto fixture = Tests::CompareWithFixture("view_keyboard.png", w, h, viewed, 8);
+  ASSERT_TRUE(fixture.loaded);
+  EXPECT_EQ(fixture.channelsOff, 0u);
+  Game::UguiViews::SetEnabled(false);
+  host.AdvanceFrame(0);
+  host.AdvanceFrame(0);
+  int lw = 0, lh = 0;
+  const auto legacy = Shot("legacy_keyboard.png", lw, lh);
+  ASSERT_EQ(legacy.size(), viewed.size());
+  // Where the two paintings differ on purpose: the view puts icon faces at the key's centre and
+  // the tone bar from the mark's centre, the keyboard one and two pixels lower, and the preview
+  // of a tone mark one pixel higher. A key's corner pixel: the outline's pieces and the painted
+  // rectangle meet there and round apart when the frame is scaled to the shot. The bottom rows
+  // hold the screen's scrolling greeting.
+  const auto& data = Game::DataCenter::GetInstance();
+  const double sx = static_cast<double>(w) / data.widthScreen;
+  const double sy = static_cast<double>(h) / data.heightScreen;
+  std::vector<Allowed> allowed{{0, h - 12, w, 12, "greeting"}};
+  auto allow = [&](int32_t x, int32_t y, int32_t rw, int32_t rh, int32_t margin, const char* why) {
+    const int left = static_cast<int>((keyboard->cx + x) * sx) - margin;
+    const int top = static_cast<int>((keyboard->cy + y) * sy) - margin;
+    const int right = static_cast<int>((keyboard->cx + x + rw) * sx) + margin;
+    const int bottom = static_cast<int>((keyboard->cy + y + rh) * sy) + margin;
+    allowed.push_back({left, top, right - left + 1, bottom - top + 1, why});
+  };
+  for (int32_t i : {31, 39, 41, 4, 5, 7}) {
+    const Game::Button& key = *keyboard->keyButtons[static_cast<size_t>(i)];
+    allow(key.cx, key.cy, key.width, key.height, 1, "icon and tone faces");
+  }
+  const Game::Button& hook = *keyboard->keyButtons[7];
+  allow(hook.cx, hook.cy - hook.height - 2, hook.width, hook.height, 1, "tone mark preview");
+  for (const auto& key : keyboard->keyButtons) {
+    for (int32_t cornerX : {int32_t{key->cx}, key->cx + key->width}) {
+      for (int32_t cornerY : {int32_t{key->cy}, key->cy + key->height})
+        allow(cornerX, cornerY, 0, 0, 1, "corner");
+    }
+  }
+  EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
 }  // namespace

@@ -208,6 +208,23 @@ void Ellipse(Picture& pic, float cx, float cy, float rx, float ry, Rgba fill, Rg
   }
 }
 
+// The ground shadow under players, monsters and NPCs: a flat dark ellipse whose
+// darkness fades out towards its rim.
+Picture Shadow() {
+  Picture pic(64, 64);
+  const float cx = 32, cy = 32, rx = 30, ry = 12;
+  for (int y = 0; y < pic.height; ++y) {
+    for (int x = 0; x < pic.width; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
+      const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+      const float d = std::sqrt(dx * dx + dy * dy);  // 1 on the rim
+      if (d >= 1) continue;
+      pic.Blend(x, y, Hex(0x000000, 0.5f), 1 - Smooth(0.35f, 1.0f, d));
+    }
+  }
+  return pic;
+}
+
 // The character-part pictures of the sample world, each the whole figure's box
 // (they are stacked on one foot point) with only its own part painted: the
 // player's legs (201) and upper body in two poses (202, 203), the grey wolf's
@@ -359,6 +376,9 @@ int main(int argc, char** argv) {
                Mix(base, Hex(0xFFFFFF), 0.6f), 2);
     save(icon, assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
   }
+  // The shadows (small and large) replace their tiles.
+  for (int id : {21, 642})
+    save(Shadow(), assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
   CharacterPictures([&](const Picture& pic, int id) {
     save(pic, assets / "GameData/img/zoom4/iconChar" / (std::to_string(id) + ".png"));
   });

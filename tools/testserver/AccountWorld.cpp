@@ -82,8 +82,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteByte(character.classId);
   // The rest of the own-character record: PK, wealth, speed, combat book, hp/mp,
   // experience and the four currencies, quest position, activity and top-up
-  // points, the bag size, then empty item, effect, mail, friend, enemy and skill
-  // lists, no titles, and the title, rank and hide bytes.
+  // points, the bag size, then empty item, effect, mail, friend and enemy lists,
+  // the three learned skills (SampleSkillIds, the last one selected), no titles,
+  // and the title, rank and hide bytes.
   own.WriteByte(0);
   own.WriteByte(0);
   own.WriteInt(0);
@@ -105,8 +106,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteShort(0);
   own.WriteShort(0);
   own.WriteShort(0);
-  own.WriteShort(0);
-  own.WriteShort(0);
+  own.WriteShort(SampleSkillIds.back());
+  own.WriteShort(static_cast<int>(SampleSkillIds.size()));
+  for (const int16_t id : SampleSkillIds) own.WriteShort(id);
   own.WriteByte(0);
   own.WriteByte(-1);
   own.WriteByte(0);
@@ -121,6 +123,11 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
 void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames) {
   std::lock_guard lock(mutex_);
   afterStory_ = std::move(frames);
+}
+
+void AccountWorld::SetWorldEntry(WorldEntry enter) {
+  std::lock_guard lock(mutex_);
+  enterWorld_ = std::move(enter);
 }
 
 std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame) {
@@ -155,7 +162,14 @@ std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame)
     if (slot < 0 || slot >= static_cast<int>(account.characters.size()))
       return {Dialog(u"Nhân vật không tồn tại.")};
     session.character = slot;
-    return EnterCharacter(account, account.characters[static_cast<size_t>(slot)]);
+    const Character& chosen = account.characters[static_cast<size_t>(slot)];
+    auto replies = EnterCharacter(account, chosen);
+    if (chosen.introDone) {
+      // Its story ends without a word to the server: the map comes with the selection.
+      auto entry = enterWorld_ ? enterWorld_(frame.connection) : afterStory_;
+      for (auto& map : entry) replies.push_back(std::move(map));
+    }
+    return replies;
   }
   if (frame.cmd == -124 && *sub == -128) {
     // Create: sbyte look, name.

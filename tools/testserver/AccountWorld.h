@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ class AccountWorld {
 
   // The bag size the own-character record gives every character.
   static constexpr int16_t OwnBagSize = 30;
+  // The skills (game-data skill ids) every character has learned: templates 3, 5 and 7.
+  static constexpr std::array<int16_t, 3> SampleSkillIds{2, 3, 4};
   static constexpr std::u16string_view IntroTitle = u"Làng Lá";
   static constexpr std::u16string_view IntroText =
       u"Ngày xửa ngày xưa, làng Lá yên bình dưới chân núi.\\n-1@Ta là #, một $ mới.\\n"
@@ -57,9 +61,15 @@ class AccountWorld {
 
   std::vector<Account> Accounts() const;
   void AddAccount(Account account);
-  // The frames sent when a character's story ends (the map the game screen
-  // opens on, e.g. a map script's frames); none by default.
+  // The frames that put a character on its first map (e.g. a map script's
+  // frames), none by default: sent when the introduction ends, and right after
+  // the selection's answer for a character whose introduction is done (the
+  // welcome back sends nothing when it ends).
   void SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames);
+  // Where a character whose introduction is done enters the world instead: the
+  // frames `enter` gives for the selection's connection (a map world's Enter).
+  using WorldEntry = std::function<std::vector<std::vector<uint8_t>>(int connection)>;
+  void SetWorldEntry(WorldEntry enter);
 
  private:
   struct Session {
@@ -76,6 +86,7 @@ class AccountWorld {
   std::vector<Session> sessions_;
   int32_t nextId_ = 1001;
   std::vector<std::vector<uint8_t>> afterStory_;
+  WorldEntry enterWorld_;
 };
 
 }  // namespace Nuvero::Tools

@@ -28,6 +28,10 @@ MapWorld::MapWorld(std::vector<MapScript> scripts) : scripts_(std::move(scripts)
 }
 
 MapWorld MapWorld::LoadFolder(const std::filesystem::path& folder) {
+  return MapWorld(ScriptsOfFolder(folder));
+}
+
+std::vector<MapScript> MapWorld::ScriptsOfFolder(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> paths;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".txt") paths.push_back(entry.path());
@@ -39,7 +43,7 @@ MapWorld MapWorld::LoadFolder(const std::filesystem::path& folder) {
   });
   std::vector<MapScript> scripts;
   for (const auto& path : paths) scripts.push_back(MapScript::Load(path));
-  return MapWorld(std::move(scripts));
+  return scripts;
 }
 
 const MapScript* MapWorld::Find(int16_t mapId) const {
@@ -80,6 +84,21 @@ std::vector<std::vector<uint8_t>> MapWorld::Arrive(Session& session, const MapSc
   frames.pop_back();
   frames.push_back(script.JoinMapFrame(x, y));
   return frames;
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::Enter(int connection) {
+  std::lock_guard lock(mutex_);
+  return EnterLocked(connection);
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::EnterLocked(int connection) {
+  Session* session = SessionOf(connection);
+  if (!session) {
+    sessions_.push_back({connection, {}, {}});
+    session = &sessions_.back();
+  }
+  const MapScript& first = scripts_.front();
+  return Arrive(*session, first, first.spawnX, first.spawnY);
 }
 
 std::vector<std::vector<uint8_t>> MapWorld::WorldEventAnswers(const MapScript& here,
@@ -123,14 +142,7 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
     }
     return {};
   }
-  if (frame.cmd == FinishStoryCommand && frame.Sub() == FinishStorySub) {
-    if (!session) {
-      sessions_.push_back({frame.connection, {}, {}});
-      session = &sessions_.back();
-    }
-    const MapScript& first = scripts_.front();
-    return Arrive(*session, first, first.spawnX, first.spawnY);
-  }
+  if (frame.cmd == FinishStoryCommand && frame.Sub() == FinishStorySub) return EnterLocked(frame.connection);
   if (!session) return {};
   const MapScript* here = Find(session->place.mapId);
   if (!here) return {};

@@ -15,6 +15,7 @@ namespace Nuvero::Tools {
 // The test server's maps: a set of map scripts joined by their exits. It follows
 // each connection's map and the position its movement frames report, and answers:
 //   the end of the story (-123/-123)   the first map's file and join (-103) at its spawn
+//                                      (Enter, also for a returning character's selection)
 //   the next-map request (127)         the file and join of the map behind the exit the
 //                                      player stands in (or the nearest one), at the
 //                                      exit's arrival point
@@ -28,8 +29,13 @@ class MapWorld {
   explicit MapWorld(std::vector<MapScript> scripts);
   // Every maps/*.txt of a folder, village.txt first when present.
   static MapWorld LoadFolder(const std::filesystem::path& folder);
+  static std::vector<MapScript> ScriptsOfFolder(const std::filesystem::path& folder);
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+  // Puts the connection's character on the first map at its spawn: the map's file
+  // and join, as the end of the introduction answers (for an account world's
+  // returning characters, whose story ends without a word).
+  std::vector<std::vector<uint8_t>> Enter(int connection);
   // The world messages the connection's map script sends at ticks from `fromTick`
   // up to `toTick` (both included) of the stay, in script order; none before its first map.
   std::vector<std::vector<uint8_t>> WorldEventsAt(int connection, int32_t fromTick, int32_t toTick) const;
@@ -55,6 +61,7 @@ class MapWorld {
   };
   Session* SessionOf(int connection);
   static std::vector<std::vector<uint8_t>> WorldEventAnswers(const MapScript& here, const ClientFrame& frame);
+  std::vector<std::vector<uint8_t>> EnterLocked(int connection);
   std::vector<std::vector<uint8_t>> Arrive(Session& session, const MapScript& script, int16_t x, int16_t y);
 
   std::vector<MapScript> scripts_;

@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
     auto maps = scripts.empty() ? Nuvero::Tools::MapWorld::LoadFolder(NUVERO_TESTSERVER_MAPS)
                                 : Nuvero::Tools::MapWorld(std::move(scripts));
     server.AddResponder([&maps](const Nuvero::Tools::ClientFrame& frame) { return maps.Answer(frame); });
+    // A character whose introduction is done gets the first map with its selection.
+    accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
       std::printf("conn %d %s cmd=%d len=%zu: %s\n", frame.connection, Nuvero::Tools::ToString(frame.kind),
                   frame.cmd, frame.payload.size(), Nuvero::Tools::ToHex(frame.payload).c_str());

@@ -7,7 +7,6 @@
 
 namespace Nuvero::Game {
 
-class Item;
 class TabBar;
 
 // A shop: its goods stand before the bag.
@@ -31,34 +30,6 @@ class GoldShopWindow : public FeatureWindow {
   int8_t ShopId() const;
 
   std::shared_ptr<TabBar> tabBar;
-};
-
-// Asks how many of a stack to buy, split or use.
-class ItemQuantityWindow : public FeatureWindow {
- public:
-  ItemQuantityWindow(MainScreen* ownerScreen, std::shared_ptr<Item> item)
-      : FeatureWindow(ownerScreen), selectedItem(std::move(item)) {}
-
-  std::shared_ptr<Item> selectedItem;
-};
-
-// Buys a quantity of a shop item; `shopId` takes the codes of ShopWindow::shopType.
-class BuyItemWindow : public ItemQuantityWindow {
- public:
-  BuyItemWindow(MainScreen* ownerScreen, std::shared_ptr<Item> shopItem, int8_t shop)
-      : ItemQuantityWindow(ownerScreen, std::move(shopItem)), shopId(shop) {}
-
-  int8_t shopId = 0;
-};
-
-class SplitItemWindow : public ItemQuantityWindow {
- public:
-  using ItemQuantityWindow::ItemQuantityWindow;
-};
-
-class UseItemQuantityWindow : public ItemQuantityWindow {
- public:
-  using ItemQuantityWindow::ItemQuantityWindow;
 };
 
 }  // namespace Nuvero::Game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/PlatformTexture.h"
+#include "render/GameImage.h"
+
+namespace Nuvero::Testing {
+
+// A picture of w x h: diagonal bands of two colours, `band` pixels wide, so
+// that any shift, cut or stretch shows.
+inline std::shared_ptr<Game::GameImage> Bands(int w, int h, uint32_t a, uint32_t b, int band = 16) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+      const uint32_t c = ((x + y) / band) % 2 == 0 ? a : b;
+      p[0] = static_cast<uint8_t>(c >> 16);
+      p[1] = static_cast<uint8_t>(c >> 8);
+      p[2] = static_cast<uint8_t>(c);
+      p[3] = 0xFF;
+    }
+  }
+  return Game::GameImage::CreateImage(
+      std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
+}
+
+// A rectangle of the shot (screen pixels) where two paintings differ on purpose.
+struct Allowed {
+  int32_t x, y, w, h;
+  const char* why;
+};
+
+// Channels further apart than 8 (the shared tolerance) outside the allowed
+// rectangles; the box of the differing pixels (screen pixels) is reported.
+inline size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
+                                 const std::vector<Allowed>& allowed) {
+  int left = w, top = h, right = -1, bottom = -1;
+  size_t off = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      bool skip = false;
+      for (const Allowed& r : allowed)
+        skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+      if (skip) continue;
+      for (int k = 0; k < 4; ++k) {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
+        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) {
+          ++off;
+          left = std::min(left, x);
+          top = std::min(top, y);
+          right = std::max(right, x);
+          bottom = std::max(bottom, y);
+        }
+      }
+    }
+  }
+  if (off != 0) {
+    ADD_FAILURE() << "differences from (" << left << ", " << top << ") to (" << right << ", " << bottom
+                  << ") of " << w << " x " << h;
+  }
+  return off;
+}
+
+}  // namespace Nuvero::Testing
