@@ -7,6 +7,7 @@
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Task.h"
+#include "features/items/BagTabWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -49,6 +50,11 @@ void ClientSeams::Install() {
     return GameScreen::loadingScreenImage;
   };
   auto& input = GameScreen::inputHooks;
+  input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
+    auto game = GameScreen::GetInstanceOrNull();
+    if (!game || window != GameScreen::HudWindow::Bag) return;
+    game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+  };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
   };
