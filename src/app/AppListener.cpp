@@ -74,7 +74,6 @@ void AppListener::Initialize() {
   GameScreen::tickHooks.isPC = [] { return Main::IsPC(); };
   GameScreen::tickHooks.restartForIdleAssist = [] { AppListener::GetInstance().RestartApp(); };
   GameScreen::tickHooks.stopVoiceRecording = [] { VoiceRecorder::GetInstance()->StopRecording(); };
-  GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
   GameScreen::paintHooks.renderLoadingBar = [](LoadingProgressBar& bar, Graphics& g) {
     return UguiLoadingProgressBarView::RenderInPlace(&bar, g);
   };

@@ -35,10 +35,11 @@ void ClientSeams::Install() {
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
   DataCenter::isGameHudHidden = [] { return GameScreen::GetInstance()->isHudHidden; };
   Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
+  GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
   LoadingProgressBar::gameHooks.onFull = [](LoadingProgressBar& bar) {
     if (auto* game = dynamic_cast<GameScreen*>(bar.screen)) {
       game->loadingBar.reset();
-      UguiLoadingProgressBarView::HideInPlace();
+      if (GameScreen::onHideLoadingBarView) GameScreen::onHideLoadingBarView();
     }
   };
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {

@@ -58,7 +58,6 @@ void ProcessState::Reset() {
   ::Main::ResetForTests();
   // The dialogs' actions are plain client behaviour, there from the start as after load.
   DialogActions::Install(&ClientDialogActions::GetInstance());
-  ClientSeams::Install();
   AppListener::ResetForTests();
   ServerListLoadTask::ResetForTests();
   InputHandler::ResetForTests();
@@ -112,6 +111,8 @@ void ProcessState::Reset() {
   Engine::Platform::RetainedEventSystem::ResetForTests();
   Engine::Platform::RetainedScene::ResetForTests();
   Engine::Platform::RetainedRenderer::ResetForTests();
+  // Last, so no reset above clears a seam the client installs at load.
+  ClientSeams::Install();
 }
 
 }  // namespace Nuvero::Game

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/DataReader.h"
+#include "core/Guarded.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/GameDataSections.h"
@@ -70,11 +71,7 @@ int32_t GameDataSections::BytesLeft(DataReader& reader) {
 }
 
 void GameDataSections::Guarded(std::string_view section, const std::function<void()>& piece) {
-  try {
-    piece();
-  } catch (const std::exception& error) {
-    Log::Warning("[Nuvero-GameData] Bỏ qua lỗi phần " + std::string(section) + ": " + error.what());
-  }
+  Nuvero::Game::Guarded([&] { return "[Nuvero-GameData] Bỏ qua lỗi phần " + std::string(section); }, piece);
 }
 
 std::vector<std::u16string_view> GameDataSections::SplitAtComma(std::u16string_view text) {

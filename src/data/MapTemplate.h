@@ -23,6 +23,9 @@ class MapTemplate {
   // A second kind of hub map that navigation treats like a village.
   bool IsMapType3() const { return type == 3; }
 
+  // Maps of this type offer no death window and no gold revival.
+  static constexpr int32_t NoDeathWindowType = 10;
+
   int16_t id = 0;
   std::u16string name;
   int16_t typeBlockMap = 0;

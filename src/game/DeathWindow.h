@@ -22,8 +22,6 @@ class DeathWindow : public FeatureWindow {
   static constexpr int32_t ConfirmReviveAction = 2003;
   // On maps of this template type the first button leaves the place instead.
   static constexpr int32_t LeaveThisPlaceMapType = 4;
-  // Maps of this template type offer no death window.
-  static constexpr int32_t NoWindowMapType = 10;
   // The requests the dead character repeats by itself go out at most this often.
   static constexpr int64_t RepeatIntervalMillis = 3000;
 

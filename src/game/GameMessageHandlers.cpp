@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Guarded.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
@@ -23,12 +24,8 @@ GameScreen& Game() {
 // A world message that cannot be applied (cut short, a missing entity, an index
 // outside its table) is logged and dropped.
 template <typename Body>
-void Guarded(Message& msg, Body body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    Utils::Println("[Nuvero-World] bad message " + std::to_string(msg.cmd) + ": " + error.what());
-  }
+void GuardedMessage(Message& msg, Body body) {
+  Guarded([&] { return "[Nuvero-World] bad message " + std::to_string(msg.cmd); }, body);
 }
 
 }  // namespace
@@ -126,211 +123,211 @@ void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message& msg) {
 
 void GameMessageHandlers::AddChar(Message& msg) {
   // A record cut short is logged by its reader and adds nobody.
-  Guarded(msg, [&] { Game().AddChar(msg); });
+  GuardedMessage(msg, [&] { Game().AddChar(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharLeftMap(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharLeftMap(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharLeftMap(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharEquipmentUpdate(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharEquipmentUpdate(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharEquipmentUpdate(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharInfoUpdate(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharInfoUpdate(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharInfoUpdate(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharClanTag(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharClanTag(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharClanTag(msg); });
 }
 
 void GameMessageHandlers::OnReceiveSkillCooldownAndMp(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveSkillCooldownAndMp(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveSkillCooldownAndMp(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobStatsUpdate(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobStatsUpdate(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobStatsUpdate(msg); });
 }
 
 void GameMessageHandlers::OnReceiveNpcChat(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveNpcChat(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveNpcChat(msg); });
 }
 
 void GameMessageHandlers::OnCompositeEffectPoint(Message&) {}
 
 void GameMessageHandlers::OnReceiveSummonAttackChar(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveSummonAttackChar(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveSummonAttackChar(msg); });
 }
 
 void GameMessageHandlers::OnReceiveSummonAttackMob(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveSummonAttackMob(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveSummonAttackMob(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobHp(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobHp(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobHp(msg); });
 }
 
 void GameMessageHandlers::OnReceivePhanThanAttack(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceivePhanThanAttack(msg, msg.cmd == -19); });
+  GuardedMessage(msg, [&] { Game().OnReceivePhanThanAttack(msg, msg.cmd == -19); });
 }
 
 void GameMessageHandlers::OnReceiveCharPkFlag(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharPkFlag(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharPkFlag(msg); });
 }
 
 void GameMessageHandlers::OnReceiveItemMapUpdate(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveItemMapUpdate(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveItemMapUpdate(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobChat(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobChat(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobChat(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobStatusAndPosition(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobStatusAndPosition(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobStatusAndPosition(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobAttackMob(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobAttackMob(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobAttackMob(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobMove(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobMove(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobMove(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobRemove(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobRemove(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobRemove(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobSpawn(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobSpawn(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobSpawn(msg); });
 }
 
 void GameMessageHandlers::OnNPCStatePosition(Message&) {}
 
 void GameMessageHandlers::OnReceivePlayCharEffect(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceivePlayCharEffect(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceivePlayCharEffect(msg); });
 }
 
 void GameMessageHandlers::OnReceiveActionProgressStart(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveActionProgressStart(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveActionProgressStart(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobDeath(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobDeath(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobDeath(msg); });
 }
 
 void GameMessageHandlers::OnReceiveActionProgressEnd(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveActionProgressEnd(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveActionProgressEnd(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobInfoPopupData(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobInfoPopupData(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobInfoPopupData(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobEffectAdd(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobEffectAdd(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobEffectAdd(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobEffectRemove(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobEffectRemove(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobEffectRemove(msg); });
 }
 
 void GameMessageHandlers::OnReceiveSkillCooldownStart(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveSkillCooldownStart(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveSkillCooldownStart(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharAttackChar(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharAttackChar(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharAttackChar(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharRevive(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharRevive(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharRevive(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharEffectAdd(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharEffectAdd(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharEffectAdd(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharEffectRemove(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharEffectRemove(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharEffectRemove(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobDamaged(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobDamaged(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobDamaged(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharDamaged(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharDamaged(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharDamaged(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobAttackChar(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobAttackChar(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobAttackChar(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobRespawn(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobRespawn(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobRespawn(msg); });
 }
 
 void GameMessageHandlers::OnReceiveItemMapRemoved(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveItemMapRemoved(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveItemMapRemoved(msg); });
 }
 
 void GameMessageHandlers::OnReceiveItemMapPickedUp(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveItemMapPickedUp(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveItemMapPickedUp(msg); });
 }
 
 void GameMessageHandlers::OnReceiveMobDropItem(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveMobDropItem(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveMobDropItem(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharAttackMob(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharAttackMob(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharAttackMob(msg); });
 }
 
 void GameMessageHandlers::OwnUpdateMp(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateMp(msg, true); });
+  GuardedMessage(msg, [&] { Game().UpdateMp(msg, true); });
 }
 
 void GameMessageHandlers::OwnUpdateMpFull(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateMpFull(msg, true); });
+  GuardedMessage(msg, [&] { Game().UpdateMpFull(msg, true); });
 }
 
 void GameMessageHandlers::OwnUpdateHp(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateHp(msg, true); });
+  GuardedMessage(msg, [&] { Game().UpdateHp(msg, true); });
 }
 
 void GameMessageHandlers::OwnUpdateHpFull(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateHpFull(msg, true); });
+  GuardedMessage(msg, [&] { Game().UpdateHpFull(msg, true); });
 }
 
 void GameMessageHandlers::OtherUpdateMp(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateMp(msg, false); });
+  GuardedMessage(msg, [&] { Game().UpdateMp(msg, false); });
 }
 
 void GameMessageHandlers::OtherUpdateMpFull(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateMpFull(msg, false); });
+  GuardedMessage(msg, [&] { Game().UpdateMpFull(msg, false); });
 }
 
 void GameMessageHandlers::OtherUpdateHp(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateHp(msg, false); });
+  GuardedMessage(msg, [&] { Game().UpdateHp(msg, false); });
 }
 
 void GameMessageHandlers::OtherUpdateHpFull(Message& msg) {
-  Guarded(msg, [&] { Game().UpdateHpFull(msg, false); });
+  GuardedMessage(msg, [&] { Game().UpdateHpFull(msg, false); });
 }
 
 void GameMessageHandlers::OnReceiveCharSetPosition(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharSetPosition(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharSetPosition(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharDropItem(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharDropItem(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharDropItem(msg); });
 }
 
 void GameMessageHandlers::OnReceiveCharMove(Message& msg) {
-  Guarded(msg, [&] { Game().OnReceiveCharMove(msg); });
+  GuardedMessage(msg, [&] { Game().OnReceiveCharMove(msg); });
 }
 
 void GameMessageHandlers::CloseTopFeatureWindow(Message&) {}

@@ -95,6 +95,9 @@ std::shared_ptr<GameScreen> GameScreen::GetInstanceOrNull() {
 }
 
 void GameScreen::ResetForTests() {
+  // A picture still being read would land in the next test's world.
+  if (loadingImageThread) loadingImageThread->Join(std::chrono::seconds(10));
+  loadingImageThread.reset();
   Slot().reset();
   WorldState::Install(nullptr);
   isWaitingForMap = false;
@@ -123,7 +126,8 @@ void GameScreen::ResetForTests() {
 void GameScreen::PreloadLoadingScreenImage() {
   if (Graphics::IsRenderingDisabled()) return;
   auto task = std::make_shared<LoadingImageTask>(loadingImageIndex);
-  Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
+  loadingImageThread =
+      Engine::Platform::BackgroundThread::Start([task] { task->Run(); }, "Nuvero loading image");
 }
 
 void GameScreen::AddToDrawList(std::shared_ptr<Entity> entity) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackgroundThread.h"
 #include "data/GameFlags.h"
 #include "ui/MainScreen.h"
 #include "world/WorldState.h"
@@ -263,7 +264,6 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<void(int32_t frames)> startLogoutCountdown;
     std::function<void()> exitApplication;
     std::function<void(bool hp)> usePotion;
-    std::function<void()> useShortcutItem;
     // The info popups: a status effect icon, a monster at a point, the play time at an x.
     std::function<void(int32_t effectIndex, const TouchRegion& icon)> showEffectPopup;
     std::function<void(const Mob& mob, int32_t x, int32_t y)> showMobPopup;
@@ -277,6 +277,27 @@ class GameScreen : public MainScreen, public WorldState {
   void OnActionHold(int32_t actionId, std::any data) override;
   void OnRelease() override;
   void UseSkillBarSlot(int32_t slotIndex);
+
+  // ---- Skill bar ----
+  // The cache int of the HUD shortcut button's item template.
+  static constexpr const char* ShortcutItemCacheKey = "shortcutItem";
+  // Rebuilds the attack button, the round buttons around it, the skill slots and the recharge
+  // button of the skill panel (only the HUD cache flag when there is no skill panel).
+  void RebuildSkillButtonPanel();
+  // "last_skill_" + the name (the player's when empty, else "default"). Letters, digits, "_" and
+  // "-" stay; every other UTF-16 unit becomes "." and four lower-case hex digits, so every name
+  // has its own valid cache key.
+  static std::string GetSkillCacheKey(const std::u16string& charName);
+  // Writes the player's saved skill configuration; a negative id takes the selected skill's.
+  static void SaveLastSkillConfig(int32_t selectedSkillTemplateId);
+  static std::vector<int16_t> ReadSavedSkillHotkeys(const std::u16string& charName);
+  // Chooses the selected skill once the skill list has arrived; tells the server when the choice
+  // is not the skill it named.
+  static void RestoreLastSkillAndHotkeys(Character* chr, int16_t serverSelectedSkillId);
+  // The shortcut button: teleports while auto-navigating with a teleport item, else uses the first
+  // bag item of the shortcut template.
+  void UseShortcutItem();
+  static void SendTeleportToNavTarget(const NavigationTarget& target);
   void OpenBagWindow();
   void OpenMainMenu();
   static std::vector<MenuRow> MainMenuRows();
@@ -344,6 +365,8 @@ class GameScreen : public MainScreen, public WorldState {
   void StopLoadMap();
   // The next loading picture, read on the thread "Nuvero loading image".
   void PreloadLoadingScreenImage();
+  // The last of those threads, so a reset can wait for its picture to land.
+  static inline std::shared_ptr<Engine::Platform::ThreadHandle> loadingImageThread;
   // The quest follow-up of a map change.
   void LoadAfterNextMap() {}
 

@@ -20,8 +20,11 @@ void GameScreen::ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) {
   if (state.doneTaskKTNG) doneTaskKTNG = *state.doneTaskKTNG;
 }
 
-void GameScreen::ApplySkillList(Character&, SkillListState& state) {
+void GameScreen::ApplySkillList(Character& character, SkillListState& state) {
   skills = std::move(state.skills);
+  // The selected skill first: the rebuilt bar saves its order with it.
+  RestoreLastSkillAndHotkeys(&character, state.selectedSkillId);
+  RebuildSkillButtonPanel();
 }
 
 }  // namespace Nuvero::Game

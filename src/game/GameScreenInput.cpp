@@ -599,7 +599,7 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
         SelectNextTarget();
         break;
       case 1084:
-        if (inputHooks.useShortcutItem) inputHooks.useShortcutItem();
+        UseShortcutItem();
         break;
       case 1085:
         settings->SetAutoTrain(!settings->autoTrain);

@@ -2,6 +2,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/Guarded.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -68,12 +69,8 @@ void ReleaseSourceBytes(const std::shared_ptr<GameImage>& image) {
 
 // One step of the paint: a failure is logged and the frame goes on.
 template <typename Step>
-void Guarded(const char* where, Step&& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    Utils::Println(error, where);
-  }
+void PaintStep(const char* where, Step&& step) {
+  Guarded(std::string_view(where), std::forward<Step>(step), Engine::Platform::LogLevel::Error);
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void GameScreen::Paint(Graphics& g) {
 
 bool GameScreen::PaintImageHousekeeping() {
   if (!PreGameScreen::TickLogoutCountdown()) return false;
-  Guarded("GameScreen.Paint images", [this] {
+  PaintStep("GameScreen.Paint images", [this] {
     while (!pendingDisposeImages.empty()) {
       const auto image = std::move(pendingDisposeImages.back());
       pendingDisposeImages.pop_back();
@@ -147,7 +144,7 @@ bool GameScreen::PaintLoadingScreen(Graphics& g) {
     const int64_t now = Utils::Time();
     if (now - loadingKeepAliveTime >= MapReloadIntervalMillis) {
       loadingKeepAliveTime = now;
-      Guarded("GameScreen.Paint map reload", [] { GameService::RequestMapReload(); });
+      PaintStep("GameScreen.Paint map reload", [] { GameService::RequestMapReload(); });
     }
     return false;
   }
@@ -210,7 +207,7 @@ void GameScreen::PaintLegacyHud(Graphics& g) {
   const int32_t savedX = g.translateX;
   const int32_t savedY = g.translateY;
   TranslateTo(g, 0, 0);
-  Guarded("GameScreen.Paint HUD", [&] {
+  PaintStep("GameScreen.Paint HUD", [&] {
     if (!isHudHidden) {
       if (hudBackgroundReady && paintHooks.paintHudBackground) paintHooks.paintHudBackground(g);
       PaintStatusLine(g);
@@ -224,7 +221,7 @@ void GameScreen::PaintLegacyHud(Graphics& g) {
   if (!isHudHidden) {
     for (const auto* panel : {&joystickChatPanel, &pkFlagPanel, &questPartyPanel, &skillButtonPanel,
                               &effectIconPanel, &miniMapPanel, &featureIconPanel}) {
-      if (*panel) Guarded("HudPanel.Paint", [&] { (*panel)->Paint(g); });
+      if (*panel) PaintStep("HudPanel.Paint", [&] { (*panel)->Paint(g); });
     }
   }
   if (paintHooks.paintAutoPlayLines) paintHooks.paintAutoPlayLines(g);

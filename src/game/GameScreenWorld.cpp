@@ -1,6 +1,7 @@
 // GameScreen: what the world entities read and change on the screen.
 #include <algorithm>
 
+#include "data/MapTemplate.h"
 #include "game/DeathWindow.h"
 #include "game/GameScreen.h"
 #include "world/AnimEffect.h"
@@ -59,7 +60,7 @@ void GameScreen::SendReturnToVillage() {
 }
 
 void GameScreen::ShowDeathDialog() {
-  if (topWindow != this || MapTemplateType() == DeathWindow::NoWindowMapType) return;
+  if (topWindow != this || MapTemplateType() == MapTemplate::NoDeathWindowType) return;
   auto window = std::make_shared<DeathWindow>(this);
   OpenWindow(window);
 }

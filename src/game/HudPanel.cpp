@@ -38,6 +38,12 @@ HudPanel::HudPanel(UiContainer* ownerContainer, int8_t anchor, int32_t type)
 
 HudPanel::HudPanel(UiContainer* ownerContainer, int8_t) : HudPanel(ownerContainer, AnchorBottomLeft, 0) {}
 
+HudPanel::~HudPanel() {
+  for (const auto& c : controls) {
+    if (c && c->hudPanel == this) c->hudPanel = nullptr;
+  }
+}
+
 // ---- Controls -------------------------------------------------------------------------------------
 
 void HudPanel::AddControl(const std::shared_ptr<UiControl>& control) {

@@ -83,6 +83,8 @@ class HudPanel : public SizedEntity, public HudPanelLink {
   HudPanel(UiContainer* ownerContainer, int8_t anchor, int32_t type);
   // Anchor mode 2 whatever is passed, panel type 0.
   HudPanel(UiContainer* ownerContainer, int8_t unusedAnchor);
+  // Controls that outlive the panel lose their link to it.
+  ~HudPanel() override;
   HudPanel(const HudPanel&) = delete;
   HudPanel& operator=(const HudPanel&) = delete;
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <typeindex>
 
+#include "core/Guarded.h"
 #include "core/Utils.h"
 #include "ui/UiContainer.h"
 #include "ui/UiControl.h"
@@ -33,12 +34,9 @@ const std::string& TypeNameOf(const UiControl& control) {
 }
 
 template <typename F>
-void Guarded(F&& step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    Utils::Println(e);
-  }
+void MirrorStep(F&& step) {
+  Guarded(std::string_view("[Nuvero-Ugui] control mirror"), std::forward<F>(step),
+          Engine::Platform::LogLevel::Error);
 }
 
 }  // namespace
@@ -166,7 +164,7 @@ void UguiControlMirror::Release(Entry& entry) {
 
 void UguiControlMirror::RefreshWidget(Entry& entry) {
   if (!entry.widget) return;
-  Guarded([&] {
+  MirrorStep([&] {
     entry.widget->MoveTo(entry.control->GetScreenX(), entry.control->GetScreenY());
     entry.widget->Refresh();
   });
@@ -198,7 +196,7 @@ void UguiControlMirror::PaintFallbacks() {
   for (Entry* entry : order) {
     if (entry->control == nullptr) continue;
     if (entry->widget) {
-      if (shown) Guarded([&] { entry->widget->PaintIslands(); });
+      if (shown) MirrorStep([&] { entry->widget->PaintIslands(); });
     } else {
       PaintIsland(*entry, boundOwner, shown);
     }

@@ -14,6 +14,7 @@
 #include "data/EffectTemplate.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "data/MapTemplate.h"
 #include "data/PartLayer.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
@@ -50,8 +51,6 @@ bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
 
 constexpr size_t MountSlot = 16;
 constexpr int32_t MountDurationMillis = 999999999;
-// Maps of this type offer no death window and no gold revival.
-constexpr int32_t NoDeathWindowMapType = 10;
 constexpr int32_t RiseHeight = 60;
 constexpr int32_t DyingRiseTicks = 10;
 constexpr int32_t DeathLandTicks = 10;
@@ -402,7 +401,7 @@ void Character::UpdateDead() {
   }
   if (!me) return;
   const SettingsTab& settings = *SettingsTab::GetInstance();
-  if (settings.IsGoldReviveEnabled() && world.MapTemplateType() != NoDeathWindowMapType && HoldsGold(*this)) {
+  if (settings.IsGoldReviveEnabled() && world.MapTemplateType() != MapTemplate::NoDeathWindowType && HoldsGold(*this)) {
     world.SendReviveInPlace();
   } else if (world.IsReturningToTrainSpot() ||
              (settings.IsReturnToDeathPointEnabled() && settings.autoTrain && !world.IsActivityMap())) {

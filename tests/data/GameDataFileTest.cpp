@@ -182,10 +182,14 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_EQ(data.bodySizesTable.at(1), (std::vector<int16_t>{30, 60}));
   EXPECT_EQ(data.mobNpcImageIds, (std::vector<int16_t>{501, 502, 503, 511, 512, 513}));
 
-  ASSERT_EQ(data.skillTemplates.size(), 1u);
+  ASSERT_EQ(data.skillTemplates.size(), 8u);
   EXPECT_EQ(data.skillTemplates[0]->levelMax, 10);
   EXPECT_EQ(data.skillTemplates[0]->idIcon, 31);
-  ASSERT_EQ(data.skills.size(), 2u);
+  EXPECT_EQ(data.skillTemplates[7]->levelNeed, 30);
+  EXPECT_EQ(data.skillTemplates[7]->type, 0);
+  ASSERT_EQ(data.skills.size(), 5u);
+  EXPECT_EQ(data.skills[4]->idTemplate, 7);
+  EXPECT_EQ(data.skills[4]->coolDown, 3000);
   EXPECT_EQ(data.skills[0]->coolDown, 800);
   EXPECT_EQ(data.skills[1]->level, 2);
   EXPECT_EQ(data.skills[0]->rangeNgang, 60);

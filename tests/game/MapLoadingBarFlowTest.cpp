@@ -85,6 +85,7 @@ TEST_F(MapLoadingBarFlowTest, AMapChangeShowsTheLoadingBarThroughItsViewAsTheBar
   // before the test puts its own picture in place.
   ASSERT_TRUE(FrameUntil([&] { return Game::GameScreen::mapShownHandled; }, 300));
   const auto* shown = Game::GameScreen::loadingScreenImage.get();
+  if (const auto reading = Game::GameScreen::loadingImageThread) reading->Join(std::chrono::seconds(10));
   FrameUntil([&] { return Game::GameScreen::loadingScreenImage.get() != shown; }, 100);
 
   auto& startup = Game::StartupState::GetInstance();

@@ -59,8 +59,17 @@ GameDataDescription SampleWorld::Small() {
   w.npcs = {{u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0},
             {u"Người gác cổng", u"", 1, 1000, 500, 0},
             {u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0}};
-  w.skillTemplates = {{u"Chém", u"Chém một mục tiêu", 1, 1, 10, 1, 31}};
-  w.skills = {{0, 0, 1, 1, 5, 800, 60, 30, 1, u"0,10"}, {1, 0, 2, 5, 8, 700, 70, 30, 2, u"0,15"}};
+  // Templates 3, 5 and 7 are the sample character's attack skills (skills 2, 3 and 4).
+  w.skillTemplates = {
+      {u"Chém", u"Chém một mục tiêu", 1, 1, 10, 1, 31}, {u"Hồi phục", u"Hồi máu", 5, 1, 10, 1, 32},
+      {u"Khiên", u"Tăng phòng thủ", 8, 1, 10, 5, 33},   {u"Phi tiêu", u"Ném phi tiêu", 10, 1, 10, 0, 34},
+      {u"Tốc biến", u"Chạy nhanh", 15, 1, 10, 5, 35},   {u"Hỏa cầu", u"Cầu lửa", 20, 1, 10, 0, 36},
+      {u"Nội công", u"Tăng nội lực", 25, 1, 10, 5, 37}, {u"Lôi kích", u"Sét đánh", 30, 1, 10, 0, 38}};
+  w.skills = {{0, 0, 1, 1, 5, 800, 60, 30, 1, u"0,10"},
+              {1, 0, 2, 5, 8, 700, 70, 30, 2, u"0,15"},
+              {2, 3, 1, 10, 5, 1500, 80, 30, 1, u"0,20"},
+              {3, 5, 1, 20, 6, 250, 90, 30, 1, u"0,25"},
+              {4, 7, 1, 30, 8, 3000, 100, 30, 1, u"0,30"}};
   w.clanSkills = {{u"Đoàn kết", u"Tăng tấn công", 5, u"0,5", 41, 100000}};
   w.bodyItemTypes = {0, 1, 2};
   w.clientImagePacks = {{{1, 0, 0, 24, 24}}, {{2, 1, 2, 32, 32}}};

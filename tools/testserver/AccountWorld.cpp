@@ -82,8 +82,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteByte(character.classId);
   // The rest of the own-character record: PK, wealth, speed, combat book, hp/mp,
   // experience and the four currencies, quest position, activity and top-up
-  // points, the bag size, then empty item, effect, mail, friend, enemy and skill
-  // lists, no titles, and the title, rank and hide bytes.
+  // points, the bag size, then empty item, effect, mail, friend and enemy lists,
+  // the three learned skills (SampleSkillIds, the last one selected), no titles,
+  // and the title, rank and hide bytes.
   own.WriteByte(0);
   own.WriteByte(0);
   own.WriteInt(0);
@@ -105,8 +106,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteShort(0);
   own.WriteShort(0);
   own.WriteShort(0);
-  own.WriteShort(0);
-  own.WriteShort(0);
+  own.WriteShort(SampleSkillIds.back());
+  own.WriteShort(static_cast<int>(SampleSkillIds.size()));
+  for (const int16_t id : SampleSkillIds) own.WriteShort(id);
   own.WriteByte(0);
   own.WriteByte(-1);
   own.WriteByte(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -48,6 +49,8 @@ class AccountWorld {
 
   // The bag size the own-character record gives every character.
   static constexpr int16_t OwnBagSize = 30;
+  // The skills (game-data skill ids) every character has learned: templates 3, 5 and 7.
+  static constexpr std::array<int16_t, 3> SampleSkillIds{2, 3, 4};
   static constexpr std::u16string_view IntroTitle = u"Làng Lá";
   static constexpr std::u16string_view IntroText =
       u"Ngày xửa ngày xưa, làng Lá yên bình dưới chân núi.\\n-1@Ta là #, một $ mới.\\n"

@@ -135,6 +135,16 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const int16_t skill = Short(words, "skill index");
     return WorldMessages::PlayerAttacksMob(charId, mp, skill, Short(words, "monster id"));
   }
+  if (event == "skills") {
+    const int16_t selected = Short(words, "selected skill id");
+    std::vector<int16_t> ids;
+    std::string word;
+    while (words >> word) {
+      std::istringstream one(word);
+      ids.push_back(Short(one, "skill id"));
+    }
+    return WorldMessages::SkillList(selected, ids);
+  }
   throw std::invalid_argument("unknown event " + event);
 }
 
@@ -281,6 +291,16 @@ std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillI
   body.WriteShort(skillIndex);
   body.WriteShort(mobId);
   return Frame(61, body);
+}
+
+std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_t>& skillIds) {
+  DataWriter body;
+  body.WriteShort(selectedSkillId);
+  body.WriteShort(static_cast<int>(skillIds.size()));
+  for (const int16_t id : skillIds) body.WriteShort(id);
+  // No inner powers.
+  body.WriteByte(0);
+  return Frame(126, body);
 }
 
 }  // namespace WorldMessages

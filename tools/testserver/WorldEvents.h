@@ -33,6 +33,8 @@ namespace Nuvero::Tools {
 //                              starting with 7B is a move point)
 //   -101 a player leaves       int char id
 //   61   a player attacks      int char id, int mp, short skill index, short monster id
+//   126  own skills            short selected skill id (-1 none), short n, n shorts skill id,
+//                              sbyte 0 inner powers
 namespace WorldMessages {
 
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
@@ -58,6 +60,7 @@ std::vector<uint8_t> PlayerJoins(int32_t charId, const ServerRecords::CharacterI
 std::vector<uint8_t> PlayerWalks(int32_t charId, int16_t x, int16_t y);
 std::vector<uint8_t> PlayerLeaves(int32_t charId);
 std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillIndex, int16_t mobId);
+std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_t>& skillIds);
 
 }  // namespace WorldMessages
 
@@ -75,7 +78,7 @@ std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillI
 //   hp HP                           otherhp CHAR HP
 //   action DURATION TYPE TEXT       actionend CHAR
 //   join CHAR NAME X Y              walk CHAR X Y                leave CHAR
-//   attack CHAR MP SKILL MOB
+//   attack CHAR MP SKILL MOB         skills SELECTED ID...
 struct WorldEvent {
   // A tick, or -1 for an answer.
   int32_t tick = -1;

@@ -2,6 +2,7 @@
 
 #include "core/Message.h"
 #include "net/CommandTable.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -129,6 +130,12 @@ void ItemMessageHandlers::OnReceiveItemSplit(Message&) {}
 
 void ItemMessageHandlers::OnReceiveBagItemsAdded(Message&) {}
 
-void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message&) {}
+void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message& msg) {
+  // The skill list (which also rebuilds the skill bar), then the inner powers when they follow.
+  const auto player = Character::GetInstance();
+  if (!player) return;
+  player->ReadSkill(msg);
+  if (msg.Available() > 0) player->ReadNoiTai(msg);
+}
 
 }  // namespace Nuvero::Game
