@@ -118,7 +118,6 @@ class GameScreen : public MainScreen, public WorldState {
   void UpdateHudButtonVisibility();
   // The screen is the top window, or only the virtual keyboard lies over it.
   bool IsHudOnTop() const;
-  void RebuildSkillButtonPanel();
   struct ChatLogRect {
     int32_t x;
     int32_t y;

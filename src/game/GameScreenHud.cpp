@@ -455,20 +455,3 @@ bool GameScreen::IsHudOnTop() const {
 }
 
 }  // namespace Nuvero::Game
-
-namespace Nuvero::Game {
-
-// The attack button alone until the skill bar is laid out in full.
-void GameScreen::RebuildSkillButtonPanel() {
-  ResizeToScreenSize();
-  if (!skillButtonPanel) return;
-  for (const auto& control : skillButtonPanel->controls) RemoveControl(control);
-  skillButtonPanel->controls.clear();
-  attackButton = AddButton(0, 0, u"", this, 1020, 17);
-  attackButton->SetXY(width - attackButton->width - 8, height - attackButton->height - 14);
-  skillButtonPanel->AddControl(attackButton);
-  bagButton = AddButton(attackButton->cx - 80, attackButton->cy + 20, u"", this, 7004, -12);
-  skillButtonPanel->AddControl(bagButton);
-}
-
-}  // namespace Nuvero::Game

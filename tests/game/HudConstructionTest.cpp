@@ -15,11 +15,13 @@
 #include "game/QuestTracker.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
+#include "render/RecordingDrawTarget.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
 #include "ui/Joystick.h"
 #include "ui/TextBox.h"
 #include "ui/VirtualKeyboard.h"
+#include "world/Effect.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -273,6 +275,51 @@ TEST_F(HudConstructionTest, JoiningAMapEmptiesThePanelsAndAMapChangeOnlyFillsThe
   ASSERT_NE(screen->effectIconPanel, nullptr);
   EXPECT_EQ(screen->effectIconPanel->PanelType(), 6);
   EXPECT_EQ(screen->questPartyPanel, questPanel);
+}
+
+// The texts one panel paints, from a recording surface.
+std::vector<std::string> TextsPainted(HudPanel& panel) {
+  RecordingDrawTarget target(true);
+  Graphics g(&target);
+  g.BeginFrame({1920, 1280}, {0, 0}, {1, 1});
+  g.Clean();
+  g.ResetClip();
+  panel.Paint(g);
+  g.EndFrame();
+  std::vector<std::string> texts;
+  for (const auto& line : target.Log())
+    if (line.rfind("text", 0) == 0) texts.push_back(line);
+  return texts;
+}
+
+bool AnyContains(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const auto& l) { return l.find(part) != std::string::npos; });
+}
+
+TEST_F(HudConstructionTest, TheCollapsedPkFlagPanelStillPaintsTheStatusBlock) {
+  Build(480, 320);
+  Player()->hp = 37;
+  Player()->hpFull = 100;
+  ASSERT_FALSE(screen->pkFlagPanel->isExpanded);
+  ASSERT_EQ(screen->pkFlagPanel->width, 0);
+  const auto texts = TextsPainted(*screen->pkFlagPanel);
+  EXPECT_TRUE(AnyContains(texts, "37/100")) << texts.size();
+  // The flags' own texts are not painted while collapsed.
+  EXPECT_FALSE(AnyContains(texts, "Trắng"));
+}
+
+TEST_F(HudConstructionTest, EffectIconsStandInARowUnderTheStatusBlock) {
+  StartupState::GetInstance().safeAreaInsetX = 10;
+  Build(480, 320);
+  for (int i = 0; i < 3; ++i) Player()->vEffect.push_back(std::make_shared<Effect>(0, 0, now.load(), 60000));
+  TextsPainted(*screen->effectIconPanel);
+  StartupState::GetInstance().safeAreaInsetX = 0;
+  for (int32_t i = 0; i < 3; ++i) {
+    const auto& effect = *Player()->vEffect[static_cast<size_t>(i)];
+    EXPECT_EQ(effect.cx, 15 + 18 * i);
+    EXPECT_EQ(effect.cy, 52);
+  }
 }
 
 }  // namespace
