@@ -9,6 +9,9 @@
 // item grid with amounts, a lock and a selection; a fourth the window of input
 // controls (check boxes, a radio button, an open combo box, text boxes of each
 // kind) with rich text and an item grid, which the screenshot test compares.
+// A fifth holds an open item detail popup (a shining level-20 name with its
+// glint, hue-shifted stars, shining option lines, rich lines, a market slot,
+// a scroll bar and buttons) with the game tick moving every frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -20,7 +23,9 @@
 #include "core/GamePaths.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
+#include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
+#include "data/MarketListing.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -29,6 +34,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "ui/Button.h"
+#include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/ScrollView.h"
 #include "ui/TabbedWindow.h"
@@ -185,18 +191,76 @@ std::shared_ptr<GameImage> Picture(int w, int h) {
       Nuvero::Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
 }
 
+bool FindShown(const Nuvero::Engine::Platform::RetainedNode* node, const std::string& name) {
+  if (node == nullptr || !node->ActiveSelf()) return false;
+  if (node->Name() == name) return true;
+  for (const auto& child : node->Children())
+    if (FindShown(child.get(), name)) return true;
+  return false;
+}
+
+// An empty window whose popup slot holds an item's detail popup.
+class BenchPopupWindow : public FeatureWindow {
+ public:
+  explicit BenchPopupWindow(MainScreen* owner) : FeatureWindow(owner) {
+    SetWindowSize(300, 220);
+    auto item = std::make_shared<Item>(0);
+    item->level = 20;
+    detail = std::make_shared<ItemInfoPopup>();
+    detail->parent = this;
+    detail->SetXY(20, 20);
+    detail->SetSize(200, 180);
+    detail->item = item;
+    const int32_t colors[] = {-1,
+                              static_cast<int32_t>(0xFF36F1A4u),
+                              static_cast<int32_t>(0xFFFFCBFFu),
+                              static_cast<int32_t>(0xFFFFB837u),
+                              static_cast<int32_t>(0xFF9AD0FFu),
+                              -1};
+    const char16_t* texts[] = {u"Tấn công: 1.250",
+                               u"Hút máu +3%",
+                               u"Vô cực: chí mạng +12%",
+                               u"Thiên: né tránh +5%",
+                               u"c#ff0000Khóa c#ffffffgiao dịch",
+                               u"Hạn dùng: 7 ngày"};
+    for (int32_t i = 0; i < 6; ++i) detail->lines.emplace_back(texts[i], colors[i], 0);
+    detail->textView = std::make_shared<ScrollView>(1, 0, 0, 200, 120, 14, 9);
+    detail->textView->scrollOffset = 14;
+    detail->highlightedStarIndex = 3;
+    detail->marketListing = std::make_shared<MarketListing>();
+    detail->marketListing->item = std::make_shared<Item>(1);
+    for (int32_t i = 0; i < 2; ++i) {
+      auto button = std::make_shared<Button>(20 + i * 90, 150, 0, 0, i == 0 ? u"Dùng" : u"Bán", this, 1, 7);
+      button->width = 70;
+      button->height = 22;
+      detail->actionButtons.push_back(button);
+    }
+    controls.push_back(detail);
+    popup = detail;
+  }
+  std::shared_ptr<ItemInfoPopup> detail;
+};
+
+class BenchPopupView : public UguiWindowView<BenchPopupWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Bench Popup View"; }
+  void BuildContent(Node*) override {}
+};
+
 // 600 steady frames of the registry's update, the late phase and the window's
-// in-place render per iteration, after five frames that bind and lay out.
+// in-place render per iteration, after `warmUpFrames` frames that bind and lay
+// out; `beforeFrame` runs first in every frame (none: nothing changes).
 void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::RetainedRenderer& renderer,
-                         UiContainer& window) {
+                         UiContainer& window, void (*beforeFrame)() = nullptr, int warmUpFrames = 5) {
   Graphics g;
   const auto frame = [&] {
+    if (beforeFrame != nullptr) beforeFrame();
     renderer.BeginFrame();
     UguiViews::Update();
     Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
     UguiViews::PaintInPlaceOf(window, g);
   };
-  for (int i = 0; i < 5; ++i) frame();
+  for (int i = 0; i < warmUpFrames; ++i) frame();
   uint64_t counted = 0;
   uint64_t writes = 0;
   for (auto _ : state) {
@@ -295,6 +359,39 @@ void BM_SteadyInputControlsView(benchmark::State& state) {
   MeasureSteadyFrames(state, renderer, *window);
 }
 BENCHMARK(BM_SteadyInputControlsView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyItemInfoPopup(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {7, 53, 55, 56, 420, 545, 546, 547, 548, 549, 827, 1000, 1001})
+    IconManager::clientIcons[id] = Picture(32, 32);
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  templates.clear();
+  for (int16_t i = 0; i < 2; ++i) {
+    templates.push_back(std::make_shared<ItemTemplate>());
+    templates.back()->idIcon = static_cast<int16_t>(1000 + i);
+    templates.back()->type = static_cast<int8_t>(i == 0 ? 1 : 20);
+    templates.back()->name = i == 0 ? u"Kiếm Thần Long" : u"Đá";
+  }
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto screen = std::make_shared<MainScreen>();
+  screen->windowStack.push_back(screen);
+  DataCenter::GetInstance().currentScreen = screen;
+  auto window = std::make_shared<BenchPopupWindow>(screen.get());
+  screen->windowStack.push_back(window);
+  UguiViews::Register<BenchPopupWindow>([] { return std::make_shared<BenchPopupView>(); });
+  // The shine, the glint and the radiant stars move with the tick; the warm-up
+  // shows every state of them once (the longest cycle is 42 ticks), each
+  // character's element being laid out the first time it shows.
+  MeasureSteadyFrames(
+      state, renderer, *window, [] { ++DataCenter::GetInstance().gameTick; }, 600);
+  // 1 when the popup is shown through its widget.
+  const auto view = UguiViews::BoundViewOf(window.get());
+  state.counters["popupWidget"] = view && FindShown(view->Root(), "ItemInfoPopup") ? 1 : 0;
+}
+BENCHMARK(BM_SteadyItemInfoPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

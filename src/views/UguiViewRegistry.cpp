@@ -32,7 +32,6 @@ void UguiViewRegistry::ResetForTests() {
 
 // No view of these windows exists yet: they paint themselves.
 void UguiDialogViewsRegistration::Register() {}
-void UguiPopupViewsRegistration::Register() {}
 void UguiAccountViewsRegistration::Register() {}
 
 }  // namespace Nuvero::Game

@@ -10,6 +10,9 @@
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
 #include "core/TestMainThread.h"
+#include "data/Item.h"
+#include "data/ItemInfoLine.h"
+#include "data/ItemTemplate.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -22,8 +25,11 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
+#include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
+#include "ui/MenuPopup.h"
 #include "ui/MultiLineTextBox.h"
+#include "ui/OptionList.h"
 #include "ui/RadioButton.h"
 #include "ui/ScrollView.h"
 #include "ui/TabbedWindow.h"
@@ -330,6 +336,67 @@ TEST_F(ViewScreenshotTest, InputControlsThroughTheirWidgetsMatchTheirOwnPainting
   ASSERT_NE(Game::UguiViews::BoundViewOf(gallery.get()), nullptr);
   ASSERT_TRUE(gallery->combo->isExpanded);
   ExpectViewMatchesOwnPainting("input_controls", *gallery);
+}
+
+// An empty window holding an item's detail popup and a menu.
+class PopupShotWindow : public Game::FeatureWindow {
+ public:
+  using FeatureWindow::FeatureWindow;
+};
+class PopupShotView : public Game::UguiWindowView<PopupShotWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Popup Screenshot"; }
+  void BuildContent(Node*) override {}
+};
+
+TEST_F(ViewScreenshotTest, AnItemDetailPopupAndAMenuThroughTheirWidgets) {
+  auto& icons = Game::IconManager::clientIcons;
+  const std::vector<std::tuple<int32_t, int, int, uint32_t>> pictures = {
+      {55, 20, 20, 0x7A5030}, {56, 20, 20, 0x5A3A20},  {84, 12, 12, 0x906040},  {5, 12, 12, 0x604830},
+      {7, 60, 22, 0x7A4A20},  {420, 14, 14, 0x404040}, {827, 14, 14, 0xF0F0F0}, {1000, 20, 20, 0xB04030}};
+  for (const auto& [id, w, h, rgb] : pictures) icons[id] = Marked(w, h, rgb);
+  for (int32_t id = 545; id < 550; ++id)
+    icons[id] = Marked(48, 48, 0xC0A020 + static_cast<uint32_t>(id - 545) * 0x080808);
+  auto& templates = Game::DataCenter::GetInstance().itemTemplates;
+  templates.clear();
+  templates.push_back(std::make_shared<Game::ItemTemplate>());
+  templates.back()->type = 1;
+  templates.back()->idIcon = 1000;
+  templates.back()->name = u"Kiếm Rồng";
+  Game::UguiViews::Register<PopupShotWindow>([] { return std::make_shared<PopupShotView>(); });
+  screen->CloseWindow(window.get());
+  auto shown = std::make_shared<PopupShotWindow>(screen.get());
+  shown->SetWindowSize(300, 160);
+  auto detail = std::make_shared<Game::ItemInfoPopup>();
+  detail->parent = shown.get();
+  detail->SetXY(6, 6);
+  detail->SetSize(190, 148);
+  detail->item = std::make_shared<Game::Item>(0);
+  detail->item->level = 18;
+  detail->highlightedStarIndex = 2;
+  // The first line stands under the stars.
+  detail->lines = {{u"", -1, 0},
+                   {u"Tấn công: 1.250", -1, 0},
+                   {u"Hút máu +3%", static_cast<int32_t>(0xFF36F1A4u), 0},
+                   {u"Vô cực: chí mạng +12%", static_cast<int32_t>(0xFFFFCBFFu), 0},
+                   {u"Hạn dùng: 7 ngày", static_cast<int32_t>(0xFF9AD0FFu), 0}};
+  detail->textView = std::make_shared<Game::ScrollView>(1, 0, 0, 190, 116, 14, 7);
+  auto use = std::make_shared<Game::Button>(20, 118, 0, 0, u"Dùng", shown.get(), 1, 7);
+  use->SetSize(60, 22);
+  detail->actionButtons = {use};
+  auto menu = std::make_shared<Game::MenuPopup>(
+      206, 10, shown.get(),
+      std::make_shared<Game::OptionList>(1, std::vector<std::u16string>{u"Trang bị", u"Bán", u"Vứt bỏ"}));
+  menu->SetSize(86, 62);
+  menu->listView = std::make_shared<Game::ScrollView>(1, 2, 2, 82, 58, 18, 3);
+  menu->listView->selectedIndex = 1;
+  shown->controls = {detail, menu};
+  screen->OpenWindow(shown);
+  // Mid-way through a shine step and a star frame.
+  Game::DataCenter::GetInstance().gameTick = 7;
+  for (int i = 0; i < 3; ++i) host.AdvanceFrame(0);
+  ASSERT_NE(Game::UguiViews::BoundViewOf(shown.get()), nullptr);
+  ExpectMatchesFixture("view_item_popup.png");
 }
 
 }  // namespace
