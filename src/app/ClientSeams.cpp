@@ -12,6 +12,7 @@
 #include "data/PlayerRecords.h"
 #include "data/Skill.h"
 #include "data/Task.h"
+#include "features/items/BagTabWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -95,6 +96,11 @@ void ClientSeams::Install() {
     return GameScreen::loadingScreenImage;
   };
   auto& input = GameScreen::inputHooks;
+  input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
+    auto game = GameScreen::GetInstanceOrNull();
+    if (!game || window != GameScreen::HudWindow::Bag) return;
+    game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+  };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
   };
