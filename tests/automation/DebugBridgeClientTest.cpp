@@ -263,22 +263,12 @@ TEST_F(DebugBridgeClientTest, WebPageRequestsAreRefusedAndQuitComesAfterTheAnswe
 namespace Nuvero::Testing {
 namespace {
 
-// The login road's client with the bridge on a free port.
-class DebugBridgeLoginTest : public LoginFlowFixture {
+// The login road's client with the bridge.
+class DebugBridgeLoginTest : public BridgedLoginFixture {
  protected:
   void SetUp() override {
-    DebugBridge::ResetForTests();
-    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
-    LoginFlowFixture::SetUp();
-    ASSERT_TRUE(DebugBridge::enabled);
+    BridgedLoginFixture::SetUp();
     local = DataCenter::GetInstance().currentServer;
-  }
-  void TearDown() override {
-    LoginFlowFixture::TearDown();
-    DebugBridge::ResetForTests();
-  }
-  json Get(const std::string& target) {
-    return BridgeGet([this] { Frame(); }, target);
   }
   // Every answer is kept, to look for the password in all of them.
   json Keep(json answer) {

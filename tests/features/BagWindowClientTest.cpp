@@ -29,7 +29,6 @@
 namespace Nuvero::Testing {
 namespace {
 
-using Game::Debugging::DebugBridge;
 using Tools::AccountWorld;
 using Tools::ToHex;
 
@@ -42,13 +41,10 @@ std::string Hex(std::vector<uint8_t> bytes) {
   return ToHex(bytes);
 }
 
-class BagWindowClientTest : public LoginFlowFixture {
+class BagWindowClientTest : public BridgedLoginFixture {
  protected:
   void SetUp() override {
-    DebugBridge::ResetForTests();
-    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
-    LoginFlowFixture::SetUp();
-    ASSERT_TRUE(DebugBridge::enabled);
+    BridgedLoginFixture::SetUp();
     oldDataUrl = DataCenter::GetInstance().dataUrl;
     PaintSampleWorld();
     accounts.SetSampleBag(true);
@@ -62,9 +58,8 @@ class BagWindowClientTest : public LoginFlowFixture {
   }
   void TearDown() override {
     Game::HudPanel::hooks.frameRate = oldFrameRate;
-    LoginFlowFixture::TearDown();
+    BridgedLoginFixture::TearDown();
     DataCenter::GetInstance().dataUrl = oldDataUrl;
-    DebugBridge::ResetForTests();
   }
 
   std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
@@ -101,9 +96,6 @@ class BagWindowClientTest : public LoginFlowFixture {
         300);
     return out;
   }
-  nlohmann::json Get(const std::string& target) {
-    return Tests::BridgeGet([this] { Frame(); }, target);
-  }
   void ExpectMatchesFixture(const std::string& name) {
     const std::string shot = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
     ASSERT_TRUE(host.SaveScreenshot(shot));
@@ -113,7 +105,9 @@ class BagWindowClientTest : public LoginFlowFixture {
     EXPECT_EQ(h, 720);
     const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
     ASSERT_TRUE(diff.loaded) << name;
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 200)) << name;
+    // The item icons settle in one of a few places in their cells, depending on which of their
+    // pictures arrived first: a percent of the screen covers that.
+    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
   }
 
   std::unique_ptr<Tools::MapWorld> world;
@@ -165,6 +159,15 @@ TEST_F(BagWindowClientTest, TheSampleBagAndTheBagWindowsRequestsAtTheServer) {
 
 TEST_F(BagWindowClientTest, TheBagButtonThroughTheBridgeAndThePictures) {
   ASSERT_TRUE(EnterTheVillage());
+  // The item and money icons load on threads of their own: a first bag, open for a few
+  // seconds, has them all in hand before the pictures.
+  auto warmUp = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+  Screen()->OpenWindow(warmUp);
+  BagRequests(1);
+  for (int i = 0; i < 10; ++i) Settle();
+  Screen()->CloseWindow(warmUp.get());
+  Settle();
+
   const auto click = Get("/click?id=7004");
   ASSERT_EQ(click["ok"], true) << click;
   ASSERT_TRUE(FrameUntil([&] { return dynamic_cast<Game::BagWindow*>(Screen()->topWindow) != nullptr; }));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/LoginFlowFixture.h"
 #include "automation/DebugBridge.h"
 #include "support/BridgeRequest.h"
 
@@ -32,3 +33,25 @@ nlohmann::json BridgeGet(FrameFn frame, const std::string& target) {
 }
 
 }  // namespace Nuvero::Tests
+
+namespace Nuvero::Testing {
+
+// The login road's client with the bridge on a free port.
+class BridgedLoginFixture : public LoginFlowFixture {
+ protected:
+  void SetUp() override {
+    Game::Debugging::DebugBridge::ResetForTests();
+    Game::Debugging::DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
+    LoginFlowFixture::SetUp();
+    ASSERT_TRUE(Game::Debugging::DebugBridge::enabled);
+  }
+  void TearDown() override {
+    LoginFlowFixture::TearDown();
+    Game::Debugging::DebugBridge::ResetForTests();
+  }
+  nlohmann::json Get(const std::string& target) {
+    return Tests::BridgeGet([this] { Frame(); }, target);
+  }
+};
+
+}  // namespace Nuvero::Testing
