@@ -39,6 +39,9 @@ class LoginFlowFixture : public ClientTest {
     Game::SelectCharScreen::ResetForTests();
     Game::LoginPCScreen::ResetForTests();
     *Game::Character::GetInstance() = Game::Character();
+    // The sample bag's items need the game data's item templates, which most of these
+    // clients never load; a test that loads them turns it on.
+    accounts.SetSampleBag(false);
     server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
     host.Start(*root);
     auto& data = DataCenter::GetInstance();
