@@ -49,7 +49,7 @@ class LoginFlowFixture : public ClientTest {
     UseSampleSkills();
     auto entry = std::make_shared<Game::Server>();
     entry->ip = "127.0.0.1";
-    entry->port = static_cast<int16_t>(server.Port());
+    entry->port = server.Port();
     entry->name = u"Local";
     data.SetServer(entry);
     // The first frame sets up the font renderers the screens measure with.
