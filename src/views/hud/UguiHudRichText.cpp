@@ -40,11 +40,6 @@ UguiHudRichText::Segment& UguiHudRichText::SegmentAt(size_t index) {
   return *segments[index];
 }
 
-bool UguiHudRichText::IsUnderlined(int32_t color) {
-  return color == UnderlinedTaskColor || color == UnderlinedItemColor || color == UnderlinedSelectColor ||
-         color == UnderlinedLinkColor;
-}
-
 const RichTextLayout& UguiHudRichText::LayoutOf(GameFont& font,
                                                 const std::shared_ptr<Engine::Rendering::ScaledFont>& face,
                                                 const std::u16string& text, int32_t color) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/TextFace.h"
+#include "render/TextRenderer.h"
 #include "views/hud/UguiHudElement.h"
 #include "views/hud/UguiHudSprite.h"
 #include "views/hud/UguiHudText.h"
@@ -20,13 +21,14 @@ struct RichTextLayout;
 // the legacy rich-text painter puts it.
 class UguiHudRichText : public UguiHudElement {
  public:
-  static constexpr int32_t UnderlinedTaskColor = static_cast<int32_t>(0xFF06F6C0u);
-  static constexpr int32_t UnderlinedItemColor = static_cast<int32_t>(0xFFE4F804u);
-  static constexpr int32_t UnderlinedSelectColor = static_cast<int32_t>(0xFF88CC33u);
-  static constexpr int32_t UnderlinedLinkColor = static_cast<int32_t>(0xFFE67063u);
-  static constexpr int32_t AnimatedIconId = 752;
-  static constexpr int32_t AnimatedIconFrameCount = 4;
-  static constexpr int32_t AnimatedIconFrameTicks = 6;
+  // The legacy rich-text painter's underline colours and emoticon animation.
+  static constexpr int32_t UnderlinedTaskColor = TextRenderer::UnderlinedTaskColor;
+  static constexpr int32_t UnderlinedItemColor = TextRenderer::UnderlinedItemColor;
+  static constexpr int32_t UnderlinedSelectColor = TextRenderer::UnderlinedSelectColor;
+  static constexpr int32_t UnderlinedLinkColor = TextRenderer::UnderlinedLinkColor;
+  static constexpr int32_t AnimatedIconId = TextRenderer::AnimatedIconId;
+  static constexpr int32_t AnimatedIconFrameCount = TextRenderer::AnimatedIconFrameCount;
+  static constexpr int32_t AnimatedIconFrameTicks = TextRenderer::AnimatedIconFrameTicks;
   static constexpr int32_t IconAnchor = 6;
   static constexpr int32_t AlignRight = 1;
   static constexpr int32_t AlignCenter = 2;
@@ -47,7 +49,7 @@ class UguiHudRichText : public UguiHudElement {
             int32_t color);
   Segment& SegmentAt(size_t index);
   size_t SegmentCount() const { return segments.size(); }
-  static bool IsUnderlined(int32_t color);
+  static bool IsUnderlined(int32_t color) { return TextRenderer::IsUnderlinedColor(color); }
 
  private:
   // The layout of the last text drawn, asked of the font again only when the
