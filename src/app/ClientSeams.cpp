@@ -15,6 +15,7 @@
 #include "game/MobInfoPopup.h"
 #include "game/PlayTimePopup.h"
 #include "net/Session.h"
+#include "render/Graphics.h"
 #include "render/IconGlow.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/ScreenNotice.h"
@@ -22,6 +23,7 @@
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiHudPanel.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "world/AnimIconGlow.h"
 #include "world/Character.h"
@@ -35,6 +37,7 @@ void ClientSeams::Install() {
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
+  Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
   DataCenter::isGameHudHidden = [] { return GameScreen::GetInstance()->isHudHidden; };
   Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
@@ -48,7 +51,16 @@ void ClientSeams::Install() {
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {
     return GameScreen::loadingScreenImage;
   };
+  GameScreen::onHudBuilt = [](GameScreen& screen) { UguiHudPanel::ApplyZoomToGameScreen(&screen); };
   auto& input = GameScreen::inputHooks;
+  input.hudAction = [](int32_t actionId, const std::any&) {
+    UguiHudPanel::TryHandleAction(actionId, GameScreen::GetInstanceOrNull().get());
+  };
+  input.claimMenuAction = [](int32_t actionId) {
+    if (UguiHudPanel::IsMenuActionDispatchedThisFrame(actionId)) return false;
+    UguiHudPanel::NotifyMenuActionDispatched(actionId);
+    return true;
+  };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
   };

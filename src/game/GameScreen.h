@@ -213,16 +213,40 @@ class GameScreen : public MainScreen, public WorldState {
     // The mailbox composing a mail; the data is the receiver's name (std::u16string).
     MailCompose,
   };
-  // The PK-flag panel collapses before every tap and action but 7000.
-  static constexpr int32_t HudCollapsePkFlagPanel = -7000;
+  // ---- Touch regions (GameScreenTouchRegions.cpp) ----------------------------------
+  // The screen's own regions over the bare HUD and the world, in this order.
+  static constexpr int32_t RegionAvatar = 1001;
+  static constexpr int32_t RegionMiniMap = 9002;
+  static constexpr int32_t RegionTargetFrame = 1002;
+  static constexpr int32_t RegionFirstEffect = 6000;
+  static constexpr int32_t RegionFirstRecharge = 9003;
+  static constexpr int32_t RegionWorld = 9000;
+  // The avatar and status block, the mini-map corner, the target frame (not for a ground item or a
+  // harvested monster), one region per effect icon, the first-recharge button while it shows, and
+  // last the whole screen for a tap on the world. An error keeps the regions built so far.
+  void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
+  bool HasTargetFrameRegion() const;
+  // ---- The HUD's own actions (GameScreenHudActions.cpp) ------------------------------
+  // The PK flag panel: its toggle (7000) flips it, every other tap and action collapses it at once.
+  void TogglePkFlagPanel();
+  void CollapsePkFlagPanel();
+  // The rows of the quest list popup: the main quest first, the party last.
+  static constexpr int32_t QuestListMain = 3000;
+  static constexpr int32_t QuestListParty = 3010;
+  std::vector<MenuRow> QuestListRows() const;
+  // Beside the quest list button, kept in the popup slot.
+  void ShowQuestListPopup();
+  // The panel toggles (1100, 1101), the quest list (1102) and its rows; false for any other id.
+  bool HandleHudAction(int32_t actionId);
   // What the input reaches in the higher layers; each does nothing until installed.
   struct InputHooks {
     // Opens a feature window (the game menu gets its rows as data).
     std::function<void(HudWindow window, const std::any& data)> openWindow;
     // The HUD's own actions: panels, zoom, chat box, quest panel, chat-log menu.
     std::function<void(int32_t actionId, const std::any& data)> hudAction;
-    // The retained HUD already ran this menu action in this frame.
-    std::function<bool(int32_t actionId)> menuActionDispatched;
+    // False when this menu action was already dispatched in this rendered frame; otherwise
+    // records it and answers true. Unset: every dispatch goes ahead.
+    std::function<bool(int32_t actionId)> claimMenuAction;
     std::function<void(int32_t frames)> startLogoutCountdown;
     std::function<void()> exitApplication;
     std::function<void(bool hp)> usePotion;
@@ -543,6 +567,8 @@ class GameScreen : public MainScreen, public WorldState {
   // A map of an activity or event (template types 4 to 18 but 11).
   // Rebuilds the HUD controls for the map just loaded.
   void InitMapHudControls();
+  // After each HUD build (the HUD zoom reaches the camera and the zoom button); installed above.
+  static inline std::function<void(GameScreen&)> onHudBuilt;
   // Weather particles by the template's `typeBlockMap`, decorations by map id,
   // then one effect per placed object of template 303.
   void CreateMapAmbientEffects(int32_t template303Count);
