@@ -1,9 +1,10 @@
-// One whole frame of the game screen's world on the shared busy scene
-// (WorldScene.h), bodies drawn from images: the tick, then the paint of the
-// camera's view down to the draw calls, which a recording surface counts instead
-// of rendering. A second case adds 500 sprite effects. There is no library doing
-// the same work, so the figure is CPU time per frame; the goal is at most 2 ms
-// (Release). The draw calls per frame are reported.
+// One whole frame of the game screen on the shared busy scene (WorldScene.h),
+// bodies drawn from images: the tick, then the paint of the camera's view and
+// of the HUD down to the draw calls, which a recording surface counts instead of
+// rendering. A second case adds 500 sprite effects; a third hides the HUD (its
+// panels still tick), so that the difference to the first is the HUD's share.
+// There is no library doing the same work, so the figure is CPU time per frame;
+// the goal is at most 2 ms (Release). The draw calls per frame are reported.
 #include <benchmark/benchmark.h>
 
 #include "WorldScene.h"
@@ -19,7 +20,7 @@ using namespace Nuvero::Game;
 
 namespace {
 
-void RunFrames(benchmark::State& state, int32_t effects) {
+void RunFrames(benchmark::State& state, int32_t effects, bool hudShown) {
   Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
   // Names and bars are drawn in the packaged fonts.
   Nuvero::Game::GamePaths::SetAssetsRootOverride(NUVERO_BENCH_ASSETS);
@@ -36,6 +37,8 @@ void RunFrames(benchmark::State& state, int32_t effects) {
   screen->SetSize(data.widthScreen, data.heightScreen);
   // The image housekeeping's first purge is behind it.
   screen->initialImagePurgeDone = true;
+  // The HUD is built by the first ready tick, as on a real map.
+  screen->isHudHidden = !hudShown;
   RecordingDrawTarget target(false);
   Graphics g(&target);
   const auto frame = [&] {
@@ -54,15 +57,21 @@ void RunFrames(benchmark::State& state, int32_t effects) {
   for (auto _ : state) frame();
   state.counters["drawCalls"] = static_cast<double>(target.DrawCalls());
   state.counters["drawn"] = static_cast<double>(screen->drawList.size());
+  state.counters["hudControls"] = static_cast<double>(screen->controls.size());
 }
 
 void BM_WorldFrame(benchmark::State& state) {
-  RunFrames(state, 0);
+  RunFrames(state, 0, true);
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_WorldFrameHudHidden(benchmark::State& state) {
+  RunFrames(state, 0, false);
+}
+BENCHMARK(BM_WorldFrameHudHidden)->Unit(benchmark::kMicrosecond);
+
 void BM_WorldFrameWith500Effects(benchmark::State& state) {
-  RunFrames(state, 500);
+  RunFrames(state, 500, true);
 }
 BENCHMARK(BM_WorldFrameWith500Effects)->Unit(benchmark::kMicrosecond);
 

@@ -79,7 +79,7 @@ void SetUpWorld() {
   screen->clanTagPending.clear();
   screen->maxX = 200;
   screen->maxY = 100;
-  FloatingText::ResetForTests();
+  FloatingText::ClearAll();
 
   auto player = Character::GetInstance();
   player->idEntity = 1;

@@ -7,6 +7,7 @@
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Task.h"
+#include "features/items/BagTabWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -60,6 +61,11 @@ void ClientSeams::Install() {
     if (UguiHudPanel::IsMenuActionDispatchedThisFrame(actionId)) return false;
     UguiHudPanel::NotifyMenuActionDispatched(actionId);
     return true;
+  };
+  input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
+    auto game = GameScreen::GetInstanceOrNull();
+    if (!game || window != GameScreen::HudWindow::Bag) return;
+    game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
   };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);

@@ -73,9 +73,12 @@ bool ScaleGUI::UpdateScreenSize(int32_t width, int32_t height) {
     canvas->height = LayoutHeight;
   }
   if (auto screen = data.currentScreen) {
-    screen->SetSize(data.widthScreen, data.heightScreen);
-    if (auto game = std::dynamic_pointer_cast<GameScreen>(screen); game && game->IsMapReady()) {
-      game->EnsureHudInitialized();
+    // The game screen resizes itself with its HUD (now, or on its next ready tick): sized here
+    // first, it would find nothing changed and keep the chat log of the old width.
+    if (auto game = std::dynamic_pointer_cast<GameScreen>(screen)) {
+      if (game->IsMapReady()) game->EnsureHudInitialized();
+    } else {
+      screen->SetSize(data.widthScreen, data.heightScreen);
     }
   }
   return true;

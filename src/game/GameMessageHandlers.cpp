@@ -11,6 +11,8 @@
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
 #include "ui/MainScreen.h"
+#include "render/IconManager.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -109,10 +111,23 @@ void GameMessageHandlers::OnSystemTextChatYellowScreenMessage(Message& msg) {
 
 void GameMessageHandlers::OnSystemTextChatRedScreenMessage(Message&) {}
 
-void GameMessageHandlers::OnMapChangeBeginsHUDTreeImagesReset(Message&) {}
+void GameMessageHandlers::OnMapChangeBeginsHUDTreeImagesReset(Message&) {
+  auto& game = Game();
+  DataCenter::GetInstance().InvalidateHudCache();
+  Character::GetInstance()->phanThanClone.reset();
+  // The tree pictures of the map being left are released on the next paint.
+  for (const auto& [id, image] : IconManager::treeIcons) {
+    if (image) MainScreen::imagesToDispose.push_back(image);
+  }
+  game.loadingKeepAliveTime = Utils::Time();
+  game.EnsureHudPanelsCreated();
+}
 
 void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message& msg) {
-  GameScreen::GetInstance()->OnReceiveJoinMap(msg);
+  auto& game = Game();
+  // The new map's HUD is built into empty panels.
+  game.ReplaceHudPanels();
+  game.OnReceiveJoinMap(msg);
 }
 
 void GameMessageHandlers::AddChar(Message& msg) {

@@ -92,8 +92,49 @@ class GameScreen : public MainScreen, public WorldState {
   // A map is ready once none is awaited, nothing is loading and the map file is
   // applied. The first ready answer after a join shows the map-name banner.
   bool IsMapReady();
-  // Resizes to the screen size and rebuilds the HUD when needed.
-  void EnsureHudInitialized() {}
+
+  // ---- HUD construction (GameScreenHud.cpp) -----------------------------------------
+  // A new screen size rebuilds the whole HUD with a new chat log; so does a missing joystick,
+  // skill panel, skill-panel control or attack button.
+  void EnsureHudInitialized();
+  // Builds the HUD from scratch for the screen size; the chat log and the mini-map are kept.
+  // A failing step is logged and ends the build (the next tick tries again).
+  void InitMapHudControls();
+  // Called at the end of every HUD build (the client pushes the HUD zoom to the camera and the
+  // zoom button from it).
+  static inline std::function<void(GameScreen&)> onHudBuilt;
+  // Creates each of the seven panels that does not exist yet.
+  void EnsureHudPanelsCreated();
+  // Joining a map: the seven panels are made anew, empty.
+  void ReplaceHudPanels();
+  // Resizes the screen to the screen size when that is known.
+  void ResizeToScreenSize();
+  // Lays out the mini-map and PK-flag panels, the zoom buttons and the chat box (the mode is not used).
+  void SetMiniMapMode(int32_t unusedMode);
+  void ExpandMiniMapPanel();
+  void SetQuestPartyPanelExpanded(bool expanded);
+  void SetFeatureIconPanelExpanded(bool expanded);
+  // 0 main quest, 1 side quests, 2 the party list; nothing before the tracker and list exist.
+  void SetQuestPanelMode(int32_t mode);
+  // The joystick and attack button shown; the treasure chest hidden in review mode, the rank
+  // deal while the player has no rank.
+  void UpdateHudButtonVisibility();
+  // The screen is the top window, or only the virtual keyboard lies over it.
+  bool IsHudOnTop() const;
+  struct ChatLogRect {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+  };
+  // The chat log's strip: 220 x 24 centred above the bottom edge, right of the joystick, narrowed
+  // (never below 80) to stay 18 units left of the bag button (or of W - 60 without one).
+  static ChatLogRect ChatLogPlace(int32_t screenWidth, int32_t screenHeight, const UiControl* joystickControl,
+                                  const UiControl* bag);
+  static constexpr size_t MiniMapButtonCount = 5;
+  const List<Button>& MiniMapButtons() const { return miniMapButtons; }
+  const std::shared_ptr<Button>& ChatInputButton() const { return chatInputButton; }
+  static bool IsHudBackgroundReady() { return hudBackgroundReady; }
 
   // ---- The tick (GameScreenUpdate.cpp) --------------------------------------------
   // One game tick of the world: automation, bag tallies, the loading state, every
@@ -135,7 +176,6 @@ class GameScreen : public MainScreen, public WorldState {
   static inline TickHooks tickHooks;
   // Hides the retained view of the loading bar; the view layer installs it.
   static inline std::function<void()> onHideLoadingBarView;
-  void SetQuestPanelMode(int32_t mode) { questPanelMode = mode; }
 
   // ---- Targeting (GameScreenTargeting.cpp) ----------------------------------------
   // Whether the player may attack that character now (the PK rules).
@@ -514,13 +554,10 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<bool(LoadingProgressBar&, Graphics&)> renderLoadingBar;
     // The retained HUD painted this frame's HUD.
     std::function<bool(GameScreen&, Graphics&)> renderHud;
-    // The HUD is shown over this screen (no window above it); the screen is the top window until installed.
-    std::function<bool(const GameScreen&)> isHudOnTop;
     // Images the HUD still waits for; its background is cached only when there are none.
     std::function<bool()> hasPendingHudImages;
     std::function<void(Graphics&)> paintHudBackground;
     std::function<void(Graphics&)> paintExpText;
-    std::function<void()> updateHudButtonVisibility;
     std::function<void(Graphics&)> paintFloatingTexts;
     std::function<void(Graphics&)> paintAutoPlayLines;
   };
@@ -564,11 +601,6 @@ class GameScreen : public MainScreen, public WorldState {
   void OnMapLoadComplete();
   // The current map's template; throws for an id outside the table.
   std::shared_ptr<MapTemplate> GetMapTemplate() const;
-  // A map of an activity or event (template types 4 to 18 but 11).
-  // Rebuilds the HUD controls for the map just loaded.
-  void InitMapHudControls();
-  // After each HUD build (the HUD zoom reaches the camera and the zoom button); installed above.
-  static inline std::function<void(GameScreen&)> onHudBuilt;
   // Weather particles by the template's `typeBlockMap`, decorations by map id,
   // then one effect per placed object of template 303.
   void CreateMapAmbientEffects(int32_t template303Count);

@@ -419,11 +419,6 @@ bool GameScreen::IsActivityMap() const {
   }
 }
 
-void GameScreen::InitMapHudControls() {
-  // The HUD's controls are laid out with the HUD; until then there is nothing to rebuild.
-  if (onHudBuilt) onHudBuilt(*this);
-}
-
 void GameScreen::AdvanceLoadingBar() {
   if (loadingBar) loadingBar->Advance();
 }

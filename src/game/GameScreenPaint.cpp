@@ -10,6 +10,7 @@
 #include "data/StartupState.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
+#include "game/HudPanel.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -19,7 +20,6 @@
 #include "render/SizedEntity.h"
 #include "screens/PreGameScreen.h"
 #include "screens/SettingsTab.h"
-#include "game/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "world/Character.h"
 #include "world/DataBlockMap.h"
@@ -198,7 +198,7 @@ void GameScreen::PaintWorld(Graphics& g) {
 
 void GameScreen::PaintLegacyHud(Graphics& g) {
   auto& data = DataCenter::GetInstance();
-  const bool onTop = paintHooks.isHudOnTop ? paintHooks.isHudOnTop(*this) : GetTopWindow() == this;
+  const bool onTop = IsHudOnTop();
   const bool hudImagesPending = paintHooks.hasPendingHudImages && paintHooks.hasPendingHudImages();
   if (!isHudHidden && !data.isHudCached && onTop && !hudImagesPending) {
     data.isHudCached = true;
@@ -215,7 +215,7 @@ void GameScreen::PaintLegacyHud(Graphics& g) {
     }
     PaintExpBar(g);
     if (!isHudHidden && paintHooks.paintExpText) paintHooks.paintExpText(g);
-    if (paintHooks.updateHudButtonVisibility) paintHooks.updateHudButtonVisibility();
+    UpdateHudButtonVisibility();
   });
   g.translateX = savedX;
   g.translateY = savedY;

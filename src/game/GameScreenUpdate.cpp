@@ -15,11 +15,11 @@
 #include "data/Thu.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
+#include "game/HudPanel.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "screens/SettingsTab.h"
 #include "ui/Button.h"
-#include "game/HudPanel.h"
 #include "ui/KeyState.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/ScreenNotices.h"
@@ -174,7 +174,7 @@ void GameScreen::Update() {
   } else {
     walkOffMapTicks = 0;
   }
-  if (firstRechargeButton && (DataCenter::isReviewMode || pointNAP > 0)) firstRechargeButton->SetHidden(true);
+  if (firstRechargeButton) firstRechargeButton->SetHidden(DataCenter::isReviewMode || pointNAP > 0);
 
   try {
     // 5. Play time.

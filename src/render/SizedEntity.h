@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/BlockingQueue.h"
-#include "render/ResourceRequest.h"
 #include "core/XYEntity.h"
+#include "data/CurrencyCodes.h"
+#include "render/ResourceRequest.h"
 
 namespace Nuvero::Game {
 
@@ -23,18 +24,6 @@ class OptionList;
 class TextPopup;
 class TooltipPopup;
 class UiContainer;
-
-// The currencies as the price painters and the currency text boxes number them.
-namespace CurrencyTypeCode {
-constexpr int8_t Silver = 0;
-constexpr int8_t LockedSilver = 1;
-constexpr int8_t Gold = 2;
-constexpr int8_t LockedGold = 3;
-constexpr int8_t Crystal = 4;
-constexpr int8_t LockedCrystal = 5;
-constexpr int8_t Experience = 6;
-constexpr int8_t SixPaths = 7;
-}  // namespace CurrencyTypeCode
 
 // A point with a size: the base of world entities, interface components and
 // the HUD pieces. Sizes are 16-bit like positions. It also carries the

@@ -117,7 +117,7 @@ void SizedEntity::PaintBorderedPanel(Graphics& g, int32_t, int32_t, int32_t w, i
 
 void SizedEntity::PaintCurrencyIcon(Graphics& g, int32_t x, int32_t y, const std::u16string& precedingText,
                                     int8_t currencyType) {
-  if (currencyType < 0 || currencyType > CurrencyTypeCode::SixPaths) return;
+  if (currencyType < 0 || currencyType > ToInt(CurrencyTypeCode::SixPaths)) return;
   x += GameFont::GetWidth(GameFont::regular, precedingText);
   struct Row {
     int16_t icon, dx, dy;
@@ -129,7 +129,7 @@ void SizedEntity::PaintCurrencyIcon(Graphics& g, int32_t x, int32_t y, const std
   };
   const Row& row = Rows[currencyType];
   IconManager::DrawClientIcon(g, row.icon, 0, x + row.dx, y + row.dy, 0);
-  if (currencyType == CurrencyTypeCode::Experience) IconManager::DrawClientIcon(g, 842, 0, x + 6, y - 7, 0);
+  if (currencyType == ToInt(CurrencyTypeCode::Experience)) IconManager::DrawClientIcon(g, 842, 0, x + 6, y - 7, 0);
   if (row.lockDy != -100) IconManager::DrawClientIcon(g, LockIcon, 0, x + 15, y + row.lockDy, 0);
 }
 

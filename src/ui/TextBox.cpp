@@ -352,9 +352,9 @@ void CurrencyTextBox::Paint(Graphics& g) {
   if (parent == nullptr || currencyType < 0 || currencyType > 3 || !GameFont::regular) return;
   if (dynamic_cast<VirtualKeyboard*>(parent) != nullptr) return;
   TranslateTo(g, parent->cx + cx, parent->cy + cy);
-  static constexpr int32_t NameIndex[4] = {2, 3, 0, 1};
   const auto& names = Caption::currencyNames;
-  const auto index = static_cast<size_t>(NameIndex[currencyType]);
+  const auto nameIndex = CurrencyNameOf(static_cast<CurrencyTypeCode>(currencyType));
+  const auto index = nameIndex ? static_cast<size_t>(ToInt(*nameIndex)) : names.size();
   const std::u16string name = index < names.size() ? names[index] : u"";
   const int32_t color = currencyType <= 1 ? FocusTint : static_cast<int32_t>(0xFFFFF600u);
   GameFont::DrawString(GameFont::regular, g, Utils::NumberFormat(GetIntValue()) + u" " + name, 5, 29, 0,

@@ -41,7 +41,7 @@ void UguiCurrencyIcon::Set(int32_t x, int32_t y, const std::u16string& preceding
   applied = now;
   int32_t first = NoIcon, firstX = 0, firstY = 0;
   int32_t second = NoIcon, secondX = 0, secondY = 0;
-  switch (currencyType) {
+  switch (static_cast<CurrencyTypeCode>(currencyType)) {
     case CurrencyTypeCode::Silver:
     case CurrencyTypeCode::LockedSilver:
       first = SilverIconId, firstX = end + 6, firstY = y - 7;
@@ -66,12 +66,12 @@ void UguiCurrencyIcon::Set(int32_t x, int32_t y, const std::u16string& preceding
   }
   Place(primary, first, firstX, firstY);
   Place(secondary, second, secondX, secondY);
-  const bool locked = currencyType == CurrencyTypeCode::LockedSilver ||
-                      currencyType == CurrencyTypeCode::LockedGold ||
-                      currencyType == CurrencyTypeCode::LockedCrystal;
+  const bool locked = currencyType == ToInt(CurrencyTypeCode::LockedSilver) ||
+                      currencyType == ToInt(CurrencyTypeCode::LockedGold) ||
+                      currencyType == ToInt(CurrencyTypeCode::LockedCrystal);
   const int32_t lockX = end + TextGap + LockOffsetX;
   Place(lockIcon, locked ? LockIconId : NoIcon, lockX,
-        currencyType == CurrencyTypeCode::LockedGold ? y - 1 : y);
+        currencyType == ToInt(CurrencyTypeCode::LockedGold) ? y - 1 : y);
 }
 
 }  // namespace Nuvero::Game

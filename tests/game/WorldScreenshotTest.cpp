@@ -1,21 +1,29 @@
 // The whole client on the sample world's village, painted with the packaged pictures: the
-// player, a monster and an NPC stand with their names where the camera puts them, and the
-// camera follows the player who walks 300 px to the right. Both frames are compared with
-// committed pictures.
+// player, a monster and an NPC stand with their names where the camera puts them, the legacy
+// HUD lies over them, and the camera follows the player who walks 300 px to the right. Both
+// frames are compared with committed pictures. The HUD's layout is checked on its own.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
+#include "app/ScaleGUI.h"
+#include "data/GameSettings.h"
+#include "data/StartupState.h"
+#include "game/HudPanel.h"
 #include "platform/KeyCode.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
+#include "ui/Button.h"
+#include "ui/ChatLogView.h"
+#include "ui/Joystick.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
 
@@ -44,6 +52,7 @@ class WorldScreenshotTest : public LoginFlowFixture {
     DataCenter::GetInstance().dataWayPoint = world->WayPointRows();
   }
   void TearDown() override {
+    Game::HudPanel::hooks.frameRate = oldFrameRate;
     LoginFlowFixture::TearDown();
     DataCenter::GetInstance().dataUrl = oldDataUrl;
   }
@@ -68,8 +77,15 @@ class WorldScreenshotTest : public LoginFlowFixture {
     EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 200)) << name;
   }
 
+  // The HUD's frame-rate line reads a fixed rate in the pictures.
+  void FixFrameRate() {
+    oldFrameRate = Game::HudPanel::hooks.frameRate;
+    Game::HudPanel::hooks.frameRate = [] { return 60; };
+  }
+
   std::unique_ptr<Tools::MapWorld> world;
   std::string oldDataUrl;
+  std::function<int32_t()> oldFrameRate;
 };
 
 TEST_F(WorldScreenshotTest, TheVillageAndTheCameraFollowingTheWalkingPlayer) {
@@ -77,6 +93,7 @@ TEST_F(WorldScreenshotTest, TheVillageAndTheCameraFollowingTheWalkingPlayer) {
   ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
   ASSERT_TRUE(FrameUntil([&] { return !Screen()->vMob.empty() && !Screen()->vNpc.empty(); }, 300));
   auto& data = DataCenter::GetInstance();
+  FixFrameRate();
   Settle();
 
   // The camera centres the player on the world view (the screen in world units), clamped into the map.
@@ -99,6 +116,86 @@ TEST_F(WorldScreenshotTest, TheVillageAndTheCameraFollowingTheWalkingPlayer) {
   EXPECT_LE(std::abs(data.cameraX - target), 7) << data.cameraX << " " << target;
   EXPECT_GT(data.cameraX, cameraX + 290);
   ExpectMatchesFixture("world_village_walked.png");
+}
+
+int32_t ActionOf(const std::shared_ptr<Game::UiControl>& control) {
+  const auto button = std::dynamic_pointer_cast<Game::Button>(control);
+  return button ? button->actionId : -1;
+}
+
+// The HUD the client builds over the village at 1280 x 720: the anchors, the PK flags, the zoom
+// column, the chat log, the saved panel states and what a rebuild keeps.
+TEST_F(WorldScreenshotTest, TheHudOverTheVillage) {
+  ASSERT_TRUE(EnterWithNewCharacter());
+  ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
+  Settle();
+  auto& data = DataCenter::GetInstance();
+  const auto screen = Screen();
+  const int32_t W = screen->width;
+  const int32_t H = screen->height;
+  EXPECT_EQ(W, data.widthScreen);
+  EXPECT_EQ(H, data.heightScreen);
+
+  const std::vector<std::pair<std::shared_ptr<Game::HudPanel>, int32_t>> anchors{
+      {screen->questPartyPanel, 1101}, {screen->joystickChatPanel, 1012}, {screen->skillButtonPanel, 1020},
+      {screen->miniMapPanel, 1040},    {screen->featureIconPanel, 1100},  {screen->pkFlagPanel, 7000}};
+  for (const auto& [panel, id] : anchors) {
+    ASSERT_NE(panel, nullptr) << id;
+    EXPECT_EQ(ActionOf(panel->GetAnchorControl()), id);
+  }
+  EXPECT_TRUE(screen->effectIconPanel->controls.empty());
+
+  // The PK flags in a row from (36, 37), their panel collapsed.
+  EXPECT_EQ(screen->pkFlagToggleButton->cx, 36);
+  EXPECT_EQ(screen->pkFlagToggleButton->cy, 37);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(screen->pkFlagButtons[static_cast<size_t>(i)]->cx, 61 + 25 * i);
+    EXPECT_EQ(screen->pkFlagButtons[static_cast<size_t>(i)]->cy, 37);
+  }
+  EXPECT_FALSE(screen->pkFlagPanel->isExpanded);
+
+  // The zoom column at the joystick's left, from its top down.
+  const int32_t inset = Game::StartupState::GetInstance().safeAreaInsetX;
+  const auto& zoom = screen->MiniMapButtons();
+  for (size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(zoom[i]->cx, inset + 2);
+    EXPECT_EQ(zoom[i]->cy, screen->joystick->cy + 20 * static_cast<int32_t>(i - 2));
+  }
+
+  // The chat log above the bottom edge, centred, kept left of the bag button.
+  const auto chatLog = screen->chatLogView;
+  const auto miniMap = screen->miniMap;
+  ASSERT_NE(chatLog, nullptr);
+  ASSERT_NE(screen->bagButton, nullptr);
+  EXPECT_EQ(chatLog->cx, W / 2 - 115);
+  EXPECT_EQ(chatLog->cy, H - 32);
+  const int32_t right = screen->bagButton->cx;
+  const int32_t expectedWidth = right < chatLog->cx + 238 ? std::max(80, right - chatLog->cx - 18) : 220;
+  EXPECT_EQ(chatLog->width, expectedWidth);
+
+  // Settings booleans 14 and 23 false: a rebuild restores both panels collapsed, keeping the
+  // chat log and the mini-map at the same size.
+  auto& settings = Game::GameSettings::GetInstance();
+  settings.WriteBoolean(14, false);
+  settings.WriteBoolean(23, false);
+  screen->joystick.reset();
+  Settle();
+  EXPECT_FALSE(screen->questPartyPanel->isExpanded);
+  EXPECT_FALSE(screen->featureIconPanel->isExpanded);
+  EXPECT_EQ(screen->questPartyPanel->toggleState, 0);
+  EXPECT_EQ(screen->featureIconPanel->toggleState, 0);
+  EXPECT_EQ(screen->chatLogView, chatLog);
+  EXPECT_EQ(screen->miniMap, miniMap);
+  settings.WriteBoolean(14, true);
+  settings.WriteBoolean(23, true);
+
+  // A new screen width rebuilds the HUD with a chat log for it.
+  ASSERT_TRUE(Game::ScaleGUI::UpdateScreenSize(1600, 720));
+  EXPECT_NE(screen->width, W);
+  EXPECT_EQ(screen->width, data.widthScreen);
+  EXPECT_NE(screen->chatLogView, chatLog);
+  EXPECT_EQ(screen->chatLogView->cx, screen->width / 2 - 115);
+  EXPECT_EQ(screen->miniMap, miniMap);
 }
 
 }  // namespace

@@ -135,10 +135,12 @@ TEST_F(WorldSessionFlowTest, AScriptedFightOnTheMap) {
   EXPECT_EQ(Monster()->lastAttacker, Player());
   EXPECT_EQ(Player()->mp, 90);
 
-  // Mid-fight.
+  // Mid-fight, the world alone: the HUD's texts (the frame rate among them) vary from run to run.
+  Screen()->isHudHidden = true;
   for (int i = 0; i < 5; ++i) Frame();
   const std::string shot = ::testing::TempDir() + "world_fight.png";
   ASSERT_TRUE(host.SaveScreenshot(shot));
+  Screen()->isHudHidden = false;
   int w = 0, h = 0;
   const auto pixels = Tests::PixelsOfPng(shot, w, h);
   const auto diff = Tests::CompareWithFixture("world_fight.png", w, h, pixels, 8);

@@ -225,11 +225,11 @@ TEST_F(ImageLoaderTest, DataWaitEndsAtShutdown) {
 TEST_F(ImageLoaderTest, MiniMapPictureIsStoredAndRefreshesTheMiniMap) {
   Serve("/img/zoom4/mapscale/12.png", Png(20, 10));
   auto game = GameScreen::GetInstance();
-  game->miniMap = std::make_shared<MiniMap>();
+  game->miniMap = std::make_shared<MiniMap>(0, 0, 0, 0, nullptr);
   game->mapID = 12;
   SizedEntity::RequestImage(Request(12, SizedEntity::MapImageRemotePath(true, 12),
                                     SizedEntity::MapImageCacheKey(true, 12), &target));
-  ASSERT_TRUE(RunUntil([&] { return game->miniMap->mapId == 12; }));
+  ASSERT_TRUE(RunUntil([&] { return game->miniMap->pendingMapId == 12; }));
   EXPECT_TRUE(CacheStore::Read("mapscale_12").has_value());
   EXPECT_TRUE(target.empty());
 }

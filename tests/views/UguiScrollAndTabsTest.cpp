@@ -124,10 +124,10 @@ TEST_F(UguiScrollAndTabsTest, TheWindowTabStripLeavesAGapForAHiddenTab) {
 
 TEST_F(UguiScrollAndTabsTest, TheCurrencyIconFollowsTheTypeTable) {
   auto icon = UguiCurrencyIcon::Create(root.get(), "price");
-  icon->Set(10, 20, u"", CurrencyTypeCode::Silver);
+  icon->Set(10, 20, u"", ToInt(CurrencyTypeCode::Silver));
   EXPECT_TRUE(icon->Primary()->Node()->ActiveSelf());
   const auto writes = Engine::Platform::RetainedNode::Writes();
-  icon->Set(10, 20, u"", CurrencyTypeCode::Silver);
+  icon->Set(10, 20, u"", ToInt(CurrencyTypeCode::Silver));
   EXPECT_EQ(Engine::Platform::RetainedNode::Writes(), writes);
   EXPECT_FALSE(icon->Lock()->Node()->ActiveSelf());
   for (const int32_t type : {8, -1}) {
@@ -136,7 +136,7 @@ TEST_F(UguiScrollAndTabsTest, TheCurrencyIconFollowsTheTypeTable) {
     EXPECT_FALSE(icon->Secondary()->Node()->ActiveSelf());
     EXPECT_FALSE(icon->Lock()->Node()->ActiveSelf());
   }
-  icon->Set(10, 20, u"", CurrencyTypeCode::Experience);
+  icon->Set(10, 20, u"", ToInt(CurrencyTypeCode::Experience));
   EXPECT_TRUE(icon->Secondary()->Node()->ActiveSelf());
 }
 

@@ -1,0 +1,145 @@
+#include "features/items/ChestMoneyWindows.h"
+
+#include <limits>
+
+#include "core/DecimalParser.h"
+#include "core/Utils.h"
+#include "data/Caption.h"
+#include "net/GameService.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "ui/MainScreen.h"
+#include "ui/TextBox.h"
+#include "ui/WindowDragHandle.h"
+#include "world/Character.h"
+
+namespace Nuvero::Game {
+
+using Localization::Caption;
+
+ChestMoneyWindow::ChestMoneyWindow(MainScreen* ownerScreen, int32_t type)
+    : FeatureWindow(ownerScreen), currencyType(static_cast<int8_t>(type)) {
+  layer = 2;
+  hasFooterBar = false;
+  SetWindowSize(220, 125);
+  amountInput = std::make_shared<CurrencyTextBox>(85, 40, 100, u"", this, 0, 0, type);
+  amountInput->maxLength = AmountMaxLength;
+  AddControl(amountInput);
+  AddCenterButton(Caption::agree, AgreeAction);
+}
+
+std::u16string ChestMoneyWindow::CurrencyName() const {
+  const auto type = CurrencyTypeFromCode(currencyType);
+  const auto nameIndex = type ? CurrencyNameOf(*type) : std::nullopt;
+  if (!nameIndex) return u"";
+  const auto index = static_cast<size_t>(ToInt(*nameIndex));
+  const auto& names = Caption::currencyNames;
+  return index < names.size() ? names[index] : u"";
+}
+
+std::u16string ChestMoneyWindow::HaveLine() const {
+  if (!CurrencyTypeFromCode(currencyType)) return u"";
+  return Caption::currentlyHavePrefix + Utils::NumberFormat(ShownAmount()) + u" " + CurrencyName();
+}
+
+std::u16string ChestMoneyWindow::PromptLine() const {
+  if (!CurrencyTypeFromCode(currencyType)) return u"";
+  return Utils::ReplaceAll(Caption::enterAmountFormat, CurrencyName());
+}
+
+void ChestMoneyWindow::Paint(Graphics& g) {
+  PaintFrame(g, 0, 0, width, height, 80, 55, 56);
+  if (!CurrencyTypeFromCode(currencyType)) return;
+  GameFont::DrawString(GameFont::regular, g, HaveLine(), 10, 28, 0, -1);
+  GameFont::DrawString(GameFont::regular, g, PromptLine(), 10, 50, 0, -1);
+}
+
+void ChestMoneyWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
+  // The base regions make the drag handle; the whole dialog drags by it.
+  std::vector<TouchRegion> base;
+  FeatureWindow::CreateTouchRegions(base);
+  regions.emplace_back(0, 0, 0, width, height, dragHandle, this);
+}
+
+std::optional<int32_t> ChestMoneyWindow::AmountToSend() const {
+  if (!amountInput || amountInput->text.empty()) return 0;
+  int64_t value = 0;
+  try {
+    value = DecimalParser::ParseInt64(amountInput->text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min()) {
+    Utils::Println("ChestMoneyWindow: amount " + std::to_string(value) +
+                   " is beyond the request's int; not sent");
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(value);
+}
+
+void ChestMoneyWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
+  if (region.actionId != AgreeAction) return;
+  try {
+    const auto amount = AmountToSend();
+    if (!amount) throw std::out_of_range("chest amount");
+    SendAmount(*amount);
+    Close();
+  } catch (const std::exception&) {
+    if (auto* owner = Screen()) owner->ShowMessage(Caption::invalidInput, -1);
+  }
+}
+
+int64_t ChestDepositWindow::ShownAmount() const {
+  auto player = Character::GetInstance();
+  const auto type = CurrencyTypeFromCode(currencyType);
+  if (!player || !type) return 0;
+  switch (*type) {
+    case CurrencyTypeCode::Silver:
+      return player->bac;
+    case CurrencyTypeCode::LockedSilver:
+      return player->bacKhoa;
+    case CurrencyTypeCode::Gold:
+      return player->vang;
+    case CurrencyTypeCode::LockedGold:
+      return player->vangKhoa;
+    default:
+      return 0;
+  }
+  return 0;
+}
+
+void ChestDepositWindow::SendAmount(int32_t amount) {
+  GameService::DepositChestMoney(currencyType, amount);
+}
+
+ChestWithdrawWindow::ChestWithdrawWindow(MainScreen* ownerScreen, int32_t type, int64_t gold,
+                                         int64_t lockedGold, int64_t silver, int64_t lockedSilver)
+    : ChestMoneyWindow(ownerScreen, type),
+      chestSilver(silver),
+      chestLockedSilver(lockedSilver),
+      chestGold(gold),
+      chestLockedGold(lockedGold) {}
+
+int64_t ChestWithdrawWindow::ShownAmount() const {
+  const auto type = CurrencyTypeFromCode(currencyType);
+  if (!type) return 0;
+  switch (*type) {
+    case CurrencyTypeCode::Silver:
+      return chestSilver;
+    case CurrencyTypeCode::LockedSilver:
+      return chestLockedSilver;
+    case CurrencyTypeCode::Gold:
+      return chestGold;
+    case CurrencyTypeCode::LockedGold:
+      return chestLockedGold;
+    default:
+      return 0;
+  }
+  return 0;
+}
+
+void ChestWithdrawWindow::SendAmount(int32_t amount) {
+  GameService::WithdrawChestMoney(currencyType, amount);
+}
+
+}  // namespace Nuvero::Game
