@@ -276,7 +276,13 @@ class GameScreen : public MainScreen, public WorldState {
   std::vector<MenuRow> QuestListRows() const;
   // Beside the quest list button, kept in the popup slot.
   void ShowQuestListPopup();
-  // The panel toggles (1100, 1101), the quest list (1102) and its rows; false for any other id.
+  // The mini-map toggle (1040): collapses an expanded or expanding panel, else expands it.
+  void ToggleMiniMapPanel();
+  // The chat input (1083): settings byte 9 = 0 or 2 shows the emptied chat box centred above the
+  // bottom edge; every mode then opens text entry for it.
+  void OpenChatEntry();
+  // The panel toggles (1040, 1100, 1101), the channel combo (1047), the mini-map mode (1050), the
+  // chat input (1083), the quest list (1102) and its rows; false for any other id.
   bool HandleHudAction(int32_t actionId);
   // What the input reaches in the higher layers; each does nothing until installed.
   struct InputHooks {

@@ -3,15 +3,26 @@
 // requests of the HUD's feature buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GameWorldFixture.h"
+#include "core/GamePaths.h"
 #include "data/MobTemplate.h"
 #include "game/HudPanel.h"
+#include "game/PartyList.h"
+#include "game/QuestTracker.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/ResourceUtils.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
+#include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
+#include "ui/VirtualKeyboard.h"
 #include "views/UguiViews.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
@@ -204,6 +215,8 @@ TEST_F(HudActionsTest, TheQuestListHasTheMainQuestFirstAndThePartyLast) {
   EXPECT_EQ(rows.back().actionId, 3010);
 
   screen->questListButton = std::make_shared<Button>(100, 200, 0, 0, u"", screen.get(), 1102, 0);
+  screen->questTracker = std::make_shared<QuestTracker>(0, 100, 0, 0, screen.get());
+  screen->partyList = std::make_shared<PartyList>(0, 100, 80, 0, screen.get());
   screen->OnAction(1102, {}, nullptr);
   ASSERT_NE(screen->popup, nullptr);
   screen->OnAction(3010, {}, nullptr);
@@ -213,6 +226,155 @@ TEST_F(HudActionsTest, TheQuestListHasTheMainQuestFirstAndThePartyLast) {
   screen->OnAction(3000, {}, nullptr);
   EXPECT_EQ(screen->questPanelMode, 0);
   EXPECT_EQ(TakeQueued(), Bytes{});
+}
+
+// The ids on the HUD the game screen builds: its regions and the panel, mini-map and chat actions.
+class BuiltHudActionsTest : public HudActionsTest {
+ protected:
+  void SetUp() override {
+    HudActionsTest::SetUp();
+    // The buttons measure their texts in the packaged fonts.
+    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+    Graphics::CreateFont();
+    GameFont::InitRenderers();
+    DataCenter::GetInstance().currentScreen = screen;
+    screen->InitMapHudControls();
+  }
+  void TearDown() override {
+    DataCenter::GetInstance().currentScreen.reset();
+    GameFont::ResetForTests();
+    Graphics::ResetFontsForTests();
+    Engine::Platform::GamePaths::ResetForTests();
+    HudActionsTest::TearDown();
+  }
+  void Settle() {
+    for (int i = 0; i < 200; ++i) {
+      for (const auto& panel : {screen->miniMapPanel, screen->featureIconPanel, screen->questPartyPanel,
+                                screen->joystickChatPanel, screen->skillButtonPanel}) {
+        panel->Update();
+      }
+    }
+  }
+  bool OnScreen(const std::shared_ptr<UiControl>& control) const {
+    return std::find(screen->controls.begin(), screen->controls.end(), control) != screen->controls.end();
+  }
+};
+
+TEST_F(BuiltHudActionsTest, TheRegionsCoverTheBuiltMiniMapAndRechargeButtonAndEndWithTheWorld) {
+  Settle();
+  ASSERT_GT(screen->miniMapPanel->width, 0);
+  const auto rects = Regions();
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects[0], Avatar1);
+  EXPECT_EQ(rects[1], Avatar2);
+  EXPECT_EQ(rects[2], (Rect{9002, 480 - screen->miniMapPanel->width, 0, 480, screen->miniMapPanel->height}));
+  const auto& recharge = *screen->firstRechargeButton;
+  EXPECT_EQ(rects[3], (Rect{9003, recharge.cx, recharge.cy, recharge.cx + recharge.width,
+                            recharge.cy + recharge.height}));
+  EXPECT_EQ(rects.back(), World);
+
+  // An effect icon gets its region where the effect panel painted it.
+  Player()->vEffect.push_back(std::make_shared<Effect>(0, 0, 0, 1000));
+  Graphics g;
+  screen->effectIconPanel->Paint(g);
+  const auto& effect = *Player()->vEffect[0];
+  const auto withEffect = Regions();
+  EXPECT_NE(std::find(withEffect.begin(), withEffect.end(),
+                      Rect{6000, effect.cx - 2, effect.cy - 2, effect.cx + 15, effect.cy + 15}),
+            withEffect.end());
+}
+
+TEST_F(BuiltHudActionsTest, ThePanelTogglesFlipTheirPanelsAndKeepTheStateInTheSettings) {
+  auto& settings = GameSettings::GetInstance();
+  Settle();
+  ASSERT_TRUE(screen->miniMapPanel->IsExpandedOrExpanding());
+  const auto miniMapAnchor = [&] {
+    return std::dynamic_pointer_cast<Button>(screen->miniMapPanel->GetAnchorControl())->imageTransform;
+  };
+  screen->OnAction(1040, {}, nullptr);
+  Settle();
+  EXPECT_FALSE(screen->miniMapPanel->IsExpandedOrExpanding());
+  EXPECT_FALSE(settings.ReadBoolean(3));
+  EXPECT_EQ(miniMapAnchor(), 90);
+  screen->OnAction(1040, {}, nullptr);
+  Settle();
+  EXPECT_TRUE(screen->miniMapPanel->IsExpandedOrExpanding());
+  EXPECT_TRUE(settings.ReadBoolean(3));
+  EXPECT_EQ(miniMapAnchor(), 270);
+
+  for (const auto& [id, panel, setting] :
+       {std::tuple{1100, screen->featureIconPanel, 23}, std::tuple{1101, screen->questPartyPanel, 14}}) {
+    const bool was = panel->IsExpandedOrExpanding();
+    screen->OnAction(id, {}, nullptr);
+    Settle();
+    EXPECT_EQ(panel->IsExpandedOrExpanding(), !was) << id;
+    EXPECT_EQ(settings.ReadBoolean(setting), !was) << id;
+    screen->OnAction(id, {}, nullptr);
+    Settle();
+    EXPECT_EQ(panel->IsExpandedOrExpanding(), was) << id;
+    EXPECT_EQ(settings.ReadBoolean(setting), was) << id;
+  }
+
+  // The mode button lays the mini-map out again and keeps its mode.
+  settings.WriteByte(4, 0);
+  screen->OnAction(1050, {}, nullptr);
+  EXPECT_EQ(settings.ReadByte(4), 2);
+  EXPECT_TRUE(screen->miniMapButtons[1]->isHidden);
+  EXPECT_EQ(TakeQueued(), Bytes{});
+}
+
+TEST_F(BuiltHudActionsTest, TheQuestListRowsChooseTheSideQuestShownFirst) {
+  for (const auto& [id, kind] : {std::pair{3001, 0}, std::pair{3002, 1}, std::pair{3003, 2}}) {
+    QuestTracker::prioritySideQuest = -1;
+    screen->OnAction(3000, {}, nullptr);
+    screen->OnAction(id, {}, nullptr);
+    EXPECT_EQ(QuestTracker::prioritySideQuest, kind) << id;
+    EXPECT_EQ(screen->questPanelMode, 1) << id;
+  }
+}
+
+TEST_F(BuiltHudActionsTest, TheChatInputShowsTheEmptiedBoxByTheSettingsMode) {
+  auto& settings = GameSettings::GetInstance();
+  const auto box = screen->chatTextBox;
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(OnScreen(box));
+  const struct {
+    int8_t mode;
+    bool shown;
+    int32_t y;
+    bool keyboard;
+  } cases[] = {{0, true, 320 - 122, true}, {2, true, 320 - 85, false}, {1, false, 0, false}};
+  for (const auto& c : cases) {
+    screen->RemoveControl(box);
+    box->SetHidden(true);
+    box->SetXY(-200, -200);
+    box->SetText(u"cũ");
+    ResourceUtils::virtualKeyboard.reset();
+    settings.WriteByte(9, c.mode);
+    screen->OnAction(1083, {}, nullptr);
+    const auto keyboard = ResourceUtils::virtualKeyboard;
+    // Mode 0 enters the text on the virtual keyboard, which takes the box over from the screen.
+    EXPECT_EQ(keyboard != nullptr, c.keyboard) << int{c.mode};
+    EXPECT_EQ(!box->isHidden, c.shown) << int{c.mode};
+    if (c.shown) {
+      EXPECT_EQ(box->text, u"") << int{c.mode};
+      EXPECT_EQ(keyboard ? keyboard->originalX : box->cx, (480 - box->width) / 2) << int{c.mode};
+      EXPECT_EQ(keyboard ? keyboard->originalY : box->cy, c.y) << int{c.mode};
+      EXPECT_EQ(keyboard ? keyboard->originalParent == screen.get() : OnScreen(box), true) << int{c.mode};
+      EXPECT_TRUE(box->hasFocus) << int{c.mode};
+    } else {
+      EXPECT_FALSE(OnScreen(box));
+      EXPECT_EQ(box->text, u"cũ");
+    }
+    if (keyboard) {
+      screen->CloseWindow(keyboard.get());
+      box->parent = screen.get();
+    }
+  }
+  // The channel combo focuses the box.
+  box->hasFocus = false;
+  screen->OnAction(1047, {}, nullptr);
+  EXPECT_TRUE(box->hasFocus);
 }
 
 // The same requests as the test server receives them after a login.
