@@ -114,6 +114,7 @@ void GameScreen::ResetForTests() {
   oldTreeIcons.clear();
   loadingScreenImage.reset();
   hudBackgroundReady = false;
+  missingAvatarLogged = false;
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;

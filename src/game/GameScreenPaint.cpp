@@ -10,6 +10,7 @@
 #include "data/StartupState.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
+#include "game/HudPanel.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -19,7 +20,6 @@
 #include "render/SizedEntity.h"
 #include "screens/PreGameScreen.h"
 #include "screens/SettingsTab.h"
-#include "game/HudPanel.h"
 #include "ui/LoadingProgressBar.h"
 #include "world/Character.h"
 #include "world/DataBlockMap.h"
@@ -210,11 +210,11 @@ void GameScreen::PaintLegacyHud(Graphics& g) {
   TranslateTo(g, 0, 0);
   PaintStep("GameScreen.Paint HUD", [&] {
     if (!isHudHidden) {
-      if (hudBackgroundReady && paintHooks.paintHudBackground) paintHooks.paintHudBackground(g);
+      if (hudBackgroundReady) PaintHudBackground(g);
       PaintStatusLine(g);
     }
     PaintExpBar(g);
-    if (!isHudHidden && paintHooks.paintExpText) paintHooks.paintExpText(g);
+    if (!isHudHidden) PaintExpText(g);
     if (paintHooks.updateHudButtonVisibility) paintHooks.updateHudButtonVisibility();
   });
   g.translateX = savedX;

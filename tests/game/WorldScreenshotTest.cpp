@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
+#include "game/HudPanel.h"
 #include "platform/KeyCode.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
+#include "ui/ChatLogView.h"
+#include "ui/Joystick.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
 
@@ -99,6 +102,27 @@ TEST_F(WorldScreenshotTest, TheVillageAndTheCameraFollowingTheWalkingPlayer) {
   EXPECT_LE(std::abs(data.cameraX - target), 7) << data.cameraX << " " << target;
   EXPECT_GT(data.cameraX, cameraX + 290);
   ExpectMatchesFixture("world_village_walked.png");
+}
+
+// The fixed HUD artwork over the village: the attack and round button backgrounds, the chat log
+// frame, the joystick's base, the skill slot icons, the status block and the experience bar frame
+// with its texts. The controls are placed here as the HUD's layout would place them.
+TEST_F(WorldScreenshotTest, TheHudArtworkOverTheVillage) {
+  ASSERT_TRUE(EnterWithNewCharacter());
+  ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
+  auto& data = DataCenter::GetInstance();
+  auto screen = Screen();
+  screen->skillButtonPanel = std::make_shared<Game::HudPanel>(screen.get(), Game::HudPanel::AnchorBottomRight,
+                                                              Game::HudPanel::PanelTypeSkillCooldowns);
+  screen->RebuildSkillButtonPanel();
+  screen->chatLogView = std::make_shared<Game::ChatLogView>(8, 64, 150, 48, screen.get());
+  screen->joystick = std::make_shared<Game::Joystick>(14, 112, 60, 60, u"", screen.get(), 0, 0, 0);
+  screen->joystick->SetSize(60, 60);
+  data.exps = {100, 200};
+  Player()->exp = 150;
+  Settle();
+  EXPECT_TRUE(Game::GameScreen::IsHudBackgroundReady());
+  ExpectMatchesFixture("hud_frame.png");
 }
 
 }  // namespace
