@@ -116,6 +116,7 @@ void GameScreen::ResetForTests() {
   loadingScreenImage.reset();
   hudBackgroundReady = false;
   QuestTracker::prioritySideQuest = 0;
+  missingAvatarLogged = false;
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;

@@ -562,12 +562,36 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<bool(GameScreen&, Graphics&)> renderHud;
     // Images the HUD still waits for; its background is cached only when there are none.
     std::function<bool()> hasPendingHudImages;
-    std::function<void(Graphics&)> paintHudBackground;
-    std::function<void(Graphics&)> paintExpText;
     std::function<void(Graphics&)> paintFloatingTexts;
     std::function<void(Graphics&)> paintAutoPlayLines;
   };
   static inline PaintHooks paintHooks;
+
+  // ---- Fixed HUD artwork (GameScreenHudPaint.cpp) ---------------------------------
+  // The backgrounds behind the buttons, the chat log frame, the status block, the skill
+  // icons, the experience bar frame and the mini-map corner.
+  void PaintHudBackground(Graphics& g);
+  void PaintChatLogFrame(Graphics& g, int32_t zoom);
+  void PaintSkillSlotIcons(Graphics& g, int32_t zoom);
+  void PaintExpBarFrame(Graphics& g, int32_t zoom);
+  // The level with its percentage at the bottom left, the experience at the bottom right.
+  void PaintExpText(Graphics& g);
+  // The framed background over a control's size, at the current translation.
+  static void DrawHudFrame(Graphics& g, const SizedEntity& panel);
+  struct ExpBarSegment {
+    int32_t start;
+    int32_t width;
+  };
+  // Segment `index` (0 to 9) of the bottom edge of a screen `screenWidth` wide; the last takes the rest.
+  static ExpBarSegment ExpBarSegmentAt(int32_t index, int32_t screenWidth);
+  struct ExpTexts {
+    std::u16string level;
+    std::u16string experience;
+  };
+  // The two experience texts; nothing without a table.
+  static std::optional<ExpTexts> ExpTextsFor(int64_t exp, const std::vector<int64_t>& exps);
+  // The status block found no portrait for the player's look (logged once).
+  static inline bool missingAvatarLogged = false;
   // The percent of the current level the experience reaches: `exp` less every whole
   // level of `exps`; 0 past the table or for an entry below 1.
   static int32_t ExperiencePercent(int64_t exp, const std::vector<int64_t>& exps);

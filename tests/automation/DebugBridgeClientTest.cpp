@@ -39,13 +39,7 @@ using namespace std::chrono_literals;
 // Sends the request to the bridge while frames are painted, and returns the body.
 template <typename FrameFn>
 std::string BridgeRequest(FrameFn frame, const std::string& request) {
-  auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
-    return Tests::ExchangeOnLoopback(port, request);
-  });
-  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
-  std::string raw = answer.get();
-  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
-  return Tests::BodyOf(raw);
+  return Tests::RequestWhileFraming(DebugBridge::port, frame, request);
 }
 template <typename FrameFn>
 json BridgeGet(FrameFn frame, const std::string& target) {
