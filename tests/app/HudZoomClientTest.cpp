@@ -33,6 +33,7 @@ class HudZoomClientTest : public LoginFlowFixture {
     world = std::make_unique<Tools::MapWorld>(
         std::vector<Tools::MapScript>{Tools::MapScript::Parse(Village, {})});
     server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
+    accounts.SetWorldEntry([this](int connection) { return world->Enter(connection); });
     UseVillageData();
   }
   void TearDown() override {

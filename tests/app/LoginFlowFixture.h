@@ -66,11 +66,11 @@ class LoginFlowFixture : public ClientTest {
     root.reset();
     Game::ProcessState::Reset();
     PrepareClientProcess();
+    Engine::Platform::MainThread::InitializeOnLoad();
     GamePaths::SetRootOverride(folder->Path().string());
     GamePaths::SetAssetsRootOverride(paintsSampleWorld ? std::string(NUVERO_ASSETS_DIR)
                                                        : (folder->Path() / "assets").string());
     GamePaths::Initialize();
-    Engine::Platform::MainThread::InitializeOnLoad();
     Game::Session::ResetForTests();
     *Game::Character::GetInstance() = Game::Character();
     root = std::make_unique<Main>(host);
