@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ItemInfoPopupTestSupport.h"
+#include "automation/DebugState.h"
 #include "data/MarketListing.h"
 #include "features/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
@@ -688,6 +689,25 @@ TEST_F(ItemInfoPopupButtonsTest, TheRegionOpenerPlacesThePopupBesideTheTouchedCe
   // x = 32 + 32 + 10, y = 40 + 32.
   EXPECT_EQ(popup->cx, 74);
   EXPECT_EQ(popup->cy, 72);
+}
+
+TEST_F(ItemInfoPopupButtonsTest, ATapOnABagCellOpensItsPopupAndTheDebugStateListsItsButtons) {
+  auto stack = MakeItem(PotionId, 10);
+  Character::GetInstance()->arrItemBag[0] = stack;
+  auto bag = Window<BagWindow>();
+  bag->bagGrids[0]->selectedIndex = 0;
+  TouchRegion region;
+  region.actionId = BagTabWindow::BagGridAction;
+  bag->OnClick(region, 0, 0);
+  auto popup = std::dynamic_pointer_cast<ItemInfoPopup>(bag->popup);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->item, stack);
+  EXPECT_EQ(bag->controls.back(), popup);
+  const auto texts = Debugging::DebugState::TextsOf(popup.get());
+  const std::vector<std::u16string> buttons{u"Sử dụng", u"SD nhiều", u"Vứt bỏ", u"Tách", u"Phím tắt"};
+  ASSERT_GE(texts.size(), buttons.size());
+  EXPECT_EQ(std::vector<std::u16string>(texts.begin(), texts.begin() + 5), buttons);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"Không khóa"), texts.end());
 }
 
 TEST_F(ItemInfoPopupButtonsTest, TheOpenerKeepsThePopupOnTheScreen) {
