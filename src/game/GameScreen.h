@@ -531,7 +531,6 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<bool()> hasPendingHudImages;
     std::function<void(Graphics&)> paintHudBackground;
     std::function<void(Graphics&)> paintExpText;
-    std::function<void(Graphics&)> paintFloatingTexts;
     std::function<void(Graphics&)> paintAutoPlayLines;
   };
   static inline PaintHooks paintHooks;
