@@ -11,12 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/LoginFlowFixture.h"
-#include "automation/DebugBridge.h"
+#include "app/BridgedLoginFlowFixture.h"
 #include "core/TextUtils.h"
 #include "data/MobTemplate.h"
 #include "game/FloatingText.h"
-#include "support/BridgeRequest.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
@@ -28,7 +26,6 @@
 namespace Nuvero::Testing {
 namespace {
 
-using Game::Debugging::DebugBridge;
 using nlohmann::json;
 
 // The player stands in the village between an NPC and a wolf; the script's events come at the
@@ -48,14 +45,10 @@ const char* const Village =
 const std::string MergedToast = "Bạn nhận được 2.000 Bạc";
 const std::string MapName = "Làng Lá\nKhu 0";
 
-class ScreenNoticeClientTest : public LoginFlowFixture {
+class ScreenNoticeClientTest : public BridgedLoginFlowFixture {
  protected:
   void SetUp() override {
-    DebugBridge::ResetForTests();
-    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
-    LoginFlowFixture::SetUp();
-    ASSERT_TRUE(DebugBridge::enabled);
-    ASSERT_GT(DebugBridge::port, 0);
+    BridgedLoginFlowFixture::SetUp();
     auto& data = DataCenter::GetInstance();
     oldDataUrl = data.dataUrl;
     PaintSampleWorld();
@@ -70,17 +63,12 @@ class ScreenNoticeClientTest : public LoginFlowFixture {
     data.dataWayPoint = world->WayPointRows();
   }
   void TearDown() override {
-    LoginFlowFixture::TearDown();
-    DebugBridge::ResetForTests();
+    BridgedLoginFlowFixture::TearDown();
     DataCenter::GetInstance().dataUrl = oldDataUrl;
     Game::FloatingText::ClearAll();
   }
 
   std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
-  json Get(const std::string& target) {
-    return Tests::BridgeGet(
-        DebugBridge::port, [this] { Frame(); }, target);
-  }
   // The notice texts of the bridge's state, in its order.
   std::vector<std::string> Toasts() {
     const json state = Get("/state");

@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "app/BridgedLoginFlowFixture.h"
 #include "app/ClientFixture.h"
-#include "app/LoginFlowFixture.h"
 #include "automation/DebugBridge.h"
 #include "automation/DebugLog.h"
 #include "core/DataReader.h"
@@ -270,21 +270,11 @@ namespace Nuvero::Testing {
 namespace {
 
 // The login road's client with the bridge on a free port.
-class DebugBridgeLoginTest : public LoginFlowFixture {
+class DebugBridgeLoginTest : public BridgedLoginFlowFixture {
  protected:
   void SetUp() override {
-    DebugBridge::ResetForTests();
-    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
-    LoginFlowFixture::SetUp();
-    ASSERT_TRUE(DebugBridge::enabled);
+    BridgedLoginFlowFixture::SetUp();
     local = DataCenter::GetInstance().currentServer;
-  }
-  void TearDown() override {
-    LoginFlowFixture::TearDown();
-    DebugBridge::ResetForTests();
-  }
-  json Get(const std::string& target) {
-    return BridgeGet([this] { Frame(); }, target);
   }
   // Every answer is kept, to look for the password in all of them.
   json Keep(json answer) {
