@@ -1,11 +1,16 @@
 #include "app/ClientSeams.h"
 
+#include <utility>
+
 #include "app/AppClientFlow.h"
+#include "app/AppListener.h"
 #include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
 #include "data/DataCenter.h"
+#include "data/DataCenterHooks.h"
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
+#include "data/Skill.h"
 #include "data/Task.h"
 #include "features/items/BagTabWindow.h"
 #include "game/EffectInfoPopup.h"
@@ -15,13 +20,21 @@
 #include "game/HudPanel.h"
 #include "game/MobInfoPopup.h"
 #include "game/PlayTimePopup.h"
+#include "net/GameService.h"
 #include "net/Session.h"
 #include "render/IconGlow.h"
+#include "render/IconManager.h"
+#include "screens/CheckVersionScreen.h"
+#include "screens/PreGameScreen.h"
+#include "screens/RestartScreen.h"
+#include "screens/SettingsTab.h"
 #include "ui/LoadingProgressBar.h"
+#include "ui/MainScreen.h"
 #include "ui/ScreenNotice.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
+#include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "world/AnimIconGlow.h"
@@ -37,7 +50,40 @@ void ClientSeams::Install() {
   GameButtonHooks::Install();
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
+  DataCenterHooks& dataHooks = DataCenterHooks::Get();
+  dataHooks.createFirstScreen = []() -> std::shared_ptr<MainScreen> {
+    auto screen = std::make_shared<CheckVersionScreen>();
+    screen->Init();
+    return screen;
+  };
+  dataHooks.screenLeaving = [](MainScreen& leaving) {
+    if (auto* preGame = dynamic_cast<PreGameScreen*>(&leaving)) preGame->OnExit();
+  };
+  dataHooks.showLoading = [](MainScreen& screen) { screen.ShowLoading(); };
+  dataHooks.connect = [](const std::string& ip, int32_t port) { Session::instance->Connect(ip, port); };
+  dataHooks.setAppKey = [](const std::string& key) { Session::instance->keyApp = key; };
+  dataHooks.sendLogout = [] { GameService::Logout(); };
+  dataHooks.startLoadImagesThread = [] { AppListener::StartLoadImagesThread(); };
+  dataHooks.reloadBackgrounds = [] { AppListener::ReloadBackgrounds(); };
+  dataHooks.preloadBaseIcon = [](int16_t iconId) {
+    if (!IconManager::clientIcons.contains(iconId)) IconManager::PreloadClientIcon(iconId);
+  };
+  dataHooks.createTutorialPointer = [] { return std::make_shared<TutorialPointer>(); };
+  dataHooks.iconFamily = [](const std::string& key) -> IconManager::ImageMap* {
+    if (key.find("char") != std::string::npos) return &IconManager::charIcons;
+    if (key.find("client") != std::string::npos) return &IconManager::clientIcons;
+    if (key.find("tree") != std::string::npos) return &IconManager::treeIcons;
+    return nullptr;
+  };
+  dataHooks.clearLogoutRequest = [] { CheckVersionScreen::logoutRequested = false; };
+  dataHooks.createRestartScreen = []() -> std::shared_ptr<MainScreen> {
+    return std::make_shared<RestartScreen>();
+  };
   DataCenter::isGameHudHidden = [] { return GameScreen::GetInstance()->isHudHidden; };
+  Skill::takeMpWarning = [] { return std::exchange(SettingsTab::showMpWarning, false); };
+  Skill::showMessage = [](const std::u16string& text, int32_t color) {
+    if (const auto& screen = DataCenter::GetInstance().currentScreen) screen->ShowMessage(text, color);
+  };
   Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
   GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
   LoadingProgressBar::gameHooks.onFull = [](LoadingProgressBar& bar) {

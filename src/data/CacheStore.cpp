@@ -13,10 +13,9 @@
 #include "core/Utils.h"
 #include "data/CacheFile.h"
 #include "data/DataCenter.h"
+#include "data/DataCenterHooks.h"
 #include "platform/Log.h"
 #include "render/GameImage.h"
-#include "screens/CheckVersionScreen.h"
-#include "screens/RestartScreen.h"
 
 namespace Nuvero::Game {
 
@@ -396,12 +395,12 @@ void CacheStore::DeleteAll() {
     dataCenter.dataVersion2 = 0;
     dataCenter.dataVersion3 = 0;
     dataCenter.dataVersion4 = 0;
-    CheckVersionScreen::logoutRequested = false;
+    if (const auto& clear = DataCenterHooks::Get().clearLogoutRequest) clear();
     DataCenter::fullDataState = 0;
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
-  dataCenter.SetScreen(std::make_shared<RestartScreen>());
+  if (const auto& create = DataCenterHooks::Get().createRestartScreen) dataCenter.SetScreen(create());
 }
 
 }  // namespace Nuvero::Game

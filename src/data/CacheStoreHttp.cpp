@@ -10,10 +10,10 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
+#include "data/DataCenterHooks.h"
 #include "data/DownloadTraffic.h"
 #include "platform/Log.h"
 #include "platform/ZipArchive.h"
-#include "render/IconManager.h"
 
 namespace Nuvero::Game {
 
@@ -42,10 +42,8 @@ bool IsDigits(std::string_view text) {
 
 // The loaded icon family a pack key replaces, or none.
 std::map<int16_t, std::shared_ptr<GameImage>>* IconFamily(const std::string& key) {
-  if (key.find("char") != std::string::npos) return &IconManager::charIcons;
-  if (key.find("client") != std::string::npos) return &IconManager::clientIcons;
-  if (key.find("tree") != std::string::npos) return &IconManager::treeIcons;
-  return nullptr;
+  const auto& family = DataCenterHooks::Get().iconFamily;
+  return family ? family(key) : nullptr;
 }
 
 }  // namespace

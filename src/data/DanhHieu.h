@@ -5,9 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "world/Character.h"
-
 namespace Nuvero::Game {
+
+// The title picture, kept and painted by the world.
+class DanhHieuByQorvex;
 
 // A character title.
 class DanhHieu {
@@ -23,7 +24,7 @@ class DanhHieu {
   // ARGB.
   int32_t color = static_cast<int32_t>(0xFF00FFFFu);
   bool isNew = false;
-  std::shared_ptr<Character::DanhHieuByQorvex> data;
+  std::shared_ptr<DanhHieuByQorvex> data;
 };
 
 // An inner talent.

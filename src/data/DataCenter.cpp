@@ -2,23 +2,17 @@
 
 #include <algorithm>
 
-#include "app/AppListener.h"
 #include "core/BuildFlags.h"
 #include "core/MainThread.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
+#include "data/DataCenterHooks.h"
+#include "data/EffectTemplate.h"
+#include "data/IconImageInfo.h"
 #include "data/Server.h"
 #include "data/SkillClan.h"
-#include "net/GameService.h"
-#include "net/Session.h"
 #include "platform/Config.h"
-#include "render/IconManager.h"
-#include "data/IconImageInfo.h"
-#include "screens/CheckVersionScreen.h"
-#include "screens/PreGameScreen.h"
-#include "ui/TutorialPointer.h"
-#include "data/EffectTemplate.h"
 
 namespace Nuvero::Game {
 
@@ -123,7 +117,8 @@ bool DataCenter::UsesStandardBatch() const {
 }
 
 void DataCenter::SetScreen(std::shared_ptr<MainScreen> screen) {
-  if (auto* preGame = dynamic_cast<PreGameScreen*>(currentScreen.get())) preGame->OnExit();
+  if (const auto& leaving = DataCenterHooks::Get().screenLeaving; leaving && currentScreen)
+    leaving(*currentScreen);
   currentScreen = std::move(screen);
 }
 
@@ -132,21 +127,20 @@ void DataCenter::CreateScreen(int32_t, int32_t width, int32_t height) {
   typeOS = BuildFlags::IsAndroid() ? 0 : BuildFlags::IsIOS() ? 1 : 2;
   widthScreen = width < 1 ? 480 : width;
   heightScreen = height < 1 ? 270 : height;
-  auto screen = std::make_shared<CheckVersionScreen>();
-  screen->Init();
-  currentScreen = screen;
+  const DataCenterHooks& hooks = DataCenterHooks::Get();
+  if (hooks.createFirstScreen) currentScreen = hooks.createFirstScreen();
   // The cover is the 640 x 360 picture space scaled up to cover the screen, in drawing pixels.
   const float factor =
       std::max(static_cast<float>(widthScreen) / 640.0f, static_cast<float>(heightScreen) / 360.0f);
   coverWidth = static_cast<int32_t>(factor * 640.0f * 4.0f);
   coverHeight = static_cast<int32_t>(factor * 360.0f * 4.0f);
   isHudCached = false;
-  if (!tutorialPointer) tutorialPointer = std::make_shared<TutorialPointer>();
-  AppListener::StartLoadImagesThread();
+  if (!tutorialPointer && hooks.createTutorialPointer) tutorialPointer = hooks.createTutorialPointer();
+  if (hooks.startLoadImagesThread) hooks.startLoadImagesThread();
 }
 
 void DataCenter::CreateSession() {
-  Session::instance->Connect(ipServer, portServer);
+  if (const auto& connect = DataCenterHooks::Get().connect) connect(ipServer, portServer);
 }
 
 void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
@@ -154,7 +148,8 @@ void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
   currentServer = server;
   VER1 = server->version1 < 0 ? kMissingServerVersion : server->version1;
   VER2 = server->version2 < 0 ? kMissingServerVersion : server->version2;
-  if (server->arrayData.size() >= 3) Session::instance->keyApp = TextUtils::ToUtf8(server->arrayData[2]);
+  if (const auto& setAppKey = DataCenterHooks::Get().setAppKey; setAppKey && server->arrayData.size() >= 3)
+    setAppKey(TextUtils::ToUtf8(server->arrayData[2]));
   CacheStore::WriteUTF("arr_server", server->ip + ":" + std::to_string(server->port));
   ipServer = server->ip;
   portServer = server->port;
@@ -163,11 +158,12 @@ void DataCenter::SetServer(const std::shared_ptr<Server>& server) {
 void DataCenter::Logout() {
   isLoggingOut = true;
   try {
-    GameService::Logout();
+    if (const auto& sendLogout = DataCenterHooks::Get().sendLogout) sendLogout();
   } catch (const std::exception& error) {
     Utils::Println(error);
   }
-  if (currentScreen) currentScreen->ShowLoading();
+  if (const auto& showLoading = DataCenterHooks::Get().showLoading; showLoading && currentScreen)
+    showLoading(*currentScreen);
 }
 
 void DataCenter::SetGameDataLoader(std::function<void()> loader) {
@@ -185,9 +181,11 @@ void DataCenter::LoadGameDataAsync() {
 }
 
 void DataCenter::ReloadBaseImages() {
-  AppListener::ReloadBackgrounds();
+  const DataCenterHooks& hooks = DataCenterHooks::Get();
+  if (hooks.reloadBackgrounds) hooks.reloadBackgrounds();
+  if (!hooks.preloadBaseIcon) return;
   for (const auto& [id, info] : GetInstance().clientImageIndex) {
-    if (info && info->packIndex <= 1 && !IconManager::clientIcons.contains(id)) IconManager::PreloadClientIcon(id);
+    if (info && info->packIndex <= 1) hooks.preloadBaseIcon(id);
   }
 }
 
@@ -196,6 +194,11 @@ bool DataCenter::IsDataReady() {
 }
 
 std::function<bool()> DataCenter::isGameHudHidden;
+
+DataCenterHooks& DataCenterHooks::Get() {
+  static DataCenterHooks hooks;
+  return hooks;
+}
 
 bool DataCenter::HasFullData() {
   if (isGameHudHidden && isGameHudHidden()) return true;

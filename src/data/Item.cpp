@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "core/DecimalParser.h"
 #include "core/Errors.h"
+#include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataNameClass.h"
 #include "data/DataTypeItemBody.h"
-#include "core/DecimalParser.h"
 #include "data/GameTable.h"
 #include "data/ItemTemplate.h"
+#include "data/ItemWearer.h"
 #include "data/PlayerRecords.h"
-#include "core/Message.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -592,8 +592,8 @@ std::vector<int32_t> Item::GetLinkedEquipTypes() {
   return linkedEquipTypes;
 }
 
-std::shared_ptr<Item> Item::FindEquippedByType(int32_t type, bool bodySet, const Character& owner) {
-  for (const std::shared_ptr<Item>& worn : bodySet ? owner.arrItemBody2 : owner.arrItemBody) {
+std::shared_ptr<Item> Item::FindEquippedByType(int32_t type, bool bodySet, const ItemWearer& owner) {
+  for (const std::shared_ptr<Item>& worn : owner.WornItems(bodySet)) {
     if (!worn) continue;
     const std::shared_ptr<ItemTemplate> templ = worn->FindTemplate();
     if (templ && templ->type == type) return worn;
@@ -601,16 +601,15 @@ std::shared_ptr<Item> Item::FindEquippedByType(int32_t type, bool bodySet, const
   return nullptr;
 }
 
-int32_t Item::CountElementMatches(bool bodySet, const Character& owner) {
+int32_t Item::CountElementMatches(bool bodySet, const ItemWearer& owner) {
   const auto matches = [this](const std::shared_ptr<Item>& other) {
     return other && (other->he == he || other->id == UniversalElementItem);
   };
-  const auto wornAt = [&owner](size_t slot) {
-    return slot < owner.arrItemBody.size() ? owner.arrItemBody[slot] : nullptr;
-  };
+  const std::vector<std::shared_ptr<Item>>& firstSet = owner.WornItems(false);
+  const auto wornAt = [&firstSet](size_t slot) { return slot < firstSet.size() ? firstSet[slot] : nullptr; };
   const int32_t type = Type();
   if (type == 1) {
-    if (owner.idhe == he) return 3;
+    if (owner.WearerElement() == he) return 3;
     if (bodySet) return 0;
     return matches(wornAt(15)) ? 3 : 0;
   }

@@ -12,7 +12,7 @@
 namespace Nuvero::Game {
 
 class IconGlow;
-class Character;
+class ItemWearer;
 class Graphics;
 class ItemTemplate;
 class Message;
@@ -157,8 +157,8 @@ class Item {
   // ---- Element matching and sets ----------------------------------------------------
   // The other two types of the item's set; empty for types outside the sets.
   std::vector<int32_t> GetLinkedEquipTypes();
-  static std::shared_ptr<Item> FindEquippedByType(int32_t type, bool bodySet, const Character& owner);
-  int32_t CountElementMatches(bool bodySet, const Character& owner);
+  static std::shared_ptr<Item> FindEquippedByType(int32_t type, bool bodySet, const ItemWearer& owner);
+  int32_t CountElementMatches(bool bodySet, const ItemWearer& owner);
   void SetElementBorder();
 
   // The number of refining crystals the item is worth.

@@ -4,10 +4,8 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/GameTable.h"
+#include "data/SkillCaster.h"
 #include "data/SkillTemplate.h"
-#include "screens/SettingsTab.h"
-#include "ui/MainScreen.h"
-#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -18,6 +16,9 @@ namespace {
 constexpr int32_t kRed = static_cast<int32_t>(0xFFFF0000u);
 
 }  // namespace
+
+std::function<bool()> Skill::takeMpWarning;
+std::function<void(const std::u16string& text, int32_t color)> Skill::showMessage;
 
 const Skill::LevelComparator Skill::levelComparator{false};
 const Skill::LevelComparator Skill::levelDescComparator{true};
@@ -44,24 +45,18 @@ bool Skill::IsSupportSkill() const {
   return templ && templ->type == 1;
 }
 
-bool Skill::CanUse(Character& caster) {
-  if (time < Utils::Time() && caster.mp >= mpUse) {
+bool Skill::CanUse(const SkillCaster& caster) {
+  if (time < Utils::Time() && caster.CasterMp() >= mpUse) {
     failedUseCount = 0;
     return true;
   }
   failedUseCount = failedUseCount == 0 ? 1 : (failedUseCount >= 1 ? 0 : failedUseCount + 1);
-  if (!caster.IsMe()) return false;
-  bool showMessage = caster.mpFull < mpUse;
-  if (!showMessage) {
-    if (SettingsTab::showMpWarning && caster.mp < mpUse) {
-      SettingsTab::showMpWarning = false;
-      showMessage = true;
-    }
-  }
-  if (showMessage) {
+  if (!caster.IsPlayerCaster()) return false;
+  bool tell = caster.CasterMpFull() < mpUse;
+  if (!tell) tell = caster.CasterMp() < mpUse && takeMpWarning && takeMpWarning();
+  if (tell && showMessage) {
     const auto templ = GetSkillTemplate();
-    const auto& screen = DataCenter::GetInstance().currentScreen;
-    if (screen) screen->ShowMessage(Caption::notEnoughMpForSkill + u" " + (templ ? templ->name : u""), kRed);
+    showMessage(Caption::notEnoughMpForSkill + u" " + (templ ? templ->name : u""), kRed);
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace Nuvero::Game {
 
-class Character;
+class SkillCaster;
 class SkillTemplate;
 
 // One level of a skill as the game data gives it; a character's skills are
@@ -37,10 +38,16 @@ class Skill {
 
   // True when the cooldown has ended and the caster has the MP; a refused use
   // by the player may show the not-enough-MP message.
-  bool CanUse(Character& caster);
+  bool CanUse(const SkillCaster& caster);
   void StartCooldown();
   // Milliseconds until the cooldown ends; negative when ready.
   float GetCooldownLeft() const;
+
+  // Installed by the client: takes the settings' one-time low-MP warning (true once after it was
+  // switched on, clearing it), and shows a message on the current screen. Without them there is
+  // no warning and no message.
+  static std::function<bool()> takeMpWarning;
+  static std::function<void(const std::u16string& text, int32_t color)> showMessage;
 
   std::vector<ItemOption> GetOptions() const { return ItemOption::ParseList(strOptions); }
 

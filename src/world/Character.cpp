@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "core/AtomicFile.h"
-#include "core/GamePaths.h"
 #include "core/Utils.h"
 #include "data/DanhHieu.h"
 #include "data/Item.h"
 #include "data/PhanThan.h"
 #include "render/GameFont.h"
-#include "render/GameImage.h"
 #include "world/Effect.h"
 #include "world/MovePoint.h"
 
@@ -129,25 +126,6 @@ void Character::UpdateNameWidth() {
   } catch (const std::exception&) {
     // Without fonts (before the canvas exists) the name has no width yet.
     nameWidth = 0;
-  }
-}
-
-Character::DanhHieuByQorvex::DanhHieuByQorvex(std::vector<int32_t> iconIds)
-    : array(iconIds.size()), array_Id(std::move(iconIds)) {}
-
-Character::DanhHieuByQorvex::DanhHieuByQorvex(const std::string& url) {
-  std::string folder;
-  try {
-    folder = GamePaths::Combine(GamePaths::LocalRoot(), url);
-  } catch (const std::exception& error) {
-    Utils::Println(error, "[Nuvero-World] title folder refused: " + url);
-    return;
-  }
-  for (int32_t n = 0; n < MaxFolderFrames; ++n) {
-    const auto bytes = AtomicFile::Read(folder + "/" + std::to_string(n) + ".png");
-    if (!bytes) break;
-    array.push_back(GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes))));
-    array_Id.push_back(-1);
   }
 }
 

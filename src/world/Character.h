@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemWearer.h"
+#include "data/SkillCaster.h"
+#include "world/DanhHieuByQorvex.h"
 #include "world/Entity.h"
 
 namespace Nuvero::Game {
@@ -39,26 +42,10 @@ struct SkillListState;
 // accessors), CharacterRecords.cpp (the wire records), CharacterWallet.cpp
 // (currencies, bag queries, element cycle, level), CharacterMovement.cpp
 // (movement steps and input moves), CharacterState.cpp (pose, facing, death).
-class Character : public Entity {
+class Character : public Entity, public ItemWearer, public SkillCaster {
  public:
   // An animated title picture, owned by one title.
-  class DanhHieuByQorvex {
-   public:
-    // One empty image slot per client icon id, filled when painted.
-    explicit DanhHieuByQorvex(std::vector<int32_t> iconIds);
-    // Loads 0.png, 1.png, ... from a folder inside the persistent storage root up
-    // to the first missing number, at most MaxFolderFrames; a folder outside the
-    // root is refused (logged) and gives no frames.
-    explicit DanhHieuByQorvex(const std::string& url);
-    static constexpr int32_t MaxFolderFrames = 256;
-
-    int32_t x = 0;
-    int32_t y = -30;
-    int32_t timeMS = 20;
-    int32_t size = 60;
-    std::vector<std::shared_ptr<GameImage>> array;
-    std::vector<int32_t> array_Id;
-  };
+  using DanhHieuByQorvex = Nuvero::Game::DanhHieuByQorvex;
 
   // Equipment slots (the slot of a worn item is its template type).
   static constexpr int32_t BodySlotCount = 19;
@@ -122,6 +109,15 @@ class Character : public Entity {
 
   int64_t GetHpBarWidth(int32_t maxWidth) const { return BarWidth(hp, hpFull, maxWidth); }
   int64_t GetMpBarWidth(int32_t maxWidth) const { return BarWidth(mp, mpFull, maxWidth); }
+
+  // ---- ItemWearer, SkillCaster -----------------------------------------------------
+  const std::vector<std::shared_ptr<Item>>& WornItems(bool secondSet) const override {
+    return secondSet ? arrItemBody2 : arrItemBody;
+  }
+  int32_t WearerElement() const override { return idhe; }
+  int64_t CasterMp() const override { return mp; }
+  int64_t CasterMpFull() const override { return mpFull; }
+  bool IsPlayerCaster() const override { return IsMe(); }
   void UpdateNameWidth();
   // The name with the rank title in front when the character has a rank.
   std::u16string DisplayNameWithRankTitle() const;
