@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/BridgedLoginFlowFixture.h"
 #include "core/TextUtils.h"
 #include "data/MobTemplate.h"
 #include "game/FloatingText.h"
+#include "support/BridgeClient.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
@@ -45,10 +45,10 @@ const char* const Village =
 const std::string MergedToast = "Bạn nhận được 2.000 Bạc";
 const std::string MapName = "Làng Lá\nKhu 0";
 
-class ScreenNoticeClientTest : public BridgedLoginFlowFixture {
+class ScreenNoticeClientTest : public BridgedLoginFixture {
  protected:
   void SetUp() override {
-    BridgedLoginFlowFixture::SetUp();
+    BridgedLoginFixture::SetUp();
     auto& data = DataCenter::GetInstance();
     oldDataUrl = data.dataUrl;
     PaintSampleWorld();
@@ -63,7 +63,7 @@ class ScreenNoticeClientTest : public BridgedLoginFlowFixture {
     data.dataWayPoint = world->WayPointRows();
   }
   void TearDown() override {
-    BridgedLoginFlowFixture::TearDown();
+    BridgedLoginFixture::TearDown();
     DataCenter::GetInstance().dataUrl = oldDataUrl;
     Game::FloatingText::ClearAll();
   }

@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "app/BridgedLoginFlowFixture.h"
 #include "app/ClientFixture.h"
+#include "app/LoginFlowFixture.h"
 #include "automation/DebugBridge.h"
 #include "automation/DebugLog.h"
 #include "core/DataReader.h"
@@ -20,7 +20,7 @@
 #include "platform/PlatformTexture.h"
 #include "render/Graphics.h"
 #include "screens/LoginPCScreen.h"
-#include "support/BridgeRequest.h"
+#include "support/BridgeClient.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
@@ -36,14 +36,8 @@ using Game::Debugging::DebugBridge;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-template <typename FrameFn>
-std::string BridgeRequest(FrameFn frame, const std::string& request) {
-  return Tests::BridgeRequest(DebugBridge::port, frame, request);
-}
-template <typename FrameFn>
-json BridgeGet(FrameFn frame, const std::string& target) {
-  return Tests::BridgeGet(DebugBridge::port, frame, target);
-}
+using Tests::BridgeGet;
+using Tests::BridgeRequest;
 
 // A window with what a login form has: a button, a user box, a password box.
 class FormWindow : public Game::UiWindow {
@@ -269,11 +263,11 @@ TEST_F(DebugBridgeClientTest, WebPageRequestsAreRefusedAndQuitComesAfterTheAnswe
 namespace Nuvero::Testing {
 namespace {
 
-// The login road's client with the bridge on a free port.
-class DebugBridgeLoginTest : public BridgedLoginFlowFixture {
+// The login road's client with the bridge.
+class DebugBridgeLoginTest : public BridgedLoginFixture {
  protected:
   void SetUp() override {
-    BridgedLoginFlowFixture::SetUp();
+    BridgedLoginFixture::SetUp();
     local = DataCenter::GetInstance().currentServer;
   }
   // Every answer is kept, to look for the password in all of them.

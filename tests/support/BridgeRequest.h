@@ -1,11 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cstdint>
-#include <future>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/TcpSocket.h"
@@ -32,24 +27,6 @@ inline std::string ExchangeOnLoopback(int port, const std::string& request) {
 inline std::string BodyOf(const std::string& answer) {
   const size_t blank = answer.find("\r\n\r\n");
   return blank == std::string::npos ? answer : answer.substr(blank + 4);
-}
-
-// Sends the request to the debug bridge on `port` while `frame` paints frames (the
-// bridge answers on the main thread), and returns the body of its JSON answer.
-template <typename FrameFn>
-std::string BridgeRequest(int port, FrameFn frame, const std::string& request) {
-  auto answer = std::async(std::launch::async, [port, request] { return ExchangeOnLoopback(port, request); });
-  for (int i = 0; answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready && i < 20000;
-       ++i)
-    frame();
-  std::string raw = answer.get();
-  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
-  return BodyOf(raw);
-}
-template <typename FrameFn>
-nlohmann::json BridgeGet(int port, FrameFn frame, const std::string& target) {
-  return nlohmann::json::parse(
-      BridgeRequest(port, frame, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
 }
 
 }  // namespace Nuvero::Tests

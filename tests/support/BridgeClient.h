@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/LoginFlowFixture.h"
+#include "automation/DebugBridge.h"
+#include "support/BridgeRequest.h"
+
+namespace Nuvero::Tests {
+
+// Sends the request to the client's bridge on a thread of its own while `frame` paints the
+// client's frames, and returns the answer's body.
+template <typename FrameFn>
+std::string BridgeRequest(FrameFn frame, const std::string& request) {
+  using namespace std::chrono_literals;
+  auto answer = std::async(std::launch::async, [port = Game::Debugging::DebugBridge::port, request] {
+    return ExchangeOnLoopback(port, request);
+  });
+  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
+  std::string raw = answer.get();
+  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
+  return BodyOf(raw);
+}
+template <typename FrameFn>
+nlohmann::json BridgeGet(FrameFn frame, const std::string& target) {
+  return nlohmann::json::parse(
+      BridgeRequest(frame, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+}
+
+}  // namespace Nuvero::Tests
+
+namespace Nuvero::Testing {
+
+// The login road's client with the bridge on a free port.
+class BridgedLoginFixture : public LoginFlowFixture {
+ protected:
+  void SetUp() override {
+    Game::Debugging::DebugBridge::ResetForTests();
+    Game::Debugging::DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
+    LoginFlowFixture::SetUp();
+    ASSERT_TRUE(Game::Debugging::DebugBridge::enabled);
+  }
+  void TearDown() override {
+    LoginFlowFixture::TearDown();
+    Game::Debugging::DebugBridge::ResetForTests();
+  }
+  nlohmann::json Get(const std::string& target) {
+    return Tests::BridgeGet([this] { Frame(); }, target);
+  }
+};
+
+}  // namespace Nuvero::Testing
