@@ -95,7 +95,9 @@ TEST_F(FontTest_, DynamicFaceLaysGlyphsOnTheTargetsPixels) {
       EXPECT_NEAR(v[1].position.y * scale - v[0].position.y * scale,
                   static_cast<float>(drawn.maxY - drawn.minY), 1e-3);
       EXPECT_NEAR(v[0].position.x, p[0].position.x, 1.5f / scale + 2);
-      if (scale == 1.0f) EXPECT_EQ(v[0].position.x, p[0].position.x);
+      if (scale == 1.0f) {
+        EXPECT_EQ(v[0].position.x, p[0].position.x);
+      }
       ++quad;
     }
     EXPECT_EQ(quad * 6, mesh.vertices.size());
