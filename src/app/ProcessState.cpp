@@ -14,6 +14,7 @@
 #include "core/Clipboard.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/StoredPreferences.h"
 #include "core/Utils.h"
 #include "core/WebGLBridge.h"
 #include "data/DataCenter.h"
@@ -31,8 +32,10 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ImageArrivals.h"
+#include "render/ImageTasks.h"
 #include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
+#include "render/SizedEntity.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
@@ -40,6 +43,7 @@
 #include "screens/SettingsTab.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiHudPanel.h"
 #include "views/UguiLayout.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "views/UguiPendingElements.h"
@@ -54,6 +58,9 @@
 namespace Nuvero::Game {
 
 void ProcessState::Reset() {
+  // First the picture threads, which read the state cleared below and post to the main thread.
+  SizedEntity::ResetImageLoaderForTests();
+  LoadImagesTask::StopAllForTests();
   // app: the root object (build flags, client flow, soft keyboard) and what it owns.
   ::Main::ResetForTests();
   // The dialogs' actions are plain client behaviour, there from the start as after load.
@@ -68,6 +75,7 @@ void ProcessState::Reset() {
   UguiViewRegistry::ResetForTests();
   UguiPendingElements::ResetForTests();
   UguiLayout::source = nullptr;
+  UguiHudPanel::ResetForTests();
   UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.
   LoginBackground::ResetForTests();
@@ -100,6 +108,7 @@ void ProcessState::Reset() {
   Graphics::ResetFontsForTests();
   Graphics::renderingDisabled = false;
   Graphics::hudZoomPercent.reset();
+  Graphics::hudZoomSource = nullptr;
   Engine::Rendering::GlyphMetricsTable::ResetForTests();
   SoundManager::ResetForTests();
   Engine::Platform::AudioService::ResetForTests();
@@ -107,6 +116,7 @@ void ProcessState::Reset() {
   Utils::ResetForTests();
   Engine::Platform::Clipboard::ResetForTests();
   Engine::Platform::GamePaths::ResetForTests();
+  Engine::Platform::StoredPreferences::ResetForTests();
   Engine::Platform::MainThread::ResetForTests();
   Engine::Platform::RetainedEventSystem::ResetForTests();
   Engine::Platform::RetainedScene::ResetForTests();
