@@ -105,9 +105,7 @@ class BagWindowClientTest : public BridgedLoginFixture {
     EXPECT_EQ(h, 720);
     const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
     ASSERT_TRUE(diff.loaded) << name;
-    // The item icons settle in one of a few places in their cells, depending on which of their
-    // pictures arrived first: a percent of the screen covers that.
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
+    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 200)) << name;
   }
 
   std::unique_ptr<Tools::MapWorld> world;

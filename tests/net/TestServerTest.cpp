@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
 #include "core/Zlib.h"
 #include "testserver/ClientFrameSplitter.h"
 #include "testserver/ServerFrames.h"
+#include "testserver/TestServer.h"
+#include "testserver/WebSocketChannel.h"
 
 namespace Nuvero::Tools {
 namespace {
@@ -41,6 +47,38 @@ TEST(ServerFramesTest, LayoutsWrittenByteByByte) {
   EXPECT_EQ(ServerFrames::Large(3, {9}), FromHex("80 03 00 00 00 01 09"));
   EXPECT_EQ(ServerFrames::Kick(), FromHex("AA"));
   EXPECT_EQ(ServerFrames::MovePoint(7, 16, 32), FromHex("AC 00 00 00 07 00 10 00 20"));
+}
+
+// The server's side closed while a message is still going out, and closed twice: the message
+// arrives whole, then the closing frame, once, and nothing sent after the close. The stream takes one write
+// at a time, the closing frame included.
+TEST(TestServerWebSocketTest, AClosingAfterAPendingMessageWaitsForIt) {
+  namespace asio = boost::asio;
+  namespace websocket = boost::beast::websocket;
+  TestServer server;
+  asio::io_context io;
+  websocket::stream<asio::ip::tcp::socket> client(io);
+  client.next_layer().connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(server.Port())});
+  client.handshake("127.0.0.1", WebSocketChannel::GamePath);
+  client.binary(true);
+  client.write(asio::buffer(FromHex("05 00 01 07")));
+  ASSERT_TRUE(server.WaitForFrames(1));
+
+  // The client reads nothing yet: the message is in flight when the close comes.
+  const std::vector<uint8_t> message(4 << 20, 7);
+  ASSERT_TRUE(server.Send(message));
+  server.CloseConnection();
+  server.CloseConnection();
+  server.Send(message);  // after the close: dropped
+
+  boost::beast::flat_buffer in;
+  client.read(in);
+  EXPECT_EQ(in.size(), message.size());
+  in.clear();
+  boost::beast::error_code error;
+  client.read(in, error);
+  EXPECT_EQ(error, websocket::error::closed);
+  EXPECT_EQ(in.size(), 0u);
 }
 
 }  // namespace

@@ -321,6 +321,102 @@ void CharacterPictures(const std::function<void(const Picture&, int)>& save) {
   }
 }
 
+// A stroke of round ends from (x0, y0) to (x1, y1), `radius` thick on each side, with a soft edge.
+void Capsule(Picture& pic, float x0, float y0, float x1, float y1, float radius, Rgba fill, Rgba rim) {
+  const int left = static_cast<int>(std::min(x0, x1) - radius) - 1;
+  const int right = static_cast<int>(std::max(x0, x1) + radius) + 1;
+  const int top = static_cast<int>(std::min(y0, y1) - radius) - 1;
+  const int bottom = static_cast<int>(std::max(y0, y1) + radius) + 1;
+  const float vx = x1 - x0, vy = y1 - y0;
+  const float length2 = std::max(vx * vx + vy * vy, 1e-6f);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const float px = static_cast<float>(x) + 0.5f - x0, py = static_cast<float>(y) + 0.5f - y0;
+      const float t = std::clamp((px * vx + py * vy) / length2, 0.0f, 1.0f);
+      const float dx = px - t * vx, dy = py - t * vy;
+      const float d = std::sqrt(dx * dx + dy * dy) - radius;  // < 0 inside
+      const float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
+      if (inside <= 0) continue;
+      pic.Blend(x, y, Mix(fill, rim, Smooth(-2.5f, -0.5f, d)), inside);
+    }
+  }
+}
+
+// The item icons of the sample world (88 x 88, 22 units at zoom 4): the wooden sword (11) and
+// the healing potion (12).
+Picture WoodenSword() {
+  Picture pic(88, 88);
+  const Rgba wood = Hex(0xC89A5E), woodRim = Hex(0x6B4A24);
+  Capsule(pic, 26, 62, 72, 16, 7, wood, woodRim);                    // blade
+  Capsule(pic, 30, 58, 68, 20, 1.5f, Hex(0xE3C08A), Hex(0xE3C08A));  // its edge light
+  Capsule(pic, 14, 48, 40, 74, 5, Hex(0x7A5230), Hex(0x3A2410));     // guard
+  Capsule(pic, 12, 76, 24, 64, 5, Hex(0x4A3322), Hex(0x22170E));     // grip
+  Ellipse(pic, 10, 78, 6, 6, Hex(0xD9B44A), Hex(0x7A5A10));          // pommel
+  return pic;
+}
+
+Picture HealingPotion() {
+  Picture pic(88, 88);
+  RoundedBox(pic, 34, 6, 20, 12, 4, Hex(0xA87A4A), Hex(0x6B4A24), Hex(0x3A2410), 2);               // cork
+  RoundedBox(pic, 32, 16, 24, 22, 5, Hex(0xD8E6EE, 0.9f), Hex(0xB8CAD6, 0.9f), Hex(0x5E7280), 2);  // neck
+  Ellipse(pic, 44, 56, 30, 28, Hex(0xE2413B), Hex(0x6E1410));             // the filled flask
+  Ellipse(pic, 34, 46, 8, 6, Hex(0xFFFFFF, 0.55f), Hex(0xFFFFFF, 0.1f));  // shine
+  return pic;
+}
+
+// A coin of the money bars (64 x 64): silver (35) or gold (25), with a square hole.
+Picture Coin(Rgba face, Rgba rim) {
+  Picture pic(64, 64);
+  Ellipse(pic, 32, 32, 28, 28, face, rim);
+  Ellipse(pic, 32, 32, 19, 19, Mix(face, rim, 0.25f), Mix(face, rim, 0.6f));
+  RoundedBox(pic, 25, 25, 14, 14, 2, Mix(rim, Hex(0x000000), 0.3f), Mix(rim, Hex(0x000000), 0.5f), rim, 1);
+  Ellipse(pic, 22, 20, 6, 4, Hex(0xFFFFFF, 0.5f), Hex(0xFFFFFF, 0.1f));
+  return pic;
+}
+
+// The lock mark of a locked item (44), drawn stretched to 6 x 7 units.
+Picture Padlock() {
+  Picture pic(24, 28);
+  Capsule(pic, 7, 13, 7, 8, 2, Hex(0xB8BEC6), Hex(0x4A5058));
+  Capsule(pic, 17, 13, 17, 8, 2, Hex(0xB8BEC6), Hex(0x4A5058));
+  Capsule(pic, 7, 7, 17, 7, 2, Hex(0xB8BEC6), Hex(0x4A5058));
+  RoundedBox(pic, 2, 12, 20, 15, 3, Hex(0xF2CF5B), Hex(0xB8891E), Hex(0x5E4210), 2);
+  RoundedBox(pic, 10, 16, 4, 7, 1.5f, Hex(0x3A2A08), Hex(0x3A2A08), Hex(0x3A2A08), 0);
+  return pic;
+}
+
+// The client icons of item cells and money bars: the 28 x 28 cell (53), the empty extension
+// cell's mark (54, 20 x 20), and a money bar's end cap (26, 4 x 21, mirrored for the right end)
+// and its middle (27, stretched).
+void CellAndBarIcons(const std::function<void(const Picture&, int)>& save) {
+  {
+    Picture cell(112, 112);
+    RoundedBox(cell, 2, 2, 108, 108, 12, Hex(0x4A3A2A, 0.95f), Hex(0x2E2319, 0.95f), Hex(0xB89868), 4);
+    RoundedBox(cell, 10, 10, 92, 92, 8, Hex(0x1E1711, 0.55f), Hex(0x140F0B, 0.55f), Hex(0x5A4632, 0.6f), 2);
+    save(cell, 53);
+  }
+  {
+    Picture mark(80, 80);
+    RoundedBox(mark, 6, 6, 68, 68, 10, Hex(0x6B5A44, 0.35f), Hex(0x4A3D2E, 0.35f), Hex(0x8C7656, 0.7f), 3);
+    Capsule(mark, 40, 24, 40, 56, 4, Hex(0x9C8664, 0.8f), Hex(0x9C8664, 0.8f));
+    Capsule(mark, 24, 40, 56, 40, 4, Hex(0x9C8664, 0.8f), Hex(0x9C8664, 0.8f));
+    save(mark, 54);
+  }
+  const Rgba top = Hex(0x2A2018, 0.92f), bottom = Hex(0x17110C, 0.92f), rim = Hex(0xB89868);
+  {
+    // The left end: the bar's rounded left side; the right end is the same picture mirrored.
+    Picture cap(16, 84);
+    Picture whole(48, 84);
+    RoundedBox(whole, 0, 0, 48, 84, 14, top, bottom, rim, 3);
+    for (int y = 0; y < 84; ++y)
+      for (int x = 0; x < 16; ++x) cap.At(x, y) = whole.At(x, y);
+    save(cap, 26);
+    Picture middle(16, 84);
+    for (int y = 0; y < 84; ++y)
+      for (int x = 0; x < 16; ++x) middle.At(x, y) = whole.At(24, y);
+    save(middle, 27);
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -379,6 +475,15 @@ int main(int argc, char** argv) {
   // The shadows (small and large) replace their tiles.
   for (int id : {21, 642})
     save(Shadow(), assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
+  const auto saveClientIcon = [&](const Picture& pic, int id) {
+    save(pic, assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
+  };
+  saveClientIcon(WoodenSword(), 11);
+  saveClientIcon(HealingPotion(), 12);
+  saveClientIcon(Coin(Hex(0xDDE3E8), Hex(0x6A747C)), 35);
+  saveClientIcon(Coin(Hex(0xFFD54A), Hex(0x8A6210)), 25);
+  saveClientIcon(Padlock(), 44);
+  CellAndBarIcons(saveClientIcon);
   CharacterPictures([&](const Picture& pic, int id) {
     save(pic, assets / "GameData/img/zoom4/iconChar" / (std::to_string(id) + ".png"));
   });

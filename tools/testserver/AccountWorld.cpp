@@ -132,7 +132,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
 }
 
 std::vector<ServerRecords::BagItem> AccountWorld::SampleBagItems() {
-  // Templates 0 (a wooden sword, worn) and 1 (a healing potion, in stacks), in slots 0-11.
+  // Templates 0 (a wooden sword, worn) and 1 (a healing potion, in stacks), in slots 0-11. The
+  // swords are not upgraded: an upgraded item's glow plays its effect's frames, each at its own
+  // offset, so a picture of the bag would show it wherever the frame count left it.
   std::vector<ServerRecords::BagItem> items;
   for (int16_t slot = 0; slot < 12; ++slot) {
     const bool sword = slot % 3 == 0;

@@ -61,7 +61,7 @@ void WriteBagItem(Game::DataWriter& out, const BagItem& item) {
   out.WriteLong(item.expiry);
   if (item.worn) {
     out.WriteByte(0);
-    out.WriteByte(1);
+    out.WriteByte(item.level);
     out.WriteUTF(u"");
   } else {
     out.WriteInt(item.amount);

@@ -62,6 +62,8 @@ struct BagItem {
   int16_t bagIndex = 0;
   bool locked = false;
   int64_t expiry = -1;
+  // The upgrade level of a worn item.
+  int8_t level = 0;
 };
 void WriteBagItem(Game::DataWriter& out, const BagItem& item);
 

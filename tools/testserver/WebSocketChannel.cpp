@@ -22,6 +22,10 @@ struct WebSocketChannel::Impl {
   websocket::stream<tcp::socket> ws{io};
   beast::flat_buffer incoming;
   std::deque<std::vector<uint8_t>> writes;  // I/O thread only
+  // The stream takes one write at a time, and the closing frame is a write: a close asked for
+  // while a message is going out waits for the queue to drain, and a second close or a message
+  // after it is dropped (I/O thread only).
+  bool closing = false;
   std::atomic<bool> ended{false};
   const BytesHandler* onBytes = nullptr;
 
@@ -39,8 +43,15 @@ struct WebSocketChannel::Impl {
     ws.async_write(asio::buffer(writes.front()), [this](beast::error_code error, size_t) {
       if (error) return End();
       writes.pop_front();
-      if (!writes.empty()) WriteNext();
+      if (!writes.empty())
+        WriteNext();
+      else if (closing)
+        CloseNow();
     });
+  }
+
+  void CloseNow() {
+    ws.async_close(websocket::close_code::normal, [this](beast::error_code) { End(); });
   }
 
   void End() {
@@ -95,7 +106,7 @@ bool WebSocketChannel::Send(const std::vector<uint8_t>& bytes) {
   if (impl->ended.load()) return false;
   Impl* state = impl.get();
   asio::post(state->io, [state, bytes] {
-    if (state->ended.load()) return;
+    if (state->ended.load() || state->closing) return;
     state->writes.push_back(bytes);
     if (state->writes.size() == 1) state->WriteNext();
   });
@@ -105,8 +116,9 @@ bool WebSocketChannel::Send(const std::vector<uint8_t>& bytes) {
 void WebSocketChannel::Close() {
   Impl* state = impl.get();
   asio::post(state->io, [state] {
-    if (state->ended.load()) return;
-    state->ws.async_close(websocket::close_code::normal, [state](beast::error_code) { state->End(); });
+    if (state->ended.load() || state->closing) return;
+    state->closing = true;
+    if (state->writes.empty()) state->CloseNow();
   });
 }
 

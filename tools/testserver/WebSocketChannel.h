@@ -31,7 +31,8 @@ class WebSocketChannel {
   void Run(const BytesHandler& onBytes);
   // Queues bytes as one binary message; false once the connection has ended.
   bool Send(const std::vector<uint8_t>& bytes);
-  // Starts the closing handshake; Run returns once it is done.
+  // Starts the closing handshake after the messages queued before it (later ones are dropped);
+  // Run returns once it is done. Closing again does nothing.
   void Close();
 
  private:
