@@ -146,7 +146,7 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_EQ(sword.gioiTinh, 2);
   EXPECT_EQ(sword.type, 1);
   EXPECT_EQ(sword.idClass, 1);
-  EXPECT_EQ(sword.idIcon, 11);
+  EXPECT_EQ(sword.idIcon, 4101);
   EXPECT_EQ(sword.levelNeed, 1);
   EXPECT_TRUE(data.itemTemplates[1]->isXepChong);
 

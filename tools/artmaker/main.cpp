@@ -342,8 +342,8 @@ void Capsule(Picture& pic, float x0, float y0, float x1, float y1, float radius,
   }
 }
 
-// The item icons of the sample world (88 x 88, 22 units at zoom 4): the wooden sword (11) and
-// the healing potion (12).
+// The item icons of the sample world (88 x 88, 22 units at zoom 4): the wooden sword and
+// the healing potion, saved as client icons 4101 and 4102, clear of the icons the screens use.
 Picture WoodenSword() {
   Picture pic(88, 88);
   const Rgba wood = Hex(0xC89A5E), woodRim = Hex(0x6B4A24);
@@ -478,8 +478,8 @@ int main(int argc, char** argv) {
   const auto saveClientIcon = [&](const Picture& pic, int id) {
     save(pic, assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
   };
-  saveClientIcon(WoodenSword(), 11);
-  saveClientIcon(HealingPotion(), 12);
+  saveClientIcon(WoodenSword(), 4101);
+  saveClientIcon(HealingPotion(), 4102);
   saveClientIcon(Coin(Hex(0xDDE3E8), Hex(0x6A747C)), 35);
   saveClientIcon(Coin(Hex(0xFFD54A), Hex(0x8A6210)), 25);
   saveClientIcon(Padlock(), 44);

@@ -52,8 +52,8 @@ GameDataDescription SampleWorld::Small() {
   w.maps = {{u"Làng Lá", 1, 2}, {u"Rừng Tử Thần", 0, 0}};
   w.options = {{u"Tấn công: +#", 0, 0, u"1;2;3"}, {u"Phòng thủ: +#", 1, 0, u""}};
   w.effects = {{u"Choáng", u"Không thể di chuyển", 1, 12, 40}, {u"Hồi máu", u"Hồi # HP", 2, 150, 320}};
-  w.items = {{u"Kiếm gỗ", u"Vũ khí tập sự", false, 2, 1, 1, 11, 1, 0, 0, 0},
-             {u"Bình máu", u"Hồi 100 HP", true, 2, 24, 0, 12, 0, 0, 0, 0}};
+  w.items = {{u"Kiếm gỗ", u"Vũ khí tập sự", false, 2, 1, 1, 4101, 1, 0, 0, 0},
+             {u"Bình máu", u"Hồi 100 HP", true, 2, 24, 0, 4102, 0, 0, 0, 0}};
   w.mobs = {{3, u"Sói xám", u"Quái rừng", 4, 0, 2, 0, 0, 30, u"1,2", u"3"}};
   // NPCs 0 and 1 are drawn without names; the village's elder is NPC 2.
   w.npcs = {{u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0},
