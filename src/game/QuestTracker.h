@@ -26,6 +26,9 @@ class QuestTracker : public UiControl {
   void SetShowSideQuests(bool show) { showSideQuests = show; }
 
   bool showSideQuests = false;
+  // Which side-quest kind is tried first: 0 repeatable, 1 tame, 2 daily, 3 New Year, 4 lost child,
+  // 5 seal, 6 wanted.
+  static inline int32_t prioritySideQuest = 0;
 };
 
 }  // namespace Nuvero::Game
