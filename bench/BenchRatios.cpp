@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+#include "app/ProcessState.h"
+
 namespace Nuvero::Bench {
 
 namespace {
@@ -31,7 +33,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  FinishRuns();
   bool header = false;
   for (const Ratio& r : ratios) {
     auto measured = reporter.seconds.find(r.measured);
@@ -47,6 +49,11 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
                 r.measured.c_str(), r.baseline.c_str());
   }
   return 0;
+}
+
+void FinishRuns() {
+  benchmark::Shutdown();
+  Game::ProcessState::Reset();
 }
 
 }  // namespace Nuvero::Bench

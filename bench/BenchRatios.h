@@ -18,4 +18,9 @@ struct Ratio {
 // ratio whose two benchmarks both ran without error.
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
+// Ends a benchmark program's runs: the library's shutdown, then the process-wide reset, which
+// stops and joins the client's picture threads and releases the windows, views and pictures the
+// runs left in singletons while every static is still alive.
+void FinishRuns();
+
 }  // namespace Nuvero::Bench

@@ -29,5 +29,3 @@ void BM_ReadArrDataGame(benchmark::State& state) {
 BENCHMARK(BM_ReadArrDataGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

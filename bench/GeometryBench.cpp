@@ -88,5 +88,3 @@ void BM_FindFreePointWorst(benchmark::State& state) {
 BENCHMARK(BM_FindFreePointWorst);
 
 }  // namespace
-
-BENCHMARK_MAIN();

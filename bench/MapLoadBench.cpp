@@ -74,5 +74,3 @@ void BM_CreateMap(benchmark::State& state) {
 BENCHMARK(BM_CreateMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

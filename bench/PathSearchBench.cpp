@@ -103,5 +103,3 @@ void BM_FindWalkablePointNearWorst(benchmark::State& state) {
 BENCHMARK(BM_FindWalkablePointNearWorst)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -251,6 +251,17 @@ class BenchPopupView : public UguiWindowView<BenchPopupWindow> {
   void BuildContent(Node*) override {}
 };
 
+// The plain screen a benchmark's window opens on, first in its own stack; the stack is let go
+// when the benchmark ends, so that the screen and its windows are freed.
+struct BenchScreen {
+  BenchScreen() {
+    screen->windowStack.push_back(screen);
+    DataCenter::GetInstance().currentScreen = screen;
+  }
+  ~BenchScreen() { screen->windowStack.clear(); }
+  const std::shared_ptr<MainScreen> screen = std::make_shared<MainScreen>();
+};
+
 // 600 steady frames of the registry's update, the late phase and the window's
 // in-place render per iteration, after `warmUpFrames` frames that bind and lay
 // out; `beforeFrame` runs first in every frame (none: nothing changes).
@@ -289,9 +300,8 @@ void BM_SteadyBoundView(benchmark::State& state) {
   IconManager::clientIcons[713] = Picture(40, 40);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
-  auto screen = std::make_shared<MainScreen>();
-  screen->windowStack.push_back(screen);
-  DataCenter::GetInstance().currentScreen = screen;
+  const BenchScreen bench;
+  const auto& screen = bench.screen;
   auto window = std::make_shared<BenchWindow>(screen.get());
   window->SetWindowSize(220, 120);
   screen->windowStack.push_back(window);
@@ -308,9 +318,8 @@ void BM_SteadyTabbedControlsView(benchmark::State& state) {
     IconManager::clientIcons[id] = Picture(64, 32);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
-  auto screen = std::make_shared<MainScreen>();
-  screen->windowStack.push_back(screen);
-  DataCenter::GetInstance().currentScreen = screen;
+  const BenchScreen bench;
+  const auto& screen = bench.screen;
   auto window = std::make_shared<BenchTabbedWindow>(screen.get());
   screen->windowStack.push_back(window);
   UguiViews::Register<BenchTabbedWindow>([] { return std::make_shared<BenchTabbedView>(); });
@@ -332,9 +341,8 @@ void BM_SteadyRichTextAndItemGridView(benchmark::State& state) {
   }
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
-  auto screen = std::make_shared<MainScreen>();
-  screen->windowStack.push_back(screen);
-  DataCenter::GetInstance().currentScreen = screen;
+  const BenchScreen bench;
+  const auto& screen = bench.screen;
   auto window = std::make_shared<BenchItemsWindow>(screen.get());
   screen->windowStack.push_back(window);
   UguiViews::Register<BenchItemsWindow>([] { return std::make_shared<BenchItemsView>(); });
@@ -351,9 +359,8 @@ void BM_SteadyInputControlsView(benchmark::State& state) {
   Testing::WidgetGalleryWindow::AddItemTemplates();
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
-  auto screen = std::make_shared<MainScreen>();
-  screen->windowStack.push_back(screen);
-  DataCenter::GetInstance().currentScreen = screen;
+  const BenchScreen bench;
+  const auto& screen = bench.screen;
   auto window = std::make_shared<Testing::WidgetGalleryWindow>(screen.get());
   screen->windowStack.push_back(window);
   UguiViews::Register<Testing::WidgetGalleryWindow>(
@@ -380,9 +387,8 @@ void BM_SteadyItemInfoPopup(benchmark::State& state) {
   }
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
-  auto screen = std::make_shared<MainScreen>();
-  screen->windowStack.push_back(screen);
-  DataCenter::GetInstance().currentScreen = screen;
+  const BenchScreen bench;
+  const auto& screen = bench.screen;
   auto window = std::make_shared<BenchPopupWindow>(screen.get());
   screen->windowStack.push_back(window);
   UguiViews::Register<BenchPopupWindow>([] { return std::make_shared<BenchPopupView>(); });
@@ -407,9 +413,8 @@ void BM_SteadyHudKitScene(benchmark::State& state) {
   IconManager::clientIcons[Testing::HudKitScene::StripIcon] = Picture(4, 24);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
-  auto screen = std::make_shared<MainScreen>();
-  screen->windowStack.push_back(screen);
-  DataCenter::GetInstance().currentScreen = screen;
+  const BenchScreen bench;
+  const auto& screen = bench.screen;
   auto window = std::make_shared<Testing::HudKitSceneWindow>(screen.get());
   screen->windowStack.push_back(window);
   UguiViews::Register<Testing::HudKitSceneWindow>(
@@ -420,5 +425,3 @@ void BM_SteadyHudKitScene(benchmark::State& state) {
 BENCHMARK(BM_SteadyHudKitScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -76,5 +76,3 @@ void BM_WorldFrameWith500Effects(benchmark::State& state) {
 BENCHMARK(BM_WorldFrameWith500Effects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

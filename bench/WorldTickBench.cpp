@@ -29,5 +29,3 @@ void BM_WorldTick(benchmark::State& state) {
 BENCHMARK(BM_WorldTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

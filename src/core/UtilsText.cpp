@@ -37,7 +37,7 @@ std::u16string Dec(int64_t value) {
 
 // A "0" in front of values up to 9 (PadTwoDigits).
 std::u16string Two(int64_t value) {
-  return value <= 9 ? u"0" + Dec(value) : Dec(value);
+  return value <= 9 ? std::u16string(u"0").append(Dec(value)) : Dec(value);
 }
 
 // The text of the number with "." before every group of three digits counted from the right.
@@ -140,8 +140,7 @@ std::u16string Utils::FormatThousandths(int32_t value) {
 }
 
 std::u16string Utils::FormatVersion(int32_t version) {
-  std::string digits = std::to_string(version);
-  if (version <= 99) digits.insert(0, "0");
+  const std::string digits = std::string(version <= 99 ? "0" : "").append(std::to_string(version));
   std::u16string out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0) out.push_back(u'.');
@@ -244,12 +243,13 @@ std::u16string Utils::FormatDurationWords(int32_t s) {
   if (s < 60) return Dec(s) + u" " + words.seconds;
   if (s < 3600) {
     std::u16string out = Dec(s / 60) + u" " + words.minutes;
-    if (s % 60 != 0) out += u" " + Dec(s % 60) + u" " + words.seconds;
+    if (s % 60 != 0) out.append(u" ").append(Dec(s % 60)).append(u" ").append(words.seconds);
     return out;
   }
   // A remainder below one minute shows no minute field.
   const int32_t minutes = s % 3600 / 60;
-  const std::u16string minuteText = minutes != 0 ? u" " + Dec(minutes) + u" " + words.minutes : u"";
+  const std::u16string minuteText =
+      minutes != 0 ? std::u16string(u" ").append(Dec(minutes)).append(u" ").append(words.minutes) : u"";
   if (s <= 86400) return Dec(s / 3600) + u" " + words.hours + minuteText;
   return Dec(s / 86400) + words.daysInfix + Dec(s % 86400 / 3600) + u" " + words.hours + minuteText;
 }

@@ -22,8 +22,10 @@ bool IsMainThread() {
   return Engine::Platform::MainThread::IsMainThread();
 }
 
-std::mutex destroyLock;
-std::deque<std::function<void()>> objectsToDestroy;
+// Pictures are still released while the process exits, by statics destroyed after this
+// file's own: the queue is never destroyed, so a late release never writes into a dead one.
+std::mutex& destroyLock = *new std::mutex;
+std::deque<std::function<void()>>& objectsToDestroy = *new std::deque<std::function<void()>>;
 }  // namespace
 
 double EncodedTexture::Now() {
