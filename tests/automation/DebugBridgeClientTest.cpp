@@ -20,7 +20,7 @@
 #include "platform/PlatformTexture.h"
 #include "render/Graphics.h"
 #include "screens/LoginPCScreen.h"
-#include "support/BridgeRequest.h"
+#include "support/BridgeClient.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
@@ -36,21 +36,8 @@ using Game::Debugging::DebugBridge;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// Sends the request to the bridge while frames are painted, and returns the body.
-template <typename FrameFn>
-std::string BridgeRequest(FrameFn frame, const std::string& request) {
-  auto answer = std::async(std::launch::async, [port = DebugBridge::port, request] {
-    return Tests::ExchangeOnLoopback(port, request);
-  });
-  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
-  std::string raw = answer.get();
-  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
-  return Tests::BodyOf(raw);
-}
-template <typename FrameFn>
-json BridgeGet(FrameFn frame, const std::string& target) {
-  return json::parse(BridgeRequest(frame, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
-}
+using Tests::BridgeGet;
+using Tests::BridgeRequest;
 
 // A window with what a login form has: a button, a user box, a password box.
 class FormWindow : public Game::UiWindow {

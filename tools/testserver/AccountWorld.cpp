@@ -92,9 +92,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteByte(0);
   for (int i = 0; i < 4; ++i) own.WriteInt(100);
   for (int i = 0; i < 5; ++i) own.WriteLong(0);
-  own.WriteShort(0);
-  own.WriteByte(0);
-  own.WriteShort(0);
+  own.WriteShort(character.taskId);
+  own.WriteByte(character.idStep);
+  own.WriteShort(character.idRequire);
   own.WriteInt(0);
   own.WriteInt(0);
   own.WriteShort(OwnBagSize);
@@ -123,6 +123,19 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
 void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames) {
   std::lock_guard lock(mutex_);
   afterStory_ = std::move(frames);
+}
+
+void AccountWorld::SetQuestPosition(const std::u16string& characterName, int16_t taskId, int8_t idStep,
+                                    uint16_t idRequire) {
+  std::lock_guard lock(mutex_);
+  for (auto& account : accounts_) {
+    for (auto& character : account.characters) {
+      if (character.name != characterName) continue;
+      character.taskId = taskId;
+      character.idStep = idStep;
+      character.idRequire = idRequire;
+    }
+  }
 }
 
 void AccountWorld::SetWorldEntry(WorldEntry enter) {
