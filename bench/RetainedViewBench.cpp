@@ -11,7 +11,10 @@
 // kind) with rich text and an item grid, which the screenshot test compares.
 // A fifth holds an open item detail popup (a shining level-20 name with its
 // glint, hue-shifted stars, shining option lines, rich lines, a market slot,
-// a scroll bar and buttons) with the game tick moving every frame.
+// a scroll bar and buttons) with the game tick moving every frame. A sixth is
+// the scene of the retained HUD kit (frames, sprites of each placement, texts,
+// rich text and islands) that its screenshot test compares, drawn through the
+// frame protocol every frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -49,6 +52,7 @@
 #include "views/UguiViews.h"
 #include "views/UguiWindowView.h"
 #include "views/WidgetGalleryWindow.h"
+#include "views/hud/HudKitSceneWindow.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -392,6 +396,28 @@ void BM_SteadyItemInfoPopup(benchmark::State& state) {
   state.counters["popupWidget"] = view && FindShown(view->Root(), "ItemInfoPopup") ? 1 : 0;
 }
 BENCHMARK(BM_SteadyItemInfoPopup)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyHudKitScene(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  IconManager::clientIcons.clear();
+  for (const auto& [id, w, h] : Testing::HudKitScene::Icons())
+    IconManager::clientIcons[static_cast<int16_t>(id)] = Picture(w, h);
+  IconManager::clientIcons[Testing::HudKitScene::StripIcon] = Picture(4, 24);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto screen = std::make_shared<MainScreen>();
+  screen->windowStack.push_back(screen);
+  DataCenter::GetInstance().currentScreen = screen;
+  auto window = std::make_shared<Testing::HudKitSceneWindow>(screen.get());
+  screen->windowStack.push_back(window);
+  UguiViews::Register<Testing::HudKitSceneWindow>(
+      [] { return std::make_shared<Testing::HudKitSceneView>(); });
+  DataCenter::GetInstance().gameTick = 71;
+  MeasureSteadyFrames(state, renderer, *window);
+}
+BENCHMARK(BM_SteadyHudKitScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -265,7 +265,7 @@ void Main::DispatchInput(GuiEvent& event) {
   switch (event.type) {
     case GuiEventType::MouseDown:
       if (!tracked || heldMouseButtons[b] || viewCapturedMouseButtons[b]) return;
-      if (UguiViews::IsPointerOverInteractiveView()) {
+      if (UguiViews::PressInteractiveView()) {
         viewCapturedMouseButtons[b] = true;
         return;
       }
@@ -275,6 +275,7 @@ void Main::DispatchInput(GuiEvent& event) {
     case GuiEventType::MouseUp:
       if (tracked && viewCapturedMouseButtons[b]) {
         viewCapturedMouseButtons[b] = false;
+        UguiViews::ReleaseInteractiveView();
         return;
       }
       if (tracked && heldMouseButtons[b]) {

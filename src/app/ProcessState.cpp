@@ -31,8 +31,10 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ImageArrivals.h"
+#include "render/ImageTasks.h"
 #include "render/LoginBackground.h"
 #include "render/ResourceUtils.h"
+#include "render/SizedEntity.h"
 #include "render/UguiImmediate.h"
 #include "render/UguiMaterials.h"
 #include "render/UguiPanel.h"
@@ -54,6 +56,9 @@
 namespace Nuvero::Game {
 
 void ProcessState::Reset() {
+  // First the picture threads, which read the state cleared below and post to the main thread.
+  SizedEntity::ResetImageLoaderForTests();
+  LoadImagesTask::StopAllForTests();
   // app: the root object (build flags, client flow, soft keyboard) and what it owns.
   ::Main::ResetForTests();
   // The dialogs' actions are plain client behaviour, there from the start as after load.

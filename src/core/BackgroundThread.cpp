@@ -92,8 +92,9 @@ std::shared_ptr<ThreadHandle> BackgroundThread::Start(std::function<void()> work
       std::lock_guard lock(gNamesMutex);
       Names().erase(id);
     }
-    handle->MarkFinished();
+    // Counted out before a joiner is woken, so that a joined thread no longer counts.
     gLiveThreads.fetch_sub(1);
+    handle->MarkFinished();
   });
   handle->MarkStarted(thread.get_id());
   thread.detach();

@@ -16,9 +16,10 @@ class Server {
   int16_t id = 0;
   std::u16string name;
   std::string ip;
-  int16_t port = 0;
-  // The check port of the list (stored; the probe derives its own).
-  int16_t portCheck = 0;
+  // 1..65535 once parsed.
+  int32_t port = 0;
+  // The check port of the list, 0..65535 (stored; the probe derives its own).
+  int32_t portCheck = 0;
   std::u16string STR_STATUS;
   std::u16string TEXT;
   bool SELECT = false;

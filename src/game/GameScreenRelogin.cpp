@@ -45,7 +45,7 @@ void GameScreen::SaveAutoReloginData() {
     info.charName = Character::GetInstance()->name;
     const auto& data = DataCenter::GetInstance();
     info.serverIp = data.ipServer;
-    info.serverPort = static_cast<int16_t>(data.portServer);
+    info.serverPort = data.portServer;
     info.autoTrainMapId = SettingsTab::autoTrainSpotMapId;
     info.autoTrainX = SettingsTab::autoTrainSpotX;
     info.autoTrainY = SettingsTab::autoTrainSpotY;

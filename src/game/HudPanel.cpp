@@ -295,12 +295,7 @@ void HudPanel::SetClipRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& 
 }
 
 void HudPanel::BeginClip(Graphics& g, int32_t x, int32_t y, int32_t clipW, int32_t clipH) {
-  savedTranslateX = g.translateX;
-  savedTranslateY = g.translateY;
-  savedClipX = g.GetClipX();
-  savedClipY = g.GetClipY();
-  savedClipWidth = g.clipWidth;
-  savedClipHeight = g.clipHeight;
+  savedClip.Save(g);
   const int32_t w = std::min(g.clipWidth, clipW);
   const int32_t h = std::min(g.clipHeight, clipH);
   TranslateTo(g, x, y);
@@ -308,8 +303,7 @@ void HudPanel::BeginClip(Graphics& g, int32_t x, int32_t y, int32_t clipW, int32
 }
 
 void HudPanel::EndClip(Graphics& g) {
-  TranslateTo(g, savedTranslateX, savedTranslateY);
-  g.SetClip(savedClipX, savedClipY, savedClipWidth, savedClipHeight);
+  savedClip.Restore(g);
 }
 
 void HudPanel::Paint(Graphics& g) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/SavedClip.h"
 #include "render/SizedEntity.h"
 #include "ui/HudPanelLink.h"
 #include "ui/ValueTween.h"
@@ -160,12 +161,8 @@ class HudPanel : public SizedEntity, public HudPanelLink {
   int8_t anchorMode = 0;
   int8_t panelType = 0;
   int8_t toggleState = ToggleNone;
-  int32_t savedTranslateX = 0;
-  int32_t savedTranslateY = 0;
-  int32_t savedClipX = 0;
-  int32_t savedClipY = 0;
-  int32_t savedClipWidth = 0;
-  int32_t savedClipHeight = 0;
+  // What BeginClip found, for EndClip.
+  SavedClip savedClip;
   int32_t radialCenterX = 0;
   int32_t radialCenterY = 0;
   int32_t radialRadius = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/RetainedButton.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedNode.h"
 #include "platform/RetainedRenderer.h"
@@ -33,8 +34,10 @@ bool Contains(const Transform& m, const RectF& r, Vector2 p) {
   return lx >= r.x && lx <= r.x + r.width && ly >= r.y && ly <= r.y + r.height;
 }
 
-bool HitNode(const RetainedNode& node, const Transform& parent, const RectF& parentRect, Vector2 p) {
-  if (!node.ActiveSelf()) return false;
+// The topmost interactive node under p in the node's subtree: later children
+// draw above earlier ones and above their parent.
+RetainedNode* HitNode(RetainedNode& node, const Transform& parent, const RectF& parentRect, Vector2 p) {
+  if (!node.ActiveSelf()) return nullptr;
   const Vector2 aMin = node.AnchorMin();
   const Vector2 aMax = node.AnchorMax();
   const Vector2 refMin{parentRect.x + aMin.x * parentRect.width, parentRect.y + aMin.y * parentRect.height};
@@ -59,16 +62,17 @@ bool HitNode(const RetainedNode& node, const Transform& parent, const RectF& par
   m.c *= node.Scale().y;
   m.d *= node.Scale().y;
   // A clip mask hides (and so protects from hits) everything outside it.
-  if (node.ClipMask() && !Contains(m, local, p)) return false;
+  if (node.ClipMask() && !Contains(m, local, p)) return nullptr;
+  const auto& children = node.Children();
+  for (size_t i = children.size(); i-- > 0;) {
+    if (RetainedNode* hit = HitNode(*children[i], m, local, p)) return hit;
+  }
   const RetainedGraphic* graphic = node.Graphic();
   if (graphic != nullptr && graphic->Enabled() && graphic->RaycastTarget() &&
       node.GetBehaviour<RetainedInteractive>() != nullptr && Contains(m, local, p)) {
-    return true;
+    return &node;
   }
-  for (const auto& child : node.Children()) {
-    if (HitNode(*child, m, local, p)) return true;
-  }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -89,23 +93,56 @@ void RetainedEventSystem::ResetForTests() {
 }
 
 bool RetainedEventSystem::IsPointerOverInteractiveElement() const {
+  return InteractiveNodeUnderPointer() != nullptr;
+}
+
+RetainedNode* RetainedEventSystem::InteractiveNodeUnderPointer() const {
   const Vector2Int size = RetainedRenderer::GetInstance().TargetSize();
   const Vector2 p = pointer_;
   if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(size.x) || p.y >= static_cast<float>(size.y)) {
-    return false;
+    return nullptr;
   }
+  // The canvas drawn last (highest sorting order, later creation on ties) is on top.
+  RetainedNode* best = nullptr;
+  int32_t bestOrder = 0;
   for (const auto& owned : RetainedScene::GetInstance().AllCanvases()) {
     RetainedCanvas* canvas = owned.get();
     if (!canvas->Enabled() || !canvas->pointerRaycaster || !canvas->Root().ActiveSelf()) continue;
+    if (best != nullptr && canvas->SortingOrder() < bestOrder) continue;
     float f = canvas->ScaleFactorFor(size.x, size.y);
     if (!(f > 0)) f = 1;
     const Transform root{f, 0, 0, -f, 0, static_cast<float>(size.y)};
     const RectF rect{0, 0, static_cast<float>(size.x) / f, static_cast<float>(size.y) / f};
-    for (const auto& child : canvas->Root().Children()) {
-      if (HitNode(*child, root, rect, p)) return true;
+    const auto& children = canvas->Root().Children();
+    for (size_t i = children.size(); i-- > 0;) {
+      if (RetainedNode* hit = HitNode(*children[i], root, rect, p)) {
+        best = hit;
+        bestOrder = canvas->SortingOrder();
+        break;
+      }
     }
   }
-  return false;
+  return best;
+}
+
+bool RetainedEventSystem::PointerPressed() {
+  RetainedNode* node = InteractiveNodeUnderPointer();
+  pressed_ = node != nullptr ? node->GetBehaviour<RetainedButton>() : nullptr;
+  return node != nullptr;
+}
+
+void RetainedEventSystem::PointerReleased() {
+  RetainedButton* button = pressed_;
+  pressed_ = nullptr;
+  if (button == nullptr) return;
+  RetainedNode* node = InteractiveNodeUnderPointer();
+  if (node != nullptr && node->GetBehaviour<RetainedButton>() == button) button->Click();
+}
+
+void RetainedEventSystem::Forget(const RetainedButton* button) {
+  if (RetainedEventSystem* events = Current(); events != nullptr && events->pressed_ == button) {
+    events->pressed_ = nullptr;
+  }
 }
 
 }  // namespace Nuvero::Engine::Platform

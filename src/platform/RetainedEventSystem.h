@@ -8,6 +8,7 @@
 
 namespace Nuvero::Engine::Platform {
 
+class RetainedButton;
 class RetainedNode;
 
 // Marks a node as taking pointer presses away from the legacy input (a retained
@@ -39,6 +40,16 @@ class RetainedEventSystem {
   // Whether an active interactive element with a raycast-target graphic lies
   // under the pointer on an enabled canvas with a raycaster.
   bool IsPointerOverInteractiveElement() const;
+  // The topmost such element, none when the pointer is over none.
+  RetainedNode* InteractiveNodeUnderPointer() const;
+  // A press at the pointer: true when an interactive element takes it; a
+  // button there is remembered until the release.
+  bool PointerPressed();
+  // A release at the pointer: the button pressed before gets its click when the
+  // pointer is still over it.
+  void PointerReleased();
+  // A button being destroyed is no longer pressed.
+  static void Forget(const RetainedButton* button);
 
   // The element holding the keyboard focus (none when it was destroyed).
   std::shared_ptr<RetainedNode> Selected() const { return selected_.lock(); }
@@ -48,6 +59,7 @@ class RetainedEventSystem {
   explicit RetainedEventSystem(std::string name) : name_(std::move(name)) {}
   std::string name_;
   std::weak_ptr<RetainedNode> selected_;
+  RetainedButton* pressed_ = nullptr;
   inline static Vector2 pointer_{-1, -1};
 };
 

@@ -98,6 +98,15 @@ void LoadImagesTask::Start() {
   startup.threads.push_back(Engine::Platform::BackgroundThread::StartUnnamed([task] { task->Run(); }));
 }
 
+void LoadImagesTask::StopAllForTests() {
+  auto& startup = Startup();
+  std::lock_guard guard(startup.lock);
+  startup.stop.request_stop();
+  for (const auto& thread : startup.threads) thread->Join(std::chrono::milliseconds(2000));
+  startup.threads.clear();
+  startup.stop = std::stop_source();
+}
+
 void LoadImagesTask::Run() {
   try {
     auto fill = ResourceUtils::LoadResourceImageAtZoom("b", zoom);

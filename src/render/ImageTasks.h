@@ -57,6 +57,8 @@ class LoadImagesTask {
   // Main thread: a new task on an unnamed thread.
   static void Start();
   void Run();
+  // Stops the running tasks and waits for them; later tasks run again.
+  static void StopAllForTests();
 
  private:
   int32_t zoom;

@@ -206,8 +206,7 @@ int32_t TextRenderer::DrawRichText(GameFont& font, const std::shared_ptr<ScaledF
     if (segment.iconId == 0) {
       g.DrawString(0, scaledFont, segment.text, x, y, 0, segment.color, o + pen);
       const int32_t c = segment.color;
-      if (c == UnderlinedTaskColor || c == UnderlinedSelectColor || c == UnderlinedItemColor ||
-          c == UnderlinedLinkColor) {
+      if (IsUnderlinedColor(c)) {
         g.SetColor(c);
         g.DrawLine(x + b, y + 4, x + b + static_cast<int32_t>(segment.width) / z, y + 5);
       }

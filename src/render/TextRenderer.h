@@ -31,6 +31,11 @@ class TextRenderer {
   static constexpr int32_t AnimatedIconId = 752;
   static constexpr int32_t AnimatedIconFrameCount = 4;
   static constexpr int32_t AnimatedIconFrameTicks = 6;
+  // A run in one of these colours is underlined.
+  static bool IsUnderlinedColor(int32_t c) {
+    return c == UnderlinedTaskColor || c == UnderlinedSelectColor || c == UnderlinedItemColor ||
+           c == UnderlinedLinkColor;
+  }
 
   explicit TextRenderer(int32_t fontIndex);
 

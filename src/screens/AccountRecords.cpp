@@ -91,7 +91,7 @@ std::optional<AccountRecords::Relogin> AccountRecords::ReadRelogin() {
     info.password = OpenPassword(reader->ReadUTF(), ReloginKey, result.needsRewrite);
     info.charName = Unscramble(reader->ReadUTF());
     info.serverIp = TextUtils::ToUtf8(reader->ReadUTF());
-    info.serverPort = reader->dis->ReadInt16();
+    info.serverPort = static_cast<uint16_t>(reader->dis->ReadInt16());
     info.autoTrainMapId = reader->dis->ReadInt32();
     info.autoTrainX = reader->dis->ReadInt32();
     info.autoTrainY = reader->dis->ReadInt32();
@@ -112,7 +112,7 @@ bool AccountRecords::WriteRelogin(const RestartLoginInfo& info, int16_t flag) {
     writer.WriteUTF(SealPassword(info.password, ReloginKey));
     writer.WriteUTF(Scramble(info.charName));
     writer.WriteUTF(TextUtils::FromUtf8(info.serverIp));
-    writer.WriteShort(info.serverPort);
+    writer.WriteShort(static_cast<int16_t>(info.serverPort));
     writer.WriteInt(info.autoTrainMapId);
     writer.WriteInt(info.autoTrainX);
     writer.WriteInt(info.autoTrainY);

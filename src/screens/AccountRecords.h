@@ -22,7 +22,8 @@ class RestartLoginInfo {
   int32_t autoTrainX = -1;
   int32_t autoTrainY = -1;
   std::string serverIp;
-  int16_t serverPort = 0;
+  // Kept as 16 bits in the record, read back as 0..65535.
+  int32_t serverPort = 0;
   LoginPCScreen* screen = nullptr;
 };
 

@@ -34,6 +34,16 @@ const std::u16string& Piece(const std::vector<std::u16string>& pieces, size_t in
   return pieces[index];
 }
 
+// A port of the list: the whole unsigned 16-bit range, from `lowest` up.
+int32_t ParsePort(const std::u16string& text, int32_t lowest, const char* what) {
+  try {
+    return static_cast<int32_t>(DecimalParser::Parse(text, lowest, 65535));
+  } catch (const std::exception&) {
+    throw InvalidDataException(std::string("server line: bad ") + what + " '" + TextUtils::ToUtf8(text) +
+                               "'");
+  }
+}
+
 }  // namespace
 
 std::u16string ServerListLoadTask::BuiltInServerListText() {
@@ -183,8 +193,8 @@ std::shared_ptr<Server> ServerListLoadTask::ParseLine(DataCenter& dataCenter, Ar
   }
   server->id = DecimalParser::ParseInt16(Piece(address, 0));
   server->ip = TextUtils::ToUtf8(Piece(address, 1));
-  server->port = DecimalParser::ParseInt16(Piece(address, 2));
-  server->portCheck = DecimalParser::ParseInt16(Piece(address, 3));
+  server->port = ParsePort(Piece(address, 2), 1, "port");
+  server->portCheck = ParsePort(Piece(address, 3), 0, "check port");
   if (address.size() >= 5) server->STR_STATUS = address[4];
   if (address.size() >= 6) server->SELECT = TextUtils::ToLower(address[5]) == u"true";
   if (server->id == HiddenServerId) return server;

@@ -23,8 +23,9 @@ class ArrayServer;
 // One space on each side of "=" is dropped first. A label "CLOSE" (any case) closes the server;
 // id 101 is the hidden entry, kept apart, and the group it ends is dropped, as is every group
 // after it until one with an ordinary server. The last server marked "true" becomes current,
-// else the last server of the last group. A line without "=", a missing address part or a
-// number that does not fit 16 bits fails the whole list.
+// else the last server of the last group. A line without "=", a missing address part, an id
+// that does not fit 16 bits, a port outside 1..65535 or a check port outside 0..65535 fails the
+// whole list.
 class ServerListLoadTask {
  public:
   static constexpr const char* LastServerCacheKey = "arr_server";

@@ -18,12 +18,7 @@ int32_t UiControl::GetScreenY() const {
 
 void UiControl::BeginScrollView(Graphics& g, ScrollView& view) {
   try {
-    savedTranslateX = g.translateX;
-    savedTranslateY = g.translateY;
-    savedClipX = g.GetClipX();
-    savedClipY = g.GetClipY();
-    savedClipWidth = g.clipWidth;
-    savedClipHeight = g.clipHeight;
+    savedClip.Save(g);
     view.BeginPaint(g, GetScreenX(), GetScreenY(), std::min<int32_t>(g.clipWidth, view.width),
                     std::min<int32_t>(g.clipHeight, view.height));
   } catch (const std::exception&) {
@@ -32,8 +27,7 @@ void UiControl::BeginScrollView(Graphics& g, ScrollView& view) {
 }
 
 void UiControl::EndScrollView(Graphics& g) {
-  TranslateTo(g, savedTranslateX, savedTranslateY);
-  g.SetClip(savedClipX, savedClipY, savedClipWidth, savedClipHeight);
+  savedClip.Restore(g);
   g.Translate(GetScreenX(), GetScreenY());
 }
 

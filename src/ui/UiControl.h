@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/SavedClip.h"
 #include "ui/UiComponent.h"
 
 namespace Nuvero::Game {
@@ -32,12 +33,8 @@ class UiControl : public UiComponent {
   bool isHidden = false;
   // The HUD panel the control belongs to; the panel paints it, not the frame loop.
   HudPanelLink* hudPanel = nullptr;
-  int32_t savedTranslateX = 0;
-  int32_t savedTranslateY = 0;
-  int32_t savedClipX = 0;
-  int32_t savedClipY = 0;
-  int32_t savedClipWidth = 0;
-  int32_t savedClipHeight = 0;
+  // What BeginScrollView found, for EndScrollView.
+  SavedClip savedClip;
 };
 
 }  // namespace Nuvero::Game

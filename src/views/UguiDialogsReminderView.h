@@ -17,13 +17,6 @@ template <typename TWindow>
 class UguiDialogsReminderView : public UguiDialogsWindowView<TWindow> {
  public:
   using Node = typename UguiDialogsWindowView<TWindow>::Node;
-  static constexpr int32_t PanelX = 6;
-  static constexpr int32_t PanelY = 33;
-  static constexpr int32_t PanelWidthTrim = 12;
-  static constexpr int32_t PanelHeightTrim = 48;
-  static constexpr int32_t PanelFillIconId = -11;
-  static constexpr int32_t PanelCornerIconId = 55;
-  static constexpr int32_t PanelEdgeIconId = 56;
   static constexpr int32_t LineHeight = 12;
   static constexpr int32_t HalfLineHeight = 6;
   static constexpr int32_t WhiteColor = -1;
@@ -35,8 +28,7 @@ class UguiDialogsReminderView : public UguiDialogsWindowView<TWindow> {
  protected:
   void RefreshChrome(TWindow& window) override {
     this->SetFrame(Localization::Caption::chatReminder, UguiDialogsWindowView<TWindow>::TitleCenter);
-    this->SetPanel(PanelX, PanelY, window.width - PanelWidthTrim, window.height - PanelHeightTrim,
-                   PanelFillIconId, PanelCornerIconId, PanelEdgeIconId);
+    this->SetInnerPanel(window.width, window.height);
   }
   void BuildContent(Node* content) override { lines.emplace(UguiDialogsTextLines::Rich(content, "lines")); }
   void RefreshContent(TWindow& window) override {

@@ -15,6 +15,14 @@ template <typename TWindow>
 class UguiDialogsWindowView : public UguiWindowView<TWindow> {
  public:
   using Node = typename UguiWindowView<TWindow>::Node;
+  // The inner panel under the title of a framed dialog, where the frame of style 2 paints it.
+  static constexpr int32_t InnerPanelX = 6;
+  static constexpr int32_t InnerPanelY = 33;
+  static constexpr int32_t InnerPanelWidthTrim = 12;
+  static constexpr int32_t InnerPanelHeightTrim = 48;
+  static constexpr int32_t InnerPanelFillIconId = -11;
+  static constexpr int32_t InnerPanelCornerIconId = 55;
+  static constexpr int32_t InnerPanelEdgeIconId = 56;
 
   UguiPanelFrame* Panel() const { return panel.get(); }
 
@@ -27,6 +35,11 @@ class UguiDialogsWindowView : public UguiWindowView<TWindow> {
                 int32_t edgeIconId, int32_t insetX, int32_t insetY) {
     panel->Set(x, y, width, height, fillIconId, cornerIconId, edgeIconId, insetX, insetY);
     panelRequested = true;
+  }
+  // The inner panel of a window of that size, in its usual tiles.
+  void SetInnerPanel(int32_t windowWidth, int32_t windowHeight) {
+    SetPanel(InnerPanelX, InnerPanelY, windowWidth - InnerPanelWidthTrim, windowHeight - InnerPanelHeightTrim,
+             InnerPanelFillIconId, InnerPanelCornerIconId, InnerPanelEdgeIconId);
   }
 
  protected:

@@ -6,8 +6,8 @@ namespace Nuvero::Game {
 
 void UguiDisconnectDialogView::RefreshChrome(DisconnectDialog& dialog) {
   SetFrame(dialog.title, TitleCenter);
-  SetPanel(PanelX, PanelY, dialog.width - PanelWidthTrim, dialog.height - PanelHeightTrim, PanelFillIconId,
-           PanelCornerIconId, PanelEdgeIconId, PanelInset, PanelInset);
+  SetPanel(InnerPanelX, InnerPanelY, dialog.width - InnerPanelWidthTrim, dialog.height - InnerPanelHeightTrim,
+           InnerPanelFillIconId, PanelCornerIconId, PanelEdgeIconId, PanelInset, PanelInset);
 }
 
 void UguiDisconnectDialogView::BuildContent(Node* content) {

@@ -12,11 +12,7 @@ namespace Nuvero::Game {
 // The disconnect dialog: title, a thin panel and the centred lines.
 class UguiDisconnectDialogView : public UguiDialogsWindowView<DisconnectDialog> {
  public:
-  static constexpr int32_t PanelX = 6;
-  static constexpr int32_t PanelY = 33;
-  static constexpr int32_t PanelWidthTrim = 12;
-  static constexpr int32_t PanelHeightTrim = 48;
-  static constexpr int32_t PanelFillIconId = -11;
+  // The inner panel's place, in thinner tiles.
   static constexpr int32_t PanelCornerIconId = 84;
   static constexpr int32_t PanelEdgeIconId = 5;
   static constexpr int32_t PanelInset = 1;

@@ -21,13 +21,6 @@ class UguiMessageDialogViewBase : public UguiDialogsWindowView<TDialog> {
   static constexpr int32_t LineHeight = 12;
   static constexpr int32_t HalfLineHeight = 6;
   static constexpr int32_t WhiteColor = -1;
-  static constexpr int32_t PanelX = 6;
-  static constexpr int32_t PanelY = 33;
-  static constexpr int32_t PanelWidthTrim = 12;
-  static constexpr int32_t PanelHeightTrim = 48;
-  static constexpr int32_t PanelFillIconId = -11;
-  static constexpr int32_t PanelCornerIconId = 55;
-  static constexpr int32_t PanelEdgeIconId = 56;
   static constexpr int32_t ImageAnchor = 3;
 
   // The point the dialog's picture is centred on and the box it is fitted into.
@@ -41,8 +34,7 @@ class UguiMessageDialogViewBase : public UguiDialogsWindowView<TDialog> {
  protected:
   void RefreshChrome(TDialog& dialog) override {
     this->SetFrame(dialog.title, UguiWindowView<TDialog>::TitleCenter);
-    this->SetPanel(PanelX, PanelY, dialog.width - PanelWidthTrim, dialog.height - PanelHeightTrim,
-                   PanelFillIconId, PanelCornerIconId, PanelEdgeIconId);
+    this->SetInnerPanel(dialog.width, dialog.height);
   }
   std::unique_ptr<UguiDialogsImage> CreateCaptchaImage(Node* parent) {
     return std::make_unique<UguiDialogsImage>(

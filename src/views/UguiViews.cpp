@@ -184,6 +184,15 @@ bool UguiViews::IsPointerOverInteractiveView() {
   return events != nullptr && events->IsPointerOverInteractiveElement();
 }
 
+bool UguiViews::PressInteractiveView() {
+  RetainedEventSystem* events = RetainedEventSystem::Current();
+  return events != nullptr && events->PointerPressed();
+}
+
+void UguiViews::ReleaseInteractiveView() {
+  if (RetainedEventSystem* events = RetainedEventSystem::Current()) events->PointerReleased();
+}
+
 bool UguiViews::IsTextInputFocused() {
   const RetainedEventSystem* events = RetainedEventSystem::Current();
   if (events == nullptr) return false;

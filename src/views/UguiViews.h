@@ -66,6 +66,10 @@ class UguiViews {
   static void NoteInputHandled();
   static bool InputHandledThisFrame();
   static bool IsPointerOverInteractiveView();
+  // A press the retained layer takes (true) or leaves to the legacy input; the
+  // release after a taken press clicks the retained button still under the pointer.
+  static bool PressInteractiveView();
+  static void ReleaseInteractiveView();
   static bool IsTextInputFocused();
   static void CreateEventSystem();
 

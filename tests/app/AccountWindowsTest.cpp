@@ -37,7 +37,7 @@ class AccountWindowsTest : public LoginFlowFixture {
     auto server = std::make_shared<Server>();
     server->name = name;
     server->ip = "127.0.0.1";
-    server->port = static_cast<int16_t>(port);
+    server->port = port;
     server->TEXT = tag;
     return server;
   }

@@ -156,6 +156,8 @@ class ClientTestOn : public ::testing::Test {
     host.End();
     root.reset();
     EndClientProcess();
+    // The loader threads must not outlive the data folder.
+    Game::SizedEntity::ResetImageLoaderForTests();
     folder.reset();
   }
   // Starts the client and puts a recording input handler on its canvas.

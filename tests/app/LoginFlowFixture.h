@@ -39,6 +39,9 @@ class LoginFlowFixture : public ClientTest {
     Game::SelectCharScreen::ResetForTests();
     Game::LoginPCScreen::ResetForTests();
     *Game::Character::GetInstance() = Game::Character();
+    // The sample bag's items need the game data's item templates, which most of these
+    // clients never load; a test that loads them turns it on.
+    accounts.SetSampleBag(false);
     server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
     host.Start(*root);
     auto& data = DataCenter::GetInstance();
@@ -46,7 +49,7 @@ class LoginFlowFixture : public ClientTest {
     UseSampleSkills();
     auto entry = std::make_shared<Game::Server>();
     entry->ip = "127.0.0.1";
-    entry->port = static_cast<int16_t>(server.Port());
+    entry->port = server.Port();
     entry->name = u"Local";
     data.SetServer(entry);
     // The first frame sets up the font renderers the screens measure with.

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "data/Server.h"
 #include "LoginFlowFixture.h"
 #include "app/ClientMessageHandlers.h"
 #include "core/DataReader.h"
@@ -15,6 +14,7 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/SealedSecret.h"
+#include "data/Server.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
@@ -205,7 +205,7 @@ TEST_F(LoginFlowTest, ReloginRecordLogsInBySelfAndSelectsTheRememberedCharacter)
   info.password = u"demo";
   info.charName = u"naruto";
   info.serverIp = "127.0.0.1";
-  info.serverPort = static_cast<int16_t>(server.Port());
+  info.serverPort = server.Port();
   ASSERT_TRUE(Game::AccountRecords::WriteRelogin(info));
   auto login = ShowLogin();
   ASSERT_TRUE(login->reloginData.has_value());
@@ -243,7 +243,7 @@ TEST_F(LoginFlowTest, RefusedConnectionWalksTheFallbackServersThenShowsTheDialog
   for (int port : {server.Port(), server.Port() + 1}) {
     auto entry = std::make_shared<Game::Server>();
     entry->ip = "127.0.0.1";
-    entry->port = static_cast<int16_t>(port);
+    entry->port = port;
     group->servers.push_back(entry);
   }
   group->servers[1]->STR_STATUS = u"BẢO TRÌ";
@@ -253,7 +253,7 @@ TEST_F(LoginFlowTest, RefusedConnectionWalksTheFallbackServersThenShowsTheDialog
   auto login = ShowLogin();
   auto& handler = *Game::ServerMessageHandler::instance;
   handler.OnConnectionFail();
-  EXPECT_EQ(data.portServer, static_cast<int16_t>(server.Port()));
+  EXPECT_EQ(data.portServer, server.Port());
   data.portServer = 7;
   handler.OnConnectionFail();
   EXPECT_EQ(data.portServer, 7);  // under maintenance: consumed, the address stays

@@ -263,40 +263,18 @@ TEST_F(DebugBridgeClientTest, WebPageRequestsAreRefusedAndQuitComesAfterTheAnswe
 namespace Nuvero::Testing {
 namespace {
 
-// The login road's client with the bridge on a free port.
-class DebugBridgeLoginTest : public LoginFlowFixture {
+// The login road's client with the bridge.
+class DebugBridgeLoginTest : public BridgedLoginFixture {
  protected:
   void SetUp() override {
-    DebugBridge::ResetForTests();
-    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
-    LoginFlowFixture::SetUp();
-    ASSERT_TRUE(DebugBridge::enabled);
+    BridgedLoginFixture::SetUp();
     local = DataCenter::GetInstance().currentServer;
-  }
-  void TearDown() override {
-    LoginFlowFixture::TearDown();
-    DebugBridge::ResetForTests();
-  }
-  json Get(const std::string& target) {
-    return BridgeGet([this] { Frame(); }, target);
   }
   // Every answer is kept, to look for the password in all of them.
   json Keep(json answer) {
     answers += answer.dump();
     return answer;
   }
-  // The centre of the first touch region with this action, on any window or part.
-  static std::optional<std::pair<int, int>> RegionOf(const json& state, int action) {
-    for (const auto& window : state["windows"]) {
-      for (const auto& click : window["clicks"])
-        if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
-      for (const auto& part : window["parts"])
-        for (const auto& click : part["clicks"])
-          if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
-    }
-    return std::nullopt;
-  }
-
   std::shared_ptr<Game::Server> local;
   std::string answers;
 };

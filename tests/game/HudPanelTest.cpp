@@ -4,7 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "GameWorldFixture.h"
+#include "data/Skill.h"
+#include "platform/PlatformTexture.h"
+#include "render/GameFont.h"
+#include "render/GameImage.h"
+#include "render/Graphics.h"
+#include "render/IconManager.h"
+#include "render/RecordingDrawTarget.h"
 #include "ui/Button.h"
 #include "ui/TouchRegion.h"
 
@@ -219,6 +229,70 @@ TEST_F(HudInfoLinesTest, APlainMapShowsPositionAndFrameRateAndMap49ThePoints) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2], (Line{u"Tích lũy: 120", 45, static_cast<int32_t>(0xFFFFFFFFu)}));
   HudPanel::hooks = {};
+}
+
+class HudCooldownShutterTest : public GameWorldFixture {
+ protected:
+  void SetUp() override {
+    GameWorldFixture::SetUp();
+    IconManager::ResetForTests();
+    GameFont::InitRenderers();
+    DataCenter::GetInstance().widthScreen = 320;
+    DataCenter::GetInstance().heightScreen = 180;
+    // The shutter picture covers the slot at the icons' zoom.
+    const int32_t side = 25 * DataCenter::GetInstance().zoomLevel();
+    IconManager::clientIcons[102] = GameImage::CreateImage(
+        std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(
+            side, side, std::vector<uint8_t>(side * side * 4, 255))));
+  }
+  void TearDown() override {
+    IconManager::ResetForTests();
+    GameFont::ResetForTests();
+    GameWorldFixture::TearDown();
+  }
+  // The shutters one slot paints for a skill with that cooldown and time left: their heights
+  // over their widths, in 25ths of the slot.
+  std::vector<int32_t> ShutterRows(int32_t coolDown, int64_t left) {
+    auto skill = std::make_shared<Skill>();
+    skill->coolDown = coolDown;
+    skill->time = now.load() + left;
+    screen->skillBarSkills = {skill};
+    HudPanel panel(screen.get(), HudPanel::AnchorBottomRight, HudPanel::PanelTypeSkillCooldowns);
+    panel.skillSlots = {At(100, 100)};
+    RecordingDrawTarget target(true);
+    Graphics g(&target);
+    g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+    g.ResetClip();
+    panel.PaintSkillCooldowns(g);
+    g.EndFrame();
+    std::vector<int32_t> rows;
+    for (const auto& line : target.Log()) {
+      float w = 0, h = 0;
+      if (std::sscanf(line.c_str(), "sprite %fx%f", &w, &h) == 2 && w > 0 && h > 0)
+        rows.push_back(static_cast<int32_t>(std::lround(25 * h / w)));
+    }
+    return rows;
+  }
+};
+
+TEST_F(HudCooldownShutterTest, TheShutterShowsTheShareLeftAndNeverForOverlongOrTinyCooldowns) {
+  struct Case {
+    int32_t coolDown;
+    int64_t left;
+    std::vector<int32_t> rows;
+  };
+  const Case cases[] = {
+      {1000, 500, {12}},                                  // r = 500 / 40 = 12.5: twelve rows
+      {1000, 1000, {25}},                                 // the whole slot at the start
+      {1000, 1001, {}},                                   // r above 25: more time left than the cooldown
+      {1000, 39, {}},                                     // r below 1: no row yet
+      {1000, 0, {}},                                      // nothing left
+      {25, 20, {20}},                                     // the smallest cooldown outside -24..24
+      {24, 20, {}},                                       // within -24..24: no shutter at all
+      {-24, 20, {}},      {0, 20, {}}, {-1000, 500, {}},  // a negative cooldown gives a negative share
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShutterRows(c.coolDown, c.left), c.rows) << c.coolDown << " " << c.left;
 }
 
 }  // namespace

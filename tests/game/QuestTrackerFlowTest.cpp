@@ -13,8 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/LoginFlowFixture.h"
-#include "automation/DebugBridge.h"
 #include "data/CacheStore.h"
 #include "game/GameScreen.h"
 #include "game/MiniMap.h"
@@ -30,9 +28,6 @@
 
 namespace Nuvero::Testing {
 namespace {
-
-using Game::Debugging::DebugBridge;
-using nlohmann::json;
 
 constexpr const char* PicturePath = "mapscale/0.png";
 
@@ -53,13 +48,10 @@ std::vector<uint8_t> VillagePicture() {
   return Engine::Platform::PlatformTexture::EncodePng(W, H, rgba);
 }
 
-class QuestTrackerFlowTest : public LoginFlowFixture {
+class QuestTrackerFlowTest : public BridgedLoginFixture {
  protected:
   void SetUp() override {
-    DebugBridge::ResetForTests();
-    DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0"});
-    LoginFlowFixture::SetUp();
-    ASSERT_TRUE(DebugBridge::enabled);
+    BridgedLoginFixture::SetUp();
     PaintSampleWorld();
     site = std::make_unique<Tools::HttpSite>(server.Port());
     DataCenter::GetInstance().dataUrl = site->BaseUrl();
@@ -79,14 +71,10 @@ class QuestTrackerFlowTest : public LoginFlowFixture {
                                  {}});
   }
   void TearDown() override {
-    LoginFlowFixture::TearDown();
+    BridgedLoginFixture::TearDown();
     site->Stop();
-    DebugBridge::ResetForTests();
   }
   std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
-  json Get(const std::string& target) {
-    return Tests::BridgeGet([this] { Frame(); }, target);
-  }
   bool EnterVillage() {
     return EnterWithReturningCharacter() &&
            FrameUntil([&] { return Screen()->IsMapReady() && Screen()->questTracker && Screen()->miniMap; },
@@ -98,18 +86,6 @@ class QuestTrackerFlowTest : public LoginFlowFixture {
     for (const auto& path : site->Requests()) n += path == "/img/zoom" + zoom + "/" + PicturePath ? 1 : 0;
     return n;
   }
-  // The centre of the first region with this action among the windows and their parts.
-  static std::optional<std::pair<int, int>> RegionOf(const json& state, int action) {
-    for (const auto& window : state["windows"]) {
-      for (const auto& click : window["clicks"])
-        if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
-      for (const auto& part : window["parts"])
-        for (const auto& click : part["clicks"])
-          if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
-    }
-    return std::nullopt;
-  }
-
   std::unique_ptr<Tools::HttpSite> site;
   std::unique_ptr<Tools::MapWorld> world;
   std::atomic<int64_t> skippedMillis{0};

@@ -85,7 +85,7 @@ TEST_F(AccountRecordsTest, ReloginRecordRoundTripsWithItsFlag) {
   info.password = u"pw";
   info.charName = u"Sa ku";
   info.serverIp = "10.0.0.2";
-  info.serverPort = 2907;
+  info.serverPort = 50000;  // above the signed 16-bit range: kept in the record's two bytes
   info.autoTrainMapId = 12;
   info.autoTrainX = 300;
   info.autoTrainY = 400;
@@ -96,6 +96,7 @@ TEST_F(AccountRecordsTest, ReloginRecordRoundTripsWithItsFlag) {
   EXPECT_EQ(read->info.password, u"pw");
   EXPECT_EQ(read->info.charName, u"Sa ku");
   EXPECT_EQ(read->info.serverIp, "10.0.0.2");
+  EXPECT_EQ(read->info.serverPort, 50000);
   EXPECT_EQ(read->info.autoTrainY, 400);
   EXPECT_FALSE(read->serverName.has_value());
 }

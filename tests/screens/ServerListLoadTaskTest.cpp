@@ -104,13 +104,35 @@ TEST_F(ServerListTest, OptionalFieldsGiveVersionsKindAndExtraValues) {
 }
 
 TEST_F(ServerListTest, UnreadableListsFail) {
-  for (const char16_t* text : {u"id=G\nno equals sign\n", u"id=G\nS=1:s:40000:2908\n", u"id=G\nS=1:s\n",
-                               u"id=G\nS=x:s:2907:2908\n", u"id=G\n", u"no group at all"}) {
+  for (const char16_t* text :
+       {u"id=G\nno equals sign\n", u"id=G\nS=1:s:65536:2908\n", u"id=G\nS=1:s:0:2908\n",
+        u"id=G\nS=1:s:-1:2908\n", u"id=G\nS=1:s:2907:65536\n", u"id=G\nS=40000:s:2907:2908\n",
+        u"id=G\nS=1:s\n", u"id=G\nS=x:s:2907:2908\n", u"id=G\n", u"no group at all"}) {
     DataCenter::ResetForTests();
     EXPECT_THROW(ServerListLoadTask::ParseServerList(data(), text), std::exception)
         << TextUtils::ToUtf8(text);
     EXPECT_EQ(data().currentServer, nullptr);
   }
+}
+
+TEST_F(ServerListTest, PortsCoverTheWholeUnsignedRange) {
+  ServerListLoadTask::ParseServerList(data(), u"id=G\nA=1:a:1:0\nB=2:b:32768:32769\nC=3:c:65535:65535\n");
+  const auto& servers = data().arrayServers[0]->servers;
+  ASSERT_EQ(servers.size(), 3u);
+  EXPECT_EQ(servers[0]->port, 1);
+  EXPECT_EQ(servers[0]->portCheck, 0);
+  EXPECT_EQ(servers[1]->port, 32768);
+  EXPECT_EQ(servers[1]->portCheck, 32769);
+  EXPECT_EQ(servers[2]->port, 65535);
+
+  // The high port is remembered as written and found again by the next list.
+  ServerListLoadTask::ApplyServerList(u"id=G\nA=1:a:2907:2908\nB=2:b:50000:50001:Tốt:true\n");
+  EXPECT_EQ(data().portServer, 50000);
+  EXPECT_EQ(CacheStore::ReadUTF(ServerListLoadTask::LastServerCacheKey), u"b:50000");
+  ServerListLoadTask::ParseServerList(data(), u"id=G\nB=2:b:50000:50001\nA=1:a:2907:2908\n");
+  const auto last = ServerListLoadTask::FindLastSelectedServer(data());
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->id, 2);
 }
 
 TEST_F(ServerListTest, ApplyingPrefersTheLastUsedServerAndFallsBackOnAnUnreadableList) {

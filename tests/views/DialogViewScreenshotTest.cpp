@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientFixture.h"
 #include "core/GamePaths.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
@@ -47,6 +46,7 @@
 #include "ui/TextBox.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
+#include "views/ViewPictureTest.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -79,45 +79,25 @@ std::vector<std::u16string> ThreeLines() {
   return {u"Chào mừng đến làng Lá", u"Hãy nhận phần thưởng", u"Số lượng có hạn"};
 }
 
-class DialogViewScreenshotTest : public ClientTestOn, public ::testing::WithParamInterface<DialogCase> {
+class DialogViewScreenshotTest : public ViewPictureTest, public ::testing::WithParamInterface<DialogCase> {
  protected:
-  DialogViewScreenshotTest() : ClientTestOn(320, 180) {}
   void SetUp() override {
     ClientTestOn::SetUp();
-    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-    host.Start(*root);
-    Frames(3);
-    Game::Graphics::CreateFont();
-    Game::GameFont::InitRenderers();
-    auto& icons = Game::IconManager::clientIcons;
     // The panels' pictures; the window frame's and the buttons' stay missing.
-    for (int32_t id : {5, 55, 56, 80, 84, 459})
-      icons[id] = Bands(24, 20, 0x305080 + static_cast<uint32_t>(id) * 0x010203, 0xC0A040, 8);
+    StartWithIcons({5, 55, 56, 80, 84, 459}, 24, 20, 8);
     screen = std::make_shared<Game::MainScreen>();
     Game::DataCenter::GetInstance().SetScreen(screen);
     Frames(2);
   }
   void TearDown() override {
-    Game::UguiViews::SetEnabled(true);
-    Game::IconManager::ResetForTests();
     Game::DataCenter::GetInstance().itemTemplates.clear();
     screen.reset();
-    ClientTestOn::TearDown();
-    Game::GameFont::ResetForTests();
-    Game::Graphics::ResetFontsForTests();
+    ViewPictureTest::TearDown();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) host.AdvanceFrame(0);
-  }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
+  using ViewPictureTest::ShotRect;
   // A window-relative legacy rectangle in shot pixels, grown by one pixel all round.
-  Allowed ShotRect(const UiWindow& window, const Allowed& r) const {
-    const auto& data = Game::DataCenter::GetInstance();
-    const double sx = 320.0 / data.widthScreen;
-    const double sy = 180.0 / data.heightScreen;
-    return {static_cast<int32_t>((window.GetScreenX() + r.x) * sx) - 1,
-            static_cast<int32_t>((window.GetScreenY() + r.y) * sy) - 1, static_cast<int32_t>(r.w * sx) + 3,
-            static_cast<int32_t>(r.h * sy) + 3, r.why};
+  static Allowed ShotRect(const UiWindow& window, const Allowed& r) {
+    return ShotRect(window.GetScreenX() + r.x, window.GetScreenY() + r.y, r.w, r.h, r.why);
   }
 
   std::shared_ptr<Game::MainScreen> screen;

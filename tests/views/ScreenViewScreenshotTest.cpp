@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientFixture.h"
 #include "core/GamePaths.h"
 #include "data/StartupState.h"
 #include "platform/PlatformTexture.h"
@@ -30,45 +29,21 @@
 #include "ui/StartupLoadingBar.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
+#include "views/ViewPictureTest.h"
 #include "world/Character.h"
 
 namespace Nuvero::Testing {
 namespace {
 
-class ScreenViewScreenshotTest : public ClientTestOn {
+class ScreenViewScreenshotTest : public ViewPictureTest {
  protected:
-  ScreenViewScreenshotTest() : ClientTestOn(320, 180) {}
   void SetUp() override {
     ClientTestOn::SetUp();
-    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-    host.Start(*root);
-    // The start-up image loads end before the test puts its own pictures in place.
-    Frames(3);
-    Game::Graphics::CreateFont();
-    Game::GameFont::InitRenderers();
-    auto& icons = Game::IconManager::clientIcons;
-    for (int32_t id : {16, 29, 57, 642, 97, 61, 55, 56, 59, 68, 69, 70, 71, 72, 87, 88, 89, 90})
-      icons[id] = Bands(48, 40, 0x305080 + static_cast<uint32_t>(id) * 0x010203, 0xC0A040);
+    StartWithIcons({16, 29, 57, 642, 97, 61, 55, 56, 59, 68, 69, 70, 71, 72, 87, 88, 89, 90}, 48, 40, 16);
   }
   void TearDown() override {
-    Game::UguiViews::SetEnabled(true);
-    Game::IconManager::ResetForTests();
     Game::SelectCharScreen::ResetForTests();
-    ClientTestOn::TearDown();
-    Game::GameFont::ResetForTests();
-    Game::Graphics::ResetFontsForTests();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) host.AdvanceFrame(0);
-  }
-  std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
-  // A legacy rectangle in shot pixels, grown by one pixel all round.
-  Allowed ShotRect(int32_t x, int32_t y, int32_t w, int32_t h, const char* why) const {
-    const auto& data = Game::DataCenter::GetInstance();
-    const double sx = 320.0 / data.widthScreen;
-    const double sy = 180.0 / data.heightScreen;
-    return {static_cast<int32_t>(x * sx) - 1, static_cast<int32_t>(y * sy) - 1,
-            static_cast<int32_t>(w * sx) + 3, static_cast<int32_t>(h * sy) + 3, why};
+    ViewPictureTest::TearDown();
   }
   // The canvas's marquee, painted over every screen along the bottom and
   // scrolling in from the right: it moves between the two shots.

@@ -81,8 +81,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteByte(0);
   own.WriteByte(character.classId);
   // The rest of the own-character record: PK, wealth, speed, combat book, hp/mp,
-  // experience and the four currencies, quest position, activity and top-up
-  // points, the bag size, then empty item, effect, mail, friend and enemy lists,
+  // experience and the four currencies (the sample bag's money or none), quest position, activity and top-up
+  // points, the bag size and the extension-bag items, no worn items in either set,
+  // the bag items, then empty effect, mail, friend and enemy lists,
   // the three learned skills (SampleSkillIds, the last one selected), no titles,
   // and the title, rank and hide bytes.
   own.WriteByte(0);
@@ -91,17 +92,27 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteShort(400);
   own.WriteByte(0);
   for (int i = 0; i < 4; ++i) own.WriteInt(100);
-  for (int i = 0; i < 5; ++i) own.WriteLong(0);
+  own.WriteLong(0);
+  for (const int64_t amount : SampleMoney) own.WriteLong(sampleBag_ ? amount : 0);
   own.WriteShort(character.taskId);
   own.WriteByte(character.idStep);
   own.WriteShort(character.idRequire);
   own.WriteInt(0);
   own.WriteInt(0);
-  own.WriteShort(OwnBagSize);
+  own.WriteShort(sampleBag_ ? SampleBagSize : OwnBagSize);
+  own.WriteByte(sampleBag_ ? static_cast<int>(SampleExtensionItems.size()) : 0);
+  if (sampleBag_) {
+    for (const auto& item : SampleExtensionItems) {
+      own.WriteShort(item.templateId);
+      own.WriteBoolean(item.locked);
+      own.WriteByte(item.slot);
+    }
+  }
   own.WriteByte(0);
   own.WriteByte(0);
-  own.WriteByte(0);
-  own.WriteShort(0);
+  const auto bag = sampleBag_ ? SampleBagItems() : std::vector<ServerRecords::BagItem>{};
+  own.WriteShort(static_cast<int>(bag.size()));
+  for (const auto& item : bag) ServerRecords::WriteBagItem(own, item);
   own.WriteByte(0);
   own.WriteShort(0);
   own.WriteShort(0);
@@ -118,6 +129,21 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   story.WriteUTF(character.introDone ? ReturnTitle : IntroTitle);
   story.WriteUTF(character.introDone ? ReturnText : IntroText);
   return {Frame(-122, own), Frame(-97, story)};
+}
+
+std::vector<ServerRecords::BagItem> AccountWorld::SampleBagItems() {
+  // Templates 0 (a wooden sword, worn) and 1 (a healing potion, in stacks), in slots 0-11.
+  std::vector<ServerRecords::BagItem> items;
+  for (int16_t slot = 0; slot < 12; ++slot) {
+    const bool sword = slot % 3 == 0;
+    items.push_back({sword ? int16_t{0} : int16_t{1}, sword, sword ? 1 : 5 * (slot + 1), slot, slot == 6});
+  }
+  return items;
+}
+
+void AccountWorld::SetSampleBag(bool on) {
+  std::lock_guard lock(mutex_);
+  sampleBag_ = on;
 }
 
 void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames) {

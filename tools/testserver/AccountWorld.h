@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testserver/ClientFrameSplitter.h"
+#include "testserver/ServerRecords.h"
 
 namespace Nuvero::Tools {
 
@@ -52,8 +53,24 @@ class AccountWorld {
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
-  // The bag size the own-character record gives every character.
+  // The bag size the own-character record gives every character without the sample bag.
   static constexpr int16_t OwnBagSize = 30;
+  // The sample bag: 45 slots, 12 of them filled (SampleBagItems), the first two of the six
+  // extension-bag slots filled, and an amount in each of the four currencies.
+  static constexpr int16_t SampleBagSize = 45;
+  static std::vector<ServerRecords::BagItem> SampleBagItems();
+  // The extension-bag items: short template id, bool locked, sbyte slot.
+  struct ExtensionItem {
+    int16_t templateId = 0;
+    bool locked = false;
+    int8_t slot = 0;
+  };
+  static constexpr std::array<ExtensionItem, 2> SampleExtensionItems{{{1, false, 0}, {0, true, 1}}};
+  // Silver, locked silver, gold, locked gold, in the record's order.
+  static constexpr std::array<int64_t, 4> SampleMoney{1250000, 32500, 4800, 150};
+  // Every character's record carries the sample bag (its items need the game data's item
+  // templates: clients without them set this off and get an empty bag of OwnBagSize).
+  void SetSampleBag(bool on);
   // The skills (game-data skill ids) every character has learned: templates 3, 5 and 7.
   static constexpr std::array<int16_t, 3> SampleSkillIds{2, 3, 4};
   static constexpr std::u16string_view IntroTitle = u"Làng Lá";
@@ -94,6 +111,7 @@ class AccountWorld {
   int32_t nextId_ = 1001;
   std::vector<std::vector<uint8_t>> afterStory_;
   WorldEntry enterWorld_;
+  bool sampleBag_ = true;
 };
 
 }  // namespace Nuvero::Tools

@@ -55,4 +55,18 @@ void WriteGroundItem(Game::DataWriter& out, const GroundItem& item) {
   out.WriteShort(0);
 }
 
+void WriteBagItem(Game::DataWriter& out, const BagItem& item) {
+  out.WriteShort(item.templateId);
+  out.WriteBoolean(item.locked);
+  out.WriteLong(item.expiry);
+  if (item.worn) {
+    out.WriteByte(0);
+    out.WriteByte(1);
+    out.WriteUTF(u"");
+  } else {
+    out.WriteInt(item.amount);
+  }
+  out.WriteShort(item.bagIndex);
+}
+
 }  // namespace Nuvero::Tools::ServerRecords

@@ -53,6 +53,18 @@ struct GroundItem {
 };
 void WriteGroundItem(Game::DataWriter& out, const GroundItem& item);
 
+// An item in the bag: short template id, bool locked, long expiry (-1: never), then for a worn item
+// sbyte element, sbyte level, UTF options, for any other int amount; then short bag index.
+struct BagItem {
+  int16_t templateId = 0;
+  bool worn = false;
+  int32_t amount = 1;
+  int16_t bagIndex = 0;
+  bool locked = false;
+  int64_t expiry = -1;
+};
+void WriteBagItem(Game::DataWriter& out, const BagItem& item);
+
 }  // namespace ServerRecords
 
 }  // namespace Nuvero::Tools

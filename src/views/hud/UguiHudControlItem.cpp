@@ -1,0 +1,76 @@
+#include "views/hud/UguiHudControlItem.h"
+
+#include <cxxabi.h>
+
+#include <array>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "game/PartyList.h"
+#include "game/QuestTracker.h"
+#include "ui/Button.h"
+#include "views/hud/UguiHudButtonItem.h"
+#include "views/hud/UguiHudIslandItem.h"
+
+namespace Nuvero::Game {
+
+namespace {
+
+std::array<UguiHudControlItem::Factory, 4>& Factories() {
+  static std::array<UguiHudControlItem::Factory, 4> factories;
+  return factories;
+}
+
+}  // namespace
+
+UguiHudControlItem::ItemKind UguiHudControlItem::KindOf(const UiControl* control) {
+  if (control == nullptr) return ItemKind::Island;
+  if (dynamic_cast<const QuestTracker*>(control) != nullptr) return ItemKind::QuestTracker;
+  if (dynamic_cast<const PartyList*>(control) != nullptr) return ItemKind::PartyList;
+  if (const auto* button = dynamic_cast<const Button*>(control);
+      button != nullptr && UguiHudButtonItem::Supports(*button)) {
+    return ItemKind::Button;
+  }
+  return ItemKind::Island;
+}
+
+std::unique_ptr<UguiHudControlItem> UguiHudControlItem::Create(Node* parent, UiControl& control) {
+  const ItemKind kind = KindOf(&control);
+  if (kind == ItemKind::Button)
+    return std::make_unique<UguiHudButtonItem>(parent, dynamic_cast<Button&>(control));
+  if (kind == ItemKind::QuestTracker || kind == ItemKind::PartyList) {
+    const Factory& factory = Factories()[static_cast<size_t>(kind)];
+    if (factory) return factory(parent, control);
+    // Painted by its own painting meanwhile, under the kind it has.
+    return std::make_unique<UguiHudIslandItem>(parent, control, kind);
+  }
+  return std::make_unique<UguiHudIslandItem>(parent, control);
+}
+
+void UguiHudControlItem::SetFactory(ItemKind kind, Factory factory) {
+  if (kind == ItemKind::QuestTracker || kind == ItemKind::PartyList) {
+    Factories()[static_cast<size_t>(kind)] = std::move(factory);
+  }
+}
+
+void UguiHudControlItem::ResetForTests() {
+  for (auto& factory : Factories()) factory = nullptr;
+}
+
+void UguiHudControlItem::Destroy() {
+  Node* root = Root();
+  if (root == nullptr) return;
+  root->SetActive(false);
+  if (root->Parent() != nullptr) root->Parent()->DestroyChild(root);
+}
+
+std::string UguiHudControlItem::ShortTypeName(const UiControl& control) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(control).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled != nullptr ? demangled : typeid(control).name();
+  std::free(demangled);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace Nuvero::Game

@@ -1,0 +1,191 @@
+// The bag in the whole client on the sample village. The test server's sample character
+// carries a 45-slot bag with 12 items, two extension-bag items and money in the four
+// currencies; the bag window's requests are checked as the server receives them, the bridge
+// opens the bag from the HUD's bag button, and the bag window and the market's filtered bag
+// are compared with committed pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/LoginFlowFixture.h"
+#include "data/Item.h"
+#include "features/items/BagTabWindow.h"
+#include "features/shops/MarketWindow.h"
+#include "game/HudPanel.h"
+#include "support/BridgeClient.h"
+#include "support/Fixtures.h"
+#include "testserver/MapWorld.h"
+#include "ui/MenuPopup.h"
+#include "ui/OptionList.h"
+#include "ui/ScreenNotices.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+using Tools::AccountWorld;
+using Tools::ToHex;
+
+// The village with nobody moving about: the pictures stay the same from run to run.
+const char* const QuietVillage =
+    "map 0\nzone 0\nspawn 640 380\nsample village\n"
+    "npc 2 820 380\n";
+
+std::string Hex(std::vector<uint8_t> bytes) {
+  return ToHex(bytes);
+}
+
+class BagWindowClientTest : public BridgedLoginFixture {
+ protected:
+  void SetUp() override {
+    BridgedLoginFixture::SetUp();
+    oldDataUrl = DataCenter::GetInstance().dataUrl;
+    PaintSampleWorld();
+    accounts.SetSampleBag(true);
+    Game::Utils::SeedRandom(7);
+    world = std::make_unique<Tools::MapWorld>(
+        std::vector<Tools::MapScript>{Tools::MapScript::Parse(QuietVillage, {})});
+    server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
+    DataCenter::GetInstance().dataWayPoint = world->WayPointRows();
+    oldFrameRate = Game::HudPanel::hooks.frameRate;
+    Game::HudPanel::hooks.frameRate = [] { return 60; };
+  }
+  void TearDown() override {
+    Game::HudPanel::hooks.frameRate = oldFrameRate;
+    BridgedLoginFixture::TearDown();
+    DataCenter::GetInstance().dataUrl = oldDataUrl;
+  }
+
+  std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
+  std::shared_ptr<Game::Character> Player() const { return Game::Character::GetInstance(); }
+
+  bool EnterTheVillage() {
+    if (!EnterWithNewCharacter()) return false;
+    if (!FrameUntil([&] { return Screen()->IsMapReady(); }, 300)) return false;
+    Settle();
+    seen = server.Frames().size();
+    return true;
+  }
+  // Frames until the pictures the frame names have been loaded and painted, and the map's
+  // name banner has gone from over the window's title.
+  void Settle() {
+    Game::MapNameBanner::GetInstance().Clear();
+    for (int i = 0; i < 120; ++i) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  // The bag's requests (count, sort, security code, item-use option) the server received
+  // since the last call, as hex, in order; frames until `count` of them have arrived.
+  std::vector<std::string> BagRequests(size_t count) {
+    static const std::set<int8_t> bagCommands{-56, 117, 122, -25};
+    std::vector<std::string> out;
+    FrameUntil(
+        [&] {
+          const auto frames = server.Frames();
+          for (; seen < frames.size(); ++seen)
+            if (bagCommands.contains(frames[seen].cmd)) out.push_back(ToHex(frames[seen].raw));
+          return out.size() >= count;
+        },
+        300);
+    return out;
+  }
+  void ExpectMatchesFixture(const std::string& name) {
+    const std::string shot = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+    ASSERT_TRUE(host.SaveScreenshot(shot));
+    int w = 0, h = 0;
+    const auto pixels = Tests::PixelsOfPng(shot, w, h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
+    ASSERT_TRUE(diff.loaded) << name;
+    // The item icons settle in one of a few places in their cells, depending on which of their
+    // pictures arrived first: a percent of the screen covers that.
+    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
+  }
+
+  std::unique_ptr<Tools::MapWorld> world;
+  std::string oldDataUrl;
+  std::function<int32_t()> oldFrameRate;
+  size_t seen = 0;
+};
+
+TEST_F(BagWindowClientTest, TheSampleBagAndTheBagWindowsRequestsAtTheServer) {
+  ASSERT_TRUE(EnterTheVillage());
+  const auto& bag = Player()->arrItemBag;
+  ASSERT_EQ(bag.size(), static_cast<size_t>(AccountWorld::SampleBagSize));
+  EXPECT_EQ(Game::BagTabWindow::CountUsedBagSlots(), 12);
+  EXPECT_EQ(Game::BagTabWindow::UsedSlotsText(), u"Ô sử dụng: 12/45");
+  ASSERT_NE(Player()->arrItemExtend.at(0), nullptr);
+  ASSERT_NE(Player()->arrItemExtend.at(1), nullptr);
+  EXPECT_TRUE(Player()->arrItemExtend[1]->isLock);
+  EXPECT_EQ(Player()->bac, 1250000);
+  EXPECT_EQ(Player()->bacKhoa, 32500);
+  EXPECT_EQ(Player()->vang, 4800);
+  EXPECT_EQ(Player()->vangKhoa, 150);
+
+  const std::string count = Hex({0xC8, 0x00, 0x02, 0x00, 0x0C});
+  const std::string sort = Hex({0x75, 0x00, 0x01, 0x00});
+  auto window = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+  Screen()->OpenWindow(window);
+  EXPECT_EQ(BagRequests(1), std::vector<std::string>{count});
+
+  // Two items whose slot number lies beyond the bag: a sort request for each, then the count.
+  bag[10]->index = 45;
+  bag[11]->index = 50;
+  auto again = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+  EXPECT_EQ(BagRequests(3), (std::vector<std::string>{sort, sort, count}));
+  bag[10]->index = 10;
+  bag[11]->index = 11;
+
+  Game::TouchRegion region;
+  region.actionId = Game::BagTabWindow::SortAction;
+  window->OnClick(region, 0, 0);
+  region.actionId = Game::BagTabWindow::SecurityAction;
+  window->OnClick(region, 0, 0);
+  EXPECT_EQ(BagRequests(2), (std::vector<std::string>{sort, Hex({0x7A, 0x00, 0x01, 0x62})}));
+
+  // The option menu of the item at bag index 4, its third option.
+  Game::MenuPopup menu(0, 0, window.get(), std::make_shared<Game::OptionList>(4));
+  window->OnAction(30002, {}, &menu);
+  EXPECT_EQ(BagRequests(1), std::vector<std::string>{Hex({0xE7, 0x00, 0x04, 0x00, 0x04, 0x02, 0xFF})});
+}
+
+TEST_F(BagWindowClientTest, TheBagButtonThroughTheBridgeAndThePictures) {
+  ASSERT_TRUE(EnterTheVillage());
+  // The item and money icons load on threads of their own: a first bag, open for a few
+  // seconds, has them all in hand before the pictures.
+  auto warmUp = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+  Screen()->OpenWindow(warmUp);
+  BagRequests(1);
+  for (int i = 0; i < 10; ++i) Settle();
+  Screen()->CloseWindow(warmUp.get());
+  Settle();
+
+  const auto click = Get("/click?id=7004");
+  ASSERT_EQ(click["ok"], true) << click;
+  ASSERT_TRUE(FrameUntil([&] { return dynamic_cast<Game::BagWindow*>(Screen()->topWindow) != nullptr; }));
+  EXPECT_EQ(Get("/state")["activeWindow"], "BagWindow");
+  EXPECT_EQ(BagRequests(1), std::vector<std::string>{Hex({0xC8, 0x00, 0x02, 0x00, 0x0C})});
+  Settle();
+  // The bag grid's first three rows, the extension grid, the used slots and the four money bars.
+  ExpectMatchesFixture("bag_window.png");
+
+  // The market's bag: what it can sell first, the locked sword after it with the mark.
+  Screen()->CloseWindow(Screen()->topWindow);
+  auto market = Game::MakeBagTabWindow<Game::MarketWindow>(Screen().get());
+  Screen()->OpenWindow(market);
+  ASSERT_EQ(market->FindLeftOutCells().size(), 1u);
+  EXPECT_EQ(market->FindLeftOutCells()[0].cell, 11);
+  Settle();
+  ExpectMatchesFixture("bag_market.png");
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing

@@ -1,0 +1,207 @@
+// The retained HUD kit's elements: the frame protocol, sprites and their
+// placements, clips, tiles, and clicks on a sprite.
+#include "platform/RetainedButton.h"
+#include "platform/RetainedCanvas.h"
+#include "platform/RetainedRenderer.h"
+#include "render/IconManager.h"
+#include "views/UguiBadge.h"
+#include "views/UguiIcon.h"
+#include "views/ViewElementSupport.h"
+#include "views/hud/UguiHudClip.h"
+#include "views/hud/UguiHudColors.h"
+#include "views/hud/UguiHudSprite.h"
+#include "views/hud/UguiHudTiles.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::Color;
+
+class UguiHudSpriteTest : public ElementTest {
+ protected:
+  ~UguiHudSpriteTest() override { IconManager::clientIcons.clear(); }
+  // One frame of the protocol around the draw.
+  template <typename Draw>
+  static void Frame(UguiHudElement& element, Draw draw) {
+    element.BeginFrame();
+    draw();
+    element.EndFrame();
+  }
+  // The rectangle an icon covers relative to its parent, in screen pixels.
+  static LegacyRect PixelsOf(const UguiIcon* icon) {
+    const LegacyRect r = SolidOf(icon);
+    return {r.x * Z, r.y * Z, r.w * Z, r.h * Z};
+  }
+  static const Color& White() { return UguiHudColors::Untinted; }
+};
+
+TEST_F(UguiHudSpriteTest, AFillAtLegacyPixelsCoversScreenPixelsTimesTheZoom) {
+  UguiHudSprite sprite(root.get(), "fill");
+  sprite.FillSolid(static_cast<int32_t>(0xFF2060A0u), 10, 5, 8, 8);
+  const LegacyRect r = PixelsOf(sprite.Icon());
+  EXPECT_FLOAT_EQ(r.x, 40);
+  EXPECT_FLOAT_EQ(r.y, 20);
+  EXPECT_FLOAT_EQ(r.x + r.w, 48);
+  EXPECT_FLOAT_EQ(r.y + r.h, 28);
+  EXPECT_TRUE(Shows(sprite.Icon()));
+}
+
+TEST_F(UguiHudSpriteTest, EqualArgumentsConfigureOnceAndAgainAfterAFrameHidden) {
+  IconManager::clientIcons[900] = Image(24, 16);
+  UguiHudSprite sprite(root.get(), "icon");
+  const auto draw = [&] { sprite.ClientIcon(900, 0, 10, 20, 20, White()); };
+  Frame(sprite, draw);
+  EXPECT_EQ(UguiPendingElements::Count(), 1u);
+  UguiPendingElements::Flush();
+  const auto writes = Node::Writes();
+  Frame(sprite, draw);
+  EXPECT_EQ(UguiPendingElements::Count(), 0u);
+  EXPECT_EQ(Node::Writes(), writes);
+  // A frame without it hides it; the same call shows it and configures it again.
+  Frame(sprite, [] {});
+  EXPECT_FALSE(sprite.Root()->ActiveSelf());
+  Frame(sprite, draw);
+  EXPECT_TRUE(sprite.Root()->ActiveSelf());
+  EXPECT_EQ(UguiPendingElements::Count(), 1u);
+  EXPECT_TRUE(Shows(sprite.Icon()));
+}
+
+TEST_F(UguiHudSpriteTest, AnIconStillLoadingShowsOnceItArrivesWithTheSameCall) {
+  UguiHudSprite sprite(root.get(), "icon");
+  const auto draw = [&] { sprite.ClientIcon(901, 0, 10, 20, 20, White()); };
+  Frame(sprite, draw);
+  EXPECT_FALSE(Shows(sprite.Icon()));
+  IconManager::clientIcons[901] = Image(24, 16);
+  Frame(sprite, draw);
+  EXPECT_TRUE(Shows(sprite.Icon()));
+  EXPECT_FLOAT_EQ(SolidOf(sprite.Icon()).w, 6);
+}
+
+TEST_F(UguiHudSpriteTest, AColourIconIsATwentyPixelBoxAtItsCornerWhateverTheAnchor) {
+  for (const int32_t anchor : {20, 3, 40}) {
+    UguiHudSprite sprite(root.get(), "colour");
+    sprite.ClientIcon(3, 90, 7, 9, anchor, White());
+    const LegacyRect r = SolidOf(sprite.Icon());
+    EXPECT_FLOAT_EQ(r.x, 7) << anchor;
+    EXPECT_FLOAT_EQ(r.y, 9) << anchor;
+    EXPECT_FLOAT_EQ(r.w, 20) << anchor;
+    EXPECT_FLOAT_EQ(r.h, 20) << anchor;
+    const Color c = sprite.Icon()->GetImage()->GetColor();
+    EXPECT_TRUE(UguiMath::SameColor(c, {0xE7 / 255.0f, 0xCB / 255.0f, 0x99 / 255.0f, 1})) << anchor;
+  }
+}
+
+TEST_F(UguiHudSpriteTest, PanelClipsAreCutToTheScreenAndRemovedWhenInactive) {
+  UguiHudClip clip(root.get(), "clip");
+  struct Case {
+    UguiHudClipRect rect;
+    bool clipping;
+    float width, height;
+  };
+  // The screen is 240 x 135 legacy pixels.
+  for (const Case& c :
+       {Case{UguiHudClipRect::At(10, 5, 500, 30), true, 240, 30},
+        Case{UguiHudClipRect::At(10, 5, 50, -8), true, 50, 0}, Case{UguiHudClipRect::None, false, 0, 0}}) {
+    clip.ApplyPanelClip(c.rect);
+    EXPECT_EQ(clip.Root()->ClipMask(), c.clipping);
+    EXPECT_FLOAT_EQ(clip.Root()->SizeDelta().x, c.width * Z);
+    EXPECT_FLOAT_EQ(clip.Root()->SizeDelta().y, c.height * Z);
+  }
+  // The content keeps its place relative to the clip's parent.
+  clip.ApplyPanelClip(UguiHudClipRect::At(10, 5, 50, 20));
+  EXPECT_FLOAT_EQ(clip.Root()->AnchoredPosition().x + clip.Content()->AnchoredPosition().x, 0);
+  EXPECT_FLOAT_EQ(clip.Root()->AnchoredPosition().y + clip.Content()->AnchoredPosition().y, 0);
+  const auto writes = Node::Writes();
+  clip.ApplyPanelClip(UguiHudClipRect::At(10, 5, 50, 20));
+  EXPECT_EQ(Node::Writes(), writes);
+}
+
+TEST_F(UguiHudSpriteTest, TilesOfTwentyPixelsOverFiftyStandAtZeroTwentyAndThirty) {
+  IconManager::clientIcons[5] = Image(20, 8);
+  UguiHudTiles tiles(root.get(), "edge");
+  Frame(tiles, [&] { tiles.Draw(5, 0, 0, 0, 50, 0); });
+  ASSERT_EQ(tiles.Drawn(), 3u);
+  const float expected[] = {0, 20, 30};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(PixelsOf(tiles.Tiles()[i]->Icon()).x, expected[i]) << i;
+    EXPECT_EQ(tiles.Tiles()[i]->Root()->Name(), "tile" + std::to_string(i));
+  }
+  // A shorter run hides the surplus tile.
+  Frame(tiles, [&] { tiles.Draw(5, 0, 0, 0, 30, 0); });
+  EXPECT_EQ(tiles.Drawn(), 2u);
+  EXPECT_FALSE(tiles.Tiles()[2]->Root()->ActiveSelf());
+}
+
+TEST_F(UguiHudSpriteTest, AUnitStripOfNoneShowsNothingAndOfOneTheImageAtItsSize) {
+  IconManager::clientIcons[707] = Image(12, 8);
+  UguiHudSprite strip(root.get(), "strip");
+  strip.UnitStrip(707, 8, 4, 0, White());
+  EXPECT_FALSE(Shows(strip.Icon()));
+  strip.UnitStrip(707, 8, 4, 1, White());
+  EXPECT_TRUE(Shows(strip.Icon()));
+  const LegacyRect one = PixelsOf(strip.Icon());
+  EXPECT_FLOAT_EQ(one.x, 8);
+  EXPECT_FLOAT_EQ(one.w, 12);
+  EXPECT_FLOAT_EQ(one.h, 8);
+  // Three units: copies one legacy pixel apart.
+  strip.UnitStrip(707, 8, 4, 3, White());
+  EXPECT_FLOAT_EQ(PixelsOf(strip.Icon()).w, 12 + 2 * Z);
+}
+
+TEST_F(UguiHudSpriteTest, ALineIsOneLegacyPixelThickAndOpaque) {
+  UguiHudSprite line(root.get(), "line");
+  line.Line(0x336699, 0, 0, 10, 7);
+  const LegacyRect r = SolidOf(line.Icon());
+  EXPECT_FLOAT_EQ(r.x, 0);
+  EXPECT_FLOAT_EQ(r.y, 0);
+  EXPECT_FLOAT_EQ(r.w, 10);
+  EXPECT_FLOAT_EQ(r.h, 1);
+  EXPECT_FLOAT_EQ(line.Icon()->GetImage()->GetColor().a, 1);
+  line.Line(0x336699, 4, 2, 4, 9);
+  const LegacyRect v = SolidOf(line.Icon());
+  EXPECT_FLOAT_EQ(v.w, 1);
+  EXPECT_FLOAT_EQ(v.h, 7);
+}
+
+TEST_F(UguiHudSpriteTest, ABadgeFadesWhenUntintedAndKeepsAnyOtherTint) {
+  IconManager::clientIcons[UguiBadge::BadgeIconId] = Image(40, 40);
+  DataCenter::GetInstance().gameTick = 21;  // pulse 12
+  UguiHudSprite badge(root.get(), "badge");
+  badge.Badge(10, 10, White());
+  EXPECT_FLOAT_EQ(badge.Icon()->GetImage()->GetColor().a, 0.94f);
+  const Color pressed{1, 0.5f, 0.25f, 1};
+  badge.Badge(10, 10, pressed);
+  EXPECT_TRUE(UguiMath::SameColor(badge.Icon()->GetImage()->GetColor(), pressed));
+}
+
+TEST_F(UguiHudSpriteTest, AClickOnAButtonSpriteReachesItsLatestListenerInTheFrame) {
+  auto& renderer = Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  auto* camera = Engine::Platform::RetainedScene::GetInstance().CreateCamera("hud");
+  auto* canvas = Engine::Platform::RetainedScene::GetInstance().CreateCanvas("hud", camera, 0);
+  canvas->pointerRaycaster = true;
+  auto& events = Engine::Platform::RetainedEventSystem::Create("events");
+  UguiHudSprite sprite(&canvas->Root(), "button");
+  sprite.FillSolid(static_cast<int32_t>(0xFF808080u), 10, 5, 8, 8);
+  int first = 0, second = 0;
+  sprite.EnableButton([&] { ++first; });
+  sprite.EnableButton([&] { ++second; });
+  Engine::Platform::RetainedEventSystem::SetPointer({44, 24});
+  ASSERT_TRUE(events.PointerPressed());
+  events.PointerReleased();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  // A release away from the sprite is no click.
+  ASSERT_TRUE(events.PointerPressed());
+  Engine::Platform::RetainedEventSystem::SetPointer({100, 100});
+  events.PointerReleased();
+  EXPECT_EQ(second, 1);
+  sprite.EnableButton(nullptr);
+  Engine::Platform::RetainedEventSystem::SetPointer({44, 24});
+  ASSERT_TRUE(events.PointerPressed());
+  events.PointerReleased();
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
