@@ -4,13 +4,13 @@
 #include <any>
 #include <exception>
 
-#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/Party.h"
 #include "game/GameScreen.h"
 #include "game/HudPanel.h"
+#include "game/QuestTrackerNames.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
@@ -34,10 +34,6 @@ constexpr int32_t BlackBorder = static_cast<int32_t>(0xFF000000u);
 int32_t MembersShown(const GameScreen& screen) {
   if (!screen.party) return 0;
   return std::min<int32_t>(PartyList::MaxRows, static_cast<int32_t>(screen.party->members.size()));
-}
-
-std::u16string Number(int32_t value) {
-  return TextUtils::FromUtf8(std::to_string(value));
 }
 
 }  // namespace
@@ -97,7 +93,7 @@ void PartyList::Paint(Graphics& g) {
       for (size_t i = 0; i < party->members.size() && i < static_cast<size_t>(MaxRows); ++i) {
         const auto& member = party->members[i];
         if (!member) continue;
-        std::u16string row = member->name + u" (" + Number(member->level) + u")";
+        std::u16string row = member->name + u" (" + QuestTrackerNames::Number(member->level) + u")";
         if (i == 0) row = u"c#yellow" + row;
         GameFont::DrawRichStringSmall(GameFont::small, g, row, RowX, RowY + RowStep * static_cast<int32_t>(i),
                                       0, WhiteColor, BlackBorder);
