@@ -22,6 +22,7 @@
 #include "game/PlayTimePopup.h"
 #include "net/GameService.h"
 #include "net/Session.h"
+#include "render/Graphics.h"
 #include "render/IconGlow.h"
 #include "render/IconManager.h"
 #include "screens/CheckVersionScreen.h"
@@ -36,6 +37,7 @@
 #include "ui/TextBoxInputListener.h"
 #include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiHudPanel.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "world/AnimIconGlow.h"
 #include "world/Character.h"
@@ -49,6 +51,7 @@ void ClientSeams::Install() {
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
+  Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
   DataCenterHooks& dataHooks = DataCenterHooks::Get();
   dataHooks.createFirstScreen = []() -> std::shared_ptr<MainScreen> {
@@ -95,7 +98,16 @@ void ClientSeams::Install() {
   LoadingProgressBar::gameHooks.loadingPicture = []() -> const std::shared_ptr<GameImage>& {
     return GameScreen::loadingScreenImage;
   };
+  GameScreen::onHudBuilt = [](GameScreen& screen) { UguiHudPanel::ApplyZoomToGameScreen(&screen); };
   auto& input = GameScreen::inputHooks;
+  input.hudAction = [](int32_t actionId, const std::any&) {
+    UguiHudPanel::TryHandleAction(actionId, GameScreen::GetInstanceOrNull().get());
+  };
+  input.claimMenuAction = [](int32_t actionId) {
+    if (UguiHudPanel::IsMenuActionDispatchedThisFrame(actionId)) return false;
+    UguiHudPanel::NotifyMenuActionDispatched(actionId);
+    return true;
+  };
   input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
     auto game = GameScreen::GetInstanceOrNull();
     if (!game || window != GameScreen::HudWindow::Bag) return;

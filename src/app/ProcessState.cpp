@@ -14,6 +14,7 @@
 #include "core/Clipboard.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/StoredPreferences.h"
 #include "core/Utils.h"
 #include "core/WebGLBridge.h"
 #include "data/DataCenter.h"
@@ -42,6 +43,7 @@
 #include "screens/SettingsTab.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiHudPanel.h"
 #include "views/UguiLayout.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "views/UguiPendingElements.h"
@@ -73,6 +75,7 @@ void ProcessState::Reset() {
   UguiViewRegistry::ResetForTests();
   UguiPendingElements::ResetForTests();
   UguiLayout::source = nullptr;
+  UguiHudPanel::ResetForTests();
   UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.
   LoginBackground::ResetForTests();
@@ -105,6 +108,7 @@ void ProcessState::Reset() {
   Graphics::ResetFontsForTests();
   Graphics::renderingDisabled = false;
   Graphics::hudZoomPercent.reset();
+  Graphics::hudZoomSource = nullptr;
   Engine::Rendering::GlyphMetricsTable::ResetForTests();
   SoundManager::ResetForTests();
   Engine::Platform::AudioService::ResetForTests();
@@ -112,6 +116,7 @@ void ProcessState::Reset() {
   Utils::ResetForTests();
   Engine::Platform::Clipboard::ResetForTests();
   Engine::Platform::GamePaths::ResetForTests();
+  Engine::Platform::StoredPreferences::ResetForTests();
   Engine::Platform::MainThread::ResetForTests();
   Engine::Platform::RetainedEventSystem::ResetForTests();
   Engine::Platform::RetainedScene::ResetForTests();

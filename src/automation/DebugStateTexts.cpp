@@ -8,6 +8,7 @@
 #include "ui/DisconnectDialog.h"
 #include "ui/GuidePopup.h"
 #include "ui/InfoPopup.h"
+#include "ui/ItemInfoPopup.h"
 #include "ui/MenuPopup.h"
 #include "ui/MessageDialog.h"
 #include "ui/MultiLineTextBox.h"
@@ -40,6 +41,16 @@ void ListOwn(const UiComponent& component, TextList& list) {
 
 using Lister = void (*)(const UiComponent&, TextList&);
 
+// The item popup paints its own buttons: their texts, then the description lines.
+void ListItemInfo(const UiComponent& component, TextList& list) {
+  const auto* popup = dynamic_cast<const ItemInfoPopup*>(&component);
+  if (popup == nullptr) return;
+  for (const auto& button : popup->actionButtons)
+    if (button) Add(list, button->text);
+  const size_t count = std::min(popup->lines.size(), DebugState::MaxArrayTexts);
+  for (size_t i = 0; i < count; ++i) Add(list, popup->lines[i].text);
+}
+
 // One entry per class with text fields: a class comes before its base classes,
 // so that an object's texts are listed from its own class down to the root.
 // A class joins here with its string and string-list fields. Never list a field
@@ -60,6 +71,7 @@ constexpr Lister Classes[] = {
     &ListOwn<ComboBox, &ComboBox::displayLabels>,
     &ListOwn<GuidePopup, &GuidePopup::lines>,
     &ListOwn<InfoPopup, &InfoPopup::lines, &InfoPopup::title>,
+    &ListItemInfo,
     &ListOwn<MenuPopup, &MenuPopup::labels>,
     &ListOwn<TextPopup, &TextPopup::lines>,
     &ListOwn<TooltipPopup, &TooltipPopup::lines>,

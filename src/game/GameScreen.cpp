@@ -11,6 +11,7 @@
 #include "data/Task.h"
 #include "game/DeathWindow.h"
 #include "game/GameImageArrivals.h"
+#include "game/QuestTracker.h"
 #include "game/ShellGameState.h"
 #include "net/GameService.h"
 #include "render/GameMapQueries.h"
@@ -114,6 +115,8 @@ void GameScreen::ResetForTests() {
   oldTreeIcons.clear();
   loadingScreenImage.reset();
   hudBackgroundReady = false;
+  QuestTracker::prioritySideQuest = 0;
+  missingAvatarLogged = false;
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;
   secondsSinceStart = nullptr;

@@ -100,6 +100,9 @@ class GameScreen : public MainScreen, public WorldState {
   // Builds the HUD from scratch for the screen size; the chat log and the mini-map are kept.
   // A failing step is logged and ends the build (the next tick tries again).
   void InitMapHudControls();
+  // Called at the end of every HUD build (the client pushes the HUD zoom to the camera and the
+  // zoom button from it).
+  static inline std::function<void(GameScreen&)> onHudBuilt;
   // Creates each of the seven panels that does not exist yet.
   void EnsureHudPanelsCreated();
   // Joining a map: the seven panels are made anew, empty.
@@ -151,8 +154,6 @@ class GameScreen : public MainScreen, public WorldState {
   // Gives a target without a map its map: the fixed village of some NPCs, else the village nearest
   // by map exits (first among those whose entry level the player has, then among all).
   static void AssignNearestVillageMap(NavigationTarget& target);
-  // The framed background of a HUD control over its size, at the current translation.
-  static void DrawHudFrame(Graphics& g, const SizedEntity& panel);
 
  private:
   void SortTargetCandidates();
@@ -260,16 +261,46 @@ class GameScreen : public MainScreen, public WorldState {
     // The mailbox composing a mail; the data is the receiver's name (std::u16string).
     MailCompose,
   };
-  // The PK-flag panel collapses before every tap and action but 7000.
-  static constexpr int32_t HudCollapsePkFlagPanel = -7000;
+  // ---- Touch regions (GameScreenTouchRegions.cpp) ----------------------------------
+  // The screen's own regions over the bare HUD and the world, in this order.
+  static constexpr int32_t RegionAvatar = 1001;
+  static constexpr int32_t RegionMiniMap = 9002;
+  static constexpr int32_t RegionTargetFrame = 1002;
+  static constexpr int32_t RegionFirstEffect = 6000;
+  static constexpr int32_t RegionFirstRecharge = 9003;
+  static constexpr int32_t RegionWorld = 9000;
+  // The avatar and status block, the mini-map corner, the target frame (not for a ground item or a
+  // harvested monster), one region per effect icon, the first-recharge button while it shows, and
+  // last the whole screen for a tap on the world. An error keeps the regions built so far.
+  void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
+  bool HasTargetFrameRegion() const;
+  // ---- The HUD's own actions (GameScreenHudActions.cpp) ------------------------------
+  // The PK flag panel: its toggle (7000) flips it, every other tap and action collapses it at once.
+  void TogglePkFlagPanel();
+  void CollapsePkFlagPanel();
+  // The rows of the quest list popup: the main quest first, the party last.
+  static constexpr int32_t QuestListMain = 3000;
+  static constexpr int32_t QuestListParty = 3010;
+  std::vector<MenuRow> QuestListRows() const;
+  // Beside the quest list button, kept in the popup slot.
+  void ShowQuestListPopup();
+  // The mini-map toggle (1040): collapses an expanded or expanding panel, else expands it.
+  void ToggleMiniMapPanel();
+  // The chat input (1083): settings byte 9 = 0 or 2 shows the emptied chat box centred above the
+  // bottom edge; every mode then opens text entry for it.
+  void OpenChatEntry();
+  // The panel toggles (1040, 1100, 1101), the channel combo (1047), the mini-map mode (1050), the
+  // chat input (1083), the quest list (1102) and its rows; false for any other id.
+  bool HandleHudAction(int32_t actionId);
   // What the input reaches in the higher layers; each does nothing until installed.
   struct InputHooks {
     // Opens a feature window (the game menu gets its rows as data).
     std::function<void(HudWindow window, const std::any& data)> openWindow;
     // The HUD's own actions: panels, zoom, chat box, quest panel, chat-log menu.
     std::function<void(int32_t actionId, const std::any& data)> hudAction;
-    // The retained HUD already ran this menu action in this frame.
-    std::function<bool(int32_t actionId)> menuActionDispatched;
+    // False when this menu action was already dispatched in this rendered frame; otherwise
+    // records it and answers true. Unset: every dispatch goes ahead.
+    std::function<bool(int32_t actionId)> claimMenuAction;
     std::function<void(int32_t frames)> startLogoutCountdown;
     std::function<void()> exitApplication;
     std::function<void(bool hp)> usePotion;
@@ -539,12 +570,35 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<bool(GameScreen&, Graphics&)> renderHud;
     // Images the HUD still waits for; its background is cached only when there are none.
     std::function<bool()> hasPendingHudImages;
-    std::function<void(Graphics&)> paintHudBackground;
-    std::function<void(Graphics&)> paintExpText;
-    std::function<void(Graphics&)> paintFloatingTexts;
     std::function<void(Graphics&)> paintAutoPlayLines;
   };
   static inline PaintHooks paintHooks;
+
+  // ---- Fixed HUD artwork (GameScreenHudPaint.cpp) ---------------------------------
+  // The backgrounds behind the buttons, the chat log frame, the status block, the skill
+  // icons, the experience bar frame and the mini-map corner.
+  void PaintHudBackground(Graphics& g);
+  void PaintChatLogFrame(Graphics& g, int32_t zoom);
+  void PaintSkillSlotIcons(Graphics& g, int32_t zoom);
+  void PaintExpBarFrame(Graphics& g, int32_t zoom);
+  // The level with its percentage at the bottom left, the experience at the bottom right.
+  void PaintExpText(Graphics& g);
+  // The framed background over a control's size, at the current translation.
+  static void DrawHudFrame(Graphics& g, const SizedEntity& panel);
+  struct ExpBarSegment {
+    int32_t start;
+    int32_t width;
+  };
+  // Segment `index` (0 to 9) of the bottom edge of a screen `screenWidth` wide; the last takes the rest.
+  static ExpBarSegment ExpBarSegmentAt(int32_t index, int32_t screenWidth);
+  struct ExpTexts {
+    std::u16string level;
+    std::u16string experience;
+  };
+  // The two experience texts; nothing without a table.
+  static std::optional<ExpTexts> ExpTextsFor(int64_t exp, const std::vector<int64_t>& exps);
+  // The status block found no portrait for the player's look (logged once).
+  static inline bool missingAvatarLogged = false;
   // The percent of the current level the experience reaches: `exp` less every whole
   // level of `exps`; 0 past the table or for an entry below 1.
   static int32_t ExperiencePercent(int64_t exp, const std::vector<int64_t>& exps);

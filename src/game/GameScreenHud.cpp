@@ -301,6 +301,7 @@ void GameScreen::InitMapHudControls() {
   } catch (const std::exception& error) {
     Utils::Println(error, "GameScreen.InitMapHudControls mini-map");
   }
+  if (onHudBuilt) onHudBuilt(*this);
 }
 
 void GameScreen::SetMiniMapMode(int32_t) {

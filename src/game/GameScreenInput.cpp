@@ -8,6 +8,7 @@
 #include "data/DataCenter.h"
 #include "data/Skill.h"
 #include "game/GameScreen.h"
+#include "game/QuestTracker.h"
 #include "net/GameService.h"
 #include "render/Graphics.h"
 #include "screens/CheckVersionScreen.h"
@@ -301,7 +302,7 @@ void GameScreen::OnWorldTap(int32_t x, int32_t y) {
 
 void GameScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
   if (!IsMapReady() || isWalkingOffMap) return;
-  if (inputHooks.hudAction) inputHooks.hudAction(HudCollapsePkFlagPanel, {});
+  CollapsePkFlagPanel();
   auto& data = DataCenter::GetInstance();
   compositeEffects.push_back(std::make_shared<CompositeEffect>(
       TapMarkerEffect, ScreenToWorld(x) + data.cameraX, ScreenToWorld(y) + data.cameraY, 1));
@@ -310,8 +311,9 @@ void GameScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
   try {
     if (InRange(id, 2000, 5999)) {
       switch (id) {
-        case 2100:
-          if (inputHooks.hudAction) inputHooks.hudAction(id, {});
+        case QuestTracker::LevelLockAgreeId:
+          // The player agreed to leave the level-locked main quest for side quests.
+          if (questTracker) questTracker->ToggleMainSide();
           break;
         case 2101:
           if (const auto dialog = ShowMessageDialog(Caption::pleaseWaitMomentInGame)) {
@@ -467,10 +469,10 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
     if (inputHooks.hudAction) inputHooks.hudAction(id, data);
   };
   if (actionId == 7000) {
-    hud(actionId);
+    TogglePkFlagPanel();
     return;
   }
-  hud(HudCollapsePkFlagPanel);
+  CollapsePkFlagPanel();
   const auto player = Character::GetInstance();
   const auto settings = SettingsTab::GetInstance();
   bool resetKeys = true;
@@ -558,7 +560,7 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
       case 9999:
       case 10001: {
         const int32_t feature = actionId == 9998 ? 103 : actionId == 9999 ? 104 : 102;
-        if (inputHooks.menuActionDispatched && inputHooks.menuActionDispatched(actionId)) break;
+        if (inputHooks.claimMenuAction && !inputHooks.claimMenuAction(actionId)) break;
         const char* what = actionId == 9998 ? "Nap" : actionId == 9999 ? "EVENT" : "Vong Quay";
         Utils::Println("[GameScreen] Click " + std::string(what) + " (actionId=" + std::to_string(actionId) +
                        ", subCmd=" + std::to_string(feature) + ")");
@@ -568,6 +570,8 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
       case 1046:
       case 1048:
         Utils::Println(std::to_string(actionId));
+        break;
+      case 1049:
         break;
       case 1060:
       case 7004:
@@ -635,9 +639,8 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
         OpenHudWindow(HudWindow::GiftCode, {});
         break;
       default:
-        // The HUD's own panels, zoom, chat box and quest panel (1030, 1040 to 1050, 1083, 1100 to
-        // 1102, 3000 to 3010, 6004 to 6008).
-        hud(actionId);
+        // The HUD's own panels and quest list here; the zoom and the rest in the layers above.
+        if (!HandleHudAction(actionId)) hud(actionId);
         break;
     }
   } catch (const std::exception& error) {

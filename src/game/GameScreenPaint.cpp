@@ -210,11 +210,11 @@ void GameScreen::PaintLegacyHud(Graphics& g) {
   TranslateTo(g, 0, 0);
   PaintStep("GameScreen.Paint HUD", [&] {
     if (!isHudHidden) {
-      if (hudBackgroundReady && paintHooks.paintHudBackground) paintHooks.paintHudBackground(g);
+      if (hudBackgroundReady) PaintHudBackground(g);
       PaintStatusLine(g);
     }
     PaintExpBar(g);
-    if (!isHudHidden && paintHooks.paintExpText) paintHooks.paintExpText(g);
+    if (!isHudHidden) PaintExpText(g);
     UpdateHudButtonVisibility();
   });
   g.translateX = savedX;

@@ -106,8 +106,13 @@ class Graphics {
   static int32_t GetDisplayWidth();
   static int32_t GetDisplayHeight();
   static int32_t WideViewBaseZoom() { return 4; }
-  // The HUD zoom percent, 70..130, that the HUD sets from the stored preference; 100 until then.
-  static int32_t HudZoomPercent() { return hudZoomPercent.value_or(100); }
+  // The HUD zoom percent, 70..130, that the HUD sets from the stored preference. Until it is
+  // cached the HUD's source (installed by the client) reads it; 100 without one.
+  static int32_t HudZoomPercent() {
+    if (!hudZoomPercent && hudZoomSource != nullptr) return hudZoomSource();
+    return hudZoomPercent.value_or(100);
+  }
+  inline static int32_t (*hudZoomSource)() = nullptr;
   static float HudZoomScale() { return static_cast<float>(HudZoomPercent()) / 100.0f; }
   inline static std::optional<int32_t> hudZoomPercent;
 

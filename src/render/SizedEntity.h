@@ -21,8 +21,10 @@ class Item;
 class InfoPopup;
 class MenuPopup;
 class OptionList;
+class Popup;
 class TextPopup;
 class TooltipPopup;
+class TouchRegion;
 class UiContainer;
 
 // A point with a size: the base of world entities, interface components and
@@ -138,12 +140,26 @@ class SizedEntity : public XYEntity {
                                                    int32_t y, int32_t anchorWidth);
   static std::shared_ptr<MenuPopup> ShowPopupMenu(UiContainer* parent, int32_t x, int32_t y,
                                                   std::shared_ptr<OptionList> options);
+  // The detail popup of an item in a slot of `slotSize` at (x, y): beside the slot, on its left
+  // when the right has no room, inside the screen. Null for a null item.
+  static std::shared_ptr<Popup> ShowItemInfo(UiContainer* parent, int32_t x, int32_t y, int32_t slotSize,
+                                             std::shared_ptr<Item> item);
+  // The same for the selected cell of the region's grid; null without a selected cell (a cell
+  // past the grid's items counts as none, except for the unchecked form).
+  static std::shared_ptr<Popup> ShowItemInfoForRegion(const TouchRegion& region, UiContainer* parent,
+                                                      std::shared_ptr<Item> item);
+  static std::shared_ptr<Popup> ShowItemInfoForRegionUnchecked(const TouchRegion& region, UiContainer* parent,
+                                                               std::shared_ptr<Item> item);
   // Keeps a popup at the anchor (x) inside the screen. With keepLeftOfAnchor
   // a popup that had to move left goes wholly to the left of the anchor.
   static void PlaceOnScreen(SizedEntity& popup, const UiContainer* parent, int32_t x, int32_t anchorWidth,
                             bool keepLeftOfAnchor);
 
  private:
+  // Never left of the screen, never below it: stores (px, py) so.
+  static void KeepOnScreen(SizedEntity& popup, const UiContainer* parent, int32_t px, int32_t py);
+  static std::shared_ptr<Popup> ShowItemInfoForCell(const TouchRegion& region, UiContainer* parent,
+                                                    std::shared_ptr<Item> item, bool checkUpperBound);
   static bool IsPlaceholderPath(const std::string& remotePath);
   static std::optional<std::vector<uint8_t>> ReadLocalImageData(const std::string& remotePath);
   static std::optional<std::vector<uint8_t>> DownloadFromServer(const ResourceRequest& request);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ItemInfoLine.h"
@@ -9,24 +11,129 @@
 
 namespace Nuvero::Game {
 
+class BagTabWindow;
 class Item;
+class ItemQuickActionPopup;
 class MarketListing;
+class ScrollView;
+class UiContainer;
 
-// The detail popup of one item: its name, upgrade stars, detail lines in a
-// scrolling text view and its action buttons. The item windows fill it in.
+// The detail popup of one item: its name, upgrade stars, description lines in a scrolling text
+// view and a row of action buttons that depend on the window it was opened from (its parent)
+// and on the item. The popup never acts on its buttons itself: their ids reach the parent.
+//
+// Built in two steps (construct, then Init) so that the overrides run while it is built; use
+// MakeItemInfoPopup. The data, the view-only form and the text view are defined here; the game
+// rules live with the item features, in the folder of what they call:
+// features/items/ItemInfoPopupButtons.cpp (construction and action buttons),
+// features/items/ItemInfoPopupWindowRows.cpp (the buttons of the feature windows) and
+// features/items/ItemInfoPopupLines.cpp (the description lines).
 class ItemInfoPopup : public Popup {
  public:
   static constexpr int32_t NoHighlight = -1;
+  // The action id every item popup carries, whatever its opener passes.
+  static constexpr int32_t PopupActionId = 1044;
+  static constexpr int32_t CloseActionId = 100;
+  static constexpr int32_t ActionButtonStyle = 15;
+  static constexpr int32_t CloseButtonStyle = 52;
+  static constexpr int32_t FullWidth = 250;
+  static constexpr int32_t FullHeight = 142;
+  static constexpr int32_t NarrowWidth = 220;
+  static constexpr int32_t ShortHeight = 120;
+  // More buttons than this (close button included) drop the shortcut button.
+  static constexpr size_t MaxButtonsWithShortcut = 6;
+  static constexpr int32_t ButtonWidth = 42;
+  static constexpr int32_t ButtonHeight = 22;
+  static constexpr int32_t ButtonSpacing = 47;
+  // Line colours.
+  static constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
+  static constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
+  static constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
+  static constexpr int32_t Cyan = static_cast<int32_t>(0xFF00FFFFu);
+  static constexpr int32_t Grey = static_cast<int32_t>(0xFF8B8C8Cu);
+  static constexpr int32_t Black = static_cast<int32_t>(0xFF000000u);
+  static constexpr int32_t HeaderBorder = static_cast<int32_t>(0xFF555555u);
+  static constexpr int32_t CrystalGold = static_cast<int32_t>(0xFFB8A821u);
+  static constexpr int32_t GemColor = static_cast<int32_t>(0xFF8FFCF3u);
+  static constexpr int32_t NumberedBlue = static_cast<int32_t>(0xFF0088FFu);
+  static constexpr int32_t Green = static_cast<int32_t>(0xFF88CC22u);
+  static constexpr int32_t Teal = static_cast<int32_t>(0xFF5AB9B4u);
 
   // The colour of an item's name at an upgrade level.
   static int32_t GetLevelColor(int32_t level);
 
+  // An empty popup (the retained views' tests fill one by hand).
+  ItemInfoPopup() = default;
+  // The popup of an item or of a market listing's item; Init builds it.
+  ItemInfoPopup(int32_t x, int32_t y, int32_t actionId, UiContainer* parent, std::shared_ptr<Item> item);
+  ItemInfoPopup(int32_t x, int32_t y, int32_t actionId, UiContainer* parent,
+                std::shared_ptr<MarketListing> listing);
+
+  // The second step: Init with the constructor's position and parent, the action id 1044.
+  void Init();
+  // Builds the buttons, the size, the lines and the text view. Nothing for a null item. A
+  // failure is logged and what was built stays.
+  virtual void Init(int32_t x, int32_t y, int32_t actionId, UiContainer* parent, std::shared_ptr<Item> item);
+
+  // Appends the buttons of the bag tab of a bag-tab window.
+  void AddBagTabButtons(std::vector<std::shared_ptr<Button>>& buttons, UiContainer* parent,
+                        const BagTabWindow& bagWindow);
+  // The crafting windows, in which equipment from the bag is offered to the craft, not used.
+  static bool IsCheDo(const UiContainer* parent);
+  // The player's disciple may wear the item.
+  static bool DeTuCoTheMac(const Item& item);
+  // Only the close button stays; the popup shrinks to 250 x 120 (220 x 120 for type 100).
+  void SetViewOnly();
+  // The first button reading "Mặc định", "Tách", "Triệu hồi" or "Susano"; null when none.
+  std::shared_ptr<Button> GetSecondaryActionButton() const;
+  // What follows "Kích ẩn: " for an equipment type and an element; empty when unknown.
+  static std::u16string GetHiddenActivationText(int32_t itemType, int32_t element);
+
+  const std::shared_ptr<ScrollView>& TextView() const { return textView; }
+  const std::vector<ItemInfoLine>& Lines() const { return lines; }
+  const std::shared_ptr<MarketListing>& GetMarketListing() const { return marketListing; }
+  int32_t HighlightedStarIndex() const { return highlightedStarIndex; }
+
+  int32_t actionId = PopupActionId;
+  // Element 0 is the close button, then the action buttons in the order they were added.
+  std::vector<std::shared_ptr<Button>> actionButtons;
+  std::vector<std::shared_ptr<ScrollView>> buttonViews;
   std::shared_ptr<ScrollView> textView;
+  // The caller's item, not a copy.
   std::shared_ptr<Item> item;
+  // Set when opened from a chat item link.
   std::shared_ptr<MarketListing> marketListing;
   std::vector<ItemInfoLine> lines;
+  bool isViewOnly = false;
   int32_t highlightedStarIndex = NoHighlight;
-  std::vector<std::shared_ptr<Button>> actionButtons;
+  // The "Phím tắt" button when the bag tab added one, kept even when the row had no room for it.
+  std::shared_ptr<Button> shortcutButton;
+  // The quick-action bar wrapping the popup; the bar sets it.
+  ItemQuickActionPopup* quickActionPopup = nullptr;
+
+ private:
+  std::shared_ptr<Button> MakeButton(const std::u16string& text, int32_t id, UiContainer* parent) const;
+  // The buttons the parent window adds; for each feature window the first matching row group.
+  void AddWindowButtons(std::vector<std::shared_ptr<Button>>& buttons, UiContainer* parent);
+  void LayOutButtons(std::vector<std::shared_ptr<Button>> buttons, UiContainer* parent);
+  void BuildLines(UiContainer* parent);
+  void AddOptionLines(UiContainer* parent);
+  // A vertical list of the lines at (4, 4), as wide as the popup allows.
+  std::shared_ptr<ScrollView> MakeTextView() const;
+
+  // What the constructor was given, for Init.
+  int32_t initX = 0;
+  int32_t initY = 0;
+  UiContainer* initParent = nullptr;
+  std::shared_ptr<Item> initItem;
 };
+
+// Constructs a popup and runs its second step.
+template <class TPopup = ItemInfoPopup, class... Args>
+std::shared_ptr<TPopup> MakeItemInfoPopup(Args&&... args) {
+  auto popup = std::make_shared<TPopup>(std::forward<Args>(args)...);
+  popup->Init();
+  return popup;
+}
 
 }  // namespace Nuvero::Game

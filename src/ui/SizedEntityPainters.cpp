@@ -9,9 +9,12 @@
 #include "render/ResourceUtils.h"
 #include "render/SizedEntity.h"
 #include "ui/InfoPopup.h"
+#include "ui/ItemInfoPopup.h"
 #include "ui/MenuPopup.h"
+#include "ui/ScrollView.h"
 #include "ui/TextPopup.h"
 #include "ui/TooltipPopup.h"
+#include "ui/TouchRegion.h"
 #include "ui/UiContainer.h"
 
 namespace Nuvero::Game {
@@ -22,6 +25,7 @@ constexpr int32_t TopRight = 24;
 constexpr int32_t BottomLeft = 36;
 constexpr int32_t BottomRight = 40;
 constexpr int32_t Centre = 3;
+constexpr int8_t VerticalGrid = 1;
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t SlotOutline = static_cast<int32_t>(0xFF633600u);
 constexpr int32_t FrameFillIcon = 643;
@@ -129,7 +133,8 @@ void SizedEntity::PaintCurrencyIcon(Graphics& g, int32_t x, int32_t y, const std
   };
   const Row& row = Rows[currencyType];
   IconManager::DrawClientIcon(g, row.icon, 0, x + row.dx, y + row.dy, 0);
-  if (currencyType == ToInt(CurrencyTypeCode::Experience)) IconManager::DrawClientIcon(g, 842, 0, x + 6, y - 7, 0);
+  if (currencyType == ToInt(CurrencyTypeCode::Experience))
+    IconManager::DrawClientIcon(g, 842, 0, x + 6, y - 7, 0);
   if (row.lockDy != -100) IconManager::DrawClientIcon(g, LockIcon, 0, x + 15, y + row.lockDy, 0);
 }
 
@@ -206,13 +211,76 @@ void SizedEntity::PlaceOnScreen(SizedEntity& p, const UiContainer* parent, int32
                                 bool keepLeftOfAnchor) {
   const auto& data = DataCenter::GetInstance();
   const int32_t parentX = parent != nullptr ? parent->cx : 0;
-  const int32_t parentY = parent != nullptr ? parent->cy : 0;
-  int32_t px = p.cx, py = p.cy;
+  int32_t px = p.cx;
+  const int32_t py = p.cy;
   if (px > data.widthScreen - p.width - parentX) px = data.widthScreen - p.width - parentX;
   if (keepLeftOfAnchor && px < x - anchorWidth / 2) px = x - anchorWidth - p.width - 3;
+  KeepOnScreen(p, parent, px, py);
+}
+
+void SizedEntity::KeepOnScreen(SizedEntity& p, const UiContainer* parent, int32_t px, int32_t py) {
+  const auto& data = DataCenter::GetInstance();
+  const int32_t parentX = parent != nullptr ? parent->cx : 0;
+  const int32_t parentY = parent != nullptr ? parent->cy : 0;
   px = std::max(px, -parentX);
   if (py > data.heightScreen - p.height - parentY) py = data.heightScreen - p.height - parentY;
   p.SetXY(static_cast<int16_t>(px), static_cast<int16_t>(py));
+}
+
+std::shared_ptr<Popup> SizedEntity::ShowItemInfo(UiContainer* parent, int32_t x, int32_t y, int32_t slotSize,
+                                                 std::shared_ptr<Item> item) {
+  if (!item) return nullptr;
+  auto popup = MakeItemInfoPopup(x, y, ItemInfoPopup::PopupActionId, parent, std::move(item));
+  const int32_t parentX = parent != nullptr ? parent->cx : 0;
+  int32_t px = popup->cx;
+  if (px > DataCenter::GetInstance().widthScreen - popup->width - parentX) {
+    px = x - slotSize - 3 - popup->width;
+  } else if (px < x - slotSize / 2) {
+    px = x - 3 - popup->width;
+  }
+  KeepOnScreen(*popup, parent, px, popup->cy);
+  // The quick-action bar will wrap the popup; until then the popup stands alone.
+  if (parent != nullptr) parent->AddControl(popup);
+  return popup;
+}
+
+std::shared_ptr<Popup> SizedEntity::ShowItemInfoForRegion(const TouchRegion& region, UiContainer* parent,
+                                                          std::shared_ptr<Item> item) {
+  return ShowItemInfoForCell(region, parent, std::move(item), true);
+}
+
+std::shared_ptr<Popup> SizedEntity::ShowItemInfoForRegionUnchecked(const TouchRegion& region,
+                                                                   UiContainer* parent,
+                                                                   std::shared_ptr<Item> item) {
+  return ShowItemInfoForCell(region, parent, std::move(item), false);
+}
+
+std::shared_ptr<Popup> SizedEntity::ShowItemInfoForCell(const TouchRegion& region, UiContainer* parent,
+                                                        std::shared_ptr<Item> item, bool checkUpperBound) {
+  if (!item) return nullptr;
+  auto* grid = dynamic_cast<GridView*>(region.scrollView.get());
+  if (grid == nullptr) return nullptr;
+  const int32_t cell = grid->selectedIndex;
+  if (cell < 0) return nullptr;
+  if (checkUpperBound &&
+      static_cast<int64_t>(cell) >= static_cast<int64_t>(grid->itemCount) * grid->columns) {
+    return nullptr;
+  }
+  grid->ClampScrollIndex();
+  const int32_t columns = std::max(1, grid->columns);
+  const int32_t lines = std::max(1, grid->itemCount);
+  const int32_t scroll = std::max(0, grid->scrollIndex);
+  int32_t row = 0;
+  int32_t column = 0;
+  if (grid->orientation == VerticalGrid) {
+    row = cell / columns - scroll;
+    column = cell % columns;
+  } else {
+    row = cell / lines;
+    column = cell % lines - scroll;
+  }
+  const int32_t size = grid->itemSize;
+  return ShowItemInfo(parent, size + column * size + grid->cx, grid->cy + row * size, size, std::move(item));
 }
 
 std::shared_ptr<TextPopup> SizedEntity::ShowTextPopup(const std::u16string& text, UiContainer* parent,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "app/ProcessState.h"
 #include "data/SealedSecret.h"
 #include "data/Server.h"
 #include "data/Skill.h"
@@ -43,6 +44,10 @@ class LoginFlowFixture : public ClientTest {
     // clients never load; a test that loads them turns it on.
     accounts.SetSampleBag(false);
     server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
+    StartClient();
+  }
+  // Starts the client on the local server's entry, its game data marked loaded.
+  void StartClient() {
     host.Start(*root);
     auto& data = DataCenter::GetInstance();
     data.isGameDataLoaded = true;
@@ -54,6 +59,26 @@ class LoginFlowFixture : public ClientTest {
     data.SetServer(entry);
     // The first frame sets up the font renderers the screens measure with.
     Frame();
+  }
+  // Ends the client as its process would end and starts a new one on the same data folder and
+  // server: every process-wide state is forgotten, what the client stored on disk stays.
+  void RestartClient() {
+    using Engine::Platform::GamePaths;
+    Game::Session::GetInstance().Close();
+    host.End();
+    root.reset();
+    Game::ProcessState::Reset();
+    PrepareClientProcess();
+    Engine::Platform::MainThread::InitializeOnLoad();
+    GamePaths::SetRootOverride(folder->Path().string());
+    GamePaths::SetAssetsRootOverride(paintsSampleWorld ? std::string(NUVERO_ASSETS_DIR)
+                                                       : (folder->Path() / "assets").string());
+    GamePaths::Initialize();
+    Game::Session::ResetForTests();
+    *Game::Character::GetInstance() = Game::Character();
+    root = std::make_unique<Main>(host);
+    StartClient();
+    if (paintsSampleWorld) PaintSampleWorld();
   }
   void TearDown() override {
     Game::Session::GetInstance().Close();

@@ -26,12 +26,7 @@ class GameScreenInputTest : public GameWorldFixture {
  protected:
   void SetUp() override {
     GameWorldFixture::SetUp();
-    UseTemplate(0, 2000);
-    screen->mapID = 0;
-    screen->maxX = 2000;
-    screen->maxY = 1000;
-    screen->isMapDataLoaded = true;
-    Player()->SetXY(500, 400);
+    UseReadyMap();
     MoveSmart::Reset();
     auto& data = DataCenter::GetInstance();
     data.cameraX = 0;

@@ -8,14 +8,21 @@
 #include <vector>
 
 #include "GameWorldFixture.h"
+#include "data/DataIconChar.h"
+#include "data/Skill.h"
+#include "data/SkillTemplate.h"
 #include "data/StartupState.h"
+#include "game/HudPanel.h"
+#include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/RecordingDrawTarget.h"
 #include "screens/SettingsTab.h"
+#include "ui/Button.h"
 #include "ui/LoadingProgressBar.h"
+#include "ui/UiWindow.h"
 #include "world/Entity.h"
 
 namespace Nuvero::Game::Testing {
@@ -192,6 +199,152 @@ TEST_F(GameScreenPaintTest, TheExperienceBarFillsItsTenSegments) {
   for (const auto& line : target.Log()) EXPECT_EQ(line.rfind("sprite ", 0), 0u) << line;
   // The half segment: 16 - 2 legacy pixels wide, 2 high, at the bottom of the screen.
   EXPECT_NE(target.Log()[4].find("sprite 56x8 at (544, 712)"), std::string::npos) << target.Log()[4];
+}
+
+// ---- Fixed HUD artwork ------------------------------------------------------------------------
+
+std::shared_ptr<GameImage> SizedImage(int w, int h) {
+  return GameImage::CreateImage(
+      std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(
+          w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255))));
+}
+
+size_t SpritesOfSize(const RecordingDrawTarget& target, const std::string& size) {
+  return static_cast<size_t>(
+      std::count_if(target.Log().begin(), target.Log().end(),
+                    [&](const std::string& line) { return line.rfind("sprite " + size + " at", 0) == 0; }));
+}
+
+TEST_F(GameScreenPaintTest, TheExperienceFrameCutsTheBottomEdgeIntoTenSegments) {
+  struct Case {
+    int32_t width, segment, lastWidth;
+  };
+  for (const auto& c : {Case{480, 48, 48}, Case{485, 48, 53}, Case{320, 32, 32}, Case{9, 0, 9}}) {
+    for (int32_t i = 0; i < GameScreen::ExpSegmentCount; ++i) {
+      const auto s = GameScreen::ExpBarSegmentAt(i, c.width);
+      EXPECT_EQ(s.start, i * c.segment) << c.width << " " << i;
+      EXPECT_EQ(s.width, i == 9 ? c.lastWidth : c.segment) << c.width << " " << i;
+    }
+  }
+}
+
+TEST_F(GameScreenPaintTest, TheExperienceTextsGiveTheLevelItsShareAndTheExperienceWithin) {
+  struct Case {
+    int64_t exp;
+    std::vector<int64_t> exps;
+    std::u16string level, experience;
+  };
+  const std::vector<Case> cases{
+      {150, {100, 200}, u"Cấp: 1 + 25,00%", u"Kinh nghiệm: 50/200"},
+      {300, {100, 200}, u"Cấp: 2 + 0,00%", u"Kinh nghiệm: 0/200"},
+      {0, {100, 200}, u"Cấp: 0 + 0,00%", u"Kinh nghiệm: 0/100"},
+      // Past the table the last entry is the need.
+      {1000, {100, 200}, u"Cấp: 2 + 350,00%", u"Kinh nghiệm: 700/200"},
+      // A need below 1 counts as 1.
+      {5, {0}, u"Cấp: 1 + 500,00%", u"Kinh nghiệm: 5/1"},
+  };
+  for (const auto& c : cases) {
+    const auto texts = GameScreen::ExpTextsFor(c.exp, c.exps);
+    ASSERT_TRUE(texts.has_value()) << c.exp;
+    EXPECT_EQ(texts->level, c.level) << c.exp;
+    EXPECT_EQ(texts->experience, c.experience) << c.exp;
+  }
+  EXPECT_FALSE(GameScreen::ExpTextsFor(150, {}).has_value());
+}
+
+TEST_F(GameScreenPaintTest, TheHudBackgroundStartsOnAClearCacheOnTopWithoutDownloadsThenStays) {
+  IconManager::clientIcons[34] = SizedImage(12, 20);
+  auto& data = DataCenter::GetInstance();
+  screen->drawList.clear();
+  bool pending = true;
+  GameScreen::paintHooks.hasPendingHudImages = [&] { return pending; };
+  // A window over the game screen takes the HUD's place on top.
+  const auto cover = std::make_shared<UiWindow>(screen.get());
+  const auto setOnTop = [&](bool onTop) {
+    if (onTop) {
+      screen->CloseWindow(cover.get());
+    } else {
+      screen->OpenWindow(cover);
+    }
+  };
+
+  data.isHudCached = true;
+  PaintFrame();
+  EXPECT_FALSE(GameScreen::IsHudBackgroundReady());
+  data.isHudCached = false;
+  PaintFrame();
+  EXPECT_FALSE(GameScreen::IsHudBackgroundReady());
+  pending = false;
+  setOnTop(false);
+  PaintFrame();
+  EXPECT_FALSE(GameScreen::IsHudBackgroundReady());
+  EXPECT_FALSE(data.isHudCached);
+  EXPECT_EQ(SpritesOfSize(target, "12x20"), 0u);
+
+  setOnTop(true);
+  PaintFrame();
+  EXPECT_TRUE(GameScreen::IsHudBackgroundReady());
+  EXPECT_TRUE(data.isHudCached);
+  EXPECT_EQ(SpritesOfSize(target, "12x20"), 1u);
+  // From then on every frame, downloads or a stale cache flag notwithstanding.
+  pending = true;
+  data.isHudCached = false;
+  PaintFrame();
+  EXPECT_EQ(SpritesOfSize(target, "12x20"), 1u);
+  // Another window on top: no legacy HUD at all.
+  setOnTop(false);
+  PaintFrame();
+  EXPECT_EQ(SpritesOfSize(target, "12x20"), 0u);
+}
+
+TEST_F(GameScreenPaintTest, TheStatusBlockShowsThePortraitOnlyForALookInTheTableAndLogsTheMissOnce) {
+  IconManager::clientIcons[34] = SizedImage(12, 20);
+  IconManager::clientIcons[900] = SizedImage(14, 18);
+  auto& data = DataCenter::GetInstance();
+  auto icon = std::make_shared<DataIconChar>(0);
+  icon->idIcon = 900;
+  data.avatarIcons = {icon};
+  screen->drawList.clear();
+  data.isHudCached = false;
+  Player()->idChar = 0;
+  PaintFrame();
+  EXPECT_EQ(SpritesOfSize(target, "12x20"), 1u);
+  EXPECT_EQ(SpritesOfSize(target, "14x18"), 1u);
+  EXPECT_FALSE(GameScreen::missingAvatarLogged);
+  for (const int8_t look : {int8_t{1}, int8_t{-1}}) {
+    Player()->idChar = look;
+    PaintFrame();
+    EXPECT_EQ(SpritesOfSize(target, "12x20"), 1u) << int{look};
+    EXPECT_EQ(SpritesOfSize(target, "14x18"), 0u) << int{look};
+    EXPECT_TRUE(GameScreen::missingAvatarLogged);
+  }
+  data.avatarIcons.clear();
+}
+
+TEST_F(GameScreenPaintTest, TheSkillSlotsShowTheIconOfEveryBarSkillOfTheirStyle) {
+  auto templ = std::make_shared<SkillTemplate>(int16_t{0});
+  templ->idIcon = 470;
+  auto& data = DataCenter::GetInstance();
+  data.skillTemplates = {templ};
+  IconManager::clientIcons[470] = SizedImage(10, 22);
+  screen->skillButtonPanel = std::make_shared<HudPanel>(screen.get(), HudPanel::AnchorBottomRight,
+                                                        HudPanel::PanelTypeSkillCooldowns);
+  auto slot = std::make_shared<Button>(40, 100, 28, 28, u"", screen.get(), 1021, 470);
+  auto other = std::make_shared<Button>(80, 100, 28, 28, u"", screen.get(), 1022, 471);
+  screen->skillButtonPanel->skillSlots = {slot, other};
+  auto first = std::make_shared<Skill>();
+  first->idTemplate = 0;
+  auto second = std::make_shared<Skill>();
+  second->idTemplate = 0;
+  screen->skillBarSkills = {first, second};
+  Graphics g(&target);
+  g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+  g.ResetClip();
+  screen->PaintSkillSlotIcons(g, 4);
+  g.EndFrame();
+  // Both bar skills share the icon: drawn twice on its slot, never on the other.
+  EXPECT_EQ(SpritesOfSize(target, "10x22"), 2u);
+  data.skillTemplates.clear();
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 #include "data/MapTemplate.h"
 #include "game/GameScreen.h"
 #include "net/SessionTestSupport.h"
-#include "render/FontTestSupport.h"
 #include "platform/Log.h"
+#include "render/FontTestSupport.h"
 #include "screens/SettingsTab.h"
 #include "ui/ScreenNotices.h"
 #include "ui/UiContainer.h"
@@ -114,6 +114,16 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
     seconds = seconds.load() + static_cast<float>(millis) / 1000.0f;
   }
   std::shared_ptr<Character> Player() const { return Character::GetInstance(); }
+
+  // A ready map 0, 2000 x 1000 pixels, with the player at (500, 400).
+  void UseReadyMap() {
+    UseTemplate(0, 2000);
+    screen->mapID = 0;
+    screen->maxX = 2000;
+    screen->maxY = 1000;
+    screen->isMapDataLoaded = true;
+    Player()->SetXY(500, 400);
+  }
 
   // A map template with that width (and a name).
   static std::shared_ptr<MapTemplate> UseTemplate(int16_t mapId, int16_t width, std::u16string name = u"") {

@@ -343,8 +343,12 @@ TEST_F(QuestTrackerTest, TheLevelLockAsksToSwitchToSideQuests) {
   tracker->OnClick(tap, 1, 1);
   ASSERT_EQ(screen->windowStack.size(), before + 1);
   EXPECT_NE(dynamic_cast<MessageDialog*>(screen->windowStack.back().get()), nullptr);
-  // Agreeing flips the view.
-  tracker->ToggleMainSide();
+  // Agreeing reaches the game screen, which flips the view.
+  screen->questTracker = tracker;
+  screen->isMapDataLoaded = true;
+  GameScreen::isWaitingForMap = false;
+  ASSERT_TRUE(screen->IsMapReady());
+  screen->OnClick(TouchRegion(QuestTracker::LevelLockAgreeId, 0, 0, 1, 1, nullptr, screen.get()), 0, 0);
   EXPECT_TRUE(GameSettings::GetInstance().ReadBoolean(QuestTracker::SideQuestsSetting));
   EXPECT_EQ(tracker->header, Localization::Caption::secondaryPrefix);
 }

@@ -1,7 +1,8 @@
 // The whole client on the sample world's village, painted with the packaged pictures: the
 // player, a monster and an NPC stand with their names where the camera puts them, the legacy
 // HUD lies over them, and the camera follows the player who walks 300 px to the right. Both
-// frames are compared with committed pictures. The HUD's layout is checked on its own.
+// frames are compared with committed pictures. The HUD's layout is checked on its own, and its
+// artwork is pictured at two zooms.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
 #include "ui/Joystick.h"
+#include "views/UguiHudPanel.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
 
@@ -196,6 +198,28 @@ TEST_F(WorldScreenshotTest, TheHudOverTheVillage) {
   EXPECT_NE(screen->chatLogView, chatLog);
   EXPECT_EQ(screen->chatLogView->cx, screen->width / 2 - 115);
   EXPECT_EQ(screen->miniMap, miniMap);
+}
+
+// The fixed HUD artwork under the HUD the client builds over the village: the attack and round
+// button backgrounds, the chat log frame, the joystick's base, the skill slot icons, the status
+// block and the experience bar frame with its texts; then the same at a HUD zoom of 90, where the
+// whole painting shrinks to nine tenths.
+TEST_F(WorldScreenshotTest, TheHudArtworkOverTheVillageAtZoom100And90) {
+  ASSERT_TRUE(EnterWithNewCharacter());
+  ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
+  auto& data = DataCenter::GetInstance();
+  FixFrameRate();
+  data.exps = {100, 200};
+  Player()->exp = 150;
+  Settle();
+  EXPECT_TRUE(Game::GameScreen::IsHudBackgroundReady());
+  ASSERT_EQ(Game::UguiHudPanel::ZoomPercent(), 100);
+  ExpectMatchesFixture("hud_frame.png");
+
+  Game::UguiHudPanel::SetZoomPercent(90);
+  Settle();
+  EXPECT_EQ(Screen()->MiniMapButtons()[3]->text, u"90");
+  ExpectMatchesFixture("hud_frame_zoom90.png");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -15,18 +13,11 @@
 
 namespace Nuvero::Tests {
 
-// Sends the request to the client's bridge on a thread of its own while `frame` paints the
-// client's frames, and returns the answer's body.
+// Sends the request to the client's bridge while `frame` paints the client's frames, and
+// returns the answer's body.
 template <typename FrameFn>
 std::string BridgeRequest(FrameFn frame, const std::string& request) {
-  using namespace std::chrono_literals;
-  auto answer = std::async(std::launch::async, [port = Game::Debugging::DebugBridge::port, request] {
-    return ExchangeOnLoopback(port, request);
-  });
-  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
-  std::string raw = answer.get();
-  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
-  return BodyOf(raw);
+  return RequestWhileFraming(Game::Debugging::DebugBridge::port, frame, request);
 }
 template <typename FrameFn>
 nlohmann::json BridgeGet(FrameFn frame, const std::string& target) {

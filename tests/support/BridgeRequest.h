@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "platform/TcpSocket.h"
@@ -27,6 +31,18 @@ inline std::string ExchangeOnLoopback(int port, const std::string& request) {
 inline std::string BodyOf(const std::string& answer) {
   const size_t blank = answer.find("\r\n\r\n");
   return blank == std::string::npos ? answer : answer.substr(blank + 4);
+}
+
+// Sends the request to the HTTP service on `port` on its own thread while `frame` runs the
+// client's frames, and returns the body of a 200 JSON answer.
+template <typename FrameFn>
+std::string RequestWhileFraming(int port, FrameFn frame, const std::string& request) {
+  using namespace std::chrono_literals;
+  auto answer = std::async(std::launch::async, [port, request] { return ExchangeOnLoopback(port, request); });
+  for (int i = 0; answer.wait_for(1ms) != std::future_status::ready && i < 20000; ++i) frame();
+  std::string raw = answer.get();
+  EXPECT_EQ(raw.rfind("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n", 0), 0u) << raw;
+  return BodyOf(raw);
 }
 
 }  // namespace Nuvero::Tests

@@ -26,6 +26,20 @@
 namespace Nuvero::Game {
 
 using Localization::Caption;
+
+namespace {
+
+// The detail popup beside the selected cell of the window's own grid, whatever view the touch
+// region carries.
+std::shared_ptr<Popup> ShowItemInfoForGridCell(const TouchRegion& region,
+                                               const std::shared_ptr<GridView>& grid, UiContainer* parent,
+                                               const std::shared_ptr<Item>& item) {
+  TouchRegion cellRegion = region;
+  cellRegion.scrollView = grid;
+  return SizedEntity::ShowItemInfoForRegion(cellRegion, parent, item);
+}
+
+}  // namespace
 namespace {
 
 constexpr int32_t CeilDiv(int32_t value, int32_t by) {
@@ -208,22 +222,16 @@ void BagTabWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     SelectBagGridCell(grid, cell);
     if (cell < 0) return;
     auto item = At(bag ? bagItems : Extension(), cell);
-    if (item) OpenItemPopup(item, grid, cell);
+    if (item) OpenItemPopup(region, bagGrids[bag ? 0 : 1], item);
   } else if (id >= FirstMoneyViewAction && id < FirstMoneyViewAction + 4) {
     OnMoneyViewClick(static_cast<MoneyViewIndex>(id - FirstMoneyViewAction));
   }
 }
 
-void BagTabWindow::OpenItemPopup(const std::shared_ptr<Item>& item, ScrollView& grid, int32_t cell) {
-  if (itemPopupOpener) {
-    SetPopup(itemPopupOpener(*this, item, grid, cell));
-    return;
-  }
-  auto info = std::make_shared<ItemInfoPopup>();
-  info->item = item;
-  info->parent = this;
-  AddControl(info);
-  SetPopup(info);
+void BagTabWindow::OpenItemPopup(const TouchRegion& region, const std::shared_ptr<GridView>& grid,
+                                 const std::shared_ptr<Item>& item) {
+  // The opener adds the popup to the window's controls; the window keeps it as its one popup.
+  if (auto info = ShowItemInfoForGridCell(region, grid, this, item)) SetPopup(info);
 }
 
 void BagTabWindow::OnMoneyViewClick(MoneyViewIndex view) {
@@ -307,10 +315,8 @@ void BagExpandWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
   } else if (region.actionId == 1001 && expandItemGrid) {
     auto item = At(Extension(), expandItemGrid->selectedIndex);
     if (!item) return;
-    auto info = std::make_shared<ItemInfoPopup>();
-    info->item = item;
-    info->parent = this;
-    AddControl(info);
+    auto info = ShowItemInfoForGridCell(region, expandItemGrid, this, item);
+    if (!info) return;
     if (popup) RemoveControl(popup.get());
     popup = info;
   }

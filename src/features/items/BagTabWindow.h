@@ -83,12 +83,6 @@ class BagTabWindow : public TabbedWindow {
   // Makes `newPopup` the window's one popup, replacing the last.
   void SetPopup(std::shared_ptr<Popup> newPopup);
 
-  // Opens the item detail popup of a cell; the item popup area installs it. Unset: a plain
-  // detail popup of the item is shown.
-  using ItemPopupOpener = std::function<std::shared_ptr<Popup>(
-      BagTabWindow& window, std::shared_ptr<Item> item, ScrollView& grid, int32_t cell)>;
-  static inline ItemPopupOpener itemPopupOpener;
-
   std::array<std::shared_ptr<ScrollView>, 4> currencyViews;
   std::array<std::shared_ptr<GridView>, 2> bagGrids;
   int32_t selectedGrid = 0;
@@ -107,7 +101,8 @@ class BagTabWindow : public TabbedWindow {
   void PaintExtensionGrid(Graphics& g);
   void PaintMoney(Graphics& g);
   void OnMoneyViewClick(MoneyViewIndex view);
-  void OpenItemPopup(const std::shared_ptr<Item>& item, ScrollView& grid, int32_t cell);
+  void OpenItemPopup(const TouchRegion& region, const std::shared_ptr<GridView>& grid,
+                     const std::shared_ptr<Item>& item);
   void CheckBag();
 
   int32_t bagGridRows = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "features/items/BagTabWindow.h"
+#include "features/items/GearTakeOffWindow.h"
+
+namespace Nuvero::Game {
+
+class Character;
+class CharacterWindow;
+
+// The disciple window: the player's second character or another player's, its pages before the
+// bag. Tab 1 holds the disciple's gear; its first sub-tab bar picks the page of that tab.
+class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
+ public:
+  static constexpr int32_t GearTab = 1;
+
+  TabTroThu(MainScreen* screen, std::shared_ptr<Character> disciple, std::vector<std::u16string> pages)
+      : BagTabWindow(screen, std::move(pages)), _char(std::move(disciple)) {}
+
+  // The selected entry of the first sub-tab bar.
+  int32_t GetSubTab() const { return subTab; }
+  // The own disciple's worn gear is on show: its item popups offer to take it off.
+  bool OffersTakeOff() const override { return GetSelectedTab() == GearTab && GetSubTab() == 0 && !xem; }
+
+  int32_t subTab = 0;
+  // A view of another player's disciple.
+  bool xem = false;
+  // The owner's character window, when it opened this one.
+  CharacterWindow* cuaSoChuXem = nullptr;
+  // The disciple.
+  std::shared_ptr<Character> _char;
+};
+
+}  // namespace Nuvero::Game
