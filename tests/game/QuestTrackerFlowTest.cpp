@@ -71,6 +71,8 @@ class QuestTrackerFlowTest : public BridgedLoginFixture {
                                  {}});
   }
   void TearDown() override {
+    // The picture's texture goes before the client's main-thread queue.
+    Game::MiniMap::ResetForTests();
     BridgedLoginFixture::TearDown();
     site->Stop();
   }
