@@ -11,6 +11,7 @@
 #include "data/Task.h"
 #include "game/DeathWindow.h"
 #include "game/GameImageArrivals.h"
+#include "game/MiniMap.h"
 #include "game/QuestTracker.h"
 #include "game/ShellGameState.h"
 #include "net/GameService.h"
@@ -116,6 +117,8 @@ void GameScreen::ResetForTests() {
   loadingScreenImage.reset();
   hudBackgroundReady = false;
   QuestTracker::prioritySideQuest = 0;
+  // The picture holds a texture: it must not outlive the main-thread queue.
+  MiniMap::ResetForTests();
   missingAvatarLogged = false;
   autoRestartStartTime = 0;
   CompareMobDistanceForAutoTrain = &GameScreen::CompareMobDistanceStatic;

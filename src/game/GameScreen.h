@@ -147,6 +147,14 @@ class GameScreen : public MainScreen, public WorldState {
   // Walks the player to a world point (snapped to ground within 49 px).
   void StartTapMove(int32_t x, int32_t y);
 
+  // ---- Navigation (GameScreenNavigation.cpp) ------------------------------------------
+  // A navigation the player chose (quest tracker, quest window): the player stops, the target
+  // becomes `navTarget`, and on this map the player walks to it (to its NPC when that stands here).
+  void StartNavigation(const std::shared_ptr<NavigationTarget>& target);
+  // Gives a target without a map its map: the fixed village of some NPCs, else the village nearest
+  // by map exits (first among those whose entry level the player has, then among all).
+  static void AssignNearestVillageMap(NavigationTarget& target);
+
  private:
   void SortTargetCandidates();
 
@@ -898,8 +906,9 @@ class GameScreen : public MainScreen, public WorldState {
   std::shared_ptr<SideQuest> lostChildQuest;
   std::shared_ptr<SideQuest> sealQuest;
   std::shared_ptr<DataTaskDay> dailyTask;
-  int32_t truyNaMucTieu = 0;
-  int32_t truyNaDaHa = 0;
+  // The wanted quest: the target's name (none: no wanted quest) and whether it has been defeated.
+  std::optional<std::u16string> truyNaMucTieu;
+  bool truyNaDaHa = false;
   int32_t truyNaDaNhan = 0;
   int32_t truyNaToiDa = 0;
   bool doneTaskKTNG = false;

@@ -3,6 +3,7 @@
 #include "data/Skill.h"
 #include "data/Thu.h"
 #include "game/GameScreen.h"
+#include "game/QuestTracker.h"
 #include "world/OwnCharacterScreenState.h"
 
 namespace Nuvero::Game {
@@ -18,6 +19,8 @@ void GameScreen::ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) {
   if (state.timeChatColor) timeChatColor = *state.timeChatColor;
   if (state.numTaskDoneKTNG) numTaskDoneKTNG = *state.numTaskDoneKTNG;
   if (state.doneTaskKTNG) doneTaskKTNG = *state.doneTaskKTNG;
+  // The record carries the quest position.
+  if (questTracker) questTracker->Refresh();
 }
 
 void GameScreen::ApplySkillList(Character& character, SkillListState& state) {

@@ -8,6 +8,7 @@
 #include "data/DataCenter.h"
 #include "data/Skill.h"
 #include "game/GameScreen.h"
+#include "game/QuestTracker.h"
 #include "net/GameService.h"
 #include "render/Graphics.h"
 #include "screens/CheckVersionScreen.h"
@@ -310,8 +311,9 @@ void GameScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
   try {
     if (InRange(id, 2000, 5999)) {
       switch (id) {
-        case 2100:
-          if (inputHooks.hudAction) inputHooks.hudAction(id, {});
+        case QuestTracker::LevelLockAgreeId:
+          // The player agreed to leave the level-locked main quest for side quests.
+          if (questTracker) questTracker->ToggleMainSide();
           break;
         case 2101:
           if (const auto dialog = ShowMessageDialog(Caption::pleaseWaitMomentInGame)) {

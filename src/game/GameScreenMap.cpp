@@ -136,7 +136,7 @@ void AppendPlacedPolygons(const XYBlockMap& templatePolygons, const MapObject& o
 void MergePathPoints(std::vector<MapLine>& pathLines) {
   Points seen;
   for (auto& line : pathLines) {
-    for (auto& point : line.points) {
+    for (auto& point : line.arrayXY) {
       for (const auto& earlier : seen) {
         const int32_t dx = std::abs(earlier->cx - point->cx);
         const int32_t dy = std::abs(earlier->cy - point->cy);
@@ -282,7 +282,7 @@ void GameScreen::CreateMap() {
     for (int32_t i = 0; i < lineCount; ++i) {
       MapLine line;
       line.isFloorLine = in.Boolean();
-      line.points = in.ReadPoints(in.Int16());
+      line.arrayXY = in.ReadPoints(in.Int16());
       (line.isFloorLine ? floorLines : pathLines).push_back(std::move(line));
     }
     in.EndSection("the lines");
@@ -291,7 +291,7 @@ void GameScreen::CreateMap() {
     BuildPathSegments(pathLines);
 
     for (auto& line : floorLines) {
-      for (auto& point : line.points) {
+      for (auto& point : line.arrayXY) {
         if (!obstacleMap->IsBlocked(point->cx, point->cy)) continue;
         const auto free = obstacleMap->FindFreePoint(point->cx, point->cy);
         point->SetXY(free->cx, free->cy);
@@ -299,8 +299,8 @@ void GameScreen::CreateMap() {
     }
     platformSegments.clear();
     for (const auto& line : floorLines) {
-      for (size_t k = 0; k + 1 < line.points.size(); ++k) {
-        platformSegments.push_back(std::make_shared<BlockMap>(Points{line.points[k], line.points[k + 1]}));
+      for (size_t k = 0; k + 1 < line.arrayXY.size(); ++k) {
+        platformSegments.push_back(std::make_shared<BlockMap>(Points{line.arrayXY[k], line.arrayXY[k + 1]}));
       }
     }
 

@@ -214,6 +214,11 @@ void IconManager::OnRequestFinished(const std::string& cacheKey) {
   pendingRequestKeys.erase(cacheKey);
 }
 
+bool IconManager::TryBeginRequest(const std::string& cacheKey) {
+  std::lock_guard lock(pendingLock);
+  return pendingRequestKeys.insert(cacheKey).second;
+}
+
 bool IconManager::IsRequestPending(const std::string& cacheKey) {
   std::lock_guard lock(pendingLock);
   return pendingRequestKeys.count(cacheKey) != 0;

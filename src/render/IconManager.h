@@ -62,6 +62,9 @@ class IconManager {
   static void RequestIcon(int32_t iconId, const std::string& iconType, ImageMap* imageCache);
   static void OnRequestFinished(const std::string& cacheKey);
   static bool IsRequestPending(const std::string& cacheKey);
+  // Marks a request of another image family pending under its key until OnRequestFinished;
+  // false when one is pending already.
+  static bool TryBeginRequest(const std::string& cacheKey);
 
   // Drawing; a missing image draws nothing and gives 0, 0.
   static Size DrawClientIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x, int32_t y,

@@ -147,8 +147,8 @@ void PathChains::RemoveDuplicates(Chains& chains) {
 PathChains::Chains PathChains::Build(const std::vector<MapLine>& pathLines) {
   std::vector<Edge> edges;
   for (const MapLine& line : pathLines) {
-    for (size_t j = 0; j + 1 < line.points.size(); ++j) {
-      if (line.points[j] && line.points[j + 1]) edges.push_back({line.points[j], line.points[j + 1]});
+    for (size_t j = 0; j + 1 < line.arrayXY.size(); ++j) {
+      if (line.arrayXY[j] && line.arrayXY[j + 1]) edges.push_back({line.arrayXY[j], line.arrayXY[j + 1]});
     }
   }
   Chains chains;

@@ -275,18 +275,6 @@ class DebugBridgeLoginTest : public BridgedLoginFixture {
     answers += answer.dump();
     return answer;
   }
-  // The centre of the first touch region with this action, on any window or part.
-  static std::optional<std::pair<int, int>> RegionOf(const json& state, int action) {
-    for (const auto& window : state["windows"]) {
-      for (const auto& click : window["clicks"])
-        if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
-      for (const auto& part : window["parts"])
-        for (const auto& click : part["clicks"])
-          if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
-    }
-    return std::nullopt;
-  }
-
   std::shared_ptr<Game::Server> local;
   std::string answers;
 };

@@ -111,7 +111,7 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_EQ(achievement.amountBacKhoa, 3);
   EXPECT_EQ(achievement.strItem, u"12,1");
 
-  ASSERT_EQ(data.tasks.size(), 1u);
+  ASSERT_EQ(data.tasks.size(), 4u);
   const Task& task = *data.tasks[0];
   EXPECT_EQ(task.name, u"Nhiệm vụ đầu tiên");
   EXPECT_EQ(task.x, 220);
@@ -123,6 +123,10 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_EQ(task.vStep[0]->idMap, 1);
   EXPECT_EQ(task.vStep[0]->require, 5);
   EXPECT_EQ(task.vStep[0]->STR, u"Diệt 5 quái");
+  // The side-quest givers' tasks, each with its steps.
+  EXPECT_EQ(data.tasks[1]->idNpc, 73);
+  EXPECT_EQ(data.tasks[1]->vStep.size(), 2u);
+  EXPECT_EQ(data.tasks[3]->levelNeed, 10);
   ASSERT_EQ(data.dailyTasks.size(), 1u);
   EXPECT_EQ(data.dailyTasks[0]->requiredCount, 20);
 
@@ -171,7 +175,9 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_EQ(mob.frames[1]->parts[0].offsetX, 3);
   EXPECT_EQ(mob.animSequences, (std::vector<std::vector<uint8_t>>{{0, 1}, {1}}));
 
-  ASSERT_EQ(data.npcTemplates.size(), 3u);
+  ASSERT_EQ(data.npcTemplates.size(), 103u);
+  EXPECT_EQ(data.npcTemplates[102]->name, u"Tuần sứ");
+  EXPECT_EQ(data.npcTemplates[76]->name, u"Bà Tiên");
   const NpcTemplate& npc = *data.npcTemplates[0];
   EXPECT_EQ(npc.name, u"Trưởng làng");
   EXPECT_EQ(npc.hp, 1000);

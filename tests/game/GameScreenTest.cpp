@@ -178,7 +178,7 @@ TEST_F(GameScreenTest, SegmentTestsMeetTheBorderBlocks) {
 TEST_F(GameScreenTest, BuildPathSegmentsReplacesTheChains) {
   const auto screen = GameScreen::GetInstance();
   MapLine line;
-  line.points = {XYEntity::Create(0, 0), XYEntity::Create(40, 0)};
+  line.arrayXY = {XYEntity::Create(0, 0), XYEntity::Create(40, 0)};
   screen->BuildPathSegments({line});
   ASSERT_EQ(screen->pathSegments.size(), 1u);
   screen->BuildPathSegments({});

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/LoginFlowFixture.h"
 #include "automation/DebugBridge.h"
@@ -42,6 +44,17 @@ class BridgedLoginFixture : public LoginFlowFixture {
   }
   nlohmann::json Get(const std::string& target) {
     return Tests::BridgeGet([this] { Frame(); }, target);
+  }
+  // The centre of the first touch region with this action in a /state answer, on any window or part.
+  static std::optional<std::pair<int, int>> RegionOf(const nlohmann::json& state, int action) {
+    for (const auto& window : state["windows"]) {
+      for (const auto& click : window["clicks"])
+        if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
+      for (const auto& part : window["parts"])
+        for (const auto& click : part["clicks"])
+          if (click["id"] == action) return std::pair<int, int>{click["x"], click["y"]};
+    }
+    return std::nullopt;
   }
 };
 

@@ -19,7 +19,7 @@ P Pt(int32_t x, int32_t y) {
 
 MapLine Line(std::vector<P> points) {
   MapLine line;
-  line.points = std::move(points);
+  line.arrayXY = std::move(points);
   return line;
 }
 

@@ -33,9 +33,10 @@ GameDataDescription SampleWorld::Small() {
   w.elementNames = {u"Hỏa", u"Thủy"};
   w.classes = {{u"Ninja Kiếm", 1, 7}, {u"Ninja Tiêu", 2, 8}};
   w.achievements = {{3, u"Thợ săn", 10, 500, 1, 2, 3, u"12,1"}};
+  // Task 0 is given by the village elder (NPC 2) who stands in the village.
   w.quests = {{u"Nhiệm vụ đầu tiên",
                1,
-               0,
+               2,
                0,
                220,
                300,
@@ -47,7 +48,54 @@ GameDataDescription SampleWorld::Small() {
                50,
                0,
                u"",
-               {{2, u"Đánh quái", 0, 0, 0, 1, 400, 300, 5, u"Diệt 5 quái", u""}}}};
+               {{2, u"Đánh quái", 0, 0, 0, 1, 400, 300, 5, u"Diệt 5 quái", u""}}},
+              // Tasks 1 to 3 are given by the side-quest NPCs further down the table.
+              {u"Luyện tập cùng pháp sư",
+               1,
+               73,
+               0,
+               300,
+               300,
+               u"Đến đây",
+               u"Luyện tập",
+               u"Tốt lắm",
+               200,
+               0,
+               80,
+               0,
+               u"",
+               {{0, u"Gặp trưởng làng", 0, 2, 0, 0, 220, 300, 1, u"Nói chuyện", u""},
+                {2, u"Diệt sói xám", 0, 0, 0, 1, 400, 300, 3, u"Diệt 3 sói", u""}}},
+              {u"Thu phục thú rừng",
+               5,
+               98,
+               0,
+               350,
+               300,
+               u"Thú rừng",
+               u"Thu phục",
+               u"Giỏi lắm",
+               300,
+               0,
+               100,
+               0,
+               u"",
+               {{2, u"Thu phục sói xám", 0, 98, 0, 1, 500, 300, 2, u"Thu phục 2 sói", u""}}},
+              {u"Tuần tra biên giới",
+               10,
+               102,
+               1,
+               150,
+               300,
+               u"Tuần tra",
+               u"Lên đường",
+               u"Xong việc",
+               400,
+               0,
+               120,
+               0,
+               u"",
+               {{0, u"Báo cáo tuần sứ", 0, 102, 0, 1, 150, 300, 1, u"Báo cáo", u""}}}};
   w.dailyTasks = {{0, u"Săn quái hằng ngày", 20}};
   w.maps = {{u"Làng Lá", 1, 2}, {u"Rừng Tử Thần", 0, 0}};
   w.options = {{u"Tấn công: +#", 0, 0, u"1;2;3"}, {u"Phòng thủ: +#", 1, 0, u""}};
@@ -59,6 +107,14 @@ GameDataDescription SampleWorld::Small() {
   w.npcs = {{u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0},
             {u"Người gác cổng", u"", 1, 1000, 500, 0},
             {u"Trưởng làng", u"Người dẫn đường", 1, 1000, 500, 0}};
+  // The side-quest NPCs stand at their own template ids: 73 seals, 76 rewards, 98 tames and 102
+  // gives the repeatable quests; the templates between are villagers.
+  while (w.npcs.size() <= 102)
+    w.npcs.push_back({Numbered(u"Dân làng ", static_cast<int>(w.npcs.size())), u"", 0, 100, 0, 0});
+  w.npcs[73] = {u"Pháp sư phong ấn", u"Phong ấn yêu quái", 1, 1000, 500, 0};
+  w.npcs[76] = {u"Bà Tiên", u"Trao phần thưởng", 1, 1000, 500, 0};
+  w.npcs[98] = {u"Thợ săn thú", u"Thu phục thú", 1, 1000, 500, 0};
+  w.npcs[102] = {u"Tuần sứ", u"Nhiệm vụ tuần hoàn", 1, 1000, 500, 0};
   // Templates 3, 5 and 7 are the sample character's attack skills (skills 2, 3 and 4).
   w.skillTemplates = {
       {u"Chém", u"Chém một mục tiêu", 1, 1, 10, 1, 31}, {u"Hồi phục", u"Hồi máu", 5, 1, 10, 1, 32},

@@ -94,9 +94,9 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   for (int i = 0; i < 4; ++i) own.WriteInt(100);
   own.WriteLong(0);
   for (const int64_t amount : SampleMoney) own.WriteLong(sampleBag_ ? amount : 0);
-  own.WriteShort(0);
-  own.WriteByte(0);
-  own.WriteShort(0);
+  own.WriteShort(character.taskId);
+  own.WriteByte(character.idStep);
+  own.WriteShort(character.idRequire);
   own.WriteInt(0);
   own.WriteInt(0);
   own.WriteShort(sampleBag_ ? SampleBagSize : OwnBagSize);
@@ -151,6 +151,19 @@ void AccountWorld::SetSampleBag(bool on) {
 void AccountWorld::SetFramesAfterStory(std::vector<std::vector<uint8_t>> frames) {
   std::lock_guard lock(mutex_);
   afterStory_ = std::move(frames);
+}
+
+void AccountWorld::SetQuestPosition(const std::u16string& characterName, int16_t taskId, int8_t idStep,
+                                    uint16_t idRequire) {
+  std::lock_guard lock(mutex_);
+  for (auto& account : accounts_) {
+    for (auto& character : account.characters) {
+      if (character.name != characterName) continue;
+      character.taskId = taskId;
+      character.idStep = idStep;
+      character.idRequire = idRequire;
+    }
+  }
 }
 
 void AccountWorld::SetWorldEntry(WorldEntry enter) {

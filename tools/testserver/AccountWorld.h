@@ -37,6 +37,10 @@ class AccountWorld {
     int8_t gender = 0;
     int8_t classId = 0;
     bool introDone = false;
+    // Where the character stands in the main quest: task, step (-1: not taken yet), step counter.
+    int16_t taskId = 0;
+    int8_t idStep = 0;
+    uint16_t idRequire = 0;
   };
   struct Account {
     std::u16string username;
@@ -87,6 +91,9 @@ class AccountWorld {
   // frames `enter` gives for the selection's connection (a map world's Enter).
   using WorldEntry = std::function<std::vector<std::vector<uint8_t>>(int connection)>;
   void SetWorldEntry(WorldEntry enter);
+  // The quest position every character of that name enters the world with.
+  void SetQuestPosition(const std::u16string& characterName, int16_t taskId, int8_t idStep,
+                        uint16_t idRequire);
 
  private:
   struct Session {

@@ -74,6 +74,17 @@ HttpSite::HttpSite(int gamePort, int port)
                  response.set_content(Bytes(pack->second), "application/zip");
                });
 
+  server_->Get(R"(/img/zoom4/(.+\.png))",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                 std::lock_guard lock(mutex_);
+                 auto image = images_.find(request.matches[1]);
+                 if (image == images_.end()) {
+                   response.status = 404;
+                   return;
+                 }
+                 response.set_content(Bytes(image->second), "image/png");
+               });
+
   port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                     : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (port_ <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
@@ -92,6 +103,16 @@ void HttpSite::Stop() {
 
 std::string HttpSite::BaseUrl() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+void HttpSite::SetImage(const std::string& remotePath, std::vector<uint8_t> bytes) {
+  std::lock_guard lock(mutex_);
+  images_[remotePath] = std::move(bytes);
+}
+
+void HttpSite::WithholdImage(const std::string& remotePath) {
+  std::lock_guard lock(mutex_);
+  images_.erase(remotePath);
 }
 
 void HttpSite::SetGameDataAvailable(bool available) {

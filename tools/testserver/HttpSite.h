@@ -35,6 +35,9 @@ class HttpSite {
   std::string BaseUrl() const;
   // Without game data the site answers 404 for the file and lists no game-data line.
   void SetGameDataAvailable(bool available);
+  // A picture of the zoom-4 folder ("mapscale/1.png"); without bytes it is withheld (404).
+  void SetImage(const std::string& remotePath, std::vector<uint8_t> bytes);
+  void WithholdImage(const std::string& remotePath);
   // Paths requested so far ("/checkandroid.txt", ...).
   std::vector<std::string> Requests() const;
 
@@ -50,6 +53,7 @@ class HttpSite {
   int port_ = 0;
   std::vector<uint8_t> gameData_;
   std::map<std::string, std::vector<uint8_t>> packs_;
+  std::map<std::string, std::vector<uint8_t>> images_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   mutable std::mutex mutex_;
