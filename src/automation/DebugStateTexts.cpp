@@ -9,6 +9,7 @@
 #include "ui/GuidePopup.h"
 #include "ui/InfoPopup.h"
 #include "ui/ItemInfoPopup.h"
+#include "ui/ItemQuickActionPopup.h"
 #include "ui/MenuPopup.h"
 #include "ui/MessageDialog.h"
 #include "ui/MultiLineTextBox.h"
@@ -51,6 +52,18 @@ void ListItemInfo(const UiComponent& component, TextList& list) {
   for (size_t i = 0; i < count; ++i) Add(list, popup->lines[i].text);
 }
 
+// The quick-action bar: its buttons while collapsed, the item popup once expanded.
+void ListQuickAction(const UiComponent& component, TextList& list) {
+  const auto* bar = dynamic_cast<const ItemQuickActionPopup*>(&component);
+  if (bar == nullptr) return;
+  if (bar->IsExpanded()) {
+    if (bar->infoPopup) ListItemInfo(*bar->infoPopup, list);
+    return;
+  }
+  for (const auto& button : bar->Buttons())
+    if (button) Add(list, button->text);
+}
+
 // One entry per class with text fields: a class comes before its base classes,
 // so that an object's texts are listed from its own class down to the root.
 // A class joins here with its string and string-list fields. Never list a field
@@ -72,6 +85,7 @@ constexpr Lister Classes[] = {
     &ListOwn<GuidePopup, &GuidePopup::lines>,
     &ListOwn<InfoPopup, &InfoPopup::lines, &InfoPopup::title>,
     &ListItemInfo,
+    &ListQuickAction,
     &ListOwn<MenuPopup, &MenuPopup::labels>,
     &ListOwn<TextPopup, &TextPopup::lines>,
     &ListOwn<TooltipPopup, &TooltipPopup::lines>,

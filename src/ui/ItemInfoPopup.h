@@ -89,6 +89,15 @@ class ItemInfoPopup : public Popup {
   // What follows "Kích ẩn: " for an equipment type and an element; empty when unknown.
   static std::u16string GetHiddenActivationText(int32_t itemType, int32_t element);
 
+  // The frame, the name, the upgrade stars, the visible lines and the buttons.
+  void Paint(Graphics& g) override;
+  // The item's name line at (x, y) in the seagull font, in its level colour and shine.
+  void PaintItemName(Graphics& g, int32_t x, int32_t y);
+  // View-only hiding, button presses, text scrolling and the star highlight.
+  void Update() override;
+  // The buttons (the close button only when view-only), then the text area 1010 and the body 1011.
+  void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
+
   const std::shared_ptr<ScrollView>& TextView() const { return textView; }
   const std::vector<ItemInfoLine>& Lines() const { return lines; }
   const std::shared_ptr<MarketListing>& GetMarketListing() const { return marketListing; }
@@ -120,6 +129,12 @@ class ItemInfoPopup : public Popup {
   void AddOptionLines(UiContainer* parent);
   // A vertical list of the lines at (4, 4), as wide as the popup allows.
   std::shared_ptr<ScrollView> MakeTextView() const;
+  void PaintStars(Graphics& g) const;
+
+  // The name line, rebuilt when the level or the name changes.
+  int32_t namedLevel = 0;
+  std::u16string namedTemplate;
+  std::u16string nameText;
 
   // What the constructor was given, for Init.
   int32_t initX = 0;

@@ -10,6 +10,7 @@
 #include "render/SizedEntity.h"
 #include "ui/InfoPopup.h"
 #include "ui/ItemInfoPopup.h"
+#include "ui/ItemQuickActionPopup.h"
 #include "ui/MenuPopup.h"
 #include "ui/ScrollView.h"
 #include "ui/TextPopup.h"
@@ -20,6 +21,8 @@
 namespace Nuvero::Game {
 
 namespace {
+// The quick-action bar stands this far left of and below the point it is given.
+constexpr int32_t QuickBarOffset = 32;
 constexpr int32_t TopLeft = 20;
 constexpr int32_t TopRight = 24;
 constexpr int32_t BottomLeft = 36;
@@ -239,9 +242,13 @@ std::shared_ptr<Popup> SizedEntity::ShowItemInfo(UiContainer* parent, int32_t x,
     px = x - 3 - popup->width;
   }
   KeepOnScreen(*popup, parent, px, popup->cy);
-  // The quick-action bar will wrap the popup; until then the popup stands alone.
-  if (parent != nullptr) parent->AddControl(popup);
-  return popup;
+  // The bar opens left of and below the tapped slot's top-right corner.
+  auto bar = std::make_shared<ItemQuickActionPopup>(x - QuickBarOffset, y + QuickBarOffset, popup);
+  if (parent != nullptr) {
+    parent->AddControl(bar);
+    parent->popup = bar;
+  }
+  return bar;
 }
 
 std::shared_ptr<Popup> SizedEntity::ShowItemInfoForRegion(const TouchRegion& region, UiContainer* parent,

@@ -11,6 +11,7 @@
 #include "render/GameFont.h"
 #include "render/IconGlow.h"
 #include "render/UguiMaterials.h"
+#include "ui/ItemStarBands.h"
 #include "views/UguiDraw.h"
 #include "views/UguiHeadlessPaint.h"
 #include "views/UguiIcon.h"
@@ -94,18 +95,9 @@ std::u16string UguiItemSlot::AmountText(int32_t value) {
 }
 
 int32_t UguiItemSlot::LevelHue(int32_t level) {
-  switch (level) {
-    case 19:
-      return 10;
-    case 20:
-      return 300;
-    case 21:
-      return 600;
-    case 22:
-      return 900;
-    default:
-      return level > 22 ? 1300 : 0;
-  }
+  // The item glow shifts its hue as the popup's upgrade stars do.
+  const ItemStarBand* band = ItemStarBands::For(level);
+  return band != nullptr ? band->hueShift : 0;
 }
 
 int32_t UguiItemSlot::TemplateIconId(const Item& source, const ItemTemplate& itemTemplate) {

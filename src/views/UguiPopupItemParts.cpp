@@ -8,6 +8,7 @@
 #include "render/Graphics.h"
 #include "render/UguiMaterials.h"
 #include "ui/ItemInfoPopup.h"
+#include "ui/ItemStarBands.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
 #include "views/UguiItemSlot.h"
@@ -161,28 +162,8 @@ int32_t UguiPopupItemStars::StarCount(const Item* item) {
 }
 
 int32_t UguiPopupItemStars::OverlayId(int32_t level, int32_t index, bool highlighted) {
-  const int32_t tick = DataCenter::GetInstance().gameTick;
-  if (level >= RadiantMinLevel)
-    return highlighted ? HighlightStarIconId
-                       : RadiantStarIconId + (tick / RadiantFrameTicks) % StarFrameCount;
-  if (level == ExtendedStarMinLevel)
-    return highlighted ? HighlightStarIconId : GoldenStarIconId + (tick / GoldenFrameTicks) % StarFrameCount;
-  if (level < 1) return NoIcon;
-  int32_t full = 47, half = 48;
-  if (level >= 16) {
-    full = 430, half = 431;
-  } else if (level >= 14) {
-    full = 428, half = 429;
-  } else if (level >= 12) {
-    full = 424, half = 425;
-  } else if (level >= 8) {
-    full = 426, half = 427;
-  } else if (level >= 4) {
-    full = 422, half = 423;
-  }
-  if (index < level / FullStarMinLevel) return full;
-  if (level % 2 == 1 && index == level / FullStarMinLevel) return half;
-  return NoIcon;
+  const int32_t icon = ItemStarBands::StarIcon(level, index, highlighted, DataCenter::GetInstance().gameTick);
+  return icon == ItemStarBands::NoIcon ? NoIcon : icon;
 }
 
 const UguiPopupItemStars::Color& UguiPopupItemStars::OverlayTint(int32_t level, bool highlighted) {
@@ -196,8 +177,9 @@ const UguiPopupItemStars::Color& UguiPopupItemStars::OverlayTint(int32_t level, 
 }
 
 int32_t UguiPopupItemStars::OverlayHue(int32_t level, bool highlighted) {
-  if (level < HueShiftMinLevel || highlighted) return 0;
-  return UguiItemSlot::LevelHue(level);
+  const ItemStarBand* band = ItemStarBands::For(level);
+  if (band == nullptr || highlighted) return 0;
+  return band->hueShift;
 }
 
 void UguiPopupItemStars::Refresh(const Item* item, int32_t highlightedIndex) {

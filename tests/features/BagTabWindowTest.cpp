@@ -15,6 +15,7 @@
 #include "testserver/ClientFrameSplitter.h"
 #include "ui/Button.h"
 #include "ui/ItemInfoPopup.h"
+#include "ui/ItemQuickActionPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/MenuPopup.h"
 #include "ui/OptionList.h"
@@ -190,9 +191,10 @@ TEST_F(BagTabWindowTest, AFilterRunsWhileTheWindowIsBuiltAndTheLeftOutItemsFollo
   // An eligible cell opens the item's popup.
   window->bagGrids[0]->selectedIndex = 1;
   window->OnClick(Region(BagTabWindow::BagGridAction), 0, 0);
-  auto info = std::dynamic_pointer_cast<ItemInfoPopup>(window->popup);
-  ASSERT_NE(info, nullptr);
-  EXPECT_EQ(info->item, bag[3]);
+  auto bar = std::dynamic_pointer_cast<ItemQuickActionPopup>(window->popup);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->infoPopup, nullptr);
+  EXPECT_EQ(bar->infoPopup->item, bag[3]);
 }
 
 TEST_F(BagTabWindowTest, ALongerBagRebuildsTheGridOnTheNextTick) {

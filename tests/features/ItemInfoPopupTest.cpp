@@ -22,6 +22,7 @@
 #include "features/social/MailboxWindow.h"
 #include "mods/TabTroThu.h"
 #include "render/SizedEntity.h"
+#include "ui/ItemQuickActionPopup.h"
 #include "ui/ScrollView.h"
 #include "ui/TouchRegion.h"
 
@@ -699,11 +700,14 @@ TEST_F(ItemInfoPopupButtonsTest, ATapOnABagCellOpensItsPopupAndTheDebugStateList
   TouchRegion region;
   region.actionId = BagTabWindow::BagGridAction;
   bag->OnClick(region, 0, 0);
-  auto popup = std::dynamic_pointer_cast<ItemInfoPopup>(bag->popup);
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->item, stack);
-  EXPECT_EQ(bag->controls.back(), popup);
-  const auto texts = Debugging::DebugState::TextsOf(popup.get());
+  // The plain bag offers no main action: the bar opens expanded into the full popup.
+  auto bar = std::dynamic_pointer_cast<ItemQuickActionPopup>(bag->popup);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsExpanded());
+  ASSERT_NE(bar->infoPopup, nullptr);
+  EXPECT_EQ(bar->infoPopup->item, stack);
+  EXPECT_EQ(bag->controls.back(), bar);
+  const auto texts = Debugging::DebugState::TextsOf(bar.get());
   const std::vector<std::u16string> buttons{u"Sử dụng", u"SD nhiều", u"Vứt bỏ", u"Tách", u"Phím tắt"};
   ASSERT_GE(texts.size(), buttons.size());
   EXPECT_EQ(std::vector<std::u16string>(texts.begin(), texts.begin() + 5), buttons);
