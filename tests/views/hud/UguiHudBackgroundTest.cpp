@@ -122,8 +122,7 @@ TEST_F(UguiHudBackgroundTest, ANarrowSegmentHasCapsAndShadowButNoMiddle) {
 TEST_F(UguiHudBackgroundTest, SkillSlotsDrawTheEmptySlotUnderEachSkillIcon) {
   game->skillButtonPanel =
       std::make_shared<HudPanel>(game.get(), HudPanel::AnchorTopLeft, HudPanel::PanelTypeNone);
-  for (const int32_t style : {460, 1234, 0})
-    game->skillButtonPanel->skillSlots.push_back(NewButton(10, 20, style));
+  for (int32_t i = 0; i < 3; ++i) game->skillButtonPanel->skillSlots.push_back(NewButton(10, 20));
   game->skillButtonPanel->skillSlots.insert(game->skillButtonPanel->skillSlots.begin() + 1, nullptr);
   game->skillButtonPanel->skillSlots[0]->style = 460;
   game->skillButtonPanel->skillSlots[2]->style = 1234;
