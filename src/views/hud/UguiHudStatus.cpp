@@ -71,9 +71,13 @@ void UguiHudStatus::Draw(const UguiHudClipRect& panelClip) {
   const auto player = Character::GetInstance();
   const int32_t statFont = UguiHudFonts::ScaledTtf(StatScalePercent);
   if (game) {
-    if (const auto templ = game->GetMapTemplate()) {
-      mapName->Draw(UguiHudFonts::ScaledTtf(MapNameScalePercent), templ->name, data.widthScreen - 43, 7,
-                    AlignCenter, MapNameColor);
+    try {
+      if (const auto templ = game->GetMapTemplate()) {
+        mapName->Draw(UguiHudFonts::ScaledTtf(MapNameScalePercent), templ->name, data.widthScreen - 43, 7,
+                      AlignCenter, MapNameColor);
+      }
+    } catch (const std::exception&) {
+      // No template for the map: no map name, the rest of the block as usual.
     }
   }
   hpBackground->ClientIconStretched(BarBackgroundIconId, 0, 35, 12, 73, 7, White());

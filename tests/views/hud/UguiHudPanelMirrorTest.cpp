@@ -237,8 +237,7 @@ TEST_F(UguiHudPanelMirrorTest, APartyShowsSixAvatarsAndTheirNamesOnlyWhileThePan
   EXPECT_EQ(args[3], static_cast<int32_t>(Z) * (10 + 5));
   EXPECT_EQ(args[4], 40 * static_cast<int32_t>(Z) + 3 + 5 * 15 * static_cast<int32_t>(Z));
 
-  panel->SetExpanded(false);
-  panel->isExpanded = false;
+  // The quest/party panel collapsed (the list's own panel still paints).
   game->questPartyPanel = std::make_shared<HudPanel>(game.get(), HudPanel::AnchorTopLeft, 1);
   game->questPartyPanel->SetExpanded(false);
   Frame();

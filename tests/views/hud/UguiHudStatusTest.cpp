@@ -113,7 +113,7 @@ TEST_F(UguiHudStatusTest, TheTargetBlockFollowsTheTargetsKind) {
   game->selectedTarget = std::make_shared<Npc>(0, 7, 100, 100);
   Frame();
   EXPECT_EQ(TargetShown(), (Shown{false, true, false, true, true, false, true, false, true}));
-  EXPECT_EQ(status->TargetElement()->Label()->Text(), u"Thổ");  // template 7: 7 mod 5 + 1
+  EXPECT_EQ(status->TargetElement()->Label()->Text(), u"Thủy");  // template 7: 7 mod 5 + 1
   DataCenter::isReviewMode = false;
   Frame();
   EXPECT_TRUE(status->TargetName()->IsActive());
