@@ -15,18 +15,21 @@ class XYEntity;
 // centre of the screen (currency changes). One list, aged by the game screen
 // every tick and painted after the entities in world coordinates. Main thread only.
 //
-// Types (text, face, colour, where):
-//   0  the number              rockwell 24  0xFFFFF600  rises (damage to a monster, HP lost by another
-//   player) 1  the number              mangCau 28   0xFFFFFFFF  rises (critical on a monster) 2  "Né đòn"
-//   rockwell 24  0xFFFFF600  rises (a monster dodged) 3  the number              rockwell 24  0xFFFF4400
-//   rises (HP lost by the player) 4  the number              mangCau 28   0xFFFF0000  rises (critical on a
-//   character) 5  "Né đòn"                rockwell 24  0xFFFFF600  rises (a character dodged) 6  "EXP " +
-//   content        rockwell 26  0xFFCC00FF  rises, 5 lower 7  "Bạc " + content        rockwell 28  0xFFFFFFFF
-//   screen bottom 8  "Bạc khóa " + content   rockwell 28  0xFFFFFFFF  screen bottom 9  "Vàng " + content
-//   mangCau 25   0xFFFFF600  screen bottom 10 "Vàng khóa " + content  mangCau 25   0xFFFFF600  screen bottom
-//   12 "Hoạt lực " + content   mangCau 25   0xFF00FFFF  screen bottom
-//   13 the number              rockwell 24  0xFF0088FF  rises, 5 lower (MP lost)
-//   14 "Né Sát Thương"         rockwell 24  0xFF88CC22  rises, 5 lower (damage avoided)
+// Types: text; face; colour; where (what for)
+//   0   the number;            rockwell 24; 0xFFFFF600; rises (damage to a monster, HP of another player)
+//   1   the number;            mangCau 28;  0xFFFFFFFF; rises (critical damage to a monster)
+//   2   "Né đòn";              rockwell 24; 0xFFFFF600; rises (a monster dodged)
+//   3   the number;            rockwell 24; 0xFFFF4400; rises (HP lost by the player)
+//   4   the number;            mangCau 28;  0xFFFF0000; rises (critical damage to a character)
+//   5   "Né đòn";              rockwell 24; 0xFFFFF600; rises (a character dodged)
+//   6   "EXP " + content;      rockwell 26; 0xFFCC00FF; rises, 5 lower (experience)
+//   7   "Bạc " + content;      rockwell 28; 0xFFFFFFFF; screen bottom (silver)
+//   8   "Bạc khóa " + content; rockwell 28; 0xFFFFFFFF; screen bottom (locked silver)
+//   9   "Vàng " + content;     mangCau 25;  0xFFFFF600; screen bottom (gold)
+//   10  "Vàng khóa " + content; mangCau 25; 0xFFFFF600; screen bottom (locked gold)
+//   12  "Hoạt lực " + content; mangCau 25;  0xFF00FFFF; screen bottom (stamina)
+//   13  the number;            rockwell 24; 0xFF0088FF; rises, 5 lower (MP lost)
+//   14  "Né Sát Thương";       rockwell 24; 0xFF88CC22; rises, 5 lower (damage avoided)
 // Other types are kept but never painted.
 class FloatingText {
  public:

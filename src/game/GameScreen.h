@@ -562,7 +562,6 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<bool(GameScreen&, Graphics&)> renderHud;
     // Images the HUD still waits for; its background is cached only when there are none.
     std::function<bool()> hasPendingHudImages;
-    std::function<void(Graphics&)> paintFloatingTexts;
     std::function<void(Graphics&)> paintAutoPlayLines;
   };
   static inline PaintHooks paintHooks;

@@ -41,6 +41,13 @@ void RetainedGraphic::SetMaterialDirty() {
   RetainedNode::CountWrite();
 }
 
+void RetainedGraphic::SetPixelScale(Vector2 scale) {
+  if (scale.x != pixelScale_.x || scale.y != pixelScale_.y) {
+    pixelScale_ = scale;
+    verticesDirty_ = true;
+  }
+}
+
 const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
   if (verticesDirty_ || !(localRect == lastRect_)) {
     verticesDirty_ = false;

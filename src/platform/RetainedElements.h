@@ -88,6 +88,13 @@ class RetainedGraphic {
   const RetainedMeshData& Mesh() { return Mesh(lastRect_); }
   RetainedNode* Node() const { return node_; }
 
+  // Target pixels per local unit (x, y) where the renderer draws the graphic
+  // now. A graphic that lays its mesh out on the pixel grid asks for it with
+  // UsesPixelScale; a change then rebuilds its mesh.
+  void SetPixelScale(Vector2 scale);
+  Vector2 PixelScale() const { return pixelScale_; }
+  virtual bool UsesPixelScale() const { return false; }
+
  protected:
   // Fills the mesh in the node's local space (y up, origin at the pivot); localRect
   // is the node's rectangle in that space.
@@ -103,6 +110,7 @@ class RetainedGraphic {
   RetainedNode* node_ = nullptr;
   RetainedMeshData mesh_;
   RectF lastRect_;
+  Vector2 pixelScale_{1, 1};
 };
 
 // A sprite stretched over the node's rectangle, or a solid rectangle of its

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "platform/Log.h"
@@ -70,6 +71,37 @@ bool IsUprightFill(const RetainedVertex* v, const int* t) {
          tl.position.x == bl.position.x && tr.position.x == br.position.x && tl.position.x < tr.position.x &&
          tl.position.y < bl.position.y && SameColor(tl.color, tr.color) && SameColor(tl.color, bl.color) &&
          SameColor(tl.color, br.color);
+}
+
+// Where the software renderer puts a copy's edge: the coordinate truncated,
+// with rounding noise of the transforms taken as the whole pixel it misses.
+float WholePixel(float v) {
+  constexpr float Noise = 1.0f / 256;
+  return std::trunc(v < 0 ? v - Noise : v + Noise);
+}
+
+// An upright copy within a small fraction of a pixel of its texels' own size
+// is the plain copy it is meant to be (a glyph rasterised at its drawn size): it
+// is put on whole pixels at exactly that size, where the software renderer
+// would scale it by that fraction.
+void SnapUnscaledCopy(const PlatformTexture& texture, RetainedVertex& tl, RetainedVertex& tr,
+                      RetainedVertex& bl, RetainedVertex& br) {
+  constexpr float Tolerance = 1.0f / 32;
+  const float tw = (tr.uv.x - tl.uv.x) * static_cast<float>(texture.Width());
+  const float th = (bl.uv.y - tl.uv.y) * static_cast<float>(texture.Height());
+  const float w = std::nearbyint(tw);
+  const float h = std::nearbyint(th);
+  if (std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance ||
+      std::fabs(tr.position.x - tl.position.x - w) > Tolerance ||
+      std::fabs(bl.position.y - tl.position.y - h) > Tolerance) {
+    return;
+  }
+  const float x = WholePixel(tl.position.x);
+  const float y = WholePixel(tl.position.y);
+  tl.position = {x, y};
+  tr.position = {x + w, y};
+  bl.position = {x, y + h};
+  br.position = {x + w, y + h};
 }
 
 // The corners of an upright rectangle (top-left, top-right, bottom-left,
@@ -282,11 +314,15 @@ RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<Platfo
   return batches_.back();
 }
 
-void RetainedRenderer::AppendQuad(Batch& batch, const RetainedVertex& tl, const RetainedVertex& tr,
-                                  const RetainedVertex& bl, const RetainedVertex& br) {
+void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl,
+                                  RetainedVertex br) {
+  const bool upright = IsUprightQuad(tl, tr, bl, br);
+  if (upright && batch.texture != nullptr) {
+    SnapUnscaledCopy(*batch.texture, tl, tr, bl, br);
+  }
   const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
   vertices_.insert(vertices_.end(), {tl, tr, bl, br});
-  if (IsUprightQuad(tl, tr, bl, br)) {
+  if (upright) {
     indices_.insert(indices_.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
   } else {
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
@@ -405,6 +441,9 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
         }
       }
     } else {
+      if (graphic->UsesPixelScale()) {
+        graphic->SetPixelScale({std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+      }
       const RetainedMeshData& mesh = graphic->Mesh(local);
       if (!mesh.vertices.empty()) {
         const std::shared_ptr<PlatformTexture> texture = graphic->MainTexture();
@@ -501,7 +540,33 @@ void RetainedRenderer::SplitBatch(const Batch& batch) {
   }
 }
 
-void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch) {
+std::optional<RetainedRenderer::ClipRect> RetainedRenderer::OpaqueCover(SDL_Renderer* renderer,
+                                                                        size_t index) {
+  if (index >= batches_.size()) return std::nullopt;
+  const Batch& batch = batches_[index];
+  if (batch.texture == nullptr || batch.indexCount < 6) return std::nullopt;
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const int* t = indices_.data() + batch.firstIndex;
+  if (!IsFastPathQuad(v, t) || !FullyOpaque(batch)) return std::nullopt;
+  const TextureCache::Entry* entry = cache_->Get(renderer, batch.texture, batch.material);
+  if (entry == nullptr || !entry->opaque) return std::nullopt;
+  // The software renderer's copy rectangle: each coordinate truncated.
+  const RetainedVertex& tl = v[t[0]];
+  const RetainedVertex& br = v[t[2]];
+  SDL_Rect cover{static_cast<int>(tl.position.x), static_cast<int>(tl.position.y),
+                 static_cast<int>(br.position.x - tl.position.x),
+                 static_cast<int>(br.position.y - tl.position.y)};
+  if (batch.clip.active) {
+    const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
+    SDL_Rect both;
+    if (SDL_IntersectRect(&cover, &clip, &both) == SDL_FALSE) return std::nullopt;
+    cover = both;
+  }
+  return ClipRect{cover.x, cover.y, cover.w, cover.h, true};
+}
+
+void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch,
+                                      const std::optional<ClipRect>& coveredBy) {
   // SDL's software renderer turns upright textured quads into copies but draws
   // every untextured triangle through its rasteriser, several times the cost
   // of the same fill; an opaque fill needs no blending either. Large upright
@@ -514,6 +579,14 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
   uint8_t r = 0, g = 0, b = 0, a = 0;
   SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
   uint32_t pending = 0;  // first index of the triangles not drawn yet
+  // Whether the fill's pixels (its coordinates truncated, as the software
+  // renderer takes them) lie inside the rectangle.
+  auto covers = [](const ClipRect& cover, const SDL_FRect& fill) {
+    const int x = static_cast<int>(fill.x), y = static_cast<int>(fill.y);
+    const int w = static_cast<int>(fill.w), h = static_cast<int>(fill.h);
+    return w > 0 && h > 0 && x >= cover.x && y >= cover.y && x + w <= cover.x + cover.w &&
+           y + h <= cover.y + cover.h;
+  };
   auto drawPending = [&](uint32_t end) {
     if (end > pending) {
       SDL_RenderGeometry(renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(v),
@@ -530,6 +603,11 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
                          br.position.y - tl.position.y};
     if (rect.w * rect.h < MinSeparateFillArea) continue;
     drawPending(i);
+    if (i + 6 == batch.indexCount && coveredBy && covers(*coveredBy, rect)) {
+      // The opaque copy drawn next writes every pixel of this fill.
+      pending = batch.indexCount;
+      break;
+    }
     SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
     SDL_RenderFillRectF(renderer, &rect);
@@ -552,7 +630,8 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   }
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
-  for (const Batch& batch : batches_) {
+  for (size_t index = 0; index < batches_.size(); ++index) {
+    const Batch& batch = batches_[index];
     SDL_Texture* gpu = nullptr;
     if (batch.texture != nullptr) {
       const TextureCache::Entry* entry = cache_->Get(renderer, batch.texture, batch.material);
@@ -583,7 +662,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       continue;
     }
     if (gpu == nullptr) {
-      DrawUntextured(renderer, batch);
+      DrawUntextured(renderer, batch, OpaqueCover(renderer, index + 1));
       continue;
     }
     SDL_RenderGeometry(renderer, gpu,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/FrameRenderer.h"
@@ -85,12 +86,14 @@ class RetainedRenderer : public FrameRenderer {
   // below it one call for many small quads costs no more than their fills.
   static constexpr float MinSeparateFillArea = 64 * 64;
   // An untextured batch: large upright quads of one colour as fills, other
-  // triangles as they are.
-  void DrawUntextured(SDL_Renderer* renderer, const Batch& batch);
+  // triangles as they are; a last fill that coveredBy holds is left out.
+  void DrawUntextured(SDL_Renderer* renderer, const Batch& batch, const std::optional<ClipRect>& coveredBy);
+  // The pixels that the batch at `index` overwrites first, when it begins with an
+  // opaque upright copy drawn without blending.
+  std::optional<ClipRect> OpaqueCover(SDL_Renderer* renderer, size_t index);
   // A quad from its corners as they land on the target (top-left, top-right,
   // bottom-left, bottom-right of the untransformed rectangle).
-  void AppendQuad(Batch& batch, const RetainedVertex& tl, const RetainedVertex& tr, const RetainedVertex& bl,
-                  const RetainedVertex& br);
+  void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br);
   // A triangle list transformed by m; every six vertices that tile an upright
   // rectangle become one quad.
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);

@@ -50,37 +50,61 @@ std::shared_ptr<Platform::RetainedFontAsset> DynamicTextFace::CorvelFont() {
   return font ? font->Asset() : nullptr;
 }
 
+Platform::Vector2 DynamicTextFace::UsablePixelScale(Platform::Vector2 pixelScale) {
+  auto usable = [](float v) { return std::isfinite(v) && v > 0.001f && v < 1000 ? v : 1.0f; };
+  return {usable(pixelScale.x), usable(pixelScale.y)};
+}
+
 void DynamicTextFace::PrepareGlyphs(const std::u16string& text, float scaleY) {
+  PrepareGlyphsAt(text, scaleY, 1);
+}
+
+void DynamicTextFace::PrepareGlyphsAt(const std::u16string& text, float scaleY, float pixelScaleY) {
   if (text.empty() || !font) return;
-  font->RequestCharactersInTexture(text, DrawPixelSize(scaleY));
+  font->RequestCharactersInTexture(text, DrawPixelSize(scaleY * UsablePixelScale({1, pixelScaleY}).y));
 }
 
 void DynamicTextFace::AppendGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
                                    float scaleY, Platform::Color32 color) {
+  AppendGlyphsAt(mesh, text, scaleX, scaleY, color, {1, 1});
+}
+
+void DynamicTextFace::AppendPixelGlyph(Platform::RetainedMeshData& mesh, float left, const GlyphRecord& g,
+                                       Platform::Vector2 pixelScale, Platform::Color32 color) {
+  // Horizontal sizes follow the vertical scale, so that a target stretched
+  // unevenly stretches the glyphs as before.
+  const float right = left + static_cast<float>(g.maxX - g.minX) * pixelScale.x / pixelScale.y;
+  AppendQuad(mesh, left / pixelScale.x, static_cast<float>(g.minY) / pixelScale.y, right / pixelScale.x,
+             static_cast<float>(g.maxY) / pixelScale.y, g, color);
+}
+
+void DynamicTextFace::AppendGlyphsAt(Platform::RetainedMeshData& mesh, const std::u16string& text,
+                                     float scaleX, float scaleY, Platform::Color32 color,
+                                     Platform::Vector2 pixelScale) {
   if (!font) return;
+  const Platform::Vector2 ps = UsablePixelScale(pixelScale);
   if (layoutTable) {
-    AppendTableGlyphs(mesh, text, scaleX, scaleY, color);
+    AppendTableGlyphs(mesh, text, scaleX, scaleY, color, ps);
     return;
   }
-  const int size = DrawPixelSize(scaleY);
+  const int size = DrawPixelSize(scaleY * ps.y);
   float pen = 0;
   for (char16_t c : text) {
     auto base = glyphs.find(c);
     if (base == glyphs.end()) continue;
     GlyphRecord g;
     if (font->GetCharacterInfo(c, size, g) && g.glyphWidth > 0 && g.glyphHeight > 0) {
-      const float x0 = std::nearbyint(pen);
-      const float left = x0 + static_cast<float>(g.minX);
-      AppendQuad(mesh, left, static_cast<float>(g.minY), left + static_cast<float>(g.maxX - g.minX),
-                 static_cast<float>(g.maxY), g, color);
+      AppendPixelGlyph(mesh, std::nearbyint(pen * ps.x) + static_cast<float>(g.minX) * ps.x / ps.y, g, ps,
+                       color);
     }
     pen += (OutlineWidth + static_cast<float>(base->second.advance)) * scaleX;
   }
 }
 
 void DynamicTextFace::AppendTableGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text,
-                                        float scaleX, float scaleY, Platform::Color32 color) {
-  const int size = DrawPixelSize(scaleY);
+                                        float scaleX, float scaleY, Platform::Color32 color,
+                                        Platform::Vector2 pixelScale) {
+  const int size = DrawPixelSize(scaleY * pixelScale.y);
   float pen = 0;
   bool first = true;
   GlyphMetrics previous;
@@ -93,9 +117,8 @@ void DynamicTextFace::AppendTableGlyphs(Platform::RetainedMeshData& mesh, const 
     first = false;
     GlyphRecord g;
     if (font->GetCharacterInfo(c, size, g) && g.glyphWidth > 0 && g.glyphHeight > 0) {
-      const float left = std::floor(pen + static_cast<float>(m.FillOffset) * scaleX + 0.5f);
-      AppendQuad(mesh, left, static_cast<float>(g.minY), left + static_cast<float>(g.maxX - g.minX),
-                 static_cast<float>(g.maxY), g, color);
+      const float left = std::floor((pen + static_cast<float>(m.FillOffset) * scaleX) * pixelScale.x + 0.5f);
+      AppendPixelGlyph(mesh, left, g, pixelScale, color);
     }
     previous = m;
     previousCharacter = c;

@@ -30,12 +30,19 @@ class DynamicTextFace : public TextFace {
   void PrepareGlyphs(const std::u16string& text, float scaleY) override;
   void AppendGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX, float scaleY,
                     Platform::Color32 color) override;
+  void PrepareGlyphsAt(const std::u16string& text, float scaleY, float pixelScaleY) override;
+  void AppendGlyphsAt(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
+                      float scaleY, Platform::Color32 color, Platform::Vector2 pixelScale) override;
 
   int BasePixelSize() const { return basePixelSize; }
 
  private:
   void AppendTableGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
-                         float scaleY, Platform::Color32 color);
+                         float scaleY, Platform::Color32 color, Platform::Vector2 pixelScale);
+  // The glyph at the pixel size, its left edge at `left` target pixels from the run's origin.
+  static void AppendPixelGlyph(Platform::RetainedMeshData& mesh, float left, const GlyphRecord& g,
+                               Platform::Vector2 pixelScale, Platform::Color32 color);
+  static Platform::Vector2 UsablePixelScale(Platform::Vector2 pixelScale);
 
   std::shared_ptr<Platform::TtfFont> font;
   int basePixelSize = 0;

@@ -41,6 +41,18 @@ class TextFace {
   virtual void PrepareGlyphs(const std::u16string&, float) {}
   virtual void AppendGlyphs(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
                             float scaleY, Platform::Color32 color) = 0;
+  // The same run for a target that shows pixelScale pixels per unit (x, y). A
+  // face that rasterises at the drawn size puts every glyph there at its own
+  // pixel size on whole pixels of the run, so that it is drawn unscaled; the
+  // pens, and so the advances, stay those of AppendGlyphs. Others draw as
+  // AppendGlyphs.
+  virtual void PrepareGlyphsAt(const std::u16string& text, float scaleY, float) {
+    PrepareGlyphs(text, scaleY);
+  }
+  virtual void AppendGlyphsAt(Platform::RetainedMeshData& mesh, const std::u16string& text, float scaleX,
+                              float scaleY, Platform::Color32 color, Platform::Vector2) {
+    AppendGlyphs(mesh, text, scaleX, scaleY, color);
+  }
   // Pixels at scaleX: with a metrics table its run width, else the native
   // width scaled. Virtual so that tests can stand in a face of fixed widths.
   virtual float MeasureWidth(const std::u16string& text, float scaleX);

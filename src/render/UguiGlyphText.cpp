@@ -42,13 +42,14 @@ std::shared_ptr<Engine::Platform::PlatformTexture> UguiGlyphText::MainTexture() 
 void UguiGlyphText::OnPopulateMesh(Engine::Platform::RetainedMeshData& mesh, const Engine::Platform::RectF&) {
   const bool hasRun = runFont != nullptr && !runText.empty();
   if (hasRun) {
-    runFont->Face->PrepareGlyphs(runText, runFont->ScaleY);
+    runFont->Face->PrepareGlyphsAt(runText, runFont->ScaleY, PixelScale().y);
   }
   mesh.Clear();
   if (hasRun) {
     const auto& c = GetColor();
-    runFont->Face->AppendGlyphs(mesh, runText, runFont->ScaleX, runFont->ScaleY,
-                                {ToChannel(c.r), ToChannel(c.g), ToChannel(c.b), ToChannel(c.a)});
+    runFont->Face->AppendGlyphsAt(mesh, runText, runFont->ScaleX, runFont->ScaleY,
+                                  {ToChannel(c.r), ToChannel(c.g), ToChannel(c.b), ToChannel(c.a)},
+                                  PixelScale());
   }
 }
 

@@ -22,6 +22,8 @@ class UguiGlyphText : public Engine::Platform::RetainedText {
   const std::u16string& RunText() const { return runText; }
 
   std::shared_ptr<Engine::Platform::PlatformTexture> MainTexture() const override;
+  // Glyphs are rasterised at the size the target shows them.
+  bool UsesPixelScale() const override { return true; }
 
  protected:
   void OnPopulateMesh(Engine::Platform::RetainedMeshData& mesh, const Engine::Platform::RectF& rect) override;

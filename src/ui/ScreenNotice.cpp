@@ -282,7 +282,13 @@ void ScrollingNoticeChannel::PaintScrolledLines(Graphics& g, int32_t clipWidth, 
       GameFont::DrawString(current->font, g, lines[i], width / 2, y, 2, current->color, border);
     }
   }
+  // The whole screen again, reset at the origin: reset from the channel's corner, the clip would
+  // still cut off everything above and left of it (the channels painted after this one among them).
+  const int32_t x = g.translateX;
+  const int32_t y = g.translateY;
+  TranslateTo(g, 0, 0);
   g.ResetClip();
+  TranslateTo(g, x, y);
 }
 
 }  // namespace Nuvero::Game

@@ -165,9 +165,11 @@ TEST(MapScriptTest, NoticeEventsCarryTheRestOfTheLineAsText) {
       "map 3\nsample minimal\n"
       "at 5 toast Bạn nhận được 1.500 Bạc\n"
       "at 6 topnotice Máy chủ bảo trì\n"
-      "at 7 worldchat 1 Lan xin chào\n",
+      "at 7 worldchat 1 Lan xin chào\n"
+      "at 8 mobchat 5 Gừ gừ\n"
+      "at 9 npcchat 0 Chào bạn nhỏ\n",
       {});
-  ASSERT_EQ(script.worldEvents.size(), 3u);
+  ASSERT_EQ(script.worldEvents.size(), 5u);
   const auto text = [](const Bytes& frame, size_t at) {
     Game::DataReader reader(
         std::vector<uint8_t>(frame.begin() + static_cast<std::ptrdiff_t>(at), frame.end()));
@@ -185,6 +187,15 @@ TEST(MapScriptTest, NoticeEventsCarryTheRestOfTheLineAsText) {
   EXPECT_EQ(chat[0], 22);
   EXPECT_EQ(chat[3], 1);
   EXPECT_EQ(Bytes(chat.end() - 14, chat.end()), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}));
+  // [-12][u16 length][s16 5][text] and [-48][u16 length][s16 0][text]
+  const Bytes& mob = script.worldEvents[3].frame;
+  EXPECT_EQ(Bytes(mob.begin(), mob.begin() + 5),
+            (Bytes{static_cast<uint8_t>(-12), 0, static_cast<uint8_t>(mob.size() - 3), 0, 5}));
+  EXPECT_EQ(text(mob, 5), u"Gừ gừ");
+  const Bytes& npc = script.worldEvents[4].frame;
+  EXPECT_EQ(Bytes(npc.begin(), npc.begin() + 5),
+            (Bytes{static_cast<uint8_t>(-48), 0, static_cast<uint8_t>(npc.size() - 3), 0, 0}));
+  EXPECT_EQ(text(npc, 5), u"Chào bạn nhỏ");
 }
 
 TEST(MapScriptTest, WorldEventsAreWrittenFromTheirLayouts) {
@@ -211,8 +222,8 @@ TEST(MapScriptTest, WorldEventsAreWrittenFromTheirLayouts) {
             (Bytes{59, 0, 23, 0, 9, 0, 0, 0x03, 0xEA, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 3}));
   EXPECT_EQ(script.worldEvents[3].frame[0], static_cast<uint8_t>(-102));
 
-  for (const char* bad : {"at 5 toast", "at 5 worldchat 1 Lan", "at x die 1", "at 5 explode 1",
-                          "on 3 damage 7", "at 5 damage 7 1 2"}) {
+  for (const char* bad : {"at 5 toast", "at 5 worldchat 1 Lan", "at 5 mobchat 5", "at 5 npcchat x hi",
+                          "at x die 1", "at 5 explode 1", "on 3 damage 7", "at 5 damage 7 1 2"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(Tools::MapScript::Parse(std::string("map 3\nsample minimal\n") + bad + "\n", {}),
                  std::runtime_error);

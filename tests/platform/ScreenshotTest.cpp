@@ -181,6 +181,63 @@ TEST_F(ScreenshotTest, UprightDrawsEqualTheStraightCopy) {
   EXPECT_EQ(off, 0u);
 }
 
+// A fill under a picture drawn right after it: left out only where an opaque
+// copy writes all its pixels, so the picture is always that of both draws
+// issued straight to SDL_Renderer.
+TEST_F(ScreenshotTest, AFillUnderAPictureLooksAsBothDrawn) {
+  constexpr int W = 64, H = 48;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  struct Case {
+    const char* name;
+    uint32_t alpha;
+    int x;  // logical units
+  };
+  for (const Case& c : {Case{"opaque, covering", 0xFF, 0}, Case{"opaque, moved right", 0xFF, 2},
+                        Case{"translucent, covering", 0x80, 0}}) {
+    SCOPED_TRACE(c.name);
+    auto colour = [&](int x, int y) {
+      return (static_cast<uint32_t>(x * 4) << 24) | (static_cast<uint32_t>(y * 5) << 16) | 0x4000u | c.alpha;
+    };
+    auto img = GameImage::CreateImage(Png(W, H, colour));
+    ASSERT_NE(img, nullptr);
+    OffscreenRenderer retained(W, H);
+    RetainedRenderer::GetInstance().SetTargetSize(W, H);
+    Graphics g;
+    g.BeginFrame({W, H}, {0, 0}, {1, 1});
+    g.Clean();
+    g.ResetClip();
+    g.SetColor(0x20C040);
+    g.FillRect(0, 0, W / 4, H / 4);
+    g.DrawRegion(img, 0, 0, W, H, 0, c.x, 0, 0);
+    g.EndFrame();
+    retained.Clear({0, 0, 0, 255});
+    RetainedRenderer::GetInstance().Render(retained.Renderer(), W, H);
+
+    OffscreenRenderer straight(W, H);
+    straight.Clear({0, 0, 0, 255});
+    SDL_Renderer* r = straight.Renderer();
+    SDL_SetRenderDrawColor(r, 0x20, 0xC0, 0x40, 255);
+    SDL_RenderFillRect(r, nullptr);
+    std::vector<uint8_t> rgba(static_cast<size_t>(W) * H * 4);
+    for (int y = 0; y < H; ++y) {
+      for (int x = 0; x < W; ++x) {
+        for (int k = 0; k < 4; ++k)
+          rgba[(static_cast<size_t>(y) * W + x) * 4 + k] = static_cast<uint8_t>(colour(x, y) >> (24 - 8 * k));
+      }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+    ASSERT_NE(texture, nullptr);
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), W * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{c.x * 4, 0, W, H};
+    SDL_RenderCopy(r, texture, nullptr, &dst);
+    SDL_RenderFlush(r);
+    SDL_DestroyTexture(texture);
+    EXPECT_EQ(retained.ReadPixels(), straight.ReadPixels());
+  }
+}
+
 // A translucent fill (large enough to be drawn on its own) is blended over what
 // lies below it whatever draw mode the target was left in; an opaque one covers it.
 TEST_F(ScreenshotTest, FillsBlendByTheirOwnAlphaWhateverTheTargetsDrawMode) {

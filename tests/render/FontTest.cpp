@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FontTestSupport.h"
 #include "core/Errors.h"
 #include "platform/Log.h"
@@ -58,6 +60,48 @@ TEST_F(FontTest_, DynamicFaceDrawPixelSizeNameAndMeasures) {
   face->PrepareGlyphs(u"a b中", 0.96f);
   face->AppendGlyphs(mesh, u"a b中", 0.96f, 0.96f, {255, 255, 255, 255});
   EXPECT_EQ(mesh.vertices.size(), 12u);  // the space and the missing glyph make no quad
+}
+
+// For a target that shows the units smaller or larger, every glyph is one at
+// the pixel size drawn, on whole target pixels and at its own size there, while
+// the pens stay those of the unscaled run (to within the pixel they are put on).
+TEST_F(FontTest_, DynamicFaceLaysGlyphsOnTheTargetsPixels) {
+  auto font =
+      Engine::Platform::TtfFont::FromFile(std::string(NUVERO_ASSETS_DIR) + "/NuveroFonts/font3", "font3");
+  auto face = DynamicTextFace::Create(font, 40, 2, Graphics::glyphCharset);
+  const std::u16string text = u"Đăng nhập Ấy";
+  RetainedMeshData plain;
+  face->PrepareGlyphs(text, 0.96f);
+  face->AppendGlyphs(plain, text, 0.96f, 0.96f, {255, 255, 255, 255});
+  for (float scale : {1.0f, 0.6796875f, 0.5f, 1.5f}) {
+    SCOPED_TRACE(scale);
+    RetainedMeshData mesh;
+    face->PrepareGlyphsAt(text, 0.96f, scale);
+    face->AppendGlyphsAt(mesh, text, 0.96f, 0.96f, {255, 255, 255, 255}, {scale, scale});
+    ASSERT_EQ(mesh.vertices.size(), plain.vertices.size());
+    const int size = face->DrawPixelSize(0.96f * scale);
+    size_t quad = 0;
+    for (char16_t c : text) {
+      Engine::Rendering::GlyphRecord g;
+      Engine::Platform::CharacterInfo drawn;
+      if (!face->TryGetMetrics(c, g) || c == u' ') continue;
+      ASSERT_TRUE(font->GetCharacterInfo(c, size, drawn));
+      const auto* v = &mesh.vertices[quad * 6];
+      const auto* p = &plain.vertices[quad * 6];
+      // Corners: bottom-left, top-left, top-right.
+      const float left = v[0].position.x * scale, right = v[2].position.x * scale;
+      EXPECT_NEAR(left, std::nearbyint(left), 1e-3);
+      EXPECT_NEAR(right - left, static_cast<float>(drawn.maxX - drawn.minX), 1e-3);
+      EXPECT_NEAR(v[1].position.y * scale - v[0].position.y * scale,
+                  static_cast<float>(drawn.maxY - drawn.minY), 1e-3);
+      EXPECT_NEAR(v[0].position.x, p[0].position.x, 1.5f / scale + 2);
+      if (scale == 1.0f) {
+        EXPECT_EQ(v[0].position.x, p[0].position.x);
+      }
+      ++quad;
+    }
+    EXPECT_EQ(quad * 6, mesh.vertices.size());
+  }
 }
 
 TEST_F(FontTest_, MetricsTableMeasuresRunsWithPadsAndKerning) {

@@ -8,6 +8,8 @@
 #include "WidgetTestSupport.h"
 #include "data/Caption.h"
 #include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/RecordingDrawTarget.h"
 #include "ui/ScreenNotices.h"
 #include "ui/UiWindow.h"
 
@@ -262,6 +264,50 @@ TEST_F(ScreenNoticeTest, AClearEmptiesEveryChannelAndNothingIsPaintedAfter) {
   EXPECT_EQ(chat.current, nullptr);
   EXPECT_TRUE(chat.queue.empty());
   EXPECT_EQ(chat.RevealWidth(), 0);
+}
+
+// The canvas paints the four channels one after the other: the clip of the scrolled lines is
+// undone for the channels that follow, and once every channel is cleared nothing is drawn.
+TEST_F(ScreenNoticeTest, TheChannelsAfterTheTopNoticeAreNotClippedAndNoneIsPaintedAfterAClear) {
+  auto& top = TopNotice::GetInstance();
+  auto& toast = ToastMessage::GetInstance();
+  auto& chat = WorldChatBanner::GetInstance();
+  auto& banner = MapNameBanner::GetInstance();
+  top.AddMessage(u"Máy chủ bảo trì", nullptr, Yellow);
+  toast.AddMessage(u"Bạn nhận được 2.000 Bạc", nullptr, Yellow);
+  chat.AddMessage(u"xin chào", nullptr, Yellow);
+  banner.AddMessage(u"Làng Lá\nKhu 0", nullptr, Yellow);
+  for (int i = 0; i < 20; ++i) {
+    top.Update();
+    toast.Update();
+    chat.Update();
+    banner.Update();
+  }
+  ASSERT_EQ(chat.RevealWidth(), chat.width);
+  RecordingDrawTarget target{true};
+  const auto paint = [&] {
+    Graphics g(&target);
+    // The whole screen of 480 x 270 units at this zoom.
+    g.BeginFrame({1920, 1080}, {0, 0}, {1, 1});
+    g.ResetClip();
+    top.Paint(g);
+    toast.Paint(g);
+    chat.Paint(g);
+    MapNameBanner::GetInstance().Paint(g);
+    std::string texts;
+    for (const auto& line : target.Log())
+      if (line.rfind("text '", 0) == 0) texts += line.substr(6, line.find('\'', 6) - 6) + "|";
+    const int64_t calls = target.DrawCalls();
+    g.EndFrame();
+    return std::make_pair(texts, calls);
+  };
+  EXPECT_EQ(paint().first, "Máy chủ bảo trì|Bạn nhận được 2.000 Bạc|xin chào|Làng Lá|Khu 0|");
+
+  top.Clear();
+  toast.Clear();
+  chat.Clear();
+  banner.Clear();
+  EXPECT_EQ(paint(), std::make_pair(std::string(), int64_t{0}));
 }
 
 TEST_F(ScreenNoticeTest, ReplaceAllReplacesEveryOccurrenceLeftToRight) {

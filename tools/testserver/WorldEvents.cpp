@@ -130,6 +130,14 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const std::u16string sender = Name(words, "sender");
     return WorldMessages::WorldChat(kind, sender, RestOfLine(words, "chat text"));
   }
+  if (event == "mobchat") {
+    const int16_t id = Short(words, "monster id");
+    return WorldMessages::MobChat(id, RestOfLine(words, "chat text"));
+  }
+  if (event == "npcchat") {
+    const int16_t index = Short(words, "NPC index");
+    return WorldMessages::NpcChat(index, RestOfLine(words, "chat text"));
+  }
   if (event == "join") {
     const int32_t charId = Int(words, "char id");
     ServerRecords::CharacterInfo info;
@@ -292,6 +300,20 @@ std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const 
   body.WriteInt(0);
   body.WriteShort(-1);
   return Frame(22, body);
+}
+
+std::vector<uint8_t> MobChat(int16_t id, const std::u16string& text) {
+  DataWriter body;
+  body.WriteShort(id);
+  body.WriteUTF(text);
+  return Frame(-12, body);
+}
+
+std::vector<uint8_t> NpcChat(int16_t index, const std::u16string& text) {
+  DataWriter body;
+  body.WriteShort(index);
+  body.WriteUTF(text);
+  return Frame(-48, body);
 }
 
 std::vector<uint8_t> ActionEnd(int32_t charId) {

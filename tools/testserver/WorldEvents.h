@@ -39,6 +39,8 @@ namespace Nuvero::Tools {
 //   -108 top notice            UTF text (to chat, then the top notice)
 //   22   world chat            sbyte kind, UTF sender, UTF text, then an item link: long listing id,
 //                              int price, the item (short template -1: none)
+//   -12  a monster speaks      short id, UTF text
+//   -48  an NPC speaks         short index in the map's NPC list, UTF text
 namespace WorldMessages {
 
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
@@ -69,6 +71,8 @@ std::vector<uint8_t> ScreenMessage(const std::u16string& text);
 std::vector<uint8_t> TopNotice(const std::u16string& text);
 // With no item in the link.
 std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text);
+std::vector<uint8_t> MobChat(int16_t id, const std::u16string& text);
+std::vector<uint8_t> NpcChat(int16_t index, const std::u16string& text);
 
 }  // namespace WorldMessages
 
@@ -88,6 +92,7 @@ std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const 
 //   join CHAR NAME X Y              walk CHAR X Y                leave CHAR
 //   attack CHAR MP SKILL MOB         skills SELECTED ID...
 //   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
+//   mobchat ID TEXT...              npcchat INDEX TEXT...
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
