@@ -23,6 +23,7 @@
 #include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/UguiHudPanel.h"
 #include "views/UguiViews.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
@@ -416,6 +417,23 @@ TEST_F(HudActionsServerTest, TheServerHearsAMenuActionOncePerFrameAndTheFeatureB
                                                           {0x7A, 0x00, 0x01, 0x66},
                                                           {0xF1, 0x00, 0x01, 0x02},
                                                           {0xA1, 0x00, 0x00}}));
+}
+
+TEST_F(HudActionsServerTest, TheLuckyWheelIconAndItsLegacyButtonInOneFrameSendOneRequest) {
+  Tools::TestServer server;
+  ASSERT_TRUE(LogInOn(server));
+  UguiViews::Update();
+  UguiHudPanel::OnClickMenuIcon(11);
+  game->OnAction(10001, {}, nullptr);
+  UguiViews::Update();
+  game->OnAction(10001, {}, nullptr);
+  UguiHudPanel::OnClickMenuIcon(11);
+  UguiHudPanel::OnClickMenuIcon(12);  // outside the table: nothing
+  game->OnAction(7002, {}, nullptr);  // a request of its own marks the end
+  ASSERT_TRUE(server.WaitForFrames(3 + 3));
+  EXPECT_EQ(
+      FramesAfterLogin(server),
+      (std::vector<Bytes>{{0x7A, 0x00, 0x01, 0x66}, {0x7A, 0x00, 0x01, 0x66}, {0xF1, 0x00, 0x01, 0x02}}));
 }
 
 }  // namespace

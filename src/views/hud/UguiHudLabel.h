@@ -34,6 +34,8 @@ class UguiHudLabel : public Engine::Platform::RetainedBehaviour {
 
   UguiGlyphText* Glyphs() const { return glyphs; }
   int32_t Layouts() const { return layouts; }
+  const std::u16string& Text() const { return text; }
+  int32_t Argb() const { return color; }
   const std::shared_ptr<ScaledFont>& AppliedFont() const { return appliedFont; }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,6 +80,11 @@ class UguiHudSprite : public UguiHudElement {
 
   UguiIcon* Icon() const { return icon; }
   Placement AppliedPlacement() const { return placement; }
+  // The arguments of the placement last applied, in call order (the icon id or
+  // the fill colour first).
+  std::array<int32_t, 7> AppliedArguments() const {
+    return {first, second, third, fourth, fifth, sixth, seventh};
+  }
 
  private:
   bool Changed(bool force, Placement requested, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e = 0,
