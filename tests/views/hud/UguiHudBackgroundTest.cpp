@@ -11,6 +11,8 @@
 #include "game/GameScreen.h"
 #include "game/HudPanel.h"
 #include "game/QuestTracker.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
 #include "ui/Button.h"
 #include "views/ViewElementSupport.h"
 #include "world/Character.h"
@@ -26,11 +28,16 @@ class UguiHudBackgroundTest : public ElementTest {
     GameScreen::ResetForTests();
     Character::ResetForTests();
     StartupState::ResetForTests();
+    // The quest tracker lays its lines out with the fonts.
+    Graphics::ttfFace = std::make_shared<FakeFace>();
+    GameFont::InitRenderers();
     game = GameScreen::GetInstance();
   }
   void TearDown() override {
     background.reset();
     game.reset();
+    GameFont::ResetForTests();
+    Graphics::ResetFontsForTests();
     GameScreen::ResetForTests();
     Character::ResetForTests();
     StartupState::ResetForTests();

@@ -191,7 +191,7 @@ TEST_F(UguiHudPanelMirrorTest, TheQuickMenuButtonGoesBelowTheTrackerNeverBelowTh
     int32_t mode, topY, y;
   } cases[] = {
       {false, 0, 300, 102},  // collapsed: 2 below the tracker's top
-      {true, 0, 300, 133},   // expanded: 2 below the tracker (31 high)
+      {true, 0, 300, 135},   // expanded: 2 below the tracker (33 high, no task lines)
       {true, 2, 300, 162},   // party mode: below the party list
       {true, 2, 150, 118},   // at most 2 + its height above the zoom-in button
       {false, 0, 20, 0},     // never above the top
