@@ -41,6 +41,7 @@
 #include "render/UguiPanel.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/SettingsTab.h"
+#include "ui/ScreenNotices.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiHudPanel.h"
@@ -86,6 +87,11 @@ void ProcessState::Reset() {
   ResourceUtils::virtualKeyboard.reset();
   ImageArrivals::ResetForTests();
   GameScreen::ResetForTests();
+  // Every screen notice, shown or waiting.
+  TopNotice::GetInstance().Clear();
+  ToastMessage::GetInstance().Clear();
+  WorldChatBanner::GetInstance().Clear();
+  MapNameBanner::GetInstance().Clear();
   PositionSender::ResetForTests();
   Character::ResetForTests();
   MoveSmart::Reset();

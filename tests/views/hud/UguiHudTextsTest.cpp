@@ -193,12 +193,16 @@ TEST_F(UguiHudTextsTest, AControlWhoseKindChangesGetsANewItemAndTheOldOnesObject
   EXPECT_TRUE(item->Root()->ActiveSelf());
   button.overlayEffect = std::make_shared<Sparkle>();
   ASSERT_NE(UguiHudControlItem::KindOf(&button), item->Kind());
-  Engine::Platform::RetainedNode* old = item->Root();
+  ASSERT_EQ(root->Children().size(), 1u);
+  ASSERT_EQ(root->Children()[0].get(), item->Root());
+  // Held weakly: a new node may take the freed one's address.
+  std::weak_ptr<Engine::Platform::RetainedNode> old = root->Children()[0];
   item->Destroy();
+  EXPECT_TRUE(old.expired());
   item = UguiHudControlItem::Create(root.get(), button);
   EXPECT_EQ(item->Kind(), UguiHudControlItem::ItemKind::Island);
   ASSERT_EQ(root->Children().size(), 1u);
-  EXPECT_NE(root->Children()[0].get(), old);
+  EXPECT_EQ(root->Children()[0].get(), item->Root());
 }
 
 TEST_F(UguiHudTextsTest, AButtonItemNotDrawnInAFrameIsHidden) {
