@@ -105,7 +105,10 @@ class BagWindowClientTest : public BridgedLoginFixture {
     EXPECT_EQ(h, 720);
     const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
     ASSERT_TRUE(diff.loaded) << name;
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 200)) << name;
+    // The village's figures and lights behind and beside the window go on with their frames, a
+    // number of frames that varies with the machine's speed (about half a percent of the shot
+    // under the address sanitizer).
+    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
   }
 
   std::unique_ptr<Tools::MapWorld> world;
