@@ -109,9 +109,11 @@ TEST_F(HudZoomClientTest, AMenuActionReachesTheServerOncePerFrame) {
     ASSERT_EQ(click["ok"], true) << tap.target << " " << click;
     EXPECT_TRUE(FrameUntil([&] { return Received(tap.sent) == 1; }, 100)) << tap.target;
   }
-  for (const auto& [id, sent] :
+  for (const auto& flag :
        {std::pair{7002, Bytes{0xF1, 0x00, 0x01, 0x02}}, std::pair{7001, Bytes{0xF1, 0x00, 0x01, 0x00}},
         std::pair{7003, Bytes{0xF1, 0x00, 0x01, 0x03}}}) {
+    const int id = flag.first;
+    const Bytes& sent = flag.second;
     screen->OnAction(7000, {}, nullptr);
     for (int i = 0; i < 30; ++i) Frame();
     const auto click = Get("/click?id=" + std::to_string(id));
