@@ -411,16 +411,15 @@ TEST_F(HudActionsServerTest, TheServerHearsAMenuActionOncePerFrameAndTheFeatureB
   TouchRegion avatar;
   avatar.actionId = GameScreen::RegionAvatar;
   game->OnClick(avatar, 5, 5);
-  // The avatar's bag request, then the character window's bag count and inner-power request.
-  ASSERT_TRUE(server.WaitForFrames(3 + 8));
+  // The avatar's bag request, then the bag count of the character window it opens.
+  ASSERT_TRUE(server.WaitForFrames(3 + 7));
   EXPECT_EQ(FramesAfterLogin(server), (std::vector<Bytes>{{0x7A, 0x00, 0x01, 0x67},
                                                           {0x7A, 0x00, 0x01, 0x67},
                                                           {0x7A, 0x00, 0x01, 0x68},
                                                           {0x7A, 0x00, 0x01, 0x66},
                                                           {0xF1, 0x00, 0x01, 0x02},
                                                           {0xA1, 0x00, 0x00},
-                                                          {0xC8, 0x00, 0x02, 0x00, 0x00},
-                                                          {0x85, 0x00, 0x01, 0xF1}}));
+                                                          {0xC8, 0x00, 0x02, 0x00, 0x00}}));
 }
 
 TEST_F(HudActionsServerTest, TheLuckyWheelIconAndItsLegacyButtonInOneFrameSendOneRequest) {
