@@ -38,6 +38,7 @@ constexpr int32_t CostumeId = 60;
 constexpr int32_t FragmentId = 1082;  // a tanto fragment
 constexpr int32_t TagId = 70;         // an explosive tag
 constexpr int32_t CrystalId = 71;
+constexpr int32_t TalismanId = 72;  // a transfer talisman
 
 // A screen that keeps its toasts.
 class ToastScreen : public MainScreen {
@@ -449,6 +450,7 @@ TEST_F(ItemMovesTest, TheSoldItemEndsOnTabZeroWithTheOwnListings) {
   window->sellItem = earlier;
   Bag()[3] = nullptr;
   auto chosen = Put(9, ClothesId);
+  window->log.clear();
   Move(120, window.get(), chosen);
   EXPECT_EQ(window->sellItem, chosen);
   EXPECT_EQ(Bag()[3], earlier);
@@ -556,6 +558,67 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
   }
 }
 
+TEST_F(ItemMovesTest, TheItemPicksTheSlotOfAWindowWithSeveralRules) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<BagTabWindow>(ItemMovesTest&)> make;
+    std::function<Slots&(BagTabWindow&)> slots;
+    int32_t choose;
+    int32_t itemId;
+    int32_t level;
+    size_t landsIn;
+    bool oneUnit;  // a one-unit copy lands, the stack keeps the rest
+  };
+  const auto transfer = [](BagTabWindow& w) -> Slots& {
+    return dynamic_cast<DichChuyenTrangBiWindow&>(w).transferItems;
+  };
+  const auto refine = [](BagTabWindow& w) -> Slots& {
+    return dynamic_cast<LegacyTinhLuyenWindow&>(w).refineItems;
+  };
+  const auto enhance = [](BagTabWindow& w) -> Slots& {
+    return dynamic_cast<CuongHoaWindow&>(w).enhanceItems;
+  };
+  const auto makeTransfer = [](ItemMovesTest& t) {
+    return t.OnBagTab<DichChuyenTrangBiWindow>(u"Dịch chuyển");
+  };
+  const auto makeRefine = [](ItemMovesTest& t) { return t.OnBagTab<LegacyTinhLuyenWindow>(u"Tinh luyện"); };
+  const Case cases[] = {
+      {"transfer talisman", makeTransfer, transfer, 116, TalismanId, 0, 2, true},
+      {"enhanced source", makeTransfer, transfer, 116, ClothesId, 3, 0, false},
+      {"plain target", makeTransfer, transfer, 116, ClothesId, 0, 1, false},
+      {"refining material", makeRefine, refine, 165, 658, 0, 2, false},
+      {"item to refine", makeRefine, refine, 165, ClothesId, 0, 0, false},
+      {"equipment to enhance", [](ItemMovesTest& t) { return t.OnBagTab<CuongHoaWindow>(u"Cường hóa"); },
+       enhance, 112, ClothesId, 0, 0, false},
+  };
+  AddTemplate(658, 50, 0, true);
+  AddTemplate(TalismanId, Item::TypeTransferTalisman, 0, true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bag().assign(45, nullptr);
+    auto window = c.make(*this);
+    auto item = Put(6, c.itemId, 2);
+    item->level = static_cast<int8_t>(c.level);
+    Move(c.choose, window.get(), item);
+    const auto& slots = c.slots(*window);
+    for (size_t i = 0; i < slots.size(); ++i) {
+      if (i != c.landsIn) {
+        EXPECT_EQ(slots[i], nullptr) << i;
+      }
+    }
+    ASSERT_NE(slots[c.landsIn], nullptr);
+    if (c.oneUnit) {
+      EXPECT_NE(slots[c.landsIn], item);
+      EXPECT_EQ(slots[c.landsIn]->GetAmount(), 1);
+      EXPECT_EQ(Bag()[6], item);
+      EXPECT_EQ(item->GetAmount(), 1);
+    } else {
+      EXPECT_EQ(slots[c.landsIn], item);
+      EXPECT_EQ(Bag()[6], nullptr);
+    }
+  }
+}
+
 TEST_F(ItemMovesTest, MailAttachesOneItemAndGivesTheLastBack) {
   auto window = OnBagTab<MailboxWindow>(std::vector<std::u16string>{u"Thư", u"Đính kèm"});
   auto first = Put(1, StoneId, 2);
@@ -655,6 +718,18 @@ TEST_F(ItemMovesTest, AnItemGoingHomeStaysInsideItsHomeArray) {
       EXPECT_EQ(Bag()[static_cast<size_t>(c.expectedCell)], item);
       EXPECT_EQ(Places(item.get(), {}), 1);
     }
+  }
+}
+
+TEST_F(ItemMovesTest, TheRulesTakeTheSourceCellItselfAsTheChosenItem) {
+  using ItemMoves::Rule;
+  for (Rule rule : {Rule::Replace, Rule::ReplaceToBag, Rule::FirstFree}) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    auto item = Put(3, ClothesId);
+    Slots slots(2);
+    EXPECT_EQ(ItemMoves::Choose(rule, Bag()[3], Bag(), slots, 0), ItemMoves::Outcome::Moved);
+    EXPECT_EQ(slots[0], item);
+    EXPECT_EQ(Bag()[3], nullptr);
   }
 }
 

@@ -150,7 +150,9 @@ int32_t FindCell(const ItemArray& source, const Item& item) {
   return -1;
 }
 
-Outcome Choose(Rule rule, const ItemPtr& item, ItemArray& source, Slots slots, size_t slot) {
+Outcome Choose(Rule rule, const ItemPtr& chosen, ItemArray& source, Slots slots, size_t slot) {
+  // Held here: `chosen` may be the very source cell the move empties.
+  const ItemPtr item = chosen;
   if (!item || IsTakeOut(rule)) return Outcome::Unchanged;
   const bool oneSlot = rule == Rule::Replace || rule == Rule::ReplaceToBag || rule == Rule::OneUnitFixedSlot;
   if (oneSlot && slot >= slots.size()) throw std::out_of_range("item move: no slot " + std::to_string(slot));
@@ -235,7 +237,8 @@ bool TakeOut(Rule rule, const Item& item, Slots slots) {
   return false;
 }
 
-Outcome StackMerge(const ItemPtr& item, ItemArray& bag, Slots slots) {
+Outcome StackMerge(const ItemPtr& chosen, ItemArray& bag, Slots slots) {
+  const ItemPtr item = chosen;
   if (!item) return Outcome::Unchanged;
   ItemPtr* match = nullptr;
   for (auto& slot : slots) {

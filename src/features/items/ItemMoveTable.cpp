@@ -552,9 +552,11 @@ std::span<const MoveEntry> MoveTable() {
 bool RunMove(int32_t actionId, UiContainer* window, const ItemPtr& item) {
   const Move* move = FindMove(actionId);
   if (move == nullptr) return false;
+  // Held here: the caller's pointer may be the very cell the move empties.
+  const ItemPtr held = item;
   const auto run = [&] {
     if (window == nullptr) throw std::bad_cast();
-    if (item) Execute(*move, *window, item);
+    if (held) Execute(*move, *window, held);
   };
   if (move->onFailure == OnFailure::PassOn) {
     run();
