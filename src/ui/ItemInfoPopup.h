@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,55 @@ class ItemInfoPopup : public Popup {
   void Update() override;
   // The buttons (the close button only when view-only), then the text area 1010 and the body 1011.
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
+
+  // Moves into feature windows (ItemInfoPopupMoves.cpp).
+  // "Chọn" and "Lấy ra" in the feature windows: each moves the popup's item between the player's
+  // item arrays and a slot of the window under the popup (the parent); nothing is sent. The
+  // router runs the moves of a few windows itself, through ItemMoves::RunMove.
+  void ChooseGhepDaItem();
+  void TakeOutGhepDaItem();
+  void ChooseEnhanceItem();
+  void TakeOutEnhanceItem();
+  void TakeOutSplitEnhanceItem();
+  void TakeOutTransferItem();
+  void ChooseTagUpgradeItem();
+  void TakeOutTagUpgradeItem();
+  void ChooseTradeItem();
+  void TakeOutTradeItem();
+  void ChooseDeliverItem();
+  void TakeOutDeliverItem();
+  void ChooseGearExchangeItem();
+  void TakeOutGearExchangeItem();
+  void ChooseBiKipForgeItem();
+  void TakeOutBiKipForgeItem();
+  void ChooseBiKipFragment();
+  void TakeOutBiKipFragment();
+  void ChooseSageItem();
+  void TakeOutSageItem();
+  void ChooseGemInlayItem();
+  void TakeOutGemInlayItem();
+  void TakeOutGemRemovalItem();
+  void ChooseCombineMaterial();
+  void TakeOutCombineMaterial();
+  void TakeOutCostumeSplitItem();
+  void ChoosePill();
+  void TakeOutPill();
+  void ChooseSharinganItem();
+  void TakeOutSharinganItem();
+  void ChooseByakuganItem();
+  void TakeOutByakuganItem();
+  void ChooseRinneganItem();
+  void TakeOutRinneganItem();
+  void TakeOutTagExchangeItem();
+  void TakeOutRefineItem();
+  void ChooseLucDaoItem();
+  void TakeOutLucDaoItem();
+  // The methods above with the action id of their button.
+  struct MoveMethod {
+    int32_t actionId;
+    void (ItemInfoPopup::*run)();
+  };
+  static std::span<const MoveMethod> MoveMethods();
 
   const std::shared_ptr<ScrollView>& TextView() const { return textView; }
   const std::vector<ItemInfoLine>& Lines() const { return lines; }

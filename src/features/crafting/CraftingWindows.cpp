@@ -7,6 +7,7 @@
 #include "data/ItemTemplate.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/SplitWindows.h"
+#include "features/items/ItemMoveRules.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -33,6 +34,15 @@ bool TinhLuyenWindow::IsMaterial(const Item* item) {
 ItemSlots& TinhLuyenWindow::GetActiveItemArray(Item& item) {
   if (IsBagTabSelected()) item.containerType = 0;
   return Character::GetInstance()->arrItemBag;
+}
+
+void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
+  if (mainItems.empty()) mainItems.resize(1);
+  mainItems[0] = std::move(item);
+}
+
+void KhamNgocWindow::ReturnGemsToBag() {
+  for (auto& gem : gemItems) ItemMoves::SendHome(gem, ItemMoves::Rule::Bag);
 }
 
 bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {

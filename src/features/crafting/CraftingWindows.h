@@ -44,7 +44,7 @@ class CuongHoaWindow : public EquipBagTabWindow {
 class TachCuongHoaWindow : public EquipBagTabWindow {
  public:
   using EquipBagTabWindow::EquipBagTabWindow;
-  ItemSlots equipItems;
+  ItemSlots equipItems = ItemSlots(1);
   int32_t selectedSlotType = -1;
 };
 
@@ -52,7 +52,9 @@ class TachCuongHoaWindow : public EquipBagTabWindow {
 class TachNgocKhamWindow : public EquipBagTabWindow {
  public:
   using EquipBagTabWindow::EquipBagTabWindow;
-  ItemSlots equipItems;
+  // Rebuilds the gem filter from the placed equipment; the filter comes with the window's feature.
+  virtual void RefreshGemFilter() {}
+  ItemSlots equipItems = ItemSlots(1);
   int32_t selectedSlotType = -1;
 };
 
@@ -60,21 +62,26 @@ class TachNgocKhamWindow : public EquipBagTabWindow {
 class DichChuyenTrangBiWindow : public EquipBagTabWindow {
  public:
   using EquipBagTabWindow::EquipBagTabWindow;
-  ItemSlots transferItems;
+  // 0 the source equipment, 1 the target equipment, 2 the transfer material.
+  ItemSlots transferItems = ItemSlots(3);
 };
 
 // The older refining window.
 class LegacyTinhLuyenWindow : public BagCraftingWindow {
  public:
+  static constexpr int32_t RefineMaterialId = 658;
   using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots refineItems;
+  // Asks for the preview of the item in slot 0; the request comes with the window's feature.
+  virtual void RequestRefinePreview() {}
+  // 0 the item to refine, 2 the refining material.
+  ItemSlots refineItems = ItemSlots(3);
 };
 
 // Explosive tags upgraded with crystals.
 class NangCapBuaNoWindow : public BagCraftingWindow {
  public:
   using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots tagItems;
+  ItemSlots tagItems = ItemSlots(1);
   ItemSlots crystalItems;
   int32_t selectedSlotType = -1;
 };
@@ -83,7 +90,9 @@ class NangCapBuaNoWindow : public BagCraftingWindow {
 class KhamNgocWindow : public EquipBagTabWindow {
  public:
   using EquipBagTabWindow::EquipBagTabWindow;
-  ItemSlots equipItems;
+  // Every placed gem back into its bag cell, the gem slots emptied (a gem with no room stays).
+  void ReturnGemsToBag();
+  ItemSlots equipItems = ItemSlots(1);
   ItemSlots gemItems;
   int32_t selectedSlotType = -1;
 };
@@ -124,7 +133,7 @@ class DoiBiKipWindow : public BagCraftingWindow {
 class DoiBuaNoWindow : public BagCraftingWindow {
  public:
   using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots tagItems;
+  ItemSlots tagItems = ItemSlots(1);
 };
 
 // Secret books trained with scrolls.
@@ -144,7 +153,9 @@ class TinhLuyenWindow : public BagCraftingWindow {
   static bool IsMaterial(const Item* item);
   // Choices come from the bag (containerType 0 on the bag tab).
   ItemSlots& GetActiveItemArray(Item& item);
-  ItemSlots mainItems;
+  // Puts the item into the main slot; the preview comes with the window's feature.
+  virtual void SetMainItem(std::shared_ptr<Item> item);
+  ItemSlots mainItems = ItemSlots(1);
   ItemSlots materialItems;
   // 0: the main slot is selected.
   int32_t selectedSlotKind = -1;

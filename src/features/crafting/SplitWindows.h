@@ -16,6 +16,9 @@ class SplitWindow : public EquipBagTabWindow {
  public:
   SplitWindow(MainScreen* screen, const std::u16string& title)
       : EquipBagTabWindow(screen, title), sourceItems(1) {}
+  // Asks for the split preview of the item in the source slot; the request comes with the
+  // window's feature.
+  virtual void RequestSplitPreview() {}
   std::vector<std::shared_ptr<Item>> sourceItems;
   // 1: the source slot.
   int32_t selectedSlotType = -1;
