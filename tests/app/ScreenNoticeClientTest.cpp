@@ -108,12 +108,8 @@ class ScreenNoticeClientTest : public BridgedLoginFixture {
     int w = 0, h = 0;
     const auto pixels = ShotOf(host, name, w, h);
     ASSERT_FALSE(pixels.empty()) << name;
-    ASSERT_TRUE(Tests::CompareWithFixture(name, w, h, pixels, 8).loaded) << name;
-    int fw = 0, fh = 0;
-    const auto fixture =
-        Tests::PixelsOfPng(std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/" + name, fw, fh);
-    ASSERT_EQ(fixture.size(), pixels.size());
-    EXPECT_EQ(ChannelsOffOutside(fixture, pixels, w, h, {{0, 290, w, 180, "bodies and lights"}}), 0u) << name;
+    EXPECT_EQ(ChannelsOffFixtureOutside(name, pixels, w, h, {{0, 290, w, 180, "bodies and lights"}}), 0u)
+        << name;
   }
 
   std::unique_ptr<Tools::MapWorld> world;

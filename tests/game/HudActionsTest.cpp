@@ -15,6 +15,8 @@
 #include "game/HudPanel.h"
 #include "game/PartyList.h"
 #include "game/QuestTracker.h"
+#include "platform/RetainedButton.h"
+#include "platform/RetainedNode.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/ResourceUtils.h"
@@ -25,6 +27,7 @@
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiHudPanel.h"
 #include "views/UguiViews.h"
+#include "views/hud/UguiHudSprite.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -425,8 +428,13 @@ TEST_F(HudActionsServerTest, TheServerHearsAMenuActionOncePerFrameAndTheFeatureB
 TEST_F(HudActionsServerTest, TheLuckyWheelIconAndItsLegacyButtonInOneFrameSendOneRequest) {
   Tools::TestServer server;
   ASSERT_TRUE(LogInOn(server));
+  // The tap reaches the retained icon's own button first, then the legacy button under it.
+  const auto root = Engine::Platform::RetainedNode::Create("root", nullptr);
+  UguiHudPanel menu(root.get(), "menu", false);
+  auto* wheel = menu.MenuIcon(11)->Root()->GetBehaviour<Engine::Platform::RetainedButton>();
+  ASSERT_NE(wheel, nullptr);
   UguiViews::Update();
-  UguiHudPanel::OnClickMenuIcon(11);
+  wheel->Click();
   game->OnAction(10001, {}, nullptr);
   UguiViews::Update();
   game->OnAction(10001, {}, nullptr);

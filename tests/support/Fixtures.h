@@ -18,16 +18,25 @@ struct FixtureDiff {
   size_t pixelsOff = 0;    // pixels with at least one such channel
 };
 
-// Compares width x height RGBA pixels with tests/fixtures/<name>. With
-// NUVERO_WRITE_FIXTURES set the picture is written there first: check it by eye.
+inline std::string FixturePath(const std::string& name) {
+  return std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/" + name;
+}
+
+// With NUVERO_WRITE_FIXTURES set, writes the picture as tests/fixtures/<name>: check it by eye.
+inline void WriteFixtureIfAsked(const std::string& name, int width, int height,
+                                const std::vector<uint8_t>& rgba) {
+  if (std::getenv("NUVERO_WRITE_FIXTURES") == nullptr) return;
+  const auto png = Engine::Platform::PlatformTexture::EncodePng(width, height, rgba);
+  std::ofstream(FixturePath(name), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// Compares width x height RGBA pixels with tests/fixtures/<name> (written there first under
+// NUVERO_WRITE_FIXTURES).
 inline FixtureDiff CompareWithFixture(const std::string& name, int width, int height,
                                       const std::vector<uint8_t>& rgba, int tolerance) {
-  const std::string path = std::string(NUVERO_SOURCE_DIR) + "/tests/fixtures/" + name;
-  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-    const auto png = Engine::Platform::PlatformTexture::EncodePng(width, height, rgba);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  }
+  const std::string path = FixturePath(name);
+  WriteFixtureIfAsked(name, width, height, rgba);
   FixtureDiff diff;
   int w = 0, h = 0;
   std::vector<uint8_t> expected;

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/PlatformTexture.h"
 #include "render/GameImage.h"
+#include "support/Fixtures.h"
 
 namespace Nuvero::Testing {
 
@@ -66,6 +68,21 @@ inline size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vecto
                   << ") of " << w << " x " << h;
   }
   return off;
+}
+
+// Channels off against the committed tests/fixtures/<name> outside the allowed rectangles (the
+// picture is written there first under NUVERO_WRITE_FIXTURES: check it by eye); a fixture that
+// is missing or of another size fails.
+inline size_t ChannelsOffFixtureOutside(const std::string& name, const std::vector<uint8_t>& rgba, int w,
+                                        int h, const std::vector<Allowed>& allowed) {
+  Tests::WriteFixtureIfAsked(name, w, h, rgba);
+  int fw = 0, fh = 0;
+  const auto fixture = Tests::PixelsOfPng(Tests::FixturePath(name), fw, fh);
+  if (fw != w || fh != h || fixture.size() != rgba.size()) {
+    ADD_FAILURE() << "no fixture " << name << " of " << w << " x " << h;
+    return rgba.size();
+  }
+  return ChannelsOffOutside(fixture, rgba, w, h, allowed);
 }
 
 }  // namespace Nuvero::Testing

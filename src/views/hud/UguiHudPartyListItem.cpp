@@ -64,6 +64,7 @@ void UguiHudPartyListItem::DrawContent() {
 }
 
 void UguiHudPartyListItem::Draw(PartyList& control) {
+  control.SyncPanelBounds();
   const int32_t x = control.GetScreenX(), y = control.GetScreenY();
   frame->DrawPanelFrame(x, y, control.width, control.height);
   const auto game = GameScreen::GetInstanceOrNull();

@@ -5,6 +5,7 @@
 
 #include "game/QuestTracker.h"
 #include "render/GameFont.h"
+#include "ui/ScrollView.h"
 #include "views/UguiDraw.h"
 #include "views/hud/UguiHudFonts.h"
 
@@ -32,7 +33,14 @@ void UguiHudQuestTrackerItem::DrawLine(size_t index, const std::u16string& text,
 
 void UguiHudQuestTrackerItem::DrawContent() {
   try {
-    frame->DrawPanelFrame(tracker.GetScreenX(), tracker.GetScreenY(), tracker.width, tracker.height);
+    const int32_t x = tracker.GetScreenX(), y = tracker.GetScreenY();
+    frame->DrawPanelFrame(x, y, tracker.width, tracker.height);
+    const auto& view = tracker.lineView;
+    if (!view) return;
+    const int32_t s = view->itemSize;
+    for (size_t i = 0; i < tracker.lines.size(); ++i) {
+      if (view->IsItemVisible(static_cast<int32_t>(i))) DrawLine(i, tracker.lines[i].text, x, y, s);
+    }
   } catch (const std::exception&) {
     // A tracker changing under the drawing: the rest waits for the next frame.
   }

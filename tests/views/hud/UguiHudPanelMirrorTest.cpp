@@ -16,10 +16,13 @@
 #include "render/IconManager.h"
 #include "ui/Button.h"
 #include "ui/OverlayEffect.h"
+#include "ui/ScrollView.h"
 #include "views/UguiHudPanel.h"
 #include "views/ViewElementSupport.h"
 #include "views/hud/UguiHudControlItem.h"
+#include "views/hud/UguiHudLabel.h"
 #include "views/hud/UguiHudPartyListItem.h"
+#include "views/hud/UguiHudQuestTrackerItem.h"
 #include "views/hud/UguiHudSprite.h"
 #include "world/Character.h"
 
@@ -216,6 +219,10 @@ TEST_F(UguiHudPanelMirrorTest, APartyShowsSixAvatarsAndTheirNamesOnlyWhileThePan
   Frame();
   auto* item = dynamic_cast<UguiHudPartyListItem*>(mirror->ItemOf(list.get()));
   ASSERT_NE(item, nullptr);
+  // The draw gives the quest/party panel the list's size, as the legacy painting does.
+  EXPECT_TRUE(list->backgroundReady);
+  EXPECT_EQ(panel->expandedWidth, list->width);
+  EXPECT_EQ(panel->expandedHeight, list->height + PartyList::PanelExtraHeight);
   EXPECT_EQ(item->AvatarCount(), 0u);
   ASSERT_GE(item->LineCount(), 1u);
   EXPECT_TRUE(item->LineAt(0)->IsActive());  // "Tổ đội:  (0)"
@@ -245,6 +252,32 @@ TEST_F(UguiHudPanelMirrorTest, APartyShowsSixAvatarsAndTheirNamesOnlyWhileThePan
     EXPECT_TRUE(item->AvatarAt(i)->IsActive()) << i;
     EXPECT_FALSE(item->LineAt(i)->IsActive()) << i;
   }
+}
+
+TEST_F(UguiHudPanelMirrorTest, TheTrackerShowsTheLinesItsViewReportsVisible) {
+  NewPanel(HudPanel::PanelTypeQuestParty);
+  auto tracker = std::make_shared<QuestTracker>(10, 40, 0, 0, game.get());
+  tracker->lines.clear();
+  for (int i = 0; i < 10; ++i) tracker->lines.emplace_back(1, u"l" + std::u16string(1, char16_t(u'0' + i)));
+  tracker->lineView->SetContent(0, QuestTracker::LineSize, 10);
+  panel->controls = {tracker, NewButton()};
+  Frame();
+  auto* item = dynamic_cast<UguiHudQuestTrackerItem*>(mirror->ItemOf(tracker.get()));
+  ASSERT_NE(item, nullptr);
+  // A view 54 high with rows of 9 shows rows 0 to 7 at its top.
+  ASSERT_EQ(item->LineCount(), 8u);
+  const auto& first = item->LineAt(0)->SegmentAt(0).Label;
+  EXPECT_EQ(first.Label()->Text(), u"l0");
+  EXPECT_TRUE(item->LineAt(7)->IsActive());
+  EXPECT_EQ(item->LineAt(7)->SegmentAt(0).Label.Label()->Text(), u"l7");
+
+  // Scrolled down by three rows, the first two leave and the last two come.
+  tracker->lineView->scrollIndex = 3;
+  Frame();
+  ASSERT_EQ(item->LineCount(), 10u);
+  EXPECT_FALSE(item->LineAt(0)->IsActive());
+  EXPECT_TRUE(item->LineAt(2)->IsActive());
+  EXPECT_TRUE(item->LineAt(9)->IsActive());
 }
 
 TEST_F(UguiHudPanelMirrorTest, ItemsGoWithTheirControlsAndAreMadeAgainOnAKindChange) {
