@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Caption.h"
 #include "features/items/NoiTaiListPopup.h"
 #include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiNoiTaiListPopupWidget.h"
@@ -15,6 +16,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TouchRegion.h"
 #include "ui/WidgetTestSupport.h"
+#include "views/UguiButtonWidget.h"
 #include "views/UguiLabel.h"
 #include "views/UguiRichText.h"
 #include "views/UguiScrollArea.h"
@@ -41,6 +43,10 @@ std::vector<int32_t> RegionIds(UiControl& control) {
 
 class CharacterPopupsTest : public WidgetTest {
  protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    Localization::Caption::LoadVN();
+  }
   void TearDown() override {
     GameScreen::ResetForTests();
     WidgetTest::TearDown();
@@ -80,19 +86,20 @@ TEST_F(CharacterPopupsTest, ADisabledSkillButtonHasNoRegionAndATapOnItKeepsThePo
   auto window = Window(1);
   screen->OpenWindow(window);
   auto popup = std::make_shared<SkillInfoPopup>(0, 0, 220, window.get(), Text(4), true, false, true);
+  const size_t before = window->controls.size();
   window->AddControl(popup);
   EXPECT_EQ(RegionIds(*popup), (std::vector<int32_t>{2001, 3001, 2000, 1011}));
   TouchRegion tap;
   tap.actionId = SkillInfoPopup::ChooseActionId;
   popup->OnClick(tap, 0, 0);
-  ASSERT_EQ(window->controls.size(), 1u);
+  ASSERT_EQ(window->controls.size(), before + 1);
   // Another player's popup: the close button only.
   SkillInfoPopup other(0, 0, 220, window.get(), Text(4), false, false, false);
   EXPECT_EQ(RegionIds(other), (std::vector<int32_t>{2001, 2000, 1011}));
   // Closing removes it from the window.
   tap.actionId = SkillInfoPopup::CloseActionId;
   popup->OnClick(tap, 0, 0);
-  EXPECT_TRUE(window->controls.empty());
+  EXPECT_EQ(window->controls.size(), before);
 }
 
 TEST_F(CharacterPopupsTest, TheCatalogueIsCentredOnTheScreenWhereverItsWindowStands) {
@@ -102,9 +109,9 @@ TEST_F(CharacterPopupsTest, TheCatalogueIsCentredOnTheScreenWhereverItsWindowSta
   NoiTaiListPopup popup(window.get());
   EXPECT_EQ(popup.cx, (480 - 270) / 2 - 40);
   EXPECT_EQ(popup.cy, (270 - 200) / 2 - 30);
-  // An empty entry still takes a line.
-  EXPECT_EQ(popup.Lines(), (std::vector<std::u16string>{u"Nội tại một", u"", u"Nội tại ba"}));
-  EXPECT_EQ(popup.ListView()->itemCount, 3);
+  // An empty entry wraps to no line.
+  EXPECT_EQ(popup.Lines(), (std::vector<std::u16string>{u"Nội tại một", u"Nội tại ba"}));
+  EXPECT_EQ(popup.ListView()->itemCount, 2);
   EXPECT_EQ(RegionIds(popup), (std::vector<int32_t>{1720, 1721, 1500}));
   ASSERT_EQ(popup.ButtonCount(), 1u);
   EXPECT_EQ(popup.GetButton(0)->text, u"Xác nhận");
@@ -113,16 +120,17 @@ TEST_F(CharacterPopupsTest, TheCatalogueIsCentredOnTheScreenWhereverItsWindowSta
 TEST_F(CharacterPopupsTest, OnlyTheConfirmButtonClosesTheCatalogue) {
   auto window = Window(1);
   auto popup = std::make_shared<NoiTaiListPopup>(window.get(), std::vector<std::u16string>{});
+  const size_t before = window->controls.size();
   window->AddControl(popup);
   TouchRegion tap;
   for (int32_t id : {1721, 1500}) {
     tap.actionId = id;
     popup->OnClick(tap, 0, 0);
-    EXPECT_EQ(window->controls.size(), 1u) << id;
+    EXPECT_EQ(window->controls.size(), before + 1) << id;
   }
   tap.actionId = NoiTaiListPopup::CMD_DONG;
   popup->OnClick(tap, 0, 0);
-  EXPECT_TRUE(window->controls.empty());
+  EXPECT_EQ(window->controls.size(), before);
 }
 
 TEST_F(CharacterPopupsTest, TheSkillWidgetShowsEveryLineAndTheButtonsThatExist) {

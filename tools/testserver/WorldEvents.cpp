@@ -383,12 +383,14 @@ std::vector<uint8_t> CharWindowStats(const CharStats& stats, int32_t defenceCoun
   body.WriteShort(stats.potentialPoints);
   body.WriteBoolean(stats.hideInfo);
   body.WriteByte(stats.hideValue);
-  for (const int16_t value : {stats.strength, stats.chakra, stats.mpBase, stats.hpBase}) body.WriteShort(value);
+  for (const int16_t value : {stats.strength, stats.chakra, stats.mpBase, stats.hpBase})
+    body.WriteShort(value);
   body.WriteInt(stats.attack0);
   body.WriteInt(stats.attack1);
   for (size_t i = 0; i < 15; ++i) body.WriteShort(i < stats.attack.size() ? stats.attack[i] : 0);
   for (int32_t i = 0; i < 18; ++i) {
-    const int16_t value = static_cast<size_t>(i) < stats.defence.size() ? stats.defence[static_cast<size_t>(i)] : 0;
+    const int16_t value =
+        static_cast<size_t>(i) < stats.defence.size() ? stats.defence[static_cast<size_t>(i)] : 0;
     if (i == defenceCount) {
       // The first byte of the value, then the end.
       body.WriteByte(static_cast<uint16_t>(value) >> 8);

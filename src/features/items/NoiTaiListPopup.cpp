@@ -38,7 +38,8 @@ NoiTaiListPopup::NoiTaiListPopup(UiContainer* owner, const std::vector<std::u16s
   }
   listView = std::make_shared<ScrollView>(Vertical, 6, 28, width - 12, height - 60, LINE_H,
                                           static_cast<int32_t>(lines.size()));
-  auto confirm = std::make_shared<Button>(width - 53, height - 26, 0, 0, Caption::confirm, owner, CMD_DONG, 7);
+  auto confirm =
+      std::make_shared<Button>(width - 53, height - 26, 0, 0, Caption::confirm, owner, CMD_DONG, 7);
   confirm->SetSize(49, 22);
   buttons = {confirm};
   buttonViews = CreateButtonViews(buttons);
@@ -55,7 +56,8 @@ void NoiTaiListPopup::Paint(Graphics& g) {
   PaintFrame(g, ListInset, listView->cy - ListInset, width - 2 * ListInset, listView->height + 2 * ListInset,
              ListFillIconId, FrameCornerIconId, FrameEdgeIconId);
   if (lines.empty()) {
-    GameFont::DrawText(GameFont::regular, g, EMPTY, width / 2, height / 2, Graphics::AlignCenter, EmptyColor, 0);
+    GameFont::DrawText(GameFont::regular, g, EMPTY, width / 2, height / 2, Graphics::AlignCenter, EmptyColor,
+                       0);
   } else {
     BeginScrollView(g, *listView);
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -21,8 +21,9 @@ constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t Black = static_cast<int32_t>(0xFF000000u);
 }  // namespace
 
-SkillInfoPopup::SkillInfoPopup(int32_t x, int32_t y, int32_t w, UiContainer* owner, const std::u16string& text,
-                               bool chooseDisabled, bool addPointsDisabled, bool showActionButtons) {
+SkillInfoPopup::SkillInfoPopup(int32_t x, int32_t y, int32_t w, UiContainer* owner,
+                               const std::u16string& text, bool chooseDisabled, bool addPointsDisabled,
+                               bool showActionButtons) {
   buttons.resize(3);
   parent = owner;
   SetXY(x, y);
@@ -30,7 +31,8 @@ SkillInfoPopup::SkillInfoPopup(int32_t x, int32_t y, int32_t w, UiContainer* own
   const int32_t shown = std::min(static_cast<int32_t>(lines.size()), MaxShownLines);
   SetSize(w, std::max(MinHeight, LineHeight * shown + 10));
 
-  buttons[CloseButton] = std::make_shared<Button>(w - 17, 3, 0, 0, u"", owner, CloseActionId, CloseButtonStyle);
+  buttons[CloseButton] =
+      std::make_shared<Button>(w - 17, 3, 0, 0, u"", owner, CloseActionId, CloseButtonStyle);
   auto addPoints = std::make_shared<Button>(w - 45, height - ActionRowHeight, 0, 0, Caption::addPoints, owner,
                                             AddPointsActionId, ActionButtonStyle);
   addPoints->SetSize(ActionButtonWidth, ActionButtonHeight);
@@ -68,8 +70,8 @@ void SkillInfoPopup::Paint(Graphics& g) {
   PaintFrame(g, 0, 0, width, height, FrameFillIconId, FrameCornerIconId, FrameEdgeIconId);
   BeginScrollView(g, *textView);
   for (size_t i = 0; i < lines.size(); ++i) {
-    GameFont::DrawRichString(GameFont::regular, g, lines[i], LineX, LineHeight * static_cast<int32_t>(i) + LineY,
-                             0, White, Black);
+    GameFont::DrawRichString(GameFont::regular, g, lines[i], LineX,
+                             LineHeight * static_cast<int32_t>(i) + LineY, 0, White, Black);
   }
   EndScrollView(g);
   TranslateTo(g, originX, originY);
@@ -85,7 +87,8 @@ void SkillInfoPopup::Update() {
 
 void SkillInfoPopup::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   for (size_t i = 0; i < buttons.size() && i < buttonViews.size(); ++i) {
-    if (IsEnabled(i) && buttonViews[i]) regions.push_back(buttonViews[i]->CreateRegion(buttons[i]->actionId, this));
+    if (IsEnabled(i) && buttonViews[i])
+      regions.push_back(buttonViews[i]->CreateRegion(buttons[i]->actionId, this));
   }
   regions.push_back(textView->CreateRegion(TextActionId, this));
   regions.emplace_back(BodyActionId, 0, 0, width, height, textView, this);

@@ -20,8 +20,8 @@ UguiNoiTaiListPopupWidget::UguiNoiTaiListPopupWidget(Node* parent)
       title(UguiDraw::Text(Root(), "title", RegularFont, NoiTaiListPopup::TITLE, TitleX, TitleY, AlignLeft,
                            TitleColor)),
       listFrame(UguiPanelFrame::Create(Root(), "listFrame")),
-      emptyText(
-          UguiDraw::Text(Root(), "empty", RegularFont, NoiTaiListPopup::EMPTY, 0, 0, AlignCenter, EmptyColor)),
+      emptyText(UguiDraw::Text(Root(), "empty", RegularFont, NoiTaiListPopup::EMPTY, 0, 0, AlignCenter,
+                               EmptyColor)),
       listArea(UguiScrollArea::Create(Root(), "list")),
       linePainter(listArea->Content()),
       buttons(Root(), "buttons") {}
@@ -47,7 +47,8 @@ void UguiNoiTaiListPopupWidget::Refresh(NoiTaiListPopup& popup) {
     for (size_t i = 0; i < popup.lines.size(); ++i) {
       const int32_t p = popup.LineHeight * static_cast<int32_t>(i);
       if (view->IsPixelVisible(p))
-        linePainter.Text("line", RegularFont, popup.lines[i], LineX, p + LineOffsetY, AlignLeft, LineColor, true);
+        linePainter.Text("line", RegularFont, popup.lines[i], LineX, p + LineOffsetY, AlignLeft, LineColor,
+                         true);
     }
   }
   linePainter.End();

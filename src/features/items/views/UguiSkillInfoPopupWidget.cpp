@@ -33,7 +33,8 @@ void UguiSkillInfoPopupWidget::Refresh(SkillInfoPopup& popup) {
   RefreshButtons(popup);
 }
 
-void UguiSkillInfoPopupWidget::RefreshLines(const std::vector<std::u16string>& popupLines, int32_t lineHeight) {
+void UguiSkillInfoPopupWidget::RefreshLines(const std::vector<std::u16string>& popupLines,
+                                            int32_t lineHeight) {
   while (lines.size() < popupLines.size()) {
     lines.push_back(
         UguiRichText::Create(textArea->Content(), "line" + std::to_string(lines.size()), GameFont::regular));
