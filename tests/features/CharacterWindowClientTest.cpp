@@ -95,16 +95,8 @@ class CharacterWindowClientTest : public BridgedLoginFixture {
         300);
     return found;
   }
-  void ExpectMatchesFixture(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-    ASSERT_TRUE(host.SaveScreenshot(shot));
-    int w = 0, h = 0;
-    const auto pixels = Tests::PixelsOfPng(shot, w, h);
-    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
-    ASSERT_TRUE(diff.loaded) << name;
-    // The village's figures and lights go on beside the window at the machine's speed.
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
-  }
+  // The village's figures and lights go on beside the window at the machine's speed.
+  void ExpectMatchesFixture(const std::string& name) { ExpectShotNearFixture(host, name, 100); }
 
   std::unique_ptr<Tools::MapWorld> world;
   std::shared_ptr<Game::CharacterWindow> window;
