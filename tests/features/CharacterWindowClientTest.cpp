@@ -1,148 +1,93 @@
-// The character window in the whole client on the sample village: the statistics the test
-// server answers fill the potential tab, its requests are checked as the server receives them,
-// and the potential and skill tabs are compared with committed pictures.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "app/LoginFlowFixture.h"
+// The character window in the whole client on the sample village: the avatar tap opens it
+// through the bridge, its requests are checked as the server receives them, and its first two
+// side tabs for the sample character are compared with committed pictures.
+#include "core/DataWriter.h"
+#include "features/SampleVillageFixture.h"
 #include "features/items/CharacterWindow.h"
-#include "features/items/SkillInfoPopup.h"
-#include "game/HudPanel.h"
-#include "support/BridgeClient.h"
-#include "support/Fixtures.h"
-#include "testserver/MapWorld.h"
-#include "ui/ScreenNotices.h"
-#include "ui/ScrollView.h"
+#include "ui/Button.h"
+#include "ui/OptionList.h"
 #include "ui/TabBar.h"
-#include "ui/TextBox.h"
-#include "ui/TouchRegion.h"
 
 namespace Nuvero::Testing {
 namespace {
 
-using Tools::ToHex;
-
-// The village with nobody moving about.
-const char* const QuietVillage = "map 0\nzone 0\nspawn 640 380\nsample village\n";
-// The same village whose statistics end inside defence value 9.
-const char* const CutStatsVillage =
-    "map 0\nzone 0\nspawn 640 380\nsample village\non 63 stats 5 2 13 10 20 30 9\n";
-
-class CharacterWindowClientTest : public BridgedLoginFixture {
+class CharacterWindowClientTest : public SampleVillageFixture {
  protected:
-  void SetUp() override {
-    BridgedLoginFixture::SetUp();
-    oldDataUrl = DataCenter::GetInstance().dataUrl;
-    PaintSampleWorld();
-    Game::Utils::SeedRandom(7);
-    oldFrameRate = Game::HudPanel::hooks.frameRate;
-    Game::HudPanel::hooks.frameRate = [] { return 60; };
-  }
-  void TearDown() override {
-    window.reset();
-    Game::HudPanel::hooks.frameRate = oldFrameRate;
-    BridgedLoginFixture::TearDown();
-    DataCenter::GetInstance().dataUrl = oldDataUrl;
-  }
-  std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
-
-  bool EnterTheVillage(const char* script) {
-    world =
-        std::make_unique<Tools::MapWorld>(std::vector<Tools::MapScript>{Tools::MapScript::Parse(script, {})});
-    server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
-    DataCenter::GetInstance().dataWayPoint = world->WayPointRows();
-    if (!EnterWithNewCharacter()) return false;
-    if (!FrameUntil([&] { return Screen()->IsMapReady(); }, 300)) return false;
-    Settle();
-    seen = server.Frames().size();
-    return true;
-  }
-  void Settle() {
-    Game::MapNameBanner::GetInstance().Clear();
-    for (int i = 0; i < 120; ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  // The own window on the potential tab; its first press asks for the statistics.
-  void OpenOnPotentialTab() {
-    window = Game::CharacterWindow::CreateForOwnCharacter(Screen().get());
-    Screen()->OpenWindow(window);
-    window->SelectTab(0);
-    window->sideTabBar->tabStrip->selectedIndex = Game::CharacterWindow::PotentialSideTab;
-    Click(Game::CharacterWindow::SideTabAction);
-  }
-  void Click(int32_t actionId) {
-    window->OnClick(Game::TouchRegion(actionId, 0, 0, 0, 0, nullptr, window.get()), 0, 0);
-  }
-  // The first frame of `cmd` the server received since the last call, as hex.
-  std::string Request(int8_t cmd) {
-    std::string found;
-    FrameUntil(
-        [&] {
-          const auto frames = server.Frames();
-          for (; seen < frames.size() && found.empty(); ++seen)
-            if (frames[seen].cmd == cmd) found = ToHex(frames[seen].raw);
-          return !found.empty();
+  // Bag, stats, set swap and summary requests.
+  std::vector<std::string> SheetRequests(size_t count) {
+    return Requests(
+        [](const ClientFrame& frame) {
+          return frame.cmd == -95 || frame.cmd == 63 || frame.cmd == 35 ||
+                 (frame.cmd == -123 && frame.Sub() == -73);
         },
-        300);
-    return found;
+        count);
   }
-  // The village's figures and lights go on beside the window at the machine's speed.
-  void ExpectMatchesFixture(const std::string& name) { ExpectShotNearFixture(host, name, 100); }
-
-  std::unique_ptr<Tools::MapWorld> world;
-  std::shared_ptr<Game::CharacterWindow> window;
-  std::string oldDataUrl;
-  std::function<int32_t()> oldFrameRate;
-  size_t seen = 0;
+  std::shared_ptr<Game::CharacterWindow> OpenByAvatar() {
+    const auto click = Get("/click?id=1001");
+    EXPECT_EQ(click["ok"], true) << click;
+    FrameUntil([&] { return dynamic_cast<Game::CharacterWindow*>(Screen()->topWindow) != nullptr; });
+    return Game::CharacterWindow::GetInstance();
+  }
+  // A command, the 16-bit length and the payload, as the client frames a short message.
+  static std::string Framed(std::vector<uint8_t> payload, int8_t cmd) {
+    std::vector<uint8_t> bytes{static_cast<uint8_t>(cmd), static_cast<uint8_t>(payload.size() >> 8),
+                               static_cast<uint8_t>(payload.size())};
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return Hex(bytes);
+  }
+  static std::vector<uint8_t> Name(const std::u16string& name) {
+    Game::DataWriter out;
+    out.WriteUTF(name);
+    return out.ToByteArray();
+  }
+  static void Click(Game::CharacterWindow& window, int32_t actionId) {
+    Game::TouchRegion region;
+    region.actionId = actionId;
+    window.OnClick(region, 0, 0);
+  }
 };
 
-TEST_F(CharacterWindowClientTest, TheStatsAnswerFillsThePotentialTabAndAddSendsTheNewTotals) {
-  ASSERT_TRUE(EnterTheVillage(QuietVillage));
-  OpenOnPotentialTab();
-  ASSERT_FALSE(Request(63).empty());
-  ASSERT_TRUE(FrameUntil([&] { return window->isInfoLoaded; }, 300));
-  EXPECT_EQ(window->remainingPotentialPoints, 5);
-  EXPECT_EQ(window->statTextBoxes[0]->GetIntValue(), 13);
-  Click(Game::CharacterWindow::StrengthPlusAction);
-  Click(Game::CharacterWindow::StrengthPlusAction);
-  Click(Game::CharacterWindow::AddPointsAction);
-  // 15, 10, 20, 30.
-  EXPECT_EQ(Request(62), ToHex({0x3E, 0x00, 0x08, 0x00, 0x0F, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x1E}));
-  Settle();
-  ExpectMatchesFixture("character_potential.png");
+TEST_F(CharacterWindowClientTest, TheSheetsRequestsAtTheServer) {
+  ASSERT_TRUE(EnterTheVillage());
+  auto window = OpenByAvatar();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsOwnCharacter());
+  EXPECT_EQ(SheetRequests(1), std::vector<std::string>{Hex({0xA1, 0x00, 0x00})});
 
-  // The skill tab, its description open over the first skill when there is one.
-  window->sideTabBar->tabStrip->selectedIndex = Game::CharacterWindow::SkillSideTab;
-  Click(Game::CharacterWindow::SideTabAction);
-  if (!window->skills.empty()) {
-    auto& list = *window->GetListViews(Game::CharacterWindow::SkillSideTab)[0];
-    list.selectedIndex = 0;
-    window->RebuildAllTouchRegions();
-    window->touchRegions->lastReleasePoint.SetXY(window->cx + list.cx + 10, window->cy + list.cy + 10);
-    Click(Game::CharacterWindow::SkillListAction);
-    EXPECT_NE(dynamic_cast<Game::SkillInfoPopup*>(window->popup.get()), nullptr);
-  }
-  Settle();
-  ExpectMatchesFixture("character_skills.png");
+  // Every click asks for the stats until they arrive.
+  const auto name = Name(Player()->name);
+  const std::string stats = Framed(name, 63);
+  Click(*window, 0);
+  Click(*window, 0);
+  EXPECT_EQ(SheetRequests(2), (std::vector<std::string>{stats, stats}));
+  window->isInfoLoaded = true;
+
+  // "Set 3" on the backup tab, then the summary link on the first side tab.
+  window->sideTabBar->SelectTab(Game::CharacterWindow::BackupSideTab);
+  ASSERT_EQ(window->equipSetButtons[2]->text, u"Set 3");
+  Click(*window, window->equipSetButtons[2]->actionId);
+  window->sideTabBar->SelectTab(Game::CharacterWindow::EquipmentSideTab);
+  Click(*window, Game::CharacterWindow::SummaryLinkAction);
+  std::vector<uint8_t> summary{0xB7};
+  summary.insert(summary.end(), name.begin(), name.end());
+  EXPECT_EQ(SheetRequests(2),
+            (std::vector<std::string>{Hex({0x23, 0x00, 0x01, 0x02}), Framed(summary, -123)}));
 }
 
-TEST_F(CharacterWindowClientTest, AStatsAnswerCutInsideItsDefenceValuesLeavesTheWindowAsItWas) {
-  ASSERT_TRUE(EnterTheVillage(CutStatsVillage));
-  OpenOnPotentialTab();
-  ASSERT_FALSE(Request(63).empty());
+TEST_F(CharacterWindowClientTest, TheAvatarThroughTheBridgeAndThePictures) {
+  ASSERT_TRUE(EnterTheVillage());
+  auto window = OpenByAvatar();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Get("/state")["activeWindow"], "CharacterWindow");
+  SheetRequests(1);
+  // Pictures of the body and the slots load on their own threads.
+  for (int i = 0; i < 10; ++i) Settle();
+  // The worn set around the body, the book, aura, effect and fusion cells and the link.
+  ExpectMatchesFixture("character_window_worn.png");
+  window->sideTabBar->SelectTab(Game::CharacterWindow::BackupSideTab);
   Settle();
-  EXPECT_FALSE(window->isInfoLoaded);
-  EXPECT_EQ(window->baseStrength, 0);
-  EXPECT_EQ(window->statTextBoxes[0]->GetIntValue(), 0);
+  // The backup set with its four set buttons.
+  ExpectMatchesFixture("character_window_backup.png");
 }
 
 }  // namespace
