@@ -983,7 +983,7 @@ class GameScreen : public MainScreen, public WorldState {
   List<MarketListing> chatItemLinks;
   std::shared_ptr<ShellGameState> shellGameState;
   std::vector<int32_t> arrNoiTaiSlot;
-  std::vector<int32_t> catalogNoiTai;
+  std::vector<std::u16string> catalogNoiTai;
   std::u16string guideNoiTai;
   std::shared_ptr<ChatTabWindow> openChatWindow;
   int32_t chatSendChannel = 0;

@@ -141,6 +141,17 @@ inline std::vector<uint8_t> ShotOf(Engine::Platform::HeadlessHost& host, const s
   return Tests::PixelsOfPng(path, w, h);
 }
 
+// The frame against its committed picture, with at most one pixel in `pixelsPerOff` off: for
+// scenes whose figures and lights go on with their frames at the machine's speed.
+inline void ExpectShotNearFixture(Engine::Platform::HeadlessHost& host, const std::string& name,
+                                  size_t pixelsPerOff) {
+  int w = 0, h = 0;
+  const auto pixels = ShotOf(host, name, w, h);
+  const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
+  ASSERT_TRUE(diff.loaded) << name;
+  EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w) * static_cast<size_t>(h) / pixelsPerOff) << name;
+}
+
 // The whole client on a headless screen of the given size.
 class ClientTestOn : public ::testing::Test {
  protected:

@@ -69,15 +69,7 @@ class WorldScreenshotTest : public LoginFlowFixture {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
-  void ExpectMatchesFixture(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-    ASSERT_TRUE(host.SaveScreenshot(shot));
-    int w = 0, h = 0;
-    const auto pixels = Tests::PixelsOfPng(shot, w, h);
-    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
-    ASSERT_TRUE(diff.loaded) << name;
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 200)) << name;
-  }
+  void ExpectMatchesFixture(const std::string& name) { ExpectShotNearFixture(host, name, 200); }
 
   // The HUD's frame-rate line reads a fixed rate in the pictures.
   void FixFrameRate() {

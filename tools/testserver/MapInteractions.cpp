@@ -4,6 +4,7 @@
 
 #include "core/DataWriter.h"
 #include "testserver/ServerFrames.h"
+#include "testserver/WorldEvents.h"
 
 namespace Nuvero::Tools {
 
@@ -13,6 +14,7 @@ constexpr int8_t TalkCommand = 54;
 constexpr int8_t PickUpCommand = 59;
 constexpr int8_t NpcChatCommand = -48;
 constexpr int8_t ItemRemovedCommand = 58;
+constexpr int8_t CharStatsCommand = 63;
 
 bool ReadShort(const std::vector<uint8_t>& payload, int16_t& value) {
   if (payload.size() < 2) return false;
@@ -25,6 +27,7 @@ bool ReadShort(const std::vector<uint8_t>& payload, int16_t& value) {
 std::vector<std::vector<uint8_t>> MapInteractions::Answer(const MapScript& script, const ClientFrame& frame,
                                                           std::set<int16_t>& picked) {
   if (frame.kind == ClientFrameKind::Movement) return {};
+  if (frame.cmd == CharStatsCommand) return {WorldMessages::CharWindowStats(WorldMessages::CharStats{})};
   int16_t id = 0;
   if (!ReadShort(frame.payload, id)) return {};
   if (frame.cmd == TalkCommand) {

@@ -16,6 +16,8 @@ namespace Nuvero::Tools {
 //                                              once per item and connection
 //   harvest (8)            [short monster id]  nothing: the client times the harvest itself
 //   act on a monster (-8)  [short monster id]  nothing
+//   character stats (63)   [text name]         the default statistics (WorldMessages::CharStats;
+//                                              a map's `on 63 stats ...` line answers instead)
 // A request naming no entity of the map is not answered.
 class MapInteractions {
  public:

@@ -168,6 +168,17 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     }
     return WorldMessages::SkillList(selected, ids);
   }
+  if (event == "stats") {
+    WorldMessages::CharStats stats;
+    stats.potentialPoints = Short(words, "potential points");
+    stats.skillPoints = Short(words, "skill points");
+    stats.strength = Short(words, "strength");
+    stats.chakra = Short(words, "chakra");
+    stats.mpBase = Short(words, "mp base");
+    stats.hpBase = Short(words, "hp base");
+    const auto defences = HasMore(words) ? static_cast<int32_t>(Number(words, "defence count", 0, 18)) : 18;
+    return WorldMessages::CharWindowStats(stats, defences);
+  }
   throw std::invalid_argument("unknown event " + event);
 }
 
@@ -361,6 +372,33 @@ std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_
   // No inner powers.
   body.WriteByte(0);
   return Frame(126, body);
+}
+
+std::vector<uint8_t> CharWindowStats(const CharStats& stats, int32_t defenceCount) {
+  DataWriter body;
+  body.WriteInt(stats.craftingLevel);
+  body.WriteInt(stats.activityPoints);
+  body.WriteByte(stats.combatBook);
+  body.WriteShort(stats.skillPoints);
+  body.WriteShort(stats.potentialPoints);
+  body.WriteBoolean(stats.hideInfo);
+  body.WriteByte(stats.hideValue);
+  for (const int16_t value : {stats.strength, stats.chakra, stats.mpBase, stats.hpBase})
+    body.WriteShort(value);
+  body.WriteInt(stats.attack0);
+  body.WriteInt(stats.attack1);
+  for (size_t i = 0; i < 15; ++i) body.WriteShort(i < stats.attack.size() ? stats.attack[i] : 0);
+  for (int32_t i = 0; i < 18; ++i) {
+    const int16_t value =
+        static_cast<size_t>(i) < stats.defence.size() ? stats.defence[static_cast<size_t>(i)] : 0;
+    if (i == defenceCount) {
+      // The first byte of the value, then the end.
+      body.WriteByte(static_cast<uint16_t>(value) >> 8);
+      break;
+    }
+    body.WriteShort(value);
+  }
+  return Frame(63, body);
 }
 
 }  // namespace WorldMessages

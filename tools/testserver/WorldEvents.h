@@ -41,7 +41,32 @@ namespace Nuvero::Tools {
 //                              int price, the item (short template -1: none)
 //   -12  a monster speaks      short id, UTF text
 //   -48  an NPC speaks         short index in the map's NPC list, UTF text
+//   63   character statistics  int crafting level, int activity points, sbyte combat book,
+//                              short skill points, short potential points, bool hide info,
+//                              sbyte hide value, short strength, short chakra, short mp base,
+//                              short hp base, int attack 0, int attack 1, 15 shorts attack 2..16,
+//                              18 shorts defence 0..17
 namespace WorldMessages {
+
+// The values of a statistics message; the attack and defence values default to small
+// distinct numbers.
+struct CharStats {
+  int32_t craftingLevel = 3;
+  int32_t activityPoints = 40;
+  int8_t combatBook = 1;
+  int16_t skillPoints = 2;
+  int16_t potentialPoints = 5;
+  bool hideInfo = false;
+  int8_t hideValue = 0;
+  int16_t strength = 13;
+  int16_t chakra = 10;
+  int16_t mpBase = 20;
+  int16_t hpBase = 30;
+  int32_t attack0 = 1000;
+  int32_t attack1 = 800;
+  std::vector<int16_t> attack = {70, 5, 12, 150, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  std::vector<int16_t> defence = {10, 11, 12, 13, 14, 15, 250, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+};
 
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
 std::vector<uint8_t> MobDamaged(int16_t id, int32_t hp, bool critical);
@@ -73,6 +98,9 @@ std::vector<uint8_t> TopNotice(const std::u16string& text);
 std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text);
 std::vector<uint8_t> MobChat(int16_t id, const std::u16string& text);
 std::vector<uint8_t> NpcChat(int16_t index, const std::u16string& text);
+// With `defenceCount` below 18 the message ends after that many defence values and one more
+// byte, inside the next value.
+std::vector<uint8_t> CharWindowStats(const CharStats& stats, int32_t defenceCount = 18);
 
 }  // namespace WorldMessages
 
@@ -93,6 +121,7 @@ std::vector<uint8_t> NpcChat(int16_t index, const std::u16string& text);
 //   attack CHAR MP SKILL MOB         skills SELECTED ID...
 //   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
 //   mobchat ID TEXT...              npcchat INDEX TEXT...
+//   stats POINTS SKILLPOINTS STR CHAKRA MP HP [DEFENCES]   (DEFENCES below 18: cut short)
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.

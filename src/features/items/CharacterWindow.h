@@ -246,6 +246,27 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   void PaintSkillTab(Graphics& g);
   bool OnPotentialClick(const TouchRegion& region, int32_t actionId);
   bool OnSkillClick(const TouchRegion& region, int32_t actionId);
+  // The rows of the attack and defence lists; empty past their ends.
+  std::u16string AttackRowText(int32_t row) const;
+  std::u16string DefenseRowText(int32_t row) const;
+  // "Điểm còn: " with the count and " điểm".
+  static std::u16string RemainingPointsText(int32_t points);
+  // baseStrength, baseChakra, baseMp, baseHp: the values of the point boxes as the server sent them.
+  std::array<int32_t, 4> BaseStatValues() const;
+  // The - (step -1), + (1) and +10 (10) buttons of point box `box`.
+  void StepStatPoint(size_t box, int32_t step);
+  void CancelStatPoints();
+  // The four totals, each only when a 16-bit field carries it.
+  void SendStatPoints();
+  void ShowPotentialHelp();
+  // Another player's window whose skills and inner powers are hidden.
+  bool HidesSkillInfo() const;
+  // The game screen's skill at `selectedSkillIndex`; null outside the list.
+  std::shared_ptr<Skill> SelectedOwnSkill() const;
+  // Sets `skillInfoLines` and gives their text; empty for a missing skill.
+  std::u16string DescribeSkill(const std::shared_ptr<Skill>& skill);
+  void OpenSkillInfo(int32_t row, const ScrollView& list);
+  void PaintStatList(Graphics& g, ScrollView& list, bool attack);
 
   // ---- Inner powers (CharacterWindowNoiTai.cpp) -----------------------------------------------
   static void RequestNoiTai();

@@ -1,16 +1,87 @@
 #include "features/items/CharacterWindow.h"
 
+#include <exception>
+#include <string>
+
+#include "core/TextUtils.h"
+#include "core/Utils.h"
+#include "data/Caption.h"
+#include "net/GameService.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/SizedEntity.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
+#include "ui/TextBox.h"
+#include "ui/TextPopup.h"
+#include "ui/TouchRegion.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
 
+using Localization::Caption;
+
+namespace {
+constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
+constexpr int32_t SelectedRowFill = static_cast<int32_t>(0xFFFFE6A8u);
+constexpr int32_t LabelRows[4] = {20, 44, 69, 94};
+constexpr int32_t GuideY = 115;
+constexpr int32_t GuideUnderlineY = 119;
+constexpr int32_t RemainingLineRise = 16;
+constexpr int32_t RowTextX = 10;
+constexpr int32_t RowTextY = 7;
+constexpr int32_t ScrollBarOffsetX = -17;
+constexpr int32_t ScrollBarOffsetY = -13;
+constexpr int32_t HelpPopupOffsetX = 40;
+constexpr int32_t HelpPopupWidth = 205;
+// Rows whose value is a percentage.
+constexpr int32_t AttackPercentRows[2] = {5, 16};
+constexpr int32_t DefencePercentRows[2] = {8, 9};
+constexpr int32_t IncreaseCounterRow = 10;
+constexpr int32_t DecreaseCounterRow = 11;
+// What a 16-bit field of the request carries.
+constexpr int32_t MaxSentTotal = 32767;
+
+const std::u16string& Entry(const std::vector<std::u16string>& list, size_t index) {
+  static const std::u16string empty;
+  return index < list.size() ? list[index] : empty;
+}
+
+bool IsOneOf(int32_t row, const int32_t (&rows)[2]) {
+  return row == rows[0] || row == rows[1];
+}
+
+// The value of a point box; 0 for a missing box.
+int32_t BoxValue(const std::shared_ptr<TextBox>& box) {
+  return box ? box->GetIntValue() : 0;
+}
+}  // namespace
+
 void CharacterWindow::RefreshPotentialSubTab() {
-  if (subTabBars[0]) subTabBars[0]->SelectTab(subTabBars[0]->tabs->selectedIndex);
+  if (!subTabBars[0]) return;
+  subTabBars[0]->SelectTab(subTabBars[0]->tabs->selectedIndex);
+  const int32_t sub = subTabBars[0]->tabs->selectedIndex;
+  const auto& lists = GetListViews(PotentialSideTab);
+  if ((sub == 1 || sub == 2) && static_cast<size_t>(sub) < lists.size() && lists[static_cast<size_t>(sub)])
+    lists[static_cast<size_t>(sub)]->ClampScrollIndex();
+}
+
+std::array<int32_t, 4> CharacterWindow::BaseStatValues() const {
+  return {baseStrength, baseChakra, baseMp, baseHp};
 }
 
 void CharacterWindow::UpdateStatPointButtons() {
   if (subTabBars[0]) subTabBars[0]->Update();
+  bool differs = false;
+  const auto bases = BaseStatValues();
+  for (size_t k = 0; k < statTextBoxes.size(); ++k)
+    differs = differs || BoxValue(statTextBoxes[k]) != bases[k];
+  const bool enabled = isInfoLoaded && differs;
+  for (const auto& button : {addStatPointsButton, cancelStatPointsButton}) {
+    if (button) button->isDisabled = !enabled;
+  }
 }
 
 bool CharacterWindow::IsStrengthClass() const {
@@ -18,10 +89,182 @@ bool CharacterWindow::IsStrengthClass() const {
   return id == 0 || id == 1 || id == 5;
 }
 
-void CharacterWindow::PaintPotentialTab(Graphics&) {}
+std::u16string CharacterWindow::AttackRowText(int32_t row) const {
+  if (row < 0 || static_cast<size_t>(row) >= attackStats.size()) return {};
+  const int64_t value = attackStats[static_cast<size_t>(row)];
+  const std::u16string& name = Entry(Caption::attackStatNames, static_cast<size_t>(row));
+  if (row == 0)
+    return name + u": " + Utils::NumberFormat(value * 90 / 100) + u" - " + Utils::NumberFormat(value);
+  return name + u": " + Utils::NumberFormat(value) + (IsOneOf(row, AttackPercentRows) ? u"%" : u"");
+}
 
-bool CharacterWindow::OnPotentialClick(const TouchRegion&, int32_t) {
-  return false;
+std::u16string CharacterWindow::DefenseRowText(int32_t row) const {
+  if (row < 0 || static_cast<size_t>(row) >= defenseStats.size()) return {};
+  const int32_t value = defenseStats[static_cast<size_t>(row)];
+  if (row == IncreaseCounterRow || row == DecreaseCounterRow) {
+    const bool increase = row == IncreaseCounterRow;
+    const int32_t element = !character ? 0
+                            : increase ? character->GetElementCounteredByMe()
+                                       : character->GetElementCounteringMe();
+    if (!character || character->idhe < 1 || element < 1) {
+      const auto& label = increase ? Caption::increaseElementCounter : Caption::decreaseElementCounter;
+      return label + u": " + TextUtils::FromUtf8(std::to_string(value));
+    }
+    return Entry(Caption::defenseStatNames, static_cast<size_t>(row)) +
+           Entry(Caption::elementNames, static_cast<size_t>(element - 1)) + u": " +
+           Utils::NumberFormat(value);
+  }
+  return Entry(Caption::defenseStatNames, static_cast<size_t>(row)) + u": " + Utils::NumberFormat(value) +
+         (IsOneOf(row, DefencePercentRows) ? u"%" : u"");
+}
+
+std::u16string CharacterWindow::RemainingPointsText(int32_t points) {
+  return Entry(Caption::potentialStatLabels, 0) + u" " + TextUtils::FromUtf8(std::to_string(points)) +
+         Caption::pointsSuffix;
+}
+
+void CharacterWindow::PaintStatList(Graphics& g, ScrollView& list, bool attack) {
+  const int32_t originX = g.translateX, originY = g.translateY;
+  BeginScrollView(g, list);
+  for (int32_t i = 0; i < list.itemCount; ++i) {
+    if (!list.IsItemVisible(i)) continue;
+    const int32_t rowY = i * list.itemSize;
+    if (i == list.selectedIndex) {
+      g.SetColor(SelectedRowFill);
+      g.FillRect(3, rowY, list.width - 9, listRowHeight);
+    }
+    GameFont::DrawString(GameFont::regular, g, attack ? AttackRowText(i) : DefenseRowText(i), RowTextX,
+                         rowY + RowTextY, 0, White);
+  }
+  EndScrollView(g);
+  TranslateTo(g, originX, originY);
+  list.PaintScrollBar(g, ScrollBarOffsetX, ScrollBarOffsetY);
+}
+
+void CharacterWindow::PaintPotentialTab(Graphics& g) {
+  const auto& bar = subTabBars[0];
+  if (!bar || !sideTabBar) return;
+  bar->Paint(g);
+  const int32_t x = sideTabBar->GetRight() + 8;
+  const auto& lists = GetListViews(PotentialSideTab);
+  switch (bar->tabs->selectedIndex) {
+    case 0: {
+      const int32_t y0 = bar->cy + bar->height;
+      for (size_t k = 0; k < 4; ++k)
+        GameFont::DrawString(GameFont::regular, g, Entry(Caption::potentialStatLabels, k + 1), x,
+                             y0 + LabelRows[k], 0, White);
+      if (IsOwnCharacter() && character && character->idClass > 0) {
+        GameFont::DrawString(GameFont::small, g, Caption::guide, x, y0 + GuideY, 0, White);
+        g.SetColor(White);
+        g.DrawLine(x, y0 + GuideUnderlineY, x + GameFont::GetWidth(GameFont::small, Caption::guide),
+                   y0 + GuideUnderlineY);
+      }
+      GameFont::DrawString(GameFont::regular, g, RemainingPointsText(remainingPotentialPoints), x,
+                           GetContentTop() + GetContentHeight() - RemainingLineRise, 0, White);
+      break;
+    }
+    case 1:
+      if (lists.size() > 1 && lists[1]) PaintStatList(g, *lists[1], true);
+      break;
+    case 2:
+      if (lists.size() > 2 && lists[2]) PaintStatList(g, *lists[2], false);
+      break;
+    default:
+      break;
+  }
+}
+
+void CharacterWindow::StepStatPoint(size_t box, int32_t step) {
+  if (box >= statTextBoxes.size() || !statTextBoxes[box]) return;
+  TextBox& field = *statTextBoxes[box];
+  const int32_t value = field.GetIntValue();
+  if (step < 0) {
+    if (value - 1 < field.minValue) return;
+    field.SetText(value - 1);
+    remainingPotentialPoints += 1;
+    return;
+  }
+  if (remainingPotentialPoints < 1) return;
+  // +10 takes what is left when fewer than eleven points remain.
+  const int32_t added = step == 1 || remainingPotentialPoints > 10 ? step : remainingPotentialPoints;
+  field.SetText(value + added);
+  remainingPotentialPoints -= added;
+}
+
+void CharacterWindow::CancelStatPoints() {
+  const auto bases = BaseStatValues();
+  int32_t spent = 0;
+  for (size_t k = 0; k < statTextBoxes.size(); ++k) spent += BoxValue(statTextBoxes[k]) - bases[k];
+  remainingPotentialPoints += spent;
+  for (size_t k = 0; k < statTextBoxes.size(); ++k) {
+    if (statTextBoxes[k]) statTextBoxes[k]->SetText(bases[k]);
+  }
+}
+
+void CharacterWindow::SendStatPoints() {
+  std::array<int32_t, 4> totals{};
+  for (size_t k = 0; k < statTextBoxes.size(); ++k) {
+    totals[k] = BoxValue(statTextBoxes[k]);
+    if (totals[k] < 0 || totals[k] > MaxSentTotal) {
+      Utils::Println("[Nuvero-Character] Điểm tiềm năng ngoài phạm vi: " + std::to_string(totals[k]));
+      return;
+    }
+  }
+  try {
+    GameService::AddPotentialPoints(totals[0], totals[1], totals[2], totals[3]);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "CharacterWindow.SendStatPoints");
+  }
+}
+
+void CharacterWindow::ShowPotentialHelp() {
+  const auto& lists = GetListViews(PotentialSideTab);
+  if (lists.empty() || !lists[0] || lists[0]->selectedIndex < 0) return;
+  if (!subTabBars[0] || subTabBars[0]->tabs->selectedIndex != 0) return;
+  UpdateTabButtons();
+  const ScrollView& area = *lists[0];
+  const auto& help = Entry(Caption::potentialStatHelp, IsStrengthClass() ? 0 : 1);
+  popup = SizedEntity::ShowTextPopup(help, this, area.cx + HelpPopupOffsetX, area.cy, HelpPopupWidth);
+}
+
+bool CharacterWindow::OnPotentialClick(const TouchRegion&, int32_t actionId) {
+  switch (actionId) {
+    case StrengthMinusAction:
+    case ChakraMinusAction:
+    case MpMinusAction:
+    case HpMinusAction:
+      StepStatPoint(static_cast<size_t>((actionId - StrengthMinusAction) / 2), -1);
+      return true;
+    case StrengthPlusAction:
+    case ChakraPlusAction:
+    case MpPlusAction:
+    case HpPlusAction:
+      StepStatPoint(static_cast<size_t>((actionId - StrengthPlusAction) / 2), 1);
+      return true;
+    case StrengthPlus10Action:
+    case ChakraPlus10Action:
+    case MpPlus10Action:
+    case HpPlus10Action:
+      StepStatPoint(static_cast<size_t>((actionId - StrengthPlus10Action) / 2), 10);
+      return true;
+    case CancelPointsAction:
+      CancelStatPoints();
+      return true;
+    case AddPointsAction:
+      SendStatPoints();
+      return true;
+    case PotentialSubTabAction:
+      if (subTabBars[0] && subTabBars[0]->tabStrip && subTabBars[0]->tabStrip->selectedIndex >= 0) {
+        subTabBars[0]->SelectTab(subTabBars[0]->tabStrip->selectedIndex);
+        RefreshPotentialSubTab();
+      }
+      return true;
+    case PotentialListAction:
+      ShowPotentialHelp();
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace Nuvero::Game

@@ -1,7 +1,14 @@
 #include "features/items/ItemMessageHandlers.h"
 
+#include <array>
+
 #include "core/Message.h"
+#include "core/Utils.h"
+#include "features/items/CharacterWindow.h"
+#include "game/GameScreen.h"
 #include "net/CommandTable.h"
+#include "ui/CheckBox.h"
+#include "ui/TextBox.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -98,7 +105,57 @@ void ItemMessageHandlers::OnReceiveEquippedToBackupSet(Message&) {}
 
 void ItemMessageHandlers::OnReceiveUnequippedFromBackupSet(Message&) {}
 
-void ItemMessageHandlers::OnReceiveCharWindowStats(Message&) {}
+void ItemMessageHandlers::OnReceiveCharWindowStats(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  auto* window = game ? dynamic_cast<CharacterWindow*>(game->GetTopWindow()) : nullptr;
+  if (window == nullptr) return;
+  // Read whole before anything changes: a message cut short leaves the window as it was.
+  const int32_t craftingLevel = msg.ReadInt();
+  const int32_t activityPoints = msg.ReadInt();
+  const int8_t combatBook = msg.ReadByte();
+  const int16_t skillPoints = msg.ReadShort();
+  const int16_t potentialPoints = msg.ReadShort();
+  const bool hideInfo = msg.ReadBoolean();
+  const int8_t hideValue = msg.ReadByte();
+  std::array<int32_t, 4> bases{};
+  for (auto& base : bases) base = msg.ReadShort();
+  std::array<int64_t, 17> attack{};
+  attack[0] = msg.ReadInt();
+  attack[1] = msg.ReadInt();
+  for (size_t i = 2; i < attack.size(); ++i) attack[i] = msg.ReadShort();
+  std::array<int32_t, 18> defence{};
+  for (auto& value : defence) value = msg.ReadShort();
+  if (msg.RanPastEnd()) {
+    Utils::Println("[Nuvero-Character] Thông số nhân vật bị cắt ngắn: bỏ qua");
+    return;
+  }
+  Character* shown = window->character.get();
+  if (shown != nullptr) {
+    shown->levelCheTao = craftingLevel;
+    shown->hoatLuc = activityPoints;
+    shown->sachChienDau = combatBook;
+    shown->selectCaiTrang = CharacterWindow::HideServerValueToMask(hideValue);
+    // Defence value 6 is the move speed in hundredths.
+    shown->speedMove = static_cast<int16_t>(defence[6] / 100);
+  }
+  window->skillPoints = skillPoints;
+  window->availablePotentialPoints = potentialPoints;
+  window->remainingPotentialPoints = potentialPoints;
+  if (window->hideInfoCheckBox) window->hideInfoCheckBox->isChecked = hideInfo;
+  window->baseStrength = bases[0];
+  window->baseChakra = bases[1];
+  window->baseMp = bases[2];
+  window->baseHp = bases[3];
+  window->attackStats = attack;
+  window->defenseStats = defence;
+  for (size_t k = 0; k < window->statTextBoxes.size(); ++k) {
+    if (!window->statTextBoxes[k]) continue;
+    window->statTextBoxes[k]->SetText(bases[k]);
+    window->statTextBoxes[k]->minValue = bases[k];
+  }
+  window->isInfoLoaded = true;
+  window->BuildSkillInfoText(window->selectedSkillIndex);
+}
 
 void ItemMessageHandlers::OnReceiveBacUpdate(Message&) {}
 
