@@ -472,16 +472,26 @@ void BM_SteadyRetainedHud(benchmark::State& state) {
   }
   WorldChatBanner::GetInstance().revealWidth = WorldChatBanner::GetInstance().width;
   Graphics g;
+  // Where the allocations of the frames fall: the HUD view's render and the overlay's.
+  uint64_t hudAllocations = 0;
+  uint64_t overlayAllocations = 0;
   const auto frame = [&] {
     renderer.BeginFrame();
     UguiViews::Update();
     Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
     UguiHud::BeginFrame();
+    const uint64_t before = allocations.load();
     UguiHud::RenderHud(*screen, g);
     UguiHud::EndWindows();
+    const uint64_t between = allocations.load();
     UguiHud::RenderOverlays(*screen, g, 40);
+    hudAllocations += between - before;
+    overlayAllocations += allocations.load() - between;
   };
   MeasureFrames(state, frame, 10);
+  const auto frames = static_cast<double>(state.iterations()) * 600 + 10;
+  state.counters["hudAllocationsPerFrame"] = static_cast<double>(hudAllocations) / frames;
+  state.counters["overlayAllocationsPerFrame"] = static_cast<double>(overlayAllocations) / frames;
   state.counters["hudShown"] = UguiHud::HudView() != nullptr && UguiHud::HudView()->IsShown() ? 1 : 0;
   state.counters["overlayElements"] =
       UguiHud::OverlayView() != nullptr ? static_cast<double>(UguiHud::OverlayView()->ElementCount()) : 0;

@@ -86,10 +86,10 @@ void GameCanvas::Paint(Graphics& g) {
     if (UguiHud::RenderOverlays(*screen, g, offset)) return;
     auto game = std::dynamic_pointer_cast<GameScreen>(screen);
     if (!game) {
-      // The story screen tells its story alone; the greeting scrolls along the bottom of the others.
-      if (dynamic_cast<StoryScreen*>(screen.get()) != nullptr) return;
+      // The greeting scrolls along the bottom of the pre-game screens.
       GameFont::DrawPlainString(g, std::u16string(MarqueeText), screen->width - offset,
                                 screen->height - BottomMarquee::BottomOffset, 0, -1);
+      if (dynamic_cast<StoryScreen*>(screen.get()) != nullptr) return;
       TopNotice::GetInstance().Paint(g);
       ToastMessage::GetInstance().Paint(g);
       WorldChatBanner::GetInstance().Paint(g);

@@ -50,10 +50,9 @@ void UguiHudOverlayView::PaintIslands() {
     if (screen == nullptr) return;
     auto* game = dynamic_cast<GameScreen*>(screen);
     if (game == nullptr) {
-      // The story screen tells its story alone: no greeting, no notices.
-      if (dynamic_cast<StoryScreen*>(screen) != nullptr) return;
       marquee->Draw(0, marqueeText, screen->width - marqueeOffset,
                     screen->height - BottomMarquee::BottomOffset, AlignLeft, WhiteColor);
+      if (dynamic_cast<StoryScreen*>(screen) != nullptr) return;
       DrawTopNotice();
       DrawToast();
       DrawWorldChat();

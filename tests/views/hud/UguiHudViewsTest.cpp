@@ -201,7 +201,7 @@ TEST_F(UguiHudViewsTest, EachScreenShowsItsOwnNotices) {
     bool notices;
     bool mapName;
   } cases[] = {
-      {story.get(), true, false, false, false},
+      {story.get(), true, true, false, false},
       {login.get(), true, true, true, false},
       {game.get(), false, false, false, false},
       {game.get(), true, false, true, true},
