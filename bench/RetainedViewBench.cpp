@@ -14,7 +14,8 @@
 // a scroll bar and buttons) with the game tick moving every frame. A sixth is
 // the scene of the retained HUD kit (frames, sprites of each placement, texts,
 // rich text and islands) that its screenshot test compares, drawn through the
-// frame protocol every frame.
+// frame protocol every frame. A seventh is the retained HUD and the notices
+// over the busy map.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -23,12 +24,15 @@
 #include <new>
 #include <vector>
 
+#include "WorldScene.h"
 #include "core/GamePaths.h"
+#include "core/MainThread.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
 #include "data/MarketListing.h"
+#include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -39,11 +43,13 @@
 #include "ui/Button.h"
 #include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
+#include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
 #include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
+#include "views/UguiHud.h"
 #include "views/UguiItemGrid.h"
 #include "views/UguiLabel.h"
 #include "views/UguiRichText.h"
@@ -53,6 +59,8 @@
 #include "views/UguiWindowView.h"
 #include "views/WidgetGalleryWindow.h"
 #include "views/hud/HudKitSceneWindow.h"
+#include "views/hud/UguiHudOverlayView.h"
+#include "views/hud/UguiHudView.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -262,19 +270,9 @@ struct BenchScreen {
   const std::shared_ptr<MainScreen> screen = std::make_shared<MainScreen>();
 };
 
-// 600 steady frames of the registry's update, the late phase and the window's
-// in-place render per iteration, after `warmUpFrames` frames that bind and lay
-// out; `beforeFrame` runs first in every frame (none: nothing changes).
-void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::RetainedRenderer& renderer,
-                         UiContainer& window, void (*beforeFrame)() = nullptr, int warmUpFrames = 5) {
-  Graphics g;
-  const auto frame = [&] {
-    if (beforeFrame != nullptr) beforeFrame();
-    renderer.BeginFrame();
-    UguiViews::Update();
-    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
-    UguiViews::PaintInPlaceOf(window, g);
-  };
+// 600 steady frames of `frame` per iteration, after `warmUpFrames` frames that bind and lay out.
+template <typename Frame>
+void MeasureFrames(benchmark::State& state, const Frame& frame, int warmUpFrames) {
   for (int i = 0; i < warmUpFrames; ++i) frame();
   uint64_t counted = 0;
   uint64_t writes = 0;
@@ -290,6 +288,21 @@ void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::Reta
   // Property writes given to the retained layer (the goal is zero as well).
   state.counters["layerWrites"] = static_cast<double>(writes) / n;
   state.counters["bound"] = static_cast<double>(UguiViews::BoundCount());
+}
+
+// The registry's update, the late phase and the window's in-place render per
+// frame; `beforeFrame` runs first in every frame (none: nothing changes).
+void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::RetainedRenderer& renderer,
+                         UiContainer& window, void (*beforeFrame)() = nullptr, int warmUpFrames = 5) {
+  Graphics g;
+  const auto frame = [&] {
+    if (beforeFrame != nullptr) beforeFrame();
+    renderer.BeginFrame();
+    UguiViews::Update();
+    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
+    UguiViews::PaintInPlaceOf(window, g);
+  };
+  MeasureFrames(state, frame, warmUpFrames);
 }
 
 void BM_SteadyBoundView(benchmark::State& state) {
@@ -423,5 +436,71 @@ void BM_SteadyHudKitScene(benchmark::State& state) {
   MeasureSteadyFrames(state, renderer, *window);
 }
 BENCHMARK(BM_SteadyHudKitScene)->Unit(benchmark::kMillisecond);
+
+// The retained HUD and the notices over the busy map (WorldScene.h), the game
+// screen's HUD built by its first ticks and a notice on show in each channel,
+// drawn as the paint pass draws them: the HUD view in place of the legacy HUD,
+// then the overlay.
+void BM_SteadyRetainedHud(benchmark::State& state) {
+  Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(1280, 720);
+  GameScreen::ResetForTests();
+  const auto screen = GameScreen::GetInstance();
+  if (screen->GetTopWindow() == nullptr) screen->Init();
+  Nuvero::Bench::BuildWorldScene(*screen);
+  auto& data = DataCenter::GetInstance();
+  data.heightScreen = 720;
+  screen->SetSize(data.widthScreen, data.heightScreen);
+  screen->initialImagePurgeDone = true;
+  data.currentScreen = screen;
+  ScreenNoticeChannel::gameScreen = [] {
+    return static_cast<const MainScreen*>(GameScreen::GetInstance().get());
+  };
+  for (int i = 0; i < 10; ++i) {
+    screen->UpdateCamera();
+    screen->Update();
+  }
+  for (ScreenNoticeChannel* channel : std::initializer_list<ScreenNoticeChannel*>{
+           &TopNotice::GetInstance(), &ToastMessage::GetInstance(), &WorldChatBanner::GetInstance(),
+           &MapNameBanner::GetInstance()}) {
+    channel->AddMessage(u"Chào mừng đến Làng", nullptr, -1);
+    channel->ShowNext();
+  }
+  WorldChatBanner::GetInstance().revealWidth = WorldChatBanner::GetInstance().width;
+  Graphics g;
+  // Where the allocations of the frames fall: the HUD view's render and the overlay's.
+  uint64_t hudAllocations = 0;
+  uint64_t overlayAllocations = 0;
+  const auto frame = [&] {
+    renderer.BeginFrame();
+    UguiViews::Update();
+    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
+    UguiHud::BeginFrame();
+    const uint64_t before = allocations.load();
+    UguiHud::RenderHud(*screen, g);
+    UguiHud::EndWindows();
+    const uint64_t between = allocations.load();
+    UguiHud::RenderOverlays(*screen, g, 40);
+    hudAllocations += between - before;
+    overlayAllocations += allocations.load() - between;
+  };
+  MeasureFrames(state, frame, 10);
+  const auto frames = static_cast<double>(state.iterations()) * 600 + 10;
+  state.counters["hudAllocationsPerFrame"] = static_cast<double>(hudAllocations) / frames;
+  state.counters["overlayAllocationsPerFrame"] = static_cast<double>(overlayAllocations) / frames;
+  state.counters["hudShown"] = UguiHud::HudView() != nullptr && UguiHud::HudView()->IsShown() ? 1 : 0;
+  state.counters["overlayElements"] =
+      UguiHud::OverlayView() != nullptr ? static_cast<double>(UguiHud::OverlayView()->ElementCount()) : 0;
+  ScreenNoticeChannel::gameScreen = nullptr;
+  for (ScreenNoticeChannel* channel : std::initializer_list<ScreenNoticeChannel*>{
+           &TopNotice::GetInstance(), &ToastMessage::GetInstance(), &WorldChatBanner::GetInstance(),
+           &MapNameBanner::GetInstance()})
+    channel->Clear();
+}
+BENCHMARK(BM_SteadyRetainedHud)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // bodies drawn from images: the tick, then the paint of the camera's view and
 // of the HUD down to the draw calls, which a recording surface counts instead of
 // rendering. A second case adds 500 sprite effects; a third hides the HUD (its
-// panels still tick), so that the difference to the first is the HUD's share.
+// panels still tick), so that the difference to the first is the HUD's share; a
+// fourth shows the HUD through the retained layer instead of the immediate painting.
 // There is no library doing the same work, so the figure is CPU time per frame;
 // the goal is at most 2 ms (Release). The draw calls per frame are reported.
 #include <benchmark/benchmark.h>
@@ -12,21 +13,31 @@
 #include "core/MainThread.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
+#include "platform/RetainedBehaviour.h"
+#include "platform/RetainedRenderer.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
+#include "views/UguiHud.h"
+#include "views/UguiViews.h"
 
 using namespace Nuvero::Game;
 
 namespace {
 
-void RunFrames(benchmark::State& state, int32_t effects, bool hudShown) {
+void RunFrames(benchmark::State& state, int32_t effects, bool hudShown, bool retainedHud = false) {
   Nuvero::Engine::Platform::MainThread::InitializeOnLoad();
   // Names and bars are drawn in the packaged fonts.
   Nuvero::Game::GamePaths::SetAssetsRootOverride(NUVERO_BENCH_ASSETS);
   Graphics::CreateFont();
   GameFont::InitRenderers();
   GameScreen::ResetForTests();
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  UguiViews::SetEnabled(retainedHud);
+  if (retainedHud) {
+    renderer.SetTargetSize(1280, 720);
+    GameScreen::paintHooks.renderHud = [](GameScreen& s, Graphics& g) { return UguiHud::RenderHud(s, g); };
+  }
   const auto screen = GameScreen::GetInstance();
   if (screen->GetTopWindow() == nullptr) screen->Init();
   Nuvero::Bench::BuildWorldScene(*screen);
@@ -49,7 +60,14 @@ void RunFrames(benchmark::State& state, int32_t effects, bool hudShown) {
                  {0, 0}, {1, 1});
     g.Clean();
     g.ResetClip();
+    if (retainedHud) {
+      renderer.BeginFrame();
+      UguiViews::Update();
+      Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
+    }
+    UguiHud::BeginFrame();
     screen->Paint(g);
+    UguiHud::EndWindows();
     g.EndFrame();
   };
   // The first frames load nothing more once the view is settled.
@@ -58,6 +76,7 @@ void RunFrames(benchmark::State& state, int32_t effects, bool hudShown) {
   state.counters["drawCalls"] = static_cast<double>(target.DrawCalls());
   state.counters["drawn"] = static_cast<double>(screen->drawList.size());
   state.counters["hudControls"] = static_cast<double>(screen->controls.size());
+  UguiViews::SetEnabled(true);
 }
 
 void BM_WorldFrame(benchmark::State& state) {
@@ -74,5 +93,10 @@ void BM_WorldFrameWith500Effects(benchmark::State& state) {
   RunFrames(state, 500, true);
 }
 BENCHMARK(BM_WorldFrameWith500Effects)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldFrameRetainedHud(benchmark::State& state) {
+  RunFrames(state, 0, true, true);
+}
+BENCHMARK(BM_WorldFrameRetainedHud)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

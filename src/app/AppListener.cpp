@@ -79,6 +79,9 @@ void AppListener::Initialize() {
   GameScreen::paintHooks.renderLoadingBar = [](LoadingProgressBar& bar, Graphics& g) {
     return UguiLoadingProgressBarView::RenderInPlace(&bar, g);
   };
+  GameScreen::paintHooks.renderHud = [](GameScreen& screen, Graphics& g) {
+    return UguiHud::RenderHud(screen, g);
+  };
   Joystick::hudShowsBase = [] { return UguiHud::IsActive(); };
   width = ScaleGUI::LayoutWidth;
   height = ScaleGUI::LayoutHeight;

@@ -87,8 +87,8 @@ void GameCanvas::Paint(Graphics& g) {
     auto game = std::dynamic_pointer_cast<GameScreen>(screen);
     if (!game) {
       // The greeting scrolls along the bottom of the pre-game screens.
-      GameFont::DrawPlainString(g, std::u16string(MarqueeText), screen->width - offset, screen->height - 8, 0,
-                                -1);
+      GameFont::DrawPlainString(g, std::u16string(MarqueeText), screen->width - offset,
+                                screen->height - BottomMarquee::BottomOffset, 0, -1);
       if (dynamic_cast<StoryScreen*>(screen.get()) != nullptr) return;
       TopNotice::GetInstance().Paint(g);
       ToastMessage::GetInstance().Paint(g);

@@ -4,6 +4,7 @@
 
 #include "app/Canvas.h"
 #include "core/XYEntity.h"
+#include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game {
 
@@ -11,7 +12,7 @@ namespace Nuvero::Game {
 // screen notices and the tutorial pointer, and hands input to the top window.
 class GameCanvas : public Canvas {
  public:
-  static constexpr std::u16string_view MarqueeText = u"Chúc anh em chơi game vui vẻ";
+  static constexpr std::u16string_view MarqueeText = BottomMarquee::Text;
   static_assert(MarqueeText.size() == 28, "the greeting restarts after 28 x 50 units");
   // The hand of the tutorial pointer.
   static constexpr int32_t HandIconId = 419;

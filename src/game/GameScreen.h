@@ -522,11 +522,21 @@ class GameScreen : public MainScreen, public WorldState {
   bool PaintLoadingScreen(Graphics& g);
   void PaintWorld(Graphics& g);
   void PaintLegacyHud(Graphics& g);
-  void PaintStatusLine(Graphics& g);
   void PaintExpBar(Graphics& g);
   void PurgeMapImages();
 
  public:
+  // The shining status line above the skill bar (loading pictures, escorting, path
+  // finding, auto attack): the first that holds; none without the player.
+  struct StatusShine {
+    const std::u16string* text = nullptr;
+    int32_t color = 0;
+    int32_t frameDelay = 4;
+  };
+  std::optional<StatusShine> CurrentStatusShine() const;
+  // The status line at its place, centred 74 above the screen's bottom.
+  static void PaintStatusShine(Graphics& g, const StatusShine& shine);
+  void PaintStatusLine(Graphics& g);
   // Queues a point on another player's walking path; with `stopAtPoint` the
   // queued points go to its path at once.
   void AddCharMovePoint(int32_t charId, int16_t x, int16_t y, bool stopAtPoint);
@@ -597,6 +607,19 @@ class GameScreen : public MainScreen, public WorldState {
   };
   // The two experience texts; nothing without a table.
   static std::optional<ExpTexts> ExpTextsFor(int64_t exp, const std::vector<int64_t>& exps);
+  // The level reached (whole entries of `exps` passed), what is left over and what the
+  // level needs (the last entry past the table, at least 1); nothing without a table.
+  struct ExpProgress {
+    int64_t level = 0;
+    int64_t remainder = 0;
+    int64_t needed = 1;
+    friend bool operator==(const ExpProgress&, const ExpProgress&) = default;
+  };
+  static std::optional<ExpProgress> ExpProgressOf(int64_t exp, const std::vector<int64_t>& exps);
+  static ExpTexts ExpTextsOf(const ExpProgress& progress);
+  static constexpr int32_t ExpTextInsetLeft = 5;
+  static constexpr int32_t ExpTextInsetRight = 12;
+  static constexpr int32_t ExpTextRise = 12;
   // The status block found no portrait for the player's look (logged once).
   static inline bool missingAvatarLogged = false;
   // The percent of the current level the experience reaches: `exp` less every whole

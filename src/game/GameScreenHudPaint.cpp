@@ -202,7 +202,8 @@ void GameScreen::PaintExpBarFrame(Graphics& g, int32_t zoom) {
   }
 }
 
-std::optional<GameScreen::ExpTexts> GameScreen::ExpTextsFor(int64_t exp, const std::vector<int64_t>& exps) {
+std::optional<GameScreen::ExpProgress> GameScreen::ExpProgressOf(int64_t exp,
+                                                                 const std::vector<int64_t>& exps) {
   if (exps.empty()) return std::nullopt;
   size_t level = 0;
   while (level < exps.size() && exp >= exps[level]) {
@@ -210,12 +211,25 @@ std::optional<GameScreen::ExpTexts> GameScreen::ExpTextsFor(int64_t exp, const s
     ++level;
   }
   const int64_t need = std::max<int64_t>(1, exps[std::min(level, exps.size() - 1)]);
+  return ExpProgress{static_cast<int64_t>(level), exp, need};
+}
+
+GameScreen::ExpTexts GameScreen::ExpTextsOf(const ExpProgress& progress) {
   using Localization::Caption;
   ExpTexts texts;
-  texts.level = Caption::levelProgressPrefix + TextUtils::FromUtf8(std::to_string(level)) + u" + " +
-                Utils::FormatTwoDecimals(static_cast<float>(exp) * 100.0f / static_cast<float>(need)) + u"%";
-  texts.experience = Caption::experiencePrefix + Utils::NumberFormat(exp) + u"/" + Utils::NumberFormat(need);
+  texts.level = Caption::levelProgressPrefix + TextUtils::FromUtf8(std::to_string(progress.level)) + u" + " +
+                Utils::FormatTwoDecimals(static_cast<float>(progress.remainder) * 100.0f /
+                                         static_cast<float>(progress.needed)) +
+                u"%";
+  texts.experience = Caption::experiencePrefix + Utils::NumberFormat(progress.remainder) + u"/" +
+                     Utils::NumberFormat(progress.needed);
   return texts;
+}
+
+std::optional<GameScreen::ExpTexts> GameScreen::ExpTextsFor(int64_t exp, const std::vector<int64_t>& exps) {
+  const auto progress = ExpProgressOf(exp, exps);
+  if (!progress) return std::nullopt;
+  return ExpTextsOf(*progress);
 }
 
 void GameScreen::PaintExpText(Graphics& g) {
@@ -224,9 +238,10 @@ void GameScreen::PaintExpText(Graphics& g) {
     if (!player) return;
     const auto texts = ExpTextsFor(player->exp, DataCenter::GetInstance().exps);
     if (!texts) return;
-    GameFont::DrawText(GameFont::regular, g, texts->level, 5, height - 12, 0, ExpTextColor, ExpTextBorder);
-    GameFont::DrawText(GameFont::regular, g, texts->experience, width - 12, height - 12, Graphics::AlignRight,
+    GameFont::DrawText(GameFont::regular, g, texts->level, ExpTextInsetLeft, height - ExpTextRise, 0,
                        ExpTextColor, ExpTextBorder);
+    GameFont::DrawText(GameFont::regular, g, texts->experience, width - ExpTextInsetRight,
+                       height - ExpTextRise, Graphics::AlignRight, ExpTextColor, ExpTextBorder);
   });
 }
 

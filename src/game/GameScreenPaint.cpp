@@ -228,29 +228,34 @@ void GameScreen::PaintLegacyHud(Graphics& g) {
   if (paintHooks.paintAutoPlayLines) paintHooks.paintAutoPlayLines(g);
 }
 
-void GameScreen::PaintStatusLine(Graphics& g) {
-  const std::u16string* text = nullptr;
-  int32_t color = 0;
-  int32_t frameDelay = 4;
+std::optional<GameScreen::StatusShine> GameScreen::CurrentStatusShine() const {
+  const auto player = Character::GetInstance();
+  if (!player) return std::nullopt;
+  StatusShine shine;
   const auto settings = SettingsTab::GetInstance();
   if (SizedEntity::isDownloadingFullImages) {
-    text = &Localization::Caption::loadingHdImages;
-    color = static_cast<int32_t>(0xFFFFF600u);
-    frameDelay = 2;
+    shine = {&Localization::Caption::loadingHdImages, static_cast<int32_t>(0xFFFFF600u), 2};
   } else if (isEscortingMob) {
-    text = &Localization::Caption::autoFollow;
-    color = static_cast<int32_t>(0xFFFF80C0u);
-  } else if (Character::GetInstance()->IsAutoNavigating()) {
-    text = &Localization::Caption::autoFindPath;
-    color = static_cast<int32_t>(0xFFFFF600u);
+    shine = {&Localization::Caption::autoFollow, static_cast<int32_t>(0xFFFF80C0u), 4};
+  } else if (player->IsAutoNavigating()) {
+    shine = {&Localization::Caption::autoFindPath, static_cast<int32_t>(0xFFFFF600u), 4};
   } else if (settings && settings->IsAutoTraining()) {
-    text = &Localization::Caption::autoAttack;
-    color = static_cast<int32_t>(0xFF00FF80u);
+    shine = {&Localization::Caption::autoAttack, static_cast<int32_t>(0xFF00FF80u), 4};
+  } else {
+    return std::nullopt;
   }
-  if (!text) return;
+  return shine;
+}
+
+void GameScreen::PaintStatusShine(Graphics& g, const StatusShine& shine) {
   const auto& data = DataCenter::GetInstance();
-  GameFont::DrawShineString(GameFont::regular, g, *text, data.widthScreen / 2,
-                            data.heightScreen - StatusLineRise, Graphics::AlignCenter, color, frameDelay, 1);
+  GameFont::DrawShineString(GameFont::regular, g, *shine.text, data.widthScreen / 2,
+                            data.heightScreen - StatusLineRise, Graphics::AlignCenter, shine.color,
+                            shine.frameDelay, 1);
+}
+
+void GameScreen::PaintStatusLine(Graphics& g) {
+  if (const auto shine = CurrentStatusShine()) PaintStatusShine(g, *shine);
 }
 
 int32_t GameScreen::ExperiencePercent(int64_t exp, const std::vector<int64_t>& exps) {

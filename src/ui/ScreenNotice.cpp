@@ -77,11 +77,11 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   return sum;
 }
 
-int32_t LineHeightOf(const ScreenNoticeEntry& entry) {
+}  // namespace
+
+int32_t ScreenNoticeChannel::LineHeightOf(const Entry& entry) {
   return GameFont::GetLineHeight(entry.font);
 }
-
-}  // namespace
 
 ScreenNoticeEntry::ScreenNoticeEntry(ScreenNoticeChannel* entryOwner, std::u16string messageText,
                                      std::shared_ptr<GameFont> textFont, int32_t textColor)
@@ -265,7 +265,7 @@ void ScreenNoticeChannel::PaintCentredLines(Graphics& g) {
   const auto n = static_cast<int32_t>(lines.size());
   for (int32_t i = 0; i < n; ++i) {
     GameFont::DrawString(current->font, g, lines[static_cast<size_t>(i)], width / 2,
-                         height / 2 - (h * n) / 2 - 1 + h / 2 + h * i, 2, current->color);
+                         CentredLineY(h, n, i, height), 2, current->color);
   }
 }
 
@@ -274,8 +274,8 @@ void ScrollingNoticeChannel::PaintScrolledLines(Graphics& g, int32_t clipWidth, 
   constexpr auto border = static_cast<int32_t>(0xFF000000u);
   g.SetClip(0, 0, clipWidth, height);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const int32_t y = (h + 2) * static_cast<int32_t>(i) + h / 2 - scrollY + 2;
-    if (y < -20 || y > height + 20) continue;
+    const int32_t y = ScrolledLineY(h, static_cast<int32_t>(i), scrollY);
+    if (!ShowsScrolledLine(y, height)) continue;
     if (rich) {
       GameFont::DrawRichString(current->font, g, lines[i], width / 2, y, 2, current->color, border);
     } else {

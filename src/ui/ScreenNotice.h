@@ -77,6 +77,21 @@ class ScreenNoticeChannel : public SizedEntity {
                                    std::u16string_view replacement);
 
   const std::vector<std::u16string>& Lines() const { return lines; }
+
+  // Where the lines stand relative to the box's top, for the legacy painting and the
+  // retained overlay alike. Centred lines: line `index` of `count` in a box `boxHeight` high.
+  static int32_t CentredLineY(int32_t lineHeight, int32_t count, int32_t index, int32_t boxHeight) {
+    return boxHeight / 2 - (lineHeight * count) / 2 - 1 + lineHeight / 2 + lineHeight * index;
+  }
+  // Scrolled lines: 2 apart, moved up by `scrollY`; drawn only within 20 of the box.
+  static int32_t ScrolledLineY(int32_t lineHeight, int32_t index, int32_t scrollY) {
+    return (lineHeight + 2) * index + lineHeight / 2 - scrollY + 2;
+  }
+  static constexpr int32_t ScrolledLineMargin = 20;
+  static bool ShowsScrolledLine(int32_t y, int32_t boxHeight) {
+    return y >= -ScrolledLineMargin && y <= boxHeight + ScrolledLineMargin;
+  }
+  static int32_t LineHeightOf(const Entry& entry);
   // How far the channel is painted below (above, when negative) its place.
   virtual int32_t PaintShiftY() const { return 0; }
 

@@ -9,6 +9,13 @@ using TopNoticeEntry = ScreenNoticeEntry;
 using WorldChatBannerEntry = ScreenNoticeEntry;
 using MapNameBannerEntry = ScreenNoticeEntry;
 
+// The greeting that scrolls along the bottom of the pre-game screens, white in font 0
+// with its baseline 8 above the bottom.
+struct BottomMarquee {
+  static constexpr std::u16string_view Text = u"Chúc anh em chơi game vui vẻ";
+  static constexpr int32_t BottomOffset = 8;
+};
+
 // The toast: a framed box centred near the bottom of the screen, 42 lower while
 // a feature window is the game screen's top window.
 class ToastMessage : public ScreenNotice<ToastMessage> {

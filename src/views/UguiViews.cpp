@@ -8,6 +8,7 @@
 #include "game/GameScreen.h"
 #include "platform/RetainedEventSystem.h"
 #include "ui/MainScreen.h"
+#include "views/UguiHud.h"
 #include "views/UguiLoadingProgressBarView.h"
 #include "views/UguiViewRegistry.h"
 
@@ -217,6 +218,7 @@ void UguiViews::ResetForTests() {
   frameNumber = 0;
   inputFrame = -1;
   UguiLoadingProgressBarView::ResetForTests();
+  UguiHud::ResetForTests();
 }
 
 }  // namespace Nuvero::Game

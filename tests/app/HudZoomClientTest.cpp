@@ -79,6 +79,17 @@ TEST_F(HudZoomClientTest, TwoZoomOutsReadNinetyAndTheRestartedClientKeepsThem) {
   EXPECT_EQ(ZoomLabel(), u"90");
 }
 
+TEST_F(HudZoomClientTest, TheLuckyWheelIconAndItsButtonTappedInOneFrameSendOnce) {
+  ASSERT_TRUE(EnterWithNewCharacter());
+  ASSERT_TRUE(InTheVillageWithItsHud());
+  const Bytes wheel{0x7A, 0x00, 0x01, 0x66};
+  // The retained HUD's clickable icon and the legacy button under it, one tap.
+  Game::UguiHudPanel::OnClickMenuIcon(Game::UguiHudPanel::MenuIconCount - 1);
+  Screen()->OnAction(10001, {}, nullptr);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(Received(wheel), 1u);
+}
+
 TEST_F(HudZoomClientTest, AMenuActionReachesTheServerOncePerFrame) {
   ASSERT_TRUE(EnterWithNewCharacter());
   ASSERT_TRUE(InTheVillageWithItsHud());

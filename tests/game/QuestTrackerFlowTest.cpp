@@ -24,6 +24,7 @@
 #include "testserver/HttpSite.h"
 #include "testserver/MapWorld.h"
 #include "ui/TutorialPointer.h"
+#include "views/UguiViews.h"
 #include "world/NavigationTarget.h"
 
 namespace Nuvero::Testing {
@@ -53,6 +54,8 @@ class QuestTrackerFlowTest : public BridgedLoginFixture {
   void SetUp() override {
     BridgedLoginFixture::SetUp();
     PaintSampleWorld();
+    // The pictures are of the legacy HUD.
+    Game::UguiViews::SetEnabled(false);
     site = std::make_unique<Tools::HttpSite>(server.Port());
     DataCenter::GetInstance().dataUrl = site->BaseUrl();
     world = std::make_unique<Tools::MapWorld>(
@@ -73,6 +76,7 @@ class QuestTrackerFlowTest : public BridgedLoginFixture {
   void TearDown() override {
     // The picture's texture goes before the client's main-thread queue.
     Game::MiniMap::ResetForTests();
+    Game::UguiViews::SetEnabled(true);
     BridgedLoginFixture::TearDown();
     site->Stop();
   }

@@ -53,6 +53,7 @@ class UguiHudElementList {
     for (const auto& element : elements) element->EndFrame();
   }
   size_t Count() const { return elements.size(); }
+  void Clear() { elements.clear(); }
 
  private:
   std::vector<std::unique_ptr<UguiHudElement>> elements;
