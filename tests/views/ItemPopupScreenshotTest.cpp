@@ -127,10 +127,7 @@ TEST_P(ItemPopupScreenshotTest, TheWidgetMatchesItsPictureAndThePopupsOwnPaintin
   const std::string name = std::string("item_popup_") + c.name + ".png";
   int w = 0, h = 0;
   const auto viewed = Shot(name, w, h);
-  ASSERT_FALSE(viewed.empty());
-  const auto fixture = Tests::CompareWithFixture(name, w, h, viewed, 8);
-  ASSERT_TRUE(fixture.loaded);
-  EXPECT_EQ(fixture.channelsOff, 0u);
+  ASSERT_TRUE(MatchesFixture(name, w, h, viewed));
 
   Game::UguiViews::SetEnabled(false);
   host.AdvanceFrame(0);
@@ -139,10 +136,7 @@ TEST_P(ItemPopupScreenshotTest, TheWidgetMatchesItsPictureAndThePopupsOwnPaintin
   const std::string legacyName = std::string("item_popup_") + c.name + "_legacy.png";
   const auto legacy = Shot(legacyName, lw, lh);
   ASSERT_EQ(legacy.size(), viewed.size());
-  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-    // Kept beside the fixtures while they are looked at; never committed.
-    Tests::CompareWithFixture(legacyName, lw, lh, legacy, 8);
-  }
+  KeepLegacyShot(legacyName, lw, lh, legacy);
   // The canvas's marquee scrolls along the bottom of every screen.
   std::vector<Allowed> allowed{{0, h - 12, w, 12, "the canvas marquee"}};
   const auto& data = Game::DataCenter::GetInstance();
