@@ -19,6 +19,7 @@ class GameImage;
 class Graphics;
 class Item;
 class InfoPopup;
+class ItemInfoPopup;
 class MenuPopup;
 class OptionList;
 class Popup;
@@ -144,6 +145,11 @@ class SizedEntity : public XYEntity {
   // when the right has no room, inside the screen. Null for a null item.
   static std::shared_ptr<Popup> ShowItemInfo(UiContainer* parent, int32_t x, int32_t y, int32_t slotSize,
                                              std::shared_ptr<Item> item);
+  // Places an item popup opened at (x, y) so beside a slot of `slotSize` (0: beside the point),
+  // wraps it in the quick-action bar, adds the bar to the parent and makes it the parent's popup.
+  static std::shared_ptr<Popup> ShowInQuickActionBar(const std::shared_ptr<ItemInfoPopup>& popup,
+                                                     UiContainer* parent, int32_t x, int32_t y,
+                                                     int32_t slotSize);
   // The same for the selected cell of the region's grid; null without a selected cell (a cell
   // past the grid's items counts as none, except for the unchecked form).
   static std::shared_ptr<Popup> ShowItemInfoForRegion(const TouchRegion& region, UiContainer* parent,

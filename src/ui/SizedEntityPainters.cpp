@@ -233,7 +233,13 @@ void SizedEntity::KeepOnScreen(SizedEntity& p, const UiContainer* parent, int32_
 std::shared_ptr<Popup> SizedEntity::ShowItemInfo(UiContainer* parent, int32_t x, int32_t y, int32_t slotSize,
                                                  std::shared_ptr<Item> item) {
   if (!item) return nullptr;
-  auto popup = MakeItemInfoPopup(x, y, ItemInfoPopup::PopupActionId, parent, std::move(item));
+  return ShowInQuickActionBar(MakeItemInfoPopup(x, y, ItemInfoPopup::PopupActionId, parent, std::move(item)),
+                              parent, x, y, slotSize);
+}
+
+std::shared_ptr<Popup> SizedEntity::ShowInQuickActionBar(const std::shared_ptr<ItemInfoPopup>& popup,
+                                                         UiContainer* parent, int32_t x, int32_t y,
+                                                         int32_t slotSize) {
   const int32_t parentX = parent != nullptr ? parent->cx : 0;
   int32_t px = popup->cx;
   if (px > DataCenter::GetInstance().widthScreen - popup->width - parentX) {

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "data/Item.h"
@@ -22,15 +24,34 @@
 #include "support/BridgeClient.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
+#include "ui/Button.h"
+#include "ui/ItemInfoPopup.h"
+#include "ui/ItemQuickActionPopup.h"
 #include "ui/MenuPopup.h"
 #include "ui/OptionList.h"
 #include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
 
 namespace Nuvero::Testing {
 namespace {
 
 using Tools::AccountWorld;
 using Tools::ToHex;
+
+// The cell a tap at the middle of an unscrolled grid selects (orientation 1: rows of cells).
+int32_t MiddleCell(const Game::GridView& grid) {
+  const int32_t a = std::max(1, grid.itemSize);
+  if (grid.orientation == 1) return grid.width / 2 / a + grid.width / a * (grid.height / 2 / a);
+  return grid.width / 2 / a + grid.height / 2 / a * grid.itemCount;
+}
+
+// Moves the item in slot `from` to slot `to` of the list, swapping with what stands there.
+void MoveItem(std::vector<std::shared_ptr<Game::Item>>& items, size_t from, size_t to) {
+  if (from == to) return;
+  std::swap(items.at(from), items.at(to));
+  for (size_t i : {from, to})
+    if (items[i]) items[i]->index = static_cast<int32_t>(i);
+}
 
 class BagWindowClientTest : public SampleVillageFixture {
  protected:
@@ -108,6 +129,60 @@ TEST_F(BagWindowClientTest, TheBagButtonThroughTheBridgeAndThePictures) {
   EXPECT_EQ(market->FindLeftOutCells()[0].cell, 11);
   Settle();
   ExpectMatchesFixture("bag_market.png");
+}
+
+TEST_F(BagWindowClientTest, ABagCellTappedThroughTheBridgeOpensThePopupOrTheQuickActionBar) {
+  ASSERT_TRUE(EnterTheVillage());
+  Game::ItemQuickActionPopup::ResetForTests();
+  // The bridge taps a grid in its middle: the middle cells hold a bag item and the unlocked
+  // extension-bag item.
+  int32_t bagCell = 0;
+  int32_t extensionCell = 0;
+  {
+    auto probe = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+    bagCell = MiddleCell(*probe->bagGrids[0]);
+    extensionCell = MiddleCell(*probe->bagGrids[1]);
+  }
+  auto& bag = Player()->arrItemBag;
+  auto& extension = Player()->arrItemExtend;
+  ASSERT_LT(static_cast<size_t>(extensionCell), extension.size());
+  if (!bag.at(static_cast<size_t>(bagCell))) MoveItem(bag, 0, static_cast<size_t>(bagCell));
+  ASSERT_FALSE(extension.at(0)->isLock);
+  MoveItem(extension, 0, static_cast<size_t>(extensionCell));
+  const auto bagItem = bag[static_cast<size_t>(bagCell)];
+  const auto extensionItem = extension[static_cast<size_t>(extensionCell)];
+  ASSERT_NE(bagItem, nullptr);
+
+  ASSERT_EQ(Get("/click?id=7004")["ok"], true);
+  ASSERT_TRUE(FrameUntil([&] { return dynamic_cast<Game::BagWindow*>(Screen()->topWindow) != nullptr; }));
+  auto* window = dynamic_cast<Game::BagWindow*>(Screen()->topWindow);
+  Settle();
+  auto shownBar = [&] { return std::dynamic_pointer_cast<Game::ItemQuickActionPopup>(window->popup); };
+
+  // The plain bag offers no main action: the full popup at once.
+  const auto tapBag = Get("/click?id=5001");
+  ASSERT_EQ(tapBag["ok"], true) << tapBag;
+  ASSERT_TRUE(FrameUntil([&] { return shownBar() != nullptr; }));
+  auto bar = shownBar();
+  EXPECT_TRUE(bar->IsExpanded());
+  EXPECT_EQ(bar->infoPopup->item, bagItem);
+  window->RemoveControl(bar.get());
+  window->popup.reset();
+  bar.reset();
+  Frame();
+
+  const auto tapExtension = Get("/click?id=5002");
+  ASSERT_EQ(tapExtension["ok"], true) << tapExtension;
+  ASSERT_TRUE(FrameUntil([&] { return shownBar() != nullptr; }));
+  bar = shownBar();
+  EXPECT_FALSE(bar->IsExpanded());
+  EXPECT_FALSE(bar->IsDoubleTapped());
+  EXPECT_EQ(bar->infoPopup->item, extensionItem);
+  std::vector<std::u16string> texts;
+  for (const auto& button : bar->Buttons())
+    if (button && !button->text.empty()) texts.push_back(button->text);
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Cất vào", u"Xem"}));
+  Game::ItemQuickActionPopup::ResetForTests();
 }
 
 }  // namespace

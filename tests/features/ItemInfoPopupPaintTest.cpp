@@ -6,14 +6,18 @@
 
 #include "ItemInfoPopupTestSupport.h"
 #include "render/Graphics.h"
+#include "render/IconManager.h"
 #include "render/RecordingDrawTarget.h"
 #include "support/Fixtures.h"
 #include "ui/ItemStarBands.h"
 #include "ui/ScrollView.h"
 #include "ui/TouchRegion.h"
+#include "views/ScreenshotCompare.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
+
+using Nuvero::Testing::Bands;
 
 constexpr int32_t EquipId = 10;
 constexpr int32_t CloakId = 12;
@@ -153,12 +157,16 @@ TEST_F(ItemInfoPopupPaintTest, ViewOnlyLeavesOnlyTheCloseButtonTouchable) {
 }
 
 TEST_F(ItemInfoPopupPaintTest, TheDrawCallsOfALevelNinePopupMatchTheFixture) {
+  // The empty, full and half stars of the band, each of its own colour.
+  for (const auto& [id, rgb] : {std::pair{420, 0x404040u}, {426, 0xE0A0C0u}, {427, 0xC08090u}})
+    IconManager::clientIcons[id] = Bands(14, 14, rgb, 0xF0F0F0u, 4);
   auto popup = OpenAt(9);
   popup->highlightedStarIndex = 2;
   DataCenter::GetInstance().gameTick = 7;
   std::string text;
   for (const auto& line : PaintLog(*popup)) text += line + "\n";
   DataCenter::GetInstance().gameTick = 0;
+  IconManager::ResetForTests();
   EXPECT_FALSE(text.empty());
   EXPECT_EQ(text, Tests::TextFixture("item_info_popup_level9.txt", text));
 }

@@ -26,6 +26,7 @@ constexpr int32_t StoneId = 30;
 // An item popup with buttons given by hand that records the clicks reaching it.
 class ClickLoggingPopup : public ItemInfoPopup {
  public:
+  using ItemInfoPopup::ItemInfoPopup;
   void OnClick(const TouchRegion& region, int32_t, int32_t) override { clicks.push_back(region.actionId); }
   std::vector<int32_t> clicks;
 };
@@ -46,9 +47,10 @@ class ItemQuickActionPopupTest : public ItemInfoPopupTest {
   }
   // A popup over `item` in the window with a close button and buttons of these texts and ids.
   std::shared_ptr<ClickLoggingPopup> Info(const std::shared_ptr<Item>& item,
-                                          const std::vector<std::pair<std::u16string, int32_t>>& rows) {
+                                          const std::vector<std::pair<std::u16string, int32_t>>& rows,
+                                          UiContainer* parent = nullptr) {
     auto popup = std::make_shared<ClickLoggingPopup>();
-    popup->parent = window.get();
+    popup->parent = parent != nullptr ? parent : window.get();
     popup->item = item;
     popup->SetXY(20, 30);
     popup->SetSize(250, 142);
@@ -102,6 +104,23 @@ TEST_F(ItemQuickActionPopupTest, TheMainActionAndTheSecondaryAction) {
   EXPECT_EQ(bar->Buttons()[2]->actionId, 101);
   EXPECT_EQ(bar->Buttons()[0]->actionId, 100);
   EXPECT_EQ(bar->Buttons()[0]->cx, bar->BarWidth() - 17);
+}
+
+TEST_F(ItemQuickActionPopupTest, AStoneInAnEnhancementWindowsBagIsChosenByTheBarOrByASecondTap) {
+  auto forge = Window<CuongHoaWindow>(u"Cường hóa");
+  Select(*forge, 1, 0);
+  auto stone = MakeItem(StoneId, 3);
+  auto first = MakeItemInfoPopup<ClickLoggingPopup>(10, 20, 7, forge.get(), stone);
+  auto bar = std::make_shared<ItemQuickActionPopup>(100, 40, first);
+  EXPECT_FALSE(bar->IsExpanded());
+  EXPECT_EQ(Texts(*bar), (std::vector<std::u16string>{Caption::choose, Caption::view}));
+  EXPECT_EQ(bar->Buttons()[1]->actionId, 112);
+  clock.now += 999;
+  auto second = MakeItemInfoPopup<ClickLoggingPopup>(10, 20, 7, forge.get(), stone);
+  auto twice = std::make_shared<ItemQuickActionPopup>(100, 40, second);
+  EXPECT_TRUE(twice->IsDoubleTapped());
+  EXPECT_EQ(second->clicks, (std::vector<int32_t>{112}));
+  EXPECT_TRUE(first->clicks.empty());
 }
 
 TEST_F(ItemQuickActionPopupTest, ABarNearTheRightEdgeOrTheBottomMovesIn) {
@@ -210,6 +229,46 @@ TEST_F(ItemQuickActionPopupTest, TheTutorialHandPointsAtTheBar) {
   const int32_t ty = 5 + bar->cy + bar->height + 35;
   EXPECT_EQ(pointer->x, tx);
   EXPECT_EQ(pointer->y, ty);
+  DataCenter::GetInstance().tutorialPointer.reset();
+}
+
+TEST_F(ItemQuickActionPopupTest, TheTutorialHandInTheDeliveryWindow) {
+  auto game = GameScreen::GetInstance();
+  auto pointer = std::make_shared<TutorialPointer>();
+  DataCenter::GetInstance().tutorialPointer = pointer;
+  auto delivery = Window<DeliverItemsWindow>(u"Giao");
+  delivery->SetXY(12, 8);
+  delivery->SetSize(300, 200);
+  window->SetXY(12, 8);
+  struct Case {
+    const char* name;
+    int32_t task, step;
+    bool inDelivery, shown;
+  };
+  const Case cases[] = {
+      {"task 10, step 5, delivery", 10, 5, true, true},
+      {"task 10, step 4, delivery", 10, 4, true, false},
+      {"task 10, step 5, another window", 10, 5, false, false},
+      {"task 13, step 5, delivery", 13, 5, true, false},
+  };
+  for (const auto& c : cases) {
+    UiContainer* parent = c.inDelivery ? static_cast<UiContainer*>(delivery.get()) : window.get();
+    auto bar = std::make_shared<ItemQuickActionPopup>(
+        100, 40, Info(MakeItem(StoneId), {{Caption::choose, 112}}, parent));
+    parent->AddControl(bar);
+    parent->popup = bar;
+    game->taskId = c.task;
+    game->idStep = c.step;
+    pointer->isVisible = false;
+    pointer->x = pointer->y = 0;
+    bar->Update();
+    EXPECT_EQ(pointer->isVisible, c.shown) << c.name;
+    if (c.shown) {
+      EXPECT_EQ(pointer->x, 12 + bar->cx + bar->width - 70) << c.name;
+      EXPECT_EQ(pointer->y, 8 + bar->cy + bar->height - 12) << c.name;
+    }
+    parent->RemoveControl(bar.get());
+  }
   DataCenter::GetInstance().tutorialPointer.reset();
 }
 

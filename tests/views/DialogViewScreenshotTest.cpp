@@ -115,10 +115,7 @@ TEST_P(DialogViewScreenshotTest, TheViewMatchesItsPictureAndTheDialogsOwnPaintin
   const std::string name = std::string("dialog_") + c.name + ".png";
   int w = 0, h = 0;
   const auto viewed = Shot(name, w, h);
-  ASSERT_FALSE(viewed.empty());
-  const auto fixture = Tests::CompareWithFixture(name, w, h, viewed, 8);
-  ASSERT_TRUE(fixture.loaded);
-  EXPECT_EQ(fixture.channelsOff, 0u);
+  ASSERT_TRUE(MatchesFixture(name, w, h, viewed));
   if (!c.ownPainting) return;
   Game::UguiViews::SetEnabled(false);
   Frames(2);
@@ -127,10 +124,7 @@ TEST_P(DialogViewScreenshotTest, TheViewMatchesItsPictureAndTheDialogsOwnPaintin
   const std::string legacyName = std::string("dialog_") + c.name + "_legacy.png";
   const auto legacy = Shot(legacyName, lw, lh);
   ASSERT_EQ(legacy.size(), viewed.size());
-  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) {
-    // Kept beside the fixtures while they are looked at; never committed.
-    Tests::CompareWithFixture(legacyName, lw, lh, legacy, 8);
-  }
+  KeepLegacyShot(legacyName, lw, lh, legacy);
   std::vector<Allowed> allowed{Marquee};
   for (const Allowed& r : c.allowed) allowed.push_back(ShotRect(*window, r));
   // Without pictures the legacy painter shows a placeholder box for a button, the button widget nothing.

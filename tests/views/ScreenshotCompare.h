@@ -33,6 +33,24 @@ inline std::shared_ptr<Game::GameImage> Bands(int w, int h, uint32_t a, uint32_t
       std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
 }
 
+// A shot that exists and matches its committed picture within the shared tolerance (the picture
+// is rewritten first when NUVERO_WRITE_FIXTURES is set).
+inline ::testing::AssertionResult MatchesFixture(const std::string& name, int w, int h,
+                                                 const std::vector<uint8_t>& shot) {
+  if (shot.empty()) return ::testing::AssertionFailure() << name << ": no shot";
+  const auto diff = Tests::CompareWithFixture(name, w, h, shot, 8);
+  if (!diff.loaded) return ::testing::AssertionFailure() << name << ": no committed picture";
+  if (diff.channelsOff != 0)
+    return ::testing::AssertionFailure() << name << ": " << diff.channelsOff << " channels off";
+  return ::testing::AssertionSuccess();
+}
+
+// With NUVERO_WRITE_FIXTURES set, a window's own painting is kept beside the fixtures while they
+// are looked at; never committed.
+inline void KeepLegacyShot(const std::string& name, int w, int h, const std::vector<uint8_t>& shot) {
+  if (std::getenv("NUVERO_WRITE_FIXTURES") != nullptr) Tests::CompareWithFixture(name, w, h, shot, 8);
+}
+
 // A rectangle of the shot (screen pixels) where two paintings differ on purpose.
 struct Allowed {
   int32_t x, y, w, h;

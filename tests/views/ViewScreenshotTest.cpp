@@ -10,10 +10,10 @@
 #include "app/ClientFixture.h"
 #include "core/GamePaths.h"
 #include "core/TestMainThread.h"
+#include "core/Utils.h"
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
-#include "core/Utils.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
@@ -38,6 +38,7 @@
 #include "ui/TouchRegion.h"
 #include "ui/UiWindow.h"
 #include "ui/VirtualKeyboard.h"
+#include "views/ScreenshotCompare.h"
 #include "views/UguiBadge.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
@@ -47,7 +48,6 @@
 #include "views/UguiViews.h"
 #include "views/UguiVirtualKeyboardView.h"
 #include "views/UguiWindowView.h"
-#include "views/ScreenshotCompare.h"
 #include "views/WidgetGalleryWindow.h"
 
 namespace Nuvero::Testing {
@@ -267,10 +267,7 @@ class ViewScreenshotTest : public PaintedClientTest {
   void ExpectViewMatchesOwnPainting(const std::string& name, const Game::UiComponent& shown) {
     int w = 0, h = 0;
     const auto viewed = Shot("view_" + name + ".png", w, h);
-    ASSERT_FALSE(viewed.empty());
-    const auto fixture = Tests::CompareWithFixture("view_" + name + ".png", w, h, viewed, 8);
-    ASSERT_TRUE(fixture.loaded);
-    EXPECT_EQ(fixture.channelsOff, 0u);
+    ASSERT_TRUE(MatchesFixture("view_" + name + ".png", w, h, viewed));
     Game::UguiViews::SetEnabled(false);
     host.AdvanceFrame(0);
     host.AdvanceFrame(0);
@@ -430,10 +427,7 @@ TEST_F(ViewScreenshotTest, TheKeyboardThroughItsViewMatchesItsOwnPainting) {
             nullptr);
   int w = 0, h = 0;
   const auto viewed = Shot("view_keyboard.png", w, h);
-  ASSERT_FALSE(viewed.empty());
-  const auto fixture = Tests::CompareWithFixture("view_keyboard.png", w, h, viewed, 8);
-  ASSERT_TRUE(fixture.loaded);
-  EXPECT_EQ(fixture.channelsOff, 0u);
+  ASSERT_TRUE(MatchesFixture("view_keyboard.png", w, h, viewed));
   Game::UguiViews::SetEnabled(false);
   host.AdvanceFrame(0);
   host.AdvanceFrame(0);

@@ -191,6 +191,12 @@ void ItemQuickActionPopup::UpdateTutorialPointer() {
     return current && player.cx == current->x && player.cy == current->y;
   };
   const auto pointer = DataCenter::GetInstance().tutorialPointer;
+  // The hand at (x, y) as it stands, without the bar's own offsets.
+  auto pointAt = [&](int32_t x, int32_t y) {
+    if (!pointer) return;
+    pointer->PointTo(x, y);
+    pointer->isVisible = true;
+  };
   switch (game->taskId) {
     case 0:
       if (step == 0 && item->id == 28) PointTutorialAt(tx, ty);
@@ -223,12 +229,12 @@ void ItemQuickActionPopup::UpdateTutorialPointer() {
         }
       }
       break;
+    case 10:
+      if (step == 5 && dynamic_cast<const DeliverItemsWindow*>(parent) != nullptr) pointAt(tx - 70, ty - 12);
+      break;
     case 11:
-      if (dynamic_cast<const CharacterWindow*>(parent) != nullptr && item->id == 383 && standsOnStep() &&
-          pointer) {
-        pointer->PointTo(tx - 35, ty - 12);
-        pointer->isVisible = true;
-      }
+      if (dynamic_cast<const CharacterWindow*>(parent) != nullptr && item->id == 383 && standsOnStep())
+        pointAt(tx - 35, ty - 12);
       break;
     default:
       break;
