@@ -159,6 +159,7 @@ std::shared_ptr<MessageDialog> MainScreen::OpenConfirm(const std::u16string& mes
                                                        bool keepCloseButton) {
   auto dialog = MessageDialog::Create(message, this, 0);
   dialog->callbackTarget = target;
+  if (target != nullptr) dialog->callbackOwner = target->weak_from_this().lock();
   if (keepCloseButton) {
     // The OK button is the last control the dialog added.
     if (!dialog->controls.empty()) dialog->RemoveControl(dialog->controls.back().get());

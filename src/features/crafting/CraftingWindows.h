@@ -144,6 +144,8 @@ class TinhLuyenWindow : public BagCraftingWindow {
   static bool IsMaterial(const Item* item);
   // Choices come from the bag (containerType 0 on the bag tab).
   ItemSlots& GetActiveItemArray(Item& item);
+  // Puts the item into the main slot; the preview comes with the window's feature.
+  virtual void SetMainItem(std::shared_ptr<Item> item);
   ItemSlots mainItems;
   ItemSlots materialItems;
   // 0: the main slot is selected.
@@ -158,6 +160,10 @@ class SlotKindCraftingWindow : public BagCraftingWindow {
       : BagCraftingWindow(screen, title), slotItems(SlotCount) {}
   // Not yet placed; the eligibility of an item kind comes with the window's feature.
   bool CoTheChon(const Item* item) const;
+  // The window's own choose and take-out; placing comes with the window's feature, so until then
+  // they only keep the item in the first free slot, or take it out of its slot.
+  virtual void Chon(std::shared_ptr<Item> item);
+  virtual void LayRa(const std::shared_ptr<Item>& item);
   ItemSlots slotItems;
   // 0: the main slot is selected.
   int32_t selectedSlotKind = -1;
