@@ -51,8 +51,8 @@ class MessageDialog : public UiWindow {
   // A picture sent by the server (a check the player answers).
   std::shared_ptr<GameImage> image;
   UiComponent* callbackTarget = nullptr;
-  // Keeps the asking component alive until the dialog is answered or closed, even when its
-  // window removed it meanwhile.
+  // Keeps an asking popup alive until the dialog is answered or closed, even when its window
+  // removed it meanwhile.
   std::shared_ptr<UiComponent> callbackOwner;
   std::u16string title;
   int8_t confirmCommand = 0;
