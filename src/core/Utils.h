@@ -204,7 +204,8 @@ class Utils {
   // ---- Reachability (UtilsReachability.cpp; worker threads) -----------------------------
   // Attempts of a server probe; the time-out of attempt n is n seconds.
   static constexpr int32_t ProbeAttempts = 6;
-  // A probe of the game port, then of its check port (6969 for 6868, else port + 1), with
+  // A probe of the game port, then of its check port (6969 for 6868, else port + 1; none for
+  // 65535, `CheckPortOf` giving 0), with
   // growing time-outs; after the second failed attempt the address is reloaded once (not for
   // loopback or the exempt host). False after the sixth failure.
   static bool IsServerReachable(const std::string& ip, int32_t port);

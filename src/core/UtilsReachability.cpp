@@ -72,7 +72,9 @@ std::string Utils::ReloadServerAddress(const std::string& host) {
 }
 
 int32_t Utils::CheckPortOf(int32_t port) {
-  return port == 6868 ? 6969 : port + 1;
+  if (port == 6868) return 6969;
+  // The last TCP port has no next one: such a server is probed on its game port only.
+  return port < 65535 ? port + 1 : 0;
 }
 
 bool Utils::IsServerReachable(const std::string& ip, int32_t port) {
@@ -106,7 +108,7 @@ bool Utils::ProbeServer(std::string host, int32_t port, int32_t attempt) {
     int32_t answered = 0;
     if (TryConnect(host, port, timeout)) {
       answered = port;
-    } else if (TryConnect(host, checkPort, timeout)) {
+    } else if (checkPort != 0 && TryConnect(host, checkPort, timeout)) {
       answered = checkPort;
     }
     if (answered != 0) {

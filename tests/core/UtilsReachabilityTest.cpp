@@ -53,6 +53,13 @@ TEST_F(ReachabilityTest, TheGamePortThenItsCheckPort) {
   open = {{"a.example", 2908}};
   EXPECT_TRUE(Utils::IsServerReachable("a.example", 2907));
   EXPECT_EQ(attempts, (std::vector<Attempt>{{"a.example", 2907, 1000}, {"a.example", 2908, 1000}}));
+  // The last port has no check port: only the game port is tried, never 65536.
+  attempts.clear();
+  open = {{"a.example", 65535}};
+  EXPECT_TRUE(Utils::IsServerReachable("a.example", 65535));
+  EXPECT_EQ(attempts, (std::vector<Attempt>{{"a.example", 65535, 1000}}));
+  EXPECT_EQ(Utils::CheckPortOf(65534), 65535);
+  EXPECT_EQ(Utils::CheckPortOf(65535), 0);
 }
 
 TEST_F(ReachabilityTest, SixGrowingAttemptsWithOneReloadAfterTheSecond) {
