@@ -13,6 +13,7 @@
 #include "data/Skill.h"
 #include "data/Task.h"
 #include "features/items/BagTabWindow.h"
+#include "features/items/CharacterWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -20,6 +21,7 @@
 #include "game/HudPanel.h"
 #include "game/MobInfoPopup.h"
 #include "game/PlayTimePopup.h"
+#include "mods/TabTroThu.h"
 #include "net/GameService.h"
 #include "net/Session.h"
 #include "render/Graphics.h"
@@ -47,6 +49,7 @@ namespace Nuvero::Game {
 
 void ClientSeams::Install() {
   PlayerRecords::Install(&OwnCharacterRecords::GetInstance());
+  TabTroThu::InstallCharacterWindowHooks();
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
@@ -110,8 +113,10 @@ void ClientSeams::Install() {
   };
   input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
     auto game = GameScreen::GetInstanceOrNull();
-    if (!game || window != GameScreen::HudWindow::Bag) return;
-    game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+    if (!game) return;
+    if (window == GameScreen::HudWindow::Bag) game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+    if (window == GameScreen::HudWindow::Character)
+      game->OpenWindow(CharacterWindow::CreateForOwnCharacter(game.get()));
   };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);

@@ -16,8 +16,8 @@ void Caption::LoadVNLists() {
   chatChannelNames = {u"Thế giới", u"Riêng",        u"Gia tộc",  u"Nhóm",     u"Lớp",
                       u"Khu vực",  u"Liên máy chủ", u"Hệ thống", u"Thông báo"};
   chatTabs = {u"Chung", u"Riêng", u"Gia tộc", u"Nhóm", u"Lớp"};
-  characterInfoTabs = {u"Trang bị",  u"Tiềm năng", u"Kỹ năng", u"Thông tin",
-                       u"Danh hiệu", u"Vĩ thú",    u"Dự phòng"};
+  characterInfoTabs = {u"Nhân vật", u"Dự phòng", u"Tiềm năng", u"Chiêu thức",
+                       u"Nội tại",  u"Tổng hợp", u"Hiển thị"};
   potentialStatLabels = {u"Điểm còn:", u"Sức mạnh:", u"Chakra:", u"Mp cơ bản:", u"Hp cơ bản:"};
   attackStatNames = {u"Tấn công",
                      u"Tấn công quái",

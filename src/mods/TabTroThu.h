@@ -23,6 +23,15 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   TabTroThu(MainScreen* screen, std::shared_ptr<Character> disciple, std::vector<std::u16string> pages)
       : BagTabWindow(screen, std::move(pages)), _char(std::move(disciple)) {}
 
+  // {owner, "Đệ " + disciple}: the owner's name and the disciple tab label.
+  static std::vector<std::u16string> TenTab(const std::u16string& tenChu, const std::u16string& tenDe);
+  // Places a viewed disciple window at `window`'s position and opens it on the game screen.
+  static void HienTu(const std::shared_ptr<TabTroThu>& tab, const CharacterWindow& window);
+  // Opens the own disciple window at (x, y) on its sub tab `tabConDeTu`.
+  static void MoTuNhanVat(int32_t x, int32_t y, int32_t tabConNhanVat, int32_t tabConDeTu);
+  // Gives the character window what it needs of the disciple windows.
+  static void InstallCharacterWindowHooks();
+
   // The selected entry of the first sub-tab bar.
   int32_t GetSubTab() const { return subTab; }
   // The own disciple's worn gear is on show: its item popups offer to take it off.
@@ -35,6 +44,8 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   CharacterWindow* cuaSoChuXem = nullptr;
   // The disciple.
   std::shared_ptr<Character> _char;
+  // The character window's side tab to return to.
+  int32_t tabConNhanVat = 0;
 };
 
 }  // namespace Nuvero::Game

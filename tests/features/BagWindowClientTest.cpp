@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/LoginFlowFixture.h"
 #include "data/Item.h"
+#include "features/SampleVillageFixture.h"
 #include "features/items/BagTabWindow.h"
 #include "features/shops/MarketWindow.h"
 #include "game/HudPanel.h"
@@ -32,89 +32,11 @@ namespace {
 using Tools::AccountWorld;
 using Tools::ToHex;
 
-// The village with nobody moving about: the pictures stay the same from run to run.
-const char* const QuietVillage =
-    "map 0\nzone 0\nspawn 640 380\nsample village\n"
-    "npc 2 820 380\n";
-
-std::string Hex(std::vector<uint8_t> bytes) {
-  return ToHex(bytes);
-}
-
-class BagWindowClientTest : public BridgedLoginFixture {
+class BagWindowClientTest : public SampleVillageFixture {
  protected:
-  void SetUp() override {
-    BridgedLoginFixture::SetUp();
-    oldDataUrl = DataCenter::GetInstance().dataUrl;
-    PaintSampleWorld();
-    accounts.SetSampleBag(true);
-    Game::Utils::SeedRandom(7);
-    world = std::make_unique<Tools::MapWorld>(
-        std::vector<Tools::MapScript>{Tools::MapScript::Parse(QuietVillage, {})});
-    server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
-    DataCenter::GetInstance().dataWayPoint = world->WayPointRows();
-    oldFrameRate = Game::HudPanel::hooks.frameRate;
-    Game::HudPanel::hooks.frameRate = [] { return 60; };
-  }
-  void TearDown() override {
-    Game::HudPanel::hooks.frameRate = oldFrameRate;
-    BridgedLoginFixture::TearDown();
-    DataCenter::GetInstance().dataUrl = oldDataUrl;
-  }
-
-  std::shared_ptr<Game::GameScreen> Screen() const { return Game::GameScreen::GetInstance(); }
-  std::shared_ptr<Game::Character> Player() const { return Game::Character::GetInstance(); }
-
-  bool EnterTheVillage() {
-    if (!EnterWithNewCharacter()) return false;
-    if (!FrameUntil([&] { return Screen()->IsMapReady(); }, 300)) return false;
-    Settle();
-    seen = server.Frames().size();
-    return true;
-  }
-  // Frames until the pictures the frame names have been loaded and painted, and the map's
-  // name banner has gone from over the window's title.
-  void Settle() {
-    Game::MapNameBanner::GetInstance().Clear();
-    for (int i = 0; i < 120; ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
   // The bag's requests (count, sort, security code, item-use option) the server received
   // since the last call, as hex, in order; frames until `count` of them have arrived.
-  std::vector<std::string> BagRequests(size_t count) {
-    static const std::set<int8_t> bagCommands{-56, 117, 122, -25};
-    std::vector<std::string> out;
-    FrameUntil(
-        [&] {
-          const auto frames = server.Frames();
-          for (; seen < frames.size(); ++seen)
-            if (bagCommands.contains(frames[seen].cmd)) out.push_back(ToHex(frames[seen].raw));
-          return out.size() >= count;
-        },
-        300);
-    return out;
-  }
-  void ExpectMatchesFixture(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-    ASSERT_TRUE(host.SaveScreenshot(shot));
-    int w = 0, h = 0;
-    const auto pixels = Tests::PixelsOfPng(shot, w, h);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
-    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
-    ASSERT_TRUE(diff.loaded) << name;
-    // The village's figures and lights behind and beside the window go on with their frames, a
-    // number of frames that varies with the machine's speed (about half a percent of the shot
-    // under the address sanitizer).
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
-  }
-
-  std::unique_ptr<Tools::MapWorld> world;
-  std::string oldDataUrl;
-  std::function<int32_t()> oldFrameRate;
-  size_t seen = 0;
+  std::vector<std::string> BagRequests(size_t count) { return Requests({-56, 117, 122, -25}, count); }
 };
 
 TEST_F(BagWindowClientTest, TheSampleBagAndTheBagWindowsRequestsAtTheServer) {

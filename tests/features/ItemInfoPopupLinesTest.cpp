@@ -181,7 +181,7 @@ TEST_F(ItemInfoPopupLinesTest, TheFirstMatchedHiddenOptionsLightUpUnderOneHeader
     worn->he = 4;
     me->arrItemBody[static_cast<size_t>(id - 10)] = worn;
   }
-  auto window = Window<CharacterWindow>(me, std::vector<std::u16string>{u"Nhân vật"});
+  auto window = Window<CharacterWindow>(me, GameScreen::List<Skill>{});
   window->tabs->selectedIndex = 0;
   auto item = MakeItem(HeadbandId);
   item->he = 4;

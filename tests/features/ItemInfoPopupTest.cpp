@@ -23,7 +23,9 @@
 #include "mods/TabTroThu.h"
 #include "render/SizedEntity.h"
 #include "ui/ItemQuickActionPopup.h"
+#include "ui/OptionList.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
 
 namespace Nuvero::Game::Testing {
@@ -571,16 +573,15 @@ TEST_F(ItemInfoPopupButtonsTest, TheCharacterWindowTestsAccumulate) {
     me->arrItemHoaQuang.assign(3, nullptr);
     if (c.wornPet) me->arrItemPet[0] = item;
     if (c.wornAura) me->arrItemHoaQuang[0] = item;
-    auto window = Window<CharacterWindow>(me, std::vector<std::u16string>{u"Nhân vật"});
+    auto window = Window<CharacterWindow>(me, GameScreen::List<Skill>{});
     Select(*window, 0);
-    window->selectedSideTab = c.sideTab;
+    window->sideTabBar->tabs->selectedIndex = c.sideTab;
     auto ids = Ids(*Open(window.get(), item));
     ids.erase(ids.begin());
     EXPECT_EQ(ids, c.ids);
   }
   // Another player's sheet offers nothing.
-  auto other =
-      Window<CharacterWindow>(std::make_shared<Character>(), std::vector<std::u16string>{u"Nhân vật"});
+  auto other = Window<CharacterWindow>(std::make_shared<Character>(), GameScreen::List<Skill>{});
   Select(*other, 0);
   EXPECT_EQ(Ids(*Open(other.get(), MakeItem(EquipId, 1, true))), std::vector<int32_t>{100});
 }

@@ -90,7 +90,6 @@ class ItemInfoPopupTest : public WidgetTest {
     return item;
   }
 
-
   static void Select(BagTabWindow& window, int32_t tab, int32_t grid = 0) {
     window.tabs->selectedIndex = tab;
     window.selectedGrid = grid;

@@ -178,7 +178,8 @@ TEST_F(HudActionsTest, TheFeatureButtonsAndTapsSendTheirRequests) {
     bool tap;
     Bytes sent;
   } cases[] = {
-      {1001, true, {0xA1, 0x00, 0x00}},
+      // The avatar also opens the character window, which reports the bag's count.
+      {1001, true, {0xA1, 0x00, 0x00, 0xC8, 0x00, 0x02, 0x00, 0x00}},
       {1033, false, {0x7A, 0x00, 0x01, 0x58}},
       {1034, false, {0x7A, 0x00, 0x01, 0x06}},
       {1063, false, {0x7A, 0x00, 0x01, 0x38}},
@@ -410,13 +411,15 @@ TEST_F(HudActionsServerTest, TheServerHearsAMenuActionOncePerFrameAndTheFeatureB
   TouchRegion avatar;
   avatar.actionId = GameScreen::RegionAvatar;
   game->OnClick(avatar, 5, 5);
-  ASSERT_TRUE(server.WaitForFrames(3 + 6));
+  // The avatar's bag request, then the bag count of the character window it opens.
+  ASSERT_TRUE(server.WaitForFrames(3 + 7));
   EXPECT_EQ(FramesAfterLogin(server), (std::vector<Bytes>{{0x7A, 0x00, 0x01, 0x67},
                                                           {0x7A, 0x00, 0x01, 0x67},
                                                           {0x7A, 0x00, 0x01, 0x68},
                                                           {0x7A, 0x00, 0x01, 0x66},
                                                           {0xF1, 0x00, 0x01, 0x02},
-                                                          {0xA1, 0x00, 0x00}}));
+                                                          {0xA1, 0x00, 0x00},
+                                                          {0xC8, 0x00, 0x02, 0x00, 0x00}}));
 }
 
 TEST_F(HudActionsServerTest, TheLuckyWheelIconAndItsLegacyButtonInOneFrameSendOneRequest) {

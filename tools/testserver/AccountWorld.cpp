@@ -131,6 +131,18 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   return {Frame(-122, own), Frame(-97, story)};
 }
 
+std::vector<uint8_t> AccountWorld::BagInfo() const {
+  DataWriter bag;
+  bag.WriteLong(sampleBag_ ? SampleMoney[0] : 0);
+  const auto items = sampleBag_ ? SampleBagItems() : std::vector<ServerRecords::BagItem>{};
+  bag.WriteShort(static_cast<int>(items.size()));
+  for (const auto& item : items) ServerRecords::WriteBagItem(bag, item);
+  bag.WriteByte(0);
+  bag.WriteByte(0);
+  bag.WriteInt(0);
+  return Frame(BagInfoCommand, bag);
+}
+
 std::vector<ServerRecords::BagItem> AccountWorld::SampleBagItems() {
   // Templates 0 (a wooden sword, worn) and 1 (a healing potion, in stacks), in slots 0-11. The
   // swords are not upgraded: an upgraded item's glow plays its effect's frames, each at its own
@@ -172,6 +184,11 @@ void AccountWorld::SetWorldEntry(WorldEntry enter) {
 }
 
 std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame) {
+  if (frame.cmd == BagInfoCommand && frame.kind != ClientFrameKind::Movement) {
+    std::lock_guard lock(mutex_);
+    if (SessionOf(frame.connection).character < 0) return {};
+    return {BagInfo()};
+  }
   const auto sub = frame.Sub();
   if (!sub || frame.kind == ClientFrameKind::Movement) return {};
   DataReader reader(std::vector<uint8_t>(frame.payload.begin() + 1, frame.payload.end()));

@@ -27,6 +27,9 @@ namespace Nuvero::Tools {
 //                   sbyte element, sbyte class
 //   story           -97: sbyte id, title, text (pages split by backslash-n)
 //   message dialog  -110: text
+//   bag info        -95 (asked by -95 with nothing after it, once a character is chosen): long
+//                   silver, short item count, the bag items, sbyte clone-skill level 0, sbyte its
+//                   maximum 0, int its experience 0
 // An unknown user name makes a new account with the password it came with.
 class AccountWorld {
  public:
@@ -52,6 +55,8 @@ class AccountWorld {
   AccountWorld();
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+
+  static constexpr int8_t BagInfoCommand = -95;
 
   // The bag size the own-character record gives every character without the sample bag.
   static constexpr int16_t OwnBagSize = 30;
@@ -103,6 +108,7 @@ class AccountWorld {
   };
   Session& SessionOf(int connection);
   std::vector<uint8_t> CharacterList(const Account& account) const;
+  std::vector<uint8_t> BagInfo() const;
   std::vector<std::vector<uint8_t>> EnterCharacter(const Account& account, const Character& character) const;
 
   mutable std::mutex mutex_;
