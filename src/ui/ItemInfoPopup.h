@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +27,9 @@ class UiContainer;
 // rules live with the item features, in the folder of what they call:
 // features/items/ItemInfoPopupButtons.cpp (construction and action buttons),
 // features/items/ItemInfoPopupWindowRows.cpp (the buttons of the feature windows) and
-// features/items/ItemInfoPopupLines.cpp (the description lines).
+// features/items/ItemInfoPopupLines.cpp (the description lines),
+// features/items/ItemInfoPopupClick.cpp (what the buttons and the questions' answers do) and
+// features/items/ItemInfoPopupMoves.cpp (the moves into the slots of feature windows).
 class ItemInfoPopup : public Popup {
  public:
   static constexpr int32_t NoHighlight = -1;
@@ -99,18 +100,37 @@ class ItemInfoPopup : public Popup {
   // The buttons (the close button only when view-only), then the text area 1010 and the body 1011.
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
 
+  // Every action on the item: a button of the popup (100 to 178, 5000) or the answer of a question
+  // the popup asked (2000 to 2008). Closes the popup, then sends a request, opens a window, asks,
+  // or moves the item. x and y are not read.
+  void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
+  // Removes the popup, and the quick-action bar wrapping it, from their window.
+  void ClosePopup();
+  // Asks first when auto-pickup is on (dropping switches it off); else drops at once.
+  void DiscardItem();
+  // Drops the item; auto-pickup goes off once the request is on its way.
+  void SendDiscardItem();
+  void SendEquipToBackupSet();
+
+  using MoveMethod = void (ItemInfoPopup::*)();
+  // The move an action id performs into or out of a feature window's slots; null for any other id.
+  static MoveMethod MoveMethodFor(int32_t actionId);
+
   // Moves into feature windows (ItemInfoPopupMoves.cpp).
-  // "Chọn" and "Lấy ra" in the feature windows: each moves the popup's item between the player's
-  // item arrays and a slot of the window under the popup (the parent); nothing is sent. The
-  // router runs the moves of a few windows itself, through ItemMoves::RunMove.
   void ChooseGhepDaItem();
   void TakeOutGhepDaItem();
   void ChooseEnhanceItem();
   void TakeOutEnhanceItem();
+  void ChooseSplitEnhanceItem();
   void TakeOutSplitEnhanceItem();
+  void ChooseTransferItem();
   void TakeOutTransferItem();
   void ChooseTagUpgradeItem();
   void TakeOutTagUpgradeItem();
+  void ChooseMarketSellItem();
+  void TakeOutMarketSellItem();
+  void AttachMailItem();
+  void DetachMailItem();
   void ChooseTradeItem();
   void TakeOutTradeItem();
   void ChooseDeliverItem();
@@ -125,9 +145,11 @@ class ItemInfoPopup : public Popup {
   void TakeOutSageItem();
   void ChooseGemInlayItem();
   void TakeOutGemInlayItem();
+  void ChooseGemRemovalItem();
   void TakeOutGemRemovalItem();
   void ChooseCombineMaterial();
   void TakeOutCombineMaterial();
+  void ChooseCostumeSplitItem();
   void TakeOutCostumeSplitItem();
   void ChoosePill();
   void TakeOutPill();
@@ -137,16 +159,12 @@ class ItemInfoPopup : public Popup {
   void TakeOutByakuganItem();
   void ChooseRinneganItem();
   void TakeOutRinneganItem();
+  void ChooseTagExchangeItem();
   void TakeOutTagExchangeItem();
+  void ChooseRefineItem();
   void TakeOutRefineItem();
   void ChooseLucDaoItem();
   void TakeOutLucDaoItem();
-  // The methods above with the action id of their button.
-  struct MoveMethod {
-    int32_t actionId;
-    void (ItemInfoPopup::*run)();
-  };
-  static std::span<const MoveMethod> MoveMethods();
 
   const std::shared_ptr<ScrollView>& TextView() const { return textView; }
   const std::vector<ItemInfoLine>& Lines() const { return lines; }
@@ -169,6 +187,10 @@ class ItemInfoPopup : public Popup {
   std::shared_ptr<Button> shortcutButton;
   // The quick-action bar wrapping the popup; the bar sets it.
   ItemQuickActionPopup* quickActionPopup = nullptr;
+  // The window under the popup when it last asked a question, held weakly: the answer may come
+  // after that window has gone.
+  std::weak_ptr<UiComponent> askedParent;
+  bool hasAsked = false;
 
  private:
   std::shared_ptr<Button> MakeButton(const std::u16string& text, int32_t id, UiContainer* parent) const;
@@ -180,6 +202,28 @@ class ItemInfoPopup : public Popup {
   // A vertical list of the lines at (4, 4), as wide as the popup allows.
   std::shared_ptr<ScrollView> MakeTextView() const;
   void PaintStars(Graphics& g) const;
+  // The rows of the router (features/items/ItemInfoPopupClick.cpp).
+  void Ask(const std::u16string& text, int32_t yesId);
+  void Ask(const std::u16string& text, int32_t yesId, int32_t noId);
+  void Ask(const std::u16string& text, const std::u16string& title, int32_t yesId, int32_t noId);
+  void RememberAskedParent();
+  // The parent, unless a question was asked and its window has gone since.
+  UiContainer* LiveParent() const;
+  // The item is still in its cell as it was when the question was asked.
+  bool IsStillAsked() const;
+  void Use();
+  void Sell();
+  void Discard();
+  void EquipToBackupSet();
+  void BindShortcut();
+  void ShowCombatBookMenu();
+  void ShowCloneLimitQuestion();
+  void OpenBuyWindow();
+  void BuyMarketListing(bool advertise);
+  void DistributeClanItem();
+  void SetCombineMainItem();
+  void ChooseOrTakeOutSlotItem(bool choose, bool exchange);
+  void Move(MoveMethod move);
 
   // The name line, rebuilt when the level or the name changes.
   int32_t namedLevel = 0;

@@ -36,6 +36,8 @@ class ItemQuickActionPopup : public Popup {
   // Wraps infoPopup in a bar at (x, y) of the popup's parent; may perform the main action at once
   // when the same item was tapped within a second.
   ItemQuickActionPopup(int32_t x, int32_t y, std::shared_ptr<ItemInfoPopup> infoPopup);
+  // The popup may outlive the bar (a question it asked holds it): it forgets the bar.
+  ~ItemQuickActionPopup() override;
 
   // Remembers now as the time a bar was opened.
   static void MarkOpened();

@@ -13,6 +13,7 @@
 #include "ui/LoadingDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OptionList.h"
+#include "ui/Popup.h"
 #include "ui/ScreenNotices.h"
 #include "ui/StandardActionId.h"
 #include "ui/UiWindow.h"
@@ -159,6 +160,9 @@ std::shared_ptr<MessageDialog> MainScreen::OpenConfirm(const std::u16string& mes
                                                        bool keepCloseButton) {
   auto dialog = MessageDialog::Create(message, this, 0);
   dialog->callbackTarget = target;
+  // A popup that asks is removed from its window before the answer comes; the dialog keeps it.
+  // Windows and screens stay where they are (and may own the dialog), so they are not held.
+  if (dynamic_cast<Popup*>(target) != nullptr) dialog->callbackOwner = target->weak_from_this().lock();
   if (keepCloseButton) {
     // The OK button is the last control the dialog added.
     if (!dialog->controls.empty()) dialog->RemoveControl(dialog->controls.back().get());

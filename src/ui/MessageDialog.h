@@ -51,6 +51,9 @@ class MessageDialog : public UiWindow {
   // A picture sent by the server (a check the player answers).
   std::shared_ptr<GameImage> image;
   UiComponent* callbackTarget = nullptr;
+  // Keeps an asking popup alive until the dialog is answered or closed, even when its window
+  // removed it meanwhile.
+  std::shared_ptr<UiComponent> callbackOwner;
   std::u16string title;
   int8_t confirmCommand = 0;
   std::shared_ptr<Button> okButton;

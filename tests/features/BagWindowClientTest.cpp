@@ -183,6 +183,38 @@ TEST_F(BagWindowClientTest, ABagCellTappedThroughTheBridgeOpensThePopupOrTheQuic
     if (button && !button->text.empty()) texts.push_back(button->text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"Cất vào", u"Xem"}));
   Game::ItemQuickActionPopup::ResetForTests();
+
+TEST_F(BagWindowClientTest, UsingAPotionThroughTheBridge) {
+  ASSERT_TRUE(EnterTheVillage());
+  auto window = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+  Screen()->OpenWindow(window);
+  ASSERT_EQ(BagRequests(1).size(), 1u);
+  Settle();
+  // The potions lie in the slots that are not a multiple of 3: the second cell holds one.
+  const auto& potion = Player()->arrItemBag.at(1);
+  ASSERT_NE(potion, nullptr);
+  const auto& grid = *window->bagGrids[0];
+  const int32_t cell = Game::BagTabWindow::CellSize;
+  const int32_t x = window->cx + grid.cx + cell + cell / 2;
+  const int32_t y = window->cy + grid.cy + cell / 2;
+  const auto tap = Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y));
+  ASSERT_EQ(tap["ok"], true) << tap;
+
+  // The quick-action bar's main button is "Sử dụng" once the bar has shown.
+  nlohmann::json click;
+  ASSERT_TRUE(FrameUntil([&] {
+    click = Get("/click?id=104");
+    return click["ok"] == true;
+  }));
+  EXPECT_NE(click["text"].get<std::string>().find("Sử dụng"), std::string::npos) << click;
+  std::string use;
+  ASSERT_TRUE(FrameUntil([&] {
+    const auto frames = server.Frames();
+    for (; seen < frames.size(); ++seen)
+      if (frames[seen].cmd == 116) use = ToHex(frames[seen].raw);
+    return !use.empty();
+  }));
+  EXPECT_EQ(use, Hex({0x74, 0x00, 0x02, 0x00, static_cast<uint8_t>(potion->index)}));
 }
 
 }  // namespace

@@ -119,11 +119,9 @@ class ItemMovesTest : public ItemInfoPopupTest {
     ItemInfoPopup popup;
     popup.parent = window;
     popup.item = item;
-    for (const auto& method : ItemInfoPopup::MoveMethods()) {
-      if (method.actionId == actionId) {
-        (popup.*method.run)();
-        return;
-      }
+    if (const auto method = ItemInfoPopup::MoveMethodFor(actionId)) {
+      (popup.*method)();
+      return;
     }
     ASSERT_TRUE(ItemMoves::RunMove(actionId, window, item)) << actionId;
   }
@@ -162,13 +160,12 @@ TEST_F(ItemMovesTest, ThePopupMethodsAreTheNamedMovesOfTheTable) {
   for (const auto& entry : ItemMoves::MoveTable()) {
     if (!entry.method.empty()) named.insert(entry.actionId);
   }
-  std::set<int32_t> methods;
-  for (const auto& method : ItemInfoPopup::MoveMethods()) methods.insert(method.actionId);
-  EXPECT_EQ(ItemInfoPopup::MoveMethods().size(), 38u);
-  EXPECT_EQ(methods, named);
+  EXPECT_EQ(named.size(), 38u);
+  for (int32_t id : named) EXPECT_NE(ItemInfoPopup::MoveMethodFor(id), nullptr) << id;
   // The router's own moves run through the same table.
   for (int32_t id : {114, 116, 120, 121, 123, 124, 147, 153, 163, 165}) {
     EXPECT_EQ(named.count(id), 0u) << id;
+    EXPECT_NE(ItemInfoPopup::MoveMethodFor(id), nullptr) << id;
     EXPECT_TRUE(ItemMoves::RunMove(id, nullptr, nullptr)) << id;
   }
   EXPECT_FALSE(ItemMoves::RunMove(122, nullptr, nullptr));

@@ -49,6 +49,17 @@ bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {
   return item != nullptr && !Holds(slotItems, item);
 }
 
+void SlotKindCraftingWindow::Chon(std::shared_ptr<Item> item) {
+  if (!CoTheChon(item.get())) return;
+  const auto free = std::find(slotItems.begin(), slotItems.end(), nullptr);
+  if (free != slotItems.end()) *free = std::move(item);
+}
+
+void SlotKindCraftingWindow::LayRa(const std::shared_ptr<Item>& item) {
+  const auto placed = std::find(slotItems.begin(), slotItems.end(), item);
+  if (item && placed != slotItems.end()) placed->reset();
+}
+
 bool GhepTantoWindow::IsManhTanto(const Item* item) {
   if (item == nullptr) return false;
   auto templ = item->GetItemTemplate();

@@ -169,6 +169,10 @@ class SlotKindCraftingWindow : public BagCraftingWindow {
       : BagCraftingWindow(screen, title), slotItems(SlotCount) {}
   // Not yet placed; the eligibility of an item kind comes with the window's feature.
   bool CoTheChon(const Item* item) const;
+  // The window's own choose and take-out; placing comes with the window's feature, so until then
+  // they only keep the item in the first free slot, or take it out of its slot.
+  virtual void Chon(std::shared_ptr<Item> item);
+  virtual void LayRa(const std::shared_ptr<Item>& item);
   ItemSlots slotItems;
   // 0: the main slot is selected.
   int32_t selectedSlotKind = -1;

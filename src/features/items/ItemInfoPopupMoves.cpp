@@ -1,6 +1,5 @@
 // ItemInfoPopup: the choose and take-out methods of the feature windows, each the move of its
 // button's action id in the item move table.
-#include <array>
 
 #include "features/items/ItemMoveRules.h"
 #include "ui/ItemInfoPopup.h"
@@ -159,48 +158,45 @@ void ItemInfoPopup::TakeOutLucDaoItem() {
   ItemMoves::RunMove(172, parent, item);
 }
 
-std::span<const ItemInfoPopup::MoveMethod> ItemInfoPopup::MoveMethods() {
-  static constexpr std::array<MoveMethod, 38> methods = {{
-      {110, &ItemInfoPopup::ChooseGhepDaItem},
-      {111, &ItemInfoPopup::TakeOutGhepDaItem},
-      {112, &ItemInfoPopup::ChooseEnhanceItem},
-      {113, &ItemInfoPopup::TakeOutEnhanceItem},
-      {115, &ItemInfoPopup::TakeOutSplitEnhanceItem},
-      {117, &ItemInfoPopup::TakeOutTransferItem},
-      {118, &ItemInfoPopup::ChooseTagUpgradeItem},
-      {119, &ItemInfoPopup::TakeOutTagUpgradeItem},
-      {125, &ItemInfoPopup::ChooseTradeItem},
-      {126, &ItemInfoPopup::TakeOutTradeItem},
-      {129, &ItemInfoPopup::ChooseDeliverItem},
-      {130, &ItemInfoPopup::TakeOutDeliverItem},
-      {135, &ItemInfoPopup::ChooseGearExchangeItem},
-      {136, &ItemInfoPopup::TakeOutGearExchangeItem},
-      {138, &ItemInfoPopup::ChooseBiKipForgeItem},
-      {139, &ItemInfoPopup::TakeOutBiKipForgeItem},
-      {141, &ItemInfoPopup::ChooseBiKipFragment},
-      {142, &ItemInfoPopup::TakeOutBiKipFragment},
-      {143, &ItemInfoPopup::ChooseSageItem},
-      {144, &ItemInfoPopup::TakeOutSageItem},
-      {145, &ItemInfoPopup::ChooseGemInlayItem},
-      {146, &ItemInfoPopup::TakeOutGemInlayItem},
-      {148, &ItemInfoPopup::TakeOutGemRemovalItem},
-      {150, &ItemInfoPopup::ChooseCombineMaterial},
-      {151, &ItemInfoPopup::TakeOutCombineMaterial},
-      {154, &ItemInfoPopup::TakeOutCostumeSplitItem},
-      {155, &ItemInfoPopup::ChoosePill},
-      {156, &ItemInfoPopup::TakeOutPill},
-      {157, &ItemInfoPopup::ChooseSharinganItem},
-      {158, &ItemInfoPopup::TakeOutSharinganItem},
-      {159, &ItemInfoPopup::ChooseByakuganItem},
-      {160, &ItemInfoPopup::TakeOutByakuganItem},
-      {161, &ItemInfoPopup::ChooseRinneganItem},
-      {162, &ItemInfoPopup::TakeOutRinneganItem},
-      {164, &ItemInfoPopup::TakeOutTagExchangeItem},
-      {166, &ItemInfoPopup::TakeOutRefineItem},
-      {171, &ItemInfoPopup::ChooseLucDaoItem},
-      {172, &ItemInfoPopup::TakeOutLucDaoItem},
-  }};
-  return methods;
+// The moves the action router runs itself: the same table, without a method of their own there.
+void ItemInfoPopup::ChooseSplitEnhanceItem() {
+  ItemMoves::RunMove(114, parent, item);
+}
+
+void ItemInfoPopup::ChooseTransferItem() {
+  ItemMoves::RunMove(116, parent, item);
+}
+
+void ItemInfoPopup::ChooseMarketSellItem() {
+  ItemMoves::RunMove(120, parent, item);
+}
+
+void ItemInfoPopup::TakeOutMarketSellItem() {
+  ItemMoves::RunMove(121, parent, item);
+}
+
+void ItemInfoPopup::AttachMailItem() {
+  ItemMoves::RunMove(123, parent, item);
+}
+
+void ItemInfoPopup::DetachMailItem() {
+  ItemMoves::RunMove(124, parent, item);
+}
+
+void ItemInfoPopup::ChooseGemRemovalItem() {
+  ItemMoves::RunMove(147, parent, item);
+}
+
+void ItemInfoPopup::ChooseCostumeSplitItem() {
+  ItemMoves::RunMove(153, parent, item);
+}
+
+void ItemInfoPopup::ChooseTagExchangeItem() {
+  ItemMoves::RunMove(163, parent, item);
+}
+
+void ItemInfoPopup::ChooseRefineItem() {
+  ItemMoves::RunMove(165, parent, item);
 }
 
 }  // namespace Nuvero::Game

@@ -118,6 +118,10 @@ ItemQuickActionPopup::ItemQuickActionPopup(int32_t x, int32_t y, std::shared_ptr
   lastTapTime = openTime;
 }
 
+ItemQuickActionPopup::~ItemQuickActionPopup() {
+  if (infoPopup && infoPopup->quickActionPopup == this) infoPopup->quickActionPopup = nullptr;
+}
+
 void ItemQuickActionPopup::MarkOpened() {
   openTime = Utils::Time();
 }
