@@ -183,6 +183,7 @@ TEST_F(BagWindowClientTest, ABagCellTappedThroughTheBridgeOpensThePopupOrTheQuic
     if (button && !button->text.empty()) texts.push_back(button->text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"Cất vào", u"Xem"}));
   Game::ItemQuickActionPopup::ResetForTests();
+}
 
 TEST_F(BagWindowClientTest, UsingAPotionThroughTheBridge) {
   ASSERT_TRUE(EnterTheVillage());
