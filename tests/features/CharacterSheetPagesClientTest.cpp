@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/DanhHieu.h"
+#include "data/DataCenter.h"
 #include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "data/SkillClan.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/CharacterWindow.h"
@@ -106,6 +108,9 @@ TEST_F(CharacterSheetPagesClientTest, TheFourSummaryPages) {
   me.selectDanhHieu = 1;
   me.clanSkills = {BeastSkill(3, u"Hỏa Cầu", 5), BeastSkill(5, u"Thủy Long", 14),
                    BeastSkill(19, u"Vĩ Thú Hóa", 16)};
+  auto& templates = Game::DataCenter::GetInstance().itemTemplates;
+  if (templates.size() <= 476) templates.resize(477);
+  if (!templates[476]) templates[476] = std::make_shared<Game::ItemTemplate>(476);
   me.arrItemBody.resize(19);
   me.arrItemBody[10] = std::make_shared<Game::Item>(476);
   me.arrItemPet = {SampleItem(), nullptr, nullptr, nullptr};

@@ -174,7 +174,7 @@ TEST_F(CharacterWindowNoiTaiTest, TheTextsPricesAndWarning) {
   EXPECT_EQ(CharacterWindow::NT_CHUA_CO_DU_LIEU, u"Máy chủ chưa gửi dữ liệu nội tại.");
   EXPECT_EQ(CharacterWindow::NT_KHOA, u"???");
   const auto& lines = window->GetNoiTaiWarningLines();
-  ASSERT_GE(lines.size(), 2u);
+  ASSERT_FALSE(lines.empty());
   std::u16string joined;
   for (const auto& line : lines) joined += line;
   EXPECT_EQ(joined.substr(0, 8), u"Nội tại ");

@@ -35,6 +35,9 @@ std::shared_ptr<SkillClan> BeastSkill(int32_t id, const std::u16string& name) {
 class CharacterWindowSummaryTest : public CharacterSheetFixture {
  protected:
   static void WearTailedBeast(Character& c) {
+    auto& templates = DataCenter::GetInstance().itemTemplates;
+    if (templates.size() <= 476) templates.resize(477);
+    templates[476] = std::make_shared<ItemTemplate>(476);
     c.arrItemBody.assign(19, nullptr);
     c.arrItemBody[10] = std::make_shared<Item>(476);
     c.arrItemBody[10]->expiry = -1;
