@@ -20,6 +20,7 @@
 #include "render/IconManager.h"
 #include "testserver/MapWorld.h"
 #include "ui/Button.h"
+#include "ui/Joystick.h"
 #include "ui/ScreenNotices.h"
 #include "ui/UiWindow.h"
 #include "views/ScreenshotCompare.h"
@@ -243,13 +244,25 @@ TEST_F(HudMirrorScreenshotTest, EachPartOfTheHudAsTheLegacyHudPaintsIt) {
     return slots;
   };
   ASSERT_NE(screen->skillButtonPanel, nullptr);
+  // The retained HUD drew the screen before the part window covered it: the quick-menu button,
+  // whose background the background part lays, stands where its joystick panel places it.
+  ASSERT_NE(screen->menuButton, nullptr);
+  ASSERT_NE(screen->joystick, nullptr);
+  EXPECT_EQ(screen->menuButton->cy,
+            Game::UguiHudPanel::CalculateQuickMenuButtonY(*screen, screen->joystick->cy));
   ExpectPartMatches(HudPartWindow::Part::Background, nullptr, "hud_mirror_background.png", slotIcons);
   ExpectPartMatches(HudPartWindow::Part::Status, screen->pkFlagPanel.get(), "hud_mirror_status.png", nullptr);
   // The retained face of the quick-menu button carries icon 59, which the legacy HUD lays under
-  // the button as the menu background (the mirror places the button as it draws the panel).
-  const AllowedIn quickMenu = [&](int w, int h) {
+  // the button as the menu background (the retained HUD places the button as it draws the
+  // panel, so the background above shows it there too). The resting stick leaves its base to the
+  // retained HUD's background (the large square of the background picture), where the legacy
+  // stick paints its own over the background's.
+  const AllowedIn leftEdge = [&](int w, int h) {
     const auto& menu = screen->menuButton;
-    return std::vector<Allowed>{ShotRect(menu->cx, menu->cy, menu->width, menu->height, "menu face", w, h)};
+    const auto& stick = screen->joystick;
+    return std::vector<Allowed>{
+        ShotRect(menu->cx, menu->cy, menu->width, menu->height, "menu face", w, h),
+        ShotRect(stick->cx, stick->cy, stick->width, stick->height, "stick base", w, h)};
   };
   // The legacy menu art lays its icons apart from the mirror's table.
   const AllowedIn menuArt = [&](int w, int h) {
@@ -257,7 +270,7 @@ TEST_F(HudMirrorScreenshotTest, EachPartOfTheHudAsTheLegacyHudPaintsIt) {
     return std::vector<Allowed>{ShotRect(p.cx, p.cy, p.width, p.height, "menu art", w, h)};
   };
   const std::vector<std::tuple<HudPanel*, std::string, AllowedIn>> panels{
-      {screen->joystickChatPanel.get(), "joystick_chat", quickMenu},
+      {screen->joystickChatPanel.get(), "joystick_chat", leftEdge},
       {screen->pkFlagPanel.get(), "pk_flags", nullptr},
       {screen->questPartyPanel.get(), "quest_party", nullptr},
       {screen->skillButtonPanel.get(), "skills", nullptr},
