@@ -1,7 +1,6 @@
 #include "views/UguiButtonWidget.h"
 
 #include "core/TextUtils.h"
-#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
@@ -61,21 +60,6 @@ int32_t UguiButtonWidget::CurrencyTypeOf(int32_t style) {
   }
 }
 
-namespace {
-
-// The legacy double border drawn through the painter, shown only with the plain box.
-struct MissingArtBorder {
-  UguiControlPainter& painter;
-  bool visible;
-  int32_t rgb = 0;
-  void SetColor(int32_t value) { rgb = value; }
-  void DrawRect(int32_t x, int32_t y, int32_t width, int32_t height) {
-    painter.DrawRect(rgb, x, y, width, height, visible);
-  }
-};
-
-}  // namespace
-
 void UguiButtonWidget::Refresh(Button& button) {
   if (button.style != paintedStyle) {
     painter.Clear();
@@ -90,8 +74,6 @@ void UguiButtonWidget::Paint(Button& button) {
   // Until the button art has arrived every button shows a plain box, as the immediate painting does.
   const bool artMissing = !IconManager::IsUsableIcon(IconManager::GetClientIcon(PanelArtIcon));
   painter.FillRect("missingArt", MissingArtColor, 0, 0, button.width, button.height, artMissing);
-  MissingArtBorder border{painter, artMissing};
-  Utils::DrawDoubleBorder(border, button.width, button.height);
   const bool pressed = IsPressed(button);
   if (pressed) painter.BeginDarken();
   const int32_t style = button.style;

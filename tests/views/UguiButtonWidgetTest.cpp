@@ -123,17 +123,12 @@ TEST_F(UguiButtonWidgetTest, PriceButtonsPlaceTheirCurrencyAndLock) {
 TEST_F(UguiButtonWidgetTest, OpacityFadesOnlyTheImage) {
   button->opacity = 0;
   Paint(650);
-  // The plain box in its double border stands for the button art, which this test does not load.
-  size_t edges = 0;
+  // The plain box stands for the button art, which this test does not load.
   for (const auto& e : widget.Painter().Elements()) {
-    const std::string& name = e->Owner()->Name();
-    if (name.rfind("edge", 0) == 0) {
-      edges += e->Visible() ? 1 : 0;
-    } else if (name != "missingArt") {
-      EXPECT_FALSE(e->Visible()) << name;
+    if (e->Owner()->Name() != "missingArt") {
+      EXPECT_FALSE(e->Visible());
     }
   }
-  EXPECT_EQ(edges, 8u);
   EXPECT_TRUE(Visible("missingArt"));
   button->opacity = 50;
   Paint(650);
