@@ -662,6 +662,8 @@ class GameScreen : public MainScreen, public WorldState {
   void OnMapLoadComplete();
   // The current map's template; throws for an id outside the table.
   std::shared_ptr<MapTemplate> GetMapTemplate() const;
+  // The same, or none for a map id outside the templates (what the per-frame painting asks).
+  std::shared_ptr<MapTemplate> FindMapTemplate() const;
   // Weather particles by the template's `typeBlockMap`, decorations by map id,
   // then one effect per placed object of template 303.
   void CreateMapAmbientEffects(int32_t template303Count);

@@ -16,12 +16,8 @@ void GameScreen::BuildPathSegments(const std::vector<MapLine>& pathLines) {
 }
 
 int32_t GameScreen::MapTemplateType() const {
-  try {
-    const auto templ = GetMapTemplate();
-    return templ ? templ->type : -1;
-  } catch (const std::exception&) {
-    return -1;
-  }
+  const auto templ = FindMapTemplate();
+  return templ ? templ->type : -1;
 }
 
 std::shared_ptr<XYEntity> GameScreen::FindObstacleIntersection(const XYEntity& startPoint,

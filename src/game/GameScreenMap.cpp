@@ -408,15 +408,17 @@ std::shared_ptr<MapTemplate> GameScreen::GetMapTemplate() const {
   return templates[static_cast<size_t>(mapID)];
 }
 
+std::shared_ptr<MapTemplate> GameScreen::FindMapTemplate() const {
+  const auto& templates = DataCenter::GetInstance().mapTemplates;
+  if (mapID < 0 || static_cast<size_t>(mapID) >= templates.size()) return nullptr;
+  return templates[static_cast<size_t>(mapID)];
+}
+
 bool GameScreen::IsActivityMap() const {
-  try {
-    const auto templ = GetMapTemplate();
-    if (!templ) return false;
-    const int8_t type = templ->type;
-    return type >= 4 && type <= 18 && type != 11;
-  } catch (const std::exception&) {
-    return false;
-  }
+  const auto templ = FindMapTemplate();
+  if (!templ) return false;
+  const int8_t type = templ->type;
+  return type >= 4 && type <= 18 && type != 11;
 }
 
 void GameScreen::AdvanceLoadingBar() {

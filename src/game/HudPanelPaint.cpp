@@ -57,6 +57,13 @@ std::u16string Decimal(int64_t value) {
   return {text.begin(), text.end()};
 }
 
+// Appends the decimal digits of value, in the text's own storage.
+void AppendDecimal(std::u16string& text, int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  for (const char* p = digits; p != end; ++p) text.push_back(static_cast<char16_t>(*p));
+}
+
 // Elapsed whole seconds of the current map's activity.
 int32_t ActivityElapsedSeconds(const GameScreen& game) {
   return static_cast<int32_t>((Utils::Time() - game.timeStartHoatDong) / 1000);
@@ -106,15 +113,27 @@ std::optional<std::u16string> HudPanel::GetDaiHoiDaiChienTimeText() {
 // ---- Info lines -----------------------------------------------------------------------------------
 
 const std::vector<HudPanel::InfoLine>& HudPanel::CollectInfoLines() {
-  infoLines.clear();
   const int32_t h = height;
   const auto player = Character::GetInstance();
   const auto game = GameScreen::GetInstanceOrNull();
   const int32_t px = player ? player->cx : 0;
   const int32_t py = player ? player->cy : 0;
-  infoLines.push_back({u"XY: " + Decimal(px) + u", " + Decimal(py), h + 10, White});
+  // The two lines of every frame are written over the last frame's, keeping their storage.
+  infoLines.resize(2);
+  InfoLine& position = infoLines[0];
+  position.Text.assign(u"XY: ");
+  AppendDecimal(position.Text, px);
+  position.Text.append(u", ");
+  AppendDecimal(position.Text, py);
+  position.Y = h + 10;
+  position.Color = White;
   const int32_t fps = hooks.frameRate ? hooks.frameRate() : 0;
-  infoLines.push_back({u"FPS: " + Decimal(fps) + u" FPS", h + 50, Yellow});
+  InfoLine& rate = infoLines[1];
+  rate.Text.assign(u"FPS: ");
+  AppendDecimal(rate.Text, fps);
+  rate.Text.append(u" FPS");
+  rate.Y = h + 50;
+  rate.Color = Yellow;
   if (!game) return infoLines;
   int32_t lastY = h + 10;
   if (IsHamNgucVoHanMap()) {
@@ -130,12 +149,9 @@ const std::vector<HudPanel::InfoLine>& HudPanel::CollectInfoLines() {
       text = Caption::timePrefix + Utils::FormatDurationClock(ActivityElapsedSeconds(*game));
     } else {
       const int32_t s = static_cast<int32_t>(game->timeHoatDong / 100) - ActivityElapsedSeconds(*game);
+      // An unknown map counts as a plain activity map.
       int8_t type = 0;
-      try {
-        if (const auto templ = game->GetMapTemplate()) type = templ->type;
-      } catch (const std::exception&) {
-        // An unknown map counts as a plain activity map.
-      }
+      if (const auto templ = game->FindMapTemplate()) type = templ->type;
       if (type == 5 || type == 6 || type == 8 || type == 10) {
         text = Caption::waitPrefix + Utils::FormatDurationWords(s);
       } else if (s >= 1) {
@@ -284,15 +300,10 @@ void HudPanel::PaintStatusBlock(Graphics& g) {
   const auto game = GameScreen::GetInstanceOrNull();
   if (!player) return;
   const int32_t sw = DataCenter::GetInstance().widthScreen;
-  if (game) {
-    try {
-      if (const auto templ = game->GetMapTemplate()) {
-        GameFont::DrawStringCentered(Graphics::GetTtfFontScaled(80), g, templ->name, sw - 43, 7,
-                                     Graphics::AlignCenter, MapNameColor, StatusBorder);
-      }
-    } catch (const std::exception&) {
-      // No map template: no map name.
-    }
+  // No map template: no map name.
+  if (const auto templ = game ? game->FindMapTemplate() : nullptr) {
+    GameFont::DrawStringCentered(Graphics::GetTtfFontScaled(80), g, templ->name, sw - 43, 7,
+                                 Graphics::AlignCenter, MapNameColor, StatusBorder);
   }
   DrawBar(g, 30, 35, 12, 73, player->GetHpBarWidth(73));
   DrawBar(g, 31, 39, 23, 66, player->GetMpBarWidth(66));

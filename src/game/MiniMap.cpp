@@ -67,7 +67,11 @@ MiniMap::Point MiniMap::DotCentre(int32_t px, int32_t py, int32_t maxX, int32_t 
 }
 
 void MiniMap::LoadPicture(int32_t mapId) {
-  const std::string key = PictureKey(mapId);
+  if (pictureKey.empty() || pictureKeyMapId != mapId) {
+    pictureKey = PictureKey(mapId);
+    pictureKeyMapId = mapId;
+  }
+  const std::string& key = pictureKey;
   DownloadState& state = downloads[key];
   if (state.inFlight) {
     if (IconManager::IsRequestPending(key)) return;
@@ -79,8 +83,9 @@ void MiniMap::LoadPicture(int32_t mapId) {
   }
   if (Utils::Time() < state.pausedUntil) return;
   if ((mapImage = CacheStore::CreateImage(key))) return;
-  if (!IconManager::TryBeginRequest(key)) return;
+  // A download of the key already under way is waited for, not looked for in the cache every frame.
   state.inFlight = true;
+  if (!IconManager::TryBeginRequest(key)) return;
   auto request = std::make_shared<ResourceRequest>();
   request->remotePath = SizedEntity::MapImageRemotePath(true, mapId);
   request->cacheKey = key;

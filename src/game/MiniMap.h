@@ -72,6 +72,9 @@ class MiniMap : public UiControl {
   void PaintDots(Graphics& g);
 
   std::vector<Dot> dots;
+  // The cache key of the map last painted, made once per map rather than every frame.
+  std::string pictureKey;
+  int32_t pictureKeyMapId = -1;
 
   struct DownloadState {
     bool inFlight = false;

@@ -18,8 +18,10 @@ bool UguiHud::IsActive() {
 bool UguiHud::RenderHud(GameScreen& screen, Graphics& g) {
   if (!IsActive()) return false;
   if (!hudView) hudView = std::make_shared<UguiHudView>();
-  hudView->Show();
+  // Bound first: showing lays the view out from its screen, and the screen it was
+  // last bound to may be gone.
   hudView->BindController(&screen);
+  hudView->Show();
   hudView->SetWorldTranslation(g.translateX, g.translateY);
   g.FlushLayer();
   hudView->Render();
@@ -29,17 +31,23 @@ bool UguiHud::RenderHud(GameScreen& screen, Graphics& g) {
 }
 
 void UguiHud::EndWindows() {
-  if (hudView && hudView->IsShown() && hudRenderedFrame != paintFrame) hudView->Hide();
+  if (hudView && hudView->IsShown() && hudRenderedFrame != paintFrame) Park(*hudView);
+}
+
+void UguiHud::Park(UguiView<void>& view) {
+  view.Hide();
+  // A hidden view keeps no pointer to a screen that may close before it is shown again.
+  view.ForgetController();
 }
 
 bool UguiHud::RenderOverlays(MainScreen& screen, Graphics& g, int32_t marqueeOffset) {
   if (!IsActive()) {
-    if (overlayView && overlayView->IsShown()) overlayView->Hide();
+    if (overlayView && overlayView->IsShown()) Park(*overlayView);
     return false;
   }
   if (!overlayView) overlayView = std::make_shared<UguiHudOverlayView>();
-  overlayView->Show();
   overlayView->BindController(&screen);
+  overlayView->Show();
   overlayView->SetMarqueeOffset(marqueeOffset);
   g.FlushLayer();
   overlayView->Render();

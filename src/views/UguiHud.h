@@ -11,6 +11,8 @@ class MainScreen;
 class UiContainer;
 class UguiHudOverlayView;
 class UguiHudView;
+template <typename TController>
+class UguiView;
 
 // The bridge between the legacy paint pass and the retained HUD. While the
 // retained layer is active the HUD view draws the game screen's HUD (and shows
@@ -41,6 +43,8 @@ class UguiHud {
   static void ResetForTests();
 
  private:
+  static void Park(UguiView<void>& view);
+
   static std::shared_ptr<UguiHudView> hudView;
   static std::shared_ptr<UguiHudOverlayView> overlayView;
   inline static int32_t paintFrame = 0;

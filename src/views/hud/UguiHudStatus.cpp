@@ -70,15 +70,10 @@ void UguiHudStatus::Draw(const UguiHudClipRect& panelClip) {
   const auto game = GameScreen::GetInstanceOrNull();
   const auto player = Character::GetInstance();
   const int32_t statFont = UguiHudFonts::ScaledTtf(StatScalePercent);
-  if (game) {
-    try {
-      if (const auto templ = game->GetMapTemplate()) {
-        mapName->Draw(UguiHudFonts::ScaledTtf(MapNameScalePercent), templ->name, data.widthScreen - 43, 7,
-                      AlignCenter, MapNameColor);
-      }
-    } catch (const std::exception&) {
-      // No template for the map: no map name, the rest of the block as usual.
-    }
+  // No template for the map: no map name, the rest of the block as usual.
+  if (const auto templ = game ? game->FindMapTemplate() : nullptr) {
+    mapName->Draw(UguiHudFonts::ScaledTtf(MapNameScalePercent), templ->name, data.widthScreen - 43, 7,
+                  AlignCenter, MapNameColor);
   }
   hpBackground->ClientIconStretched(BarBackgroundIconId, 0, 35, 12, 73, 7, White());
   hpBar->ClientIconStretched(HpBarIconId, 0, 35, 12, Width(player->GetHpBarWidth(73)), 7, White());

@@ -130,6 +130,28 @@ TEST_F(UguiHudViewsTest, TheLayerSwitchedOffLeavesThePaintingToTheLegacyPassAndO
   EXPECT_FALSE(Hud().IsShown());
 }
 
+// The views outlive the screens they are shown for: a hidden view lets go of its screen, and a
+// view shown again lays out from the screen it is bound to now, not from one already closed.
+TEST_F(UguiHudViewsTest, AViewShownAgainAfterItsScreenClosedFollowsTheCurrentScreen) {
+  ShowFourNotices();
+  ASSERT_TRUE(Pass(*game));
+  auto login = std::make_shared<MainScreen>();
+  ASSERT_TRUE(Pass(*login));
+  EXPECT_FALSE(Hud().IsShown());
+  EXPECT_EQ(Hud().Controller(), nullptr);
+  EXPECT_EQ(Overlay().Controller(), login.get());
+  UguiViews::SetEnabled(false);
+  EXPECT_FALSE(Pass(*login));
+  EXPECT_FALSE(Overlay().IsShown());
+  EXPECT_EQ(Overlay().Controller(), nullptr);
+  login.reset();
+  UguiViews::SetEnabled(true);
+  ASSERT_TRUE(Pass(*game));
+  EXPECT_EQ(Overlay().Controller(), game.get());
+  EXPECT_EQ(Hud().Controller(), game.get());
+  EXPECT_TRUE(Overlay().MapNameLines().at(0)->IsActive());
+}
+
 TEST_F(UguiHudViewsTest, AWindowOverTheGameScreenLeavesOnlyTheControlMirrorAndMovesTwoNotices) {
   DataCenter::GetInstance().exps = {1000};
   Character::GetInstance()->exp = 500;
