@@ -29,11 +29,11 @@
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "data/DanhHieu.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
-#include "data/DanhHieu.h"
 #include "data/MarketListing.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
@@ -49,9 +49,9 @@
 #include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
-#include "ui/TabBar.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
@@ -517,8 +517,7 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24})
-    IconManager::clientIcons[id] = Picture(16, 16);
+  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24}) IconManager::clientIcons[id] = Picture(16, 16);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;
@@ -536,7 +535,7 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
   }
   me.selectDanhHieu = 1;
   auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(),
-                                                   std::vector<std::shared_ptr<Skill>>{});
+                                                  std::vector<std::shared_ptr<Skill>>{});
   window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
   window->subTabBars[1]->tabs->selectedIndex = subTab;
   bench.screen->windowStack.push_back(window);

@@ -20,8 +20,8 @@
 namespace Nuvero::Game::Testing {
 namespace {
 
-using Localization::Caption;
 using Engine::Platform::RetainedNode;
+using Localization::Caption;
 
 class UguiCharacterKitTest : public ElementTest {
  protected:
@@ -76,8 +76,9 @@ TEST_F(UguiCharacterKitTest, TheShineLightsThreeCharactersRunningFromFirstToLast
     int32_t tick;
     std::vector<bool> lit;
   };
-  for (const Case& c : {Case{0, {true, false, false, false, false}}, Case{8, {false, false, true, true, true}},
-                        Case{10, {true, false, false, false, false}}, Case{3, {true, true, false, false, false}}}) {
+  for (const Case& c :
+       {Case{0, {true, false, false, false, false}}, Case{8, {false, false, true, true, true}},
+        Case{10, {true, false, false, false, false}}, Case{3, {true, true, false, false, false}}}) {
     DataCenter::GetInstance().gameTick = c.tick;
     shine.Set(GameFont::large, text, 100, 50);
     ASSERT_EQ(shine.Glyphs().size(), 5u);
@@ -166,8 +167,12 @@ TEST_F(UguiCharacterKitTest, ASlotListShowsOnlyTheSlotsOfTheLastFrame) {
 
 TEST_F(UguiCharacterKitTest, APoolGrowsOnlyToTheLargestFrameAndHandsOutTheSameElements) {
   std::vector<bool> visible;
-  UguiCharacterPool<int32_t> pool([&](int32_t index) { visible.push_back(false); return index; },
-                                  [&](int32_t& element, bool shown) { visible[static_cast<size_t>(element)] = shown; });
+  UguiCharacterPool<int32_t> pool(
+      [&](int32_t index) {
+        visible.push_back(false);
+        return index;
+      },
+      [&](int32_t& element, bool shown) { visible[static_cast<size_t>(element)] = shown; });
   struct Frame {
     int32_t asked;
     std::vector<bool> shown;

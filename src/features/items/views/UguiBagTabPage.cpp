@@ -48,8 +48,9 @@ void UguiBagTabPageBody::Build(Node* page) {
     const char* name;
     int32_t x, y;
   };
-  for (const Bar& bar : {Bar{"silverBar", LeftBarX, SilverBarY}, Bar{"goldBar", LeftBarX, GoldBarY},
-                         Bar{"lockedSilverBar", RightBarX, SilverBarY}, Bar{"lockedGoldBar", RightBarX, GoldBarY}}) {
+  for (const Bar& bar :
+       {Bar{"silverBar", LeftBarX, SilverBarY}, Bar{"goldBar", LeftBarX, GoldBarY},
+        Bar{"lockedSilverBar", RightBarX, SilverBarY}, Bar{"lockedGoldBar", RightBarX, GoldBarY}}) {
     UguiDraw::StretchBar(info, bar.name, MoneyBarCapIconId, MoneyBarMiddleIconId, bar.x, bar.y, MoneyBarWidth,
                          MoneyBarHeight);
   }
@@ -57,13 +58,15 @@ void UguiBagTabPageBody::Build(Node* page) {
     const char* name;
     int32_t x, y, currency;
   };
-  for (const Icon& icon : {Icon{"silverIcon", LeftBarX, SilverIconY, 0}, Icon{"goldIcon", LeftBarX, GoldIconY, 2},
-                           Icon{"lockedSilverIcon", RightBarX, SilverIconY, 1},
-                           Icon{"lockedGoldIcon", RightBarX, LockedGoldIconY, 3}}) {
+  for (const Icon& icon :
+       {Icon{"silverIcon", LeftBarX, SilverIconY, 0}, Icon{"goldIcon", LeftBarX, GoldIconY, 2},
+        Icon{"lockedSilverIcon", RightBarX, SilverIconY, 1},
+        Icon{"lockedGoldIcon", RightBarX, LockedGoldIconY, 3}}) {
     currencyIcons.push_back(UguiCurrencyIcon::Create(info, icon.name, icon.x, icon.y, u"", icon.currency));
   }
   moneyTexts[0] = std::make_unique<MoneyText>(info, "silver", LeftValueX, SilverValueY, SilverValueColor);
-  moneyTexts[1] = std::make_unique<MoneyText>(info, "lockedSilver", RightValueX, SilverValueY, SilverValueColor);
+  moneyTexts[1] =
+      std::make_unique<MoneyText>(info, "lockedSilver", RightValueX, SilverValueY, SilverValueColor);
   moneyTexts[2] = std::make_unique<MoneyText>(info, "gold", LeftValueX, GoldValueY, GoldValueColor);
   moneyTexts[3] = std::make_unique<MoneyText>(info, "lockedGold", RightValueX, GoldValueY, GoldValueColor);
 }
@@ -77,7 +80,8 @@ void UguiBagTabPageBody::Refresh(BagTabWindow& window) {
   } else {
     bagGrid->SetVisible(false);
   }
-  extensionGrid->Refresh(window.bagGrids[ExtensionGridIndex].get(), player ? &player->arrItemExtend : nullptr);
+  extensionGrid->Refresh(window.bagGrids[ExtensionGridIndex].get(),
+                         player ? &player->arrItemExtend : nullptr);
   UguiDraw::MoveGroup(info, InfoX, window.GetContentTop());
   RefreshSlotsUsed(bag);
   moneyTexts[0]->Set(player ? player->bac : 0);
@@ -101,7 +105,8 @@ bool UguiBagTabPageBody::IsShownItem(const Item* item) const {
   return std::find(shownItems.begin(), shownItems.end(), item) != shownItems.end();
 }
 
-void UguiBagTabPageBody::RefreshBagGrid(const GridView& grid, const Items* visibleItems, const Items& allItems) {
+void UguiBagTabPageBody::RefreshBagGrid(const GridView& grid, const Items* visibleItems,
+                                        const Items& allItems) {
   shownItems.clear();
   hiddenItems.clear();
   bagGrid->BeginCells(&grid);
@@ -137,8 +142,8 @@ void UguiBagTabPageBody::RefreshBagGrid(const GridView& grid, const Items* visib
 }
 
 void UguiBagTabPageBody::RefreshSlotsUsed(const Items& allItems) {
-  const auto used = static_cast<int32_t>(
-      std::count_if(allItems.begin(), allItems.end(), [](const std::shared_ptr<Item>& item) { return item != nullptr; }));
+  const auto used = static_cast<int32_t>(std::count_if(
+      allItems.begin(), allItems.end(), [](const std::shared_ptr<Item>& item) { return item != nullptr; }));
   const auto cells = static_cast<int32_t>(allItems.size());
   if (hasAppliedSlotsLabel && appliedSlotsLabel == Caption::slotsUsedLabel && used == appliedUsed &&
       cells == appliedCells) {

@@ -31,9 +31,8 @@ void UguiCharacterFrameSprite::Show(int32_t charIconFrame, int32_t x, int32_t y)
   if (!configured) {
     configured = true;
     icon->Configure([this] { return CurrentImage(); },
-                    [this](const std::shared_ptr<GameImage>& image, int32_t zoom, SpritePlacement& placement) {
-                      return Place(image, zoom, placement);
-                    });
+                    [this](const std::shared_ptr<GameImage>& image, int32_t zoom,
+                           SpritePlacement& placement) { return Place(image, zoom, placement); });
     icon->SetTint(OpaqueWhite);
   } else if (changed) {
     icon->Invalidate();

@@ -13,8 +13,8 @@ void UguiCharacterIcon::SetVisible(bool visible) {
   UguiDraw::SetVisible(icon->Node(), visible);
 }
 
-bool UguiCharacterIcon::Apply(int32_t kind, int32_t id, int32_t transform, int32_t x, int32_t y, int32_t width,
-                              int32_t height, int32_t anchor) {
+bool UguiCharacterIcon::Apply(int32_t kind, int32_t id, int32_t transform, int32_t x, int32_t y,
+                              int32_t width, int32_t height, int32_t anchor) {
   const std::array<int32_t, 9> key{kind, id, transform, x, y, width, height, anchor, UguiPanelDraw::Zoom()};
   if (key == applied) return false;
   applied = key;

@@ -12,8 +12,8 @@ const std::u16string* UguiCharacterRowTexts::TryGet(int32_t row, const void* sou
   return &*entry.Text;
 }
 
-const std::u16string& UguiCharacterRowTexts::Store(int32_t row, const void* source, int64_t value, int64_t detail,
-                                                   std::u16string text) {
+const std::u16string& UguiCharacterRowTexts::Store(int32_t row, const void* source, int64_t value,
+                                                   int64_t detail, std::u16string text) {
   const auto index = static_cast<size_t>(row < 0 ? 0 : row);
   if (index >= entries.size()) entries.resize(index + 1);
   Entry& entry = entries[index];

@@ -13,8 +13,8 @@ void UguiCharacterShineText::SetVisible(bool visible) {
   UguiDraw::SetVisible(root, visible);
 }
 
-void UguiCharacterShineText::Set(const GameFont::Font& font, const std::u16string* textOrNull, int32_t centerX,
-                                 int32_t centerY) {
+void UguiCharacterShineText::Set(const GameFont::Font& font, const std::u16string* textOrNull,
+                                 int32_t centerX, int32_t centerY) {
   static const std::u16string empty;
   const std::u16string& text = textOrNull != nullptr ? *textOrNull : empty;
   const auto& data = DataCenter::GetInstance();

@@ -14,7 +14,8 @@ using Localization::Caption;
 UguiCharacterSkillRow::UguiCharacterSkillRow(Node* parent, const std::string& rowName)
     : group(UguiDraw::Group(parent, rowName, 0, 0)),
       frame(UguiPanelFrame::Create(group, "frame")),
-      name(UguiDraw::Text(group, "name", *GameFont::large, u"", TextX, NameY, UguiDraw::AlignLeft, NameColor)),
+      name(
+          UguiDraw::Text(group, "name", *GameFont::large, u"", TextX, NameY, UguiDraw::AlignLeft, NameColor)),
       detail(UguiDraw::Text(group, "detail", *GameFont::regular, u"", TextX, DetailY, UguiDraw::AlignLeft,
                             DetailColor)),
       icon(group, "icon") {}
@@ -27,8 +28,8 @@ void UguiCharacterSkillRow::SetVisible(bool visible) {
 
 void UguiCharacterSkillRow::Place(int32_t rowY, int32_t listWidth, bool selected) {
   UguiDraw::MoveGroup(group, 0, rowY);
-  frame->Set(FrameX, FrameY, listWidth - FrameWidthTrim, FrameHeight, selected ? SelectedFillIconId : FillIconId,
-             CornerIconId, EdgeIconId, FrameInset, FrameInset);
+  frame->Set(FrameX, FrameY, listWidth - FrameWidthTrim, FrameHeight,
+             selected ? SelectedFillIconId : FillIconId, CornerIconId, EdgeIconId, FrameInset, FrameInset);
 }
 
 void UguiCharacterSkillRow::SetName(const std::u16string& text) {
@@ -47,7 +48,8 @@ void UguiCharacterSkillRow::SetDetail(const std::u16string& text) {
 
 void UguiCharacterSkillRow::SetLevel(int32_t level, bool maxLevel) {
   if (appliedLevel.hasTexts && appliedLevel.level == level && appliedLevel.maxLevel == maxLevel &&
-      appliedLevel.maxLevelText == Caption::maxLevelReached && appliedLevel.levelPrefix == Caption::currentLevelPrefix) {
+      appliedLevel.maxLevelText == Caption::maxLevelReached &&
+      appliedLevel.levelPrefix == Caption::currentLevelPrefix) {
     return;
   }
   appliedLevel.level = level;
@@ -55,7 +57,8 @@ void UguiCharacterSkillRow::SetLevel(int32_t level, bool maxLevel) {
   appliedLevel.hasTexts = true;
   appliedLevel.maxLevelText = Caption::maxLevelReached;
   appliedLevel.levelPrefix = Caption::currentLevelPrefix;
-  detail->SetText(maxLevel ? Caption::maxLevelReached : Caption::currentLevelPrefix + DecimalParser::ToText(level));
+  detail->SetText(maxLevel ? Caption::maxLevelReached
+                           : Caption::currentLevelPrefix + DecimalParser::ToText(level));
   detail->SetColor(maxLevel ? MaxLevelColor : DetailColor);
 }
 

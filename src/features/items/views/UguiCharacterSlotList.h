@@ -27,7 +27,8 @@ class UguiCharacterSlotList {
   void Begin() { used = 0; }
   UguiItemSlot& Next();
   void Add(int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected);
-  void Add(int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected, const std::u16string& emptyLabel);
+  void Add(int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected,
+           const std::u16string& emptyLabel);
   void Add(int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected, int32_t emptyIconId);
   void End();
   // The upgrade glows of the slots used this frame.

@@ -22,7 +22,8 @@ template <typename TWindow>
 class UguiCharacterSubPage {
  public:
   using Node = Engine::Platform::RetainedNode;
-  using IslandFactory = std::function<std::unique_ptr<UguiWindowIsland>(Node* parent, const std::string& name)>;
+  using IslandFactory =
+      std::function<std::unique_ptr<UguiWindowIsland>(Node* parent, const std::string& name)>;
 
   UguiCharacterSubPage(std::string pageName, int32_t sideTabIndex)
       : name(std::move(pageName)), index(sideTabIndex) {}

@@ -45,8 +45,8 @@ const T* EntryAt(const std::vector<T>& list, int32_t index) {
 }
 
 // A slot with the caption's empty label when the caption list has one.
-void AddSlot(UguiCharacterSlotList& slots, int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected,
-             const std::u16string* emptyLabel) {
+void AddSlot(UguiCharacterSlotList& slots, int32_t x, int32_t y, const std::shared_ptr<Item>& item,
+             bool selected, const std::u16string* emptyLabel) {
   if (emptyLabel != nullptr) {
     slots.Add(x, y, item, selected, *emptyLabel);
   } else {
@@ -72,7 +72,8 @@ UguiCharacterSummarySubPage::TitleRow::TitleRow(Node* parent, const std::string&
       radio(group, "radio"),
       mark(group, "mark"),
       name(UguiDraw::Text(group, "name", *GameFont::regular, u"", TextX, 0, UguiDraw::AlignLeft, NameColor)),
-      expiry(UguiDraw::Text(group, "expiry", *GameFont::regular, u"", TextX, 0, UguiDraw::AlignLeft, ExpiryColor)) {}
+      expiry(UguiDraw::Text(group, "expiry", *GameFont::regular, u"", TextX, 0, UguiDraw::AlignLeft,
+                            ExpiryColor)) {}
 
 void UguiCharacterSummarySubPage::TitleRow::SetVisible(bool visible) {
   UguiDraw::SetVisible(group, visible);
@@ -91,10 +92,11 @@ void UguiCharacterSummarySubPage::TitleRow::Show(int32_t centerY, int32_t itemSi
     appliedExpiry = title.expireTime;
     appliedPrefix = Caption::expiryPrefix;
     appliedPermanent = Caption::permanent;
-    expiry->SetText(Caption::expiryPrefix +
-                    (title.expireTime == Permanent
-                         ? Caption::permanent
-                         : Utils::FormatDateHourMinute(static_cast<int64_t>(title.expireTime) * MillisPerSecond)));
+    expiry->SetText(
+        Caption::expiryPrefix +
+        (title.expireTime == Permanent
+             ? Caption::permanent
+             : Utils::FormatDateHourMinute(static_cast<int64_t>(title.expireTime) * MillisPerSecond)));
   }
   expiry->SetPosition(TextX, centerY + itemSize);
 }
@@ -107,14 +109,18 @@ UguiCharacterSummarySubPage::~UguiCharacterSummarySubPage() = default;
 void UguiCharacterSummarySubPage::Build(Node* root) {
   const auto iconPool = [](Node*& group) {
     return std::make_unique<IconPool>(
-        [&group](int32_t index) { return std::make_unique<UguiCharacterIcon>(group, "icon" + std::to_string(index)); },
+        [&group](int32_t index) {
+          return std::make_unique<UguiCharacterIcon>(group, "icon" + std::to_string(index));
+        },
         [](std::unique_ptr<UguiCharacterIcon>& icon, bool visible) { icon->SetVisible(visible); });
   };
   subTabs = UguiTabBar::Create(root, "subTabs");
   titles = UguiDraw::Group(root, "titles", 0, 0);
   titleArea = UguiScrollArea::Create(titles, "list");
   titleRows = std::make_unique<UguiCharacterPool<std::unique_ptr<TitleRow>>>(
-      [this](int32_t index) { return std::make_unique<TitleRow>(titleArea->Content(), "title" + std::to_string(index)); },
+      [this](int32_t index) {
+        return std::make_unique<TitleRow>(titleArea->Content(), "title" + std::to_string(index));
+      },
       [](std::unique_ptr<TitleRow>& row, bool visible) { row->SetVisible(visible); });
   beast = UguiDraw::Group(root, "beast", 0, 0);
   infoArea = UguiScrollArea::Create(beast, "info");
@@ -178,7 +184,8 @@ void UguiCharacterSummarySubPage::PaintIslands(CharacterWindow&) {
 
 void UguiCharacterSummarySubPage::RefreshTitles(CharacterWindow& window) {
   const auto& lists = window.GetListViews(SummaryTab);
-  const ScrollView* list = TitlesListIndex < static_cast<int32_t>(lists.size()) ? lists[TitlesListIndex].get() : nullptr;
+  const ScrollView* list =
+      TitlesListIndex < static_cast<int32_t>(lists.size()) ? lists[TitlesListIndex].get() : nullptr;
   titleArea->Refresh(list);
   titleRows->Begin();
   if (list != nullptr) {
@@ -208,25 +215,29 @@ void UguiCharacterSummarySubPage::RefreshBeast(CharacterWindow& window) {
   const int32_t k = window.slotSize;
   beastSlots->Begin();
   beastIcons->Begin();
-  if (const GridView* g = BeastSkillGrid < static_cast<int32_t>(grids.size()) ? grids[BeastSkillGrid].get() : nullptr) {
+  if (const GridView* g =
+          BeastSkillGrid < static_cast<int32_t>(grids.size()) ? grids[BeastSkillGrid].get() : nullptr) {
     for (int32_t i = 0; i < BeastSkillSlots; ++i) {
       const int32_t x = g->cx + i * k;
       AddSlot(*beastSlots, x, g->cy, ItemAt(shown.arrItemSkillViThu, i),
-              i == g->selectedIndex && window.selectedViThuRow == 0, EntryAt(Caption::lockedSkillSlotHints, i));
+              i == g->selectedIndex && window.selectedViThuRow == 0,
+              EntryAt(Caption::lockedSkillSlotHints, i));
       if (const auto* skill = EntryAt(window.viThuSkills, i); skill != nullptr && *skill) {
         beastIcons->Next()->Natural((*skill)->idIcon, 0, x + SkillIconInset, g->cy + SkillIconInset,
                                     UguiDraw::AnchorTopLeft);
       }
     }
   }
-  const GridView* h = SpecialSkillGrid < static_cast<int32_t>(grids.size()) ? grids[SpecialSkillGrid].get() : nullptr;
+  const GridView* h =
+      SpecialSkillGrid < static_cast<int32_t>(grids.size()) ? grids[SpecialSkillGrid].get() : nullptr;
   if (window.specialViThuSkill && h != nullptr) {
     for (int32_t c = 0; c < h->columns; ++c) {
       const int32_t x = h->cx + c * k;
       AddSlot(*beastSlots, x, h->cy, ItemAt(shown.arrItemSkillViThu, c),
-              c == h->selectedIndex && window.selectedViThuRow == 1, EntryAt(Caption::lockedSkillSlotHints, c));
-      beastIcons->Next()->Natural(window.specialViThuSkill->idIcon, 0, x + SkillIconInset, h->cy + SkillIconInset,
-                                  UguiDraw::AnchorTopLeft);
+              c == h->selectedIndex && window.selectedViThuRow == 1,
+              EntryAt(Caption::lockedSkillSlotHints, c));
+      beastIcons->Next()->Natural(window.specialViThuSkill->idIcon, 0, x + SkillIconInset,
+                                  h->cy + SkillIconInset, UguiDraw::AnchorTopLeft);
     }
   }
   beastSlots->End();
@@ -246,15 +257,15 @@ void UguiCharacterSummarySubPage::RefreshBeastInfo(CharacterWindow& window) {
   infoArea->Refresh(list);
   const int32_t size = list != nullptr ? list->itemSize : 0;
   while (infoLines.size() < lines.size()) {
-    infoLines.push_back(
-        UguiRichText::Create(infoArea->Content(), "line" + std::to_string(infoLines.size()), GameFont::regular));
+    infoLines.push_back(UguiRichText::Create(infoArea->Content(), "line" + std::to_string(infoLines.size()),
+                                             GameFont::regular));
   }
   for (size_t i = 0; i < infoLines.size(); ++i) {
     const bool visible = i < lines.size();
     infoLines[i]->SetVisible(visible);
     if (visible) {
-      infoLines[i]->Set(lines[i], InfoLineX, static_cast<int32_t>(i) * size + InfoLineOffsetY, UguiDraw::AlignLeft,
-                        InfoLineColor);
+      infoLines[i]->Set(lines[i], InfoLineX, static_cast<int32_t>(i) * size + InfoLineOffsetY,
+                        UguiDraw::AlignLeft, InfoLineColor);
     }
   }
 }
@@ -277,8 +288,8 @@ void UguiCharacterSummarySubPage::RefreshPet(CharacterWindow& window) {
   const int32_t k = window.slotSize;
   const bool firstRow = window.selectedViThuRow == 0;
   for (int32_t i = 0; i < PetSlots; ++i) {
-    AddSlot(*creatureSlots, p->cx, p->cy + i * k, ItemAt(shown.arrItemPet, i), i == p->selectedIndex && firstRow,
-            EntryAt(Caption::petEquipSlotNames, i));
+    AddSlot(*creatureSlots, p->cx, p->cy + i * k, ItemAt(shown.arrItemPet, i),
+            i == p->selectedIndex && firstRow, EntryAt(Caption::petEquipSlotNames, i));
     AddSlot(*creatureSlots, q->cx, q->cy + i * k, nullptr, i == q->selectedIndex && firstRow,
             EntryAt(Caption::lockedSkillSlotHints, i));
     const int32_t icon = window.skillIcon[static_cast<size_t>(i)];
@@ -322,7 +333,8 @@ void UguiCharacterSummarySubPage::RefreshAura(CharacterWindow& window) {
 void UguiCharacterSummarySubPage::ShowPreview(CharacterWindow& window, int32_t frame, int32_t offsetX,
                                               int32_t offsetY) {
   const auto& grids = window.GetSlotGrids(SummaryTab);
-  const GridView* g = BeastSkillGrid < static_cast<int32_t>(grids.size()) ? grids[BeastSkillGrid].get() : nullptr;
+  const GridView* g =
+      BeastSkillGrid < static_cast<int32_t>(grids.size()) ? grids[BeastSkillGrid].get() : nullptr;
   if (g == nullptr) return;
   const int32_t k = window.slotSize;
   preview->Show(frame, offsetX + k + g->cx + PreviewOffsetX, offsetY + k + g->cy + PreviewOffsetY);

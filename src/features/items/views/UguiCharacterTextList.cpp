@@ -20,8 +20,8 @@ UguiCharacterTextList::UguiCharacterTextList(Node* parent, const std::string& na
           [](std::unique_ptr<UguiCharacterIcon>& icon, bool visible) { icon->SetVisible(visible); }),
       labels(
           [this](int32_t index) {
-            return UguiDraw::Text(lineGroup, "line" + std::to_string(index), font ? font->fontType : 0, u"", 0,
-                                  0, UguiDraw::AlignLeft, DefaultColor);
+            return UguiDraw::Text(lineGroup, "line" + std::to_string(index), font ? font->fontType : 0, u"",
+                                  0, 0, UguiDraw::AlignLeft, DefaultColor);
           },
           [](UguiLabel*& label, bool visible) { UguiDraw::SetVisible(label->Node(), visible); }) {}
 

@@ -16,13 +16,15 @@ UguiCharacterInfoPage::~UguiCharacterInfoPage() = default;
 
 void UguiCharacterInfoPage::Build(Node* page) {
   sideTabs = UguiVerticalTabBar::Create(page, "sideTabs");
-  sections = std::make_unique<Sections>(page, "sections",
-                                        [this](Node* parent, const std::string& name) { return Island(parent, name); });
+  sections = std::make_unique<Sections>(
+      page, "sections", [this](Node* parent, const std::string& name) { return Island(parent, name); });
   using Painted = UguiCharacterPaintedSubPage;
-  sections->Add(std::make_unique<Painted>("mainSet", CharacterWindow::EquipmentSideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, false); }));
-  sections->Add(std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
+  sections->Add(
+      std::make_unique<Painted>("mainSet", CharacterWindow::EquipmentSideTab,
+                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, false); }));
+  sections->Add(
+      std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
+                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
   sections->Add(std::make_unique<Painted>("potential", CharacterWindow::PotentialSideTab,
                                           [](CharacterWindow& w, Graphics& g) { w.PaintPotentialTab(g); }));
   sections->Add(std::make_unique<Painted>("skills", CharacterWindow::SkillSideTab,
