@@ -162,7 +162,9 @@ TEST_F(UguiCharacterKitTest, ASlotListShowsOnlyTheSlotsOfTheLastFrame) {
   EXPECT_EQ(slots.Used(), 3);
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Active(slots.SlotAt(i).Root()), i < 3) << i;
   EXPECT_EQ(slots.SlotAt(0).Root()->Name(), "slot0");
-  EXPECT_EQ(slots.SlotAt(2).EmptyLabel(0)->Text(), u"Chưa mở");
+  // Each word of the empty label on its own line.
+  EXPECT_EQ(slots.SlotAt(2).EmptyLabel(0)->Text(), u"Chưa");
+  EXPECT_EQ(slots.SlotAt(2).EmptyLabel(1)->Text(), u"mở");
 }
 
 TEST_F(UguiCharacterKitTest, APoolGrowsOnlyToTheLargestFrameAndHandsOutTheSameElements) {

@@ -257,7 +257,7 @@ TEST_F(UguiCharacterViewTest, FourBeastSkillsGiveSixLockedSlotsAndFourIcons) {
   ASSERT_EQ(summary.BeastSlots().Used(), 6);
   const auto& grid = *window->GetSlotGrids(5)[0];
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(summary.BeastSlots().SlotAt(i).EmptyLabel(0)->Text(), u"Chưa mở");
+    EXPECT_EQ(summary.BeastSlots().SlotAt(i).EmptyLabel(1)->Text(), u"mở");
     EXPECT_EQ(summary.BeastSlots().SlotAt(i).Root()->AnchoredPosition().x,
               static_cast<float>((grid.cx + 32 * static_cast<int32_t>(i)) * 4));
   }
@@ -284,7 +284,7 @@ TEST_F(UguiCharacterViewTest, APetWithoutTickSpeedStepsAFrameATickAndShowsEightS
   EXPECT_EQ(frames, (std::vector<int32_t>{10, 11, 12, 13, 10, 11}));
   EXPECT_TRUE(summary.PreviewShown());
   EXPECT_EQ(summary.CreatureSlots().Used(), 8);
-  EXPECT_EQ(summary.CreatureSlots().SlotAt(1).EmptyLabel(0)->Text(), u"Chưa mở");
+  EXPECT_EQ(summary.CreatureSlots().SlotAt(1).EmptyLabel(1)->Text(), u"mở");
   window->frameStart = -1;
   view.Tick();
   EXPECT_FALSE(summary.PreviewShown());
@@ -314,7 +314,7 @@ TEST_F(UguiCharacterViewTest, AnAuraTemplateWithMobAndCharFramesCyclesThemWithou
   EXPECT_EQ(summary.Preview().CenterX(), 32 + grid.cx + 65);
   EXPECT_EQ(summary.Preview().CenterY(), 32 + grid.cy + 95);
   ASSERT_EQ(summary.CreatureSlots().Used(), 3);
-  EXPECT_EQ(summary.CreatureSlots().SlotAt(1).EmptyLabel(0)->Text(), u"Hiệu Ứng");
+  EXPECT_EQ(summary.CreatureSlots().SlotAt(1).EmptyLabel(1)->Text(), u"Ứng");
 }
 
 TEST_F(UguiCharacterViewTest, LeavingThePetForTheTitlesHidesPreviewSlotsAndIconsInThatFrame) {
