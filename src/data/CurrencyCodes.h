@@ -27,10 +27,20 @@ enum class MoneyViewIndex : int8_t { Silver = 0, Gold = 1, LockedSilver = 2, Loc
 // An index into Caption::currencyNames ("vàng", "vàng khóa", "bạc", "bạc khóa").
 enum class CurrencyNameIndex : int8_t { Gold = 0, LockedGold = 1, Silver = 2, LockedSilver = 3 };
 
+// A currency an inner-power slot is priced in, in the order the slot message carries its prices.
+// Apart from the interface's currency codes: gold is 0 here.
+enum class NoiTaiCurrency : int8_t { Gold = 0, LockedSilver = 1, LockedGold = 2 };
+
 // The chest currency of a code; a code outside 0..3 has none.
 constexpr std::optional<CurrencyTypeCode> CurrencyTypeFromCode(int32_t code) {
   if (code < 0 || code > 3) return std::nullopt;
   return static_cast<CurrencyTypeCode>(code);
+}
+
+// The inner-power currency of a code; a code outside 0..2 has none.
+constexpr std::optional<NoiTaiCurrency> NoiTaiCurrencyFromCode(int32_t code) {
+  if (code < 0 || code > 2) return std::nullopt;
+  return static_cast<NoiTaiCurrency>(code);
 }
 
 constexpr CurrencyTypeCode CurrencyTypeOf(MoneyViewIndex view) {
@@ -71,6 +81,9 @@ constexpr int32_t ToInt(MoneyViewIndex view) {
 }
 constexpr int32_t ToInt(CurrencyNameIndex name) {
   return static_cast<int32_t>(name);
+}
+constexpr int32_t ToInt(NoiTaiCurrency currency) {
+  return static_cast<int32_t>(currency);
 }
 
 }  // namespace Nuvero::Game

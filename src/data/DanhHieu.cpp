@@ -1,9 +1,9 @@
 #include "data/DanhHieu.h"
 
+#include "core/DecimalParser.h"
 #include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "core/DecimalParser.h"
 #include "data/ItemTemplate.h"
 
 namespace Nuvero::Game {
@@ -36,17 +36,21 @@ void DanhHieu::LoadColor() {
   }
 }
 
-int64_t NoiTaiSlot::Gia(int32_t currencyType) const {
-  switch (currencyType) {
-    case 0:
+int64_t NoiTaiSlot::Gia(NoiTaiCurrency currency) const {
+  switch (currency) {
+    case NoiTaiCurrency::Gold:
       return giaVang;
-    case 1:
+    case NoiTaiCurrency::LockedSilver:
       return giaBacKhoa;
-    case 2:
+    case NoiTaiCurrency::LockedGold:
       return giaVangKhoa;
-    default:
-      return 0;
   }
+  return 0;
+}
+
+int64_t NoiTaiSlot::Gia(int32_t currencyType) const {
+  const auto currency = NoiTaiCurrencyFromCode(currencyType);
+  return currency ? Gia(*currency) : 0;
 }
 
 }  // namespace Nuvero::Game

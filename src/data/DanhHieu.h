@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "data/CurrencyCodes.h"
+
 namespace Nuvero::Game {
 
 // The title picture, kept and painted by the world.
@@ -52,7 +54,8 @@ class NoiTaiSlot {
         giaBacKhoa(giaBacKhoa),
         giaVangKhoa(giaVangKhoa) {}
 
-  // 0 gold, 1 locked silver, 2 locked gold; 0 for any other currency.
+  int64_t Gia(NoiTaiCurrency currency) const;
+  // By code: 0 gold, 1 locked silver, 2 locked gold; 0 for any other code.
   int64_t Gia(int32_t currencyType) const;
 
   bool opened = false;

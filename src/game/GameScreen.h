@@ -52,6 +52,7 @@ class Message;
 class MiniMap;
 class Mob;
 class NavigationTarget;
+class NoiTaiSlot;
 class Npc;
 class ParticleShowerEffect;
 class Party;
@@ -1005,7 +1006,8 @@ class GameScreen : public MainScreen, public WorldState {
   List<MarketListing> myMarketListings;
   List<MarketListing> chatItemLinks;
   std::shared_ptr<ShellGameState> shellGameState;
-  std::vector<int32_t> arrNoiTaiSlot;
+  // The own character's inner-power slots, empty until the server sends them.
+  List<NoiTaiSlot> arrNoiTaiSlot;
   std::vector<std::u16string> catalogNoiTai;
   std::u16string guideNoiTai;
   std::shared_ptr<ChatTabWindow> openChatWindow;

@@ -14,6 +14,7 @@ namespace Nuvero::Game {
 
 class Button;
 class Character;
+class DanhHieu;
 class CheckBox;
 class GridView;
 class IdTextItem;
@@ -286,6 +287,8 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   void OpenNoiTai(int32_t slotIndex, int32_t currencyType);
   void PaintNoiTaiTab(Graphics& g);
   bool OnNoiTaiClick(const TouchRegion& region, int32_t actionId);
+  // The regions of the own inner-power page: arrows, links and one per painted price band.
+  void AddNoiTaiRegions(std::vector<TouchRegion>& regions);
 
   // ---- Summary (CharacterWindowSummary.cpp) ---------------------------------------------------
   void RefreshSummarySubTab();
@@ -296,6 +299,16 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   std::u16string BuildViThuSkillInfoText(int32_t index) const;
   static void AddViThuSkillOptions(std::vector<std::u16string>& lines, const SkillClan& skill);
   void UpdateViThuButtons();
+  // "Hạn sử dụng: " and "Vĩnh viễn" for a title without an end, else its end's date and time.
+  static std::u16string TitleExpiryText(const DanhHieu& title);
+  // The beast skill the selection stands for, null when the selection is none or the skills
+  // no longer hold it.
+  std::shared_ptr<SkillClan> SelectedViThuSkill() const;
+  // The picture frame of the pet and of the aura at the current tick; -1 when there is none.
+  int32_t PetFrame() const;
+  int32_t AuraFrame() const;
+  // first + (tick / speed) mod (last - first + 1); -1 unless 0 <= first <= last.
+  static int32_t AnimationFrame(int32_t first, int32_t last, int32_t speed, int32_t tick);
   void PaintSummaryTab(Graphics& g);
   bool OnSummaryClick(const TouchRegion& region, int32_t actionId);
 
@@ -363,8 +376,9 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   std::shared_ptr<SkillClan> specialViThuSkill;
   int32_t exp = 0;
   int32_t expMax = 0;
-  int32_t frameStart = 0;
-  int32_t frameEnd = 0;
+  // -1 until the pet message gives the frames.
+  int32_t frameStart = -1;
+  int32_t frameEnd = -1;
   int32_t tickSpeed = 0;
   int32_t dxPet = 0;
   int32_t dyPet = 0;
@@ -381,6 +395,32 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   void SelectSideTab(int32_t sideTab);
   void PaintSideTab(Graphics& g, int32_t sideTab);
   void ShowSlotItem(const TouchRegion& region, const std::shared_ptr<Item>& item);
+  // Body slot 10 holds a tailed-beast item.
+  bool WearsTailedBeast() const;
+  // The shown character over its stand, with its nameplate, wearing `set`.
+  void PaintBodyPreview(Graphics& g, int32_t x, const ItemArray& set);
+  // The notice of a viewed character who hides its skills and inner powers.
+  void PaintHiddenInfoNotice(Graphics& g);
+  // One row of the skill and inner-power lists: the framed band, the name over a line of text
+  // and the icon at the left.
+  struct IconListRow {
+    std::u16string name;
+    std::u16string line;
+    int32_t lineColor = 0;
+    int32_t iconId = 0;
+  };
+  void PaintIconListRow(Graphics& g, int32_t listWidth, int32_t rowY, bool selected,
+                        const IconListRow* content);
+  // The sub pages of the summary tab.
+  void PaintTitlePage(Graphics& g);
+  void PaintViThuPage(Graphics& g);
+  void PaintPetPage(Graphics& g);
+  void PaintAuraPage(Graphics& g);
+  // The character picture of `frame` at the pet page's spot.
+  void PaintPetPicture(Graphics& g, int32_t frame, int32_t dx, int32_t dy);
+  // Confirmed beast-skill actions.
+  void OpenBeastSkillWindow(bool upgrade);
+  void ExpandViThuSkills();
 
   static inline std::weak_ptr<CharacterWindow> instance;
 };

@@ -135,14 +135,19 @@ void CharacterWindow::PaintEquipmentTab(Graphics& g, bool backupSet) {
       }
     }
   }
-  auto layers = character->BuildPartLayers(set, false);
-  const int32_t tick = DataCenter::GetInstance().gameTick;
-  character->PaintBody(g, BodyX, BodyY, layers, tick / 8 - 2 * (tick / 16), character->movePose, false);
-  character->PaintNameplate(g, BodyX, NameplateY);
+  PaintBodyPreview(g, BodyX, set);
   if (backupSet) return;
   GameFont::DrawString(GameFont::small, g, Caption::viewInfo, BodyX, LinkY, 2, White);
   g.SetColor(White);
   g.DrawLine(188, LinkLineY, 228, LinkLineY);
+}
+
+void CharacterWindow::PaintBodyPreview(Graphics& g, int32_t x, const ItemArray& set) {
+  if (!character) return;
+  auto layers = character->BuildPartLayers(set, false);
+  const int32_t tick = DataCenter::GetInstance().gameTick;
+  character->PaintBody(g, x, BodyY, layers, tick / 8 - 2 * (tick / 16), character->movePose, false);
+  character->PaintNameplate(g, x, NameplateY);
 }
 
 void CharacterWindow::ShowSlotItem(const TouchRegion& region, const std::shared_ptr<Item>& item) {

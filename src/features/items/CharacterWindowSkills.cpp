@@ -231,8 +231,7 @@ void CharacterWindow::PaintSkillTab(Graphics& g) {
   if (!sideTabBar) return;
   const int32_t right = sideTabBar->GetRight();
   if (HidesSkillInfo()) {
-    GameFont::DrawString(GameFont::regular, g, Caption::skillInfoHidden, right + 15, sideTabBar->cy + 25, 0,
-                         Parchment);
+    PaintHiddenInfoNotice(g);
     return;
   }
   GameFont::DrawRichString(GameFont::regular, g, RemainingPointsText(skillPoints), right + 8,
@@ -246,20 +245,16 @@ void CharacterWindow::PaintSkillTab(Graphics& g) {
     const int32_t row = static_cast<int32_t>(i);
     const auto& skill = skills[i];
     if (!skill || !list.IsItemVisible(row)) continue;
-    const int32_t rowY = SkillRowSize * row;
-    PaintFrame(g, 28, rowY + 1, list.width - 29, SkillRowSize - 1,
-               row == selectedSkillIndex ? SelectedRowFillIconId : RowFillIconId, RowCornerIconId,
-               RowEdgeIconId, 1, 1);
     const auto templ = skill->GetSkillTemplate();
-    if (!templ) continue;
-    GameFont::DrawString(GameFont::large, g, templ->name, 35, rowY + 8, 0, Green);
-    if (skill->level == templ->levelMax) {
-      GameFont::DrawString(GameFont::regular, g, Caption::maxLevelReached, 35, rowY + 18, 0, Yellow);
-    } else {
-      GameFont::DrawString(GameFont::regular, g, Caption::currentLevelPrefix + Number(skill->level), 35,
-                           rowY + 18, 0, White);
+    IconListRow content;
+    if (templ) {
+      const bool atMax = skill->level == templ->levelMax;
+      content = {templ->name,
+                 atMax ? Caption::maxLevelReached : Caption::currentLevelPrefix + Number(skill->level),
+                 atMax ? Yellow : White, templ->idIcon};
     }
-    IconManager::DrawClientIcon(g, templ->idIcon, 0, 1, rowY + 1, TopLeftAnchor);
+    PaintIconListRow(g, list.width, SkillRowSize * row, row == selectedSkillIndex,
+                     templ ? &content : nullptr);
   }
   if (dynamic_cast<SkillInfoPopup*>(popup.get()) != nullptr) {
     g.SetColor(White);
@@ -267,6 +262,22 @@ void CharacterWindow::PaintSkillTab(Graphics& g) {
   }
   EndScrollView(g);
   TranslateTo(g, originX, originY);
+}
+
+void CharacterWindow::PaintHiddenInfoNotice(Graphics& g) {
+  if (!sideTabBar) return;
+  GameFont::DrawString(GameFont::regular, g, Caption::skillInfoHidden, sideTabBar->GetRight() + 15,
+                       sideTabBar->cy + 25, 0, Parchment);
+}
+
+void CharacterWindow::PaintIconListRow(Graphics& g, int32_t listWidth, int32_t rowY, bool selected,
+                                       const IconListRow* content) {
+  PaintFrame(g, 28, rowY + 1, listWidth - 29, SkillRowSize - 1,
+             selected ? SelectedRowFillIconId : RowFillIconId, RowCornerIconId, RowEdgeIconId, 1, 1);
+  if (!content) return;
+  GameFont::DrawString(GameFont::large, g, content->name, 35, rowY + 8, 0, Green);
+  GameFont::DrawString(GameFont::regular, g, content->line, 35, rowY + 18, 0, content->lineColor);
+  IconManager::DrawClientIcon(g, content->iconId, 0, 1, rowY + 1, TopLeftAnchor);
 }
 
 void CharacterWindow::OpenSkillInfo(int32_t row, const ScrollView& list) {

@@ -184,7 +184,7 @@ void CharacterWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
       break;
     case NoiTaiSideTab:
       if (me) {
-        // The inner-power page lays out its own regions.
+        AddNoiTaiRegions(regions);
       } else if (!hidesInfo) {
         add(listViews[NoiTaiSideTab][0], NoiTaiListAction);
       }
@@ -199,7 +199,7 @@ void CharacterWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
             add(lists[0], TitleListAction);
             break;
           case 1:
-            if (character && SlotItem(character->arrItemBody, 10)) {
+            if (WearsTailedBeast()) {
               add(grids[0], ViThuRowAction);
               if (specialViThuSkill) add(grids[1], SpecialViThuAction);
               add(lists[1], ViThuInfoAction);

@@ -10,7 +10,6 @@
 #include "render/Graphics.h"
 #include "ui/MainScreen.h"
 #include "ui/TextBox.h"
-#include "ui/WindowDragHandle.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -18,10 +17,7 @@ namespace Nuvero::Game {
 using Localization::Caption;
 
 ChestMoneyWindow::ChestMoneyWindow(MainScreen* ownerScreen, int32_t type)
-    : FeatureWindow(ownerScreen), currencyType(static_cast<int8_t>(type)) {
-  layer = 2;
-  hasFooterBar = false;
-  SetWindowSize(220, 125);
+    : SmallDialogWindow(ownerScreen, 220, 125), currencyType(static_cast<int8_t>(type)) {
   amountInput = std::make_shared<CurrencyTextBox>(85, 40, 100, u"", this, 0, 0, type);
   amountInput->maxLength = AmountMaxLength;
   AddControl(amountInput);
@@ -48,17 +44,10 @@ std::u16string ChestMoneyWindow::PromptLine() const {
 }
 
 void ChestMoneyWindow::Paint(Graphics& g) {
-  PaintFrame(g, 0, 0, width, height, 80, 55, 56);
+  SmallDialogWindow::Paint(g);
   if (!CurrencyTypeFromCode(currencyType)) return;
   GameFont::DrawString(GameFont::regular, g, HaveLine(), 10, 28, 0, -1);
   GameFont::DrawString(GameFont::regular, g, PromptLine(), 10, 50, 0, -1);
-}
-
-void ChestMoneyWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
-  // The base regions make the drag handle; the whole dialog drags by it.
-  std::vector<TouchRegion> base;
-  FeatureWindow::CreateTouchRegions(base);
-  regions.emplace_back(0, 0, 0, width, height, dragHandle, this);
 }
 
 std::optional<int32_t> ChestMoneyWindow::AmountToSend() const {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/CurrencyCodes.h"
-#include "ui/UiWindow.h"
+#include "features/items/SmallDialogWindow.h"
 
 namespace Nuvero::Game {
 
@@ -13,7 +13,7 @@ class CurrencyTextBox;
 
 // The small storage-chest money dialog: the amount of one currency there is now and a box for the
 // amount to move. The deposit and withdrawal dialogs differ by the amount shown and the request.
-class ChestMoneyWindow : public FeatureWindow {
+class ChestMoneyWindow : public SmallDialogWindow {
  public:
   static constexpr int32_t AgreeAction = 100;
   // The box keeps 12 characters; the request carries an int.
@@ -22,11 +22,7 @@ class ChestMoneyWindow : public FeatureWindow {
   ChestMoneyWindow(MainScreen* ownerScreen, int32_t currencyType);
 
   void Paint(Graphics& g) override;
-  void Update() override {}
-  void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
-  void OnAction(int32_t, std::any, UiComponent*) override {}
-  void OnActionHold(int32_t, std::any) override {}
 
   int8_t CurrencyType() const { return currencyType; }
   // "Hiện đang có: amount name" and "Nhập số name: "; empty for a type outside 0..3.

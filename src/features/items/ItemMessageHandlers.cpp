@@ -192,7 +192,20 @@ void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message& msg) {
   const auto player = Character::GetInstance();
   if (!player) return;
   player->ReadSkill(msg);
-  if (msg.Available() > 0) player->ReadNoiTai(msg);
+  if (msg.Available() > 0) {
+    try {
+      player->ReadNoiTai(msg);
+    } catch (const std::exception& error) {
+      // The skills stand; the inner powers stay as they were.
+      Utils::Println(error, "ItemMessageHandlers.ReadNoiTai");
+    }
+  }
+  // An open sheet on top shows the new lists at once.
+  const auto game = GameScreen::GetInstanceOrNull();
+  auto* window = game ? dynamic_cast<CharacterWindow*>(game->GetTopWindow()) : nullptr;
+  if (!window) return;
+  window->skills = game->skills;
+  if (window->character && window->character->IsMe()) window->RefreshNoiTai();
 }
 
 }  // namespace Nuvero::Game

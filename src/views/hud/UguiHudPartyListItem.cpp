@@ -57,13 +57,13 @@ const std::u16string& UguiHudPartyListItem::MemberLine(size_t index, const std::
 
 void UguiHudPartyListItem::DrawContent() {
   try {
-    Draw(list);
+    DrawMembers(list);
   } catch (const std::exception&) {
     // A party changing under the drawing: the rest waits for the next frame.
   }
 }
 
-void UguiHudPartyListItem::Draw(PartyList& control) {
+void UguiHudPartyListItem::DrawMembers(PartyList& control) {
   control.SyncPanelBounds();
   const int32_t x = control.GetScreenX(), y = control.GetScreenY();
   frame->DrawPanelFrame(x, y, control.width, control.height);

@@ -42,7 +42,7 @@ class UguiHudPartyListItem : public UguiHudRetainedItem {
   const std::u16string& LineText(size_t index) const { return lineTexts[index]; }
 
  private:
-  void Draw(PartyList& list);
+  void DrawMembers(PartyList& list);
   // The line's text, built again only when the member's name or level changed.
   const std::u16string& MemberLine(size_t index, const std::u16string& name, int32_t level, bool leader);
 
