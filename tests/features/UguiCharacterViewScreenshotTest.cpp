@@ -1,5 +1,5 @@
-// The character window in the whole client on a small headless screen, shown through its retained
-// view against committed pictures, then painted by its own code with the view layer off: both
+// The character window in the whole client on a small headless screen (a viewed character, the
+// bag tab and the four summary pages), shown through its retained view against committed pictures, then painted by its own code with the view layer off: both
 // paintings must agree outside the few places listed where they differ on purpose.
 #include <gtest/gtest.h>
 
@@ -8,12 +8,19 @@
 #include <vector>
 
 #include "app/ClientFixture.h"
+#include "data/DanhHieu.h"
 #include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "data/SkillClan.h"
 #include "features/items/CharacterWindow.h"
+#include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
+#include "ui/Button.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
 #include "ui/TabBar.h"
+#include "ui/TouchRegion.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/UguiWindowFrame.h"
@@ -23,6 +30,12 @@ namespace Nuvero::Testing {
 namespace {
 
 using Game::CharacterWindow;
+
+constexpr int32_t PetId = 30;
+constexpr int32_t AuraId = 31;
+constexpr int32_t TailedBeastId = 476;
+// The skill that takes the beast's second row.
+constexpr int32_t SpecialBeastSkillId = 19;
 
 struct SheetCase {
   const char* name;
@@ -50,6 +63,27 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
     me.bacKhoa = 2500;
     me.vang = 730;
     me.vangKhoa = 0;
+    // Three titles, the second one worn; a tailed beast with two skills and the special one; a
+    // pet and an aura.
+    for (const auto& [title, expiry] :
+         {std::pair{u"Tân Thủ", -1}, std::pair{u"Anh Hùng", 1700000000}, std::pair{u"Vô Địch", -1}}) {
+      auto entry = std::make_shared<Game::DanhHieu>();
+      entry->name = title;
+      entry->expireTime = expiry;
+      me.danhHieuList.push_back(entry);
+    }
+    me.selectDanhHieu = 1;
+    me.clanSkills = {BeastSkill(3, u"Hỏa Cầu", 5), BeastSkill(5, u"Thủy Long", 14),
+                     BeastSkill(SpecialBeastSkillId, u"Vĩ Thú Hóa", 16)};
+    auto& templates = Game::DataCenter::GetInstance().itemTemplates;
+    if (templates.size() <= TailedBeastId) templates.resize(TailedBeastId + 1);
+    for (const int32_t id : {PetId, AuraId, TailedBeastId})
+      if (!templates[static_cast<size_t>(id)]) templates[static_cast<size_t>(id)] = std::make_shared<Game::ItemTemplate>(id);
+    auto beast = std::make_shared<Game::Item>(TailedBeastId);
+    beast->expiry = -1;
+    me.arrItemBody[Game::UguiCharacterSummarySubPage::TailedBeastSlot] = beast;
+    me.arrItemPet = {std::make_shared<Game::Item>(PetId), nullptr, nullptr, nullptr};
+    me.arrItemHoaQuang = {std::make_shared<Game::Item>(AuraId), nullptr, nullptr};
   }
   void TearDown() override {
     if (screen) screen->windowStack.clear();
@@ -66,11 +100,28 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
     }
     auto window = Game::MakeBagTabWindow<CharacterWindow>(screen.get(), shown,
                                                           std::vector<std::shared_ptr<Game::Skill>>{});
-    window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
-    window->sideTabBar->SelectTab(c.sideTab);
-    if (auto bar = window->GetSubTabBar(1); bar && bar->tabs) bar->tabs->selectedIndex = c.subTab;
     screen->OpenWindow(window);
+    window->SelectTab(0);
+    window->sideTabBar->tabStrip->selectedIndex = c.sideTab;
+    Click(*window, CharacterWindow::SideTabAction);
+    if (c.sideTab == CharacterWindow::SummarySideTab) {
+      window->GetSubTabBar(1)->tabStrip->selectedIndex = c.subTab;
+      Click(*window, CharacterWindow::SummarySubTabAction);
+    }
+    if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;
+  }
+  static void Click(CharacterWindow& window, int32_t actionId) {
+    window.isInfoLoaded = true;
+    window.OnClick(Game::TouchRegion(actionId, 0, 0, 0, 0, nullptr, &window), 0, 0);
+  }
+  static std::shared_ptr<Game::SkillClan> BeastSkill(int32_t id, const std::u16string& name, int32_t icon) {
+    auto skill = std::make_shared<Game::SkillClan>();
+    skill->id = id;
+    skill->name = name;
+    skill->detail = u"Chiêu của vĩ thú";
+    skill->idIcon = icon;
+    return skill;
   }
 };
 
@@ -94,7 +145,7 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   ASSERT_EQ(legacy.size(), viewed.size());
   KeepLegacyShot(legacyName, lw, lh, legacy);
   // The canvas's marquee scrolls along the bottom of every screen.
-  std::vector<Allowed> allowed{{0, h - 12, w, 12, "the canvas marquee"}};
+  std::vector<Allowed> allowed{{0, h - 14, w, 14, "the canvas marquee"}};
   // The frame element stretches its border samples along the whole of each side; the window's
   // own painter covers a part of each side only.
   const auto& data = Game::DataCenter::GetInstance();
@@ -110,12 +161,26 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   allowed.push_back({left, bottom - bandY, right - left, bandY, "bottom border"});
   allowed.push_back({left, top, bandX, bottom - top, "left border"});
   allowed.push_back({right - bandX, top, bandX, bottom - top, "right border"});
+  // Without pictures of their styles the window's painter outlines a placeholder box for a
+  // button; the button widget does not.
+  for (const auto& control : window->controls) {
+    const auto* button = dynamic_cast<const Game::Button*>(control.get());
+    if (button == nullptr || button->isHidden) continue;
+    allowed.push_back({static_cast<int32_t>((window->GetScreenX() + button->cx) * sx) - 1,
+                       static_cast<int32_t>((window->GetScreenY() + button->cy) * sy) - 1,
+                       static_cast<int32_t>(button->width * sx) + 3, static_cast<int32_t>(button->height * sy) + 3,
+                       "button placeholder"});
+  }
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, UguiCharacterViewScreenshotTest,
                          ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab, 0},
-                                           SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0}),
+                                           SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
+                                           SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
+                                           SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
+                                           SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
+                                           SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

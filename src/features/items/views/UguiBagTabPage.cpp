@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "features/items/BagTabWindow.h"
+
 #include "core/DecimalParser.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
@@ -76,7 +78,7 @@ void UguiBagTabPageBody::Refresh(BagTabWindow& window) {
   const Items& bag = player ? player->arrItemBag : NoItems;
   if (const auto& grid = window.bagGrids[BagGridIndex]) {
     bagGrid->SetVisible(true);
-    RefreshBagGrid(*grid, &window.bagItems, bag);
+    RefreshBagGrid(window, *grid);
   } else {
     bagGrid->SetVisible(false);
   }
@@ -101,44 +103,28 @@ const std::shared_ptr<Item>& UguiBagTabPageBody::ItemAt(const Items* items, int3
   return (*items)[static_cast<size_t>(index)];
 }
 
-bool UguiBagTabPageBody::IsShownItem(const Item* item) const {
-  return std::find(shownItems.begin(), shownItems.end(), item) != shownItems.end();
-}
-
-void UguiBagTabPageBody::RefreshBagGrid(const GridView& grid, const Items* visibleItems,
-                                        const Items& allItems) {
-  shownItems.clear();
-  hiddenItems.clear();
+void UguiBagTabPageBody::RefreshBagGrid(BagTabWindow& window, const GridView& grid) {
   bagGrid->BeginCells(&grid);
   const int32_t columns = grid.columns;
   const int32_t size = grid.itemSize;
   for (int32_t row = 0; row < grid.itemCount; ++row) {
-    const bool rowShown = grid.IsItemVisible(row);
+    if (!grid.IsItemVisible(row)) continue;
     for (int32_t column = 0; column < columns; ++column) {
       const int32_t cell = row * columns + column;
-      const auto& visible = ItemAt(visibleItems, cell);
-      if (visible) shownItems.push_back(visible.get());
-      if (const auto& own = ItemAt(&allItems, cell)) hiddenItems.push_back(own);
-      if (rowShown) bagGrid->AddCell(column * size, row * size, visible, cell == grid.selectedIndex);
+      bagGrid->AddCell(column * size, row * size, ItemAt(&window.bagItems, cell), cell == grid.selectedIndex);
     }
   }
-  std::erase_if(hiddenItems, [this](const std::shared_ptr<Item>& item) { return IsShownItem(item.get()); });
-  size_t k = 0;
-  for (int32_t row = 0; row < grid.itemCount; ++row) {
-    const bool rowShown = grid.IsItemVisible(row);
-    for (int32_t column = 0; column < columns; ++column) {
-      const int32_t cell = row * columns + column;
-      if (ItemAt(visibleItems, cell) || k >= hiddenItems.size()) continue;
-      if (rowShown) {
-        bagGrid->AddCell(column * size, row * size, hiddenItems[k], cell == grid.selectedIndex,
-                         UguiItemGrid::NoEmptyIcon, nullptr, HiddenItemShadeIconId);
-      }
-      ++k;
+  // The player's bag items that the window does not list, shaded in its free cells, as the
+  // window's own painting finds them.
+  if (columns > 0) {
+    for (const auto& [cell, item] : window.FindLeftOutCells()) {
+      const int32_t row = cell / columns;
+      if (!grid.IsItemVisible(row)) continue;
+      bagGrid->AddCell((cell % columns) * size, row * size, item, cell == grid.selectedIndex,
+                       UguiItemGrid::NoEmptyIcon, nullptr, HiddenItemShadeIconId);
     }
   }
   bagGrid->EndCells();
-  shownItems.clear();
-  hiddenItems.clear();
 }
 
 void UguiBagTabPageBody::RefreshSlotsUsed(const Items& allItems) {

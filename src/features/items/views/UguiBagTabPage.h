@@ -70,7 +70,8 @@ class UguiBagTabPageBody {
   void Build(Node* page);
   void Refresh(BagTabWindow& window);
   void PaintIslands();
-  void RefreshBagGrid(const GridView& grid, const Items* visibleItems, const Items& allItems);
+  // The window's own list of bag items, then the player's other bag items shaded in its free cells.
+  void RefreshBagGrid(BagTabWindow& window, const GridView& grid);
   void RefreshSlotsUsed(const Items& allItems);
   // The item at index, or null when the array is missing or shorter.
   static const std::shared_ptr<Item>& ItemAt(const Items* items, int32_t index);
@@ -82,8 +83,6 @@ class UguiBagTabPageBody {
   MoneyText& Money(size_t index) { return *moneyTexts[index]; }
 
  private:
-  bool IsShownItem(const Item* item) const;
-
   std::unique_ptr<UguiItemGrid> bagGrid;
   std::unique_ptr<UguiItemGrid> extensionGrid;
   Node* info = nullptr;
@@ -91,9 +90,6 @@ class UguiBagTabPageBody {
   std::vector<std::unique_ptr<UguiCurrencyIcon>> currencyIcons;
   // Silver, locked silver, gold, locked gold.
   std::array<std::unique_ptr<MoneyText>, 4> moneyTexts;
-  // Work lists of one grid pass, kept so that their storage is reused.
-  std::vector<const Item*> shownItems;
-  Items hiddenItems;
   std::u16string appliedSlotsLabel;
   bool hasAppliedSlotsLabel = false;
   int32_t appliedUsed = -1;
