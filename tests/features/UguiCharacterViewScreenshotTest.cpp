@@ -107,6 +107,11 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
     if (c.sideTab == CharacterWindow::SummarySideTab) {
       window->GetSubTabBar(1)->tabStrip->selectedIndex = c.subTab;
       Click(*window, CharacterWindow::SummarySubTabAction);
+      // The second beast skill chosen, so that its description shows, with its colours.
+      if (c.subTab == Game::UguiCharacterSummarySubPage::BeastSubTab) {
+        window->GetSlotGrids(CharacterWindow::SummarySideTab)[0]->selectedIndex = 1;
+        Click(*window, CharacterWindow::ViThuRowAction);
+      }
     }
     if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;

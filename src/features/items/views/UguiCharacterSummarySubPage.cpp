@@ -260,12 +260,15 @@ void UguiCharacterSummarySubPage::RefreshBeastInfo(CharacterWindow& window) {
     infoLines.push_back(UguiRichText::Create(infoArea->Content(), "line" + std::to_string(infoLines.size()),
                                              GameFont::regular));
   }
+  // A colour a line leaves open goes on into the next line, as in the window's own painting.
+  int32_t color = InfoLineColor;
   for (size_t i = 0; i < infoLines.size(); ++i) {
     const bool visible = i < lines.size();
     infoLines[i]->SetVisible(visible);
     if (visible) {
       infoLines[i]->Set(lines[i], InfoLineX, static_cast<int32_t>(i) * size + InfoLineOffsetY,
-                        UguiDraw::AlignLeft, InfoLineColor);
+                        UguiDraw::AlignLeft, color);
+      color = infoLines[i]->EndColor();
     }
   }
 }
