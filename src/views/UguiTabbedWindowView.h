@@ -24,7 +24,8 @@ class UguiTabPage : public UguiLazySection<TWindow> {
   using Node = Engine::Platform::RetainedNode;
   static constexpr int32_t AnyTab = -1;
 
-  UguiTabPage(std::string pageName, int32_t tabIndex) : UguiLazySection<TWindow>(std::move(pageName)), tab(tabIndex) {}
+  UguiTabPage(std::string pageName, int32_t tabIndex)
+      : UguiLazySection<TWindow>(std::move(pageName)), tab(tabIndex) {}
 
   int32_t TabIndex() const { return tab; }
 

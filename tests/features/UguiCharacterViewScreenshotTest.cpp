@@ -1,6 +1,7 @@
 // The character window in the whole client on a small headless screen (a viewed character, the
-// bag tab and the four summary pages), shown through its retained view against committed pictures, then painted by its own code with the view layer off: both
-// paintings must agree outside the few places listed where they differ on purpose.
+// bag tab and the four summary pages), shown through its retained view against committed pictures, then
+// painted by its own code with the view layer off: both paintings must agree outside the few places listed
+// where they differ on purpose.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,7 +79,8 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
     auto& templates = Game::DataCenter::GetInstance().itemTemplates;
     if (templates.size() <= TailedBeastId) templates.resize(TailedBeastId + 1);
     for (const int32_t id : {PetId, AuraId, TailedBeastId})
-      if (!templates[static_cast<size_t>(id)]) templates[static_cast<size_t>(id)] = std::make_shared<Game::ItemTemplate>(id);
+      if (!templates[static_cast<size_t>(id)])
+        templates[static_cast<size_t>(id)] = std::make_shared<Game::ItemTemplate>(id);
     auto beast = std::make_shared<Game::Item>(TailedBeastId);
     beast->expiry = -1;
     me.arrItemBody[Game::UguiCharacterSummarySubPage::TailedBeastSlot] = beast;
@@ -173,14 +175,15 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
     if (button == nullptr || button->isHidden) continue;
     allowed.push_back({static_cast<int32_t>((window->GetScreenX() + button->cx) * sx) - 1,
                        static_cast<int32_t>((window->GetScreenY() + button->cy) * sy) - 1,
-                       static_cast<int32_t>(button->width * sx) + 3, static_cast<int32_t>(button->height * sy) + 3,
-                       "button placeholder"});
+                       static_cast<int32_t>(button->width * sx) + 3,
+                       static_cast<int32_t>(button->height * sy) + 3, "button placeholder"});
   }
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, UguiCharacterViewScreenshotTest,
-                         ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab, 0},
+                         ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab,
+                                                     0},
                                            SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
                                            SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
                                            SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
