@@ -15,7 +15,9 @@
 // the scene of the retained HUD kit (frames, sprites of each placement, texts,
 // rich text and islands) that its screenshot test compares, drawn through the
 // frame protocol every frame. A seventh is the retained HUD and the notices
-// over the busy map.
+// over the busy map. The last two are the player's character window on its summary side
+// tab through the character view: the player's titles, and the pet sub tab without a pet, whose
+// notice shines with the game tick moving every frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -27,11 +29,14 @@
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "data/DanhHieu.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
 #include "data/MarketListing.h"
+#include "features/items/CharacterWindow.h"
+#include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
@@ -43,8 +48,10 @@
 #include "ui/Button.h"
 #include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
+#include "ui/OptionList.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
@@ -61,6 +68,7 @@
 #include "views/hud/HudKitSceneWindow.h"
 #include "views/hud/UguiHudOverlayView.h"
 #include "views/hud/UguiHudView.h"
+#include "world/Character.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -502,5 +510,51 @@ void BM_SteadyRetainedHud(benchmark::State& state) {
     channel->Clear();
 }
 BENCHMARK(BM_SteadyRetainedHud)->Unit(benchmark::kMillisecond);
+
+// The player's character window on the summary side tab, sub tab `subTab`, through its retained
+// view; `beforeFrame` as in MeasureSteadyFrames.
+void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*beforeFrame)(), int warmUpFrames) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24}) IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto& me = *Character::GetInstance();
+  me.name = u"Sasuke";
+  me.arrItemBody.assign(19, nullptr);
+  me.arrItemBag.assign(45, nullptr);
+  me.arrItemPet.clear();
+  me.danhHieuList.clear();
+  for (int32_t i = 0; i < 3; ++i) {
+    auto title = std::make_shared<DanhHieu>();
+    title->name = u"Danh hiệu nhẫn giả";
+    title->expireTime = i == 1 ? 1700000000 : -1;
+    me.danhHieuList.push_back(title);
+  }
+  me.selectDanhHieu = 1;
+  auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(),
+                                                  std::vector<std::shared_ptr<Skill>>{});
+  window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
+  window->subTabBars[1]->tabs->selectedIndex = subTab;
+  bench.screen->windowStack.push_back(window);
+  UguiCharacterViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window, beforeFrame, warmUpFrames);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+
+void BM_SteadyCharacterViewTitles(benchmark::State& state) {
+  MeasureCharacterView(state, 0, nullptr, 5);
+}
+BENCHMARK(BM_SteadyCharacterViewTitles)->Unit(benchmark::kMillisecond);
+
+// The notice's fourteen characters shine in turn; the warm-up lays it out once.
+void BM_SteadyCharacterViewNotice(benchmark::State& state) {
+  MeasureCharacterView(
+      state, 2, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewNotice)->Unit(benchmark::kMillisecond);
 
 }  // namespace

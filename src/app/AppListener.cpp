@@ -3,6 +3,7 @@
 #include "features/FeatureDialogViews.h"
 #include "features/GameMenuWindow.h"
 #include "features/UguiGameMenuView.h"
+#include "features/items/views/UguiCharacterViewsRegistration.h"
 
 #include "core/ScrambledText.h"
 
@@ -103,6 +104,7 @@ void AppListener::Initialize() {
   GameMenuWindow::InstallOpener();
   FeatureDialogViews::Install();
   UguiGameMenuView::Install();
+  UguiCharacterViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/TabbedWindow.h"
 #include "views/UguiDraw.h"
+#include "views/UguiLazySection.h"
 #include "views/UguiWindowTabStrip.h"
 #include "views/UguiWindowView.h"
 
@@ -17,56 +19,31 @@ class UguiTabbedWindowView;
 // One page of a tabbed window view: built the first time its tab is shown and
 // kept afterwards (hidden while other tabs are shown).
 template <typename TWindow>
-class UguiTabPage {
+class UguiTabPage : public UguiLazySection<TWindow> {
  public:
   using Node = Engine::Platform::RetainedNode;
   static constexpr int32_t AnyTab = -1;
 
-  UguiTabPage(std::string pageName, int32_t tabIndex) : name(std::move(pageName)), tab(tabIndex) {}
-  virtual ~UguiTabPage() = default;
+  UguiTabPage(std::string pageName, int32_t tabIndex)
+      : UguiLazySection<TWindow>(std::move(pageName)), tab(tabIndex) {}
 
-  const std::string& Name() const { return name; }
   int32_t TabIndex() const { return tab; }
-  Node* Root() const { return root; }
-  bool IsShown() const { return shown; }
-  bool IsBuilt() const { return built; }
 
   virtual bool IsShownFor(TWindow& window) { return window.GetSelectedTab() == tab; }
-  virtual void Build(Node* page) = 0;
-  virtual void Refresh(TWindow&) {}
-  virtual void PaintIslands(TWindow&) {}
 
   void Attach(UguiTabbedWindowView<TWindow>* owner, Node* page) {
     view = owner;
-    root = page;
-    built = false;
-    shown = false;
-    UguiDraw::SetVisible(root, false);
+    this->AttachRoot(page);
   }
-  void RefreshPage(TWindow& window) {
-    shown = IsShownFor(window);
-    UguiDraw::SetVisible(root, shown);
-    if (!shown) return;
-    if (!built) {
-      built = true;
-      Build(root);
-    }
-    Refresh(window);
-  }
-  void PaintPageIslands(TWindow& window) {
-    if (shown && built) PaintIslands(window);
-  }
+  void RefreshPage(TWindow& window) { this->RefreshShown(window, IsShownFor(window)); }
+  void PaintPageIslands(TWindow& window) { this->PaintShownIslands(window); }
   std::unique_ptr<UguiWindowIsland> Island(Node* parent, const std::string& islandName) {
     return view->WindowIsland(parent, islandName);
   }
 
  private:
-  std::string name;
   int32_t tab;
   UguiTabbedWindowView<TWindow>* view = nullptr;
-  Node* root = nullptr;
-  bool shown = false;
-  bool built = false;
 };
 
 // A window view with a tab strip and lazily built tab pages.

@@ -1,0 +1,71 @@
+#include "features/items/views/UguiCharacterView.h"
+
+#include "data/Caption.h"
+#include "features/items/views/UguiCharacterPaintedSubPage.h"
+#include "features/items/views/UguiCharacterSummarySubPage.h"
+#include "views/UguiVerticalTabBar.h"
+
+namespace Nuvero::Game {
+
+using Localization::Caption;
+
+// ---- Information page ---------------------------------------------------------------------------
+
+UguiCharacterInfoPage::UguiCharacterInfoPage() : UguiTabPage<CharacterWindow>("info", InfoTabIndex) {}
+UguiCharacterInfoPage::~UguiCharacterInfoPage() = default;
+
+void UguiCharacterInfoPage::Build(Node* page) {
+  sideTabs = UguiVerticalTabBar::Create(page, "sideTabs");
+  sections = std::make_unique<Sections>(
+      page, "sections", [this](Node* parent, const std::string& name) { return Island(parent, name); });
+  using Painted = UguiCharacterPaintedSubPage;
+  sections->Add(
+      std::make_unique<Painted>("mainSet", CharacterWindow::EquipmentSideTab,
+                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, false); }));
+  sections->Add(
+      std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
+                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
+  sections->Add(std::make_unique<Painted>("potential", CharacterWindow::PotentialSideTab,
+                                          [](CharacterWindow& w, Graphics& g) { w.PaintPotentialTab(g); }));
+  sections->Add(std::make_unique<Painted>("skills", CharacterWindow::SkillSideTab,
+                                          [](CharacterWindow& w, Graphics& g) { w.PaintSkillTab(g); }));
+  sections->Add(std::make_unique<Painted>("noiTai", CharacterWindow::NoiTaiSideTab,
+                                          [](CharacterWindow& w, Graphics& g) { w.PaintNoiTaiTab(g); }));
+  sections->Add(std::make_unique<UguiCharacterSummarySubPage>());
+  sections->Add(std::make_unique<Painted>("display", CharacterWindow::DisplaySideTab,
+                                          [](CharacterWindow& w, Graphics& g) { w.PaintDisplayTab(g); }));
+}
+
+void UguiCharacterInfoPage::Refresh(CharacterWindow& window) {
+  sideTabs->Refresh(window.sideTabBar.get(), SidePanelImageId);
+  sections->Refresh(window, window.GetSelectedSideTab());
+}
+
+void UguiCharacterInfoPage::PaintIslands(CharacterWindow& window) {
+  sections->PaintIslands(window);
+}
+
+// ---- View ---------------------------------------------------------------------------------------
+
+void UguiCharacterView::RefreshFrame(CharacterWindow& window) {
+  if (window.ShowsTabStrip()) {
+    UguiBagTabView<CharacterWindow>::RefreshFrame(window);
+  } else {
+    SetFrame(Caption::viewInfoMenuItem, TitleCenter);
+  }
+}
+
+void UguiCharacterView::RunFrameLogic(CharacterWindow& window) {
+  window.RunFrameLogic();
+}
+
+void UguiCharacterView::AddTabPages() {
+  UguiBagTabView<CharacterWindow>::AddTabPages();
+  AddTabPage(std::make_unique<UguiCharacterInfoPage>());
+}
+
+bool UguiCharacterView::PaintsTabStrip(CharacterWindow& window) {
+  return window.ShowsTabStrip() && UguiBagTabView<CharacterWindow>::PaintsTabStrip(window);
+}
+
+}  // namespace Nuvero::Game

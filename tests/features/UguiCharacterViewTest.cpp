@@ -1,0 +1,343 @@
+// The character window's retained view: which pages and sections show for which window, when
+// sections are built and refreshed, the pooled view bound to a second window, and what the
+// summary section shows of titles, tailed beast, pet and aura.
+#include <gtest/gtest.h>
+
+#include "data/Caption.h"
+#include "data/DanhHieu.h"
+#include "data/SkillClan.h"
+#include "features/ItemInfoPopupTestSupport.h"
+#include "features/items/CharacterWindow.h"
+#include "features/items/views/UguiCharacterSummarySubPage.h"
+#include "features/items/views/UguiCharacterView.h"
+#include "features/items/views/UguiCharacterViewsRegistration.h"
+#include "mods/TabTroThu.h"
+#include "ui/OptionList.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "views/UguiIcon.h"
+#include "views/UguiItemSlot.h"
+#include "views/UguiLabel.h"
+#include "views/UguiScrollArea.h"
+#include "views/ViewTestSupport.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Localization::Caption;
+
+// The process-wide resets of the retained layer and the view registry.
+struct RetainedResets : RenderTest {
+  static void Run() { ResetAll(); }
+};
+struct ViewResets : ViewTest {
+  static void Run() { ResetViews(); }
+};
+
+constexpr int32_t TailedBeastId = 476;
+constexpr int32_t PetId = 30;
+constexpr int32_t AuraId = 31;
+
+class UguiCharacterViewTest : public ItemInfoPopupTest {
+ protected:
+  void SetUp() override {
+    RetainedResets::Run();
+    ViewResets::Run();
+    ItemInfoPopupTest::SetUp();
+    CharacterWindow::ResetForTests();
+    TabTroThu::InstallCharacterWindowHooks();
+    AddTemplate(TailedBeastId, 30);
+    AddTemplate(PetId, 30);
+    auto aura = AddTemplate(AuraId, 30);
+    aura->idMob = 200;
+    aura->idChar = 203;
+    auto& me = *Character::GetInstance();
+    me.name = u"Sasuke";
+    me.arrItemBody.assign(19, nullptr);
+    me.arrItemBody2.assign(19, nullptr);
+    me.arrItemHoaQuang.assign(3, nullptr);
+    me.deTu = nullptr;
+  }
+  void TearDown() override {
+    if (screen) screen->windowStack.clear();
+    views.clear();
+    ViewResets::Run();
+    CharacterWindow::ResetForTests();
+    CharacterWindow::discipleHooks = {};
+    ItemInfoPopupTest::TearDown();
+    RetainedResets::Run();
+  }
+
+  static std::shared_ptr<Character> Other() {
+    auto other = std::make_shared<Character>();
+    other->name = u"Naruto";
+    other->arrItemBody.assign(19, nullptr);
+    other->arrItemBody2.assign(19, nullptr);
+    return other;
+  }
+  std::shared_ptr<CharacterWindow> Own() { return Window<CharacterWindow>(Character::GetInstance(), skills); }
+  // A shown view bound to the window.
+  UguiCharacterView& ViewOf(const std::shared_ptr<CharacterWindow>& window) {
+    auto view = std::make_shared<UguiCharacterView>();
+    view->Show();
+    view->BindController(window.get());
+    views.push_back(view);
+    return *view;
+  }
+  static UguiTabPage<CharacterWindow>& Page(UguiCharacterView& view, size_t index) {
+    return *view.Pages()[index];
+  }
+  static UguiCharacterInfoPage& Info(UguiCharacterView& view) {
+    return static_cast<UguiCharacterInfoPage&>(Page(view, 1));
+  }
+  static UguiCharacterSubPage<CharacterWindow>& Section(UguiCharacterView& view, size_t index) {
+    return *Info(view).GetSections()->Pages()[index];
+  }
+  static UguiCharacterSummarySubPage& Summary(UguiCharacterView& view) {
+    return static_cast<UguiCharacterSummarySubPage&>(Section(view, CharacterWindow::SummarySideTab));
+  }
+  // The own window on the summary side tab and sub tab `subTab`, shown through a view.
+  UguiCharacterView& SummaryOn(const std::shared_ptr<CharacterWindow>& window, int32_t subTab) {
+    window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
+    window->subTabBars[1]->tabs->selectedIndex = subTab;
+    UguiCharacterView& view = ViewOf(window);
+    view.Tick();
+    return view;
+  }
+  static bool Active(const Engine::Platform::RetainedNode* node) { return node->ActiveSelf(); }
+
+  GameScreen::List<Skill> skills;
+  std::vector<std::shared_ptr<UguiCharacterView>> views;
+};
+
+TEST_F(UguiCharacterViewTest, AViewedCharacterWithoutADiscipleHasACentredFrameAndNoStrip) {
+  auto window = Window<CharacterWindow>(Other(), skills);
+  UguiCharacterView& view = ViewOf(window);
+  view.Tick();
+  EXPECT_EQ(view.ViewName(), "Nuvero Character");
+  EXPECT_TRUE(view.Frame()->IsVisible());
+  EXPECT_EQ(view.Frame()->Title()->Text(), u"Xem thông tin");
+  EXPECT_FALSE(view.TabStrip()->IsVisible());
+  ASSERT_EQ(view.Pages().size(), 2u);
+  EXPECT_EQ(Page(view, 0).Name(), "bag");
+  EXPECT_FALSE(Page(view, 0).IsShown());
+  EXPECT_TRUE(Page(view, 1).IsShown());
+  // The sections under "info", in side-tab order.
+  const auto& sections = Info(view).GetSections()->Pages();
+  ASSERT_EQ(sections.size(), 7u);
+  const char* names[] = {"mainSet", "backupSet", "potential", "skills", "noiTai", "summary", "display"};
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(sections[i]->Name(), names[i]);
+    EXPECT_EQ(sections[i]->Index(), static_cast<int32_t>(i));
+  }
+  EXPECT_TRUE(sections[0]->IsShown());
+}
+
+TEST_F(UguiCharacterViewTest, TheOwnBagTabShowsOnlyTheBagPageAndKeepsTheSections) {
+  auto window = Own();
+  UguiCharacterView& view = ViewOf(window);
+  view.Tick();
+  ASSERT_TRUE(Section(view, 0).IsBuilt());
+  EXPECT_TRUE(view.TabStrip()->IsVisible());
+  window->tabs->selectedIndex = window->GetLastTabIndex();
+  view.Tick();
+  EXPECT_TRUE(Page(view, 0).IsShown());
+  EXPECT_FALSE(Page(view, 1).IsShown());
+  EXPECT_FALSE(Active(Page(view, 1).Root()));
+  EXPECT_TRUE(Section(view, 0).IsBuilt());
+  EXPECT_TRUE(Section(view, 0).IsShown());
+  EXPECT_TRUE(view.Frame()->IsVisible());
+  EXPECT_EQ(view.Frame()->Title()->Text(), u"");
+}
+
+TEST_F(UguiCharacterViewTest, AMiddleTopTabShowsNeitherPageButFrameAndStrip) {
+  Character::GetInstance()->deTu = Other();
+  auto window = Own();
+  ASSERT_EQ(window->GetLastTabIndex(), 2);
+  window->tabs->selectedIndex = 1;
+  UguiCharacterView& view = ViewOf(window);
+  view.Tick();
+  EXPECT_FALSE(Page(view, 0).IsShown());
+  EXPECT_FALSE(Page(view, 1).IsShown());
+  EXPECT_TRUE(view.Frame()->IsVisible());
+  EXPECT_TRUE(view.TabStrip()->IsVisible());
+}
+
+TEST_F(UguiCharacterViewTest, ASideTabSwitchBuildsAndRefreshesTheNewSectionInThatFrame) {
+  auto window = Own();
+  UguiCharacterView& view = ViewOf(window);
+  view.Tick();
+  EXPECT_FALSE(Summary(view).IsBuilt());
+  window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
+  view.Tick();
+  EXPECT_TRUE(Summary(view).IsBuilt());
+  EXPECT_TRUE(Summary(view).IsShown());
+  // Refreshed: the titles sub tab chose its group.
+  EXPECT_TRUE(Active(Summary(view).Titles()));
+  EXPECT_FALSE(Section(view, 0).IsShown());
+  EXPECT_FALSE(Active(Section(view, 0).Root()));
+  // A side tab outside the seven shows none.
+  window->sideTabBar->tabs->selectedIndex = 9;
+  view.Tick();
+  for (const auto& section : Info(view).GetSections()->Pages()) EXPECT_FALSE(section->IsShown());
+}
+
+TEST_F(UguiCharacterViewTest, ASecondWindowReusesThePooledViewAndShowsItsOwnFrameAtOnce) {
+  UguiCharacterViewsRegistration::Register();
+  auto first = Own();
+  screen->windowStack.push_back(first);
+  UguiViews::Update();
+  const auto view = UguiViews::BoundViewOf(first.get());
+  ASSERT_NE(view, nullptr);
+  screen->CloseWindow(first.get());
+  UguiViews::Update();
+  auto second = Window<CharacterWindow>(Other(), skills);
+  screen->windowStack.push_back(second);
+  UguiViews::Update();
+  ASSERT_EQ(UguiViews::BoundViewOf(second.get()), view);
+  auto& character = static_cast<UguiCharacterView&>(*view);
+  EXPECT_EQ(character.Frame()->Title()->Text(), u"Xem thông tin");
+  EXPECT_FALSE(character.TabStrip()->IsVisible());
+}
+
+TEST_F(UguiCharacterViewTest, ThreeTitlesTakeSixRowsWithTheMarkOnTheSelectedOne) {
+  auto& me = *Character::GetInstance();
+  for (int32_t expiry : {-1, 1700000000, -1}) {
+    auto title = std::make_shared<DanhHieu>();
+    title->name = u"Danh " + std::u16string(1, static_cast<char16_t>(u'A' + me.danhHieuList.size()));
+    title->expireTime = expiry;
+    me.danhHieuList.push_back(title);
+  }
+  me.selectDanhHieu = 1;
+  auto window = Own();
+  ASSERT_EQ(window->GetListViews(5)[0]->itemCount, 6);
+  UguiCharacterView& view = SummaryOn(window, 0);
+  auto& rows = Summary(view).TitleRows();
+  ASSERT_EQ(rows.Count(), 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    auto& row = *rows[static_cast<size_t>(i)];
+    EXPECT_EQ(row.Name()->Y(), 17 * 2 * i + 8);
+    EXPECT_EQ(row.Expiry()->Y(), 17 * 2 * i + 25);
+    EXPECT_EQ(Active(row.Mark().Icon()->Node()), i == 1) << i;
+  }
+  EXPECT_EQ(rows[0]->Expiry()->Text(), u"Hạn sử dụng: Vĩnh viễn");
+  EXPECT_NE(rows[1]->Expiry()->Text(), u"Hạn sử dụng: Vĩnh viễn");
+  EXPECT_FALSE(Active(Summary(view).Beast()));
+  EXPECT_FALSE(Active(Summary(view).Notice().Root()));
+}
+
+TEST_F(UguiCharacterViewTest, WithoutATailedBeastOnlyTheNoticeShows) {
+  auto window = Own();
+  UguiCharacterView& view = SummaryOn(window, 1);
+  auto& summary = Summary(view);
+  ASSERT_NE(summary.NoticeText(), nullptr);
+  EXPECT_EQ(*summary.NoticeText(), u"Chưa có vĩ thú");
+  EXPECT_TRUE(Active(summary.Notice().Root()));
+  EXPECT_FALSE(Active(summary.Beast()));
+  EXPECT_FALSE(Active(summary.Titles()));
+  EXPECT_EQ(summary.Notice().Glyphs().size(), 14u);
+}
+
+TEST_F(UguiCharacterViewTest, FourBeastSkillsGiveSixLockedSlotsAndFourIcons) {
+  auto& me = *Character::GetInstance();
+  auto beast = MakeItem(TailedBeastId);
+  beast->expiry = -1;
+  me.arrItemBody[10] = beast;
+  auto window = Own();
+  window->viThuSkills.clear();
+  for (int32_t i = 0; i < 4; ++i) {
+    auto skill = std::make_shared<SkillClan>();
+    skill->idIcon = 700 + i;
+    window->viThuSkills.push_back(skill);
+  }
+  UguiCharacterView& view = SummaryOn(window, 1);
+  auto& summary = Summary(view);
+  EXPECT_EQ(summary.NoticeText(), nullptr);
+  EXPECT_TRUE(Active(summary.Beast()));
+  ASSERT_EQ(summary.BeastSlots().Used(), 6);
+  const auto& grid = *window->GetSlotGrids(5)[0];
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(summary.BeastSlots().SlotAt(i).EmptyLabel(1)->Text(), u"mở");
+    EXPECT_EQ(summary.BeastSlots().SlotAt(i).Root()->AnchoredPosition().x,
+              static_cast<float>((grid.cx + 32 * static_cast<int32_t>(i)) * 4));
+  }
+  EXPECT_EQ(summary.BeastIcons().Count(), 4);
+  // No description lines: the info area stays hidden.
+  EXPECT_FALSE(Active(summary.InfoArea().Viewport()));
+}
+
+TEST_F(UguiCharacterViewTest, APetWithoutTickSpeedStepsAFrameATickAndShowsEightSlots) {
+  auto& me = *Character::GetInstance();
+  me.arrItemPet = {MakeItem(PetId), nullptr, nullptr, nullptr};
+  auto window = Own();
+  window->tickSpeed = 0;
+  window->frameStart = 10;
+  window->frameEnd = 13;
+  UguiCharacterView& view = SummaryOn(window, 2);
+  auto& summary = Summary(view);
+  std::vector<int32_t> frames;
+  for (int32_t tick = 0; tick < 6; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    view.Tick();
+    frames.push_back(summary.Preview().Frame());
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{10, 11, 12, 13, 10, 11}));
+  EXPECT_TRUE(summary.PreviewShown());
+  EXPECT_EQ(summary.CreatureSlots().Used(), 8);
+  EXPECT_EQ(summary.CreatureSlots().SlotAt(1).EmptyLabel(1)->Text(), u"mở");
+  window->frameStart = -1;
+  view.Tick();
+  EXPECT_FALSE(summary.PreviewShown());
+  EXPECT_FALSE(Active(summary.Preview().Icon()->Node()));
+  EXPECT_EQ(summary.CreatureSlots().Used(), 8);
+}
+
+TEST_F(UguiCharacterViewTest, AnAuraTemplateWithMobAndCharFramesCyclesThemWithoutOffset) {
+  auto& me = *Character::GetInstance();
+  me.arrItemHoaQuang[0] = MakeItem(AuraId);
+  auto window = Own();
+  window->frameStart = 1;
+  window->frameEnd = 2;
+  window->tickSpeed = 1;
+  window->dxPet = 7;
+  window->dyPet = 9;
+  UguiCharacterView& view = SummaryOn(window, 3);
+  auto& summary = Summary(view);
+  std::vector<int32_t> frames;
+  for (int32_t tick : {0, 4, 5, 10, 15, 19, 20}) {
+    DataCenter::GetInstance().gameTick = tick;
+    view.Tick();
+    frames.push_back(summary.Preview().Frame());
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{200, 200, 201, 202, 203, 203, 200}));
+  const auto& grid = *window->GetSlotGrids(5)[0];
+  EXPECT_EQ(summary.Preview().CenterX(), 32 + grid.cx + 65);
+  EXPECT_EQ(summary.Preview().CenterY(), 32 + grid.cy + 95);
+  ASSERT_EQ(summary.CreatureSlots().Used(), 3);
+  EXPECT_EQ(summary.CreatureSlots().SlotAt(1).EmptyLabel(1)->Text(), u"Ứng");
+}
+
+TEST_F(UguiCharacterViewTest, LeavingThePetForTheTitlesHidesPreviewSlotsAndIconsInThatFrame) {
+  auto& me = *Character::GetInstance();
+  me.arrItemPet = {MakeItem(PetId), nullptr, nullptr, nullptr};
+  auto window = Own();
+  window->frameStart = 10;
+  window->frameEnd = 13;
+  window->skillIcon = {5, 6, 0, 0};
+  UguiCharacterView& view = SummaryOn(window, 2);
+  auto& summary = Summary(view);
+  ASSERT_EQ(summary.CreatureIcons().Count(), 2);
+  ASSERT_TRUE(Active(summary.Preview().Icon()->Node()));
+  window->subTabBars[1]->tabs->selectedIndex = 0;
+  view.Tick();
+  EXPECT_FALSE(Active(summary.Preview().Icon()->Node()));
+  EXPECT_EQ(summary.CreatureSlots().Used(), 0);
+  for (size_t i = 0; i < summary.CreatureSlots().PoolSize(); ++i)
+    EXPECT_FALSE(Active(summary.CreatureSlots().SlotAt(i).Root()));
+  for (int32_t i = 0; i < summary.CreatureIcons().Created(); ++i)
+    EXPECT_FALSE(Active(summary.CreatureIcons()[static_cast<size_t>(i)]->Icon()->Node()));
+  EXPECT_TRUE(Active(summary.Titles()));
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
