@@ -159,9 +159,9 @@ void GeneralMessages::Register(CommandTable& table) {
     table.RegisterSub(Family, sub, Sub(std::move(handler)));
   };
 
-  // Readers of the game screen and of the player.
+  // Readers of the game screen and of the player. The inner-power slots (-125) and the display
+  // value (-58) belong to the character sheet: the items area registers them.
   add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
-  add(-125, Later("GameScreen.ReadNoiTaiSlot"));
   add(-120, Later("GameScreen.ReadNoiTaiCatalog"));
   add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
   add(-105, Later("GameScreen.OnReceiveClanInvite"));
@@ -211,7 +211,6 @@ void GeneralMessages::Register(CommandTable& table) {
     Character::GetInstance()->sachChienDau = msg.ReadByte();
     // An open character window drops its combat book once that window is built.
   });
-  add(-58, Later("CharacterWindow.ApplyHideServerValue"));
   add(-57, Later("TopRaceWindow.ReadRewardEvents"));
   add(-55, Later("EventRankingWindow.ReadEventInfo"));
   add(-44, CurseCaptcha);

@@ -47,6 +47,7 @@ class CharacterPointsClientTest : public SampleVillageFixture {
 
 TEST_F(CharacterPointsClientTest, TheStatsAnswerFillsThePotentialTabAndAddSendsTheNewTotals) {
   ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
   OpenOnPotentialTab();
   ASSERT_FALSE(Request(63).empty());
   ASSERT_TRUE(FrameUntil([&] { return window->isInfoLoaded; }, 300));
@@ -78,6 +79,7 @@ TEST_F(CharacterPointsClientTest, AStatsAnswerCutInsideItsDefenceValuesLeavesThe
   world = std::make_unique<Tools::MapWorld>(
       std::vector<Tools::MapScript>{Tools::MapScript::Parse(CutStatsVillage, {})});
   ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
   OpenOnPotentialTab();
   ASSERT_FALSE(Request(63).empty());
   Settle();

@@ -12,6 +12,7 @@
 #include "data/SkillClan.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/CharacterWindow.h"
+#include "testserver/WorldEvents.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -65,16 +66,19 @@ class CharacterSheetPagesClientTest : public SampleVillageFixture {
 
 TEST_F(CharacterSheetPagesClientTest, TheInnerPowerPageAsksOnOpeningAndTheDisplayRowsReachTheServer) {
   ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
   window = CharacterWindow::CreateForOwnCharacter(Screen().get());
   Screen()->OpenWindow(window);
   EXPECT_EQ(FamilyRequests(-15, 1), std::vector<std::string>{Hex({0x85, 0x00, 0x01, 0xF1})});
   window->SelectTab(0);
 
-  // Two slots, the first not opened with three prices, the second opened with gold.
-  Screen()->arrNoiTaiSlot = {
-      std::make_shared<Game::NoiTaiSlot>(false, 0, u"", u"", 1000, 500000, 200),
-      std::make_shared<Game::NoiTaiSlot>(true, 1, u"Hỏa Tâm", u"Tăng 5% sát thương hệ Hỏa cho mọi chiêu thức",
-                                         2000, 0, 0)};
+  // The server's two slots: the first not opened with three prices, the second opened with gold.
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::NoiTaiSlots(
+      {{false, 0, u"", u"", 1000, 500000, 200},
+       {true, 1, u"Hỏa Tâm", u"Tăng 5% sát thương hệ Hỏa cho mọi chiêu thức", 2000, 0, 0}},
+      u"Mỗi ô mở một nội tại.")));
+  ASSERT_TRUE(FrameUntil([&] { return Screen()->arrNoiTaiSlot.size() == 2; }, 300));
+  EXPECT_EQ(Screen()->guideNoiTai, u"Mỗi ô mở một nội tại.");
   SideTab(CharacterWindow::NoiTaiSideTab);
   Settle();
   ExpectMatchesFixture("character_noitai_own.png");
@@ -93,10 +97,18 @@ TEST_F(CharacterSheetPagesClientTest, TheInnerPowerPageAsksOnOpeningAndTheDispla
   EXPECT_EQ(Player()->selectCaiTrang, 32);
   Settle();
   ExpectMatchesFixture("character_display.png");
+
+  // The server's echo of the old value gives way to the choice made here; its next value holds.
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::DisplayValue(0)));
+  ASSERT_TRUE(FrameUntil([&] { return CharacterWindow::pendingHideMask == -1; }, 300));
+  EXPECT_EQ(Player()->selectCaiTrang, 32);
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::DisplayValue(1)));
+  EXPECT_TRUE(FrameUntil([&] { return Player()->selectCaiTrang == 1; }, 300));
 }
 
 TEST_F(CharacterSheetPagesClientTest, TheFourSummaryPages) {
   ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
   auto& me = *Player();
   for (const auto& [name, expire] :
        {std::pair{u"Tân Thủ", -1}, std::pair{u"Anh Hùng", 1700000000}, std::pair{u"Vô Địch", -1}}) {
@@ -137,6 +149,7 @@ TEST_F(CharacterSheetPagesClientTest, TheFourSummaryPages) {
 
 TEST_F(CharacterSheetPagesClientTest, AViewedCharactersInnerPowers) {
   ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
   auto other = std::make_shared<Game::Character>();
   other->name = u"Naruto";
   other->arrItemBody.assign(19, nullptr);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/Message.h"
 #include "features/CharacterSheetFixture.h"
+#include "features/items/ItemMessageHandlers.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -45,6 +47,26 @@ TEST_F(CharacterWindowDisplayTest, TheServersFirstEchoAfterAToggleGivesWay) {
   EXPECT_EQ(Window::pendingHideMask, -1);
   EXPECT_EQ(Window::ApplyHideServerValue(0xF801), 1);
   EXPECT_EQ(Window::HideServerValueToMask(0xFFFF), 0x7FF);
+}
+
+TEST_F(CharacterWindowDisplayTest, TheDisplayValueMessageStoresTheMaskAfterThePendingOne) {
+  Player()->selectCaiTrang = 0;
+  Open(Window::DisplaySideTab);
+  ASSERT_TRUE(Press(Window::DisplayOptionsAction, 1));
+  auto receive = [](std::vector<uint8_t> value) {
+    Message msg(-58, std::move(value));
+    ItemMessageHandlers::OnReceiveHideServerValue(msg);
+  };
+  // The server's echo of the old value gives way to the pending 32, once.
+  const std::vector<std::pair<std::vector<uint8_t>, int32_t>> echoes = {
+      {{0x00, 0x00}, 32}, {{0x08, 0x01}, 1}, {{0xFF, 0xFF}, 0x7FF}};
+  for (const auto& [value, mask] : echoes) {
+    receive(value);
+    EXPECT_EQ(Player()->selectCaiTrang, mask);
+  }
+  // A value cut short changes nothing.
+  EXPECT_ANY_THROW(receive({0x00}));
+  EXPECT_EQ(Player()->selectCaiTrang, 0x7FF);
 }
 
 TEST_F(CharacterWindowDisplayTest, MaskAndSelectIndexConversions) {

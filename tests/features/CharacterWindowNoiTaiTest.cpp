@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/Message.h"
 #include "data/DanhHieu.h"
 #include "features/CharacterSheetFixture.h"
+#include "features/items/ItemMessageHandlers.h"
 #include "features/items/NoiTaiListPopup.h"
+#include "testserver/WorldEvents.h"
 #include "ui/GuidePopup.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
 
 using RegionList = std::vector<TouchRegion>;
+using Tools::WorldMessages::NoiTaiSlotRecord;
 
 class CharacterWindowNoiTaiTest : public CharacterSheetFixture {
  protected:
@@ -44,6 +48,15 @@ class CharacterWindowNoiTaiTest : public CharacterSheetFixture {
     return bands;
   }
   int32_t Top() const { return window->GetContentTop(); }
+  // The slot message as the dispatcher hands it over: past the frame head and the sub-command.
+  static void ReceiveSlots(std::vector<uint8_t> payload) {
+    Message msg(-125, std::move(payload));
+    ItemMessageHandlers::ReadNoiTaiSlot(msg);
+  }
+  static std::vector<uint8_t> SlotPayload(const std::vector<NoiTaiSlotRecord>& slots, const std::u16string& guide) {
+    const auto frame = Tools::WorldMessages::NoiTaiSlots(slots, guide);
+    return {frame.begin() + 4, frame.end()};
+  }
 };
 
 TEST_F(CharacterWindowNoiTaiTest, TheOwnWindowAsksForItsInnerPowersWhenItOpens) {
@@ -179,6 +192,56 @@ TEST_F(CharacterWindowNoiTaiTest, TheTextsPricesAndWarning) {
   for (const auto& line : lines) joined += line;
   EXPECT_EQ(joined.substr(0, 8), u"Nội tại ");
   EXPECT_EQ(&window->GetNoiTaiWarningLines(), &lines);
+}
+
+TEST_F(CharacterWindowNoiTaiTest, TheSlotMessageStoresTheSlotsAndGuideAndClampsTheOpenPage) {
+  Open(CharacterWindow::NoiTaiSideTab);
+  UseSlots({Slot(false, 1, 0, 0), Slot(false, 2, 0, 0), Slot(false, 3, 0, 0)});
+  Click(CharacterWindow::CMD_NT_PREV);
+  ASSERT_EQ(window->NoiTaiPage(), 2);
+  ReceiveSlots(SlotPayload({{false, 0, u"", u"", 1000, 500000, 200},
+                            {true, 14, u"Hỏa Tâm", u"Tăng 5% sát thương", 2000, 0, 0}},
+                           u"Mở ô bằng vàng hoặc bạc khóa."));
+  const auto& slots = screen->arrNoiTaiSlot;
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_FALSE(slots[0]->opened);
+  EXPECT_EQ(slots[0]->Gia(CharacterWindow::NT_TIEN_VANG), 1000);
+  EXPECT_EQ(slots[0]->Gia(CharacterWindow::NT_TIEN_BAC_KHOA), 500000);
+  EXPECT_EQ(slots[0]->Gia(CharacterWindow::NT_TIEN_VANG_KHOA), 200);
+  EXPECT_TRUE(slots[1]->opened);
+  EXPECT_EQ(slots[1]->idIcon, 14);
+  EXPECT_EQ(slots[1]->name, u"Hỏa Tâm");
+  EXPECT_EQ(slots[1]->detail, u"Tăng 5% sát thương");
+  EXPECT_EQ(screen->guideNoiTai, u"Mở ô bằng vàng hoặc bạc khóa.");
+  EXPECT_EQ(window->NoiTaiPage(), 1);
+}
+
+TEST_F(CharacterWindowNoiTaiTest, TheSlotCountIsUnsignedAndCheckedAgainstTheBytesLeft) {
+  // 129 slots: a count byte of 0x81.
+  std::vector<NoiTaiSlotRecord> records(129);
+  records.back() = {true, 7, u"Lôi", u"", 0, 1 << 20, 0};
+  const auto many = SlotPayload(records, u"Hướng dẫn");
+  ASSERT_EQ(many[0], 0x81);
+  ReceiveSlots(many);
+  ASSERT_EQ(screen->arrNoiTaiSlot.size(), 129u);
+  EXPECT_EQ(screen->arrNoiTaiSlot[128]->idIcon, 7);
+  EXPECT_EQ(screen->arrNoiTaiSlot[128]->giaBacKhoa, 1 << 20);
+  EXPECT_EQ(screen->guideNoiTai, u"Hướng dẫn");
+
+  // Messages the page cannot trust leave the slots and the guide as they were.
+  auto cutInsidePrices = SlotPayload({{true, 1, u"A", u"B", 10, 20, 30}}, u"g");
+  cutInsidePrices.resize(cutInsidePrices.size() - 6);
+  const std::vector<std::pair<const char*, std::vector<uint8_t>>> refused = {
+      {"no count", {}},
+      {"count 255 over two bytes", {0xFF, 0x00, 0x00}},
+      {"prices cut short", cutInsidePrices},
+  };
+  screen->guideNoiTai = u"cũ";
+  for (const auto& [name, payload] : refused) {
+    EXPECT_ANY_THROW(ReceiveSlots(payload)) << name;
+    EXPECT_EQ(screen->arrNoiTaiSlot.size(), 129u) << name;
+    EXPECT_EQ(screen->guideNoiTai, u"cũ") << name;
+  }
 }
 
 TEST_F(CharacterWindowNoiTaiTest, AnotherPlayersListUnlessHidden) {

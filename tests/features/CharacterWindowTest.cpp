@@ -344,6 +344,26 @@ TEST_F(CharacterWindowTest, TheCombatBookByLevel) {
   EXPECT_EQ(reopened->combatBookItem->strOptions, base(40) + row40 + row35 + row30);
 }
 
+TEST_F(CharacterWindowTest, ACombatBookTheGameDataCannotDescribeLeavesTheRestOfTheTickRunning) {
+  auto& options = DataCenter::GetInstance().itemOptionTemplates;
+  const auto known = options;
+  options.clear();
+  auto me = Character::GetInstance();
+  me->sachChienDau = 5;
+  auto window = Own();
+  ASSERT_NO_THROW(window->Update());
+  EXPECT_EQ(window->combatBookItem, nullptr);
+  // The steps after the book still ran: the point boxes are disabled every tick.
+  for (const auto& box : window->statTextBoxes) EXPECT_TRUE(box->isDisabled);
+  ASSERT_NO_THROW(window->Update());
+  // With the options known again, the next level builds the book.
+  options = known;
+  me->sachChienDau = 6;
+  window->Update();
+  ASSERT_NE(window->combatBookItem, nullptr);
+  EXPECT_EQ(window->combatBookItem->level, 6);
+}
+
 TEST_F(CharacterWindowTest, FullEquipmentAtALevel) {
   auto me = Character::GetInstance();
   auto window = Own();

@@ -16,6 +16,7 @@
 
 #include "app/LoginFlowFixture.h"
 #include "game/HudPanel.h"
+#include "game/QuestTracker.h"
 #include "support/BridgeClient.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
@@ -62,6 +63,15 @@ class SampleVillageFixture : public BridgedLoginFixture {
     Settle();
     seen = server.Frames().size();
     return true;
+  }
+  // The player past the main quest's guided tasks (the new character is on the first step, where
+  // the character window points the tutorial hand at the bag tab and its spotlight dims the rest
+  // of the screen): for the pictures of windows opened for what they show, not for the tutorial.
+  void LeaveTheGuidedTasks() {
+    // No window guides task 20, and the tracker's hand stops at its first unguided task.
+    static_assert(Game::QuestTracker::FirstUnguidedTask < 20);
+    Screen()->taskId = 20;
+    Screen()->idStep = 0;
   }
   // Frames until the pictures the frame names have been loaded and painted, and the map's
   // name banner has gone from over the window's title.

@@ -401,6 +401,30 @@ std::vector<uint8_t> CharWindowStats(const CharStats& stats, int32_t defenceCoun
   return Frame(63, body);
 }
 
+std::vector<uint8_t> NoiTaiSlots(const std::vector<NoiTaiSlotRecord>& slots, const std::u16string& guide) {
+  DataWriter body;
+  body.WriteByte(-125);
+  body.WriteByte(static_cast<int32_t>(slots.size()));
+  for (const auto& slot : slots) {
+    body.WriteBoolean(slot.opened);
+    body.WriteShort(slot.icon);
+    body.WriteUTF(slot.name);
+    body.WriteUTF(slot.detail);
+    body.WriteLong(slot.gold);
+    body.WriteLong(slot.lockedSilver);
+    body.WriteLong(slot.lockedGold);
+  }
+  body.WriteUTF(guide);
+  return Frame(-123, body);
+}
+
+std::vector<uint8_t> DisplayValue(int16_t value) {
+  DataWriter body;
+  body.WriteByte(-58);
+  body.WriteShort(value);
+  return Frame(-123, body);
+}
+
 }  // namespace WorldMessages
 
 bool WorldEvent::Parse(const std::string& word, std::istringstream& words, std::vector<WorldEvent>& events) {

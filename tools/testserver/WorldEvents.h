@@ -46,6 +46,10 @@ namespace Nuvero::Tools {
 //                              sbyte hide value, short strength, short chakra, short mp base,
 //                              short hp base, int attack 0, int attack 1, 15 shorts attack 2..16,
 //                              18 shorts defence 0..17
+//   -123 -125 inner-power slots    ubyte n; n x (bool opened, short icon, UTF name, UTF detail,
+//                              long gold price, long locked-silver price, long locked-gold price);
+//                              UTF guide text
+//   -123 -58  display value        short hide value
 namespace WorldMessages {
 
 // The values of a statistics message; the attack and defence values default to small
@@ -101,6 +105,17 @@ std::vector<uint8_t> NpcChat(int16_t index, const std::u16string& text);
 // With `defenceCount` below 18 the message ends after that many defence values and one more
 // byte, inside the next value.
 std::vector<uint8_t> CharWindowStats(const CharStats& stats, int32_t defenceCount = 18);
+struct NoiTaiSlotRecord {
+  bool opened = false;
+  int16_t icon = 0;
+  std::u16string name;
+  std::u16string detail;
+  int64_t gold = 0;
+  int64_t lockedSilver = 0;
+  int64_t lockedGold = 0;
+};
+std::vector<uint8_t> NoiTaiSlots(const std::vector<NoiTaiSlotRecord>& slots, const std::u16string& guide);
+std::vector<uint8_t> DisplayValue(int16_t value);
 
 }  // namespace WorldMessages
 

@@ -221,7 +221,8 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   // The option string of the combat book's display item at `level`, before the per-level values of
   // its two base options; empty below level 1.
   static std::u16string CombatBookStageOptions(const Character& shown, int32_t level);
-  // Drops or builds the combat book's display item (each tick).
+  // Drops or builds the combat book's display item (each tick). A book whose options the game
+  // data does not know is logged once and left out.
   void UpdateCombatBookItem();
   // Item of the worn or backup set's slot, null for an empty or missing slot.
   static std::shared_ptr<Item> SlotItem(const ItemArray& items, int32_t index);
@@ -421,6 +422,10 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   // Confirmed beast-skill actions.
   void OpenBeastSkillWindow(bool upgrade);
   void ExpandViThuSkills();
+
+  // The combat-book level whose display item could not be built from the game data (0 none):
+  // the cell stays empty at that level instead of failing again every tick.
+  int32_t combatBookFailedLevel = 0;
 
   static inline std::weak_ptr<CharacterWindow> instance;
 };

@@ -1,7 +1,9 @@
 #include <array>
+#include <exception>
 #include <span>
 
 #include "core/DecimalParser.h"
+#include "core/Utils.h"
 #include "data/Item.h"
 #include "features/items/CharacterWindow.h"
 #include "world/Character.h"
@@ -103,12 +105,19 @@ void CharacterWindow::UpdateCombatBookItem() {
     combatBookItem = nullptr;
     return;
   }
-  if (combatBookItem) return;
-  auto book = std::make_shared<Item>(CombatBookTemplateId);
-  book->strOptions = u"207,0,-1;208,0,-1";
-  book->SetLevel(character->sachChienDau);
-  book->strOptions += CombatBookStageOptions(*character, character->sachChienDau);
-  combatBookItem = std::move(book);
+  if (combatBookItem || combatBookFailedLevel == character->sachChienDau) return;
+  try {
+    auto book = std::make_shared<Item>(CombatBookTemplateId);
+    book->strOptions = u"207,0,-1;208,0,-1";
+    book->SetLevel(character->sachChienDau);
+    book->strOptions += CombatBookStageOptions(*character, character->sachChienDau);
+    combatBookItem = std::move(book);
+    combatBookFailedLevel = 0;
+  } catch (const std::exception& error) {
+    // Without this the rest of the window's tick would stop here every tick.
+    combatBookFailedLevel = character->sachChienDau;
+    Utils::Println(error, "CharacterWindow.UpdateCombatBookItem");
+  }
 }
 
 }  // namespace Nuvero::Game

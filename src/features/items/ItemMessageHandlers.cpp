@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "core/Errors.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/items/CharacterWindow.h"
+#include "data/DanhHieu.h"
 #include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
 #include "ui/CheckBox.h"
 #include "ui/TextBox.h"
@@ -55,6 +58,8 @@ void ItemMessageHandlers::Register(CommandTable& table) {
   table.Register(118, OnReceiveItemSplit);
   table.Register(120, OnReceiveBagItemsAdded);
   table.Register(126, OnReceiveSkillsAndNoiTai);
+  table.RegisterSub(GeneralMessages::Family, -125, ReadNoiTaiSlot);
+  table.RegisterSub(GeneralMessages::Family, -58, OnReceiveHideServerValue);
 }
 
 void ItemMessageHandlers::ReadInfoCanh(Message&) {}
@@ -206,6 +211,54 @@ void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message& msg) {
   if (!window) return;
   window->skills = game->skills;
   if (window->character && window->character->IsMe()) window->RefreshNoiTai();
+}
+
+namespace {
+
+// The smallest slot record: opened flag, icon, two strings of at least two bytes each (a length
+// byte and one character) and the three prices.
+constexpr int32_t MinNoiTaiSlotBytes = 1 + 2 + 2 + 2 + 3 * 8;
+
+CharacterWindow* TopCharacterWindow() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  return game ? dynamic_cast<CharacterWindow*>(game->GetTopWindow()) : nullptr;
+}
+
+}  // namespace
+
+void ItemMessageHandlers::ReadNoiTaiSlot(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  const int32_t count = static_cast<uint8_t>(msg.ReadByte());
+  if (msg.RanPastEnd()) throw EndOfStreamException("inner-power slot count missing");
+  if (static_cast<int64_t>(count) * MinNoiTaiSlotBytes > msg.Available())
+    throw InvalidDataException("inner-power slot count " + std::to_string(count) + " above the bytes left");
+  std::vector<std::shared_ptr<NoiTaiSlot>> slots;
+  slots.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const bool opened = msg.ReadBoolean();
+    const int16_t icon = msg.ReadShort();
+    std::u16string name = msg.ReadUTF();
+    std::u16string detail = msg.ReadUTF();
+    const int64_t gold = msg.ReadLong();
+    const int64_t lockedSilver = msg.ReadLong();
+    const int64_t lockedGold = msg.ReadLong();
+    slots.push_back(std::make_shared<NoiTaiSlot>(opened, icon, std::move(name), std::move(detail), gold,
+                                                 lockedSilver, lockedGold));
+  }
+  // Slots cut short would offer prices the server never sent: the page keeps the ones it had.
+  if (msg.RanPastEnd()) throw EndOfStreamException("inner-power slots cut short");
+  std::u16string guide = msg.ReadUTF();
+  game->arrNoiTaiSlot = std::move(slots);
+  game->guideNoiTai = std::move(guide);
+  if (auto* window = TopCharacterWindow()) window->ClampNoiTaiPage();
+}
+
+void ItemMessageHandlers::OnReceiveHideServerValue(Message& msg) {
+  const int16_t value = msg.ReadShort();
+  if (msg.RanPastEnd()) throw EndOfStreamException("display value missing");
+  if (const auto player = Character::GetInstance())
+    player->selectCaiTrang = CharacterWindow::ApplyHideServerValue(value);
 }
 
 }  // namespace Nuvero::Game

@@ -94,6 +94,10 @@ class ItemMessageHandlers {
   static void OnReceiveBagItemsAdded(Message& msg);
   // 126: own skills and inner powers
   static void OnReceiveSkillsAndNoiTai(Message& msg);
+  // -123 / -125: the own inner-power slots, their prices and the guide text
+  static void ReadNoiTaiSlot(Message& msg);
+  // -123 / -58: the server's display value (the hide mask) for the own character
+  static void OnReceiveHideServerValue(Message& msg);
 };
 
 }  // namespace Nuvero::Game
