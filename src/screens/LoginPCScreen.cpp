@@ -83,6 +83,11 @@ AccountTextBox* LoginPCScreen::GetUsernameBox(LoginPCScreen* screen) {
   return screen ? screen->usernameTextBox.get() : nullptr;
 }
 
+// The screen that goes is no longer the one the game screen reads its account from.
+LoginPCScreen::~LoginPCScreen() {
+  if (instance == this) instance = nullptr;
+}
+
 void LoginPCScreen::ResetForTests() {
   instance = nullptr;
   StartupState::GetInstance().lastAccount.clear();

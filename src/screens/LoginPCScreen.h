@@ -55,6 +55,8 @@ class LoginPCScreen : public PreGameScreen {
   static constexpr int32_t RecordRetryTicks = 20;
   static constexpr std::chrono::milliseconds PasswordClearDelay{1000};
 
+  ~LoginPCScreen() override;
+
   static std::shared_ptr<LoginPCScreen> CreateScreen();
   // Closes a connected session first.
   static std::shared_ptr<LoginPCScreen> GetScreenLogin();
