@@ -126,7 +126,8 @@ void BM_FullScreenCopy(benchmark::State& state) {
   SDL_Renderer* renderer = target.Renderer();
   std::vector<uint8_t> pixels(static_cast<size_t>(W) * H * 4);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 31 >> 4);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), W * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   for (auto _ : state) {

@@ -66,7 +66,7 @@ void BM_DirectSdlFrame(benchmark::State& state) {
   SDL_Renderer* renderer = target.Renderer();
   const auto pixels = SheetPixels();
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), 64 * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   for (auto _ : state) {
@@ -153,7 +153,7 @@ void BM_DirectSdlText(benchmark::State& state) {
   std::vector<uint8_t> atlas(256 * 256 * 4);
   for (size_t i = 0; i < atlas.size(); ++i) atlas[i] = static_cast<uint8_t>(i % 4 == 3 ? (i * 13) : 255);
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 256, 256);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
   SDL_UpdateTexture(texture, nullptr, atlas.data(), 256 * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const int perLine = std::max(1, glyphs / kTextLines);

@@ -12,6 +12,9 @@ class FrameRenderer {
   virtual ~FrameRenderer() = default;
   // width and height are the render target's size in pixels.
   virtual void Render(SDL_Renderer* renderer, int width, int height) = 0;
+  // Whether this frame's drawing writes every pixel of the target opaquely, so
+  // that what lies beneath it (the host's clear) never shows.
+  virtual bool CoversTarget(SDL_Renderer* /*renderer*/, int /*width*/, int /*height*/) { return false; }
 };
 
 }  // namespace Nuvero::Engine::Platform

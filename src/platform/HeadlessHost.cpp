@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/RetainedRenderer.h"
@@ -20,7 +21,10 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::CreateTarget() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: the software renderer's blitters cover tinted and blended copies
+  // into this format; into RGBA byte order they fall back to the generic
+  // per-pixel path, a few times slower for the same pixels.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) {
     Log::Error(std::string("Headless surface: ") + SDL_GetError());
     return;
@@ -121,8 +125,9 @@ bool HeadlessHost::SaveScreenshot(const std::string& path) const {
 uint32_t HeadlessHost::PixelAt(int32_t x, int32_t y) const {
   if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-  const uint8_t* p = row + x * 4;  // RGBA32: bytes in R, G, B, A order
-  return (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+  uint32_t argb = 0;  // ARGB8888: one native 32-bit word per pixel
+  std::memcpy(&argb, row + x * 4, sizeof argb);
+  return argb;
 }
 
 }  // namespace Nuvero::Engine::Platform

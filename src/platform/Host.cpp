@@ -17,6 +17,11 @@ namespace {
 // above 1/60.
 constexpr double StepTolerance = 1e-6;
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::clamp(std::lround(channel * 255.0f), 0L, 255L));
 }
@@ -29,6 +34,9 @@ class RetainedLayer : public FrameRenderer {
  public:
   void Render(SDL_Renderer* renderer, int width, int height) override {
     RetainedRenderer::GetInstance().Render(renderer, width, height);
+  }
+  bool CoversTarget(SDL_Renderer* renderer, int width, int height) override {
+    return RetainedRenderer::GetInstance().CoversTarget(renderer, width, height);
   }
 };
 }  // namespace
@@ -100,12 +108,22 @@ void Host::RunFrame(double deltaSeconds) {
 void Host::RenderFrame() {
   SDL_Renderer* renderer = Renderer();
   if (renderer != nullptr) {
-    Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    SDL_RenderClear(renderer);
     // Copy: a renderer may remove itself while drawing.
-    const auto entries = renderers_;
-    for (const auto& entry : entries) entry.renderer->Render(renderer, ScreenWidth(), ScreenHeight());
+    frameRenderers_.assign(renderers_.begin(), renderers_.end());
+    // Clearing a software target costs a full write of it: skipped when a
+    // picture drawn on top overwrites every pixel anyway. (A GPU clears for
+    // nothing, and a tiled one would otherwise load the old frame.)
+    bool covered = false;
+    if (IsSoftwareRenderer(renderer)) {
+      for (const auto& entry : frameRenderers_)
+        covered = covered || entry.renderer->CoversTarget(renderer, ScreenWidth(), ScreenHeight());
+    }
+    if (!covered) {
+      Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
+      SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+      SDL_RenderClear(renderer);
+    }
+    for (const auto& entry : frameRenderers_) entry.renderer->Render(renderer, ScreenWidth(), ScreenHeight());
   }
   // Before the present: a window's back buffer is undefined after it.
   std::vector<std::function<void()>> steps;

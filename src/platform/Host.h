@@ -147,6 +147,8 @@ class Host {
     int32_t order;
   };
   std::vector<Entry> renderers_;
+  // The renderers of the frame being drawn (kept to reuse its room).
+  std::vector<Entry> frameRenderers_;
 };
 
 }  // namespace Nuvero::Engine::Platform

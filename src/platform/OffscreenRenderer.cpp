@@ -11,7 +11,9 @@
 namespace Nuvero::Engine::Platform {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888, the format the software renderer's fast blitters write (see the
+  // headless host); pixels are handed out in RGBA byte order all the same.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) {
     throw std::runtime_error(std::string("Could not create an offscreen surface: ") + SDL_GetError());
   }
@@ -39,11 +41,8 @@ std::vector<uint8_t> OffscreenRenderer::ReadPixels() const {
   SDL_RenderFlush(renderer_);
   std::vector<uint8_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
   SDL_LockSurface(surface_);
-  for (int y = 0; y < height_; ++y) {
-    std::memcpy(pixels.data() + static_cast<size_t>(y) * width_ * 4,
-                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(surface_->pitch) * y,
-                static_cast<size_t>(width_) * 4);
-  }
+  SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
+                    SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
   SDL_UnlockSurface(surface_);
   return pixels;
 }

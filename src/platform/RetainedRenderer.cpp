@@ -151,6 +151,8 @@ struct RetainedRenderer::TextureCache {
   };
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<uint64_t, uint64_t>, Entry> entries;
+  // Scratch room for the converted pixels of an upload.
+  std::vector<uint8_t> converted;
 
   void Forget() {
     entries.clear();
@@ -195,8 +197,11 @@ struct RetainedRenderer::TextureCache {
     if (auto it = entries.find(key); it != entries.end()) {
       return &it->second;
     }
-    SDL_Texture* gpu = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture->Width(), texture->Height());
+    // Kept as ARGB8888, the format of the software targets, whose blitters
+    // copy (tinted, blended, scaled) between the two fastest; the pixels are
+    // turned from RGBA byte order once, on upload.
+    SDL_Texture* gpu = SDL_CreateTexture(target, TextureFormat, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                         texture->Height());
     if (gpu == nullptr) {
       Log::Warning(std::string("Could not create a texture: ") + SDL_GetError());
       return nullptr;
@@ -205,10 +210,10 @@ struct RetainedRenderer::TextureCache {
     if (useMaterial) {
       std::vector<uint8_t> variant = texture->Pixels();
       material->Apply(variant);
-      SDL_UpdateTexture(gpu, nullptr, variant.data(), texture->Width() * 4);
+      Upload(gpu, variant, texture->Width(), texture->Height());
       entry.opaque = AllOpaque(variant);
     } else {
-      SDL_UpdateTexture(gpu, nullptr, texture->Pixels().data(), texture->Width() * 4);
+      Upload(gpu, texture->Pixels(), texture->Width(), texture->Height());
       entry.opaque = AllOpaque(texture->Pixels());
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
@@ -220,6 +225,22 @@ struct RetainedRenderer::TextureCache {
     }
     entry.gpu = gpu;
     return &entries.emplace(key, std::move(entry)).first->second;
+  }
+
+  static constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+  void Upload(SDL_Texture* gpu, const std::vector<uint8_t>& rgba, int width, int height) {
+    if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+      Log::Warning("A texture's pixels do not fill its size; left blank");
+      return;
+    }
+    converted.resize(rgba.size());
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4, TextureFormat,
+                          converted.data(), width * 4) != 0) {
+      Log::Warning(std::string("Could not convert a texture: ") + SDL_GetError());
+      return;
+    }
+    SDL_UpdateTexture(gpu, nullptr, converted.data(), width * 4);
   }
 
   static bool AllOpaque(const std::vector<uint8_t>& rgba) {
@@ -565,6 +586,22 @@ std::optional<RetainedRenderer::ClipRect> RetainedRenderer::OpaqueCover(SDL_Rend
   return ClipRect{cover.x, cover.y, cover.w, cover.h, true};
 }
 
+size_t RetainedRenderer::LastFullCover(SDL_Renderer* renderer, int width, int height) {
+  size_t found = batches_.size();
+  for (size_t index = 0; index < std::min(batches_.size(), CoverSearchBatches); ++index) {
+    const auto cover = OpaqueCover(renderer, index);
+    if (cover && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= width &&
+        cover->y + cover->h >= height) {
+      found = index;
+    }
+  }
+  return found;
+}
+
+bool RetainedRenderer::CoversTarget(SDL_Renderer* renderer, int width, int height) {
+  return renderer != nullptr && LastFullCover(renderer, width, height) < batches_.size();
+}
+
 void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch,
                                       const std::optional<ClipRect>& coveredBy) {
   // SDL's software renderer turns upright textured quads into copies but draws
@@ -630,7 +667,9 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   }
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
-  for (size_t index = 0; index < batches_.size(); ++index) {
+  // An opaque picture over the whole target hides everything drawn before it.
+  const size_t cover = LastFullCover(renderer, width, height);
+  for (size_t index = cover < batches_.size() ? cover : 0; index < batches_.size(); ++index) {
     const Batch& batch = batches_[index];
     SDL_Texture* gpu = nullptr;
     if (batch.texture != nullptr) {

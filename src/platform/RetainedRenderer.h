@@ -34,6 +34,7 @@ class RetainedRenderer : public FrameRenderer {
   void RenderCamera(const RetainedCamera& camera);
   // Replays the frame's batches into the renderer and empties the frame.
   void Render(SDL_Renderer* renderer, int width, int height) override;
+  bool CoversTarget(SDL_Renderer* renderer, int width, int height) override;
   // Must be called before destroying a renderer that Render was given: its
   // cached textures are forgotten (the renderer frees them itself).
   void ForgetRenderer(SDL_Renderer* renderer);
@@ -91,6 +92,12 @@ class RetainedRenderer : public FrameRenderer {
   // The pixels that the batch at `index` overwrites first, when it begins with an
   // opaque upright copy drawn without blending.
   std::optional<ClipRect> OpaqueCover(SDL_Renderer* renderer, size_t index);
+  // Backgrounds come first: only this many leading batches are asked whether
+  // they cover the whole target.
+  static constexpr size_t CoverSearchBatches = 4;
+  // The last of the leading batches that overwrites the whole target, or
+  // batches_.size(): nothing drawn before it can show.
+  size_t LastFullCover(SDL_Renderer* renderer, int width, int height);
   // A quad from its corners as they land on the target (top-left, top-right,
   // bottom-left, bottom-right of the untransformed rectangle).
   void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br);

@@ -19,6 +19,19 @@ using Engine::Platform::RetainedRenderer;
 
 class ScreenshotTest : public RenderTest {};
 
+// A texture for the draws issued straight to SDL_Renderer, kept as the software
+// target keeps its pixels (as the retained renderer keeps its own), so that both
+// sides take the same blitters.
+SDL_Texture* StraightTexture(SDL_Renderer* r, const std::vector<uint8_t>& rgba, int w, int h) {
+  std::vector<uint8_t> argb(rgba.size());
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                        argb.data(), w * 4) != 0)
+    return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
+  return texture;
+}
+
 // Paints the test pattern through Graphics and the retained renderer into a
 // software renderer and compares it with the committed picture. Set
 // NUVERO_WRITE_FIXTURES=1 to write the picture again (check it by eye).
@@ -153,9 +166,8 @@ TEST_F(ScreenshotTest, UprightDrawsEqualTheStraightCopy) {
         rgba[(static_cast<size_t>(y) * 32 + x) * 4 + k] = static_cast<uint8_t>(c >> (24 - 8 * k));
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 32, 32);
+  SDL_Texture* texture = StraightTexture(r, rgba, 32, 32);
   ASSERT_NE(texture, nullptr);
-  SDL_UpdateTexture(texture, nullptr, rgba.data(), 32 * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   for (int i = 0; i < 40; ++i) {
     const SDL_Rect src{(i % 2) * 16, (i % 3) * 8, 16, 16};
@@ -183,7 +195,7 @@ TEST_F(ScreenshotTest, UprightDrawsEqualTheStraightCopy) {
 
 // A fill under a picture drawn right after it: left out only where an opaque
 // copy writes all its pixels, so the picture is always that of both draws
-// issued straight to SDL_Renderer.
+// issued straight to SDL_Renderer; the same holds for the target's clear.
 TEST_F(ScreenshotTest, AFillUnderAPictureLooksAsBothDrawn) {
   constexpr int W = 64, H = 48;
   DataCenter::GetInstance().widthScreen = W / 4;
@@ -211,7 +223,15 @@ TEST_F(ScreenshotTest, AFillUnderAPictureLooksAsBothDrawn) {
     g.FillRect(0, 0, W / 4, H / 4);
     g.DrawRegion(img, 0, 0, W, H, 0, c.x, 0, 0);
     g.EndFrame();
-    retained.Clear({0, 0, 0, 255});
+    // Only an opaque copy of the whole target hides what lies below: the host
+    // then skips its clear, so whatever the target held must never show.
+    const bool covers = RetainedRenderer::GetInstance().CoversTarget(retained.Renderer(), W, H);
+    EXPECT_EQ(covers, c.alpha == 0xFF && c.x == 0);
+    if (covers) {
+      retained.Clear({255, 0, 255, 255});
+    } else {
+      retained.Clear({0, 0, 0, 255});
+    }
     RetainedRenderer::GetInstance().Render(retained.Renderer(), W, H);
 
     OffscreenRenderer straight(W, H);
@@ -226,9 +246,8 @@ TEST_F(ScreenshotTest, AFillUnderAPictureLooksAsBothDrawn) {
           rgba[(static_cast<size_t>(y) * W + x) * 4 + k] = static_cast<uint8_t>(colour(x, y) >> (24 - 8 * k));
       }
     }
-    SDL_Texture* texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+    SDL_Texture* texture = StraightTexture(r, rgba, W, H);
     ASSERT_NE(texture, nullptr);
-    SDL_UpdateTexture(texture, nullptr, rgba.data(), W * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect dst{c.x * 4, 0, W, H};
     SDL_RenderCopy(r, texture, nullptr, &dst);
