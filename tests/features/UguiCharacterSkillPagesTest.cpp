@@ -206,6 +206,33 @@ TEST_F(UguiCharacterSkillPagesTest, ASkillAtItsMaximumReadsSoInYellowTheOthersTh
   EXPECT_EQ(page.Points()->Text(), u"Điểm còn: 4 điểm");
 }
 
+TEST_F(UguiCharacterSkillPagesTest, OnlyShownListRowsAreHandedOutAndAnUnknownSkillKeepsItsFrameAlone) {
+  // Twenty skills: the second has no template, the third is an empty place.
+  for (int16_t i = 0; i < 20; ++i) skills.push_back(i == 2 ? nullptr : MakeSkill(i == 1 ? 9 : 1, 1));
+  auto window = OpenOn(Character::GetInstance(), CharacterWindow::SkillSideTab);
+  auto& list = *window->GetListViews(CharacterWindow::SkillSideTab)[0];
+  int32_t shown = 0;
+  for (int32_t i = 0; i < 20; ++i) shown += i != 2 && list.IsPixelVisible(26 * i) ? 1 : 0;
+  ASSERT_LT(shown, 19);
+  auto& rows = SkillPage().Rows();
+  EXPECT_EQ(rows.Count(), shown);
+  auto& unknown = *rows[1];
+  EXPECT_EQ(unknown.Name()->Text(), u"");
+  EXPECT_EQ(unknown.Detail()->Text(), u"");
+  EXPECT_FALSE(Active(unknown.Icon().Icon()->Node()));
+  EXPECT_TRUE(Active(unknown.Frame()->Root()));
+  // Row 2 shows skill 3: the empty place takes no row.
+  EXPECT_FLOAT_EQ(rows[2]->Group()->AnchoredPosition().y, -26.0f * 3 * UguiDraw::Zoom());
+  EXPECT_TRUE(Active(rows[2]->Icon().Icon()->Node()));
+  // Scrolled to the end, the pool hands out the rows of the last entries only.
+  list.scrollOffset = 26 * 14;
+  view->Tick();
+  int32_t shownAtEnd = 0;
+  for (int32_t i = 0; i < 20; ++i) shownAtEnd += i != 2 && list.IsPixelVisible(26 * i) ? 1 : 0;
+  EXPECT_EQ(rows.Count(), shownAtEnd);
+  EXPECT_EQ(rows[1]->Name()->Text(), DataCenter::GetInstance().skillTemplates[1]->name);
+}
+
 TEST_F(UguiCharacterSkillPagesTest, TheOutlineFollowsTheDescribedSkillWhileItsPopupIsOpen) {
   skills = {MakeSkill(1, 1), MakeSkill(2, 1), MakeSkill(3, 1)};
   auto window = OpenOn(Character::GetInstance(), CharacterWindow::SkillSideTab);
