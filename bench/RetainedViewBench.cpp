@@ -15,9 +15,10 @@
 // the scene of the retained HUD kit (frames, sprites of each placement, texts,
 // rich text and islands) that its screenshot test compares, drawn through the
 // frame protocol every frame. A seventh is the retained HUD and the notices
-// over the busy map. The last two are the player's character window on its summary side
-// tab through the character view: the player's titles, and the pet sub tab without a pet, whose
-// notice shines with the game tick moving every frame.
+// over the busy map. The last four are the player's character window through the character
+// view: on its summary side tab the player's titles, and the pet sub tab without a pet, whose
+// notice shines with the game tick moving every frame; then the skill side tab with a skill
+// described in its popup, and the own inner-power side tab on an opened slot.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -35,8 +36,12 @@
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
 #include "data/MarketListing.h"
+#include "data/Skill.h"
+#include "data/SkillTemplate.h"
 #include "features/items/CharacterWindow.h"
+#include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
+#include "features/items/views/UguiSkillInfoPopupWidget.h"
 #include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
@@ -55,6 +60,7 @@
 #include "ui/TabbedWindow.h"
 #include "ui/UiWindow.h"
 #include "views/UguiBadge.h"
+#include "views/UguiControlWidget.h"
 #include "views/UguiDraw.h"
 #include "views/UguiHud.h"
 #include "views/UguiItemGrid.h"
@@ -511,13 +517,17 @@ void BM_SteadyRetainedHud(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyRetainedHud)->Unit(benchmark::kMillisecond);
 
-// The player's character window on the summary side tab, sub tab `subTab`, through its retained
-// view; `beforeFrame` as in MeasureSteadyFrames.
-void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*beforeFrame)(), int warmUpFrames) {
+// The player's character window on side tab `sideTab` (and, on the summary, sub tab `subTab`),
+// through its retained view; `beforeFrame` as in MeasureSteadyFrames. The window has three skills,
+// the second one described in its open popup; on the inner-power side tab the game screen has
+// two slots.
+void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subTab, void (*beforeFrame)(),
+                          int warmUpFrames) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24}) IconManager::clientIcons[id] = Picture(16, 16);
+  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24, 5, 6, 7, 12, 14})
+    IconManager::clientIcons[id] = Picture(16, 16);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;
@@ -534,27 +544,69 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
     me.danhHieuList.push_back(title);
   }
   me.selectDanhHieu = 1;
-  auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(),
-                                                  std::vector<std::shared_ptr<Skill>>{});
-  window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
+  auto& skillTemplates = DataCenter::GetInstance().skillTemplates;
+  skillTemplates.assign(4, nullptr);
+  std::vector<std::shared_ptr<Skill>> skills;
+  for (int16_t id = 1; id <= 3; ++id) {
+    auto templ = std::make_shared<SkillTemplate>(id);
+    templ->name = u"Hỏa Độn Hào Hỏa Cầu";
+    templ->levelMax = 5;
+    templ->idIcon = static_cast<int16_t>(4 + id);
+    skillTemplates[static_cast<size_t>(id)] = templ;
+    auto skill = std::make_shared<Skill>();
+    skill->idTemplate = id;
+    skill->level = static_cast<int8_t>(id == 1 ? 5 : id);
+    skills.push_back(skill);
+  }
+  const bool slots = sideTab == CharacterWindow::NoiTaiSideTab;
+  if (slots) {
+    GameScreen::GetInstance()->arrNoiTaiSlot = {
+        std::make_shared<NoiTaiSlot>(false, 0, u"", u"", 1000, 500000, 200),
+        std::make_shared<NoiTaiSlot>(true, 14, u"Hỏa Tâm",
+                                     u"Tăng 5% sát thương hệ Hỏa cho mọi chiêu thức khi máu dưới một nửa",
+                                     2000, 0, 30)};
+  }
+  auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(), skills);
+  window->sideTabBar->SelectTab(sideTab);
   window->subTabBars[1]->tabs->selectedIndex = subTab;
+  window->skillPoints = 3;
+  window->noiTaiPage = 1;
+  if (sideTab == CharacterWindow::SkillSideTab) {
+    // The description shown by its retained widget, as in the client.
+    UguiControlWidgets::RegisterWidget<SkillInfoPopup, UguiSkillInfoPopupWidget>();
+    window->OpenSkillInfo(1, *window->GetListViews(CharacterWindow::SkillSideTab)[0]);
+  }
   bench.screen->windowStack.push_back(window);
   UguiCharacterViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window, beforeFrame, warmUpFrames);
   bench.screen->windowStack.pop_back();
   UguiViews::Update();
+  if (slots) GameScreen::ResetForTests();
+  skillTemplates.clear();
 }
 
 void BM_SteadyCharacterViewTitles(benchmark::State& state) {
-  MeasureCharacterView(state, 0, nullptr, 5);
+  MeasureCharacterView(state, CharacterWindow::SummarySideTab, 0, nullptr, 5);
 }
 BENCHMARK(BM_SteadyCharacterViewTitles)->Unit(benchmark::kMillisecond);
 
 // The notice's fourteen characters shine in turn; the warm-up lays it out once.
 void BM_SteadyCharacterViewNotice(benchmark::State& state) {
   MeasureCharacterView(
-      state, 2, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+      state, CharacterWindow::SummarySideTab, 2, [] { ++DataCenter::GetInstance().gameTick; }, 60);
 }
 BENCHMARK(BM_SteadyCharacterViewNotice)->Unit(benchmark::kMillisecond);
+
+// The skill side tab: the points, three skill rows and the outline of the described skill.
+void BM_SteadyCharacterViewSkills(benchmark::State& state) {
+  MeasureCharacterView(state, CharacterWindow::SkillSideTab, 0, nullptr, 5);
+}
+BENCHMARK(BM_SteadyCharacterViewSkills)->Unit(benchmark::kMillisecond);
+
+// The own inner-power side tab on an opened slot with a wrapped description and two prices.
+void BM_SteadyCharacterViewNoiTai(benchmark::State& state) {
+  MeasureCharacterView(state, CharacterWindow::NoiTaiSideTab, 0, nullptr, 5);
+}
+BENCHMARK(BM_SteadyCharacterViewNoiTai)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The character window in the whole client on a small headless screen (a viewed character, the
-// bag tab and the four summary pages), shown through its retained view against committed pictures, then
-// painted by its own code with the view layer off: both paintings must agree outside the few places listed
-// where they differ on purpose.
+// bag tab, the four summary pages, the skills and the own and a viewed character's inner powers), shown
+// through its retained view against committed pictures, then painted by its own code with the view layer off:
+// both paintings must agree outside the few places listed where they differ on purpose.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ClientFixture.h"
@@ -13,10 +14,13 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "data/Skill.h"
 #include "data/SkillClan.h"
+#include "data/SkillTemplate.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
+#include "game/GameScreen.h"
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
@@ -90,6 +94,8 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
   void TearDown() override {
     if (screen) screen->windowStack.clear();
     Game::UguiViews::SetEnabled(true);
+    Game::GameScreen::ResetForTests();
+    Game::DataCenter::GetInstance().skillTemplates.clear();
     PaintedClientTest::TearDown();
   }
   std::shared_ptr<CharacterWindow> Open(const SheetCase& c) {
@@ -100,8 +106,21 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
       shown->arrItemBody.assign(19, nullptr);
       shown->arrItemBody2.assign(19, nullptr);
     }
-    auto window = Game::MakeBagTabWindow<CharacterWindow>(screen.get(), shown,
-                                                          std::vector<std::shared_ptr<Game::Skill>>{});
+    std::vector<std::shared_ptr<Game::Skill>> skills;
+    if (c.sideTab == CharacterWindow::SkillSideTab) skills = SampleSkills();
+    if (c.sideTab == CharacterWindow::NoiTaiSideTab) {
+      // The own slots: the second of three shown, opened with a long description and two prices.
+      Game::GameScreen::GetInstance()->arrNoiTaiSlot = {
+          std::make_shared<Game::NoiTaiSlot>(false, 0, u"", u"", 1000, 500000, 200),
+          std::make_shared<Game::NoiTaiSlot>(
+              true, 14, u"Hỏa Tâm", u"Tăng 5% sát thương hệ Hỏa cho mọi chiêu thức khi máu dưới một nửa",
+              2000, 0, 30),
+          std::make_shared<Game::NoiTaiSlot>(false, 0, u"", u"", 0, 0, 100)};
+      shown->arrNoiTai = {std::make_shared<Game::NoiTai>(1, 5, u"Hỏa Tâm", u"Tăng 5% sát thương hệ Hỏa"),
+                          std::make_shared<Game::NoiTai>(2, 14, u"Thủy Hồn", u"Hồi 2% máu mỗi giây")};
+    }
+    auto window = Game::MakeBagTabWindow<CharacterWindow>(screen.get(), shown, skills);
+    window->noiTaiPage = 1;
     screen->OpenWindow(window);
     window->SelectTab(0);
     window->sideTabBar->tabStrip->selectedIndex = c.sideTab;
@@ -115,12 +134,36 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
         Click(*window, CharacterWindow::ViThuRowAction);
       }
     }
+    // The second skill described: its popup open and the outline on its icon.
+    if (c.sideTab == CharacterWindow::SkillSideTab) {
+      window->skillPoints = 3;
+      window->OpenSkillInfo(1, *window->GetListViews(CharacterWindow::SkillSideTab)[0]);
+    }
     if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;
   }
   static void Click(CharacterWindow& window, int32_t actionId) {
     window.isInfoLoaded = true;
     window.OnClick(Game::TouchRegion(actionId, 0, 0, 0, 0, nullptr, &window), 0, 0);
+  }
+  // Three skills: at its maximum, part way and not learned.
+  static std::vector<std::shared_ptr<Game::Skill>> SampleSkills() {
+    auto& templates = Game::DataCenter::GetInstance().skillTemplates;
+    if (templates.size() < 4) templates.resize(4);
+    std::vector<std::shared_ptr<Game::Skill>> skills;
+    for (const auto& [id, name, level] :
+         {std::tuple{1, u"Hỏa Độn", 5}, std::tuple{2, u"Phong Độn", 3}, std::tuple{3, u"Lôi Độn", 0}}) {
+      auto templ = std::make_shared<Game::SkillTemplate>(static_cast<int16_t>(id));
+      templ->name = name;
+      templ->levelMax = 5;
+      templ->idIcon = static_cast<int16_t>(4 + id);
+      templates[static_cast<size_t>(id)] = templ;
+      auto skill = std::make_shared<Game::Skill>();
+      skill->idTemplate = static_cast<int16_t>(id);
+      skill->level = static_cast<int8_t>(level);
+      skills.push_back(skill);
+    }
+    return skills;
   }
   static std::shared_ptr<Game::SkillClan> BeastSkill(int32_t id, const std::u16string& name, int32_t icon) {
     auto skill = std::make_shared<Game::SkillClan>();
@@ -181,15 +224,18 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, UguiCharacterViewScreenshotTest,
-                         ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab,
-                                                     0},
-                                           SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
-                                           SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
-                                           SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
-                                           SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
-                                           SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, UguiCharacterViewScreenshotTest,
+    ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
+                      SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
+                      SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
+                      SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
+                      SheetCase{"skills", true, 0, CharacterWindow::SkillSideTab, 0},
+                      SheetCase{"noitai_own", true, 0, CharacterWindow::NoiTaiSideTab, 0},
+                      SheetCase{"noitai_viewed", false, 0, CharacterWindow::NoiTaiSideTab, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Nuvero::Testing

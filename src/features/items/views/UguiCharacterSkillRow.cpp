@@ -22,6 +22,14 @@ UguiCharacterSkillRow::UguiCharacterSkillRow(Node* parent, const std::string& ro
 
 UguiCharacterSkillRow::~UguiCharacterSkillRow() = default;
 
+std::unique_ptr<UguiCharacterSkillRow::Pool> UguiCharacterSkillRow::NewPool(Node* parent) {
+  return std::make_unique<Pool>(
+      [parent](int32_t index) {
+        return std::make_unique<UguiCharacterSkillRow>(parent, "row" + std::to_string(index));
+      },
+      [](std::unique_ptr<UguiCharacterSkillRow>& row, bool visible) { row->SetVisible(visible); });
+}
+
 void UguiCharacterSkillRow::SetVisible(bool visible) {
   UguiDraw::SetVisible(group, visible);
 }
@@ -37,7 +45,15 @@ void UguiCharacterSkillRow::SetName(const std::u16string& text) {
 }
 
 void UguiCharacterSkillRow::SetIcon(int32_t iconId) {
+  icon.SetVisible(true);
   icon.Natural(iconId, 0, IconX, IconY, UguiDraw::AnchorTopLeft);
+}
+
+void UguiCharacterSkillRow::ShowFrameOnly() {
+  static const std::u16string none;
+  SetName(none);
+  SetDetail(none);
+  icon.SetVisible(false);
 }
 
 void UguiCharacterSkillRow::SetDetail(const std::u16string& text) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "features/items/views/UguiCharacterIcon.h"
+#include "features/items/views/UguiCharacterPool.h"
 #include "platform/RetainedNode.h"
+#include "ui/ScrollView.h"
 
 namespace Nuvero::Game {
 
@@ -37,14 +39,44 @@ class UguiCharacterSkillRow {
   static constexpr int32_t IconX = 1;
   static constexpr int32_t IconY = 1;
 
+  using Pool = UguiCharacterPool<std::unique_ptr<UguiCharacterSkillRow>>;
+
   UguiCharacterSkillRow(Node* parent, const std::string& rowName);
   ~UguiCharacterSkillRow();
+
+  // A pool of rows named "row" plus their index under `parent`.
+  static std::unique_ptr<Pool> NewPool(Node* parent);
+  // One frame of a list of `entries` (shared pointers) laid out by the legacy list `view`, entry i
+  // at itemSize x i: a row for each entry whose pixel row the view shows, framed as selected for
+  // `selectedIndex`, then `fill(row, entry)`. A missing entry gets the frame alone when
+  // `frameMissing` is set and no row otherwise. The rows left over are hidden.
+  template <typename Entries, typename Fill>
+  static void ShowRows(Pool& rows, const ScrollView* view, const Entries& entries, int32_t selectedIndex,
+                       bool frameMissing, Fill&& fill) {
+    rows.Begin();
+    const auto count = view != nullptr ? static_cast<int32_t>(entries.size()) : 0;
+    for (int32_t i = 0; i < count; ++i) {
+      const auto& entry = entries[static_cast<size_t>(i)];
+      const int32_t y = view->itemSize * i;
+      if ((!entry && !frameMissing) || !view->IsPixelVisible(y)) continue;
+      UguiCharacterSkillRow& row = *rows.Next();
+      row.Place(y, view->width, i == selectedIndex);
+      if (entry) {
+        fill(row, *entry);
+      } else {
+        row.ShowFrameOnly();
+      }
+    }
+    rows.End();
+  }
 
   Node* Group() const { return group; }
   void SetVisible(bool visible);
   void Place(int32_t rowY, int32_t listWidth, bool selected);
   void SetName(const std::u16string& text);
   void SetIcon(int32_t iconId);
+  // The frame alone: no name, detail or icon (an entry the game data cannot describe).
+  void ShowFrameOnly();
   void SetDetail(const std::u16string& text);
   void SetLevel(int32_t level, bool maxLevel);
 

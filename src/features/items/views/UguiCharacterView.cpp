@@ -1,7 +1,9 @@
 #include "features/items/views/UguiCharacterView.h"
 
 #include "data/Caption.h"
+#include "features/items/views/UguiCharacterNoiTaiSubPage.h"
 #include "features/items/views/UguiCharacterPaintedSubPage.h"
+#include "features/items/views/UguiCharacterSkillSubPage.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "views/UguiVerticalTabBar.h"
 
@@ -27,10 +29,8 @@ void UguiCharacterInfoPage::Build(Node* page) {
                                 [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
   sections->Add(std::make_unique<Painted>("potential", CharacterWindow::PotentialSideTab,
                                           [](CharacterWindow& w, Graphics& g) { w.PaintPotentialTab(g); }));
-  sections->Add(std::make_unique<Painted>("skills", CharacterWindow::SkillSideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintSkillTab(g); }));
-  sections->Add(std::make_unique<Painted>("noiTai", CharacterWindow::NoiTaiSideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintNoiTaiTab(g); }));
+  sections->Add(std::make_unique<UguiCharacterSkillSubPage>());
+  sections->Add(std::make_unique<UguiCharacterNoiTaiSubPage>());
   sections->Add(std::make_unique<UguiCharacterSummarySubPage>());
   sections->Add(std::make_unique<Painted>("display", CharacterWindow::DisplaySideTab,
                                           [](CharacterWindow& w, Graphics& g) { w.PaintDisplayTab(g); }));
