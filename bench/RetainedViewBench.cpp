@@ -511,9 +511,10 @@ void BM_SteadyRetainedHud(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyRetainedHud)->Unit(benchmark::kMillisecond);
 
-// The player's character window on the summary side tab, sub tab `subTab`, through its retained
-// view; `beforeFrame` as in MeasureSteadyFrames.
-void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*beforeFrame)(), int warmUpFrames) {
+// The player's character window on side tab `sideTab`, with sub tab `subTab` of sub tab bar
+// `subTabBar`, through its retained view; `beforeFrame` as in MeasureSteadyFrames.
+void MeasureCharacterSideTab(benchmark::State& state, int32_t sideTab, int32_t subTabBar, int32_t subTab,
+                             void (*beforeFrame)(), int warmUpFrames) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
@@ -536,8 +537,10 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
   me.selectDanhHieu = 1;
   auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(),
                                                   std::vector<std::shared_ptr<Skill>>{});
-  window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
-  window->subTabBars[1]->tabs->selectedIndex = subTab;
+  window->sideTabBar->SelectTab(sideTab);
+  window->subTabBars[static_cast<size_t>(subTabBar)]->tabs->selectedIndex = subTab;
+  for (size_t i = 0; i < window->attackStats.size(); ++i)
+    window->attackStats[i] = 1250 * static_cast<int64_t>(i + 1);
   bench.screen->windowStack.push_back(window);
   UguiCharacterViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window, beforeFrame, warmUpFrames);
@@ -545,10 +548,21 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
   UguiViews::Update();
 }
 
+// The summary side tab on sub tab `subTab`.
+void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*beforeFrame)(), int warmUpFrames) {
+  MeasureCharacterSideTab(state, CharacterWindow::SummarySideTab, 1, subTab, beforeFrame, warmUpFrames);
+}
+
 void BM_SteadyCharacterViewTitles(benchmark::State& state) {
   MeasureCharacterView(state, 0, nullptr, 5);
 }
 BENCHMARK(BM_SteadyCharacterViewTitles)->Unit(benchmark::kMillisecond);
+
+// The potential side tab's attack list: seventeen rows formatted once, then taken from the cache.
+void BM_SteadyCharacterViewAttackList(benchmark::State& state) {
+  MeasureCharacterSideTab(state, CharacterWindow::PotentialSideTab, 0, 1, nullptr, 5);
+}
+BENCHMARK(BM_SteadyCharacterViewAttackList)->Unit(benchmark::kMillisecond);
 
 // The notice's fourteen characters shine in turn; the warm-up lays it out once.
 void BM_SteadyCharacterViewNotice(benchmark::State& state) {

@@ -115,8 +115,23 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
         Click(*window, CharacterWindow::ViThuRowAction);
       }
     }
+    if (c.sideTab == CharacterWindow::PotentialSideTab) ShowPotential(*window, c.subTab);
     if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;
+  }
+  // Points to spend, a class for the guide link, and values in every row of both lists (the third
+  // attack row chosen).
+  static void ShowPotential(CharacterWindow& window, int32_t subTab) {
+    window.character->idClass = 2;
+    window.character->idhe = 1;
+    window.remainingPotentialPoints = 5;
+    for (size_t i = 0; i < window.attackStats.size(); ++i)
+      window.attackStats[i] = 1250 * static_cast<int64_t>(i + 1);
+    for (size_t i = 0; i < window.defenseStats.size(); ++i)
+      window.defenseStats[i] = static_cast<int32_t>(40 * i);
+    window.GetListViews(CharacterWindow::PotentialSideTab)[1]->selectedIndex = 2;
+    window.GetSubTabBar(0)->tabStrip->selectedIndex = subTab;
+    Click(window, CharacterWindow::PotentialSubTabAction);
   }
   static void Click(CharacterWindow& window, int32_t actionId) {
     window.isInfoLoaded = true;
@@ -181,15 +196,18 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, UguiCharacterViewScreenshotTest,
-                         ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab,
-                                                     0},
-                                           SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
-                                           SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
-                                           SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
-                                           SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
-                                           SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, UguiCharacterViewScreenshotTest,
+    ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
+                      SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
+                      SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
+                      SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
+                      SheetCase{"points", true, 0, CharacterWindow::PotentialSideTab, 0},
+                      SheetCase{"attack", true, 0, CharacterWindow::PotentialSideTab, 1},
+                      SheetCase{"defense", true, 0, CharacterWindow::PotentialSideTab, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Nuvero::Testing

@@ -2,6 +2,7 @@
 
 #include "data/Caption.h"
 #include "features/items/views/UguiCharacterPaintedSubPage.h"
+#include "features/items/views/UguiCharacterPotentialSubPage.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "views/UguiVerticalTabBar.h"
 
@@ -25,8 +26,7 @@ void UguiCharacterInfoPage::Build(Node* page) {
   sections->Add(
       std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
                                 [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
-  sections->Add(std::make_unique<Painted>("potential", CharacterWindow::PotentialSideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintPotentialTab(g); }));
+  sections->Add(std::make_unique<UguiCharacterPotentialSubPage>());
   sections->Add(std::make_unique<Painted>("skills", CharacterWindow::SkillSideTab,
                                           [](CharacterWindow& w, Graphics& g) { w.PaintSkillTab(g); }));
   sections->Add(std::make_unique<Painted>("noiTai", CharacterWindow::NoiTaiSideTab,
