@@ -135,6 +135,32 @@ TEST_F(UguiCharacterPotentialSubPageTest, AChangedElementFormatsOnlyTheTwoElemen
   EXPECT_EQ(ShownTexts(page.DefenseList())[3], u"Kháng Hỏa: 7");
 }
 
+TEST_F(UguiCharacterPotentialSubPageTest, OnlyRowsInTheVisiblePartOfTheListAreFormatted) {
+  auto window = Own();
+  ScrollView& list = *window->GetListViews(CharacterWindow::PotentialSideTab)[Potential::DefenseListIndex];
+  ASSERT_EQ(list.itemCount, 18);
+  const auto visibleRows = [&] {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < list.itemCount; ++r)
+      if (list.IsPixelVisible(r * list.itemSize)) rows.push_back(r);
+    return rows;
+  };
+  const auto top = visibleRows();
+  ASSERT_LT(top.size(), 18u);
+  Potential& page = Shown(window, Potential::DefenseSubTab);
+  EXPECT_EQ(page.Formatted(), static_cast<int64_t>(top.size()));
+  EXPECT_EQ(page.DefenseList().Labels().Count(), static_cast<int32_t>(top.size()));
+  // Scrolled to the end: the rows that come into sight are formatted, the others kept.
+  list.scrollOffset = list.targetOffset = list.itemCount * list.itemSize - list.height;
+  const auto bottom = visibleRows();
+  ASSERT_EQ(bottom.back(), 17);
+  Tick();
+  const auto firstNew = static_cast<int64_t>(top.back() + 1);
+  EXPECT_EQ(page.Formatted(), static_cast<int64_t>(top.size()) + 18 - firstNew);
+  EXPECT_EQ(page.DefenseList().Labels().Count(), static_cast<int32_t>(bottom.size()));
+  EXPECT_EQ(page.DefenseList().Labels()[bottom.size() - 1]->Text(), u"Giảm trừ chí mạng: 0");
+}
+
 TEST_F(UguiCharacterPotentialSubPageTest, TheGuideLinkShowsOnlyOnTheOwnSheetOfACharacterWithAClass) {
   struct Case {
     bool own;
