@@ -517,12 +517,12 @@ void BM_SteadyRetainedHud(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyRetainedHud)->Unit(benchmark::kMillisecond);
 
-// The player's character window on side tab `sideTab` (and, on the summary, sub tab `subTab`),
-// through its retained view; `beforeFrame` as in MeasureSteadyFrames. The window has three skills,
-// the second one described in its open popup; on the inner-power side tab the game screen has
-// two slots.
-void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subTab, void (*beforeFrame)(),
-                          int warmUpFrames) {
+// The player's character window on side tab `sideTab`, with sub tab `subTab` of sub tab bar
+// `subTabBar`, through its retained view; `beforeFrame` as in MeasureSteadyFrames. The window has
+// three skills, the second one described in its open popup; on the inner-power side tab the game
+// screen has two slots.
+void MeasureCharacterSideTab(benchmark::State& state, int32_t sideTab, int32_t subTabBar, int32_t subTab,
+                             void (*beforeFrame)(), int warmUpFrames) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
@@ -568,7 +568,9 @@ void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subT
   }
   auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(), skills);
   window->sideTabBar->SelectTab(sideTab);
-  window->subTabBars[1]->tabs->selectedIndex = subTab;
+  window->subTabBars[static_cast<size_t>(subTabBar)]->tabs->selectedIndex = subTab;
+  for (size_t i = 0; i < window->attackStats.size(); ++i)
+    window->attackStats[i] = 1250 * static_cast<int64_t>(i + 1);
   window->skillPoints = 3;
   window->noiTaiPage = 1;
   if (sideTab == CharacterWindow::SkillSideTab) {
@@ -585,10 +587,22 @@ void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subT
   skillTemplates.clear();
 }
 
+// Side tab `sideTab`, on the summary with sub tab `subTab` of its sub tab bar.
+void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subTab, void (*beforeFrame)(),
+                          int warmUpFrames) {
+  MeasureCharacterSideTab(state, sideTab, 1, subTab, beforeFrame, warmUpFrames);
+}
+
 void BM_SteadyCharacterViewTitles(benchmark::State& state) {
   MeasureCharacterView(state, CharacterWindow::SummarySideTab, 0, nullptr, 5);
 }
 BENCHMARK(BM_SteadyCharacterViewTitles)->Unit(benchmark::kMillisecond);
+
+// The potential side tab's attack list: seventeen rows formatted once, then taken from the cache.
+void BM_SteadyCharacterViewAttackList(benchmark::State& state) {
+  MeasureCharacterSideTab(state, CharacterWindow::PotentialSideTab, 0, 1, nullptr, 5);
+}
+BENCHMARK(BM_SteadyCharacterViewAttackList)->Unit(benchmark::kMillisecond);
 
 // The notice's fourteen characters shine in turn; the warm-up lays it out once.
 void BM_SteadyCharacterViewNotice(benchmark::State& state) {

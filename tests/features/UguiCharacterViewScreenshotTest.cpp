@@ -134,6 +134,7 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
         Click(*window, CharacterWindow::ViThuRowAction);
       }
     }
+    if (c.sideTab == CharacterWindow::PotentialSideTab) ShowPotential(*window, c.subTab);
     // The second skill described: its popup open and the outline on its icon.
     if (c.sideTab == CharacterWindow::SkillSideTab) {
       window->skillPoints = 3;
@@ -141,6 +142,20 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
     }
     if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;
+  }
+  // Points to spend, a class for the guide link, and values in every row of both lists (the third
+  // attack row chosen).
+  static void ShowPotential(CharacterWindow& window, int32_t subTab) {
+    window.character->idClass = 2;
+    window.character->idhe = 1;
+    window.remainingPotentialPoints = 5;
+    for (size_t i = 0; i < window.attackStats.size(); ++i)
+      window.attackStats[i] = 1250 * static_cast<int64_t>(i + 1);
+    for (size_t i = 0; i < window.defenseStats.size(); ++i)
+      window.defenseStats[i] = static_cast<int32_t>(40 * i);
+    window.GetListViews(CharacterWindow::PotentialSideTab)[1]->selectedIndex = 2;
+    window.GetSubTabBar(0)->tabStrip->selectedIndex = subTab;
+    Click(window, CharacterWindow::PotentialSubTabAction);
   }
   static void Click(CharacterWindow& window, int32_t actionId) {
     window.isInfoLoaded = true;
@@ -234,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
                       SheetCase{"skills", true, 0, CharacterWindow::SkillSideTab, 0},
                       SheetCase{"noitai_own", true, 0, CharacterWindow::NoiTaiSideTab, 0},
-                      SheetCase{"noitai_viewed", false, 0, CharacterWindow::NoiTaiSideTab, 0}),
+                      SheetCase{"noitai_viewed", false, 0, CharacterWindow::NoiTaiSideTab, 0},
+                      SheetCase{"points", true, 0, CharacterWindow::PotentialSideTab, 0},
+                      SheetCase{"attack", true, 0, CharacterWindow::PotentialSideTab, 1},
+                      SheetCase{"defense", true, 0, CharacterWindow::PotentialSideTab, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "data/Caption.h"
 #include "data/DanhHieu.h"
 #include "data/SkillClan.h"
-#include "features/ItemInfoPopupTestSupport.h"
+#include "features/CharacterViewTestSupport.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "features/items/views/UguiCharacterView.h"
@@ -26,73 +26,22 @@ namespace {
 
 using Localization::Caption;
 
-// The process-wide resets of the retained layer and the view registry.
-struct RetainedResets : RenderTest {
-  static void Run() { ResetAll(); }
-};
-struct ViewResets : ViewTest {
-  static void Run() { ResetViews(); }
-};
-
 constexpr int32_t TailedBeastId = 476;
 constexpr int32_t PetId = 30;
 constexpr int32_t AuraId = 31;
 
-class UguiCharacterViewTest : public ItemInfoPopupTest {
+class UguiCharacterViewTest : public CharacterViewTest {
  protected:
   void SetUp() override {
-    RetainedResets::Run();
-    ViewResets::Run();
-    ItemInfoPopupTest::SetUp();
-    CharacterWindow::ResetForTests();
-    TabTroThu::InstallCharacterWindowHooks();
+    CharacterViewTest::SetUp();
     AddTemplate(TailedBeastId, 30);
     AddTemplate(PetId, 30);
     auto aura = AddTemplate(AuraId, 30);
     aura->idMob = 200;
     aura->idChar = 203;
-    auto& me = *Character::GetInstance();
-    me.name = u"Sasuke";
-    me.arrItemBody.assign(19, nullptr);
-    me.arrItemBody2.assign(19, nullptr);
-    me.arrItemHoaQuang.assign(3, nullptr);
-    me.deTu = nullptr;
-  }
-  void TearDown() override {
-    if (screen) screen->windowStack.clear();
-    views.clear();
-    ViewResets::Run();
-    CharacterWindow::ResetForTests();
-    CharacterWindow::discipleHooks = {};
-    ItemInfoPopupTest::TearDown();
-    RetainedResets::Run();
+    Character::GetInstance()->arrItemHoaQuang.assign(3, nullptr);
   }
 
-  static std::shared_ptr<Character> Other() {
-    auto other = std::make_shared<Character>();
-    other->name = u"Naruto";
-    other->arrItemBody.assign(19, nullptr);
-    other->arrItemBody2.assign(19, nullptr);
-    return other;
-  }
-  std::shared_ptr<CharacterWindow> Own() { return Window<CharacterWindow>(Character::GetInstance(), skills); }
-  // A shown view bound to the window.
-  UguiCharacterView& ViewOf(const std::shared_ptr<CharacterWindow>& window) {
-    auto view = std::make_shared<UguiCharacterView>();
-    view->Show();
-    view->BindController(window.get());
-    views.push_back(view);
-    return *view;
-  }
-  static UguiTabPage<CharacterWindow>& Page(UguiCharacterView& view, size_t index) {
-    return *view.Pages()[index];
-  }
-  static UguiCharacterInfoPage& Info(UguiCharacterView& view) {
-    return static_cast<UguiCharacterInfoPage&>(Page(view, 1));
-  }
-  static UguiCharacterSubPage<CharacterWindow>& Section(UguiCharacterView& view, size_t index) {
-    return *Info(view).GetSections()->Pages()[index];
-  }
   static UguiCharacterSummarySubPage& Summary(UguiCharacterView& view) {
     return static_cast<UguiCharacterSummarySubPage&>(Section(view, CharacterWindow::SummarySideTab));
   }
@@ -104,10 +53,6 @@ class UguiCharacterViewTest : public ItemInfoPopupTest {
     view.Tick();
     return view;
   }
-  static bool Active(const Engine::Platform::RetainedNode* node) { return node->ActiveSelf(); }
-
-  GameScreen::List<Skill> skills;
-  std::vector<std::shared_ptr<UguiCharacterView>> views;
 };
 
 TEST_F(UguiCharacterViewTest, AViewedCharacterWithoutADiscipleHasACentredFrameAndNoStrip) {

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "features/items/CharacterStatTexts.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -36,21 +36,12 @@ constexpr int32_t ScrollBarOffsetX = -17;
 constexpr int32_t ScrollBarOffsetY = -13;
 constexpr int32_t HelpPopupOffsetX = 40;
 constexpr int32_t HelpPopupWidth = 205;
-// Rows whose value is a percentage.
-constexpr int32_t AttackPercentRows[2] = {5, 16};
-constexpr int32_t DefencePercentRows[2] = {8, 9};
-constexpr int32_t IncreaseCounterRow = 10;
-constexpr int32_t DecreaseCounterRow = 11;
 // What a 16-bit field of the request carries.
 constexpr int32_t MaxSentTotal = 32767;
 
 const std::u16string& Entry(const std::vector<std::u16string>& list, size_t index) {
   static const std::u16string empty;
   return index < list.size() ? list[index] : empty;
-}
-
-bool IsOneOf(int32_t row, const int32_t (&rows)[2]) {
-  return row == rows[0] || row == rows[1];
 }
 
 // The value of a point box; 0 for a missing box.
@@ -90,37 +81,15 @@ bool CharacterWindow::IsStrengthClass() const {
 }
 
 std::u16string CharacterWindow::AttackRowText(int32_t row) const {
-  if (row < 0 || static_cast<size_t>(row) >= attackStats.size()) return {};
-  const int64_t value = attackStats[static_cast<size_t>(row)];
-  const std::u16string& name = Entry(Caption::attackStatNames, static_cast<size_t>(row));
-  if (row == 0)
-    return name + u": " + Utils::NumberFormat(value * 90 / 100) + u" - " + Utils::NumberFormat(value);
-  return name + u": " + Utils::NumberFormat(value) + (IsOneOf(row, AttackPercentRows) ? u"%" : u"");
+  return CharacterStatTexts::AttackRow(attackStats, Caption::attackStatNames, row);
 }
 
 std::u16string CharacterWindow::DefenseRowText(int32_t row) const {
-  if (row < 0 || static_cast<size_t>(row) >= defenseStats.size()) return {};
-  const int32_t value = defenseStats[static_cast<size_t>(row)];
-  if (row == IncreaseCounterRow || row == DecreaseCounterRow) {
-    const bool increase = row == IncreaseCounterRow;
-    const int32_t element = !character ? 0
-                            : increase ? character->GetElementCounteredByMe()
-                                       : character->GetElementCounteringMe();
-    if (!character || character->idhe < 1 || element < 1) {
-      const auto& label = increase ? Caption::increaseElementCounter : Caption::decreaseElementCounter;
-      return label + u": " + TextUtils::FromUtf8(std::to_string(value));
-    }
-    return Entry(Caption::defenseStatNames, static_cast<size_t>(row)) +
-           Entry(Caption::elementNames, static_cast<size_t>(element - 1)) + u": " +
-           Utils::NumberFormat(value);
-  }
-  return Entry(Caption::defenseStatNames, static_cast<size_t>(row)) + u": " + Utils::NumberFormat(value) +
-         (IsOneOf(row, DefencePercentRows) ? u"%" : u"");
+  return CharacterStatTexts::DefenseRow(character.get(), defenseStats, row);
 }
 
 std::u16string CharacterWindow::RemainingPointsText(int32_t points) {
-  return Entry(Caption::potentialStatLabels, 0) + u" " + TextUtils::FromUtf8(std::to_string(points)) +
-         Caption::pointsSuffix;
+  return CharacterStatTexts::RemainingPoints(points);
 }
 
 void CharacterWindow::PaintStatList(Graphics& g, ScrollView& list, bool attack) {
@@ -131,7 +100,7 @@ void CharacterWindow::PaintStatList(Graphics& g, ScrollView& list, bool attack) 
     const int32_t rowY = i * list.itemSize;
     if (i == list.selectedIndex) {
       g.SetColor(SelectedRowFill);
-      g.FillRect(3, rowY, list.width - 9, listRowHeight);
+      g.FillRect(3, rowY, list.width - 9, list.itemSize);
     }
     GameFont::DrawString(GameFont::regular, g, attack ? AttackRowText(i) : DefenseRowText(i), RowTextX,
                          rowY + RowTextY, 0, White);
@@ -151,7 +120,7 @@ void CharacterWindow::PaintPotentialTab(Graphics& g) {
     case 0: {
       const int32_t y0 = bar->cy + bar->height;
       for (size_t k = 0; k < 4; ++k)
-        GameFont::DrawString(GameFont::regular, g, Entry(Caption::potentialStatLabels, k + 1), x,
+        GameFont::DrawString(GameFont::regular, g, CharacterStatTexts::PointsLabel(k + 1), x,
                              y0 + LabelRows[k], 0, White);
       if (IsOwnCharacter() && character && character->idClass > 0) {
         GameFont::DrawString(GameFont::small, g, Caption::guide, x, y0 + GuideY, 0, White);

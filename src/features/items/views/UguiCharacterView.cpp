@@ -3,6 +3,7 @@
 #include "data/Caption.h"
 #include "features/items/views/UguiCharacterNoiTaiSubPage.h"
 #include "features/items/views/UguiCharacterPaintedSubPage.h"
+#include "features/items/views/UguiCharacterPotentialSubPage.h"
 #include "features/items/views/UguiCharacterSkillSubPage.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "views/UguiVerticalTabBar.h"
@@ -27,8 +28,7 @@ void UguiCharacterInfoPage::Build(Node* page) {
   sections->Add(
       std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
                                 [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
-  sections->Add(std::make_unique<Painted>("potential", CharacterWindow::PotentialSideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintPotentialTab(g); }));
+  sections->Add(std::make_unique<UguiCharacterPotentialSubPage>());
   sections->Add(std::make_unique<UguiCharacterSkillSubPage>());
   sections->Add(std::make_unique<UguiCharacterNoiTaiSubPage>());
   sections->Add(std::make_unique<UguiCharacterSummarySubPage>());
