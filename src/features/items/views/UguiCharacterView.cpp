@@ -1,6 +1,8 @@
 #include "features/items/views/UguiCharacterView.h"
 
 #include "data/Caption.h"
+#include "features/items/views/UguiCharacterDisplaySubPage.h"
+#include "features/items/views/UguiCharacterEquipSubPage.h"
 #include "features/items/views/UguiCharacterPaintedSubPage.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "views/UguiVerticalTabBar.h"
@@ -19,12 +21,8 @@ void UguiCharacterInfoPage::Build(Node* page) {
   sections = std::make_unique<Sections>(
       page, "sections", [this](Node* parent, const std::string& name) { return Island(parent, name); });
   using Painted = UguiCharacterPaintedSubPage;
-  sections->Add(
-      std::make_unique<Painted>("mainSet", CharacterWindow::EquipmentSideTab,
-                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, false); }));
-  sections->Add(
-      std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
-                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
+  sections->Add(std::make_unique<UguiCharacterEquipSubPage>(UguiCharacterEquipSubPage::MainSetTab));
+  sections->Add(std::make_unique<UguiCharacterEquipSubPage>(UguiCharacterEquipSubPage::BackupSetTab));
   sections->Add(std::make_unique<Painted>("potential", CharacterWindow::PotentialSideTab,
                                           [](CharacterWindow& w, Graphics& g) { w.PaintPotentialTab(g); }));
   sections->Add(std::make_unique<Painted>("skills", CharacterWindow::SkillSideTab,
@@ -32,8 +30,7 @@ void UguiCharacterInfoPage::Build(Node* page) {
   sections->Add(std::make_unique<Painted>("noiTai", CharacterWindow::NoiTaiSideTab,
                                           [](CharacterWindow& w, Graphics& g) { w.PaintNoiTaiTab(g); }));
   sections->Add(std::make_unique<UguiCharacterSummarySubPage>());
-  sections->Add(std::make_unique<Painted>("display", CharacterWindow::DisplaySideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintDisplayTab(g); }));
+  sections->Add(std::make_unique<UguiCharacterDisplaySubPage>());
 }
 
 void UguiCharacterInfoPage::Refresh(CharacterWindow& window) {
