@@ -1,5 +1,5 @@
 // The character window in the whole client on a small headless screen (a viewed character, the
-// bag tab and the four summary pages), shown through its retained view against committed pictures, then
+// bag tab, the four summary pages, the main and backup sets and the display options), shown through its retained view against committed pictures, then
 // painted by its own code with the view layer off: both paintings must agree outside the few places listed
 // where they differ on purpose.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
+#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
 #include "views/ScreenshotCompare.h"
@@ -90,6 +91,8 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
   void TearDown() override {
     if (screen) screen->windowStack.clear();
     Game::UguiViews::SetEnabled(true);
+    Game::Character::GetInstance()->hopTheLevel = 0;
+    Game::Character::GetInstance()->selectCaiTrang = 0;
     PaintedClientTest::TearDown();
   }
   std::shared_ptr<CharacterWindow> Open(const SheetCase& c) {
@@ -99,6 +102,14 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
       shown->name = u"Naruto";
       shown->arrItemBody.assign(19, nullptr);
       shown->arrItemBody2.assign(19, nullptr);
+    }
+    if (c.own && c.sideTab != CharacterWindow::SummarySideTab) {
+      // A fusion level beside the fusion cell, a worn weapon in the backup set and the wings
+      // hidden on the display list.
+      auto& me = *Game::Character::GetInstance();
+      me.hopTheLevel = 3;
+      me.arrItemBody2[1] = std::make_shared<Game::Item>(PetId);
+      me.selectCaiTrang = CharacterWindow::DisplayOptionMask(0);
     }
     auto window = Game::MakeBagTabWindow<CharacterWindow>(screen.get(), shown,
                                                           std::vector<std::shared_ptr<Game::Skill>>{});
@@ -115,6 +126,8 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
         Click(*window, CharacterWindow::ViThuRowAction);
       }
     }
+    if (c.sideTab == CharacterWindow::DisplaySideTab)
+      window->GetListViews(CharacterWindow::DisplaySideTab)[0]->selectedIndex = 2;
     if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;
   }
@@ -188,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Sheets, UguiCharacterViewScreenshotTest,
                                            SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
                                            SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
                                            SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
-                                           SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3}),
+                                           SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
+                                           SheetCase{"mainSet", true, 0, CharacterWindow::EquipmentSideTab, 0},
+                                           SheetCase{"backupSet", true, 0, CharacterWindow::BackupSideTab, 0},
+                                           SheetCase{"display", true, 0, CharacterWindow::DisplaySideTab, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
