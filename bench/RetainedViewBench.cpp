@@ -68,6 +68,7 @@
 #include "views/hud/HudKitSceneWindow.h"
 #include "views/hud/UguiHudOverlayView.h"
 #include "views/hud/UguiHudView.h"
+#include "mods/TabTroThu.h"
 #include "world/Character.h"
 
 namespace {
@@ -511,19 +512,26 @@ void BM_SteadyRetainedHud(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyRetainedHud)->Unit(benchmark::kMillisecond);
 
-// The player's character window on the summary side tab, sub tab `subTab`, through its retained
-// view; `beforeFrame` as in MeasureSteadyFrames.
-void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*beforeFrame)(), int warmUpFrames) {
+// The player's character window on side tab `sideTab` (on the summary side tab, sub tab `subTab`),
+// through its retained view; `beforeFrame` as in MeasureSteadyFrames.
+void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subTab, void (*beforeFrame)(),
+                          int warmUpFrames) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24}) IconManager::clientIcons[id] = Picture(16, 16);
+  for (const int32_t id : {8, 9, 10, 11, 16, 53, 55, 56, 60, 61, 24}) IconManager::clientIcons[id] = Picture(16, 16);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;
   auto& me = *Character::GetInstance();
   me.name = u"Sasuke";
   me.arrItemBody.assign(19, nullptr);
+  me.arrItemBody2.assign(19, nullptr);
+  me.arrItemHoaQuang.assign(3, nullptr);
+  me.hopTheLevel = 3;
+  // The fusion cell's item comes from the disciple's hooks.
+  TabTroThu::InstallCharacterWindowHooks();
+  me.selectCaiTrang = CharacterWindow::DisplayOptionMask(0);
   me.arrItemBag.assign(45, nullptr);
   me.arrItemPet.clear();
   me.danhHieuList.clear();
@@ -536,8 +544,9 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
   me.selectDanhHieu = 1;
   auto window = MakeBagTabWindow<CharacterWindow>(bench.screen.get(), Character::GetInstance(),
                                                   std::vector<std::shared_ptr<Skill>>{});
-  window->sideTabBar->SelectTab(CharacterWindow::SummarySideTab);
+  window->sideTabBar->SelectTab(sideTab);
   window->subTabBars[1]->tabs->selectedIndex = subTab;
+  window->GetListViews(CharacterWindow::DisplaySideTab)[0]->selectedIndex = 2;
   bench.screen->windowStack.push_back(window);
   UguiCharacterViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window, beforeFrame, warmUpFrames);
@@ -546,15 +555,35 @@ void MeasureCharacterView(benchmark::State& state, int32_t subTab, void (*before
 }
 
 void BM_SteadyCharacterViewTitles(benchmark::State& state) {
-  MeasureCharacterView(state, 0, nullptr, 5);
+  MeasureCharacterView(state, CharacterWindow::SummarySideTab, 0, nullptr, 5);
 }
 BENCHMARK(BM_SteadyCharacterViewTitles)->Unit(benchmark::kMillisecond);
 
 // The notice's fourteen characters shine in turn; the warm-up lays it out once.
 void BM_SteadyCharacterViewNotice(benchmark::State& state) {
   MeasureCharacterView(
-      state, 2, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+      state, CharacterWindow::SummarySideTab, 2, [] { ++DataCenter::GetInstance().gameTick; }, 60);
 }
 BENCHMARK(BM_SteadyCharacterViewNotice)->Unit(benchmark::kMillisecond);
+
+// The sets and the display options around the live body, whose pose turns every eight ticks: the
+// warm-up paints both poses.
+void BM_SteadyCharacterViewMainSet(benchmark::State& state) {
+  MeasureCharacterView(
+      state, CharacterWindow::EquipmentSideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewMainSet)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCharacterViewBackupSet(benchmark::State& state) {
+  MeasureCharacterView(
+      state, CharacterWindow::BackupSideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewBackupSet)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCharacterViewDisplay(benchmark::State& state) {
+  MeasureCharacterView(
+      state, CharacterWindow::DisplaySideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewDisplay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -108,6 +108,8 @@ std::optional<DebugState::Hit> DebugState::ItemOf(const Hit& hit, int32_t item) 
   const ScrollView* list = hit.List;
   if (list == nullptr || item < 0 || item >= list->itemCount || list->itemSize <= 0) return std::nullopt;
   const int32_t along = item * list->itemSize - list->scrollOffset + list->itemSize / 2;
+  // An item scrolled out of the list cannot be pressed.
+  if (along < 0 || along >= (list->orientation == 1 ? list->height : list->width)) return std::nullopt;
   Hit pressed = hit;
   if (list->orientation == 1) {
     pressed.X = hit.ListX + list->width / 2;

@@ -57,7 +57,7 @@ class DebugState {
   static std::optional<Hit> FindByText(const std::u16string& text, int32_t index);
   static std::optional<Hit> FindById(int32_t id, int32_t index);
   // The hit that presses the centre of item `item` of the hit's list as it is scrolled now; none
-  // for a hit without a list or an item outside it.
+  // for a hit without a list, an item outside it or one scrolled out of view.
   static std::optional<Hit> ItemOf(const Hit& hit, int32_t item);
   // The index-th text box among the top window's controls (hidden ones count).
   static Game::TextBox* TextBox(int32_t index);
