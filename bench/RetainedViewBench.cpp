@@ -38,6 +38,7 @@
 #include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "game/GameScreen.h"
+#include "mods/TabTroThu.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -68,7 +69,6 @@
 #include "views/hud/HudKitSceneWindow.h"
 #include "views/hud/UguiHudOverlayView.h"
 #include "views/hud/UguiHudView.h"
-#include "mods/TabTroThu.h"
 #include "world/Character.h"
 
 namespace {
@@ -519,7 +519,8 @@ void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subT
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {8, 9, 10, 11, 16, 53, 55, 56, 60, 61, 24}) IconManager::clientIcons[id] = Picture(16, 16);
+  for (const int32_t id : {8, 9, 10, 11, 16, 53, 55, 56, 60, 61, 24})
+    IconManager::clientIcons[id] = Picture(16, 16);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;

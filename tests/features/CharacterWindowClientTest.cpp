@@ -120,7 +120,8 @@ TEST_F(CharacterWindowClientTest, TheSevenSideTabsThroughTheBridgeAsTheWindowPai
     auto& strip = *window->sideTabBar->tabStrip;
     if (tab == 6) {
       strip.ScrollTo(tab);
-      ASSERT_TRUE(FrameUntil([&] { return (tab + 1) * strip.itemSize - strip.scrollOffset <= strip.height; }, 300));
+      ASSERT_TRUE(
+          FrameUntil([&] { return (tab + 1) * strip.itemSize - strip.scrollOffset <= strip.height; }, 300));
       Settle();
     }
     const auto click = Get("/click?id=" + std::to_string(Game::CharacterWindow::SideTabAction) +

@@ -1,7 +1,7 @@
 // The character window in the whole client on a small headless screen (a viewed character, the
-// bag tab, the four summary pages, the main and backup sets and the display options), shown through its retained view against committed pictures, then
-// painted by its own code with the view layer off: both paintings must agree outside the few places listed
-// where they differ on purpose.
+// bag tab, the four summary pages, the main and backup sets and the display options), shown through its
+// retained view against committed pictures, then painted by its own code with the view layer off: both
+// paintings must agree outside the few places listed where they differ on purpose.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,8 +14,8 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/SkillClan.h"
-#include "features/items/CharacterWindow.h"
 #include "features/CharacterWindowShotAllowances.h"
+#include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "ui/MainScreen.h"
@@ -167,18 +167,18 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, UguiCharacterViewScreenshotTest,
-                         ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab,
-                                                     0},
-                                           SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
-                                           SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
-                                           SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
-                                           SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
-                                           SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
-                                           SheetCase{"mainSet", true, 0, CharacterWindow::EquipmentSideTab, 0},
-                                           SheetCase{"backupSet", true, 0, CharacterWindow::BackupSideTab, 0},
-                                           SheetCase{"display", true, 0, CharacterWindow::DisplaySideTab, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, UguiCharacterViewScreenshotTest,
+    ::testing::Values(SheetCase{"viewed", false, 0, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"bag", true, -1, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"titles", true, 0, CharacterWindow::SummarySideTab, 0},
+                      SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
+                      SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
+                      SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
+                      SheetCase{"mainSet", true, 0, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"backupSet", true, 0, CharacterWindow::BackupSideTab, 0},
+                      SheetCase{"display", true, 0, CharacterWindow::DisplaySideTab, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Nuvero::Testing

@@ -134,7 +134,8 @@ class UguiCharacterViewTest : public ItemInfoPopupTest {
   }
   static std::vector<std::u16string> EmptyTexts(const UguiCharacterSlotList& slots) {
     std::vector<std::u16string> texts;
-    for (int32_t i = 0; i < slots.Used(); ++i) texts.push_back(EmptyText(slots.SlotAt(static_cast<size_t>(i))));
+    for (int32_t i = 0; i < slots.Used(); ++i)
+      texts.push_back(EmptyText(slots.SlotAt(static_cast<size_t>(i))));
     return texts;
   }
 
@@ -461,8 +462,8 @@ TEST_F(UguiCharacterViewTest, ATwelveItemSetFillsTheFirstTwoSpecialSlotsAndLeave
   const auto special = [&](size_t i) -> const UguiItemSlot& { return slots.SlotAt(11 + i); };
   EXPECT_EQ(special(0).GetItem(), me.arrItemBody[10]);
   EXPECT_EQ(special(1).GetItem(), me.arrItemBody[11]);
-  const char16_t* emptyLabels[] = {u"Áo choàng", u"Bùa nổ", u"Cải trang", u"Tanto", u"Thời trang", u"Mắt",
-                                   u"Cánh"};
+  const char16_t* emptyLabels[] = {u"Áo choàng",  u"Bùa nổ", u"Cải trang", u"Tanto",
+                                   u"Thời trang", u"Mắt",    u"Cánh"};
   for (size_t i = 2; i < 9; ++i) {
     EXPECT_EQ(special(i).GetItem(), nullptr) << i;
     EXPECT_EQ(EmptyText(special(i)), std::u16string(emptyLabels[i - 2])) << i;
@@ -497,7 +498,8 @@ TEST_F(UguiCharacterViewTest, TheDisplayOptionsTickHiddenPartsOverTheSelectedRow
   EXPECT_EQ(rows[0]->Label()->Text(), u"Ẩn Cánh");
   // The highlight lies beneath the box and the label.
   auto& selected = *rows[2];
-  EXPECT_LT(selected.Highlight().Icon()->Node()->SiblingIndex(), selected.Box().Icon()->Node()->SiblingIndex());
+  EXPECT_LT(selected.Highlight().Icon()->Node()->SiblingIndex(),
+            selected.Box().Icon()->Node()->SiblingIndex());
   EXPECT_LT(selected.Highlight().Icon()->Node()->SiblingIndex(), selected.Label()->Node()->SiblingIndex());
   // Another part hidden and the selection moved: the rows follow in the next frame.
   me.selectCaiTrang = CharacterWindow::DisplayOptionMask(3);
@@ -516,7 +518,8 @@ TEST_F(UguiCharacterViewTest, TheBodyAlternatesPoseFramesEveryEightTicksOnBothBo
     SCOPED_TRACE(tab);
     window->sideTabBar->SelectTab(tab);
     view.Tick();
-    auto& preview = tab == CharacterWindow::DisplaySideTab ? Display(view).Preview() : Equip(view, tab).Preview();
+    auto& preview =
+        tab == CharacterWindow::DisplaySideTab ? Display(view).Preview() : Equip(view, tab).Preview();
     std::vector<int32_t> frames;
     for (const int32_t tick : {0, 7, 8, 15, 16, 23, 24, 800, 808}) {
       DataCenter::GetInstance().gameTick = tick;

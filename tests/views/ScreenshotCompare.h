@@ -97,8 +97,8 @@ inline size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vecto
                                  const std::vector<Allowed>& allowed) {
   const ShotDifference d = DifferenceOutside(a, b, w, h, allowed);
   if (d.channels != 0) {
-    ADD_FAILURE() << "differences from (" << d.left << ", " << d.top << ") to (" << d.right << ", " << d.bottom
-                  << ") of " << w << " x " << h;
+    ADD_FAILURE() << "differences from (" << d.left << ", " << d.top << ") to (" << d.right << ", "
+                  << d.bottom << ") of " << w << " x " << h;
   }
   return d.channels;
 }

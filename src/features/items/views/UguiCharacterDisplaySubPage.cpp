@@ -19,7 +19,8 @@ UguiCharacterDisplaySubPage::OptionRow::OptionRow(Node* parent, const std::strin
       highlight(group, "highlight"),
       box(group, "box"),
       check(group, "check"),
-      label(UguiDraw::Text(group, "label", *GameFont::regular, u"", TextX, 0, UguiDraw::AlignLeft, TextColor)) {}
+      label(UguiDraw::Text(group, "label", *GameFont::regular, u"", TextX, 0, UguiDraw::AlignLeft,
+                           TextColor)) {}
 
 void UguiCharacterDisplaySubPage::OptionRow::SetVisible(bool visible) {
   UguiDraw::SetVisible(group, visible);

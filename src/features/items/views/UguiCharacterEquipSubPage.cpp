@@ -40,7 +40,7 @@ const std::u16string& LabelAt(const std::vector<std::u16string>& labels, size_t 
 
 const GridView* GridAt(const std::vector<std::shared_ptr<GridView>>& grids, int32_t index) {
   return index >= 0 && static_cast<size_t>(index) < grids.size() ? grids[static_cast<size_t>(index)].get()
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 }  // namespace
@@ -92,17 +92,20 @@ void UguiCharacterEquipSubPage::Refresh(CharacterWindow& window) {
                  i == row->selectedIndex, LabelAt(Caption::specialSlotNames, static_cast<size_t>(i)));
     }
   }
-  AddCell(GridAt(grids, FirstCostumeGrid), ItemAt(set, FirstCostumeSlot), LabelAt(Caption::costumeTypeNames, 0));
+  AddCell(GridAt(grids, FirstCostumeGrid), ItemAt(set, FirstCostumeSlot),
+          LabelAt(Caption::costumeTypeNames, 0));
   AddCell(GridAt(grids, SecondCostumeGrid), ItemAt(set, SecondCostumeSlot),
           LabelAt(Caption::costumeTypeNames, 1));
-  AddCell(GridAt(grids, ThirdCostumeGrid), ItemAt(set, ThirdCostumeSlot), LabelAt(Caption::costumeTypeNames, 2));
+  AddCell(GridAt(grids, ThirdCostumeGrid), ItemAt(set, ThirdCostumeSlot),
+          LabelAt(Caption::costumeTypeNames, 2));
   AddCell(GridAt(grids, EyeGrid), ItemAt(set, EyeSlot), EyeLabel);
   AddCell(GridAt(grids, WingGrid), ItemAt(set, WingSlot), WingLabel);
   if (mainSet && window.character) {
     const Items& aura = window.character->arrItemHoaQuang;
     AddCell(window.AuraCell().get(), ItemAt(&aura, AuraSlot), AuraLabel);
     AddCell(window.HieuUngCell().get(), ItemAt(&aura, EffectSlot), EffectLabel);
-    if (const GridView* fusion = window.HopTheCell().get()) AddCell(fusion, HopTheItem(*window.character), HopTheLabel);
+    if (const GridView* fusion = window.HopTheCell().get())
+      AddCell(fusion, HopTheItem(*window.character), HopTheLabel);
   }
   if (mainSet) {
     RefreshHopTheLevel(window);
@@ -145,7 +148,8 @@ const std::shared_ptr<Item>& UguiCharacterEquipSubPage::HopTheItem(const Charact
 void UguiCharacterEquipSubPage::RefreshHopTheLevel(const CharacterWindow& window) {
   const GridView* cell = window.HopTheCell().get();
   const Character* shown = window.character.get();
-  const bool visible = cell != nullptr && shown != nullptr && (shown->hopTheLevel >= 1 || shown->hopTheActive);
+  const bool visible =
+      cell != nullptr && shown != nullptr && (shown->hopTheLevel >= 1 || shown->hopTheActive);
   UguiDraw::SetVisible(hopTheLevel->Node(), visible);
   if (!visible) return;
   if (shown->hopTheLevel != appliedHopTheLevel) {
