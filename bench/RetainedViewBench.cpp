@@ -38,6 +38,7 @@
 #include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "game/GameScreen.h"
+#include "mods/HopTheInfo.h"
 #include "mods/TabTroThu.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
@@ -530,8 +531,12 @@ void MeasureCharacterView(benchmark::State& state, int32_t sideTab, int32_t subT
   me.arrItemBody2.assign(19, nullptr);
   me.arrItemHoaQuang.assign(3, nullptr);
   me.hopTheLevel = 3;
-  // The fusion cell's item comes from the disciple's hooks.
+  // The fusion cell's item comes from the disciple's hooks, with its template known.
   TabTroThu::InstallCharacterWindowHooks();
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  if (templates.size() <= HopTheInfo::ITEM_MANH_DE_TU) templates.resize(HopTheInfo::ITEM_MANH_DE_TU + 1);
+  for (const int32_t id : {HopTheInfo::ITEM_CAM_THUAT, HopTheInfo::ITEM_MANH_DE_TU})
+    templates[static_cast<size_t>(id)] = std::make_shared<ItemTemplate>(id);
   me.selectCaiTrang = CharacterWindow::DisplayOptionMask(0);
   me.arrItemBag.assign(45, nullptr);
   me.arrItemPet.clear();
