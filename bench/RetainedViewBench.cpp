@@ -43,6 +43,8 @@
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
 #include "game/GameScreen.h"
+#include "mods/HopTheInfo.h"
+#include "mods/TabTroThu.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -526,7 +528,7 @@ void MeasureCharacterSideTab(benchmark::State& state, int32_t sideTab, int32_t s
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {10, 11, 53, 55, 56, 60, 61, 24, 5, 6, 7, 12, 14})
+  for (const int32_t id : {8, 9, 10, 11, 16, 53, 55, 56, 60, 61, 24, 5, 6, 7, 12, 14})
     IconManager::clientIcons[id] = Picture(16, 16);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
@@ -534,6 +536,16 @@ void MeasureCharacterSideTab(benchmark::State& state, int32_t sideTab, int32_t s
   auto& me = *Character::GetInstance();
   me.name = u"Sasuke";
   me.arrItemBody.assign(19, nullptr);
+  me.arrItemBody2.assign(19, nullptr);
+  me.arrItemHoaQuang.assign(3, nullptr);
+  me.hopTheLevel = 3;
+  // The fusion cell's item comes from the disciple's hooks, with its template known.
+  TabTroThu::InstallCharacterWindowHooks();
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  if (templates.size() <= HopTheInfo::ITEM_MANH_DE_TU) templates.resize(HopTheInfo::ITEM_MANH_DE_TU + 1);
+  for (const int32_t id : {HopTheInfo::ITEM_CAM_THUAT, HopTheInfo::ITEM_MANH_DE_TU})
+    templates[static_cast<size_t>(id)] = std::make_shared<ItemTemplate>(id);
+  me.selectCaiTrang = CharacterWindow::DisplayOptionMask(0);
   me.arrItemBag.assign(45, nullptr);
   me.arrItemPet.clear();
   me.danhHieuList.clear();
@@ -571,6 +583,7 @@ void MeasureCharacterSideTab(benchmark::State& state, int32_t sideTab, int32_t s
   window->subTabBars[static_cast<size_t>(subTabBar)]->tabs->selectedIndex = subTab;
   for (size_t i = 0; i < window->attackStats.size(); ++i)
     window->attackStats[i] = 1250 * static_cast<int64_t>(i + 1);
+  window->GetListViews(CharacterWindow::DisplaySideTab)[0]->selectedIndex = 2;
   window->skillPoints = 3;
   window->noiTaiPage = 1;
   if (sideTab == CharacterWindow::SkillSideTab) {
@@ -622,5 +635,25 @@ void BM_SteadyCharacterViewNoiTai(benchmark::State& state) {
   MeasureCharacterView(state, CharacterWindow::NoiTaiSideTab, 0, nullptr, 5);
 }
 BENCHMARK(BM_SteadyCharacterViewNoiTai)->Unit(benchmark::kMillisecond);
+
+// The sets and the display options around the live body, whose pose turns every eight ticks: the
+// warm-up paints both poses.
+void BM_SteadyCharacterViewMainSet(benchmark::State& state) {
+  MeasureCharacterView(
+      state, CharacterWindow::EquipmentSideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewMainSet)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCharacterViewBackupSet(benchmark::State& state) {
+  MeasureCharacterView(
+      state, CharacterWindow::BackupSideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewBackupSet)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCharacterViewDisplay(benchmark::State& state) {
+  MeasureCharacterView(
+      state, CharacterWindow::DisplaySideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
+}
+BENCHMARK(BM_SteadyCharacterViewDisplay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

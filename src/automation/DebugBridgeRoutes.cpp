@@ -96,16 +96,19 @@ std::string DebugBridge::Click(const Query& query) {
   const std::optional<std::string> text = ValueOf(query, "text");
   const int32_t id = IntOf(query, "id", Missing);
   const int32_t index = IntOf(query, "index", 0);
+  // An item of the target's list or tab strip instead of the target's centre.
+  const int32_t item = IntOf(query, "item", Missing);
   // Filled on the main thread; read here once the job has completed.
   auto found = std::make_shared<std::optional<DebugState::Hit>>();
   const std::string reply = OnRender(
-      [text, id, index, found] {
+      [text, id, index, item, found] {
         std::optional<DebugState::Hit> hit;
         if (!text || text->empty()) {
           if (id != Missing) hit = DebugState::FindById(id, index);
         } else {
           hit = DebugState::FindByText(TextUtils::FromUtf8(*text), index);
         }
+        if (hit && item != Missing) hit = DebugState::ItemOf(*hit, item);
         if (!hit) return Error("khong tim thay muc tieu");
         found->emplace(*hit);
         Json json;

@@ -7,6 +7,7 @@
 #include "game/GameScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
 #include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 #include "ui/UiContainer.h"
@@ -62,9 +63,13 @@ void AddHits(std::vector<DebugState::Hit>& hits, const UiComponent& owner) {
   if (!owner.touchRegions) return;
   const std::u16string text = Joined(DebugState::TextsOf(&owner));
   const std::string name = DebugState::SimpleName(&owner);
-  for (const auto& region : owner.touchRegions->regions)
-    hits.emplace_back(owner.cx + region.GetCenterX(), owner.cy + region.GetCenterY(), name, region.actionId,
-                      text);
+  for (const auto& region : owner.touchRegions->regions) {
+    auto& hit = hits.emplace_back(owner.cx + region.GetCenterX(), owner.cy + region.GetCenterY(), name,
+                                  region.actionId, text);
+    hit.List = region.scrollView.get();
+    hit.ListX = owner.cx + region.left;
+    hit.ListY = owner.cy + region.top;
+  }
 }
 }  // namespace
 
@@ -97,6 +102,23 @@ std::optional<DebugState::Hit> DebugState::FindById(int32_t id, int32_t index) {
     if (seen++ == index) return hit;
   }
   return std::nullopt;
+}
+
+std::optional<DebugState::Hit> DebugState::ItemOf(const Hit& hit, int32_t item) {
+  const ScrollView* list = hit.List;
+  if (list == nullptr || item < 0 || item >= list->itemCount || list->itemSize <= 0) return std::nullopt;
+  const int32_t along = item * list->itemSize - list->scrollOffset + list->itemSize / 2;
+  // An item scrolled out of the list cannot be pressed.
+  if (along < 0 || along >= (list->orientation == 1 ? list->height : list->width)) return std::nullopt;
+  Hit pressed = hit;
+  if (list->orientation == 1) {
+    pressed.X = hit.ListX + list->width / 2;
+    pressed.Y = hit.ListY + along;
+  } else {
+    pressed.X = hit.ListX + along;
+    pressed.Y = hit.ListY + list->height / 2;
+  }
+  return pressed;
 }
 
 Game::TextBox* DebugState::TextBox(int32_t index) {

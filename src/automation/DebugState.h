@@ -9,6 +9,7 @@
 
 namespace Nuvero::Game {
 class MainScreen;
+class ScrollView;
 class TextBox;
 class TouchRegionSet;
 class UiComponent;
@@ -42,6 +43,11 @@ class DebugState {
     int32_t Id;
     // The owner's texts joined with " | ".
     std::u16string Text;
+    // A region over a list or tab strip: the list and the region's top-left on the screen, to
+    // press one item of it. Valid only within the bridge job that found the hit.
+    const Game::ScrollView* List = nullptr;
+    int32_t ListX = 0;
+    int32_t ListY = 0;
   };
 
   // {"screen":"none"} without a current screen.
@@ -50,6 +56,9 @@ class DebugState {
   static std::vector<Hit> Hits();
   static std::optional<Hit> FindByText(const std::u16string& text, int32_t index);
   static std::optional<Hit> FindById(int32_t id, int32_t index);
+  // The hit that presses the centre of item `item` of the hit's list as it is scrolled now; none
+  // for a hit without a list, an item outside it or one scrolled out of view.
+  static std::optional<Hit> ItemOf(const Hit& hit, int32_t item);
   // The index-th text box among the top window's controls (hidden ones count).
   static Game::TextBox* TextBox(int32_t index);
 

@@ -6,8 +6,12 @@
 namespace Nuvero::Game {
 
 std::shared_ptr<Item> HopTheInfo::ItemOHopThe(const Character& nv) {
+  return std::make_shared<Item>(ItemIdOHopThe(nv));
+}
+
+int32_t HopTheInfo::ItemIdOHopThe(const Character& nv) {
   const bool unlocked = nv.IsMe() ? moKhoa : nv.hopTheLevel >= 1 || nv.hopTheActive;
-  return std::make_shared<Item>(unlocked ? ITEM_MANH_DE_TU : ITEM_CAM_THUAT);
+  return unlocked ? ITEM_MANH_DE_TU : ITEM_CAM_THUAT;
 }
 
 }  // namespace Nuvero::Game

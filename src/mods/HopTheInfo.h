@@ -17,6 +17,8 @@ class HopTheInfo {
 
   // The display item of the character window's fusion slot for `nv`.
   static std::shared_ptr<Item> ItemOHopThe(const Character& nv);
+  // Its item id.
+  static int32_t ItemIdOHopThe(const Character& nv);
 
   // The own fusion is unlocked.
   static inline bool moKhoa = false;

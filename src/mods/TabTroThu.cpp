@@ -41,6 +41,7 @@ void TabTroThu::InstallCharacterWindowHooks() {
   };
   hooks.moTuNhanVat = MoTuNhanVat;
   hooks.itemOHopThe = HopTheInfo::ItemOHopThe;
+  hooks.itemIdOHopThe = HopTheInfo::ItemIdOHopThe;
   hooks.noTroThuYet = ModTexts::noTroThuYet;
 }
 

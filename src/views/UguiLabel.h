@@ -35,6 +35,8 @@ class UguiLabel : public Engine::Platform::RetainedBehaviour, public IUguiPendin
   int32_t FontType() const { return fontType; }
   int32_t X() const { return x; }
   int32_t Y() const { return y; }
+  int32_t Align() const { return align; }
+  int32_t Color() const { return color; }
   UguiGlyphText* Glyphs() const { return glyphs; }
   UguiStroke* Stroke() const { return stroke; }
 

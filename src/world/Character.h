@@ -190,6 +190,10 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   using LayerList = std::vector<std::shared_ptr<PartLayer>>;
   // The layers of a worn-item array (hideBody leaves out the armour's body).
   LayerList BuildPartLayers(const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody) const;
+  // The same into `layers`, which is emptied first and keeps its storage, for painters that build
+  // the layers each frame.
+  void BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
+                       bool hideBody) const;
   LayerList BuildPartLayers() const { return BuildPartLayers(arrItemBody, isNineTailsCloak); }
   // Appends the layers of a look; a look that does not resolve adds nothing.
   void AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,

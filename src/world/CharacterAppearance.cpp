@@ -109,9 +109,16 @@ int32_t Character::WeaponHueShift(int32_t upgradeLevel, int32_t levelNeed) {
 Character::LayerList Character::BuildPartLayers(const std::vector<std::shared_ptr<Item>>& equipment,
                                                 bool hideBody) const {
   LayerList layers;
+  BuildPartLayers(layers, equipment, hideBody);
+  return layers;
+}
+
+void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
+                                bool hideBody) const {
+  layers.clear();
   if (curseEffect) {
     AddPartLayers(layers, CursedAppearanceId, 0);
-    return layers;
+    return;
   }
   const ItemTemplate* fashion = SlotTemplate(equipment, SlotThoiTrang);
   const ItemTemplate* costume = SlotTemplate(equipment, SlotCaiTrang);
@@ -187,7 +194,6 @@ Character::LayerList Character::BuildPartLayers(const std::vector<std::shared_pt
   } else if (const ItemTemplate* cloak = SlotTemplate(equipment, SlotCloak)) {
     if (isFashionHidden || !fashionItem || fashionItem->id != 861) AddPartLayers(layers, cloak->idChar, 0);
   }
-  return layers;
 }
 
 int32_t Character::MountAppearanceId() const {

@@ -1,12 +1,16 @@
 // The character window in the whole client on the sample village: the avatar tap opens it
-// through the bridge, its requests are checked as the server receives them, and its first two
-// side tabs for the sample character are compared with committed pictures.
+// through the bridge, its requests are checked as the server receives them, its first two side
+// tabs for the sample character are compared with committed pictures, and each of its seven side
+// tabs, chosen through the bridge, shows through the retained view as the window paints itself.
 #include "core/DataWriter.h"
+#include "data/DataCenter.h"
+#include "features/CharacterWindowShotAllowances.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/CharacterWindow.h"
 #include "ui/Button.h"
 #include "ui/OptionList.h"
 #include "ui/TabBar.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -39,6 +43,17 @@ class CharacterWindowClientTest : public SampleVillageFixture {
     Game::DataWriter out;
     out.WriteUTF(name);
     return out.ToByteArray();
+  }
+  // The screen as painted now, at the shot size.
+  std::vector<uint8_t> Pixels(const std::string& name, int& w, int& h) {
+    const std::string shot = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+    EXPECT_TRUE(host.SaveScreenshot(shot));
+    return Tests::PixelsOfPng(shot, w, h);
+  }
+  // One frame painted at game tick `tick`, so that the body's pose is the same in every shot.
+  void FrameAtTick(int32_t tick) {
+    Game::DataCenter::GetInstance().gameTick = tick - 1;
+    Frame();
   }
   static void Click(Game::CharacterWindow& window, int32_t actionId) {
     Game::TouchRegion region;
@@ -88,6 +103,51 @@ TEST_F(CharacterWindowClientTest, TheAvatarThroughTheBridgeAndThePictures) {
   Settle();
   // The backup set with its four set buttons.
   ExpectMatchesFixture("character_window_backup.png");
+}
+
+TEST_F(CharacterWindowClientTest, TheSevenSideTabsThroughTheBridgeAsTheWindowPaintsThem) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  auto window = OpenByAvatar();
+  ASSERT_NE(window, nullptr);
+  SheetRequests(1);
+  window->isInfoLoaded = true;
+  for (int i = 0; i < 4; ++i) Settle();
+  for (int32_t tab = 0; tab < 7; ++tab) {
+    SCOPED_TRACE(tab);
+    // The strip shows six side tabs at a time: the last one is scrolled into view first, as the
+    // player drags the strip.
+    auto& strip = *window->sideTabBar->tabStrip;
+    if (tab == 6) {
+      strip.ScrollTo(tab);
+      ASSERT_TRUE(
+          FrameUntil([&] { return (tab + 1) * strip.itemSize - strip.scrollOffset <= strip.height; }, 300));
+      Settle();
+    }
+    const auto click = Get("/click?id=" + std::to_string(Game::CharacterWindow::SideTabAction) +
+                           "&item=" + std::to_string(tab));
+    ASSERT_EQ(click["ok"], true) << click;
+    ASSERT_TRUE(FrameUntil([&] { return window->GetSelectedSideTab() == tab; }, 300));
+    Settle();
+    ASSERT_NE(Game::UguiViews::BoundViewOf(window.get()), nullptr);
+    FrameAtTick(800);
+    const std::string name = "character_sidetab_" + std::to_string(tab) + ".png";
+    ExpectMatchesFixture(name);
+    int w = 0, h = 0;
+    const auto viewed = Pixels(name, w, h);
+    Game::UguiViews::SetEnabled(false);
+    Frame();
+    FrameAtTick(800);
+    int lw = 0, lh = 0;
+    const auto legacy = Pixels("legacy-" + name, lw, lh);
+    Game::UguiViews::SetEnabled(true);
+    Frame();
+    ASSERT_EQ(legacy.size(), viewed.size());
+    // The village shows through the window and goes on moving behind it.
+    const auto d = DifferenceOutside(viewed, legacy, w, h, CharacterWindowOnlyAllowances(*window, w, h));
+    EXPECT_LE(d.pixels, VillageShotPixelsOff(w, h))
+        << "from (" << d.left << ", " << d.top << ") to (" << d.right << ", " << d.bottom << ")";
+  }
 }
 
 }  // namespace

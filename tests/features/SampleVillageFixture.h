@@ -109,11 +109,12 @@ class SampleVillageFixture : public BridgedLoginFixture {
     EXPECT_EQ(h, 720);
     const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
     ASSERT_TRUE(diff.loaded) << name;
-    // The village's figures and lights behind and beside the window go on with their frames, a
-    // number of frames that varies with the machine's speed (about half a percent of the shot
-    // under the address sanitizer).
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 100)) << name;
+    EXPECT_LE(diff.pixelsOff, VillageShotPixelsOff(w, h)) << name;
   }
+  // The village's figures and lights behind and beside a window go on with their frames, a
+  // number of frames that varies with the machine's speed (about half a percent of the shot
+  // under the address sanitizer): the pixels of a w x h shot that may differ.
+  static size_t VillageShotPixelsOff(int w, int h) { return static_cast<size_t>(w * h / 100); }
 
   std::unique_ptr<Tools::MapWorld> world;
   std::string oldDataUrl;

@@ -1,7 +1,8 @@
 // The character window in the whole client on a small headless screen (a viewed character, the
-// bag tab, the four summary pages, the skills and the own and a viewed character's inner powers), shown
-// through its retained view against committed pictures, then painted by its own code with the view layer off:
-// both paintings must agree outside the few places listed where they differ on purpose.
+// bag tab, the four summary pages, the main and backup sets, the potential points and lists, the skills,
+// the own and a viewed character's inner powers and the display options), shown through its retained view
+// against committed pictures, then painted by its own code with the view layer off: both paintings must
+// agree outside the few places listed where they differ on purpose.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "data/Skill.h"
 #include "data/SkillClan.h"
 #include "data/SkillTemplate.h"
+#include "features/CharacterWindowShotAllowances.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
@@ -24,11 +26,11 @@
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
+#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
-#include "views/UguiWindowFrame.h"
 #include "world/Character.h"
 
 namespace Nuvero::Testing {
@@ -96,6 +98,8 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
     Game::UguiViews::SetEnabled(true);
     Game::GameScreen::ResetForTests();
     Game::DataCenter::GetInstance().skillTemplates.clear();
+    Game::Character::GetInstance()->hopTheLevel = 0;
+    Game::Character::GetInstance()->selectCaiTrang = 0;
     PaintedClientTest::TearDown();
   }
   std::shared_ptr<CharacterWindow> Open(const SheetCase& c) {
@@ -105,6 +109,16 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
       shown->name = u"Naruto";
       shown->arrItemBody.assign(19, nullptr);
       shown->arrItemBody2.assign(19, nullptr);
+    }
+    if (c.own &&
+        (c.sideTab == CharacterWindow::EquipmentSideTab || c.sideTab == CharacterWindow::BackupSideTab ||
+         c.sideTab == CharacterWindow::DisplaySideTab)) {
+      // A fusion level beside the fusion cell, a worn weapon in the backup set and the wings
+      // hidden on the display list.
+      auto& me = *Game::Character::GetInstance();
+      me.hopTheLevel = 3;
+      me.arrItemBody2[1] = std::make_shared<Game::Item>(PetId);
+      me.selectCaiTrang = CharacterWindow::DisplayOptionMask(0);
     }
     std::vector<std::shared_ptr<Game::Skill>> skills;
     if (c.sideTab == CharacterWindow::SkillSideTab) skills = SampleSkills();
@@ -140,6 +154,8 @@ class UguiCharacterViewScreenshotTest : public PaintedClientTest,
       window->skillPoints = 3;
       window->OpenSkillInfo(1, *window->GetListViews(CharacterWindow::SkillSideTab)[0]);
     }
+    if (c.sideTab == CharacterWindow::DisplaySideTab)
+      window->GetListViews(CharacterWindow::DisplaySideTab)[0]->selectedIndex = 2;
     if (c.topTab != 0) window->SelectTab(c.topTab < 0 ? window->GetLastTabIndex() : c.topTab);
     return window;
   }
@@ -209,33 +225,7 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   const auto legacy = Shot(legacyName, lw, lh);
   ASSERT_EQ(legacy.size(), viewed.size());
   KeepLegacyShot(legacyName, lw, lh, legacy);
-  // The canvas's marquee scrolls along the bottom of every screen.
-  std::vector<Allowed> allowed{{0, h - 14, w, 14, "the canvas marquee"}};
-  // The frame element stretches its border samples along the whole of each side; the window's
-  // own painter covers a part of each side only.
-  const auto& data = Game::DataCenter::GetInstance();
-  const double sx = static_cast<double>(w) / data.widthScreen;
-  const double sy = static_cast<double>(h) / data.heightScreen;
-  const int32_t left = static_cast<int32_t>(window->GetScreenX() * sx) - 1;
-  const int32_t top = static_cast<int32_t>(window->GetScreenY() * sy) - 1;
-  const int32_t right = static_cast<int32_t>((window->GetScreenX() + window->width) * sx) + 1;
-  const int32_t bottom = static_cast<int32_t>((window->GetScreenY() + window->height) * sy) + 1;
-  const int32_t bandX = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sx) + 3;
-  const int32_t bandY = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sy) + 3;
-  allowed.push_back({left, top, right - left, bandY, "top border"});
-  allowed.push_back({left, bottom - bandY, right - left, bandY, "bottom border"});
-  allowed.push_back({left, top, bandX, bottom - top, "left border"});
-  allowed.push_back({right - bandX, top, bandX, bottom - top, "right border"});
-  // Without pictures of their styles the window's painter outlines a placeholder box for a
-  // button; the button widget does not.
-  for (const auto& control : window->controls) {
-    const auto* button = dynamic_cast<const Game::Button*>(control.get());
-    if (button == nullptr || button->isHidden) continue;
-    allowed.push_back({static_cast<int32_t>((window->GetScreenX() + button->cx) * sx) - 1,
-                       static_cast<int32_t>((window->GetScreenY() + button->cy) * sy) - 1,
-                       static_cast<int32_t>(button->width * sx) + 3,
-                       static_cast<int32_t>(button->height * sy) + 3, "button placeholder"});
-  }
+  const auto allowed = CharacterWindowShotAllowances(*window, w, h);
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
@@ -247,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"beast", true, 0, CharacterWindow::SummarySideTab, 1},
                       SheetCase{"pet", true, 0, CharacterWindow::SummarySideTab, 2},
                       SheetCase{"aura", true, 0, CharacterWindow::SummarySideTab, 3},
+                      SheetCase{"mainSet", true, 0, CharacterWindow::EquipmentSideTab, 0},
+                      SheetCase{"backupSet", true, 0, CharacterWindow::BackupSideTab, 0},
+                      SheetCase{"display", true, 0, CharacterWindow::DisplaySideTab, 0},
                       SheetCase{"skills", true, 0, CharacterWindow::SkillSideTab, 0},
                       SheetCase{"noitai_own", true, 0, CharacterWindow::NoiTaiSideTab, 0},
                       SheetCase{"noitai_viewed", false, 0, CharacterWindow::NoiTaiSideTab, 0},

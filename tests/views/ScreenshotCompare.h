@@ -57,35 +57,50 @@ struct Allowed {
   const char* why;
 };
 
-// Channels further apart than 8 (the shared tolerance) outside the allowed
-// rectangles; the box of the differing pixels (screen pixels) is reported.
-inline size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
-                                 const std::vector<Allowed>& allowed) {
-  int left = w, top = h, right = -1, bottom = -1;
-  size_t off = 0;
+// Where two shots differ by more than 8 in a channel (the shared tolerance) outside the allowed
+// rectangles: the channels and pixels off and their box (screen pixels).
+struct ShotDifference {
+  size_t channels = 0;
+  size_t pixels = 0;
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+inline ShotDifference DifferenceOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w,
+                                        int h, const std::vector<Allowed>& allowed) {
+  ShotDifference d{0, 0, w, h, -1, -1};
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       bool skip = false;
       for (const Allowed& r : allowed)
         skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
       if (skip) continue;
+      size_t channels = 0;
       for (int k = 0; k < 4; ++k) {
         const size_t i = (static_cast<size_t>(y) * w + x) * 4 + k;
-        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) {
-          ++off;
-          left = std::min(left, x);
-          top = std::min(top, y);
-          right = std::max(right, x);
-          bottom = std::max(bottom, y);
-        }
+        if (std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])) > 8) ++channels;
       }
+      if (channels == 0) continue;
+      d.channels += channels;
+      ++d.pixels;
+      d.left = std::min(d.left, x);
+      d.top = std::min(d.top, y);
+      d.right = std::max(d.right, x);
+      d.bottom = std::max(d.bottom, y);
     }
   }
-  if (off != 0) {
-    ADD_FAILURE() << "differences from (" << left << ", " << top << ") to (" << right << ", " << bottom
-                  << ") of " << w << " x " << h;
+  return d;
+}
+
+// Channels further apart than the shared tolerance outside the allowed rectangles; the box of
+// the differing pixels (screen pixels) is reported.
+inline size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h,
+                                 const std::vector<Allowed>& allowed) {
+  const ShotDifference d = DifferenceOutside(a, b, w, h, allowed);
+  if (d.channels != 0) {
+    ADD_FAILURE() << "differences from (" << d.left << ", " << d.top << ") to (" << d.right << ", "
+                  << d.bottom << ") of " << w << " x " << h;
   }
-  return off;
+  return d.channels;
 }
 
 // Channels off against the committed tests/fixtures/<name> outside the allowed rectangles (the

@@ -20,6 +20,7 @@ class GridView;
 class IdTextItem;
 class Item;
 class NoiTaiSlot;
+class PartLayer;
 class ScrollView;
 class Skill;
 class SkillClan;
@@ -46,6 +47,8 @@ struct CharacterWindowDiscipleHooks {
   std::function<void(int32_t x, int32_t y, int32_t tabConNhanVat, int32_t tabConDeTu)> moTuNhanVat;
   // The display item of the fusion cell.
   std::function<std::shared_ptr<Item>(const Character&)> itemOHopThe;
+  // The item id of that display item, for painters that keep the item while the id holds.
+  std::function<int32_t(const Character&)> itemIdOHopThe;
   std::u16string noTroThuYet = u"Bạn chưa có trợ thủ";
 };
 
@@ -229,6 +232,12 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
   // The array index of cell `cell` of equipment grid `grid`; -1 outside the grid.
   static int32_t SlotIndex(int32_t grid, int32_t cell);
   void PaintEquipmentTab(Graphics& g, bool backupSet);
+  // The body preview's pose frame at game tick `tick`: 0 and 1 in turn, 8 ticks each.
+  static int32_t BodyPoseFrame(int32_t tick);
+  using BodyLayers = std::vector<std::shared_ptr<PartLayer>>;
+  // The shown character over its stand in pose `poseFrame`, with its nameplate, wearing `set`;
+  // `layers` is the caller's buffer, rebuilt here.
+  void PaintBodyPreview(Graphics& g, int32_t x, const ItemArray& set, BodyLayers& layers, int32_t poseFrame);
   bool OnEquipmentClick(const TouchRegion& region, int32_t actionId);
 
   // Potential points, stats and skills (CharacterWindowPoints.cpp, CharacterWindowSkills.cpp).

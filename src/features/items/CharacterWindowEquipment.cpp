@@ -142,11 +142,20 @@ void CharacterWindow::PaintEquipmentTab(Graphics& g, bool backupSet) {
   g.DrawLine(188, LinkLineY, 228, LinkLineY);
 }
 
+int32_t CharacterWindow::BodyPoseFrame(int32_t tick) {
+  return tick / 8 - 2 * (tick / 16);
+}
+
 void CharacterWindow::PaintBodyPreview(Graphics& g, int32_t x, const ItemArray& set) {
+  BodyLayers layers;
+  PaintBodyPreview(g, x, set, layers, BodyPoseFrame(DataCenter::GetInstance().gameTick));
+}
+
+void CharacterWindow::PaintBodyPreview(Graphics& g, int32_t x, const ItemArray& set, BodyLayers& layers,
+                                       int32_t poseFrame) {
   if (!character) return;
-  auto layers = character->BuildPartLayers(set, false);
-  const int32_t tick = DataCenter::GetInstance().gameTick;
-  character->PaintBody(g, x, BodyY, layers, tick / 8 - 2 * (tick / 16), character->movePose, false);
+  character->BuildPartLayers(layers, set, false);
+  character->PaintBody(g, x, BodyY, layers, poseFrame, character->movePose, false);
   character->PaintNameplate(g, x, NameplateY);
 }
 

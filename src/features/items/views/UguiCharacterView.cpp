@@ -1,8 +1,9 @@
 #include "features/items/views/UguiCharacterView.h"
 
 #include "data/Caption.h"
+#include "features/items/views/UguiCharacterDisplaySubPage.h"
+#include "features/items/views/UguiCharacterEquipSubPage.h"
 #include "features/items/views/UguiCharacterNoiTaiSubPage.h"
-#include "features/items/views/UguiCharacterPaintedSubPage.h"
 #include "features/items/views/UguiCharacterPotentialSubPage.h"
 #include "features/items/views/UguiCharacterSkillSubPage.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
@@ -21,19 +22,13 @@ void UguiCharacterInfoPage::Build(Node* page) {
   sideTabs = UguiVerticalTabBar::Create(page, "sideTabs");
   sections = std::make_unique<Sections>(
       page, "sections", [this](Node* parent, const std::string& name) { return Island(parent, name); });
-  using Painted = UguiCharacterPaintedSubPage;
-  sections->Add(
-      std::make_unique<Painted>("mainSet", CharacterWindow::EquipmentSideTab,
-                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, false); }));
-  sections->Add(
-      std::make_unique<Painted>("backupSet", CharacterWindow::BackupSideTab,
-                                [](CharacterWindow& w, Graphics& g) { w.PaintEquipmentTab(g, true); }));
+  sections->Add(std::make_unique<UguiCharacterEquipSubPage>(UguiCharacterEquipSubPage::MainSetTab));
+  sections->Add(std::make_unique<UguiCharacterEquipSubPage>(UguiCharacterEquipSubPage::BackupSetTab));
   sections->Add(std::make_unique<UguiCharacterPotentialSubPage>());
   sections->Add(std::make_unique<UguiCharacterSkillSubPage>());
   sections->Add(std::make_unique<UguiCharacterNoiTaiSubPage>());
   sections->Add(std::make_unique<UguiCharacterSummarySubPage>());
-  sections->Add(std::make_unique<Painted>("display", CharacterWindow::DisplaySideTab,
-                                          [](CharacterWindow& w, Graphics& g) { w.PaintDisplayTab(g); }));
+  sections->Add(std::make_unique<UguiCharacterDisplaySubPage>());
 }
 
 void UguiCharacterInfoPage::Refresh(CharacterWindow& window) {
