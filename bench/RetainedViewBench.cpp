@@ -17,7 +17,8 @@
 // frame protocol every frame. A seventh is the retained HUD and the notices
 // over the busy map. The last two are the player's character window on its summary side
 // tab through the character view: the player's titles, and the pet sub tab without a pet, whose
-// notice shines with the game tick moving every frame.
+// notice shines with the game tick moving every frame. Another is the bag window through the bag
+// view: 12 items in a 45-slot bag, two extension-bag items and the four money amounts.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -36,6 +37,7 @@
 #include "data/ItemTemplate.h"
 #include "data/MarketListing.h"
 #include "features/items/CharacterWindow.h"
+#include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
@@ -556,5 +558,36 @@ void BM_SteadyCharacterViewNotice(benchmark::State& state) {
       state, 2, [] { ++DataCenter::GetInstance().gameTick; }, 60);
 }
 BENCHMARK(BM_SteadyCharacterViewNotice)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyBagView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {10, 11, 26, 27, 53, 54, 55, 56, 60, 61})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto& me = *Character::GetInstance();
+  me.arrItemBag.assign(45, nullptr);
+  for (int32_t i = 0; i < 12; ++i) {
+    auto item = std::make_shared<Item>(i % 4, i == 5);
+    item->amount = i * 3;
+    item->index = i * 3;
+    me.arrItemBag[static_cast<size_t>(i * 3)] = item;
+  }
+  me.arrItemExtend = {std::make_shared<Item>(1), std::make_shared<Item>(2, true), nullptr};
+  me.bac = 1250000;
+  me.bacKhoa = 32500;
+  me.vang = 4800;
+  me.vangKhoa = 150;
+  auto window = MakeBagTabWindow<BagWindow>(bench.screen.get());
+  bench.screen->windowStack.push_back(window);
+  UguiBaseViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyBagView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
