@@ -61,9 +61,11 @@ class ItemDialogViewsClientTest : public SampleVillageFixture {
     ExpectMatchesFixture(name);
     int w = 0, h = 0;
     const auto viewed = ShotOf(host, name, w, h);
+    // Frames without a game tick: the village behind the window, which shows through it, stays
+    // where it was for the second picture.
     Game::UguiViews::SetEnabled(false);
-    Frame();
-    Frame();
+    host.AdvanceFrame(0);
+    host.AdvanceFrame(0);
     int lw = 0, lh = 0;
     const std::string legacyName = name.substr(0, name.size() - 4) + "_legacy.png";
     const auto legacy = ShotOf(host, legacyName, lw, lh);
