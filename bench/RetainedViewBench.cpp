@@ -565,6 +565,15 @@ void BM_SteadyBagView(benchmark::State& state) {
   GameFont::InitRenderers();
   for (const int32_t id : {10, 11, 26, 27, 53, 54, 55, 56, 60, 61})
     IconManager::clientIcons[id] = Picture(16, 16);
+  // Four item templates, with their icons.
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  if (templates.size() < 4) templates.resize(4);
+  for (size_t i = 0; i < 4; ++i) {
+    if (!templates[i]) templates[i] = std::make_shared<ItemTemplate>();
+    templates[i]->idIcon = static_cast<int16_t>(1000 + i);
+    templates[i]->type = 20;
+    IconManager::clientIcons[static_cast<int32_t>(1000 + i)] = Picture(64, 64);
+  }
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;
