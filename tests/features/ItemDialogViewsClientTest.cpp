@@ -19,7 +19,7 @@
 #include "ui/TextBox.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
-#include "views/UguiWindowFrame.h"
+#include "views/WindowPaintAllowances.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -85,24 +85,7 @@ class ItemDialogViewsClientTest : public SampleVillageFixture {
                                  {0, bottom, w, h - bottom, "below the window"},
                                  {0, 0, left, h, "left of the window"},
                                  {right, 0, w - right, h, "right of the window"}};
-    // The frame element stretches its border samples along the whole of each side; the window's
-    // own painter covers a part of each side only.
-    const int32_t bandX = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sx) + 3;
-    const int32_t bandY = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sy) + 3;
-    allowed.push_back({left, top, right - left, bandY, "top border"});
-    allowed.push_back({left, bottom - bandY, right - left, bandY, "bottom border"});
-    allowed.push_back({left, top, bandX, bottom - top, "left border"});
-    allowed.push_back({right - bandX, top, bandX, bottom - top, "right border"});
-    // Without pictures of their styles the window's painter outlines a placeholder box for a
-    // button; the button widget does not.
-    for (const auto& control : window.controls) {
-      const auto* button = dynamic_cast<const Game::Button*>(control.get());
-      if (button == nullptr || button->isHidden) continue;
-      allowed.push_back({static_cast<int32_t>((window.GetScreenX() + button->cx) * sx) - 1,
-                         static_cast<int32_t>((window.GetScreenY() + button->cy) * sy) - 1,
-                         static_cast<int32_t>(button->width * sx) + 3,
-                         static_cast<int32_t>(button->height * sy) + 3, "button placeholder"});
-    }
+    AddWindowFrameAllowances(allowed, window, w, h);
     EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u) << name;
   }
 };

@@ -25,6 +25,7 @@
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/UguiWindowFrame.h"
+#include "views/WindowPaintAllowances.h"
 #include "world/Character.h"
 
 namespace Nuvero::Testing {
@@ -153,31 +154,7 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   KeepLegacyShot(legacyName, lw, lh, legacy);
   // The canvas's marquee scrolls along the bottom of every screen.
   std::vector<Allowed> allowed{{0, h - 14, w, 14, "the canvas marquee"}};
-  // The frame element stretches its border samples along the whole of each side; the window's
-  // own painter covers a part of each side only.
-  const auto& data = Game::DataCenter::GetInstance();
-  const double sx = static_cast<double>(w) / data.widthScreen;
-  const double sy = static_cast<double>(h) / data.heightScreen;
-  const int32_t left = static_cast<int32_t>(window->GetScreenX() * sx) - 1;
-  const int32_t top = static_cast<int32_t>(window->GetScreenY() * sy) - 1;
-  const int32_t right = static_cast<int32_t>((window->GetScreenX() + window->width) * sx) + 1;
-  const int32_t bottom = static_cast<int32_t>((window->GetScreenY() + window->height) * sy) + 1;
-  const int32_t bandX = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sx) + 3;
-  const int32_t bandY = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sy) + 3;
-  allowed.push_back({left, top, right - left, bandY, "top border"});
-  allowed.push_back({left, bottom - bandY, right - left, bandY, "bottom border"});
-  allowed.push_back({left, top, bandX, bottom - top, "left border"});
-  allowed.push_back({right - bandX, top, bandX, bottom - top, "right border"});
-  // Without pictures of their styles the window's painter outlines a placeholder box for a
-  // button; the button widget does not.
-  for (const auto& control : window->controls) {
-    const auto* button = dynamic_cast<const Game::Button*>(control.get());
-    if (button == nullptr || button->isHidden) continue;
-    allowed.push_back({static_cast<int32_t>((window->GetScreenX() + button->cx) * sx) - 1,
-                       static_cast<int32_t>((window->GetScreenY() + button->cy) * sy) - 1,
-                       static_cast<int32_t>(button->width * sx) + 3,
-                       static_cast<int32_t>(button->height * sy) + 3, "button placeholder"});
-  }
+  AddWindowFrameAllowances(allowed, *window, w, h);
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 
