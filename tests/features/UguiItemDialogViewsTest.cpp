@@ -31,6 +31,7 @@
 #include "views/UguiControlWidget.h"
 #include "views/UguiItemGrid.h"
 #include "views/UguiLabel.h"
+#include "views/UguiPendingElements.h"
 #include "views/UguiViews.h"
 #include "views/ViewTestSupport.h"
 
@@ -53,6 +54,12 @@ class OwnChestWindow : public StorageChestWindow {
  public:
   using StorageChestWindow::StorageChestWindow;
 };
+
+// A refresh of the view and the retained-layer writes it leaves pending.
+void Refreshed(UguiView<>& view) {
+  view.Tick();
+  UguiPendingElements::Flush();
+}
 
 bool Shown(const UguiLabel& label) {
   return label.Glyphs() != nullptr && label.Glyphs()->Enabled();
@@ -177,11 +184,12 @@ TEST_F(UguiItemDialogViewsTest, TheChestPageShowsItsSlotsLineAndOnlyTheBarsOfThe
   EXPECT_EQ(page.Bar(1).Value()->Text(), u"4.800");
 
   // Unchanged counts and amounts touch nothing; a new item rewrites the line.
+  Refreshed(view);
   const auto writes = Engine::Platform::RetainedNode::Writes();
-  page.Refresh(*window);
+  Refreshed(view);
   EXPECT_EQ(Engine::Platform::RetainedNode::Writes(), writes);
   Character::GetInstance()->arrItemBox[1] = MakeItem(20);
-  page.Refresh(*window);
+  Refreshed(view);
   EXPECT_EQ(page.SlotsUsed()->Text(), u"Ô sử dụng: 13/60");
 
   // No chest array: grid, info and bars hidden.
@@ -259,8 +267,9 @@ TEST_F(UguiItemDialogViewsTest, TheChestMoneyDialogsShowTheAmountOfTheirCurrency
   in.Tick();
   EXPECT_EQ(in.Balance()->Text(), u"Hiện đang có: 1.234.567 vàng khóa");
   // Unchanged money rewrites nothing; new money the balance line only.
+  Refreshed(in);
   const auto writes = Engine::Platform::RetainedNode::Writes();
-  in.Tick();
+  Refreshed(in);
   EXPECT_EQ(Engine::Platform::RetainedNode::Writes(), writes);
   const std::u16string prompt = in.Prompt()->Text();
   me.vangKhoa = 7;
