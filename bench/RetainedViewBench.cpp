@@ -15,10 +15,12 @@
 // the scene of the retained HUD kit (frames, sprites of each placement, texts,
 // rich text and islands) that its screenshot test compares, drawn through the
 // frame protocol every frame. A seventh is the retained HUD and the notices
-// over the busy map. The last four are the player's character window through the character
-// view: on its summary side tab the player's titles, and the pet sub tab without a pet, whose
-// notice shines with the game tick moving every frame; then the skill side tab with a skill
-// described in its popup, and the own inner-power side tab on an opened slot.
+// over the busy map. Then the player's character window through the character view: on its
+// summary side tab the player's titles, and the pet sub tab without a pet, whose notice shines
+// with the game tick moving every frame; the skill side tab with a skill described in its popup,
+// the own inner-power side tab on an opened slot, the two sets and the display options. Last
+// the bag window through the bag view: 12 items in a 45-slot bag, two extension-bag items and the
+// four money amounts.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -40,6 +42,7 @@
 #include "data/SkillTemplate.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
+#include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
 #include "game/GameScreen.h"
@@ -655,5 +658,45 @@ void BM_SteadyCharacterViewDisplay(benchmark::State& state) {
       state, CharacterWindow::DisplaySideTab, 0, [] { ++DataCenter::GetInstance().gameTick; }, 60);
 }
 BENCHMARK(BM_SteadyCharacterViewDisplay)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyBagView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {10, 11, 26, 27, 53, 54, 55, 56, 60, 61})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  // Four item templates, with their icons.
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  if (templates.size() < 4) templates.resize(4);
+  for (size_t i = 0; i < 4; ++i) {
+    if (!templates[i]) templates[i] = std::make_shared<ItemTemplate>();
+    templates[i]->idIcon = static_cast<int16_t>(1000 + i);
+    templates[i]->type = 20;
+    IconManager::clientIcons[static_cast<int32_t>(1000 + i)] = Picture(64, 64);
+  }
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto& me = *Character::GetInstance();
+  me.arrItemBag.assign(45, nullptr);
+  for (int32_t i = 0; i < 12; ++i) {
+    auto item = std::make_shared<Item>(i % 4, i == 5);
+    item->amount = i * 3;
+    item->index = i * 3;
+    me.arrItemBag[static_cast<size_t>(i * 3)] = item;
+  }
+  me.arrItemExtend = {std::make_shared<Item>(1), std::make_shared<Item>(2, true), nullptr};
+  me.bac = 1250000;
+  me.bacKhoa = 32500;
+  me.vang = 4800;
+  me.vangKhoa = 150;
+  auto window = MakeBagTabWindow<BagWindow>(bench.screen.get());
+  bench.screen->windowStack.push_back(window);
+  UguiBaseViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyBagView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "features/FeatureDialogViews.h"
 #include "features/GameMenuWindow.h"
 #include "features/UguiGameMenuView.h"
+#include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 
 #include "core/ScrambledText.h"
@@ -104,6 +105,7 @@ void AppListener::Initialize() {
   GameMenuWindow::InstallOpener();
   FeatureDialogViews::Install();
   UguiGameMenuView::Install();
+  UguiBaseViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();

@@ -163,14 +163,21 @@ void BagTabWindow::SelectBagCell(int32_t index) {
 }
 
 int32_t BagTabWindow::CountUsedBagSlots() {
-  const auto& bag = Bag();
+  return CountUsedSlots(Bag());
+}
+
+int32_t BagTabWindow::CountUsedSlots(const std::vector<std::shared_ptr<Item>>& items) {
   return static_cast<int32_t>(
-      std::count_if(bag.begin(), bag.end(), [](const auto& item) { return item != nullptr; }));
+      std::count_if(items.begin(), items.end(), [](const auto& item) { return item != nullptr; }));
 }
 
 std::u16string BagTabWindow::UsedSlotsText() {
-  return Caption::slotsUsedLabel + u" " + DecimalParser::ToText(CountUsedBagSlots()) + u"/" +
-         DecimalParser::ToText(static_cast<int64_t>(Bag().size()));
+  return UsedSlotsText(Bag());
+}
+
+std::u16string BagTabWindow::UsedSlotsText(const std::vector<std::shared_ptr<Item>>& items) {
+  return Caption::slotsUsedLabel + u" " + DecimalParser::ToText(CountUsedSlots(items)) + u"/" +
+         DecimalParser::ToText(static_cast<int64_t>(items.size()));
 }
 
 void BagTabWindow::SetPopup(std::shared_ptr<Popup> newPopup) {

@@ -70,8 +70,10 @@ class BagTabWindow : public TabbedWindow {
   int32_t ExtensionGridRows() const { return extensionGridRows; }
   // Non-empty slots of the bag.
   static int32_t CountUsedBagSlots();
-  // "Ô sử dụng: used/length".
+  static int32_t CountUsedSlots(const std::vector<std::shared_ptr<Item>>& items);
+  // "Ô sử dụng: used/length", of the bag or of another item array.
   static std::u16string UsedSlotsText();
+  static std::u16string UsedSlotsText(const std::vector<std::shared_ptr<Item>>& items);
   // A bag item that the window's filter left out and the free cell it is painted in, with the mark.
   struct LeftOutCell {
     int32_t cell;

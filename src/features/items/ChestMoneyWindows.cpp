@@ -24,13 +24,18 @@ ChestMoneyWindow::ChestMoneyWindow(MainScreen* ownerScreen, int32_t type)
   AddCenterButton(Caption::agree, AgreeAction);
 }
 
-std::u16string ChestMoneyWindow::CurrencyName() const {
-  const auto type = CurrencyTypeFromCode(currencyType);
+const std::u16string& ChestMoneyWindow::CurrencyNameOfCode(int32_t code) {
+  static const std::u16string none;
+  const auto type = CurrencyTypeFromCode(code);
   const auto nameIndex = type ? CurrencyNameOf(*type) : std::nullopt;
-  if (!nameIndex) return u"";
+  if (!nameIndex) return none;
   const auto index = static_cast<size_t>(ToInt(*nameIndex));
   const auto& names = Caption::currencyNames;
-  return index < names.size() ? names[index] : u"";
+  return index < names.size() ? names[index] : none;
+}
+
+std::u16string ChestMoneyWindow::CurrencyName() const {
+  return CurrencyNameOfCode(currencyType);
 }
 
 std::u16string ChestMoneyWindow::HaveLine() const {
@@ -78,23 +83,23 @@ void ChestMoneyWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
   }
 }
 
-int64_t ChestDepositWindow::ShownAmount() const {
+int64_t ChestDepositWindow::PlayerAmount(int32_t code) {
   auto player = Character::GetInstance();
-  const auto type = CurrencyTypeFromCode(currencyType);
-  if (!player || !type) return 0;
-  switch (*type) {
-    case CurrencyTypeCode::Silver:
+  if (!player) return 0;
+  switch (code) {
+    case ToInt(CurrencyTypeCode::Silver):
       return player->bac;
-    case CurrencyTypeCode::LockedSilver:
+    case ToInt(CurrencyTypeCode::LockedSilver):
       return player->bacKhoa;
-    case CurrencyTypeCode::Gold:
+    case ToInt(CurrencyTypeCode::Gold):
       return player->vang;
-    case CurrencyTypeCode::LockedGold:
-      return player->vangKhoa;
     default:
-      return 0;
+      return player->vangKhoa;
   }
-  return 0;
+}
+
+int64_t ChestDepositWindow::ShownAmount() const {
+  return CurrencyTypeFromCode(currencyType) ? PlayerAmount(currencyType) : 0;
 }
 
 void ChestDepositWindow::SendAmount(int32_t amount) {
@@ -109,22 +114,21 @@ ChestWithdrawWindow::ChestWithdrawWindow(MainScreen* ownerScreen, int32_t type, 
       chestGold(gold),
       chestLockedGold(lockedGold) {}
 
-int64_t ChestWithdrawWindow::ShownAmount() const {
-  const auto type = CurrencyTypeFromCode(currencyType);
-  if (!type) return 0;
-  switch (*type) {
-    case CurrencyTypeCode::Silver:
+int64_t ChestWithdrawWindow::ChestAmount(int32_t code) const {
+  switch (code) {
+    case ToInt(CurrencyTypeCode::Silver):
       return chestSilver;
-    case CurrencyTypeCode::LockedSilver:
+    case ToInt(CurrencyTypeCode::LockedSilver):
       return chestLockedSilver;
-    case CurrencyTypeCode::Gold:
+    case ToInt(CurrencyTypeCode::Gold):
       return chestGold;
-    case CurrencyTypeCode::LockedGold:
-      return chestLockedGold;
     default:
-      return 0;
+      return chestLockedGold;
   }
-  return 0;
+}
+
+int64_t ChestWithdrawWindow::ShownAmount() const {
+  return CurrencyTypeFromCode(currencyType) ? ChestAmount(currencyType) : 0;
 }
 
 void ChestWithdrawWindow::SendAmount(int32_t amount) {

@@ -30,6 +30,8 @@ class ChestMoneyWindow : public SmallDialogWindow {
   std::u16string PromptLine() const;
   // The name of the dialog's currency in Caption::currencyNames.
   std::u16string CurrencyName() const;
+  // The name of a currency code there; empty for a code outside 0..3.
+  static const std::u16string& CurrencyNameOfCode(int32_t code);
   // The amount to send, or nothing (logged) for an amount the request's int cannot carry.
   std::optional<int32_t> AmountToSend() const;
 
@@ -46,6 +48,9 @@ class ChestDepositWindow : public ChestMoneyWindow {
  public:
   using ChestMoneyWindow::ChestMoneyWindow;
 
+  // The player's money of a currency code: silver, locked silver, gold, any other code locked gold.
+  static int64_t PlayerAmount(int32_t code);
+
  protected:
   int64_t ShownAmount() const override;
   void SendAmount(int32_t amount) override;
@@ -56,6 +61,9 @@ class ChestWithdrawWindow : public ChestMoneyWindow {
  public:
   ChestWithdrawWindow(MainScreen* ownerScreen, int32_t type, int64_t gold, int64_t lockedGold, int64_t silver,
                       int64_t lockedSilver);
+
+  // The chest's money of a currency code: silver, locked silver, gold, any other code locked gold.
+  int64_t ChestAmount(int32_t code) const;
 
   int64_t chestSilver = 0;
   int64_t chestLockedSilver = 0;

@@ -16,6 +16,9 @@ class StorageChestWindow : public BagTabWindow {
   explicit StorageChestWindow(MainScreen* screen);
 
   void Init() override;
+  // The bag tab as every bag-tab window paints it; the chest tab with the chest's items, its used
+  // slots and, when the chest keeps money, the stored amounts.
+  void Paint(Graphics& g) override;
   bool DepositsMoney() const override { return true; }
   void ShowCurrencyMenu(int32_t actionId, const std::u16string& label, ScrollView& anchor) override;
   int32_t GetCurrentTab() const { return GetSelectedTab(); }

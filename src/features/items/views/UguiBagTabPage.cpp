@@ -128,19 +128,7 @@ void UguiBagTabPageBody::RefreshBagGrid(BagTabWindow& window, const GridView& gr
 }
 
 void UguiBagTabPageBody::RefreshSlotsUsed(const Items& allItems) {
-  const auto used = static_cast<int32_t>(std::count_if(
-      allItems.begin(), allItems.end(), [](const std::shared_ptr<Item>& item) { return item != nullptr; }));
-  const auto cells = static_cast<int32_t>(allItems.size());
-  if (hasAppliedSlotsLabel && appliedSlotsLabel == Caption::slotsUsedLabel && used == appliedUsed &&
-      cells == appliedCells) {
-    return;
-  }
-  hasAppliedSlotsLabel = true;
-  appliedSlotsLabel = Caption::slotsUsedLabel;
-  appliedUsed = used;
-  appliedCells = cells;
-  slotsUsed->SetText(Caption::slotsUsedLabel + u" " + DecimalParser::ToText(used) + u"/" +
-                     DecimalParser::ToText(static_cast<int64_t>(cells)));
+  slotsUsedText.Refresh(*slotsUsed, allItems);
 }
 
 }  // namespace Nuvero::Game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/items/BagTabWindow.h"
+#include "features/items/views/UguiSlotsUsedText.h"
 #include "views/UguiTabbedWindowView.h"
 
 namespace Nuvero::Game {
@@ -90,10 +91,7 @@ class UguiBagTabPageBody {
   std::vector<std::unique_ptr<UguiCurrencyIcon>> currencyIcons;
   // Silver, locked silver, gold, locked gold.
   std::array<std::unique_ptr<MoneyText>, 4> moneyTexts;
-  std::u16string appliedSlotsLabel;
-  bool hasAppliedSlotsLabel = false;
-  int32_t appliedUsed = -1;
-  int32_t appliedCells = -1;
+  UguiSlotsUsedText slotsUsedText;
 };
 
 // The bag page of a bag-tab window's view: shown while the window's last tab is selected.

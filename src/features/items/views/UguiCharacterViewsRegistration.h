@@ -1,13 +1,38 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Nuvero::Game {
 
-// The retained views of the character and bag windows, registered last in the view table.
+class ChestDepositWindow;
+class ChestWithdrawWindow;
+
+// The retained views of the character and bag windows, the storage chest, the chest money and
+// beast-skill dialogs, the security code and bag expansion dialogs and the character window's two
+// popups, registered last in the view table.
+//
+// Rows of the table whose view is not built yet; each registers here (or in the base views'
+// registration, as marked) when its view exists:
+//   base       DoiBuaNoWindow  -> UguiDoiBuaNoView
+//   character  TabTroThu       -> UguiTroThuView
+//   character  UpSkillVT       -> message dialog "Nuvero Up Skill VT", Caption::upgradeSkillWithSilverOrGold
+//   character  DelSkillVT      -> message dialog "Nuvero Del Skill VT", Caption::removeSkillWithSilverOrGold
+//   character  RenTrangBi      -> UguiRenTrangBiView
 class UguiCharacterViewsRegistration {
  public:
+  // Currency codes of the chest dialogs.
+  static constexpr int32_t SilverType = 0;
+  static constexpr int32_t LockedSilverType = 1;
+  static constexpr int32_t GoldType = 2;
+
   // Puts Register in the registry's table (at start-up, before the registry first runs).
   static void Install();
   static void Register();
+
+  // The player's own money of a currency code (the window is not read).
+  static int64_t DepositedAmount(ChestDepositWindow& window, int32_t currencyType);
+  // The chest's money of a currency code, as the withdraw dialog holds it.
+  static int64_t WithdrawableAmount(ChestWithdrawWindow& window, int32_t currencyType);
 };
 
 }  // namespace Nuvero::Game

@@ -1,0 +1,63 @@
+#pragma once
+
+// Where a window drawn by its retained view and the same window painted by its own code differ
+// on purpose, for the comparisons of the two paintings.
+#include <cstdint>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "ui/Button.h"
+#include "ui/UiContainer.h"
+#include "views/ScreenshotCompare.h"
+#include "views/UguiWindowFrame.h"
+
+namespace Nuvero::Testing {
+
+// The window's borders and its buttons, in screen pixels of a w x h shot.
+inline void AddWindowFrameAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window, int w,
+                                     int h) {
+  const auto& data = Game::DataCenter::GetInstance();
+  const double sx = static_cast<double>(w) / data.widthScreen;
+  const double sy = static_cast<double>(h) / data.heightScreen;
+  const int32_t left = static_cast<int32_t>(window.GetScreenX() * sx) - 1;
+  const int32_t top = static_cast<int32_t>(window.GetScreenY() * sy) - 1;
+  const int32_t right = static_cast<int32_t>((window.GetScreenX() + window.width) * sx) + 1;
+  const int32_t bottom = static_cast<int32_t>((window.GetScreenY() + window.height) * sy) + 1;
+  // The frame element stretches its border samples along the whole of each side; the window's
+  // own painter covers a part of each side only.
+  const int32_t bandX = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sx) + 3;
+  const int32_t bandY = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sy) + 3;
+  allowed.push_back({left, top, right - left, bandY, "top border"});
+  allowed.push_back({left, bottom - bandY, right - left, bandY, "bottom border"});
+  allowed.push_back({left, top, bandX, bottom - top, "left border"});
+  allowed.push_back({right - bandX, top, bandX, bottom - top, "right border"});
+  // Without pictures of their styles the window's painter outlines a placeholder box for a
+  // button; the button widget does not.
+  for (const auto& control : window.controls) {
+    const auto* button = dynamic_cast<const Game::Button*>(control.get());
+    if (button == nullptr || button->isHidden) continue;
+    allowed.push_back({static_cast<int32_t>((window.GetScreenX() + button->cx) * sx) - 1,
+                       static_cast<int32_t>((window.GetScreenY() + button->cy) * sy) - 1,
+                       static_cast<int32_t>(button->width * sx) + 3,
+                       static_cast<int32_t>(button->height * sy) + 3, "button placeholder"});
+  }
+}
+
+// Everything outside the window, in screen pixels of a w x h shot: the world behind a window goes
+// on moving between two shots, and the HUD has pictures of its own.
+inline void AddOutsideWindowAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window, int w,
+                                       int h) {
+  const auto& data = Game::DataCenter::GetInstance();
+  const double sx = static_cast<double>(w) / data.widthScreen;
+  const double sy = static_cast<double>(h) / data.heightScreen;
+  const int32_t left = static_cast<int32_t>(window.GetScreenX() * sx) - 1;
+  const int32_t top = static_cast<int32_t>(window.GetScreenY() * sy) - 1;
+  const int32_t right = static_cast<int32_t>((window.GetScreenX() + window.width) * sx) + 1;
+  const int32_t bottom = static_cast<int32_t>((window.GetScreenY() + window.height) * sy) + 1;
+  allowed.push_back({0, 0, w, top, "above the window"});
+  allowed.push_back({0, bottom, w, h - bottom, "below the window"});
+  allowed.push_back({0, 0, left, h, "left of the window"});
+  allowed.push_back({right, 0, w - right, h, "right of the window"});
+}
+
+}  // namespace Nuvero::Testing
