@@ -1,7 +1,6 @@
 #include "views/UguiButtonWidget.h"
 
 #include "core/TextUtils.h"
-#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "render/GameFont.h"
@@ -72,20 +71,9 @@ void UguiButtonWidget::Refresh(Button& button) {
 }
 
 void UguiButtonWidget::Paint(Button& button) {
-  // Until the button art has arrived every button shows a plain box with the two-line frame, as
-  // the immediate painting does.
+  // Until the button art has arrived every button shows a plain box, as the immediate painting does.
   const bool artMissing = !IconManager::IsUsableIcon(IconManager::GetClientIcon(PanelArtIcon));
   painter.FillRect("missingArt", MissingArtColor, 0, 0, button.width, button.height, artMissing);
-  struct FramePen {
-    UguiControlPainter& painter;
-    bool visible;
-    int32_t rgb = 0;
-    void SetColor(int32_t color) { rgb = color; }
-    void DrawRect(int32_t x, int32_t y, int32_t width, int32_t height) {
-      painter.DrawRect(rgb, x, y, width, height, visible);
-    }
-  } pen{painter, artMissing};
-  Utils::DrawDoubleBorder(pen, button.width, button.height);
   const bool pressed = IsPressed(button);
   if (pressed) painter.BeginDarken();
   const int32_t style = button.style;

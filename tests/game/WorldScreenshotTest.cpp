@@ -21,6 +21,7 @@
 #include "game/HudPanel.h"
 #include "platform/KeyCode.h"
 #include "support/Fixtures.h"
+#include "render/IconManager.h"
 #include "testserver/MapWorld.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
@@ -236,6 +237,9 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   const std::initializer_list<Game::ScreenNoticeChannel*> channels{
       &Game::TopNotice::GetInstance(), &Game::ToastMessage::GetInstance(), &Game::WorldChatBanner::GetInstance(),
       &Game::MapNameBanner::GetInstance()};
+  // The button face has arrived: neither layer shows its stand-in box, the legacy one with a two-line
+  // frame, the retained one without.
+  Game::IconManager::clientIcons[7] = Bands(24, 24, 0xFF8A5A2A, 0xFF6A4220);
   // The arrival's map-name banner would go away between the two shots.
   for (Game::ScreenNoticeChannel* channel : channels) channel->Clear();
   Settle();
@@ -274,10 +278,8 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   const std::vector<Allowed> allowed{
       {0, 0, 120, 120, "the portrait's eye ornament exists only in the retained HUD"},
       {330, 620, 620, 80, "the retained skill slots show their slot's icon, the legacy ones every bar skill's"},
-      {0, 340, 70, 120, "the quick-menu button: placed by the retained joystick panel, its icon over the box"},
-      {710, 0, 60, 210, "the small menu icons lie under the retained buttons' missing-art boxes"},
-      {775, 135, 70, 75, "the small menu icons lie under the retained buttons' missing-art boxes"},
-      {970, 0, 20, 125, "the legacy artwork puts the activity icon 5 units left of its button"},
+      {0, 340, 70, 120, "the quick-menu button sits where the retained joystick panel places it"},
+      {965, 0, 70, 125, "the legacy artwork puts the right-hand icons 5 units left of their buttons"},
       {0, 700, 1280, 20, "the experience bar's middle: one stretched copy against the legacy copy per unit"},
       {220, 280, 80, 160, "the NPC's idle animation goes on between the shots"},
       {590, 300, 90, 150, "the player's idle animation goes on between the shots"},
@@ -313,6 +315,7 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   }
   if (window) Screen()->CloseWindow(window.get());
   for (Game::ScreenNoticeChannel* channel : channels) channel->Clear();
+  Game::IconManager::clientIcons.erase(7);
 }
 
 }  // namespace
