@@ -20,18 +20,18 @@
 #include "data/StartupState.h"
 #include "game/HudPanel.h"
 #include "platform/KeyCode.h"
-#include "support/Fixtures.h"
 #include "render/IconManager.h"
+#include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
 #include "ui/Joystick.h"
 #include "ui/ScreenNotices.h"
 #include "ui/UiWindow.h"
+#include "views/ScreenshotCompare.h"
 #include "views/UguiHud.h"
 #include "views/UguiHudPanel.h"
 #include "views/UguiViews.h"
-#include "views/ScreenshotCompare.h"
 #include "views/hud/UguiHudView.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
@@ -235,8 +235,8 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   data.exps = {100, 200};
   Player()->exp = 150;
   const std::initializer_list<Game::ScreenNoticeChannel*> channels{
-      &Game::TopNotice::GetInstance(), &Game::ToastMessage::GetInstance(), &Game::WorldChatBanner::GetInstance(),
-      &Game::MapNameBanner::GetInstance()};
+      &Game::TopNotice::GetInstance(), &Game::ToastMessage::GetInstance(),
+      &Game::WorldChatBanner::GetInstance(), &Game::MapNameBanner::GetInstance()};
   // The button face has arrived: neither layer shows its stand-in box, the legacy one with a two-line
   // frame, the retained one without.
   Game::IconManager::clientIcons[7] = Bands(24, 24, 0xFF8A5A2A, 0xFF6A4220);
@@ -277,7 +277,8 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   // Screen pixels at 1280 x 720 (one legacy pixel is 8/3 of them).
   const std::vector<Allowed> allowed{
       {0, 0, 120, 120, "the portrait's eye ornament exists only in the retained HUD"},
-      {330, 620, 620, 80, "the retained skill slots show their slot's icon, the legacy ones every bar skill's"},
+      {330, 620, 620, 80,
+       "the retained skill slots show their slot's icon, the legacy ones every bar skill's"},
       {0, 340, 70, 120, "the quick-menu button sits where the retained joystick panel places it"},
       {965, 0, 70, 125, "the legacy artwork puts the right-hand icons 5 units left of their buttons"},
       {0, 700, 1280, 20, "the experience bar's middle: one stretched copy against the legacy copy per unit"},
@@ -292,7 +293,8 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         bool skip = false;
-        for (const Allowed& r : allowed) skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+        for (const Allowed& r : allowed)
+          skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
         const size_t i = (static_cast<size_t>(y) * w + x) * 4;
         bool differs = false;
         for (int k = 0; k < 4; ++k) differs = differs || std::abs(int{a[i + k]} - int{b[i + k]}) > 8;
