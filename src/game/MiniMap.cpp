@@ -114,7 +114,11 @@ void MiniMap::Paint(Graphics& g) {
                        height * Graphics::Zoom(), 0);
   }
   PaintDots(g);
+  // The whole surface again, from its origin: reset at the mini-map's corner, the clip would
+  // leave everything left of and above it cut away for the panels painted after it.
+  TranslateTo(g, 0, 0);
   g.ResetClip();
+  TranslateTo(g, GetScreenX(), GetScreenY());
 }
 
 const std::vector<MiniMap::Dot>& MiniMap::CollectDots() {

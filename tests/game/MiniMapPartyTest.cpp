@@ -118,6 +118,25 @@ TEST_F(MiniMapPartyTest, AFailedPictureDownloadIsNotAskedForAgainForThirtySecond
   EXPECT_TRUE(IconManager::IsRequestPending(key));
 }
 
+// The mini-map clips its own box and gives the whole surface back from its origin, whatever
+// translation it was painted at: the panels painted after it (the feature icons left of it) are
+// not cut away.
+TEST_F(MiniMapPartyTest, ThePaintLeavesTheClipOverTheWholeSurface) {
+  MiniMap map(0, 16, 0, 0, screen.get());
+  map.SetXY(396, 16);
+  Graphics g(&target);
+  g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+  map.Paint(g);
+  EXPECT_EQ(g.clipAbsX, 0);
+  EXPECT_EQ(g.clipAbsY, 0);
+  EXPECT_GE(g.clipWidth, DataCenter::GetInstance().widthScreen);
+  EXPECT_GE(g.clipHeight, DataCenter::GetInstance().heightScreen);
+  // The translation stays where the mini-map put it, as before.
+  EXPECT_EQ(g.translateX, map.GetScreenX());
+  EXPECT_EQ(g.translateY, map.GetScreenY());
+  g.EndFrame();
+}
+
 TEST_F(MiniMapPartyTest, TheHideFlagSkipsTheWholeMiniMap) {
   MiniMap map(0, 0, 0, 0, screen.get());
   map.SetMap(7);

@@ -20,6 +20,7 @@
 #include "data/StartupState.h"
 #include "game/HudPanel.h"
 #include "platform/KeyCode.h"
+#include "render/IconManager.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/Button.h"
@@ -27,6 +28,7 @@
 #include "ui/Joystick.h"
 #include "ui/ScreenNotices.h"
 #include "ui/UiWindow.h"
+#include "views/ScreenshotCompare.h"
 #include "views/UguiHud.h"
 #include "views/UguiHudPanel.h"
 #include "views/UguiViews.h"
@@ -223,26 +225,33 @@ TEST_F(WorldScreenshotTest, TheHudArtworkOverTheVillageAtZoom100And90) {
 }
 
 // The same states painted with the retained layer on and off: the HUD over the village, the four
-// notices, and a feature window over the HUD. The two shots match outside the portrait (its eye
-// ornament exists only in the retained HUD), and the retained one matches its committed picture.
-// Not run yet: the retained quest tracker shows no lines so far, and the map name stays on show.
-TEST_F(WorldScreenshotTest, DISABLED_TheRetainedHudAndNoticesMatchTheLegacyPainting) {
+// notices, and a feature window over the HUD. The two shots match outside the places where the two
+// paintings differ on purpose, and the retained one matches its committed picture.
+TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   ASSERT_TRUE(EnterWithNewCharacter());
   ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
   auto& data = DataCenter::GetInstance();
   FixFrameRate();
   data.exps = {100, 200};
   Player()->exp = 150;
+  const std::initializer_list<Game::ScreenNoticeChannel*> channels{
+      &Game::TopNotice::GetInstance(), &Game::ToastMessage::GetInstance(),
+      &Game::WorldChatBanner::GetInstance(), &Game::MapNameBanner::GetInstance()};
+  // The button face has arrived: neither layer shows its stand-in box, the legacy one with a two-line
+  // frame, the retained one without.
+  Game::IconManager::clientIcons[7] = Bands(24, 24, 0xFF8A5A2A, 0xFF6A4220);
+  // The arrival's map-name banner would go away between the two shots.
+  for (Game::ScreenNoticeChannel* channel : channels) channel->Clear();
   Settle();
   const auto shoot = [&](bool retained, const std::string& name, int& w, int& h) {
     Game::UguiViews::SetEnabled(retained);
     Settle();
+    // The mini-map's player dot blinks with the game tick: both shots in its white phase.
+    EXPECT_TRUE(FrameUntil([] { return DataCenter::GetInstance().gameTick % 30 < 8; }, 60));
     return ShotOf(host, name, w, h);
   };
-  const auto showNotices = [] {
-    for (Game::ScreenNoticeChannel* channel : std::initializer_list<Game::ScreenNoticeChannel*>{
-             &Game::TopNotice::GetInstance(), &Game::ToastMessage::GetInstance(),
-             &Game::WorldChatBanner::GetInstance(), &Game::MapNameBanner::GetInstance()}) {
+  const auto showNotices = [&] {
+    for (Game::ScreenNoticeChannel* channel : channels) {
       channel->Clear();
       channel->AddMessage(u"Chào mừng đến Làng Nuvero", nullptr, -1);
       channel->ShowNext();
@@ -262,19 +271,34 @@ TEST_F(WorldScreenshotTest, DISABLED_TheRetainedHudAndNoticesMatchTheLegacyPaint
          window = std::make_shared<Game::FeatureWindow>(Screen().get());
          window->SetWindowSize(400, 260);
          window->SetXY(440, 230);
-         Screen()->windowStack.push_back(window);
+         Screen()->OpenWindow(window);
        }},
   };
-  // Pixels with a channel further apart than the shared tolerance, outside the portrait.
-  const auto pixelsOff = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h) {
+  // Screen pixels at 1280 x 720 (one legacy pixel is 8/3 of them).
+  const std::vector<Allowed> allowed{
+      {0, 0, 120, 120, "the portrait's eye ornament exists only in the retained HUD"},
+      {330, 620, 620, 80,
+       "the retained skill slots show their slot's icon, the legacy ones every bar skill's"},
+      {0, 340, 70, 120, "the quick-menu button sits where the retained joystick panel places it"},
+      {965, 0, 70, 125, "the legacy artwork puts the right-hand icons 5 units left of their buttons"},
+      {0, 700, 1280, 20, "the experience bar's middle: one stretched copy against the legacy copy per unit"},
+      {220, 280, 80, 160, "the NPC's idle animation goes on between the shots"},
+      {590, 300, 90, 150, "the player's idle animation goes on between the shots"},
+      {1110, 350, 160, 90, "the monster's idle animation goes on between the shots"},
+      {90, 390, 60, 90, "the ground effect's animation goes on between the shots"},
+  };
+  // Pixels with a channel further apart than the shared tolerance, outside the allowed places.
+  const auto pixelsOff = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h) {
     size_t off = 0;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        if (x < 120 && y < 120) continue;
+        bool skip = false;
+        for (const Allowed& r : allowed)
+          skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
         const size_t i = (static_cast<size_t>(y) * w + x) * 4;
         bool differs = false;
         for (int k = 0; k < 4; ++k) differs = differs || std::abs(int{a[i + k]} - int{b[i + k]}) > 8;
-        off += differs ? 1 : 0;
+        off += !skip && differs ? 1 : 0;
       }
     }
     return off;
@@ -291,11 +315,9 @@ TEST_F(WorldScreenshotTest, DISABLED_TheRetainedHudAndNoticesMatchTheLegacyPaint
     EXPECT_LE(pixelsOff(retained, legacy, w, h), static_cast<size_t>(w * h / 200)) << c.name;
     ExpectMatchesFixture(c.name);
   }
-  if (window) Screen()->windowStack.pop_back();
-  for (Game::ScreenNoticeChannel* channel : std::initializer_list<Game::ScreenNoticeChannel*>{
-           &Game::TopNotice::GetInstance(), &Game::ToastMessage::GetInstance(),
-           &Game::WorldChatBanner::GetInstance(), &Game::MapNameBanner::GetInstance()})
-    channel->Clear();
+  if (window) Screen()->CloseWindow(window.get());
+  for (Game::ScreenNoticeChannel* channel : channels) channel->Clear();
+  Game::IconManager::clientIcons.erase(7);
 }
 
 }  // namespace
