@@ -20,6 +20,7 @@
 #include "data/SkillTemplate.h"
 #include "features/CharacterWindowShotAllowances.h"
 #include "features/items/CharacterWindow.h"
+#include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiCharacterSummarySubPage.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "game/GameScreen.h"
@@ -225,7 +226,14 @@ TEST_P(UguiCharacterViewScreenshotTest, TheViewMatchesItsPictureAndTheWindowsOwn
   const auto legacy = Shot(legacyName, lw, lh);
   ASSERT_EQ(legacy.size(), viewed.size());
   KeepLegacyShot(legacyName, lw, lh, legacy);
-  const auto allowed = CharacterWindowShotAllowances(*window, w, h);
+  auto allowed = CharacterWindowShotAllowances(*window, w, h);
+  // The described skill's popup has buttons of its own.
+  if (const auto* popup = dynamic_cast<const Game::SkillInfoPopup*>(window->popup.get())) {
+    for (size_t i = 0; i < popup->ButtonCount(); ++i)
+      if (const auto button = popup->GetButton(i))
+        AddButtonAllowance(allowed, window->GetScreenX() + popup->cx, window->GetScreenY() + popup->cy,
+                           *button, w, h);
+  }
   EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u);
 }
 

@@ -13,6 +13,20 @@
 
 namespace Nuvero::Testing {
 
+// Without pictures of their styles the legacy painter outlines a placeholder box for a button
+// (at (originX, originY) on the screen plus its own place); the button widget does not.
+inline void AddButtonAllowance(std::vector<Allowed>& allowed, int32_t originX, int32_t originY,
+                               const Game::Button& button, int w, int h) {
+  if (button.isHidden) return;
+  const auto& data = Game::DataCenter::GetInstance();
+  const double sx = static_cast<double>(w) / data.widthScreen;
+  const double sy = static_cast<double>(h) / data.heightScreen;
+  allowed.push_back({static_cast<int32_t>((originX + button.cx) * sx) - 1,
+                     static_cast<int32_t>((originY + button.cy) * sy) - 1,
+                     static_cast<int32_t>(button.width * sx) + 3,
+                     static_cast<int32_t>(button.height * sy) + 3, "button placeholder"});
+}
+
 // The window's borders and its buttons, in screen pixels of a w x h shot.
 inline void AddWindowFrameAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window, int w,
                                      int h) {
@@ -31,15 +45,10 @@ inline void AddWindowFrameAllowances(std::vector<Allowed>& allowed, const Game::
   allowed.push_back({left, bottom - bandY, right - left, bandY, "bottom border"});
   allowed.push_back({left, top, bandX, bottom - top, "left border"});
   allowed.push_back({right - bandX, top, bandX, bottom - top, "right border"});
-  // Without pictures of their styles the window's painter outlines a placeholder box for a
-  // button; the button widget does not.
   for (const auto& control : window.controls) {
     const auto* button = dynamic_cast<const Game::Button*>(control.get());
-    if (button == nullptr || button->isHidden) continue;
-    allowed.push_back({static_cast<int32_t>((window.GetScreenX() + button->cx) * sx) - 1,
-                       static_cast<int32_t>((window.GetScreenY() + button->cy) * sy) - 1,
-                       static_cast<int32_t>(button->width * sx) + 3,
-                       static_cast<int32_t>(button->height * sy) + 3, "button placeholder"});
+    if (button != nullptr)
+      AddButtonAllowance(allowed, window.GetScreenX(), window.GetScreenY(), *button, w, h);
   }
 }
 
