@@ -18,6 +18,16 @@ class ConcurrentMap {
     if (it == map_.end()) return std::nullopt;
     return it->second;
   }
+  // Calls read with the stored value, under the lock and without copying it; false when the
+  // key is not there.
+  template <typename Read>
+  bool ReadIf(const Key& key, Read&& read) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = map_.find(key);
+    if (it == map_.end()) return false;
+    read(it->second);
+    return true;
+  }
   void Set(const Key& key, Value value) {
     std::lock_guard<std::mutex> lock(mutex_);
     map_[key] = std::move(value);

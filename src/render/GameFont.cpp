@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "core/CharacterTable.h"
 #include "core/Errors.h"
@@ -208,29 +207,37 @@ void GameFont::DrawShineString(const Font& font, Graphics& g, const std::u16stri
   const int32_t i0 = GetShineIndex(text, delayOrShineIndex, modeOrCharIndex);
   const auto scaled = Graphics::GetFont(font->fontType);
   if (!scaled) return;
-  std::unordered_set<int64_t> highlighted;
-  for (int32_t k = 0; k < lengthOrIndex; ++k) {
-    highlighted.insert(modeOrCharIndex != 0 ? static_cast<int64_t>(i0) + k : static_cast<int64_t>(i0) - k);
-  }
-  const std::u16string key = Decimal(font->fontType) + u"#" + text;
-  const auto cached = shineWidthCache.TryGet(key);
+  // The highlighted letters: lengthOrIndex of them from i0, onwards or backwards.
+  const int64_t first = modeOrCharIndex != 0 ? i0 : static_cast<int64_t>(i0) - lengthOrIndex + 1;
+  const int64_t last = modeOrCharIndex != 0 ? static_cast<int64_t>(i0) + lengthOrIndex - 1 : i0;
+  // The cache key in a buffer kept for the next call (this draw runs every frame).
+  thread_local std::u16string key;
+  key.clear();
+  key += Decimal(font->fontType);
+  key += u'#';
+  key += text;
+  int32_t cachedWidth = 0;
+  const bool cached =
+      shineWidthCache.ReadIf(key, [&cachedWidth](const TextWidthCacheEntry& e) { cachedWidth = e.width; });
   if (alignOrPenX == Graphics::AlignCenter) {
-    const int32_t w = cached ? cached->width : GetWidth(font, text);
+    const int32_t w = cached ? cachedWidth : GetWidth(font, text);
     x -= w / 2;
   }
   int32_t pw = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const std::u16string ch = text.substr(i, 1);
-    if (highlighted.count(static_cast<int64_t>(i)) != 0) {
+    const auto index = static_cast<int64_t>(i);
+    if (lengthOrIndex > 0 && index >= first && index <= last) {
       g.DrawString(0, scaled, ch, x + pw, y + shineOffsetY, 0, White, 0);
     } else {
       g.DrawString(0, scaled, ch, x + pw, y, 0, color, 0);
     }
     pw += GetWidth(font, ch);
   }
-  TextWidthCacheEntry entry =
-      cached ? *cached : TextWidthCacheEntry{font->fontType, key, static_cast<int16_t>(pw)};
-  shineWidthCache.SetClearingAbove(TextRenderer::WidthCacheLimit, key, std::move(entry));
+  if (!cached) {
+    shineWidthCache.SetClearingAbove(TextRenderer::WidthCacheLimit, key,
+                                     TextWidthCacheEntry{font->fontType, key, static_cast<int16_t>(pw)});
+  }
 }
 
 void GameFont::DrawBlinkingString(const Font& font, Graphics& g, const std::u16string& text, int32_t x,
