@@ -7,7 +7,7 @@
 #include "data/DanhHieu.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
-#include "features/ItemInfoPopupTestSupport.h"
+#include "features/CharacterViewTestSupport.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiCharacterNoiTaiSubPage.h"
@@ -30,27 +30,13 @@
 namespace Nuvero::Game::Testing {
 namespace {
 
-struct RetainedResets : RenderTest {
-  static void Run() { ResetAll(); }
-};
-struct ViewResets : ViewTest {
-  static void Run() { ResetViews(); }
-};
-
 constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
 constexpr int32_t White = -1;
 
-class UguiCharacterSkillPagesTest : public ItemInfoPopupTest {
+class UguiCharacterSkillPagesTest : public CharacterViewTest {
  protected:
   void SetUp() override {
-    RetainedResets::Run();
-    ViewResets::Run();
-    ItemInfoPopupTest::SetUp();
-    CharacterWindow::ResetForTests();
-    auto& me = *Character::GetInstance();
-    me.name = u"Sasuke";
-    me.arrItemBody.assign(19, nullptr);
-    me.arrItemBody2.assign(19, nullptr);
+    CharacterViewTest::SetUp();
     auto& templates = DataCenter::GetInstance().skillTemplates;
     templates.assign(4, nullptr);
     for (int16_t id = 1; id <= 3; ++id) {
@@ -62,13 +48,9 @@ class UguiCharacterSkillPagesTest : public ItemInfoPopupTest {
     }
   }
   void TearDown() override {
-    if (screen) screen->windowStack.clear();
-    views.clear();
-    ViewResets::Run();
-    CharacterWindow::ResetForTests();
+    view = nullptr;
+    CharacterViewTest::TearDown();
     DataCenter::GetInstance().skillTemplates.clear();
-    ItemInfoPopupTest::TearDown();
-    RetainedResets::Run();
   }
 
   static std::shared_ptr<Skill> MakeSkill(int16_t templateId, int8_t level) {
@@ -76,13 +58,6 @@ class UguiCharacterSkillPagesTest : public ItemInfoPopupTest {
     skill->idTemplate = templateId;
     skill->level = level;
     return skill;
-  }
-  static std::shared_ptr<Character> Other() {
-    auto other = std::make_shared<Character>();
-    other->name = u"Naruto";
-    other->arrItemBody.assign(19, nullptr);
-    other->arrItemBody2.assign(19, nullptr);
-    return other;
   }
   static std::shared_ptr<NoiTaiSlot> Slot(bool opened, const std::u16string& name, int64_t gold,
                                           int64_t lockedSilver, int64_t lockedGold,
@@ -93,16 +68,12 @@ class UguiCharacterSkillPagesTest : public ItemInfoPopupTest {
   std::shared_ptr<CharacterWindow> OpenOn(const std::shared_ptr<Character>& shown, int32_t sideTab) {
     auto window = Window<CharacterWindow>(shown, skills);
     window->sideTabBar->SelectTab(sideTab);
-    view = std::make_shared<UguiCharacterView>();
-    view->Show();
-    view->BindController(window.get());
-    views.push_back(view);
+    view = &ViewOf(window);
     view->Tick();
     return window;
   }
   UguiCharacterSubPage<CharacterWindow>& Section(size_t index) const {
-    auto& info = static_cast<UguiCharacterInfoPage&>(*view->Pages()[1]);
-    return *info.GetSections()->Pages()[index];
+    return CharacterViewTest::Section(*view, index);
   }
   UguiCharacterSkillSubPage& SkillPage() const {
     return static_cast<UguiCharacterSkillSubPage&>(Section(CharacterWindow::SkillSideTab));
@@ -110,15 +81,12 @@ class UguiCharacterSkillPagesTest : public ItemInfoPopupTest {
   UguiCharacterNoiTaiSubPage& NoiTaiPage() const {
     return static_cast<UguiCharacterNoiTaiSubPage&>(Section(CharacterWindow::NoiTaiSideTab));
   }
-  static bool Active(const Engine::Platform::RetainedNode* node) { return node->ActiveSelf(); }
   static bool Shown(const UguiLabel* label) { return label->Node()->ActiveSelf(); }
   static void UseSlots(GameScreen::List<NoiTaiSlot> slots) {
     GameScreen::GetInstance()->arrNoiTaiSlot = std::move(slots);
   }
 
-  GameScreen::List<Skill> skills;
-  std::shared_ptr<UguiCharacterView> view;
-  std::vector<std::shared_ptr<UguiCharacterView>> views;
+  UguiCharacterView* view = nullptr;
 };
 
 TEST_F(UguiCharacterSkillPagesTest, OnlyAViewedCharacterWithTheBoxCheckedHidesItsSkillsAndInnerPowers) {
@@ -167,7 +135,7 @@ TEST_F(UguiCharacterSkillPagesTest, OnlyAViewedCharacterWithTheBoxCheckedHidesIt
     }
     screen->windowStack.clear();
     views.clear();
-    view.reset();
+    view = nullptr;
     ViewResets::Run();
   }
 }

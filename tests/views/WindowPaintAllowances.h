@@ -27,16 +27,28 @@ inline void AddButtonAllowance(std::vector<Allowed>& allowed, int32_t originX, i
                      static_cast<int32_t>(button.height * sy) + 3, "button placeholder"});
 }
 
-// The window's borders and its buttons, in screen pixels of a w x h shot.
-inline void AddWindowFrameAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window, int w,
-                                     int h) {
+// The scale from the legacy screen to a w x h shot, and the window's box on the shot (one pixel
+// more on each side).
+struct ShotBox {
+  double sx, sy;
+  int32_t left, top, right, bottom;
+};
+inline ShotBox WindowBox(const Game::UiContainer& window, int w, int h) {
   const auto& data = Game::DataCenter::GetInstance();
   const double sx = static_cast<double>(w) / data.widthScreen;
   const double sy = static_cast<double>(h) / data.heightScreen;
-  const int32_t left = static_cast<int32_t>(window.GetScreenX() * sx) - 1;
-  const int32_t top = static_cast<int32_t>(window.GetScreenY() * sy) - 1;
-  const int32_t right = static_cast<int32_t>((window.GetScreenX() + window.width) * sx) + 1;
-  const int32_t bottom = static_cast<int32_t>((window.GetScreenY() + window.height) * sy) + 1;
+  return {sx,
+          sy,
+          static_cast<int32_t>(window.GetScreenX() * sx) - 1,
+          static_cast<int32_t>(window.GetScreenY() * sy) - 1,
+          static_cast<int32_t>((window.GetScreenX() + window.width) * sx) + 1,
+          static_cast<int32_t>((window.GetScreenY() + window.height) * sy) + 1};
+}
+
+// The window's borders and its buttons, in screen pixels of a w x h shot.
+inline void AddWindowFrameAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window, int w,
+                                     int h) {
+  const auto [sx, sy, left, top, right, bottom] = WindowBox(window, w, h);
   // The frame element stretches its border samples along the whole of each side; the window's
   // own painter covers a part of each side only.
   const int32_t bandX = static_cast<int32_t>(Game::UguiWindowFrame::BorderPiece * sx) + 3;
@@ -56,13 +68,7 @@ inline void AddWindowFrameAllowances(std::vector<Allowed>& allowed, const Game::
 // on moving between two shots, and the HUD has pictures of its own.
 inline void AddOutsideWindowAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window, int w,
                                        int h) {
-  const auto& data = Game::DataCenter::GetInstance();
-  const double sx = static_cast<double>(w) / data.widthScreen;
-  const double sy = static_cast<double>(h) / data.heightScreen;
-  const int32_t left = static_cast<int32_t>(window.GetScreenX() * sx) - 1;
-  const int32_t top = static_cast<int32_t>(window.GetScreenY() * sy) - 1;
-  const int32_t right = static_cast<int32_t>((window.GetScreenX() + window.width) * sx) + 1;
-  const int32_t bottom = static_cast<int32_t>((window.GetScreenY() + window.height) * sy) + 1;
+  const auto [sx, sy, left, top, right, bottom] = WindowBox(window, w, h);
   allowed.push_back({0, 0, w, top, "above the window"});
   allowed.push_back({0, bottom, w, h - bottom, "below the window"});
   allowed.push_back({0, 0, left, h, "left of the window"});
