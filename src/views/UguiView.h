@@ -89,15 +89,22 @@ void PaintLegacyControls(UiContainer* controller, Graphics& g);
 template <typename TController>
 class UguiView : public UguiView<void> {
  public:
-  TController* Controller() const { return controller; }
-  void SetController(TController* value) { controller = value; }
+  // The bound window, or nullptr once it is gone: a window freed during the
+  // frame's tick stays bound until the next update, and the late phase still
+  // refreshes the view's elements in between.
+  TController* Controller() const {
+    if (controller != nullptr && tracked && alive.expired()) return nullptr;
+    return controller;
+  }
+  void SetController(TController* value) { Track(value); }
 
   std::pair<int32_t, int32_t> ContentOrigin() const override {
-    if (controller == nullptr) return {0, 0};
-    return {controller->GetScreenX(), controller->GetScreenY()};
+    TController* c = Controller();
+    if (c == nullptr) return {0, 0};
+    return {c->GetScreenX(), c->GetScreenY()};
   }
   void OnSurfaceRebuilt() override {
-    if (controller != nullptr) OnBind();
+    if (Controller() != nullptr) OnBind();
   }
   bool Accepts(const UiContainer& c) const override {
     return dynamic_cast<const TController*>(&c) != nullptr;
@@ -108,27 +115,39 @@ class UguiView : public UguiView<void> {
       typed = dynamic_cast<TController*>(c);
       if (typed == nullptr) throw std::bad_cast();
     }
-    if (typed == controller) return;
-    if (controller != nullptr) OnUnbind();
-    controller = typed;
+    if (typed == controller && Controller() != nullptr) return;
+    if (Controller() != nullptr) OnUnbind();
+    Track(typed);
     OnBind();
   }
   void UnbindController() override {
-    if (controller == nullptr) return;
-    OnUnbind();
-    controller = nullptr;
+    if (Controller() != nullptr) OnUnbind();
+    Track(nullptr);
   }
-  void ForgetController() override { controller = nullptr; }
+  void ForgetController() override { Track(nullptr); }
   virtual void OnBind() {}
   virtual void OnUnbind() {}
 
   UguiControlMirror* MirrorControls(const std::string& name) {
-    return UguiView<void>::MirrorControls(name, [this]() -> UiContainer* { return controller; });
+    return UguiView<void>::MirrorControls(name, [this]() -> UiContainer* { return Controller(); });
   }
-  void PaintControls(Graphics& g) { PaintLegacyControls(controller, g); }
+  void PaintControls(Graphics& g) { PaintLegacyControls(Controller(), g); }
 
  private:
+  // A window owned by a shared pointer is watched; one that is not (a test's
+  // own) is taken as alive while bound.
+  void Track(TController* value) {
+    controller = value;
+    alive.reset();
+    tracked = false;
+    if (value == nullptr) return;
+    alive = value->weak_from_this();
+    tracked = !alive.expired();
+  }
+
   TController* controller = nullptr;
+  std::weak_ptr<const void> alive;
+  bool tracked = false;
 };
 
 }  // namespace Nuvero::Game

@@ -1,6 +1,7 @@
 // The view registry: binding by exact type, pooling, release, the master
 // switch, failures and the refresh after input.
 #include "game/GameScreen.h"
+#include "platform/RetainedBehaviour.h"
 #include "ui/LoadingProgressBar.h"
 #include "views/ViewTestSupport.h"
 
@@ -78,6 +79,34 @@ TEST_F(UguiViewsTest, AWindowDestroyedAfterLeavingTheStackIsReleasedWithoutBeing
   UguiViews::Update();
   EXPECT_EQ(ViewOf(*second), view);
   EXPECT_EQ(view->unbinds, 0);
+}
+
+TEST_F(UguiViewsTest, AWindowFreedDuringTheFrameIsNoLongerReadByItsStillBoundView) {
+  RegisterCountingViews();
+  auto window = Open();
+  window->SetXY(30, 40);
+  UguiViews::Update();
+  CountingView* view = ViewOf(*window);
+  ASSERT_NE(view, nullptr);
+  view->showFrame = true;
+  EXPECT_EQ(view->Window(), window.get());
+  EXPECT_EQ(view->ContentOrigin(), std::make_pair(window->GetScreenX(), window->GetScreenY()));
+  // Freed by the tick: the view stays bound until the next update, and the
+  // late phase still refreshes its elements.
+  Close(window);
+  window.reset();
+  EXPECT_EQ(UguiViews::BoundCount(), 1u);
+  EXPECT_EQ(view->Window(), nullptr);
+  EXPECT_EQ(view->ContentOrigin(), std::make_pair(0, 0));
+  Engine::Platform::RetainedBehaviour::RunLatePhase();
+  UguiViews::Update();
+  EXPECT_EQ(UguiViews::BoundCount(), 0u);
+  EXPECT_EQ(view->unbinds, 0);
+  // A new window at the freed one's address is bound afresh.
+  auto next = Open();
+  UguiViews::Update();
+  EXPECT_EQ(ViewOf(*next), view);
+  EXPECT_EQ(view->Window(), next.get());
 }
 
 TEST_F(UguiViewsTest, TheMasterSwitchReleasesEveryViewAndBindsThemAgain) {
