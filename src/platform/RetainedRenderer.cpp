@@ -667,6 +667,9 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   }
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RendererInfo info{};
+  const bool copies = directCopies_ && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // An opaque picture over the whole target hides everything drawn before it.
   const size_t cover = LastFullCover(renderer, width, height);
   for (size_t index = cover < batches_.size() ? cover : 0; index < batches_.size(); ++index) {
@@ -704,6 +707,10 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       DrawUntextured(renderer, batch, OpaqueCover(renderer, index + 1));
       continue;
     }
+    if (copies) {
+      DrawTexturedCopies(renderer, gpu, batch);
+      continue;
+    }
     SDL_RenderGeometry(renderer, gpu,
                        reinterpret_cast<const SDL_Vertex*>(vertices_.data() + batch.firstVertex),
                        static_cast<int>(batch.vertexCount), indices_.data() + batch.firstIndex,
@@ -711,6 +718,57 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   BeginFrame();
+}
+
+void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch) {
+  // What the software renderer makes of an upright quad's two triangles, a
+  // copy from the texels its texture coordinates truncate to, tinted by the
+  // quad's colour, issued straight: the same pixels without the renderer's
+  // per-quad search and its two colour saves and restores.
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const int* indices = indices_.data() + batch.firstIndex;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);
+  // The texture's own tint applies to the other triangles and is given back.
+  Color32 own{255, 255, 255, 255};
+  SDL_GetTextureColorMod(gpu, &own.r, &own.g, &own.b);
+  SDL_GetTextureAlphaMod(gpu, &own.a);
+  Color32 tint = own;
+  auto setTint = [&](Color32 c) {
+    if (SameColor(c, tint)) return;
+    tint = c;
+    SDL_SetTextureColorMod(gpu, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(gpu, c.a);
+  };
+  uint32_t pending = 0;  // first index of the triangles not drawn yet
+  auto drawPending = [&](uint32_t end) {
+    if (end <= pending) return;
+    setTint(own);
+    SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(batch.vertexCount),
+                       indices + pending, static_cast<int>(end - pending));
+  };
+  for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
+    const int* t = indices + i;
+    if (!IsFastPathQuad(v, t)) continue;
+    drawPending(i);
+    const RetainedVertex& tl = v[t[0]];
+    const RetainedVertex& br = v[t[2]];
+    SDL_Rect source;
+    source.x = static_cast<int>(tl.uv.x * static_cast<float>(texW));
+    source.y = static_cast<int>(tl.uv.y * static_cast<float>(texH));
+    source.w = static_cast<int>(br.uv.x * static_cast<float>(texW) - static_cast<float>(source.x));
+    source.h = static_cast<int>(br.uv.y * static_cast<float>(texH) - static_cast<float>(source.y));
+    const SDL_FRect target{tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                           br.position.y - tl.position.y};
+    if (source.w != 0 && source.h != 0) {
+      setTint(tl.color);
+      SDL_RenderCopyF(renderer, gpu, &source, &target);
+    }
+    i += 3;
+    pending = i + 3;
+  }
+  drawPending(batch.indexCount);
+  setTint(own);
 }
 
 }  // namespace Nuvero::Engine::Platform

@@ -10,6 +10,8 @@
 #include "platform/RetainedTypes.h"
 #include "platform/Vector.h"
 
+struct SDL_Texture;
+
 namespace Nuvero::Engine::Platform {
 
 // Draws the retained layer with SDL_Renderer. Rendering is on demand: each
@@ -38,6 +40,11 @@ class RetainedRenderer : public FrameRenderer {
   // Must be called before destroying a renderer that Render was given: its
   // cached textures are forgotten (the renderer frees them itself).
   void ForgetRenderer(SDL_Renderer* renderer);
+
+  // Whether upright textured quads reach a software renderer as copies (the
+  // default) or, like everything on a GPU renderer, as geometry, which that
+  // renderer turns into the same copies (tests compare the two).
+  void SetDirectCopies(bool on) { directCopies_ = on; }
 
   // What the frame holds (tests, benchmarks).
   size_t PendingBatches() const { return batches_.size(); }
@@ -89,6 +96,9 @@ class RetainedRenderer : public FrameRenderer {
   // An untextured batch: large upright quads of one colour as fills, other
   // triangles as they are; a last fill that coveredBy holds is left out.
   void DrawUntextured(SDL_Renderer* renderer, const Batch& batch, const std::optional<ClipRect>& coveredBy);
+  // A textured batch on the software renderer: upright quads as copies, the
+  // other triangles as they are, in order.
+  void DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch);
   // The pixels that the batch at `index` overwrites first, when it begins with an
   // opaque upright copy drawn without blending.
   std::optional<ClipRect> OpaqueCover(SDL_Renderer* renderer, size_t index);
@@ -110,6 +120,7 @@ class RetainedRenderer : public FrameRenderer {
                   const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
 
   Vector2Int targetSize_{1280, 720};
+  bool directCopies_ = true;
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;
   // Reused each frame for batches whose triangles must be split before drawing.
