@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/RetainedRenderer.h"
+#include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -21,10 +22,7 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::CreateTarget() {
-  // ARGB8888: the software renderer's blitters cover tinted and blended copies
-  // into this format; into RGBA byte order they fall back to the generic
-  // per-pixel path, a few times slower for the same pixels.
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  surface_ = CreateTargetSurface(width_, height_);
   if (surface_ == nullptr) {
     Log::Error(std::string("Headless surface: ") + SDL_GetError());
     return;
@@ -38,7 +36,7 @@ void HeadlessHost::DestroyTarget() {
     RetainedRenderer::GetInstance().ForgetRenderer(renderer_);
     SDL_DestroyRenderer(renderer_);
   }
-  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  FreeTargetSurface(surface_);
   renderer_ = nullptr;
   surface_ = nullptr;
 }

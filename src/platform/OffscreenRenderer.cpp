@@ -7,19 +7,19 @@
 #include <stdexcept>
 
 #include "platform/RetainedRenderer.h"
+#include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
-  // ARGB8888, the format the software renderer's fast blitters write (see the
-  // headless host); pixels are handed out in RGBA byte order all the same.
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Pixels are handed out in RGBA byte order whatever the target keeps.
+  surface_ = CreateTargetSurface(width, height);
   if (surface_ == nullptr) {
     throw std::runtime_error(std::string("Could not create an offscreen surface: ") + SDL_GetError());
   }
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_ == nullptr) {
-    SDL_FreeSurface(surface_);
+    FreeTargetSurface(surface_);
     throw std::runtime_error(std::string("Could not create a software renderer: ") + SDL_GetError());
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -28,7 +28,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
 OffscreenRenderer::~OffscreenRenderer() {
   RetainedRenderer::GetInstance().ForgetRenderer(renderer_);
   SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
+  FreeTargetSurface(surface_);
 }
 
 void OffscreenRenderer::Clear(Color32 color) {

@@ -91,7 +91,7 @@ void SnapUnscaledCopy(const PlatformTexture& texture, RetainedVertex& tl, Retain
   const float th = (bl.uv.y - tl.uv.y) * static_cast<float>(texture.Height());
   const float w = std::nearbyint(tw);
   const float h = std::nearbyint(th);
-  if (std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance ||
+  if (w < 1 || h < 1 || std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance ||
       std::fabs(tr.position.x - tl.position.x - w) > Tolerance ||
       std::fabs(bl.position.y - tl.position.y - h) > Tolerance) {
     return;
@@ -347,6 +347,7 @@ void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVerte
     indices_.insert(indices_.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
   } else {
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    batch.otherTriangles += 2;
   }
   batch.vertexCount += 4;
   batch.indexCount += 6;
@@ -369,6 +370,7 @@ void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex
     }
     batch.vertexCount += 6;
     batch.indexCount += 6;
+    batch.otherTriangles += 2;
   }
   int base = static_cast<int>(vertices_.size() - batch.firstVertex);
   for (; i < mesh.size(); ++i) {
@@ -377,6 +379,8 @@ void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex
     ++batch.vertexCount;
     ++batch.indexCount;
   }
+  // A last incomplete triangle is never drawn; a whole one is not a quad.
+  batch.otherTriangles += static_cast<uint32_t>(mesh.size() - mesh.size() / 6 * 6) / 3;
 }
 
 void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip,
@@ -510,6 +514,7 @@ bool RetainedRenderer::FullyOpaque(const Batch& batch) const {
 }
 
 bool RetainedRenderer::NeedsSplit(const Batch& batch) const {
+  if (batch.otherTriangles == 0) return false;
   const RetainedVertex* v = vertices_.data() + batch.firstVertex;
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
     const int* t = indices_.data() + batch.firstIndex + i;
@@ -749,7 +754,7 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
   };
   for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
     const int* t = indices + i;
-    if (!IsFastPathQuad(v, t)) continue;
+    if (batch.otherTriangles != 0 && !IsFastPathQuad(v, t)) continue;
     drawPending(i);
     const RetainedVertex& tl = v[t[0]];
     const RetainedVertex& br = v[t[2]];

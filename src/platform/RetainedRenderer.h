@@ -69,6 +69,8 @@ class RetainedRenderer : public FrameRenderer {
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // Triangles that are not half of an upright quad (0: the batch is quads only).
+    uint32_t otherTriangles = 0;
   };
   struct TextureCache;
 

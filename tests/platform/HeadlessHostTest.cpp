@@ -1,5 +1,6 @@
 #include "platform/HeadlessHost.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
 namespace {
@@ -135,6 +138,37 @@ TEST_F(HeadlessHostTest, ClearsToTheCameraColourAndWritesAPng) {
                                                'I',  'H', 'D', 'R', 0,    0,    0x01, 0x40, 0, 0, 0, 0xB4};
   head[8] = head[9] = head[10] = 0;  // the IHDR length is 13: its high bytes are 0
   EXPECT_EQ(head, expected);
+}
+
+// The software targets' rows sit off the 16-byte grid (so plain copies into
+// them take the C library's copy), start cleared, and a size no target can
+// have is refused with a reason.
+TEST(TargetSurfaceTest, RowsSitOffTheSixteenByteGridAndImpossibleSizesAreRefused) {
+  const std::pair<int, int> sizes[] = {{1, 1}, {333, 7}, {320, 180}, {1280, 720}};
+  for (const auto& [w, h] : sizes) {
+    SDL_Surface* surface = CreateTargetSurface(w, h);
+    ASSERT_NE(surface, nullptr) << w << "x" << h;
+    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(surface->w, w);
+    EXPECT_EQ(surface->h, h);
+    EXPECT_GE(surface->pitch, w * 4);
+    EXPECT_NE(surface->pitch % 16, 0);
+    EXPECT_NE(reinterpret_cast<uintptr_t>(surface->pixels) % 16, 0u);
+    const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
+    size_t lit = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w * 4; ++x) lit += bytes[static_cast<size_t>(y) * surface->pitch + x] != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(lit, 0u);
+    FreeTargetSurface(surface);
+  }
+  const std::pair<int, int> refused[] = {{0, 5}, {5, 0}, {-3, 5}, {20000, 10}};
+  for (const auto& [w, h] : refused) {
+    SDL_ClearError();
+    EXPECT_EQ(CreateTargetSurface(w, h), nullptr) << w << "x" << h;
+    EXPECT_STRNE(SDL_GetError(), "");
+  }
+  FreeTargetSurface(nullptr);
 }
 
 }  // namespace
