@@ -70,7 +70,11 @@ void GameCanvas::Paint(Graphics& g) {
   if (!screen) return;
   try {
     UguiHud::BeginFrame();
-    const auto windows = screen->windowStack;
+    // The stack as it stood when the paint began: a window may close while
+    // windows paint. Its room is kept from frame to frame.
+    std::vector<std::shared_ptr<UiContainer>> windows;
+    windows.swap(paintedWindows);
+    windows.assign(screen->windowStack.begin(), screen->windowStack.end());
     for (const auto& window : windows) {
       if (UguiViews::PaintInPlaceOf(*window, g)) continue;
       window->PaintTranslated(g);
@@ -81,13 +85,16 @@ void GameCanvas::Paint(Graphics& g) {
         control->PaintTranslated(g);
       }
     }
+    windows.clear();
+    paintedWindows.swap(windows);
     UguiHud::EndWindows();
     const int32_t offset = StepMarquee();
     if (UguiHud::RenderOverlays(*screen, g, offset)) return;
     auto game = std::dynamic_pointer_cast<GameScreen>(screen);
     if (!game) {
       // The greeting scrolls along the bottom of the pre-game screens.
-      GameFont::DrawPlainString(g, std::u16string(MarqueeText), screen->width - offset,
+      static const std::u16string marquee(MarqueeText);
+      GameFont::DrawPlainString(g, marquee, screen->width - offset,
                                 screen->height - BottomMarquee::BottomOffset, 0, -1);
       if (dynamic_cast<StoryScreen*>(screen.get()) != nullptr) return;
       TopNotice::GetInstance().Paint(g);

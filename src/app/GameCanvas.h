@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/Canvas.h"
 #include "core/XYEntity.h"
 #include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game {
+
+class UiContainer;
 
 // The one canvas: ticks and paints the current screen's window stack, the
 // screen notices and the tutorial pointer, and hands input to the top window.
@@ -36,6 +40,10 @@ class GameCanvas : public Canvas {
   XYEntity pressPoint{0, 0};
   bool isPointerDown = false;
   int32_t marqueeOffset = 0;
+
+ private:
+  // The room of the window list a paint walks, empty between paints.
+  std::vector<std::shared_ptr<UiContainer>> paintedWindows;
 };
 
 }  // namespace Nuvero::Game

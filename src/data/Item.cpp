@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <unordered_set>
 
 #include "core/DecimalParser.h"
 #include "core/Errors.h"
@@ -109,9 +111,20 @@ std::shared_ptr<ItemTemplate> Item::FindTemplate() const {
   return GameTable::Find(DataCenter::GetInstance().itemTemplates, id);
 }
 
+namespace {
+// Items are painted every frame: a template missing from the table is
+// reported the first time it is asked for, not once a frame.
+bool FirstMissOf(int32_t id) {
+  static std::mutex lock;
+  static std::unordered_set<int32_t> reported;
+  std::lock_guard guard(lock);
+  return reported.insert(id).second;
+}
+}  // namespace
+
 std::shared_ptr<ItemTemplate> Item::GetItemTemplate() const {
   std::shared_ptr<ItemTemplate> templ = FindTemplate();
-  if (!templ)
+  if (!templ && FirstMissOf(id))
     Utils::Println(IndexOutOfRangeException("item template " + std::to_string(id) + " is not in the table"));
   return templ;
 }

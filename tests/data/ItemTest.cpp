@@ -11,6 +11,7 @@
 #include "core/TextUtils.h"
 #include "data/DataTypeItemBody.h"
 #include "core/Message.h"
+#include "platform/Log.h"
 #include "render/Graphics.h"
 #include "render/IconGlow.h"
 
@@ -119,6 +120,23 @@ TEST_F(ItemTest, UnknownTemplateStopsTheRecord) {
   EXPECT_THROW(Item().Read(msg), InvalidDataException);
   EXPECT_EQ(Item(5).GetItemTemplate(), nullptr);
   EXPECT_THROW(Item(5).IsWeapon(), InvalidDataException);
+}
+
+TEST_F(ItemTest, AMissingTemplateIsReportedOnceWhateverTheNumberOfFramesThatAskForIt) {
+  std::vector<std::string> lines;
+  auto old = Engine::Platform::Log::SetSink(
+      [&lines](Engine::Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(Item(31001).GetItemTemplate(), nullptr);
+    EXPECT_EQ(Item(31002).GetItemTemplate(), nullptr);
+  }
+  Engine::Platform::Log::SetSink(std::move(old));
+  auto count = [&lines](const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(count("item template 31001 is not in the table"), 1);
+  EXPECT_EQ(count("item template 31002 is not in the table"), 1);
 }
 
 TEST_F(ItemTest, ConstructorsAndAmounts) {
