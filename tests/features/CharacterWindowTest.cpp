@@ -100,6 +100,35 @@ class CharacterWindowTest : public ItemInfoPopupTest {
   GameScreen::List<Skill> skills;
 };
 
+// The fusion cell is painted every frame: its item is made again only when
+// the id the hooks give changes, and there is none without the hooks.
+TEST(KeptFusionItemTest, TheItemIsMadeAgainOnlyWhenItsIdChanges) {
+  Character shown;
+  int made = 0;
+  int32_t id = 7;
+  CharacterWindowDiscipleHooks hooks;
+  KeptFusionItem kept;
+  EXPECT_EQ(kept.For(hooks, shown), nullptr);
+  hooks.itemOHopThe = [&](const Character&) {
+    ++made;
+    return std::make_shared<Item>(id);
+  };
+  // Without the id hook every call makes its item.
+  kept.For(hooks, shown);
+  kept.For(hooks, shown);
+  EXPECT_EQ(made, 2);
+  hooks.itemIdOHopThe = [&](const Character&) { return id; };
+  const Item* first = kept.For(hooks, shown).get();
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(kept.For(hooks, shown).get(), first);
+  EXPECT_EQ(made, 3);
+  id = 8;
+  ASSERT_NE(kept.For(hooks, shown), nullptr);
+  EXPECT_EQ(kept.For(hooks, shown)->id, 8);
+  EXPECT_EQ(made, 4);
+  hooks.itemOHopThe = nullptr;
+  EXPECT_EQ(kept.For(hooks, shown), nullptr);
+}
+
 TEST_F(CharacterWindowTest, TheWindowTablesOfOwnAndViewedCharacters) {
   auto me = Character::GetInstance();
   auto ownDisciple = Other(u"Bé Lee");

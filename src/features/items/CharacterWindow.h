@@ -52,6 +52,19 @@ struct CharacterWindowDiscipleHooks {
   std::u16string noTroThuYet = u"Bạn chưa có trợ thủ";
 };
 
+// The fusion cell's display item for the painters of every frame: the hook
+// makes a new item per call, so the item is kept while its id holds.
+class KeptFusionItem {
+ public:
+  // nullptr when the disciple windows installed no hook.
+  const std::shared_ptr<Item>& For(const CharacterWindowDiscipleHooks& hooks, const Character& shown);
+
+ private:
+  static constexpr int32_t NoItem = -1;
+  std::shared_ptr<Item> item;
+  int32_t itemId = NoItem;
+};
+
 // The character sheet of the player or of a viewed character. Its first top tab holds a column of
 // side tabs (0 the worn set, 1 the backup set, 2 potential points and combat stats, 3 skills,
 // 4 inner powers, 5 the summary, 6 the display options); a disciple adds a top tab that leads to the
@@ -177,6 +190,8 @@ class CharacterWindow : public BagTabWindow, public Listeners::IKeyboard {
 
   using DiscipleHooks = CharacterWindowDiscipleHooks;
   static inline DiscipleHooks discipleHooks;
+  // The fusion cell's item as the window paints it.
+  KeptFusionItem fusionItem;
 
   // ---- State read by the retained view and the item popup -------------------------------------
   bool IsOwnCharacter() const;

@@ -125,7 +125,7 @@ void CharacterWindow::PaintEquipmentTab(Graphics& g, bool backupSet) {
                                  hieuUngCell->selectedIndex == 0, u"Hiệu ứng");
     }
     if (hopTheCell) {
-      const auto fusion = discipleHooks.itemOHopThe ? discipleHooks.itemOHopThe(*character) : nullptr;
+      const auto& fusion = fusionItem.For(discipleHooks, *character);
       SizedEntity::PaintItemSlot(g, hopTheCell->cx, hopTheCell->cy, fusion, hopTheCell->selectedIndex == 0,
                                  u"Hợp thể");
       if (character->hopTheLevel > 0 || character->hopTheActive) {
@@ -252,6 +252,20 @@ void CharacterWindow::SendSwapEquipSet(int32_t setIndex) {
   } catch (const std::exception& error) {
     Utils::Println(error, "CharacterWindow.SendSwapEquipSet");
   }
+}
+
+const std::shared_ptr<Item>& KeptFusionItem::For(const CharacterWindowDiscipleHooks& hooks,
+                                                 const Character& shown) {
+  if (!hooks.itemOHopThe) {
+    item = nullptr;
+    itemId = NoItem;
+  } else if (!hooks.itemIdOHopThe) {
+    item = hooks.itemOHopThe(shown);
+  } else if (const int32_t id = hooks.itemIdOHopThe(shown); id != itemId || !item) {
+    itemId = id;
+    item = hooks.itemOHopThe(shown);
+  }
+  return item;
 }
 
 }  // namespace Nuvero::Game

@@ -132,17 +132,7 @@ void UguiCharacterEquipSubPage::AddCell(const GridView* grid, const std::shared_
 }
 
 const std::shared_ptr<Item>& UguiCharacterEquipSubPage::HopTheItem(const Character& shown) {
-  // The hook makes a new item per call: the item is kept while its id holds.
-  const auto& hooks = CharacterWindow::discipleHooks;
-  if (!hooks.itemOHopThe) {
-    hopTheItem = nullptr;
-  } else if (!hooks.itemIdOHopThe) {
-    hopTheItem = hooks.itemOHopThe(shown);
-  } else if (const int32_t id = hooks.itemIdOHopThe(shown); id != hopTheItemId || !hopTheItem) {
-    hopTheItemId = id;
-    hopTheItem = hooks.itemOHopThe(shown);
-  }
-  return hopTheItem;
+  return hopTheItem.For(CharacterWindow::discipleHooks, shown);
 }
 
 void UguiCharacterEquipSubPage::RefreshHopTheLevel(const CharacterWindow& window) {

@@ -62,7 +62,6 @@ class UguiCharacterEquipSubPage : public UguiCharacterSubPage<CharacterWindow> {
   static constexpr int32_t UnderlineY = 176;
   static constexpr int32_t UnderlineRgb = -1;
   static constexpr int32_t ColumnSlots = 5;
-  static constexpr int32_t NoHopTheItem = -1;
   static constexpr int32_t SpecialRowSlotCount = 4;
   static const std::u16string BookLabel;
   static const std::u16string EyeLabel;
@@ -109,9 +108,7 @@ class UguiCharacterEquipSubPage : public UguiCharacterSubPage<CharacterWindow> {
   UguiLabel* viewInfo = nullptr;
   std::unique_ptr<UguiCharacterIcon> viewInfoUnderline;
   int32_t appliedHopTheLevel = std::numeric_limits<int32_t>::min();
-  // The fusion cell's display item and what it was made for.
-  std::shared_ptr<Item> hopTheItem;
-  int32_t hopTheItemId = NoHopTheItem;
+  KeptFusionItem hopTheItem;
 };
 
 }  // namespace Nuvero::Game
