@@ -122,6 +122,11 @@ class Session : public std::enable_shared_from_this<Session> {
   void SetWatchdogClockForTests(std::shared_ptr<WatchdogClock> clock) { watchdogClock = std::move(clock); }
   // Queues an event as a network thread would (tests).
   void EnqueueEventForTests(SessionEvent event) { Enqueue(std::move(event)); }
+  // How many received events wait for the next dispatch (tests).
+  size_t QueuedEventCountForTests() {
+    std::lock_guard lock(queueMutex);
+    return receivedEvents.size();
+  }
   // Makes `target` the current connection without threads or a socket, so
   // tests read what is queued on it (tests).
   void InstallConnectionForTests(std::shared_ptr<ServerConnection> target) {

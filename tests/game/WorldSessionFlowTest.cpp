@@ -2,8 +2,10 @@
 // monster spawns, is hurt, dies knocked back, drops an item the player gets and
 // comes back; an effect comes and goes; hit points follow 66 and 70; another
 // player joins, walks and leaves. A picture mid-fight is compared.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
@@ -16,6 +18,7 @@
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
+#include "net/Session.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "world/Effect.h"
@@ -88,17 +91,33 @@ class WorldSessionFlowTest : public LoginFlowFixture {
   std::shared_ptr<Game::Mob> Monster() const { return Screen()->FindMobById(5); }
 
   // Runs the script's ticks up to `tick` (one frame each), sending each tick's
-  // messages first, then lets the client read what arrived.
+  // messages first, then lets the client read what arrived. A tick's messages
+  // are waited for before its frame, so that frame dispatches them however busy
+  // the machine is: the picture mid-fight is taken after as many frames of the
+  // fight's animations on every run.
   bool RunTo(int32_t tick) {
     for (; nextTick <= tick; ++nextTick) {
       const int connection = static_cast<int>(server.ConnectionCount()) - 1;
+      size_t sentNow = 0;
       for (const auto& frame : world->WorldEventsAt(connection, nextTick, nextTick)) {
         if (!server.Send(frame, connection)) return false;
         ++sent;
+        ++sentNow;
       }
+      if (sentNow > 0) WaitUntilQueued(sentNow);
       Frame();
     }
     return true;
+  }
+  // Waits (without frames) until the receive thread has queued `count` events,
+  // and a moment more for the rest of a frame that holds several.
+  static void WaitUntilQueued(size_t count) {
+    auto& session = Game::Session::GetInstance();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (session.QueuedEventCountForTests() < count && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   // Frames until the client has dispatched what was sent (the receive thread hands it over).
   template <typename Condition>
