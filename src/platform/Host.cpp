@@ -3,6 +3,7 @@
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
+#include "platform/TargetSurface.h"
 
 #include <SDL.h>
 
@@ -16,11 +17,6 @@ namespace {
 // exactly 1/60 s give one tick each although the fixed step is a float slightly
 // above 1/60.
 constexpr double StepTolerance = 1e-6;
-
-bool IsSoftwareRenderer(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 
 uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::clamp(std::lround(channel * 255.0f), 0L, 255L));

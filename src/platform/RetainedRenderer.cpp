@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -672,9 +673,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   }
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_RendererInfo info{};
-  const bool copies = directCopies_ && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool copies = directCopies_ && IsSoftwareRenderer(renderer);
   // An opaque picture over the whole target hides everything drawn before it.
   const size_t cover = LastFullCover(renderer, width, height);
   for (size_t index = cover < batches_.size() ? cover : 0; index < batches_.size(); ++index) {

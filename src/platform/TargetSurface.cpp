@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace Nuvero::Engine::Platform {
 
@@ -41,6 +40,12 @@ void FreeTargetSurface(SDL_Surface* surface) {
   void* block = surface->userdata;
   SDL_FreeSurface(surface);
   SDL_SIMDFree(block);
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace Nuvero::Engine::Platform

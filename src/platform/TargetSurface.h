@@ -1,5 +1,6 @@
 #pragma once
 
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace Nuvero::Engine::Platform {
@@ -17,5 +18,8 @@ namespace Nuvero::Engine::Platform {
 SDL_Surface* CreateTargetSurface(int width, int height);
 // Frees a surface made by CreateTargetSurface, with its pixels; nullptr is ignored.
 void FreeTargetSurface(SDL_Surface* surface);
+
+// Whether `renderer` draws in software (into such a surface or a window's).
+bool IsSoftwareRenderer(SDL_Renderer* renderer);
 
 }  // namespace Nuvero::Engine::Platform
