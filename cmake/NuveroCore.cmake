@@ -1,5 +1,5 @@
 # The platform layer and the core over it, with the packages they and the game need. Included by
-# the main build and by the fuzz build (fuzz/), with NUVERO_ROOT set to the repository root.
+# the main build, with NUVERO_ROOT set to the repository root.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
@@ -14,6 +14,7 @@ find_package(Boost 1.74 REQUIRED)
 
 # The platform layer: hosts, retained UI layer, audio, files, sockets, HTTP.
 add_library(nuvero_platform STATIC)
+nuvero_precompile(nuvero_platform)
 target_include_directories(nuvero_platform PUBLIC ${NUVERO_ROOT}/src)
 target_link_libraries(nuvero_platform
   PUBLIC Threads::Threads
@@ -23,6 +24,7 @@ add_subdirectory(${NUVERO_ROOT}/src/platform ${CMAKE_BINARY_DIR}/src/platform)
 # The core over the platform: utilities, threads, paths, build flags, the codec. What the fuzz
 # targets, the test server and the game-data writer link.
 add_library(nuvero_core STATIC)
+nuvero_precompile(nuvero_core)
 target_include_directories(nuvero_core PUBLIC ${NUVERO_ROOT}/src)
 target_link_libraries(nuvero_core
   PUBLIC nuvero_platform

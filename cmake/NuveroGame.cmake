@@ -1,6 +1,7 @@
-# The game library: every folder of src/ above the core. Included by the main build and by the
-# fuzz build (fuzz/), with NUVERO_ROOT set to the repository root, after NuveroCore.cmake.
+# The game library: every folder of src/ above the core. Included by the main build, with
+# NUVERO_ROOT set to the repository root, after NuveroCore.cmake.
 add_library(nuvero_game STATIC)
+nuvero_precompile(nuvero_game)
 target_include_directories(nuvero_game PUBLIC ${NUVERO_ROOT}/src)
 target_link_libraries(nuvero_game
   PUBLIC nuvero_core

@@ -75,11 +75,6 @@ constexpr int32_t EscortRange = 16;
 constexpr int32_t EscortDistance = 15;
 constexpr int32_t RandomEffectId = 181;
 constexpr int32_t QuestPanelModeSetting = 13;
-// Key indices of the screen's key state.
-constexpr size_t KeyUp = 2;
-constexpr size_t KeyDown = 8;
-constexpr size_t KeyLeft = 4;
-constexpr size_t KeyRight = 6;
 
 // Map objects whose effect id stands for a monster, and the monster's template (-1: a new monster's own).
 int32_t MonsterTemplateOfEffect(int32_t idEff) {

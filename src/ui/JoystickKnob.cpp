@@ -13,9 +13,8 @@ namespace {
 // The knob pulled back onto the circle of `Joystick::KnobReach` around the centre,
 // in the direction a, from the integer cosine table (one rule per quadrant).
 void PlaceOnCircle(int32_t a, int32_t centerX, int32_t centerY, int32_t& x, int32_t& y) {
-  const auto& cos = AngleTables::cosTable;
-  const auto along = [&cos](int32_t degrees) {
-    return Joystick::KnobReach * cos[static_cast<size_t>(std::clamp(degrees, 0, 90))] / 1000;
+  const auto along = [](int32_t degrees) {
+    return Joystick::KnobReach * AngleTables::cosTable[static_cast<size_t>(std::clamp(degrees, 0, 90))] / 1000;
   };
   if (a <= 90) {
     x = centerX + along(a);

@@ -51,8 +51,6 @@ constexpr int32_t LoopedVisualEffect = 68;
 constexpr int32_t CancellingEffect = 101;
 // The pet shown beside the character.
 constexpr int32_t PetTemplate = 295;
-// The landing puff.
-constexpr int32_t LandingEffect = 131;
 // Effect template types of the active potions and food.
 constexpr int32_t HpPotionEffectType = 6;
 constexpr int32_t MpPotionEffectType = 7;

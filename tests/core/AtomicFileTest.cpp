@@ -156,8 +156,12 @@ pid_t StartWriter(const std::string& path, int writer, int writes) {
   const std::string variable =
       std::string(kWriterVariable) + "=" + path + ";" + std::to_string(writer) + ";" + std::to_string(writes);
   std::vector<std::string> environment{variable};
+  // Not the shard of a sharded run either: the writer must run its one test, whatever shard that is in.
   for (char** e = environ; *e != nullptr; ++e) {
-    if (!std::string_view(*e).starts_with(kWriterVariable)) environment.emplace_back(*e);
+    const std::string_view entry(*e);
+    if (!entry.starts_with(kWriterVariable) && !entry.starts_with("GTEST_SHARD_") &&
+        !entry.starts_with("GTEST_TOTAL_SHARDS"))
+      environment.emplace_back(*e);
   }
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());

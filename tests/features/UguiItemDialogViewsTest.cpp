@@ -139,7 +139,8 @@ TEST_F(UguiItemDialogViewsTest, EachWindowGetsTheViewOfItsExactTypeAndReportsIts
     auto window = c.open(screen.get());
     const auto view = Bound(window);
     if (c.viewName == nullptr) {
-      EXPECT_EQ(view, nullptr) << typeid(*window).name();
+      const auto& shown = *window;
+      EXPECT_EQ(view, nullptr) << typeid(shown).name();
     } else {
       ASSERT_NE(view, nullptr) << c.viewName;
       EXPECT_EQ(view->ViewName(), c.viewName);

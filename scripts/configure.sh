@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Configures one of the project's build folders, the same way for every command that uses it:
+#   scripts/configure.sh run     build/        GCC, RelWithDebInfo (line tables), -Werror, benchmarks
+#                                              compiled: what `make run` starts and `make test` checks
+#   scripts/configure.sh check   build-check/  clang, Debug at -O1, -Werror, AddressSanitizer and the
+#                                              whole UBSan (fatal), libFuzzer coverage and the fuzz targets
+#   scripts/configure.sh bench   build-bench/  GCC, Release, the benchmarks only
+# Extra cmake flags follow the mode (the Makefile passes CMAKE_FLAGS). ccache is used when installed.
+#   DEBUG_INFO  the debug information of run and check (default -g1, line tables: -g for a debugger)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+mode="${1:?run, check or bench}"
+shift
+debug_info="${DEBUG_INFO:--g1}"
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+case "$mode" in
+  run)
+    exec cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug_info -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug_info -DNDEBUG" \
+      -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=ON \
+      "${launcher[@]}" "$@"
+    ;;
+  check)
+    exec cmake -S "$root" -B "$root/build-check" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      "-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug_info" "-DCMAKE_C_FLAGS_DEBUG=-O1 $debug_info" \
+      -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_FUZZ=ON -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=OFF \
+      "${launcher[@]}" "$@"
+    ;;
+  bench)
+    exec cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+      -DNUVERO_WERROR=OFF -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=OFF -DNUVERO_BUILD_BENCH=ON \
+      "${launcher[@]}" "$@"
+    ;;
+  *)
+    echo "unknown mode: $mode (run, check or bench)" >&2
+    exit 2
+    ;;
+esac
