@@ -17,7 +17,7 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 # Only what `make run` starts: the client and the tools (the test server among them).
-RUN_TARGETS = nuvero nuvero-testserver nuvero-gamedata nuvero-artmaker nuvero-fontmaker
+RUN_TARGETS = nuvero nuvero-testserver nuvero-gamedata nuvero-artmaker nuvero-fontmaker nuvero-soundmaker
 
 run: deps
 	bash scripts/configure.sh run $(CMAKE_FLAGS)

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev zlib1g-dev libzip-dev libssl-dev libutf8proc-dev
   libcpp-httplib-dev nlohmann-json3-dev libboost-dev
+  libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb
   clang libclang-rt-14-dev ccache

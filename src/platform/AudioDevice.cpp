@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/AudioDecoder.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -59,10 +61,15 @@ void AudioSource::SetPanStereo(float pan) {
 }
 
 void AudioSource::Play() {
-  std::lock_guard lock(device_->mutex_);
-  position_ = 0;
-  paused_ = false;
-  playing_ = clip_ != nullptr && clip_->Frames() > 0;
+  std::shared_ptr<AudioClip> started;
+  {
+    std::lock_guard lock(device_->mutex_);
+    position_ = 0;
+    paused_ = false;
+    playing_ = clip_ != nullptr && clip_->Frames() > 0;
+    if (playing_) started = clip_;
+  }
+  if (started) device_->SourceStarted(*started);
 }
 
 void AudioSource::Pause() {
@@ -190,6 +197,20 @@ void AudioDevice::Mix(float* out, int frames) {
 void NullAudioDevice::AdvanceSeconds(double seconds) {
   if (seconds <= 0) return;
   Mix(nullptr, static_cast<int>(std::llround(seconds * SampleRate())));
+}
+
+std::vector<NullAudioDevice::PlayedClip> NullAudioDevice::PlayLog() const {
+  std::lock_guard lock(playLogMutex_);
+  return playLog_;
+}
+
+void NullAudioDevice::SourceStarted(const AudioClip& clip) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", clip.LengthSeconds());
+  Log::Info("Audio played: " + clip.Name() + ", " + seconds + " s");
+  std::lock_guard lock(playLogMutex_);
+  if (playLog_.size() >= PlayLogLimit) playLog_.erase(playLog_.begin());
+  playLog_.push_back({clip.Name(), clip.LengthSeconds()});
 }
 
 }  // namespace Nuvero::Engine::Platform

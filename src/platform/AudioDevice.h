@@ -130,6 +130,8 @@ class AudioDevice {
   // Adds `frames` frames of the mix to `out` (interleaved, Channels() wide)
   // and moves every playing source on; a null `out` only moves them on.
   void Mix(float* out, int frames);
+  // A source started `clip` from its beginning. Called outside the device's lock.
+  virtual void SourceStarted(const AudioClip&) {}
 
  private:
   friend class AudioSource;
@@ -143,13 +145,31 @@ class AudioDevice {
 
 // The device of headless runs: nothing is heard, but sources play through
 // their clips as a test's manual clock advances, so clip lengths and "is
-// playing" behave as with real output.
+// playing" behave as with real output. Every start of a clip is written to the
+// log ("Audio played: NuveroAudio/music/0, 9.60 s") and kept in a play log.
 class NullAudioDevice : public AudioDevice {
  public:
   static constexpr int DefaultSampleRate = 48000;
+  // The play log keeps the latest starts only.
+  static constexpr size_t PlayLogLimit = 256;
+
+  struct PlayedClip {
+    std::string name;
+    double seconds = 0;
+  };
+
   NullAudioDevice() : AudioDevice(DefaultSampleRate, 2) {}
 
   void AdvanceSeconds(double seconds);
+  // The clips started so far, oldest first.
+  std::vector<PlayedClip> PlayLog() const;
+
+ protected:
+  void SourceStarted(const AudioClip& clip) override;
+
+ private:
+  mutable std::mutex playLogMutex_;
+  std::vector<PlayedClip> playLog_;
 };
 
 }  // namespace Nuvero::Engine::Platform

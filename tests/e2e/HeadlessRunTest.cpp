@@ -75,6 +75,9 @@ TEST_F(HeadlessRun, RunsTicksAndWritesAScreenshotOfTheScreenSize) {
                                                0,    0,   0,    0x0D, 'I',  'H',  'D',  'R',
                                                0,    0,   0x05, 0x00, 0x00, 0,    0x02, 0xD0};
   EXPECT_EQ(PngHeader(shot), expected);
+  // The first screen starts the packaged tune of the screens before the game; the
+  // headless device logs it with its decoded length.
+  EXPECT_NE(run.errors.find("[info] Audio played: NuveroAudio/music/0, "), std::string::npos) << run.errors;
 
   // The greeting scrolls in from the right, 2 game units (4 pixels) a frame:
   // after 120 frames it starts at x = 480 - 240 units, 8 units above the bottom.
