@@ -47,7 +47,7 @@ summary() {
     local run label kind file
     for run in "${test_runs[@]}"; do
       IFS='|' read -r label kind file <<<"$run"
-      [[ -f "$file" ]] || continue
+      [[ -e "$file" ]] || continue
       echo
       echo "== ten slowest tests: $label"
       if [[ "$kind" == ctest ]]; then
