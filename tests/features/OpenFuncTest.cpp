@@ -463,6 +463,27 @@ TEST_F(OpenFuncTest, AServerPromptSendsTheAnswerWithItsRequestAndQuantity) {
   EXPECT_EQ(screen->GetTopWindow(), staying);
 }
 
+TEST_F(OpenFuncTest, APromptOrQuestionThatEndsEarlyOpensNothing) {
+  struct Case {
+    int32_t id;
+    bool logged;
+  };
+  for (const Case c : {Case{41, true}, Case{73, false}, Case{42, true}}) {
+    SCOPED_TRACE(c.id);
+    logLines.clear();
+    // The prompt's text and the first byte of its short.
+    Send(Payload(c.id, {2, 0x2A, 0x3C, 0}));
+    EXPECT_EQ(screen->GetTopWindow(), screen.get());
+    EXPECT_EQ(Logged("OnReceiveOpenFunc " + std::to_string(c.id)), c.logged);
+  }
+  // Elsewhere the zeros stand and one line says so: the clan-war score line of an empty message.
+  logLines.clear();
+  screen->tiSoGiaToc = u"1 - 0";
+  Send(Payload(43));
+  EXPECT_EQ(screen->tiSoGiaToc, u"");
+  EXPECT_TRUE(Logged("OnReceiveOpenFunc 43: cut short"));
+}
+
 TEST_F(OpenFuncTest, TheFixedPromptsSendTheirOwnRequests) {
   struct Case {
     int32_t id;

@@ -87,6 +87,11 @@ void ReadServerTab(Message& msg, bool readIntoNew) {
   game->OpenWindow(window);
 }
 
+// A prompt or question that ends early opens nothing.
+void ThrowIfCut(const Message& msg, const char* what) {
+  if (msg.RanPastEnd()) throw std::out_of_range(std::string(what) + " cut short");
+}
+
 MainScreen* CurrentScreen() {
   return DataCenter::GetInstance().currentScreen.get();
 }
@@ -125,6 +130,9 @@ void OpenFuncHandler::OnReceiveOpenFunc(Message& msg) {
     if (msg.RanPastEnd()) functionId = 0;
     auto game = GameScreen::GetInstance();
     HandleRow(functionId, msg, *game);
+    // The row read zeros where the message ended.
+    if (msg.RanPastEnd())
+      Utils::Println("GameScreen.OnReceiveOpenFunc " + std::to_string(functionId) + ": cut short");
   } catch (const std::exception& error) {
     if (LogsFailures(functionId))
       Utils::Println(error, "GameScreen.OnReceiveOpenFunc " + std::to_string(functionId));
@@ -518,6 +526,7 @@ void OpenFuncHandler::MoNhapLieuMayChu(Message& msg) {
   const std::u16string prompt = msg.ReadUTF();
   const int32_t requestId = msg.ReadShort();
   const int32_t inputType = msg.ReadByte();
+  ThrowIfCut(msg, "server prompt");
   MainScreen* current = CurrentScreen();
   if (current == nullptr) return;
   current->HideLoading();
@@ -536,12 +545,14 @@ void OpenFuncHandler::OpenStayingPrompt(Message& msg) {
   auto window =
       std::make_shared<InputPromptWindow>(current, prompt, 0, InputPromptWindow::SubmitServerInputAction);
   window->requestId = msg.ReadShort();
+  ThrowIfCut(msg, "server prompt");
   current->OpenWindow(window);
 }
 
 void OpenFuncHandler::MoXacNhanMayChu(Message& msg) {
   const std::u16string question = msg.ReadUTF();
   const int32_t confirmId = msg.ReadShort();
+  ThrowIfCut(msg, "server question");
   auto game = GameScreen::GetInstance();
   game->idXacNhanMayChu = confirmId;
   MainScreen* current = CurrentScreen();

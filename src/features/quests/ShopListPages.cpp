@@ -178,8 +178,6 @@ void ShopListPages::ReadElementShopPage(int32_t id, Message& msg, GameScreen& sc
     item->isLock = locked;
     screen.shopItems.push_back(std::move(item));
   }
-  if (msg.RanPastEnd())
-    Utils::Println("GameScreen.OnReceiveOpenFunc: shop page " + std::to_string(id) + " cut short");
   ShowInShop(screen, id, ElementPageTitle(id), element - 1);
 }
 
@@ -232,8 +230,6 @@ void ShopListPages::ReadShopListPage(int32_t id, Message& msg, GameScreen& scree
     saleStart = msg.ReadLong();
     saleEnd = msg.ReadLong();
   }
-  if (msg.RanPastEnd())
-    Utils::Println("GameScreen.OnReceiveOpenFunc: shop page " + std::to_string(id) + " cut short");
   const int32_t tab = ListPageTab(id);
   if (IsGoldShopPage(id)) {
     if (auto* top = dynamic_cast<GoldShopWindow*>(screen.GetTopWindow())) {
