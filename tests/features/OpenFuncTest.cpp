@@ -375,27 +375,26 @@ TEST_F(OpenFuncTest, TheStorageChestShellGameAndWelfareRows) {
 
 struct RemovalRoute {
   const char* name;
-  std::function<void(GameScreen&, const std::shared_ptr<CountingWindow>&, OpenFuncTest&)> remove;
+  std::function<void(GameScreen&, const std::shared_ptr<CountingWindow>&)> remove;
 };
 
 TEST_F(OpenFuncTest, EveryRouteOffTheStackRunsTheCloseHookOnce) {
   const std::vector<RemovalRoute> routes = {
-      {"its own Close", [](GameScreen&, const auto& w, auto&) { w->Close(); }},
+      {"its own Close", [](GameScreen&, const auto& w) { w->Close(); }},
       {"a window of its layer replacing it",
-       [](GameScreen& s, const auto&, auto&) { s.OpenWindow(std::make_shared<FeatureWindow>(&s)); }},
-      {"CloseWindow", [](GameScreen& s, const auto& w, auto&) { s.CloseWindow(w.get()); }},
-      {"CloseWindowsOfLayer", [](GameScreen& s, const auto&, auto&) { s.CloseWindowsOfLayer(1); }},
-      {"CloseAllWindows", [](GameScreen& s, const auto&, auto&) { s.CloseAllWindows(); }},
-      {"ForceCloseAllWindows", [](GameScreen& s, const auto&, auto&) { s.ForceCloseAllWindows(); }},
+       [](GameScreen& s, const auto&) { s.OpenWindow(std::make_shared<FeatureWindow>(&s)); }},
+      {"CloseWindow", [](GameScreen& s, const auto& w) { s.CloseWindow(w.get()); }},
+      {"CloseWindowsOfLayer", [](GameScreen& s, const auto&) { s.CloseWindowsOfLayer(1); }},
+      {"CloseAllWindows", [](GameScreen& s, const auto&) { s.CloseAllWindows(); }},
+      {"ForceCloseAllWindows", [](GameScreen& s, const auto&) { s.ForceCloseAllWindows(); }},
       {"function 54 over a clan window",
-       [](GameScreen& s, const auto&, OpenFuncTest& t) {
+       [](GameScreen& s, const auto&) {
          // The clan window lies below, in a layer of its own.
          auto clan = std::make_shared<ClanWindow>(&s);
          clan->layer = 0;
          s.windowStack.insert(s.windowStack.begin() + 1, clan);
          Message msg(122, {54});
          QuestMessageHandlers::OnReceiveOpenFunc(msg);
-         (void)t;
        }},
   };
   for (const auto& route : routes) {
@@ -403,7 +402,7 @@ TEST_F(OpenFuncTest, EveryRouteOffTheStackRunsTheCloseHookOnce) {
     screen->CloseAllWindows();
     auto window = std::make_shared<CountingWindow>(screen.get());
     screen->OpenWindow(window);
-    route.remove(*screen, window, *this);
+    route.remove(*screen, window);
     EXPECT_FALSE(screen->HasWindow(window.get()));
     EXPECT_EQ(window->closes, 1);
   }
