@@ -488,7 +488,15 @@ bool WorldEvent::Parse(const std::string& word, std::istringstream& words, std::
   if (word == "at") {
     event.tick = static_cast<int32_t>(Number(words, "tick", 0, INT32_MAX));
   } else {
-    event.answersCommand = static_cast<int8_t>(Number(words, "command", -128, 127));
+    std::string command;
+    if (!(words >> command)) throw std::invalid_argument("missing command");
+    const auto slash = command.find('/');
+    std::istringstream cmd(command.substr(0, slash));
+    event.answersCommand = static_cast<int8_t>(Number(cmd, "command", -128, 127));
+    if (slash != std::string::npos) {
+      std::istringstream sub(command.substr(slash + 1));
+      event.answersSub = static_cast<int8_t>(Number(sub, "sub-command", -128, 127));
+    }
   }
   event.frame = EventFrame(words);
   events.push_back(std::move(event));

@@ -133,7 +133,8 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //
 // Script lines (numbers decimal, names in UTF-8 without blanks, [..] optional):
 //   at TICK EVENT...     sent when the test reaches that tick
-//   on CMD EVENT...      sent after each client frame of command CMD (movement frames aside)
+//   on CMD[/SUB] EVENT... sent after each client frame of command CMD (movement frames aside),
+//                        with SUB only after those whose first payload byte is SUB
 // where EVENT is one of
 //   spawn ID TEMPLATE X Y [HP]      damage ID HP [CRITICAL]      die ID
 //   respawn ID HP                   drop MOB ID ITEM X Y [OWNER]  remove ID
@@ -153,6 +154,7 @@ struct WorldEvent {
   // A tick, or -1 for an answer.
   int32_t tick = -1;
   int8_t answersCommand = 0;
+  std::optional<int8_t> answersSub;
   std::vector<uint8_t> frame;
 
   // Parses a line whose first word was `word`; false when the word starts no world event.
