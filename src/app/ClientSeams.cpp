@@ -6,14 +6,17 @@
 #include "app/AppListener.h"
 #include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
+#include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterHooks.h"
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Skill.h"
 #include "data/Task.h"
+#include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
+#include "features/quests/OpenFuncHandler.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -53,6 +56,9 @@ void ClientSeams::Install() {
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
+  OpenFuncHandler::keepWelfareForAutoPlay = [](std::shared_ptr<PhucLoiWindow> window) {
+    AutoPlay::srcPL = std::move(window);
+  };
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });

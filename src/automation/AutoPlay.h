@@ -7,6 +7,7 @@
 namespace Nuvero::Game {
 
 class GameImage;
+class PhucLoiWindow;
 
 // The auto-play cycle (fighting, picking up, buying, travelling).
 class AutoPlay {
@@ -21,6 +22,9 @@ class AutoPlay {
   // Each a new blank 1 x 1 image.
   static std::shared_ptr<GameImage> GetIconTool();
   static std::shared_ptr<GameImage> GetIconTool2();
+
+  // The welfare window the server sent while the welfare step waited for it, not opened.
+  static inline std::shared_ptr<PhucLoiWindow> srcPL;
 };
 
 }  // namespace Nuvero::Game

@@ -69,13 +69,11 @@ void MainScreen::OpenWindow(std::shared_ptr<UiContainer> window) {
   }
   if (HasWindow(window.get())) return;
   if (topWindow != nullptr && topWindow->layer == 5) {
-    auto keyboard = GetTopWindowShared();
-    if (auto* w = dynamic_cast<UiWindow*>(keyboard.get())) w->OnClose();
-    std::erase_if(windowStack, [](const auto& w) { return w->layer == 5; });
+    RemoveWindows([](const UiContainer& w) { return w.layer == 5; });
   }
   if (window->layer != 0) {
     const int8_t layerOfNew = window->layer;
-    std::erase_if(windowStack, [layerOfNew](const auto& w) { return w->layer == layerOfNew; });
+    RemoveWindows([layerOfNew](const UiContainer& w) { return w.layer == layerOfNew; });
   }
   windowStack.push_back(std::move(window));
   RefreshTopWindow();
@@ -83,19 +81,23 @@ void MainScreen::OpenWindow(std::shared_ptr<UiContainer> window) {
 
 void MainScreen::CloseWindow(const UiContainer* window) {
   if (window == nullptr || window == this) return;
-  std::erase_if(windowStack, [window](const auto& w) { return w.get() == window; });
-  RefreshTopWindow();
+  RemoveWindows([window](const UiContainer& w) { return &w == window; });
 }
 
 void MainScreen::CloseWindowsOfLayer(int32_t windowLayer) {
-  try {
-    for (size_t i = windowStack.size(); i-- > 0;) {
-      if (windowStack[i] && windowStack[i]->layer == windowLayer) {
-        windowStack.erase(windowStack.begin() + static_cast<std::ptrdiff_t>(i));
-      }
-    }
-  } catch (const std::exception&) {
-    // The windows not yet removed stay.
+  RemoveWindows([windowLayer](const UiContainer& w) { return w.layer == windowLayer; });
+}
+
+void MainScreen::RemoveWindows(const std::function<bool(const UiContainer&)>& leaves) {
+  // A close hook may open or close windows itself: walk a copy and skip what already left.
+  std::vector<std::shared_ptr<UiContainer>> leaving;
+  for (auto it = windowStack.rbegin(); it != windowStack.rend(); ++it) {
+    if (*it && it->get() != this && leaves(**it)) leaving.push_back(*it);
+  }
+  for (const auto& window : leaving) {
+    if (!HasWindow(window.get())) continue;
+    if (auto* closing = dynamic_cast<UiWindow*>(window.get())) closing->RunCloseHook();
+    std::erase_if(windowStack, [&window](const auto& w) { return w == window; });
   }
   RefreshTopWindow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,12 @@ class MainScreen : public UiContainer {
   UiContainer* GetTopWindow() const { return topWindow; }
   // The top window, kept alive for the caller.
   std::shared_ptr<UiContainer> GetTopWindowShared() const;
-  // Removes the window (no OnClose); the screen itself stays at the bottom.
+  // Every way off the stack runs the leaving window's OnClose once, just before it leaves; the
+  // screen itself stays at the bottom.
   void CloseWindow(const UiContainer* window);
   void CloseWindowsOfLayer(int32_t layer);
+  // Removes every window the test picks, top first.
+  void RemoveWindows(const std::function<bool(const UiContainer&)>& leaves);
   // Layers 5 to 1; windows of layer 0 stay.
   void CloseAllWindows();
   void RefreshTopWindow();

@@ -1,5 +1,6 @@
 #include "ui/UiWindow.h"
 
+#include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "ui/Button.h"
 #include "ui/DialogActions.h"
@@ -77,13 +78,25 @@ void UiWindow::AddDragRegions(std::vector<TouchRegion>& regions) {
 void UiWindow::Close() {
   // The stack may hold the last reference to this window.
   auto self = weak_from_this().lock();
-  OnClose();
-  if (MainScreen* owner = Screen()) owner->CloseWindowsOfLayer(layer);
+  MainScreen* owner = Screen();
+  if (owner == nullptr || !owner->HasWindow(this)) RunCloseHook();
+  if (owner != nullptr) owner->CloseWindowsOfLayer(layer);
   auto& data = DataCenter::GetInstance();
   if (data.currentScreen && data.currentScreen->topWindow != nullptr &&
       data.currentScreen->topWindow->layer == 0) {
     data.isHudCached = false;
   }
+}
+
+void UiWindow::RunCloseHook() {
+  if (closeHookRunning) return;
+  closeHookRunning = true;
+  try {
+    OnClose();
+  } catch (const std::exception& error) {
+    Utils::Println(error, "UiWindow.OnClose");
+  }
+  closeHookRunning = false;
 }
 
 void UiWindow::DispatchAction(int32_t actionId, std::any data, UiComponent* sender) {

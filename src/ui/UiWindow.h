@@ -23,8 +23,10 @@ class UiWindow : public UiContainer {
   void DispatchAction(int32_t actionId, std::any data, UiComponent* sender) override;
   void DispatchActionHold(int32_t, std::any) override {}
   virtual int32_t GetContentTop() const { return 29; }
-  // Runs first when the window closes itself.
+  // Runs once whenever the window leaves its screen's stack, just before it leaves.
   virtual void OnClose() {}
+  // OnClose, unless it is already running for this window; a failing hook is logged.
+  void RunCloseHook();
 
   // Sizes the window, centres it on the screen and gives it a close button.
   void SetWindowSize(int32_t w, int32_t h);
@@ -39,7 +41,8 @@ class UiWindow : public UiContainer {
                                               int32_t actionId);
   int32_t GetContentHeight() const;
   void AddDragRegions(std::vector<TouchRegion>& regions);
-  // OnClose, then every window of this layer leaves the stack.
+  // Every window of this layer leaves the stack, each after its OnClose; a window not on its
+  // screen's stack still runs its own.
   void Close();
 
   // The screen whose stack holds the window; a window made without one uses
@@ -51,6 +54,9 @@ class UiWindow : public UiContainer {
 
  protected:
   MainScreen* Screen() const;
+
+ private:
+  bool closeHookRunning = false;
 };
 
 // The base of the feature windows: layer 1, no footer bar.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,29 @@ TEST(MapScriptTest, TheRepositoryScriptsNameTheSampleWorldsMaps) {
   const MapScript forest = MapScript::Load(ScriptFolder + "forest.txt");
   EXPECT_EQ(forest.mapId, 1);
   EXPECT_EQ(forest.mapFile, Tools::MapDataWriter::Write(Tools::SampleMaps::Generated(2000)));
+}
+
+TEST(MapScriptTest, OpenFunctionEventsAreWrittenFromTheirLayouts) {
+  const auto script = Tools::MapScript::Parse(
+      "map 3\nsample minimal\n"
+      "at 1 openfunc 86 0 0 0 0 12\n"
+      "at 2 prompt 835 2 ab\n"
+      "at 3 staying 9 ab\n"
+      "at 4 question 7 ab\n"
+      "at 5 openfunc -53\n"
+      "on 122/88 openfunc 88\n",
+      {});
+  ASSERT_EQ(script.worldEvents.size(), 6u);
+  // [122][u16 length][s8 id][payload]; "ab" is the charset string 02 2A 3C.
+  EXPECT_EQ(script.worldEvents[0].frame, (Bytes{122, 0, 6, 86, 0, 0, 0, 0, 12}));
+  EXPECT_EQ(script.worldEvents[1].frame, (Bytes{122, 0, 7, 41, 2, 0x2A, 0x3C, 0x03, 0x43, 2}));
+  EXPECT_EQ(script.worldEvents[2].frame, (Bytes{122, 0, 6, 73, 2, 0x2A, 0x3C, 0, 9}));
+  EXPECT_EQ(script.worldEvents[3].frame, (Bytes{122, 0, 6, 42, 2, 0x2A, 0x3C, 0, 7}));
+  EXPECT_EQ(script.worldEvents[4].frame, (Bytes{122, 0, 1, static_cast<uint8_t>(-53)}));
+  // An answer to the request of one function only.
+  EXPECT_EQ(script.worldEvents[5].answersCommand, 122);
+  EXPECT_EQ(script.worldEvents[5].answersSub, std::optional<int8_t>(88));
+  EXPECT_EQ(script.worldEvents[2].answersSub, std::nullopt);
 }
 
 TEST(MapScriptTest, MalformedScriptsAreRefusedWithTheirLine) {

@@ -252,9 +252,9 @@ TEST_F(UiContainerTest, WindowStackByLayer) {
   screen->OpenWindow(a);
   screen->OpenWindow(dialog);
   EXPECT_EQ(screen->topWindow, dialog.get());
-  screen->OpenWindow(b);  // replaces a, without its OnClose
+  screen->OpenWindow(b);  // replaces a, after its OnClose
   EXPECT_FALSE(screen->HasWindow(a.get()));
-  EXPECT_EQ(a->log, std::vector<std::string>{});
+  EXPECT_EQ(a->log, (std::vector<std::string>{"close"}));
   EXPECT_EQ(screen->windowStack[1], b);
   screen->CloseWindow(dialog.get());
   EXPECT_EQ(screen->topWindow, b.get());
@@ -275,7 +275,7 @@ TEST_F(UiContainerTest, WindowStackByLayer) {
   screen->OpenWindow(Window(2));
   EXPECT_EQ(held->touchRegions->pressedIndex, -1);
 
-  // Closing a window of layer 1 closes every window of that layer; only it runs OnClose.
+  // Closing a window of layer 1 closes every window of that layer, each after its own OnClose.
   screen->CloseAllWindows();
   auto c = Window(1);
   auto d = Window(1);
@@ -284,7 +284,7 @@ TEST_F(UiContainerTest, WindowStackByLayer) {
   c->Close();
   EXPECT_EQ(screen->windowStack.size(), 1u);
   EXPECT_EQ(c->log, (std::vector<std::string>{"close"}));
-  EXPECT_EQ(d->log, std::vector<std::string>{});
+  EXPECT_EQ(d->log, (std::vector<std::string>{"close"}));
 
   // [screen, A (3), B (0)] sorts to [screen, B, A].
   auto other = std::make_shared<MainScreen>();

@@ -105,7 +105,9 @@ std::vector<std::vector<uint8_t>> MapWorld::WorldEventAnswers(const MapScript& h
                                                               const ClientFrame& frame) {
   std::vector<std::vector<uint8_t>> frames;
   for (const auto& event : here.worldEvents) {
-    if (event.tick < 0 && event.answersCommand == frame.cmd) frames.push_back(event.frame);
+    if (event.tick >= 0 || event.answersCommand != frame.cmd) continue;
+    if (event.answersSub && frame.Sub() != event.answersSub) continue;
+    frames.push_back(event.frame);
   }
   return frames;
 }

@@ -179,6 +179,29 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const auto defences = HasMore(words) ? static_cast<int32_t>(Number(words, "defence count", 0, 18)) : 18;
     return WorldMessages::CharWindowStats(stats, defences);
   }
+  if (event == "openfunc") {
+    const auto id = static_cast<int8_t>(Number(words, "function id", -128, 127));
+    std::vector<uint8_t> payload;
+    std::string word;
+    while (words >> word) {
+      std::istringstream one(word);
+      payload.push_back(static_cast<uint8_t>(Number(one, "payload byte", 0, 255)));
+    }
+    return WorldMessages::OpenFunc(id, payload);
+  }
+  if (event == "prompt") {
+    const int16_t request = Short(words, "request id");
+    const auto type = static_cast<int8_t>(Number(words, "input type", 0, 2));
+    return WorldMessages::ServerPrompt(RestOfLine(words, "prompt text"), request, type);
+  }
+  if (event == "staying") {
+    const int16_t request = Short(words, "request id");
+    return WorldMessages::StayingPrompt(RestOfLine(words, "prompt text"), request);
+  }
+  if (event == "question") {
+    const int16_t confirm = Short(words, "confirm id");
+    return WorldMessages::ServerQuestion(RestOfLine(words, "question text"), confirm);
+  }
   throw std::invalid_argument("unknown event " + event);
 }
 
@@ -288,6 +311,38 @@ std::vector<uint8_t> ActionStart(int32_t duration, const std::u16string& text, i
   body.WriteUTF(text);
   body.WriteByte(actionType);
   return Frame(4, body);
+}
+
+std::vector<uint8_t> OpenFunc(int8_t functionId, const std::vector<uint8_t>& payload) {
+  DataWriter body;
+  body.WriteByte(functionId);
+  for (const uint8_t b : payload) body.WriteByte(b);
+  return Frame(122, body);
+}
+
+std::vector<uint8_t> ServerPrompt(const std::u16string& prompt, int16_t requestId, int8_t inputType) {
+  DataWriter body;
+  body.WriteByte(41);
+  body.WriteUTF(prompt);
+  body.WriteShort(requestId);
+  body.WriteByte(inputType);
+  return Frame(122, body);
+}
+
+std::vector<uint8_t> StayingPrompt(const std::u16string& prompt, int16_t requestId) {
+  DataWriter body;
+  body.WriteByte(73);
+  body.WriteUTF(prompt);
+  body.WriteShort(requestId);
+  return Frame(122, body);
+}
+
+std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t confirmId) {
+  DataWriter body;
+  body.WriteByte(42);
+  body.WriteUTF(question);
+  body.WriteShort(confirmId);
+  return Frame(122, body);
 }
 
 std::vector<uint8_t> ScreenMessage(const std::u16string& text) {
@@ -433,7 +488,15 @@ bool WorldEvent::Parse(const std::string& word, std::istringstream& words, std::
   if (word == "at") {
     event.tick = static_cast<int32_t>(Number(words, "tick", 0, INT32_MAX));
   } else {
-    event.answersCommand = static_cast<int8_t>(Number(words, "command", -128, 127));
+    std::string command;
+    if (!(words >> command)) throw std::invalid_argument("missing command");
+    const auto slash = command.find('/');
+    std::istringstream cmd(command.substr(0, slash));
+    event.answersCommand = static_cast<int8_t>(Number(cmd, "command", -128, 127));
+    if (slash != std::string::npos) {
+      std::istringstream sub(command.substr(slash + 1));
+      event.answersSub = static_cast<int8_t>(Number(sub, "sub-command", -128, 127));
+    }
   }
   event.frame = EventFrame(words);
   events.push_back(std::move(event));

@@ -50,6 +50,10 @@ namespace Nuvero::Tools {
 //                              long gold price, long locked-silver price, long locked-gold price);
 //                              UTF guide text
 //   -123 -58  display value        short hide value
+//   122  open a function       sbyte function id, then the function's own payload:
+//          41 text prompt      UTF prompt, short request id, sbyte input type
+//          42 yes/no question  UTF question, short confirm id
+//          73 staying prompt   UTF prompt, short request id
 namespace WorldMessages {
 
 // The values of a statistics message; the attack and defence values default to small
@@ -116,6 +120,11 @@ struct NoiTaiSlotRecord {
 };
 std::vector<uint8_t> NoiTaiSlots(const std::vector<NoiTaiSlotRecord>& slots, const std::u16string& guide);
 std::vector<uint8_t> DisplayValue(int16_t value);
+// Any function id with payload bytes as given.
+std::vector<uint8_t> OpenFunc(int8_t functionId, const std::vector<uint8_t>& payload);
+std::vector<uint8_t> ServerPrompt(const std::u16string& prompt, int16_t requestId, int8_t inputType);
+std::vector<uint8_t> StayingPrompt(const std::u16string& prompt, int16_t requestId);
+std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t confirmId);
 
 }  // namespace WorldMessages
 
@@ -124,7 +133,8 @@ std::vector<uint8_t> DisplayValue(int16_t value);
 //
 // Script lines (numbers decimal, names in UTF-8 without blanks, [..] optional):
 //   at TICK EVENT...     sent when the test reaches that tick
-//   on CMD EVENT...      sent after each client frame of command CMD (movement frames aside)
+//   on CMD[/SUB] EVENT... sent after each client frame of command CMD (movement frames aside),
+//                        with SUB only after those whose first payload byte is SUB
 // where EVENT is one of
 //   spawn ID TEMPLATE X Y [HP]      damage ID HP [CRITICAL]      die ID
 //   respawn ID HP                   drop MOB ID ITEM X Y [OWNER]  remove ID
@@ -137,11 +147,14 @@ std::vector<uint8_t> DisplayValue(int16_t value);
 //   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
 //   mobchat ID TEXT...              npcchat INDEX TEXT...
 //   stats POINTS SKILLPOINTS STR CHAKRA MP HP [DEFENCES]   (DEFENCES below 18: cut short)
+//   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
+//   question CONFIRM TEXT...
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
   int32_t tick = -1;
   int8_t answersCommand = 0;
+  std::optional<int8_t> answersSub;
   std::vector<uint8_t> frame;
 
   // Parses a line whose first word was `word`; false when the word starts no world event.

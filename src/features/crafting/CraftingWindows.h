@@ -92,6 +92,8 @@ class KhamNgocWindow : public EquipBagTabWindow {
   using EquipBagTabWindow::EquipBagTabWindow;
   // Every placed gem back into its bag cell, the gem slots emptied (a gem with no room stays).
   void ReturnGemsToBag();
+  // The gem slots the server has unlocked.
+  int32_t unlockedGemSlots = 0;
   ItemSlots equipItems = ItemSlots(1);
   ItemSlots gemItems;
   int32_t selectedSlotType = -1;
@@ -151,6 +153,8 @@ class TinhLuyenWindow : public BagCraftingWindow {
   using BagCraftingWindow::BagCraftingWindow;
   // A refinable item or the refining stone.
   static bool IsMaterial(const Item* item);
+  // The server's guide to refining.
+  std::u16string guideText;
   // Choices come from the bag (containerType 0 on the bag tab).
   ItemSlots& GetActiveItemArray(Item& item);
   // Puts the item into the main slot; the preview comes with the window's feature.

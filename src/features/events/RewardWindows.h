@@ -1,19 +1,25 @@
 #pragma once
 
-#include "ui/UiWindow.h"
+#include "data/Caption.h"
+#include "features/TitledFeatureWindow.h"
 
 namespace Nuvero::Game {
 
+class Message;
+
 // The welfare, top-up and ranking windows whose reward items show remaining times in their
-// item popups. Their pages come with their features.
-class FirstTopUpWindow : public FeatureWindow {
+// item popups. Their pages come with their features; the server's page is left unread until then.
+class FirstTopUpWindow : public TitledFeatureWindow {
  public:
-  using FeatureWindow::FeatureWindow;
+  explicit FirstTopUpWindow(MainScreen* screen)
+      : TitledFeatureWindow(screen, Localization::Caption::topUpGold) {}
+  FirstTopUpWindow(MainScreen* screen, Message&) : FirstTopUpWindow(screen) {}
 };
 
-class PhucLoiWindow : public FeatureWindow {
+class PhucLoiWindow : public TitledFeatureWindow {
  public:
-  using FeatureWindow::FeatureWindow;
+  explicit PhucLoiWindow(MainScreen* screen) : TitledFeatureWindow(screen, Localization::Caption::welfare) {}
+  PhucLoiWindow(MainScreen* screen, Message&) : PhucLoiWindow(screen) {}
 };
 
 class TopRaceWindow : public FeatureWindow {

@@ -1,13 +1,8 @@
 #include "features/quests/QuestMessageHandlers.h"
 
-#include <exception>
-#include <memory>
-
 #include "core/Message.h"
-#include "core/Utils.h"
-#include "game/GameScreen.h"
+#include "features/quests/OpenFuncHandler.h"
 #include "net/CommandTable.h"
-#include "screens/SecurityCodeWindow.h"
 
 namespace Nuvero::Game {
 
@@ -37,16 +32,7 @@ void QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(Message&) {}
 void QuestMessageHandlers::OnReceiveMainQuestUpdate(Message&) {}
 
 void QuestMessageHandlers::OnReceiveOpenFunc(Message& msg) {
-  try {
-    const int32_t functionId = msg.ReadByte();
-    if (functionId == SecurityCodeFunction) {
-      // Only on a shown map: the window is not opened over a map still loading.
-      const auto screen = GameScreen::GetInstance();
-      if (screen->IsMapReady()) screen->OpenWindow(std::make_shared<SecurityCodeWindow>(screen.get(), msg));
-    }
-  } catch (const std::exception& error) {
-    Utils::Println(error);
-  }
+  OpenFuncHandler::OnReceiveOpenFunc(msg);
 }
 
 }  // namespace Nuvero::Game

@@ -28,10 +28,8 @@ class QuestMessageHandlers {
   static void OnNPCMenuAutomaticNPCChoices(Message& msg);
   // 103: main quest step
   static void OnReceiveMainQuestUpdate(Message& msg);
-  // 122: open a feature window by function id (the first payload byte); the window reads the rest.
+  // 122: open a feature window by function id (the first payload byte).
   static void OnReceiveOpenFunc(Message& msg);
-
-  static constexpr int32_t SecurityCodeFunction = 98;
 };
 
 }  // namespace Nuvero::Game

@@ -4,10 +4,14 @@
 
 namespace Nuvero::Game {
 
+class Message;
+
 // The quest window; item popups opened from its rewards show remaining times.
 class QuestWindow : public FeatureWindow {
  public:
   using FeatureWindow::FeatureWindow;
+  // Opened by the server with the quest page; the page comes with the quest window's feature.
+  QuestWindow(MainScreen* screen, Message&) : FeatureWindow(screen) {}
 };
 
 }  // namespace Nuvero::Game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "features/items/BagTabWindow.h"
@@ -16,9 +17,13 @@ class TradeWindow : public BagTabWindow {
 
   explicit TradeWindow(MainScreen* screen, std::vector<std::u16string> extraTabs = {})
       : BagTabWindow(screen, std::move(extraTabs)) {}
+  // The trade the server opens with the partner's name.
+  TradeWindow(MainScreen* screen, std::u16string partner)
+      : BagTabWindow(screen, {}), partnerName(std::move(partner)) {}
 
   int32_t GetCurrentTab() const { return GetSelectedTab(); }
 
+  std::u16string partnerName;
   std::vector<std::shared_ptr<Item>> myOfferItems;
   int32_t myTradeState = OfferOpen;
   int32_t selectedOfferSide = 0;

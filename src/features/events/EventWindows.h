@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "data/Caption.h"
+#include "features/TitledFeatureWindow.h"
+
+namespace Nuvero::Game {
+
+class Message;
+
+// The event windows that the server opens with their pages. The pages come with their features;
+// until then each shows its frame and leaves the server's page unread.
+class ArenaListWindow : public TitledFeatureWindow {
+ public:
+  ArenaListWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
+};
+
+class ActivityWindow : public TitledFeatureWindow {
+ public:
+  ActivityWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
+  // The activity schedule as the server sends it; the parsed list comes with the window's feature.
+  static void UpdateSchedule(const std::u16string& text) { scheduleText = text; }
+  static inline std::u16string scheduleText;
+};
+
+class ModUpdateWindow : public TitledFeatureWindow {
+ public:
+  ModUpdateWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
+  static void UpdateSchedule(const std::u16string& text) { scheduleText = text; }
+  static inline std::u16string scheduleText;
+};
+
+class BattlePassWindow : public TitledFeatureWindow {
+ public:
+  BattlePassWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
+};
+
+class EventWindow : public TitledFeatureWindow {
+ public:
+  EventWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, Localization::Caption::events) {}
+};
+
+class LuckyDrawWindow : public TitledFeatureWindow {
+ public:
+  LuckyDrawWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
+};
+
+class BlessingWheelWindow : public TitledFeatureWindow {
+ public:
+  explicit BlessingWheelWindow(MainScreen* screen)
+      : TitledFeatureWindow(screen, ListEntry(Localization::Caption::shopNames, 13)) {}
+};
+
+}  // namespace Nuvero::Game
