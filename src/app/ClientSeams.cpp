@@ -11,7 +11,9 @@
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Skill.h"
+#include "data/StartupState.h"
 #include "data/Task.h"
+#include "features/GameMenuWindow.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "game/EffectInfoPopup.h"
@@ -33,6 +35,7 @@
 #include "screens/SettingsTab.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/MainScreen.h"
+#include "ui/OptionList.h"
 #include "ui/ScreenNotice.h"
 #include "ui/StartupLoadingBar.h"
 #include "ui/TextBox.h"
@@ -46,6 +49,51 @@
 #include "world/OwnCharacterRecords.h"
 
 namespace Nuvero::Game {
+
+namespace {
+
+// The windows of the HUD and the game menu whose classes this client has; the others are opened
+// by their features when they come (see GameScreen's list of hooks not installed yet).
+void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
+  auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  switch (window) {
+    case GameScreen::HudWindow::Bag:
+      game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::Character:
+      game->OpenWindow(CharacterWindow::CreateForOwnCharacter(game.get()));
+      break;
+    case GameScreen::HudWindow::GameMenu: {
+      const auto* rows = std::any_cast<std::vector<GameScreen::MenuRow>>(&data);
+      std::vector<int32_t> values;
+      std::vector<std::u16string> labels;
+      for (const auto& row : rows ? *rows : std::vector<GameScreen::MenuRow>{}) {
+        values.push_back(row.actionId);
+        labels.push_back(row.text);
+      }
+      auto items = std::make_shared<OptionList>(GameMenuWindow::RowAction, values, labels);
+      game->OpenWindow(std::make_shared<GameMenuWindow>(game.get(), items, GameMenuWindow::InGameMode));
+      break;
+    }
+    case GameScreen::HudWindow::AutoPlaySettings: {
+      const auto settings = SettingsTab::GetInstance();
+      settings->LoadAutoSettings();
+      settings->RefreshControls();
+      settings->tutorialState = 0;
+      settings->SetSize(settings->width, settings->height);
+      game->OpenWindow(settings);
+      break;
+    }
+    case GameScreen::HudWindow::Disciple:
+      TabTroThu::MoTuHud(0);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
 
 void ClientSeams::Install() {
   PlayerRecords::Install(&OwnCharacterRecords::GetInstance());
@@ -111,13 +159,9 @@ void ClientSeams::Install() {
     UguiHudPanel::NotifyMenuActionDispatched(actionId);
     return true;
   };
-  input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
-    auto game = GameScreen::GetInstanceOrNull();
-    if (!game) return;
-    if (window == GameScreen::HudWindow::Bag) game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
-    if (window == GameScreen::HudWindow::Character)
-      game->OpenWindow(CharacterWindow::CreateForOwnCharacter(game.get()));
-  };
+  input.openWindow = OpenHudWindow;
+  input.startLogoutCountdown = [](int32_t frames) { StartupState::GetInstance().logoutCountdown = frames; };
+  input.exitApplication = [] { AppListener::Exit(); };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
   };
