@@ -38,12 +38,14 @@
 #include "ui/OptionList.h"
 #include "ui/ScreenNotice.h"
 #include "ui/StartupLoadingBar.h"
+#include "ui/TabBar.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 #include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiHudPanel.h"
 #include "views/UguiLoadingProgressBarView.h"
+#include "views/UguiTabBar.h"
 #include "world/AnimIconGlow.h"
 #include "world/Character.h"
 #include "world/OwnCharacterRecords.h"
@@ -101,6 +103,7 @@ void ClientSeams::Install() {
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
+  UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });

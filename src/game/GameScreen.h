@@ -357,6 +357,8 @@ class GameScreen : public MainScreen, public WorldState {
   // The shortcut button: teleports while auto-navigating with a teleport item, else uses the first
   // bag item of the shortcut template.
   void UseShortcutItem();
+  // Auto-navigating with a teleport item: the shortcut button teleports and shows the teleport.
+  bool ShortcutOffersTeleport() const;
   static void SendTeleportToNavTarget(const NavigationTarget& target);
   void OpenBagWindow();
   void OpenMainMenu();

@@ -71,7 +71,11 @@ class Button : public UiControl {
     int32_t hpPotionCount = 0;
     int32_t mpPotionCount = 0;
     int32_t chatTextColor = -1;
+    // Auto-navigating with a teleport item: the shortcut button shows the teleport instead.
+    bool showsTeleport = false;
   };
+  // The item template whose icon the shortcut button shows while it offers the teleport.
+  static constexpr int32_t TeleportTemplateIndex = 601;
   // What the client adds to buttons: the attack button held on the game screen starts
   // auto-train, and the HUD's faces read the game screen and whether auto-train runs. Installed
   // at load and by the process-wide reset; without them buttons do no game work.

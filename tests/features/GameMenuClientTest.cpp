@@ -63,6 +63,7 @@ TEST_F(GameMenuClientTest, TheMenuButtonOpensTheMenuAndItsRowsDoWhatTheySay) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->menuMode, GameMenuWindow::InGameMode);
   EXPECT_EQ(menu->menuItems->values, (std::vector<int32_t>{7, 9, 10, 11, 12, 13, 6}));
+  for (int i = 0; i < 3; ++i) Frame();
   Screenshot("game_menu_in_the_village.png");
 
   // "Nhiệm vụ" asks the server for the quest window (function 72) and closes the menu.
