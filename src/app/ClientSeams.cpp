@@ -6,6 +6,7 @@
 #include "app/AppListener.h"
 #include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
+#include "app/VoiceRecorder.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterHooks.h"
 #include "data/DownloadTraffic.h"
@@ -103,6 +104,7 @@ void ClientSeams::Install() {
   SettingsActions::Install(&ClientSettingsActions::GetInstance());
   IconGlow::Install([] { return std::make_shared<AnimIconGlow>(); });
   GameButtonHooks::Install();
+  VoiceRecorder::InstallButtonHooks();
   UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;

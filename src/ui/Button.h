@@ -87,8 +87,14 @@ class Button : public UiControl {
     // The faces of the current screen's HUD, or nothing when the game screen is not current.
     std::function<std::optional<HudFaces>()> currentHud;
     std::function<bool()> isAutoTraining;
+    // The voice-message button: the first tick of a press (true: the tick ends there), every
+    // further tick of it, and every tick without it (the release sends the recording).
+    std::function<bool(int64_t now)> voicePressBegan;
+    std::function<void(int64_t now)> voicePressHeld;
+    std::function<void()> voiceNotPressed;
   };
   static inline GameHooks gameHooks;
+  static constexpr int32_t VoiceMessageStyle = 942;
 
  private:
   // The look of the style (without the frame steps of Paint).
