@@ -6,13 +6,16 @@
 #include "app/AppListener.h"
 #include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
+#include "app/VoiceRecorder.h"
 #include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterHooks.h"
 #include "data/DownloadTraffic.h"
 #include "data/PlayerRecords.h"
 #include "data/Skill.h"
+#include "data/StartupState.h"
 #include "data/Task.h"
+#include "features/GameMenuWindow.h"
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
@@ -36,19 +39,67 @@
 #include "screens/SettingsTab.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/MainScreen.h"
+#include "ui/OptionList.h"
 #include "ui/ScreenNotice.h"
 #include "ui/StartupLoadingBar.h"
+#include "ui/TabBar.h"
 #include "ui/TextBox.h"
 #include "ui/TextBoxInputListener.h"
 #include "ui/TutorialPointer.h"
 #include "ui/VirtualKeyboard.h"
 #include "views/UguiHudPanel.h"
 #include "views/UguiLoadingProgressBarView.h"
+#include "views/UguiTabBar.h"
 #include "world/AnimIconGlow.h"
 #include "world/Character.h"
 #include "world/OwnCharacterRecords.h"
 
 namespace Nuvero::Game {
+
+namespace {
+
+// The windows of the HUD and the game menu whose classes this client has; the others are opened
+// by their features when they come (see GameScreen's list of hooks not installed yet).
+void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
+  auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  switch (window) {
+    case GameScreen::HudWindow::Bag:
+      game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::Character:
+      game->OpenWindow(CharacterWindow::CreateForOwnCharacter(game.get()));
+      break;
+    case GameScreen::HudWindow::GameMenu: {
+      const auto* rows = std::any_cast<std::vector<GameScreen::MenuRow>>(&data);
+      std::vector<int32_t> values;
+      std::vector<std::u16string> labels;
+      for (const auto& row : rows ? *rows : std::vector<GameScreen::MenuRow>{}) {
+        values.push_back(row.actionId);
+        labels.push_back(row.text);
+      }
+      auto items = std::make_shared<OptionList>(GameMenuWindow::RowAction, values, labels);
+      game->OpenWindow(std::make_shared<GameMenuWindow>(game.get(), items, GameMenuWindow::InGameMode));
+      break;
+    }
+    case GameScreen::HudWindow::AutoPlaySettings: {
+      const auto settings = SettingsTab::GetInstance();
+      settings->LoadAutoSettings();
+      settings->RefreshControls();
+      settings->tutorialState = 0;
+      settings->SetSize(settings->width, settings->height);
+      game->OpenWindow(settings);
+      break;
+    }
+    case GameScreen::HudWindow::Disciple:
+      TabTroThu::MoTuHud(0);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
 
 void ClientSeams::Install() {
   PlayerRecords::Install(&OwnCharacterRecords::GetInstance());
@@ -59,6 +110,8 @@ void ClientSeams::Install() {
   OpenFuncHandler::keepWelfareForAutoPlay = [](std::shared_ptr<PhucLoiWindow> window) {
     AutoPlay::srcPL = std::move(window);
   };
+  VoiceRecorder::InstallButtonHooks();
+  UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
@@ -117,13 +170,9 @@ void ClientSeams::Install() {
     UguiHudPanel::NotifyMenuActionDispatched(actionId);
     return true;
   };
-  input.openWindow = [](GameScreen::HudWindow window, const std::any&) {
-    auto game = GameScreen::GetInstanceOrNull();
-    if (!game) return;
-    if (window == GameScreen::HudWindow::Bag) game->OpenWindow(MakeBagTabWindow<BagWindow>(game.get()));
-    if (window == GameScreen::HudWindow::Character)
-      game->OpenWindow(CharacterWindow::CreateForOwnCharacter(game.get()));
-  };
+  input.openWindow = OpenHudWindow;
+  input.startLogoutCountdown = [](int32_t frames) { StartupState::GetInstance().logoutCountdown = frames; };
+  input.exitApplication = [] { AppListener::Exit(); };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {
     if (auto game = GameScreen::GetInstanceOrNull()) EffectInfoPopup::Show(*game, effectIndex, icon);
   };

@@ -11,6 +11,8 @@
 #include "data/Caption.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
+#include "ui/Button.h"
+#include "ui/ChatTabWindow.h"
 #include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game {
@@ -78,6 +80,46 @@ void VoiceRecorder::ResetForTests() {
 void VoiceRecorder::StartWithToken(bool toClan, const std::u16string& token) {
   SetUploadToken(token, Utils::Time());
   StartRecording(toClan);
+}
+
+void VoiceRecorder::InstallButtonHooks() {
+  auto& hooks = Button::gameHooks;
+  hooks.voicePressBegan = OnButtonPressBegan;
+  hooks.voicePressHeld = OnButtonHeld;
+  hooks.voiceNotPressed = OnButtonNotPressed;
+}
+
+bool VoiceRecorder::OnButtonPressBegan(int64_t now) {
+  const auto screen = GameScreen::GetInstance();
+  if (!IsMicrophoneAvailable()) {
+    screen->ShowMessageDialog(Caption::microphoneNotReadyRestart);
+    return true;
+  }
+  screen->voiceRecordStartTime = now;
+  if (!UploadToken().empty() && now - TokenTime() < TokenReuseMillis) {
+    StartRecording(false);
+    return true;
+  }
+  // The recording starts when the server's new token arrives.
+  ClearUploadToken();
+  GameService::RequestVoiceUploadToken(false);
+  return false;
+}
+
+void VoiceRecorder::OnButtonHeld(int64_t now) {
+  const auto screen = GameScreen::GetInstance();
+  if (screen->voiceRecordStartTime <= 0) return;
+  const int64_t elapsed = now - screen->voiceRecordStartTime;
+  if (elapsed > MaximumHoldMillis || !dynamic_cast<ChatTabWindow*>(screen->GetTopWindow())) {
+    GetInstance()->StopRecording();
+  } else if (elapsed > MinimumRecordingMilliseconds && GetInstance()->IsRecording()) {
+    screen->ShowMessage(Caption::recordingVoiceMessage, RecordingToastColor);
+  }
+}
+
+void VoiceRecorder::OnButtonNotPressed() {
+  const auto screen = GameScreen::GetInstanceOrNull();
+  if (screen && screen->voiceRecordStartTime > 0) GetInstance()->StopRecording();
 }
 
 void VoiceRecorder::StartRecording(bool toClan) {

@@ -33,6 +33,8 @@ class VoiceRecorder : public std::enable_shared_from_this<VoiceRecorder> {
                               std::optional<std::vector<int16_t>> samples, bool success);
   static void SendVoiceMessage(bool toClan);
   void ReleaseRecorder() { recording = false; }
+  // A capture in progress, as a platform with a microphone would report it (tests).
+  void SetRecordingForTests(bool on) { recording = on; }
   int32_t DurationSeconds() const { return durationSeconds.load(); }
   bool IsRecording() const { return recording.load(); }
   // Drops the callback and forgets the singleton when it is this recorder.
@@ -43,6 +45,16 @@ class VoiceRecorder : public std::enable_shared_from_this<VoiceRecorder> {
   static int64_t TokenTime();
   static void SetUploadToken(const std::u16string& token, int64_t arrivedAt);
   static void ClearUploadToken();
+  // A token younger than this is used again for the next recording.
+  static constexpr int64_t TokenReuseMillis = 30000;
+  // A hold longer than this ends the recording.
+  static constexpr int64_t MaximumHoldMillis = 10000;
+  static constexpr int32_t RecordingToastColor = static_cast<int32_t>(0xFFCC00FFu);
+  // The voice-message button's press, hold and release (installed into the buttons at start-up).
+  static void InstallButtonHooks();
+  static bool OnButtonPressBegan(int64_t now);
+  static void OnButtonHeld(int64_t now);
+  static void OnButtonNotPressed();
   // Forgets the recorder, the token and the microphone answer (tests).
   static void ResetForTests();
 

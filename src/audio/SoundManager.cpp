@@ -117,9 +117,9 @@ void SoundManager::PlayMapMusic(int32_t mapId) {
     const int32_t previous = currentMapId;
     currentMapId = mapId;
     if (mapId == previous) {
-      PlayBackgroundMusic();
-      ambientPlaying = false;
-      ambientPaused = false;
+      // The same map: a playing track and the ambient flags stay as they are; only a track that
+      // was paused (a new map screen pauses everything) starts again.
+      if (backgroundMusic && !backgroundMusic->IsPlaying()) PlayBackgroundMusic();
     } else {
       SetMusicEnabled(GameSettings::GetInstance().ReadBoolean(MusicSetting));
     }

@@ -143,13 +143,15 @@ void DebugState::PutText(Json& json, const char* name, const std::u16string* val
 void DebugState::WriteCharacter(Json& json) {
   const auto me = Character::GetInstance();
   json.ObjectField("char").Put("loaded", true);
-  // The members follow this order as the character gains its fields:
-  // name, username; hp, mp, hpFull, mpFull, bac, bacKhoa, vang, vangKhoa, exp;
-  // idChar, idClass, idhe, gioiTinh, typePK; sachChienDau, levelCheTao,
-  // hoatLuc, taiPhu, hopTheLevel; cx, cy; then the game screen's mapID, zoneID.
   PutText(json, "name", &me->name);
-  json.Put("mp", me->mp).Put("mpFull", me->mpFull);
-  json.Put("idChar", me->idChar).Put("idhe", me->idhe).Put("gioiTinh", me->gioiTinh);
+  PutText(json, "username", &me->username);
+  json.Put("hp", me->hp).Put("mp", me->mp).Put("hpFull", me->hpFull).Put("mpFull", me->mpFull);
+  json.Put("bac", me->bac).Put("bacKhoa", me->bacKhoa).Put("vang", me->vang).Put("vangKhoa", me->vangKhoa);
+  json.Put("exp", me->exp);
+  json.Put("idChar", me->idChar).Put("idClass", me->idClass).Put("idhe", me->idhe);
+  json.Put("gioiTinh", me->gioiTinh).Put("typePK", me->typePK);
+  json.Put("sachChienDau", me->sachChienDau).Put("levelCheTao", me->levelCheTao).Put("hoatLuc", me->hoatLuc);
+  json.Put("taiPhu", me->taiPhu).Put("hopTheLevel", me->hopTheLevel);
   const int32_t cx = me->cx, cy = me->cy;
   json.Put("cx", cx).Put("cy", cy);
   try {

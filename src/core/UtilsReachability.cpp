@@ -99,11 +99,12 @@ bool Utils::IsCurrentServerReachable() {
 
 bool Utils::ProbeServer(std::string host, int32_t port, int32_t attempt) {
   const int32_t checkPort = CheckPortOf(port);
-  Log::Info("<color=cyan>[Nuvero-Probe] Bắt đầu kiểm tra server " + host + ":" + std::to_string(port) +
-            " (checkPort: " + std::to_string(checkPort) + ") - lần thử " + std::to_string(attempt) +
-            "/6</color>");
   const std::string exempt = Config::Current().Get("probeExemptHost");
   while (true) {
+    // Every attempt announces itself, with the host it tries (the address may have been reloaded).
+    Log::Info("<color=cyan>[Nuvero-Probe] Bắt đầu kiểm tra server " + host + ":" + std::to_string(port) +
+              " (checkPort: " + std::to_string(checkPort) + ") - lần thử " + std::to_string(attempt) +
+              "/6</color>");
     const int32_t timeout = attempt * 1000;
     int32_t answered = 0;
     if (TryConnect(host, port, timeout)) {

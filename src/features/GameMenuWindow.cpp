@@ -2,18 +2,28 @@
 
 #include <exception>
 
+#include "audio/SoundManager.h"
 #include "core/DecimalParser.h"
+#include "core/UrlOpener.h"
 #include "core/Utils.h"
+#include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
 #include "game/GameScreen.h"
+#include "net/GameService.h"
+#include "platform/Config.h"
 #include "render/GameFont.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
+#include "screens/ImageQualityWindow.h"
+#include "screens/LoginPCScreen.h"
+#include "screens/SystemSettingsWindow.h"
 #include "ui/Button.h"
+#include "ui/DialogActions.h"
+#include "ui/MessageDialog.h"
 #include "ui/TutorialPointer.h"
 #include "world/Character.h"
 
@@ -22,6 +32,10 @@ namespace Nuvero::Game {
 using Localization::Caption;
 
 namespace {
+
+// The client mod's brand (value 17) and the notice on the login screen after switching account.
+constexpr const char16_t* BrandText = u"Pelmorix";
+constexpr const char16_t* RegisterNotice = u"Vui lòng truy cập trang chủ để đăng ký!";
 
 std::vector<std::u16string> LabelsOf(const std::vector<int32_t>& values) {
   std::vector<std::u16string> labels;
@@ -139,6 +153,147 @@ void GameMenuWindow::PaintHeader(Graphics& g) {
   const auto progress = ProgressOf(character->exp, data.exps);
   GameFont::DrawString(GameFont::large, g, LevelText(Caption::levelProgressPrefix, progress), 63, 40, 0,
                        HeaderColor, OutlineColor);
+}
+
+void GameMenuWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
+  const auto& data = DataCenter::GetInstance();
+  if (menuView) regions.push_back(menuView->CreateRegion(RowAction, this));
+  regions.emplace_back(PortraitAction, 15, 5, 58, 48, nullptr, this);
+  regions.emplace_back(BodyAction, 0, 0, width, height, nullptr, this);
+  regions.emplace_back(CloseAction, 0, 0, data.widthScreen, data.heightScreen, nullptr, this);
+}
+
+void GameMenuWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
+  if (IsSliding()) return;
+  // Closing drops the stack's reference to the menu.
+  const auto keepAlive = weak_from_this().lock();
+  switch (region.actionId) {
+    case RowAction: {
+      const int32_t row = menuView ? menuView->selectedIndex : -1;
+      if (row < 0 || static_cast<size_t>(row) >= menuItems->values.size()) return;
+      ChooseValue(menuItems->values[static_cast<size_t>(row)]);
+      return;
+    }
+    case CloseAction:
+      Close();
+      SoundManager::GetInstance().PlayCloseSound();
+      return;
+    case PortraitAction: {
+      Close();
+      GameService::RequestBagInfo();
+      if (const auto game = GameScreen::GetInstanceOrNull()) {
+        game->OpenHudWindow(GameScreen::HudWindow::Character, {});
+      }
+      SoundManager::GetInstance().PlaySelectSound();
+      return;
+    }
+    case ClearDataAnswer:
+    case ExitAnswer:
+    case SwitchAccountAnswer:
+    case RegisterAnswer:
+      AnswerConfirmation(region.actionId);
+      return;
+    default:
+      return;
+  }
+}
+
+void GameMenuWindow::ChooseValue(int32_t value) {
+  MainScreen* owner = Screen();
+  const auto game = GameScreen::GetInstanceOrNull();
+  switch (value) {
+    case 0:
+      if (owner) owner->OpenWindow(std::make_shared<ImageQualityWindow>(owner));
+      break;
+    case 1:
+      Ask(Caption::confirmClearDataAndReload, ClearDataAnswer);
+      break;
+    case 2:
+      if (owner) owner->OpenWindow(std::make_shared<SystemSettingsWindow>(owner));
+      break;
+    case 3:
+    case 4:
+    case 15:
+      break;
+    case 5:
+      Ask(Caption::confirmSwitchAccount, SwitchAccountAnswer);
+      break;
+    case 6:
+      Ask(Caption::confirmExitGame, ExitAnswer);
+      break;
+    case 7:
+      GameScreen::OpenFunc(72);
+      break;
+    case 9:
+      if (game) game->OpenHudWindow(GameScreen::HudWindow::Party, {});
+      break;
+    case 10:
+      GameScreen::OpenFunc(54);
+      break;
+    case 11:
+      if (game) game->OpenHudWindow(GameScreen::HudWindow::GiftCode, {});
+      break;
+    case 12:
+      if (game) {
+        game->vItemMapPickUp.clear();
+        game->OpenHudWindow(GameScreen::HudWindow::AutoPlaySettings, {});
+      }
+      break;
+    case 13:
+      if (game) game->StartLogout();
+      break;
+    case 14:
+      if (game) game->OpenHudWindow(GameScreen::HudWindow::GiftCodeAlt, {});
+      break;
+    case 16:
+      // The data names the screen the window opens on: the login screens have a menu too.
+      if (GameScreen::inputHooks.openWindow)
+        GameScreen::inputHooks.openWindow(GameScreen::HudWindow::ModUpdate, owner);
+      break;
+    case 17:
+      if (owner) owner->ShowMessage(BrandText, BrandColor);
+      return;
+    case 18:
+      UrlOpener::Open(Engine::Platform::Config::Current().Get("homePage"));
+      return;
+    default:
+      // 8 and the values the menu does not know leave it open.
+      return;
+  }
+  Close();
+}
+
+void GameMenuWindow::Ask(const std::u16string& question, int32_t yesAction) {
+  MainScreen* owner = Screen();
+  if (!owner) return;
+  if (const auto dialog = owner->ShowConfirmDialog(question, yesAction, this))
+    dialog->callbackOwner = weak_from_this().lock();
+}
+
+void GameMenuWindow::AnswerConfirmation(int32_t action) {
+  auto& data = DataCenter::GetInstance();
+  switch (action) {
+    case ClearDataAnswer:
+      CacheStore::DeleteAll();
+      return;
+    case ExitAnswer:
+      if (auto* actions = DialogActions::Installed()) actions->ExitApp();
+      return;
+    case SwitchAccountAnswer: {
+      DataCenter::autoLoginState = 0;
+      auto login = LoginPCScreen::GetScreenLogin();
+      login->SlideInFromBottom(0);
+      data.SetScreen(login);
+      AnswerConfirmation(RegisterAnswer);
+      return;
+    }
+    case RegisterAnswer:
+      if (const auto& screen = data.currentScreen) screen->ShowMessage(RegisterNotice, RegisterNoticeColor);
+      UrlOpener::Open(Engine::Platform::Config::Current().Get("homePage"));
+      return;
+    default:
+      return;
+  }
 }
 
 void GameMenuWindow::Update() {

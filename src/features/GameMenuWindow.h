@@ -26,7 +26,16 @@ class GameMenuWindow : public UiWindow {
   static constexpr int32_t ListX = 2;
   static constexpr int32_t ListY = 50;
   static constexpr int32_t RowAction = 1100;
+  static constexpr int32_t BodyAction = 1101;
   static constexpr int32_t CloseAction = 1102;
+  static constexpr int32_t PortraitAction = 1103;
+  // The yes buttons of the menu's confirmations.
+  static constexpr int32_t ClearDataAnswer = 2001;
+  static constexpr int32_t ExitAnswer = 2002;
+  static constexpr int32_t SwitchAccountAnswer = 2003;
+  static constexpr int32_t RegisterAnswer = 2004;
+  static constexpr int32_t BrandColor = static_cast<int32_t>(0xFFFFF600u);
+  static constexpr int32_t RegisterNoticeColor = static_cast<int32_t>(0xFFFF0000u);
   static constexpr int32_t CloseButtonStyle = 6;
   static constexpr int32_t HeaderColor = static_cast<int32_t>(0xFFFFF600u);
   static constexpr int32_t OutlineColor = static_cast<int32_t>(0xFF633600u);
@@ -56,6 +65,12 @@ class GameMenuWindow : public UiWindow {
   void Update() override;
   void OnAction(int32_t, std::any, UiComponent*) override {}
   void OnActionHold(int32_t, std::any) override {}
+  // The list, the portrait, the menu's body and last the whole screen (a tap outside closes).
+  void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
+  // Rows, portrait, close and the confirmations' answers; nothing while the menu slides.
+  void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
+  // What a row of this menu value does; values 8, 17 and 18 and unknown ones leave it open.
+  void ChooseValue(int32_t value);
   void OnClose() override;
   // Points the tutorial pointer at the row the current tutorial step needs.
   void UpdateTutorialPointer();
@@ -71,6 +86,9 @@ class GameMenuWindow : public UiWindow {
  private:
   void Layout();
   void PaintHeader(Graphics& g);
+  // A confirmation whose yes comes back to this menu, which it keeps alive until answered.
+  void Ask(const std::u16string& question, int32_t yesAction);
+  void AnswerConfirmation(int32_t action);
 };
 
 }  // namespace Nuvero::Game

@@ -6,17 +6,23 @@
 
 #include "core/Guarded.h"
 #include "core/Message.h"
+#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
+#include "game/FloatingText.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
-#include "ui/MainScreen.h"
+#include "platform/Log.h"
 #include "render/IconManager.h"
+#include "ui/MainScreen.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
 
 namespace {
+
+constexpr int32_t InfoWhite = static_cast<int32_t>(0xFFFFFFFFu);
+constexpr int32_t AlertRed = static_cast<int32_t>(0xFFFF0000u);
 
 GameScreen& Game() {
   return *GameScreen::GetInstance();
@@ -101,7 +107,14 @@ void GameMessageHandlers::OnSystemTextChatTopNotice(Message& msg) {
     screen->ShowTopNotice(text, MainScreen::NoticeYellow);
 }
 
-void GameMessageHandlers::OnInformationTextScreenMessageChat(Message&) {}
+void GameMessageHandlers::OnInformationTextScreenMessageChat(Message& msg) {
+  const std::u16string text = msg.ReadUTF();
+  // The flag that keeps the text out of the chat log is read only when the message holds it.
+  if (msg.Available() >= 1) msg.ReadBoolean();
+  Engine::Platform::Log::Info("<color=yellow>[Nuvero-Handler] Server gửi InfoMessage dialog: '" +
+                              TextUtils::ToUtf8(text) + "'</color>");
+  if (const auto screen = DataCenter::GetInstance().GetScreen()) screen->ShowMessage(text, InfoWhite);
+}
 
 void GameMessageHandlers::OnSystemTextChatYellowScreenMessage(Message& msg) {
   const std::u16string text = msg.ReadUTF();
@@ -109,7 +122,10 @@ void GameMessageHandlers::OnSystemTextChatYellowScreenMessage(Message& msg) {
     screen->ShowMessage(text, MainScreen::NoticeYellow);
 }
 
-void GameMessageHandlers::OnSystemTextChatRedScreenMessage(Message&) {}
+void GameMessageHandlers::OnSystemTextChatRedScreenMessage(Message& msg) {
+  const std::u16string text = msg.ReadUTF();
+  if (const auto screen = DataCenter::GetInstance().GetScreen()) screen->ShowMessage(text, AlertRed);
+}
 
 void GameMessageHandlers::OnMapChangeBeginsHUDTreeImagesReset(Message&) {
   auto& game = Game();
@@ -127,6 +143,8 @@ void GameMessageHandlers::OnJoinMapWorldResetThenMapRecord(Message& msg) {
   auto& game = Game();
   // The new map's HUD is built into empty panels.
   game.ReplaceHudPanels();
+  // The old map's floating texts do not follow the player.
+  FloatingText::ClearAll();
   game.OnReceiveJoinMap(msg);
 }
 
@@ -163,7 +181,9 @@ void GameMessageHandlers::OnReceiveNpcChat(Message& msg) {
   GuardedMessage(msg, [&] { Game().OnReceiveNpcChat(msg); });
 }
 
-void GameMessageHandlers::OnCompositeEffectPoint(Message&) {}
+void GameMessageHandlers::OnCompositeEffectPoint(Message& msg) {
+  GuardedMessage(msg, [&] { Game().OnReceiveCompositeEffect(msg); });
+}
 
 void GameMessageHandlers::OnReceiveSummonAttackChar(Message& msg) {
   GuardedMessage(msg, [&] { Game().OnReceiveSummonAttackChar(msg); });
@@ -213,7 +233,9 @@ void GameMessageHandlers::OnReceiveMobSpawn(Message& msg) {
   GuardedMessage(msg, [&] { Game().OnReceiveMobSpawn(msg); });
 }
 
-void GameMessageHandlers::OnNPCStatePosition(Message&) {}
+void GameMessageHandlers::OnNPCStatePosition(Message& msg) {
+  GuardedMessage(msg, [&] { Game().OnReceiveNpcState(msg); });
+}
 
 void GameMessageHandlers::OnReceivePlayCharEffect(Message& msg) {
   GuardedMessage(msg, [&] { Game().OnReceivePlayCharEffect(msg); });
@@ -339,6 +361,8 @@ void GameMessageHandlers::OnReceiveCharMove(Message& msg) {
   GuardedMessage(msg, [&] { Game().OnReceiveCharMove(msg); });
 }
 
-void GameMessageHandlers::CloseTopFeatureWindow(Message&) {}
+void GameMessageHandlers::CloseTopFeatureWindow(Message&) {
+  Game().CloseTopFeatureWindow();
+}
 
 }  // namespace Nuvero::Game

@@ -162,6 +162,23 @@ class GameScreen : public MainScreen, public WorldState {
  public:
   // Idle-assist restart periods: 30 minutes for index 1, (index - 1) hours above.
   static int64_t AutoRestartLimitMillis(int32_t periodIndex);
+  // Hooks of the game screen, its HUD panels and the world that no layer installs yet, each with
+  // the feature that brings its installer; every other hook is installed by the client at start-up
+  // (app/ClientSeams.cpp, app/AppListener.cpp, app/Main.cpp) or, for the world's operations, is
+  // one of this screen's overrides.
+  //   tickHooks.autoPlayTurn, setMissingConsumables, inputHooks.usePotion, paintHooks
+  //     .paintAutoPlayLines, moveTowardTarget, the world's UseHpPotion, UseMpPotion, UseFood:
+  //     the auto-play cycle, its fights and its potion use.
+  //   tickHooks.updateMove, the world's WalksWithSinglePoints: the auto-navigation across maps.
+  //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
+  //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
+  //   openNpcMenu: the NPC menu window.
+  //   openNpc9ExchangeWindow: the NPC exchange counters.
+  //   HudPanel::hooks.runningActivity: the activity timetable.
+  //   inputHooks.openWindow for Map, Mailbox, MailCompose, Market, the four ranking windows,
+  //     Relationship, Party, GiftCode, GiftCodeAlt and ModUpdate: the map window, the mail, the
+  //     player market, the ranking windows, the party and relationship windows, the gift-code
+  //     windows and the mod update window, each through the same seam.
   // What the tick asks of the automation and the application; the higher
   // layers install them (nothing happens until then).
   struct TickHooks {
@@ -261,6 +278,8 @@ class GameScreen : public MainScreen, public WorldState {
     GiftCode,
     // The mailbox composing a mail; the data is the receiver's name (std::u16string).
     MailCompose,
+    GiftCodeAlt,
+    ModUpdate,
   };
   // ---- Touch regions (GameScreenTouchRegions.cpp) ----------------------------------
   // The screen's own regions over the bare HUD and the world, in this order.
@@ -338,6 +357,8 @@ class GameScreen : public MainScreen, public WorldState {
   // The shortcut button: teleports while auto-navigating with a teleport item, else uses the first
   // bag item of the shortcut template.
   void UseShortcutItem();
+  // Auto-navigating with a teleport item: the shortcut button teleports and shows the teleport.
+  bool ShortcutOffersTeleport() const;
   static void SendTeleportToNavTarget(const NavigationTarget& target);
   void OpenBagWindow();
   void OpenMainMenu();
@@ -347,6 +368,8 @@ class GameScreen : public MainScreen, public WorldState {
   bool HandleEntityTap(const std::shared_ptr<Entity>& entity);
   void OnWorldTap(int32_t x, int32_t y);
   void OpenHudWindow(HudWindow window, const std::any& data);
+  // "Đổi nhân vật": a waiting dialog without buttons, then the log-out after the countdown.
+  void StartLogout();
 
   // ---- Request functions (GameScreenRequests.cpp) -----------------------------------
   // Each asks the server through one request and keeps its failure to itself: logged, or
@@ -482,6 +505,11 @@ class GameScreen : public MainScreen, public WorldState {
   void OnReceiveActionProgressStart(Message& msg);
   void OnReceiveActionProgressEnd(Message& msg);
   void OnReceiveNpcChat(Message& msg);
+  // Command 2: short NPC index, byte status, short x, short y; an unknown index is ignored.
+  void OnReceiveNpcState(Message& msg);
+  // Command -45: short effect id, short x, short y, byte runs.
+  static constexpr int16_t SingleEffectTemplateId = 327;
+  void OnReceiveCompositeEffect(Message& msg);
   void OnReceiveNpc72Override(Message& msg);
   // One GroundItemRecord (owner id, item entity id, x, y, item) as a new ground item.
   static std::shared_ptr<ItemMap> ReadGroundItem(Message& msg);
@@ -749,6 +777,17 @@ class GameScreen : public MainScreen, public WorldState {
   void SetManualMoving() override { isKeyMoving = true; }
   void ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) override;
   void ApplySkillList(Character& character, SkillListState& state) override;
+  void ShowSkillBubble(Character& character, const std::u16string& text) override;
+  bool IsCharacterSelectShowing() const override;
+  // The landing puff: composite effect 131 played once where the jump or fall ended.
+  static constexpr int32_t LandingEffectId = 131;
+  void AddLandingEffect(int32_t x, int32_t y) override;
+  // The summoning skill's short-lived decorations round the player, 100 px at most away.
+  static constexpr int32_t EffectMobCount = 25;
+  static constexpr int16_t EffectMobTemplateId = 290;
+  static constexpr int32_t EffectMobLifetimeTicks = 100;
+  static constexpr int32_t EffectMobSpread = 100;
+  void SpawnEffectMobs() override;
 
   // ---- Class-wide state ---------------------------------------------------------
   // A map change was asked for and the new map is not complete; the second is kept with it.
@@ -1040,7 +1079,8 @@ class GameScreen : public MainScreen, public WorldState {
   int32_t maxUpgradeGridItems = 17;
   // Switches of the current play session.
   GameFlags gameFlags;
-  std::shared_ptr<Effect> effect327;
+  // The one running composite effect of template 327 that the server started.
+  std::shared_ptr<CompositeEffect> effect327;
   // Values the server sends and the client keeps without using them.
   int32_t unknownServerInt1 = 0;
   int32_t unknownServerInt2 = 0;

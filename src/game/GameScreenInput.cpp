@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "audio/SoundManager.h"
+#include "core/DecimalParser.h"
+#include "core/Errors.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -316,12 +318,7 @@ void GameScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
           if (questTracker) questTracker->ToggleMainSide();
           break;
         case 2101:
-          if (const auto dialog = ShowMessageDialog(Caption::pleaseWaitMomentInGame)) {
-            dialog->RemoveCloseButton();
-            dialog->controls.clear();
-          }
-          CheckVersionScreen::logoutRequested = true;
-          if (inputHooks.startLogoutCountdown) inputHooks.startLogoutCountdown(LogoutCountdownFrames);
+          StartLogout();
           break;
         case 2102:
           break;
@@ -427,6 +424,15 @@ void GameScreen::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     Utils::Println(error, "GameScreen.OnClick");
   }
   keyState.Reset();
+}
+
+void GameScreen::StartLogout() {
+  if (const auto dialog = ShowMessageDialog(Caption::pleaseWaitMomentInGame)) {
+    dialog->RemoveCloseButton();
+    dialog->controls.clear();
+  }
+  CheckVersionScreen::logoutRequested = true;
+  if (inputHooks.startLogoutCountdown) inputHooks.startLogoutCountdown(LogoutCountdownFrames);
 }
 
 void GameScreen::OpenHudWindow(HudWindow window, const std::any& data) {
@@ -592,7 +598,11 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
         break;
       case 1070:
         if (const auto* text = std::any_cast<std::u16string>(&data)) {
-          player->idChar = static_cast<int8_t>(std::stoi(std::string(text->begin(), text->end())));
+          try {
+            player->idChar = DecimalParser::ParseInt8(*text);
+          } catch (const InvalidDataException&) {
+            // A text that is no signed byte leaves the avatar as it is.
+          }
         }
         break;
       case 1080:

@@ -378,6 +378,41 @@ void GameScreen::OnReceiveNpcChat(Message& msg) {
   Checks::Require(npc, "NPC", index).chatBubble = std::make_shared<ChatBubble>(std::move(text));
 }
 
+void GameScreen::OnReceiveNpcState(Message& msg) {
+  const int16_t index = msg.ReadShort();
+  const int8_t state = msg.ReadByte();
+  const int16_t x = msg.ReadShort();
+  const int16_t y = msg.ReadShort();
+  Checks::RequireWhole(msg, "NPC state");
+  // An NPC the list does not hold is ignored.
+  if (index < 0 || static_cast<size_t>(index) >= vNpc.size() || !vNpc[static_cast<size_t>(index)]) return;
+  const auto npc = vNpc[static_cast<size_t>(index)];
+  npc->status = state;
+  npc->cx = x;
+  npc->cy = y;
+  npc->SnapToGround();
+  if (state == Entity::StatusHidden && selectedTarget == npc) ClearTarget();
+}
+
+void GameScreen::OnReceiveCompositeEffect(Message& msg) {
+  const int16_t effectId = msg.ReadShort();
+  const int16_t x = msg.ReadShort();
+  const int16_t y = msg.ReadShort();
+  const int8_t loops = msg.ReadByte();
+  Checks::RequireWhole(msg, "composite effect");
+  auto effect = std::make_shared<CompositeEffect>(effectId, x, y, loops);
+  if (effectId == SingleEffectTemplateId) {
+    // The server keeps one of these running: a new one replaces it, one with no runs stops it.
+    if (effect->loopsLeft != 0) {
+      effect327 = effect;
+    } else if (effect327) {
+      effect327->loopsLeft = 0;
+      effect327.reset();
+    }
+  }
+  compositeEffects.push_back(std::move(effect));
+}
+
 void GameScreen::OnReceiveNpc72Override(Message& msg) {
   std::u16string name = msg.ReadUTF();
   const int16_t templateId = msg.ReadShort();

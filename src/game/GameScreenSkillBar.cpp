@@ -258,9 +258,13 @@ void GameScreen::RebuildSkillButtonPanel() {
 
 // ---- Shortcut button ------------------------------------------------------------------------------
 
-void GameScreen::UseShortcutItem() {
+bool GameScreen::ShortcutOffersTeleport() const {
   const auto player = Character::GetInstance();
-  if (player && player->IsAutoNavigating() && hasTeleportItem && navTarget) {
+  return hasTeleportItem && player && player->IsAutoNavigating();
+}
+
+void GameScreen::UseShortcutItem() {
+  if (ShortcutOffersTeleport() && navTarget) {
     SendTeleportToNavTarget(*navTarget);
     return;
   }

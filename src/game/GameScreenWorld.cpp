@@ -1,11 +1,16 @@
 // GameScreen: what the world entities read and change on the screen.
 #include <algorithm>
 
+#include "core/Utils.h"
+#include "data/DataCenter.h"
 #include "data/MapTemplate.h"
+#include "data/MobTemplate.h"
 #include "game/DeathWindow.h"
 #include "game/GameScreen.h"
+#include "screens/SelectCharScreen.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
+#include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
 #include "world/DataBlockMap.h"
 #include "world/ItemMap.h"
@@ -41,6 +46,40 @@ void GameScreen::AddAnimEffect(std::shared_ptr<AnimEffect> effect) {
 
 void GameScreen::AddCompositeEffect(std::shared_ptr<CompositeEffect> effect) {
   compositeEffects.push_back(std::move(effect));
+}
+
+void GameScreen::AddLandingEffect(int32_t x, int32_t y) {
+  compositeEffects.push_back(std::make_shared<CompositeEffect>(LandingEffectId, x, y, 1));
+}
+
+void GameScreen::ShowSkillBubble(Character& character, const std::u16string& text) {
+  character.chatBubble = std::make_shared<ChatBubble>(text);
+}
+
+bool GameScreen::IsCharacterSelectShowing() const {
+  return dynamic_cast<const SelectCharScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+}
+
+void GameScreen::SpawnEffectMobs() {
+  const auto player = Character::GetInstance();
+  for (int32_t i = 0; i < EffectMobCount; ++i) {
+    auto mob = std::make_shared<Mob>();
+    mob->id = EffectMobTemplateId;
+    mob->hp = 1;
+    mob->hideInfo = true;
+    mob->lifetimeTicks = EffectMobLifetimeTicks;
+    mob->dir = static_cast<int8_t>(Utils::NextInt(4));
+    mob->status = Entity::StatusMoving;
+    const int32_t x = Utils::NextInt(player->cx - EffectMobSpread, player->cx + EffectMobSpread);
+    const int32_t y = Utils::NextInt(player->cy - EffectMobSpread, player->cy + EffectMobSpread);
+    mob->PlaceAt(x, y);
+    const auto templ = mob->GetMobTemplate();
+    const int32_t speed = templ->speedMove;
+    mob->targetX = static_cast<int16_t>(x + speed - Utils::NextInt(2 * speed));
+    mob->targetY = static_cast<int16_t>(y + speed - Utils::NextInt(2 * speed));
+    mob->speedMove = templ->speedMoveByte;
+    effectMobs.push_back(std::move(mob));
+  }
 }
 
 int32_t GameScreen::TargetMarkerTemplateId() const {

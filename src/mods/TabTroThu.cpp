@@ -19,16 +19,30 @@ void TabTroThu::HienTu(const std::shared_ptr<TabTroThu>& tab, const CharacterWin
   game->OpenWindow(tab);
 }
 
-void TabTroThu::MoTuNhanVat(int32_t x, int32_t y, int32_t tabConNhanVat, int32_t tabConDeTu) {
+namespace {
+
+// The own disciple window on its sub tab, placed by `place` before it opens.
+template <typename Place>
+void OpenOwnDisciple(int32_t tabConNhanVat, int32_t tabConDeTu, Place place) {
   const auto game = GameScreen::GetInstance();
   const auto me = Character::GetInstance();
   if (!game || !me || !me->deTu) return;
-  auto tab = MakeBagTabWindow<TabTroThu>(game.get(), me->deTu, TenTab(me->name, me->deTu->name));
+  auto tab = MakeBagTabWindow<TabTroThu>(game.get(), me->deTu, TabTroThu::TenTab(me->name, me->deTu->name));
   tab->tabConNhanVat = tabConNhanVat;
   tab->subTab = tabConDeTu;
-  tab->SelectTab(GearTab);
-  tab->SetXY(x, y);
+  tab->SelectTab(TabTroThu::GearTab);
+  place(*tab);
   game->OpenWindow(tab);
+}
+
+}  // namespace
+
+void TabTroThu::MoTuNhanVat(int32_t x, int32_t y, int32_t tabConNhanVat, int32_t tabConDeTu) {
+  OpenOwnDisciple(tabConNhanVat, tabConDeTu, [x, y](TabTroThu& tab) { tab.SetXY(x, y); });
+}
+
+void TabTroThu::MoTuHud(int32_t tabConDeTu) {
+  OpenOwnDisciple(0, tabConDeTu, [](TabTroThu&) {});
 }
 
 void TabTroThu::InstallCharacterWindowHooks() {

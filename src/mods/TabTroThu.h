@@ -29,6 +29,8 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   static void HienTu(const std::shared_ptr<TabTroThu>& tab, const CharacterWindow& window);
   // Opens the own disciple window at (x, y) on its sub tab `tabConDeTu`.
   static void MoTuNhanVat(int32_t x, int32_t y, int32_t tabConNhanVat, int32_t tabConDeTu);
+  // The same at the window's own place (the HUD's disciple button).
+  static void MoTuHud(int32_t tabConDeTu);
   // Gives the character window what it needs of the disciple windows.
   static void InstallCharacterWindowHooks();
 

@@ -162,7 +162,20 @@ void Button::Update() {
 void Button::UpdateKey() {
   if (isDisabled || isHidden) return;
   if (IsPressed()) {
-    if (IsRepeatStyle(style)) {
+    if (style == VoiceMessageStyle) {
+      // What the recording does is the client's; a failure of it still lets the hold through.
+      try {
+        const int64_t now = Utils::Time();
+        if (repeatTime == 0) {
+          repeatTime = now;
+          if (gameHooks.voicePressBegan && gameHooks.voicePressBegan(now)) return;
+        } else if (gameHooks.voicePressHeld) {
+          gameHooks.voicePressHeld(now);
+        }
+      } catch (const std::exception&) {
+        // The hold dispatch below still follows.
+      }
+    } else if (IsRepeatStyle(style)) {
       const int64_t now = Utils::Time();
       if (repeatTime == 0) {
         repeatTime = now;
@@ -175,6 +188,13 @@ void Button::UpdateKey() {
     }
     if (parent != nullptr) parent->DispatchActionHold(actionId, actionData);
   } else {
+    if (style == VoiceMessageStyle && gameHooks.voiceNotPressed) {
+      try {
+        gameHooks.voiceNotPressed();
+      } catch (const std::exception&) {
+        // A recording that cannot stop is left to the recorder.
+      }
+    }
     repeatTime = 0;
     isRepeating = false;
   }

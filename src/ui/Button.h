@@ -71,7 +71,11 @@ class Button : public UiControl {
     int32_t hpPotionCount = 0;
     int32_t mpPotionCount = 0;
     int32_t chatTextColor = -1;
+    // Auto-navigating with a teleport item: the shortcut button shows the teleport instead.
+    bool showsTeleport = false;
   };
+  // The item template whose icon the shortcut button shows while it offers the teleport.
+  static constexpr int32_t TeleportTemplateIndex = 601;
   // What the client adds to buttons: the attack button held on the game screen starts
   // auto-train, and the HUD's faces read the game screen and whether auto-train runs. Installed
   // at load and by the process-wide reset; without them buttons do no game work.
@@ -83,8 +87,14 @@ class Button : public UiControl {
     // The faces of the current screen's HUD, or nothing when the game screen is not current.
     std::function<std::optional<HudFaces>()> currentHud;
     std::function<bool()> isAutoTraining;
+    // The voice-message button: the first tick of a press (true: the tick ends there), every
+    // further tick of it, and every tick without it (the release sends the recording).
+    std::function<bool(int64_t now)> voicePressBegan;
+    std::function<void(int64_t now)> voicePressHeld;
+    std::function<void()> voiceNotPressed;
   };
   static inline GameHooks gameHooks;
+  static constexpr int32_t VoiceMessageStyle = 942;
 
  private:
   // The look of the style (without the frame steps of Paint).

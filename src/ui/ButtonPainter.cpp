@@ -269,8 +269,12 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
   } else if (style == 554) {
     if (pressed) stretched(554);
     const auto& templates = DataCenter::GetInstance().itemTemplates;
-    if (hud && hud->shortcutItemId >= 0 && hud->shortcutItemId < static_cast<int32_t>(templates.size()) &&
-        templates[hud->shortcutItemId]) {
+    if (hud && hud->showsTeleport) {
+      if (static_cast<size_t>(TeleportTemplateIndex) < templates.size() && templates[TeleportTemplateIndex])
+        IconManager::DrawClientIcon(g, templates[TeleportTemplateIndex]->idIcon, tf, w / 2, h / 2, Centre);
+    } else if (hud && hud->shortcutItemId >= 0 &&
+               hud->shortcutItemId < static_cast<int32_t>(templates.size()) &&
+               templates[hud->shortcutItemId]) {
       IconManager::DrawClientIcon(g, templates[hud->shortcutItemId]->idIcon, tf, w / 2, h / 2, Centre);
       GameFont::DrawString(GameFont::small, g, TextUtils::FromUtf8(std::to_string(hud->shortcutItemCount)),
                            w / 2, h / 2 + 7, Graphics::AlignCenter, White);

@@ -9,6 +9,7 @@
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
+#include "ui/ChatTabWindow.h"
 #include "ui/RadioButton.h"
 #include "ui/TabbedWindow.h"
 #include "ui/TextBox.h"
@@ -153,7 +154,7 @@ void TabBar::Paint(Graphics& g) {
   }
   for (int32_t i = 0; i < n; ++i) {
     if (!tabStrip->IsItemVisible(i)) continue;
-    const std::u16string& label = tabs->labels[static_cast<size_t>(i)];
+    const std::u16string label = ShownLabel(i);
     const int32_t slotY = introAnimator->GetSlotY(i);
     if (i == tabs->selectedIndex) {
       GameFont::DrawString(GameFont::large, g, label, t * i + t / 2, slotY + 9, 2,
@@ -169,6 +170,22 @@ void TabBar::Paint(Graphics& g) {
     g.ResetClip();
   }
   g.Translate(savedX - g.translateX, savedY - g.translateY);
+}
+
+bool TabBar::ShowsUnreadCounts(const UiContainer* owner) {
+  return dynamic_cast<const ChatTabWindow*>(owner) != nullptr;
+}
+
+std::u16string TabBar::ShownLabel(int32_t tabIndex) const {
+  const auto i = static_cast<size_t>(tabIndex);
+  std::u16string label = tabs && i < tabs->labels.size() ? tabs->labels[i] : std::u16string();
+  if (ShowsUnreadCounts(owner) && i < tabs->values.size() && tabs->values[i] > 0) {
+    const std::string digits = std::to_string(tabs->values[i]);
+    label += u" (";
+    label.append(digits.begin(), digits.end());
+    label += u")";
+  }
+  return label;
 }
 
 // ---- VerticalTabBar ----------------------------------------------------------------

@@ -43,6 +43,10 @@ class TabBar : public SizedEntity {
   // The length of a strip of `count` tabs of `tabWidth` in a bar `width` wide.
   static int32_t StripLength(int32_t count, int32_t tabWidth, int32_t width);
   bool TabsFit() const;
+  // The chat windows' tabs show their unread count after the label: "Thế giới (3)".
+  static bool ShowsUnreadCounts(const UiContainer* owner);
+  // The label as painted: with " (n)" for a count above 0 where the owner shows counts.
+  std::u16string ShownLabel(int32_t tabIndex) const;
 
   std::shared_ptr<ScrollView> tabStrip;
   std::shared_ptr<OptionList> tabs;

@@ -61,6 +61,15 @@ bool UguiButtonWidget::PaintShortcutItem(int32_t, int32_t w, int32_t h, bool pre
   const GameScreen* hud = Hud();
   const auto& templates = DataCenter::GetInstance().itemTemplates;
   const int32_t id = hud != nullptr ? hud->shortcutItemId : -1;
+  if (hud != nullptr && hud->ShortcutOffersTeleport()) {
+    // While auto-navigating with a teleport item the button offers the teleport.
+    const auto teleport = static_cast<size_t>(Button::TeleportTemplateIndex);
+    const bool known = teleport < templates.size() && templates[teleport];
+    painter.ClientIcon("item", known ? templates[teleport]->idIcon : 0, 0, cx, cy, AnchorCenter, known);
+    static const std::u16string None;
+    painter.Text("count", SmallFont, None, cx, cy + 7, 2, White, false);
+    return true;
+  }
   if (id >= 0 && id < static_cast<int32_t>(templates.size()) && templates[static_cast<size_t>(id)]) {
     painter.ClientIcon("item", templates[static_cast<size_t>(id)]->idIcon, 0, cx, cy, AnchorCenter, true);
     painter.Text("count", SmallFont, CountText(hud->shortcutItemCount), cx, cy + 7, 2, White, true);

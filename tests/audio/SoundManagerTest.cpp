@@ -144,7 +144,7 @@ TEST_F(SoundManagerTest, PauseAllFreesTheBankVoicesAndKeepsTheMusicForResuming) 
   EXPECT_FLOAT_EQ(manager.ambientMusic->Player->Volume(), 0.1f);
 }
 
-TEST_F(SoundManagerTest, AmbientPausesOnceUntilTheSameMapPlaysAgain) {
+TEST_F(SoundManagerTest, AmbientPausesOnceAndTheSameMapLeavesItPaused) {
   SoundManager& manager = SoundManager::GetInstance();
   manager.PlayMapMusic(69);
   manager.PlayAmbientMusic();
@@ -153,10 +153,38 @@ TEST_F(SoundManagerTest, AmbientPausesOnceUntilTheSameMapPlaysAgain) {
   manager.ambientMusic->PlayerPaused = false;  // a second pause would set it again
   manager.PauseAmbientMusic();
   EXPECT_FALSE(manager.ambientMusic->PlayerPaused);
+  // The per-tick call on the same map changes nothing: the ambient track stays paused.
   manager.PlayMapMusic(69);
-  EXPECT_FALSE(manager.ambientPaused);
-  manager.PauseAmbientMusic();
   EXPECT_TRUE(manager.ambientPaused);
+  EXPECT_FALSE(manager.ambientPlaying);
+}
+
+TEST_F(SoundManagerTest, TheSameMapEveryTickAsksForNothingNew) {
+  SoundManager& manager = SoundManager::GetInstance();
+  manager.PlayMapMusic(60);
+  manager.PlayAmbientMusic();
+  NextFrame();
+  const auto background = manager.backgroundMusic;
+  const auto ambient = manager.ambientMusic;
+  ASSERT_TRUE(background->Player->IsPlaying());
+  ASSERT_TRUE(ambient->Player->IsPlaying());
+  // A play request would mark the track again; none comes while the map stays.
+  background->PlayRequested = false;
+  ambient->PlayRequested = false;
+  for (int tick = 0; tick < 5; ++tick) {
+    manager.PlayMapMusic(60);
+    manager.PlayAmbientMusic();
+    NextFrame();
+  }
+  EXPECT_EQ(manager.backgroundMusic, background);
+  EXPECT_FALSE(background->PlayRequested);
+  EXPECT_FALSE(ambient->PlayRequested);
+  EXPECT_TRUE(manager.ambientPlaying);
+  // A track paused with everything else plays again on the next call for the same map.
+  manager.PauseAll();
+  manager.PlayMapMusic(60);
+  NextFrame();
+  EXPECT_TRUE(background->Player->IsPlaying());
 }
 
 }  // namespace

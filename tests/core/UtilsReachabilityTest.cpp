@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "platform/Config.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -63,7 +64,18 @@ TEST_F(ReachabilityTest, TheGamePortThenItsCheckPort) {
 }
 
 TEST_F(ReachabilityTest, SixGrowingAttemptsWithOneReloadAfterTheSecond) {
+  std::vector<std::string> starts;
+  const auto oldSink =
+      Engine::Platform::Log::SetSink([&starts](Engine::Platform::LogLevel, std::string_view line) {
+        if (line.find("[Nuvero-Probe] Bắt đầu kiểm tra server") != std::string_view::npos)
+          starts.emplace_back(line);
+      });
   EXPECT_FALSE(Utils::IsServerReachable("far.example", 2907));
+  Engine::Platform::Log::SetSink(oldSink);
+  // Each attempt logs its start line, naming the host it tries.
+  ASSERT_EQ(starts.size(), 6u);
+  EXPECT_NE(starts[0].find("far.example:2907 (checkPort: 2908) - lần thử 1/6"), std::string::npos);
+  EXPECT_NE(starts[5].find("reloaded.example:2907 (checkPort: 2908) - lần thử 6/6"), std::string::npos);
   ASSERT_EQ(attempts.size(), 12u);
   for (int32_t n = 1; n <= 6; ++n) {
     const std::string host = n <= 2 ? "far.example" : "reloaded.example";

@@ -60,14 +60,16 @@ TEST_F(CharacterPopupsTest, TheSkillPopupGrowsWithItsTextUpToTenLinesAndShrinksW
     bool actions;
     int32_t height, viewHeight;
   };
+  // One or two lines still get a line of text area (13 x n - 26 would leave none).
   for (const Case c : {Case{4, true, 100, 26}, Case{12, true, 140, 104}, Case{12, false, 114, 104},
-                       Case{4, false, 74, 26}}) {
+                       Case{4, false, 74, 26}, Case{1, true, 100, 13}, Case{2, false, 74, 13}}) {
     SkillInfoPopup popup(5, 6, 220, nullptr, Text(c.lines), false, false, c.actions);
     EXPECT_EQ(popup.width, 220) << c.lines;
     EXPECT_EQ(popup.height, c.height) << c.lines << c.actions;
     EXPECT_EQ(popup.TextView()->height, c.viewHeight) << c.lines;
     EXPECT_EQ(popup.TextView()->itemCount, c.lines);
     EXPECT_EQ(popup.TextView()->itemSize, 13);
+    EXPECT_TRUE(popup.TextView()->IsItemVisible(0)) << c.lines;
     ASSERT_EQ(popup.ButtonCount(), 3u);
     EXPECT_NE(popup.GetButton(SkillInfoPopup::CloseButton), nullptr);
     EXPECT_EQ(popup.GetButton(SkillInfoPopup::AddPointsButton) != nullptr, c.actions);

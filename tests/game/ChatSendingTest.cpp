@@ -8,12 +8,15 @@
 #include "core/DataWriter.h"
 #include "data/Item.h"
 #include "game/ActionProgressWindow.h"
+#include "game/GameButtonHooks.h"
+#include "ui/Button.h"
 #include "ui/ChatTabWindow.h"
 #include "ui/ComboBox.h"
 #include "ui/OptionList.h"
 #include "ui/TabBar.h"
 #include "ui/TextBox.h"
 #include "world/ItemMap.h"
+#include "world/NavigationTarget.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -169,6 +172,22 @@ TEST_F(ChatSendingTest, TheShortcutItemsIndexIsMinusOneWhenTheBagHasNone) {
   item->index = 7;
   Player()->arrItemBag = {nullptr, item};
   EXPECT_EQ(screen->GetShortcutItemIndex(), 7);
+}
+
+TEST_F(ChatSendingTest, TheShortcutButtonShowsTheTeleportOnlyWhileNavigatingWithATeleportItem) {
+  GameButtonHooks::Install();
+  auto& data = DataCenter::GetInstance();
+  const auto shownBefore = data.currentScreen;
+  data.currentScreen = screen;
+  const auto faces = [] { return Button::gameHooks.currentHud()->showsTeleport; };
+  screen->hasTeleportItem = true;
+  EXPECT_FALSE(faces());  // not navigating
+  screen->navTarget = std::make_shared<NavigationTarget>(0, 100, 200);
+  EXPECT_TRUE(screen->ShortcutOffersTeleport());
+  EXPECT_TRUE(faces());
+  screen->hasTeleportItem = false;
+  EXPECT_FALSE(faces());
+  data.currentScreen = shownBefore;
 }
 
 }  // namespace

@@ -159,6 +159,22 @@ TEST_F(HudActionsTest, ThePkFlagPanelOpensOnItsToggleAndClosesOnAnythingElse) {
   EXPECT_FALSE(PkPanelOpen());
 }
 
+TEST_F(HudActionsTest, TheAvatarActionTakesASignedByteAndLeavesAnythingElse) {
+  struct Case {
+    std::u16string text;
+    int8_t avatar;
+  };
+  Player()->idChar = 3;
+  for (const auto& c :
+       {Case{u"12", 12}, Case{u"abc", 12}, Case{u"-5", -5}, Case{u"300", -5}, Case{u"", -5}}) {
+    screen->keyState.pressed[5] = true;
+    screen->OnAction(1070, c.text, nullptr);
+    EXPECT_EQ(Player()->idChar, c.avatar) << std::string(c.text.begin(), c.text.end());
+    // The action ends as every other: the keys are let go.
+    EXPECT_FALSE(screen->keyState.pressed[5]);
+  }
+}
+
 TEST_F(HudActionsTest, AMenuActionIsSentOncePerRenderedFrame) {
   screen->OnAction(9998, {}, nullptr);
   screen->OnAction(9998, {}, nullptr);

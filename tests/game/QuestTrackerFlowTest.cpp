@@ -177,6 +177,9 @@ TEST_F(QuestTrackerFlowTest, AWithheldPictureIsAskedForOncePerThirtySeconds) {
   // One attempt asks each zoom folder in turn (zoom 1 last), each up to twice.
   ASSERT_TRUE(FrameUntil(
       [&] { return PictureRequests("1") > 0 && !Game::IconManager::IsRequestPending("mapscale_0"); }, 600));
+  // The download can end between two frames: the next frame sees it end and starts the pause
+  // before the clock skips ahead.
+  Frame();
   const size_t attempt = PictureRequests("4");
   ASSERT_GE(attempt, 1u);
   // The clock also runs in real time: the test skips most of the pause, not all of it.

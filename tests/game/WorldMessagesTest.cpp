@@ -1,14 +1,19 @@
 // The world message handlers of the game screen: monsters and combat, other
 // players, ground items, character effects, hit points, timed actions, and what
 // a message cut short leaves behind.
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "GameWorldFixture.h"
+#include "core/DecimalParser.h"
 #include "data/Item.h"
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/Skill.h"
+#include "data/SkillEffectTemplate.h"
+#include "data/SkillTemplate.h"
 #include "game/ActionProgressWindow.h"
 #include "game/DeathWindow.h"
 #include "game/FloatingText.h"
@@ -17,13 +22,17 @@
 #include "net/CommandTable.h"
 #include "render/FontTestSupport.h"
 #include "testserver/ServerRecords.h"
+#include "testserver/WorldEvents.h"
+#include "ui/UiWindow.h"
 #include "world/ChatBubble.h"
+#include "world/CompositeEffect.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/MovePoint.h"
 #include "world/Npc.h"
 #include "world/ParticleShowerEffect.h"
+#include "world/SkillCastAnimation.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -714,6 +723,143 @@ TEST_F(WorldMessagesTest, AMessageCutInsideARequiredFieldChangesNothing) {
   EXPECT_EQ(other->typePK, 0);
   EXPECT_TRUE(other->vEffect.empty());
   EXPECT_TRUE(FloatingText::activeTexts.empty());
+}
+
+// ---- Inline messages of the dispatcher ---------------------------------------------
+
+TEST_F(WorldMessagesTest, TheInlineTextEffectNpcAndWindowMessages) {
+  const auto dispatch = [this](const std::vector<uint8_t>& frame) {
+    // A plain frame: the command, a 16-bit length, the payload.
+    Message msg(static_cast<int8_t>(frame[0]), std::vector<uint8_t>(frame.begin() + 3, frame.end()));
+    table.Dispatch(msg);
+  };
+  auto& toasts = ToastMessage::GetInstance();
+  auto& data = DataCenter::GetInstance();
+  const auto shownBefore = data.currentScreen;
+  data.currentScreen = screen;
+  dispatch(Tools::WorldMessages::InfoMessage(u"Chào mừng", std::nullopt));
+  dispatch(Tools::WorldMessages::InfoMessage(u"Lặng lẽ", true));
+  dispatch(Tools::WorldMessages::RedMessage(u"Nguy hiểm"));
+  ASSERT_EQ(toasts.queue.size(), 3u);
+  EXPECT_EQ(toasts.queue[0]->text, u"Chào mừng");
+  EXPECT_EQ(toasts.queue[0]->color, static_cast<int32_t>(0xFFFFFFFFu));
+  EXPECT_EQ(toasts.queue[1]->text, u"Lặng lẽ");
+  EXPECT_EQ(toasts.queue[2]->color, static_cast<int32_t>(0xFFFF0000u));
+  EXPECT_TRUE(Logged("[Nuvero-Handler] Server gửi InfoMessage dialog: 'Chào mừng'"));
+  data.currentScreen = shownBefore;
+
+  // Effect 327 is kept once: a new one takes the slot, one with no runs stops it.
+  dispatch(Tools::WorldMessages::CompositeEffect(12, 100, 200, 1));
+  dispatch(Tools::WorldMessages::CompositeEffect(327, 300, 250, 3));
+  ASSERT_EQ(screen->compositeEffects.size(), 2u);
+  EXPECT_EQ(screen->compositeEffects[0]->templateId, 12);
+  EXPECT_EQ(screen->compositeEffects[0]->cx, 100);
+  const auto kept = screen->compositeEffects[1];
+  EXPECT_EQ(screen->effect327, kept);
+  EXPECT_EQ(kept->loopsLeft, 3);
+  dispatch(Tools::WorldMessages::CompositeEffect(327, 300, 250, 0));
+  EXPECT_EQ(kept->loopsLeft, 0);
+  EXPECT_EQ(screen->effect327, nullptr);
+  EXPECT_EQ(screen->compositeEffects.size(), 3u);
+
+  // NPC state by list index; hiding the target clears it, an unknown index is ignored.
+  const auto npc = std::make_shared<Npc>(0, 2, 100, 300);
+  screen->vNpc.push_back(npc);
+  screen->selectedTarget = npc;
+  dispatch(Tools::WorldMessages::NpcState(0, 1, 150, 320));
+  EXPECT_EQ(npc->status, 1);
+  EXPECT_EQ(npc->cx, 150);
+  EXPECT_EQ(screen->selectedTarget, npc);
+  dispatch(Tools::WorldMessages::NpcState(0, Entity::StatusHidden, 160, 320));
+  EXPECT_EQ(npc->status, Entity::StatusHidden);
+  EXPECT_EQ(screen->selectedTarget, nullptr);
+  dispatch(Tools::WorldMessages::NpcState(1, 2, 999, 999));
+  dispatch(Tools::WorldMessages::NpcState(-1, 2, 999, 999));
+  EXPECT_EQ(npc->cx, 160);
+
+  // -14 closes a feature window on top, and nothing else.
+  auto dialog = std::make_shared<UiWindow>(screen.get());
+  dialog->layer = 3;
+  auto feature = std::make_shared<FeatureWindow>(screen.get());
+  screen->OpenWindow(dialog);
+  dispatch(Tools::WorldMessages::CloseTopFeatureWindow());
+  EXPECT_TRUE(screen->HasWindow(dialog.get()));
+  screen->CloseWindow(dialog.get());
+  screen->OpenWindow(feature);
+  dispatch(Tools::WorldMessages::CloseTopFeatureWindow());
+  EXPECT_FALSE(screen->HasWindow(feature.get()));
+}
+
+TEST_F(WorldMessagesTest, JoiningAMapDropsTheOldMapsFloatingTexts) {
+  FloatingText::AddText(u"+10", Player(), 40, 0);
+  ASSERT_FALSE(FloatingText::activeTexts.empty());
+  Message join(-103, Head(0, 0, 400, 300).ToByteArray());
+  table.Dispatch(join);
+  EXPECT_TRUE(FloatingText::activeTexts.empty());
+}
+
+// ---- What the player's own actions put into the world --------------------------------
+
+TEST_F(WorldMessagesTest, SkillNameBubblesSummonedDecorationsAndTheLandingPuff) {
+  UseTestFonts();
+  auto& data = DataCenter::GetInstance();
+  for (int16_t id = 0; id <= 40; ++id) {
+    auto templ = std::make_shared<SkillTemplate>(id);
+    templ->name = u"Chiêu " + DecimalParser::ToText(id);
+    data.skillTemplates.push_back(templ);
+  }
+  // Template 5 names itself above the player's head; template 3 does not.
+  const auto cast = [&](int16_t templateId) {
+    auto skill = std::make_shared<Skill>();
+    skill->idTemplate = templateId;
+    Player()->chatBubble.reset();
+    Player()->skillAnimation.reset();
+    Player()->status = Entity::StatusStanding;
+    Player()->UseSkill(skill, nullptr);
+  };
+  cast(3);
+  EXPECT_EQ(Player()->chatBubble, nullptr);
+  cast(5);
+  ASSERT_NE(Player()->chatBubble, nullptr);
+  EXPECT_EQ(Player()->chatBubble->lines, std::vector<std::u16string>{u"Chiêu 5"});
+
+  // The summoning skill's cast ends with 25 decorations of template 290 round the player.
+  data.mobTemplates.resize(291);
+  data.mobTemplates[290] = std::make_shared<MobTemplate>(290);
+  data.mobTemplates[290]->speedMove = 4;
+  data.mobTemplates[290]->speedMoveByte = 2;
+  auto script = std::make_shared<SkillEffectTemplate>();
+  script->skillTemplateId = 39;
+  script->frames.assign(2, std::vector<SkillEffectFrame>(1));
+  data.skillEffectTemplates[39] = script;
+  auto summon = std::make_shared<Skill>();
+  summon->idTemplate = 39;
+  Player()->skillAnimation = std::make_shared<SkillCastAnimation>(summon, 0, *Player(), nullptr);
+  for (int step = 0; step < 5 && Player()->skillAnimation; ++step) Player()->skillAnimation->Update();
+  data.skillEffectTemplates.erase(39);
+  ASSERT_EQ(screen->effectMobs.size(), 25u);
+  for (const auto& mob : screen->effectMobs) {
+    EXPECT_EQ(mob->id, 290);
+    EXPECT_EQ(mob->hp, 1);
+    EXPECT_TRUE(mob->hideInfo);
+    EXPECT_EQ(mob->lifetimeTicks, 100);
+    EXPECT_EQ(mob->status, Entity::StatusMoving);
+    EXPECT_EQ(mob->speedMove, 2);
+    EXPECT_LE(std::abs(mob->cx - 400), 100);
+    EXPECT_LE(std::abs(mob->cy - 300), 100);
+    EXPECT_LE(std::abs(mob->targetX - mob->cx), 4);
+    EXPECT_LE(std::abs(mob->targetY - mob->cy), 4);
+  }
+
+  // The end of a jump's fall puffs effect 131 where the player lands.
+  screen->compositeEffects.clear();
+  Player()->jumpPhase = 2;
+  Player()->jumpTargetX = Player()->cx;
+  Player()->jumpTargetY = static_cast<int16_t>(Player()->cy + 3);
+  for (int step = 0; step < 10 && Player()->jumpPhase != 0; ++step) Player()->UpdateJump();
+  ASSERT_EQ(screen->compositeEffects.size(), 1u);
+  EXPECT_EQ(screen->compositeEffects[0]->templateId, GameScreen::LandingEffectId);
+  EXPECT_EQ(screen->compositeEffects[0]->cy, 303);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "WidgetTestSupport.h"
 #include "ui/Button.h"
+#include "ui/ChatTabWindow.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/OptionList.h"
@@ -125,6 +126,23 @@ TEST_F(ChoiceControlsTest, IdTextItemsOrderByTextCodeUnitByCodeUnit) {
   OptionList list(4);
   EXPECT_EQ(list.subIndex, -1);
   EXPECT_EQ(list.selectedIndex, 0);
+}
+
+TEST_F(ChoiceControlsTest, OnlyAChatWindowsTabsShowTheirUnreadCounts) {
+  auto labels = std::vector<std::u16string>{u"Thế giới", u"Gia tộc", u"Riêng"};
+  auto counts = std::make_shared<OptionList>(3, std::vector<int32_t>{3, 0, -1}, labels);
+  const auto chat = std::make_shared<ChatTabWindow>(nullptr);
+  TabBar chatTabs(counts, 0, 0, 200, 23, 48, chat.get());
+  EXPECT_EQ(chatTabs.ShownLabel(0), u"Thế giới (3)");
+  EXPECT_EQ(chatTabs.ShownLabel(1), u"Gia tộc");
+  EXPECT_EQ(chatTabs.ShownLabel(2), u"Riêng");
+  auto window = Window(3);
+  TabBar plain(counts, 0, 0, 200, 23, 48, window.get());
+  EXPECT_EQ(plain.ShownLabel(0), u"Thế giới");
+  // Tabs without counts show their labels.
+  auto uncounted = std::make_shared<OptionList>(3, labels);
+  TabBar bare(uncounted, 0, 0, 200, 23, 48, chat.get());
+  EXPECT_EQ(bare.ShownLabel(0), u"Thế giới");
 }
 
 TEST_F(ChoiceControlsTest, TabStripsFitWholeTabsAndSelectTabSwapsThePages) {

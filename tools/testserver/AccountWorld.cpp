@@ -255,6 +255,12 @@ std::vector<std::vector<uint8_t>> AccountWorld::Answer(const ClientFrame& frame)
     replies.insert(replies.begin(), Frame(-124, report));
     return replies;
   }
+  if (frame.cmd == -123 && *sub == -126) {
+    session.character = -1;
+    DataWriter back;
+    back.WriteByte(-126);
+    return {Frame(-123, back)};
+  }
   if (frame.cmd == -123 && *sub == -123 && session.character >= 0) {
     account.characters[static_cast<size_t>(session.character)].introDone = true;
     return afterStory_;

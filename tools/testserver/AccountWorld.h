@@ -27,6 +27,8 @@ namespace Nuvero::Tools {
 //                   sbyte element, sbyte class
 //   story           -97: sbyte id, title, text (pages split by backslash-n)
 //   message dialog  -110: text
+//   back to login   -123/-126 (no payload), the answer to the log-out request -123/-126; the
+//                   account stays signed in on the connection, without a chosen character
 //   bag info        -95 (asked by -95 with nothing after it, once a character is chosen): long
 //                   silver, short item count, the bag items, sbyte clone-skill level 0, sbyte its
 //                   maximum 0, int its experience 0

@@ -130,6 +130,23 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const std::u16string sender = Name(words, "sender");
     return WorldMessages::WorldChat(kind, sender, RestOfLine(words, "chat text"));
   }
+  if (event == "info") return WorldMessages::InfoMessage(RestOfLine(words, "info text"), std::nullopt);
+  if (event == "redtoast") return WorldMessages::RedMessage(RestOfLine(words, "toast text"));
+  if (event == "composite") {
+    const int16_t effectId = Short(words, "effect id");
+    const int16_t x = Short(words, "effect x");
+    const int16_t y = Short(words, "effect y");
+    const auto runs = static_cast<int8_t>(Number(words, "effect runs", -128, 127));
+    return WorldMessages::CompositeEffect(effectId, x, y, runs);
+  }
+  if (event == "npcstate") {
+    const int16_t index = Short(words, "NPC index");
+    const auto status = static_cast<int8_t>(Number(words, "NPC status", -128, 127));
+    const int16_t x = Short(words, "NPC x");
+    const int16_t y = Short(words, "NPC y");
+    return WorldMessages::NpcState(index, status, x, y);
+  }
+  if (event == "closefeature") return WorldMessages::CloseTopFeatureWindow();
   if (event == "mobchat") {
     const int16_t id = Short(words, "monster id");
     return WorldMessages::MobChat(id, RestOfLine(words, "chat text"));
@@ -355,6 +372,41 @@ std::vector<uint8_t> TopNotice(const std::u16string& text) {
   DataWriter body;
   body.WriteUTF(text);
   return Frame(-108, body);
+}
+
+std::vector<uint8_t> InfoMessage(const std::u16string& text, std::optional<bool> keepOutOfChat) {
+  DataWriter body;
+  body.WriteUTF(text);
+  if (keepOutOfChat) body.WriteBoolean(*keepOutOfChat);
+  return Frame(-107, body);
+}
+
+std::vector<uint8_t> RedMessage(const std::u16string& text) {
+  DataWriter body;
+  body.WriteUTF(text);
+  return Frame(-105, body);
+}
+
+std::vector<uint8_t> CompositeEffect(int16_t effectId, int16_t x, int16_t y, int8_t runs) {
+  DataWriter body;
+  body.WriteShort(effectId);
+  body.WriteShort(x);
+  body.WriteShort(y);
+  body.WriteByte(runs);
+  return Frame(-45, body);
+}
+
+std::vector<uint8_t> NpcState(int16_t index, int8_t status, int16_t x, int16_t y) {
+  DataWriter body;
+  body.WriteShort(index);
+  body.WriteByte(status);
+  body.WriteShort(x);
+  body.WriteShort(y);
+  return Frame(2, body);
+}
+
+std::vector<uint8_t> CloseTopFeatureWindow() {
+  return Frame(-14, DataWriter());
 }
 
 std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text) {

@@ -39,6 +39,11 @@ namespace Nuvero::Tools {
 //   -108 top notice            UTF text (to chat, then the top notice)
 //   22   world chat            sbyte kind, UTF sender, UTF text, then an item link: long listing id,
 //                              int price, the item (short template -1: none)
+//   -107 information message   UTF text, [bool keep out of the chat log]
+//   -105 red message           UTF text (to chat, then a red toast)
+//   -45  composite effect      short effect id, short x, short y, sbyte runs
+//   2    NPC state             short index in the map's NPC list, sbyte status, short x, short y
+//   -14  close the top feature window (no payload)
 //   -12  a monster speaks      short id, UTF text
 //   -48  an NPC speaks         short index in the map's NPC list, UTF text
 //   63   character statistics  int crafting level, int activity points, sbyte combat book,
@@ -102,6 +107,11 @@ std::vector<uint8_t> PlayerAttacksMob(int32_t charId, int32_t mp, int16_t skillI
 std::vector<uint8_t> SkillList(int16_t selectedSkillId, const std::vector<int16_t>& skillIds);
 std::vector<uint8_t> ScreenMessage(const std::u16string& text);
 std::vector<uint8_t> TopNotice(const std::u16string& text);
+std::vector<uint8_t> InfoMessage(const std::u16string& text, std::optional<bool> keepOutOfChat);
+std::vector<uint8_t> RedMessage(const std::u16string& text);
+std::vector<uint8_t> CompositeEffect(int16_t effectId, int16_t x, int16_t y, int8_t runs);
+std::vector<uint8_t> NpcState(int16_t index, int8_t status, int16_t x, int16_t y);
+std::vector<uint8_t> CloseTopFeatureWindow();
 // With no item in the link.
 std::vector<uint8_t> WorldChat(int8_t kind, const std::u16string& sender, const std::u16string& text);
 std::vector<uint8_t> MobChat(int16_t id, const std::u16string& text);
@@ -146,6 +156,8 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   attack CHAR MP SKILL MOB         skills SELECTED ID...
 //   toast TEXT...                   topnotice TEXT...            worldchat KIND SENDER TEXT...
 //   mobchat ID TEXT...              npcchat INDEX TEXT...
+//   info TEXT...                    redtoast TEXT...             composite EFFECT X Y RUNS
+//   npcstate INDEX STATUS X Y       closefeature
 //   stats POINTS SKILLPOINTS STR CHAKRA MP HP [DEFENCES]   (DEFENCES below 18: cut short)
 //   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
 //   question CONFIRM TEXT...

@@ -45,7 +45,9 @@ SkillInfoPopup::SkillInfoPopup(int32_t x, int32_t y, int32_t w, UiContainer* own
   buttons[ChooseButton] = std::move(choose);
   buttonViews = CreateButtonViews(buttons);
 
-  textView = std::make_shared<ScrollView>(Vertical, 0, 5, w, LineHeight * shown - ActionRowHeight, LineHeight,
+  // The area above the action row holds at least one line, so a short description still shows.
+  const int32_t textHeight = std::max(LineHeight, LineHeight * shown - ActionRowHeight);
+  textView = std::make_shared<ScrollView>(Vertical, 0, 5, w, textHeight, LineHeight,
                                           static_cast<int32_t>(lines.size()));
   if (!showActionButtons) {
     buttons[AddPointsButton].reset();
