@@ -228,6 +228,7 @@ std::optional<std::vector<uint8_t>> SizedEntity::DownloadFromServer(const Resour
 }
 
 void SizedEntity::FinishWithoutImage(const RequestPtr& request) {
+  IconManager::OnRequestFailed(request->cacheKey);
   Finish(request);
   RemoveFromTarget(request);
 }
