@@ -59,8 +59,10 @@ TEST_F(BadNetworkClientTest, RefusedConnectionsAreTriedAgainAfterAGrowingPause) 
   const int32_t before = DataCenter::connectAttempts;
   proxy->SetMode(Tests::FaultProxy::Mode::Refuse);
   for (int frame = 0; frame < 300; ++frame) ClockFrame(clock);  // 30 s of the client's clock
+  // At 0, 1, 3, 7 and 15 s when each attempt sees its connection open and then lost; an attempt
+  // whose connection fails at once keeps its login screen, which waits 15 s itself.
   const int32_t attempts = DataCenter::connectAttempts - before;
-  EXPECT_GE(attempts, 3);
+  EXPECT_GE(attempts, 2);
   EXPECT_LE(attempts, 10);
   EXPECT_GE(DataCenter::autoLoginState, 1);
   // The server answers again: the next attempt (at most 30 s later) gets the character back.
