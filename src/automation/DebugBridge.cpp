@@ -227,8 +227,8 @@ void DebugBridge::Start() {
     if (const char* value = std::getenv(ShotDirectoryVariable)) folder = value;
   }
   if (!folder || IsBlank(*folder)) folder = DefaultShotDirectory;
+  // The folder itself is made by the first screenshot.
   const std::filesystem::path shots = std::filesystem::absolute(*folder).lexically_normal();
-  std::filesystem::create_directories(shots);
   shotDirectory = shots.string();
   while (shotDirectory.size() > 1 && shotDirectory.back() == '/') shotDirectory.pop_back();
 

@@ -1,9 +1,12 @@
 // The routes of the debug bridge: one request target, one JSON reply.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "automation/DebugBridge.h"
+
+#include <algorithm>
 #include "automation/DebugBridgeRunner.h"
 #include "automation/DebugCanvas.h"
 #include "automation/DebugLog.h"
@@ -205,8 +208,14 @@ std::optional<std::string> DebugBridge::ResolveShotPath(std::string_view file) {
 std::string DebugBridge::Shot(const Query& query) {
   std::optional<std::string> file = ValueOf(query, "file");
   if (!file || file->empty()) file = "shot-" + std::to_string(Now()) + ".png";
-  const std::optional<std::string> path = ResolveShotPath(*file);
+  // A NUL would cut the name the file system sees short of the one the answer gives.
+  const bool control = std::any_of(file->begin(), file->end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  const std::optional<std::string> path = control ? std::nullopt : ResolveShotPath(*file);
   if (!path) return Error("file anh phai nam trong thu muc anh");
+  std::error_code made;
+  std::filesystem::create_directories(shotDirectory, made);
+  if (made) return Error("khong tao duoc thu muc anh: " + made.message());
   return OnRenderAsync([path = *path] { return CaptureScreenshot(path); }, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "core/Errors.h"
 #include "platform/Log.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 using Engine::Platform::Log;
 
 namespace {
+
+std::mutex gObserverMutex;
+AtomicFile::WriteObserver gWriteObserver;
 
 // "<file>.nvtmp-<pid>-<sequence>": the pid tells a later start-up whether the
 // writer is still running.
@@ -124,6 +128,13 @@ void AtomicFile::Write(const std::string& path, std::span<const uint8_t> data, b
   if (!file.Close()) fail(Reason());
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail(Reason());
   SyncFolder(target.parent_path());
+  std::lock_guard lock(gObserverMutex);
+  if (gWriteObserver) gWriteObserver(path);
+}
+
+void AtomicFile::SetWriteObserver(WriteObserver observer) {
+  std::lock_guard lock(gObserverMutex);
+  gWriteObserver = std::move(observer);
 }
 
 std::optional<std::vector<uint8_t>> AtomicFile::Read(const std::string& path, uint64_t maxSize) {

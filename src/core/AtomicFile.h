@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,11 @@ class AtomicFile {
 
   // True for a name Write gives its temporary files.
   static bool IsTemporaryName(const std::string& fileName);
+
+  // Told the path of every file Write has replaced, on the writing thread (tests count
+  // writes with it); none by default.
+  using WriteObserver = std::function<void(const std::string& path)>;
+  static void SetWriteObserver(WriteObserver observer);
 };
 
 }  // namespace Nuvero::Game

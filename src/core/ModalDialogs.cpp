@@ -45,12 +45,22 @@ void ModalDialogs::Enqueue(std::shared_ptr<DialogRequest> request) {
   gOpen.store(true, std::memory_order_release);
 }
 
-void ModalDialogs::ShowMessage(std::u16string title, std::u16string message, std::function<void()> closed) {
+std::shared_ptr<ModalDialogs::DialogRequest> ModalDialogs::ShowMessage(std::u16string title,
+                                                                       std::u16string message,
+                                                                       std::function<void()> closed) {
   auto request = std::make_shared<MessageRequest>();
   request->Title = std::move(title);
   request->Message = std::move(message);
   request->Closed = std::move(closed);
-  Enqueue(std::move(request));
+  Enqueue(request);
+  return request;
+}
+
+void ModalDialogs::Withdraw(const std::shared_ptr<DialogRequest>& request) {
+  if (!request) return;
+  request->withdrawn.store(true);
+  std::lock_guard lock(gQueueLock);
+  std::erase(gRequests, request);
 }
 
 void ModalDialogs::ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
@@ -118,6 +128,10 @@ void ModalDialogs::Update() {
     } catch (const std::exception& e) {
       Utils::Println(e);
     }
+  }
+  if (current_ && current_->withdrawn.load()) {
+    current_.reset();
+    if (renderer_) renderer_->Hide();
   }
   if (!current_) {
     std::shared_ptr<DialogRequest> next;

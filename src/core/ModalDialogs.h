@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class ModalDialogs {
 
   struct DialogRequest {
     virtual ~DialogRequest() = default;
+    // Set by Withdraw: the dialog goes without its callback.
+    std::atomic<bool> withdrawn{false};
   };
   struct MessageRequest : DialogRequest {
     std::u16string Title;
@@ -61,7 +64,12 @@ class ModalDialogs {
   ModalDialogs(const ModalDialogs&) = delete;
   ModalDialogs& operator=(const ModalDialogs&) = delete;
 
-  static void ShowMessage(std::u16string title, std::u16string message, std::function<void()> closed);
+  // The request, for Withdraw.
+  static std::shared_ptr<DialogRequest> ShowMessage(std::u16string title, std::u16string message,
+                                                    std::function<void()> closed);
+  // Takes back a dialog that is shown or waiting, when what it asked about has settled by
+  // itself; its callback does not run. Any thread.
+  static void Withdraw(const std::shared_ptr<DialogRequest>& request);
   static void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
                             std::u16string title, std::u16string text, std::u16string hint);
   static bool IsOpen();

@@ -54,7 +54,22 @@ int64_t CacheFile::GetSize() const {
 
 void CacheFile::WriteAll(const std::vector<uint8_t>& data, bool ownerOnly) const {
   if (fileHandle.empty()) return;
+  if (HoldsAlready(data, ownerOnly)) return;
   AtomicFile::Write(fileHandle, data, ownerOnly);
+}
+
+bool CacheFile::HoldsAlready(const std::vector<uint8_t>& data, bool ownerOnly) const {
+  // Each write costs the disk two flushes: the same bytes again write nothing. Only a file
+  // of the same size is read to compare.
+  std::error_code ec;
+  const auto status = fs::status(fileHandle, ec);
+  if (ec || !fs::is_regular_file(status)) return false;
+  if (ownerOnly && (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+    return false;
+  const auto size = fs::file_size(fileHandle, ec);
+  if (ec || size != data.size()) return false;
+  const auto current = AtomicFile::Read(fileHandle, size);
+  return current && *current == data;
 }
 
 void CacheFile::DeleteMemoryRecord(const std::string& fullPath) {

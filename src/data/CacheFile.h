@@ -25,6 +25,7 @@ class CacheFile {
   // Replaces the file through AtomicFile::Write: a crash or power loss mid-write leaves
   // the old content whole, and writers in other processes never mix their bytes.
   // ownerOnly for records that hold a secret. Creates the folder. Throws IOException.
+  // Writes nothing when the file holds these bytes already (and, with ownerOnly, is private).
   void WriteAll(const std::vector<uint8_t>& data, bool ownerOnly = false) const;
 
   // Removes an in-memory record (kept only by a browser build; nothing stores one here).
@@ -35,6 +36,9 @@ class CacheFile {
 
   // The full path of the file.
   std::string fileHandle;
+
+ private:
+  bool HoldsAlready(const std::vector<uint8_t>& data, bool ownerOnly) const;
 };
 
 }  // namespace Nuvero::Game

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/RetryBackoff.h"
+
 namespace Nuvero::Game {
 
 class MainScreen;
@@ -271,8 +273,18 @@ class DataCenter {
   void ReadSupplementalDataSmart(const std::vector<uint8_t>& rawBytes);
   // The waypoints, status effects, items and animated effects all hold entries.
   bool SupplementalTablesComplete() const;
-  // The player is told that no game data could be loaded and may try again.
+  // The player is told that no game data could be loaded and may try again; the client also
+  // tries again by itself after a pause that grows with each failure (1 s doubling up to 30 s).
   static void ReportGameDataUnavailable();
+  // Main thread, each tick of the start-up screens: starts the load again once its pause has
+  // passed, taking the notice back.
+  static void RetryGameDataIfDue();
+  // The game data is loaded: the next failure waits the first pause again.
+  static void GameDataLoaded();
+
+  // Failed game-data loads in a row and whether a retry waits for its pause.
+  RetryBackoff gameDataRetry{1000, 30000};
+  bool gameDataRetryPending = false;
 
  private:
   void StartSupplementalDownload(int32_t source);

@@ -44,10 +44,15 @@ const std::vector<uint8_t>* SealedSecret::Key() {
   std::lock_guard lock(gKeyMutex);
   if (gKey) return &*gKey;
   const std::string path = KeyPath();
-  if (auto existing = AtomicFile::Read(path, KeySize + 1); existing && existing->size() == KeySize) {
+  auto existing = AtomicFile::Read(path, KeySize + 1);
+  if (existing && existing->size() == KeySize) {
     gKey = std::move(*existing);
     return &*gKey;
   }
+  // Passwords sealed with the old key can no longer be opened.
+  if (existing)
+    Engine::Platform::Log::Warning("[Nuvero-IO] Khóa thiết bị hỏng (" + std::to_string(existing->size()) +
+                                   " bytes): tạo khóa mới, mật khẩu đã lưu bị bỏ.");
   std::vector<uint8_t> fresh(KeySize);
   if (RAND_bytes(fresh.data(), Length(fresh.size())) != 1) {
     Engine::Platform::Log::Error("[Nuvero-IO] Không tạo được khóa thiết bị");

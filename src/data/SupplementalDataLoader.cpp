@@ -8,7 +8,9 @@
 
 #include "core/BackgroundThread.h"
 #include "core/BundledResources.h"
+#include "core/DataReader.h"
 #include "core/MainThread.h"
+#include "core/Message.h"
 #include "core/ModalDialogs.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
@@ -16,8 +18,6 @@
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
 #include "data/TemplateFrames.h"
-#include "core/DataReader.h"
-#include "core/Message.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {
@@ -169,10 +169,43 @@ void DataCenter::ReadSupplementalDataSmart(const std::vector<uint8_t>& rawBytes)
   ReadEffectBlocks(reader);
 }
 
+namespace {
+// The notice of the last failed game-data load while it is shown or waiting.
+std::shared_ptr<ModalDialogs::DialogRequest> gameDataNotice;
+}  // namespace
+
 void DataCenter::ReportGameDataUnavailable() {
-  Log::Error("[Nuvero-GameData] Không thể tải game data từ server web!");
-  ModalDialogs::ShowMessage(u"Thông Báo", u"Không thể tải dữ liệu trò chơi. Nhấn OK để thử lại.",
-                            [] { GetInstance().LoadGameDataAsync(); });
+  auto& data = GetInstance();
+  data.gameDataRetry.NoteAttempt(Utils::DeviceTime());
+  data.gameDataRetryPending = true;
+  Log::Error("[Nuvero-GameData] Không thể tải game data từ server web! Thử lại sau " +
+             std::to_string(data.gameDataRetry.PauseMillis()) + " ms.");
+  ModalDialogs::Withdraw(gameDataNotice);
+  gameDataNotice =
+      ModalDialogs::ShowMessage(u"Thông Báo", u"Không thể tải dữ liệu trò chơi. Nhấn OK để thử lại.", [] {
+        auto& again = GetInstance();
+        gameDataNotice.reset();
+        again.gameDataRetryPending = false;
+        again.LoadGameDataAsync();
+      });
+}
+
+void DataCenter::RetryGameDataIfDue() {
+  auto& data = GetInstance();
+  if (!data.gameDataRetryPending || !data.gameDataRetry.IsDue(Utils::DeviceTime())) return;
+  data.gameDataRetryPending = false;
+  ModalDialogs::Withdraw(gameDataNotice);
+  gameDataNotice.reset();
+  data.LoadGameDataAsync();
+}
+
+void DataCenter::GameDataLoaded() {
+  auto& data = GetInstance();
+  data.isGameDataLoaded = true;
+  data.gameDataRetry.Reset();
+  data.gameDataRetryPending = false;
+  ModalDialogs::Withdraw(gameDataNotice);
+  gameDataNotice.reset();
 }
 
 }  // namespace Nuvero::Game

@@ -102,7 +102,17 @@ std::shared_ptr<Message> MessageReceiveTask::ReadMovePointWithFirstByte(BigEndia
 
 void MessageReceiveTask::ReadFrame(BigEndianReader& input, bool insideBatch) {
   if (!insideBatch) inflateBudget = MaxInflatedLength;
-  int8_t m = input.ReadSByte();
+  const int8_t m = input.ReadSByte();
+  if (insideBatch || !trackFrame) {
+    ReadFrameAfter(m, input, insideBatch);
+    return;
+  }
+  trackFrame(true);
+  ReadFrameAfter(m, input, insideBatch);
+  trackFrame(false);
+}
+
+void MessageReceiveTask::ReadFrameAfter(int8_t m, BigEndianReader& input, bool insideBatch) {
   switch (m) {
     case kMovePointWhileMoving: {
       uint8_t next = input.ReadByte();

@@ -43,6 +43,9 @@ class MessageReceiveTask {
  public:
   using Publisher = std::function<void(ReceivedFrameKind, std::shared_ptr<Message>)>;
   using ReceivedBytesCounter = std::function<void(int64_t)>;
+  // Told true once the first byte of a top-level frame has arrived and false once the
+  // frame is read whole.
+  using FrameTracker = std::function<void(bool inFrame)>;
 
   static constexpr int MovePointPayloadLength = 8;
   static constexpr int32_t MaxFrameLength = 33554432;
@@ -64,8 +67,10 @@ class MessageReceiveTask {
   std::shared_ptr<Message> ReadMovePoint(BigEndianReader& input);
   std::shared_ptr<Message> ReadMovePointWithFirstByte(BigEndianReader& input, uint8_t firstByte);
   void Publish(ReceivedFrameKind kind, std::shared_ptr<Message> message);
+  void TrackFrames(FrameTracker tracker) { trackFrame = std::move(tracker); }
 
  private:
+  void ReadFrameAfter(int8_t m, BigEndianReader& input, bool insideBatch);
   // Raises InvalidDataException (logged when fatal) for a length out of range
   // or beyond the bytes that in-memory input has left.
   void CheckLength(BigEndianReader& input, int64_t length, bool insideBatch) const;
@@ -80,6 +85,7 @@ class MessageReceiveTask {
 
   Publisher publish;
   ReceivedBytesCounter addReceivedBytes;
+  FrameTracker trackFrame;
   int batchDepth = 0;
   size_t inflateBudget = MaxInflatedLength;
   // Kept for the connection's whole life: one inflate state, reset per stream,

@@ -270,6 +270,9 @@ void RunMessageReceiveTask(std::shared_ptr<Session> session, std::shared_ptr<Ser
           session->PublishReceived(connection, static_cast<SessionEventKind>(kind), std::move(message));
         },
         [&](int64_t count) { session->AddReceivedBytes(count); });
+    reader.TrackFrames([&](bool inFrame) {
+      connection->NoteFrameStartedAt(inFrame ? Utils::DeviceTime() : ServerConnection::NoFrameInProgress);
+    });
     while (connection->IsOpen()) reader.ReadFrame(*connection->Input(), false);
     Log::Info("[Nuvero-Receive] MessageReceiveTask: Vòng lặp kết thúc do connection.IsOpen == false.");
   } catch (const std::exception& error) {

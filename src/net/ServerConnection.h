@@ -100,6 +100,12 @@ class ServerConnection {
   bool OpenedNotificationPending() const { return openedNotificationPending.load(); }
   void OpenedNotificationPending(bool value) { openedNotificationPending.store(value); }
 
+  // When the receive thread got the first byte of the frame it is still reading, in device
+  // milliseconds; NoFrameInProgress between frames.
+  static constexpr int64_t NoFrameInProgress = INT64_MIN;
+  int64_t FrameStartedAt() const { return frameStartedAt.load(); }
+  void NoteFrameStartedAt(int64_t millis) { frameStartedAt.store(millis); }
+
   BigEndianReader* Input() const { return input.get(); }
   BigEndianWriter* Output() const { return output.get(); }
 
@@ -121,6 +127,7 @@ class ServerConnection {
   std::atomic<int> unsentFrameCount{0};
   std::atomic<bool> discardsReceivedEvents{false};
   std::atomic<bool> openedNotificationPending{false};
+  std::atomic<int64_t> frameStartedAt{NoFrameInProgress};
 
   std::atomic<int32_t> webglSocketId{0};
   std::mutex socketMutex;

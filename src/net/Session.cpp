@@ -225,8 +225,21 @@ bool Session::TryDequeue(SessionEvent& event) {
 
 // ---- Dispatch ------------------------------------------------------------------------
 
+void Session::CloseStalledConnection() {
+  auto current = CurrentConnection();
+  if (!current || current->State() != ConnectionState::Established) return;
+  const int64_t started = current->FrameStartedAt();
+  if (started == ServerConnection::NoFrameInProgress) return;
+  const int64_t waited = Utils::DeviceTime() - started;
+  if (waited < FrameStallMillis) return;
+  Log::Warning("[Nuvero-Receive] Frame chưa nhận đủ sau " + std::to_string(waited) +
+               " ms: dòng dữ liệu hỏng, đóng kết nối.");
+  CloseConnection(current);
+}
+
 void Session::DispatchReceivedEvents() {
   dispatchThreadId.store(std::this_thread::get_id());
+  CloseStalledConnection();
   for (int i = 0; i < MaxDispatchedEventsPerTick; ++i) {
     if (!TryResumeAfterPause()) return;
     SessionEvent next;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/RetryBackoff.h"
 #include "net/IMessageHandler.h"
 #include "net/ServerConnection.h"
 #include "net/SessionEvent.h"
@@ -28,6 +29,8 @@ class Message;
 class Session : public std::enable_shared_from_this<Session> {
  public:
   static constexpr int MaxDispatchedEventsPerTick = 4096;
+  // A server frame still incomplete this long after its first byte ends the connection.
+  static constexpr int64_t FrameStallMillis = 30000;
 
   // A hold on dispatch until background work has finished.
   class DispatchPause {
@@ -63,6 +66,9 @@ class Session : public std::enable_shared_from_this<Session> {
   void Close();
   void CloseConnection(const std::shared_ptr<ServerConnection>& target);
   bool WaitForPendingSends(std::chrono::milliseconds timeout);
+  // Closes the current connection, as lost, when a frame has been incomplete for
+  // FrameStallMillis (game thread; run before each dispatch).
+  void CloseStalledConnection();
 
   void PauseDispatchUntil(std::shared_future<void> backgroundWork, std::function<void()> continuation);
   void PauseDispatchFor(std::chrono::milliseconds delay, std::function<void()> continuation);
@@ -105,8 +111,8 @@ class Session : public std::enable_shared_from_this<Session> {
   };
   void OnResourceLoad(std::shared_ptr<Message> msg);
   void OnResourceCheck(std::shared_ptr<Message> msg);
-  void CheckCachedResources(bool wanted, int requestAllCommand, int requestFileCommand, const std::string& filePrefix,
-                            std::vector<ResourceFile> files, int loadCommand);
+  void CheckCachedResources(bool wanted, int requestAllCommand, int requestFileCommand,
+                            const std::string& filePrefix, std::vector<ResourceFile> files, int loadCommand);
   // Background side: requests every file that is missing from the cache or has another size.
   static void RequestMissingFiles(int requestCommand, const std::string& filePrefix,
                                   const std::vector<ResourceFile>& files);
@@ -135,6 +141,8 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   int16_t lastReceivedArrMapId = -1;
+  // The pause between the automatic re-logins of the login screens (1 s doubling up to 30 s).
+  RetryBackoff reconnectBackoff{1000, 30000};
 
  private:
   Session();

@@ -93,6 +93,7 @@ int32_t IconManager::pulseOffset = 0;
 std::mutex IconManager::pendingLock;
 std::set<std::string> IconManager::pendingRequestKeys;
 std::map<std::string, int64_t> IconManager::requestedAtByCacheKey;
+std::map<std::string, int32_t> IconManager::failedFetchesByCacheKey;
 
 std::string IconManager::IconCacheKey(const std::string& iconType, int32_t iconId) {
   const bool tree = AsciiLower(iconType).find("tree") != std::string::npos;
@@ -153,9 +154,17 @@ std::vector<std::shared_ptr<GameImage>> IconManager::GetTreeImages() {
 
 bool IconManager::IsRequestHeld(const std::string& cacheKey, int64_t now) {
   std::lock_guard lock(pendingLock);
+  return IsRequestHeldLocked(cacheKey, now);
+}
+
+bool IconManager::IsRequestHeldLocked(const std::string& cacheKey, int64_t now) {
   if (pendingRequestKeys.count(cacheKey) != 0) return true;
   auto it = requestedAtByCacheKey.find(cacheKey);
-  return it != requestedAtByCacheKey.end() && now - it->second < IconRetryCooldownMs;
+  if (it == requestedAtByCacheKey.end()) return false;
+  int64_t cooldown = IconRetryCooldownMs;
+  if (auto failed = failedFetchesByCacheKey.find(cacheKey); failed != failedFetchesByCacheKey.end())
+    cooldown <<= std::min(failed->second - 1, MaxCooldownDoublings);
+  return now - it->second < cooldown;
 }
 
 std::shared_ptr<GameImage> IconManager::DecodeUsable(const std::vector<uint8_t>& bytes) {
@@ -195,9 +204,7 @@ void IconManager::RequestIcon(int32_t iconId, const std::string& iconType, Image
   {
     std::lock_guard lock(pendingLock);
     const int64_t now = Utils::Time();
-    if (pendingRequestKeys.count(key) != 0) return;
-    auto it = requestedAtByCacheKey.find(key);
-    if (it != requestedAtByCacheKey.end() && now - it->second < IconRetryCooldownMs) return;
+    if (IsRequestHeldLocked(key, now)) return;
     requestedAtByCacheKey[key] = now;
     pendingRequestKeys.insert(key);
   }
@@ -212,6 +219,12 @@ void IconManager::RequestIcon(int32_t iconId, const std::string& iconType, Image
 void IconManager::OnRequestFinished(const std::string& cacheKey) {
   std::lock_guard lock(pendingLock);
   pendingRequestKeys.erase(cacheKey);
+}
+
+void IconManager::OnRequestFailed(const std::string& cacheKey) {
+  std::lock_guard lock(pendingLock);
+  int32_t& failed = failedFetchesByCacheKey[cacheKey];
+  if (failed <= MaxCooldownDoublings) ++failed;
 }
 
 bool IconManager::TryBeginRequest(const std::string& cacheKey) {
@@ -576,6 +589,7 @@ void IconManager::ResetForTests() {
   std::lock_guard lock(pendingLock);
   pendingRequestKeys.clear();
   requestedAtByCacheKey.clear();
+  failedFetchesByCacheKey.clear();
 }
 
 }  // namespace Nuvero::Game

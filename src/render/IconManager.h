@@ -28,6 +28,9 @@ class IconManager {
 
   static constexpr int32_t GameDataPollIntervalMilliseconds = 100;
   static constexpr int32_t IconRetryCooldownMs = 4500;
+  // Each fetch in a row that found the image nowhere doubles the cool-down, up to this many
+  // times (4.5 s, 9 s, ... 288 s).
+  static constexpr int32_t MaxCooldownDoublings = 6;
   static const std::vector<int16_t> PreloadedClientIconIds;
 
   // The shared 1 x 1 image without texture returned for missing icons; never disposed.
@@ -61,6 +64,9 @@ class IconManager {
   // Requests (main thread); OnRequestFinished from any thread.
   static void RequestIcon(int32_t iconId, const std::string& iconType, ImageMap* imageCache);
   static void OnRequestFinished(const std::string& cacheKey);
+  // A fetch of the key found the image nowhere: its next request waits a longer cool-down.
+  // Any thread.
+  static void OnRequestFailed(const std::string& cacheKey);
   static bool IsRequestPending(const std::string& cacheKey);
   // Marks a request of another image family pending under its key until OnRequestFinished;
   // false when one is pending already.
@@ -134,6 +140,8 @@ class IconManager {
                              Draw&& draw);
   // True while the key is pending or was requested less than the cool-down ago.
   static bool IsRequestHeld(const std::string& cacheKey, int64_t now);
+  // The same with pendingLock held.
+  static bool IsRequestHeldLocked(const std::string& cacheKey, int64_t now);
   static std::shared_ptr<GameImage> UsableImageFor(int32_t iconId, const std::string& iconType,
                                                    ImageMap& imageCache);
   static std::shared_ptr<GameImage> DecodeUsable(const std::vector<uint8_t>& bytes);
@@ -141,6 +149,7 @@ class IconManager {
   static std::mutex pendingLock;
   static std::set<std::string> pendingRequestKeys;
   static std::map<std::string, int64_t> requestedAtByCacheKey;
+  static std::map<std::string, int32_t> failedFetchesByCacheKey;
 };
 
 }  // namespace Nuvero::Game

@@ -228,6 +228,7 @@ std::optional<std::vector<uint8_t>> SizedEntity::DownloadFromServer(const Resour
 }
 
 void SizedEntity::FinishWithoutImage(const RequestPtr& request) {
+  IconManager::OnRequestFailed(request->cacheKey);
   Finish(request);
   RemoveFromTarget(request);
 }
@@ -306,6 +307,7 @@ void SizedEntity::CompleteDownloadedImageOnMain(const RequestPtr& request,
   if (!request) return;
   try {
     if (!data || data->empty()) {
+      IconManager::OnRequestFailed(request->cacheKey);
       Finish(request);
       if (request->targetCache != nullptr) request->targetCache->erase(request->id);
       return;
@@ -313,6 +315,7 @@ void SizedEntity::CompleteDownloadedImageOnMain(const RequestPtr& request,
     DeliverOnMain(request, StoreDownloaded(request, *data));
   } catch (const std::exception& e) {
     Utils::Println(e);
+    IconManager::OnRequestFailed(request->cacheKey);
     Finish(request);
     if (request->targetCache != nullptr) request->targetCache->erase(request->id);
   }

@@ -15,6 +15,7 @@
 #include "data/StartupState.h"
 #include "net/CommandTable.h"
 #include "net/ServerMessageHandler.h"
+#include "net/Session.h"
 #include "platform/Log.h"
 #include "render/GameFont.h"
 #include "render/SizedEntity.h"
@@ -139,6 +140,8 @@ void AccountMessages::OpenServerUrl(const std::u16string& url) {
 }
 
 void AccountMessages::OpenSelectCharScreen(Message& msg) {
+  // The server took the login: automatic re-logins start again without a pause.
+  Session::GetInstance().reconnectBackoff.Reset();
   if (auto* login = dynamic_cast<LoginPCScreen*>(Current())) {
     try {
       login->SaveCurrentAccount();

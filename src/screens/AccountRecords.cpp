@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/SealedSecret.h"
+#include "platform/Log.h"
 
 namespace Nuvero::Game {
 
@@ -36,6 +37,12 @@ bool SaveRecord(const char* key, Fill fill) {
   return saved;
 }
 
+// What is left of a damaged saved-accounts record is kept; the rest is lost, and said so once.
+void DropSavedAccounts(const std::string& reason) {
+  Engine::Platform::Log::Warning(std::string("[Nuvero-IO] Bản ghi ") + AccountRecords::SavedAccountsKey +
+                                 " hỏng, bỏ các tài khoản còn lại: " + reason);
+}
+
 }  // namespace
 
 std::u16string AccountRecords::SealPassword(const std::u16string& password, const char* record) {
@@ -45,7 +52,12 @@ std::u16string AccountRecords::SealPassword(const std::u16string& password, cons
 }
 
 std::u16string AccountRecords::OpenPassword(const std::u16string& stored, const char* record, bool& legacy) {
-  if (SealedSecret::IsSealed(stored)) return SealedSecret::Open(stored, record).value_or(u"");
+  if (SealedSecret::IsSealed(stored)) {
+    if (auto opened = SealedSecret::Open(stored, record)) return *opened;
+    Engine::Platform::Log::Warning(std::string("[Nuvero-IO] Bỏ mật khẩu đã lưu trong ") + record +
+                                   ": không mở được (dữ liệu hỏng hoặc khóa thiết bị đã đổi).");
+    return u"";
+  }
   if (stored.empty()) return u"";
   legacy = true;
   return Unscramble(stored);
@@ -58,14 +70,18 @@ AccountRecords::SavedAccounts AccountRecords::LoadSavedAccounts() {
   try {
     const int16_t count = reader->dis->ReadInt16();
     for (int i = 0; i < count; ++i) {
-      if (reader->dis->Available() <= 0) break;
+      if (reader->dis->Available() <= 0) {
+        DropSavedAccounts("báo " + std::to_string(count) + " tài khoản nhưng hết dữ liệu sau " +
+                          std::to_string(i));
+        break;
+      }
       Account account;
       account[0] = Unscramble(reader->ReadUTF());
       account[1] = OpenPassword(reader->ReadUTF(), SavedAccountsKey, result.needsRewrite);
       result.accounts.push_back(std::move(account));
     }
   } catch (const std::exception& error) {
-    Utils::Println(error);
+    DropSavedAccounts(error.what());
   }
   reader->Close();
   return result;
@@ -98,7 +114,8 @@ std::optional<AccountRecords::Relogin> AccountRecords::ReadRelogin() {
     result.flag = reader->dis->ReadInt16();
     if (reader->dis->Available() >= 2 && reader->dis->ReadInt16() > 0) result.serverName = reader->ReadUTF();
   } catch (const std::exception& error) {
-    Utils::Println(error);
+    Engine::Platform::Log::Warning(std::string("[Nuvero-IO] Bản ghi ") + ReloginKey +
+                                   " hỏng, bỏ lần đăng nhập lại: " + error.what());
     reader->Close();
     return std::nullopt;
   }

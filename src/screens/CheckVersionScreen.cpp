@@ -86,6 +86,7 @@ void CheckVersionScreen::Update() {
                                              : std::min(ceiling, bar.progress + bar.maxProgress / 10000);
     }
   }
+  DataCenter::RetryGameDataIfDue();
   if (checkPending && DataCenter::IsDataReady()) {
     checkPending = false;
     auto self = std::static_pointer_cast<CheckVersionScreen>(shared_from_this());

@@ -81,7 +81,7 @@ bool GameDataLoadTask::LoadGameData() {
     if (cached) {
       haveFile = true;
       if (ParseOnMainThread(std::move(*cached))) {
-        MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
+        MainThread::Post([] { DataCenter::GameDataLoaded(); });
         return true;
       }
     }
@@ -107,7 +107,7 @@ bool GameDataLoadTask::LoadGameData() {
     Log::Error(std::string("[Nuvero-GameData] Lỗi nạp game data: ") + error.what());
   }
   if (haveFile) {
-    MainThread::Post([] { DataCenter::GetInstance().isGameDataLoaded = true; });
+    MainThread::Post([] { DataCenter::GameDataLoaded(); });
   } else {
     // Without any game data the client cannot go on: the player may try again.
     MainThread::Post([] { DataCenter::ReportGameDataUnavailable(); });

@@ -189,9 +189,13 @@ void LoginPCScreen::AnimateMenu(int32_t& menuState,
 
 void LoginPCScreen::TickAutoLogin() {
   const int64_t now = Utils::DeviceTime();
+  // Each new login screen of a re-login would try at once: the pause between attempts lives
+  // in the session, across screens.
+  auto& backoff = Session::GetInstance().reconnectBackoff;
   if (reloginData) {
-    if (now - lastReloginTime < RecordReloginIntervalMillis) return;
+    if (now - lastReloginTime < RecordReloginIntervalMillis || !backoff.IsDue(now)) return;
     lastReloginTime = now;
+    backoff.NoteAttempt(now);
     if (auto* records = PlayerRecords::Installed()) records->SetPlayerName(reloginData->charName);
     DataCenter::autoLoginState = 1;
     SettingsTab::autoTrainSpotMapId = reloginData->autoTrainMapId;
@@ -212,9 +216,12 @@ void LoginPCScreen::TickAutoLogin() {
 bool LoginPCScreen::TickReconnectCountdown(MainScreen& screen, int64_t& lastLoginTime,
                                            int64_t intervalMillis) {
   const int64_t now = Utils::DeviceTime();
+  auto& backoff = Session::GetInstance().reconnectBackoff;
+  if (!backoff.IsDue(now)) return false;
   const int64_t elapsed = now - lastLoginTime;
   if (elapsed > intervalMillis) {
     lastLoginTime = now;
+    backoff.NoteAttempt(now);
     return true;
   }
   const int64_t seconds = elapsed / 1000;

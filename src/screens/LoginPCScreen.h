@@ -100,7 +100,8 @@ class LoginPCScreen : public PreGameScreen {
   // False for any other action.
   // The automatic login's countdown while a lost connection is being replaced: true (and the
   // time noted) once more than the interval has passed since the last automatic login;
-  // before that the reconnect dialog shows the seconds left at seconds 3, 8, 13 ...
+  // before that the reconnect dialog shows the seconds left at seconds 3, 8, 13 ... Never
+  // true while the session's pause after the last automatic attempt runs.
   static bool TickReconnectCountdown(MainScreen& screen, int64_t& lastLoginTime, int64_t intervalMillis);
   static bool HandleSharedAction(MainScreen& screen, int32_t& menuState, int32_t actionId,
                                  const std::any& data);

@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "LoginFlowFixture.h"
 #include "app/ClientMessageHandlers.h"
+#include "core/AtomicFile.h"
 #include "core/DataReader.h"
 #include "core/Message.h"
 #include "core/TextUtils.h"
@@ -111,6 +114,28 @@ TEST_F(LoginFlowTest, LoginSelectsCreatesReadsTheStoryAndReachesTheGameScreen) {
   EXPECT_EQ(DataCenter::GetInstance().currentScreen, Game::GameScreen::GetInstance());
   ASSERT_TRUE(FrameUntil([&] { return !FramesOf(-123, -123).empty(); }, 200));
   EXPECT_EQ(FramesOf(-123, -123)[0].raw, (std::vector<uint8_t>{0x85, 0x00, 0x01, 0x85}));
+}
+
+// Every stored record costs the disk two flushes: a login into the game writes a record only
+// when its bytes change, never the same bytes twice in a row.
+TEST_F(LoginFlowTest, ALoginWritesEachRecordOncePerChange) {
+  std::mutex lock;
+  std::map<std::string, std::vector<uint8_t>> last;
+  int writes = 0, repeats = 0;
+  Game::AtomicFile::SetWriteObserver([&](const std::string& path) {
+    auto bytes = Game::AtomicFile::Read(path).value_or(std::vector<uint8_t>{});
+    std::lock_guard hold(lock);
+    ++writes;
+    auto [it, first] = last.try_emplace(path, bytes);
+    if (!first && it->second == bytes) ++repeats;
+    it->second = std::move(bytes);
+  });
+  const bool entered = EnterWithReturningCharacter();
+  for (int i = 0; i < 30; ++i) Frame();
+  Game::AtomicFile::SetWriteObserver({});
+  ASSERT_TRUE(entered);
+  EXPECT_GT(writes, 0);
+  EXPECT_EQ(repeats, 0) << "of " << writes << " writes";
 }
 
 TEST_F(LoginFlowTest, SelectingSlotZeroSendsItsIndex) {

@@ -129,6 +129,11 @@ TEST_F(DebugBridgeTest, ScreenshotFilesStayInsideTheFolderByComponents) {
   for (const char* bad : {"../a.png", "../debugshot2/a.png", "/tmp/a.png", "..", ".", "", "sub/../../x.png"})
     EXPECT_EQ(DebugBridge::ResolveShotPath(bad), std::nullopt) << bad;
   EXPECT_EQ(DebugBridge::Shot({{"file", "../debugshot2/x.png"}}).substr(0, 12), R"({"ok":false,)");
+  // A control character would make the file system write another name than the answer gives.
+  for (const std::string& bad :
+       {std::string("a.png\0.txt", 10), std::string("a\n.png"), std::string("a\x7F.png")})
+    EXPECT_EQ(DebugBridge::Shot({{"file", bad}}),
+              R"({"ok":false,"error":"file anh phai nam trong thu muc anh"})");
   fs::remove_all(base);
 }
 
@@ -196,7 +201,8 @@ TEST_F(DebugBridgeTest, ConnectionsServedAtOnceAreCapped) {
   DebugBridge::SetCommandLine({"nuvero", "-debugPort", "0", "-debugShotDir", shots.string()});
   DebugBridge::Start();
   ASSERT_TRUE(DebugBridge::enabled);
-  ASSERT_TRUE(fs::is_directory(shots));
+  // The folder waits for the first screenshot.
+  EXPECT_FALSE(fs::exists(shots));
   using Engine::Platform::IpAddress;
   using Engine::Platform::TcpSocket;
   // Clients that connect and send nothing keep their request threads waiting.

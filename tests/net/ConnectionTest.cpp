@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "NetTestSupport.h"
 #include "SessionTestSupport.h"
 #include "core/GamePaths.h"
 #include "data/CacheStore.h"
@@ -9,6 +10,7 @@
 #include "net/GameService.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
+#include "support/ManualClock.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
 
@@ -194,6 +196,48 @@ TEST_F(ConnectionTest, CloseWhileTheHandlerKeepsTheConnectionOnlyWarnsUnlessLogg
   Session::GetInstance().Close();
   EXPECT_FALSE(Session::GetInstance().IsConnected());
   EXPECT_EQ(handler->calls, (std::vector<std::string>{"ok", "lost"}));
+}
+
+// Bytes that announce a frame longer than what follows: the rest never comes, the server's later
+// frames would be read as its payload.
+TEST_F(ConnectionTest, AFrameIncompleteForThirtySecondsEndsTheConnectionAsLost) {
+  Tests::ManualClock clock;
+  LogCapture log;
+  TestServer server;
+  ASSERT_TRUE(LogInOn(server));
+  auto connection = Session::GetInstance().CurrentConnection();
+  Bytes junk = B({0x05, 0x7F, 0xF0});
+  for (int i = 0; junk.size() < 64; ++i) junk.push_back(static_cast<uint8_t>(i * 37));
+  ASSERT_TRUE(server.Send(junk));
+  ASSERT_TRUE(server.Send(Tools::ServerFrames::Plain(-28, {1, 2})));
+  ASSERT_TRUE(TickUntil([&] { return connection->FrameStartedAt() != ServerConnection::NoFrameInProgress; }));
+  clock.Advance(std::chrono::milliseconds(Session::FrameStallMillis - 1));
+  for (int tick = 0; tick < 3; ++tick) Session::DispatchPendingMessages();
+  EXPECT_TRUE(Session::GetInstance().IsConnected());
+  clock.Advance(std::chrono::milliseconds(1));
+  Session::DispatchPendingMessages();
+  EXPECT_FALSE(Session::GetInstance().IsConnected());
+  EXPECT_TRUE(server.WaitForClientClosed(0));
+  for (int tick = 0; tick < 10; ++tick) Session::DispatchPendingMessages();
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"ok", "lost"}));
+  EXPECT_EQ(log.CountContaining("Frame chưa nhận đủ"), 1);
+}
+
+// A frame whose announced length passes the cap is not read at all: the connection ends at once.
+TEST_F(ConnectionTest, AFrameLongerThanTheCapEndsTheConnectionAsLost) {
+  for (const Bytes& head : {B({0x80, 0x05, 0x7F, 0xFF, 0xFF, 0xFF}), B({0xB0, 0x05, 0x02, 0x00, 0x00, 0x01}),
+                            B({0x80, 0x05, 0xFF, 0xFF, 0xFF, 0xF0})}) {
+    Session::ResetForTests();
+    handler = std::make_shared<RecordingHandler>();
+    Session::GetInstance().handler = handler;
+    LogCapture log;
+    TestServer server;
+    ASSERT_TRUE(LogInOn(server));
+    ASSERT_TRUE(server.Send(head));
+    ASSERT_TRUE(TickUntil([&] { return handler->Count("lost") == 1; }));
+    EXPECT_EQ(handler->calls, (std::vector<std::string>{"ok", "lost"}));
+    EXPECT_EQ(log.CountContaining("không đọc. Đóng kết nối."), 1);
+  }
 }
 
 }  // namespace

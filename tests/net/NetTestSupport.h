@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,18 @@ class SocketLikeSource : public ByteSource {
   size_t pos_ = 0;
 };
 
-// Collects the log lines written while it lives.
+// Collects the log lines written while it lives, from any thread.
 class LogCapture {
  public:
   LogCapture() {
-    old_ = Engine::Platform::Log::SetSink(
-        [this](Engine::Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    old_ = Engine::Platform::Log::SetSink([this](Engine::Platform::LogLevel, std::string_view line) {
+      std::lock_guard lock(mutex_);
+      lines.emplace_back(line);
+    });
   }
   ~LogCapture() { Engine::Platform::Log::SetSink(std::move(old_)); }
   int CountContaining(const std::string& text) const {
+    std::lock_guard lock(mutex_);
     int n = 0;
     for (const auto& l : lines) n += l.find(text) != std::string::npos;
     return n;
@@ -58,6 +62,7 @@ class LogCapture {
   std::vector<std::string> lines;
 
  private:
+  mutable std::mutex mutex_;
   Engine::Platform::Log::Sink old_;
 };
 

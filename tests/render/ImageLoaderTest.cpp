@@ -313,6 +313,35 @@ TEST_F(ImageLoaderTest, MissingIconIsRememberedAndAskedForAgainAfterTheCoolDown)
   EXPECT_EQ(IconManager::GetImageWidth(IconManager::clientIcons[55]), 7);
 }
 
+// Drawn every frame for 20 s while no address has it: each failed round waits twice as long
+// as the one before, so the round of addresses goes out at 0, 4.5 and 13.5 s only.
+TEST_F(ImageLoaderTest, AnIconNoAddressHasIsAskedForAfterAGrowingPause) {
+  int64_t now = 1'000'000;
+  Utils::SetClockSource({[&now] { return now; }, [](int64_t) { return int64_t{0}; }});
+  auto rounds = [this] {
+    int n = 0;
+    for (const auto& hit : Hits()) n += hit == "/img/zoom4/iconClient/55.png" ? 1 : 0;
+    return n;
+  };
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    IconManager::GetClientIcon(55);
+    ASSERT_TRUE(RunUntilIdle());
+    now += 1000 / 60;
+  }
+  EXPECT_EQ(rounds(), 3);
+  // Every round tries the whole chain: zoom 4, the four icon service forms, zooms 2, 3 and 1.
+  EXPECT_EQ(Hits().size(), 3u * 8u);
+
+  // Found at last: drawn from then on, asked for no more.
+  Serve("/img/zoom4/iconClient/55.png", Png(30, 8));
+  now += 36'000;
+  IconManager::GetClientIcon(55);
+  ASSERT_TRUE(RunUntil([] { return IconManager::IsUsableIcon(IconManager::clientIcons[55]); }));
+  for (int frame = 0; frame < 60; ++frame, now += 1000) IconManager::GetClientIcon(55);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(rounds(), 4);
+}
+
 TEST(IconManager, KeysPathsAndColourBoxes) {
   EXPECT_EQ(IconManager::IconCacheKey("tree", 12), "tree_12");
   EXPECT_EQ(IconManager::IconCacheKey("client", 12), "client_icon_12");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/AtomicFile.h"
 #include "core/DataWriter.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/SealedSecret.h"
+#include "platform/Log.h"
 #include "screens/AccountMessages.h"
 #include "screens/AccountRecords.h"
 #include "screens/StoryScreen.h"
@@ -77,6 +79,35 @@ TEST_F(AccountRecordsTest, ADamagedRecordKeepsTheAccountsReadBeforeTheDamage) {
   auto loaded = AccountRecords::LoadSavedAccounts();
   ASSERT_EQ(loaded.accounts.size(), 1u);
   EXPECT_EQ(loaded.accounts[0][1], u"pw");
+}
+
+// Each saved login that is dropped says so once, with its reason and without the secret.
+TEST_F(AccountRecordsTest, EveryDroppedLoginIsLoggedOnceWithoutTheSecret) {
+  std::vector<std::string> lines;
+  auto old = Engine::Platform::Log::SetSink(
+      [&](Engine::Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  // A record cut short after its first account.
+  DataWriter writer;
+  writer.WriteShort(5);
+  writer.WriteUTF(*Utils::EncodeString(u"an"));
+  writer.WriteUTF(AccountRecords::SealPassword(u"bí-mật", AccountRecords::SavedAccountsKey));
+  CacheStore::Write(AccountRecords::SavedAccountsKey, writer.ToByteArray());
+  EXPECT_EQ(AccountRecords::LoadSavedAccounts().accounts.size(), 1u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("arr_acc"), std::string::npos) << lines[0];
+  // A device key that changed: the sealed password cannot be opened.
+  lines.clear();
+  SealedSecret::ResetForTests();
+  AtomicFile::Write(SealedSecret::KeyPath(), std::vector<uint8_t>(3, 7), true);
+  const auto accounts = AccountRecords::LoadSavedAccounts().accounts;
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0][1], u"");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("Khóa thiết bị"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("Bỏ mật khẩu đã lưu trong arr_acc"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("arr_acc hỏng"), std::string::npos) << lines[2];
+  for (const auto& line : lines) EXPECT_EQ(line.find("bí-mật"), std::string::npos) << line;
+  Engine::Platform::Log::SetSink(std::move(old));
 }
 
 TEST_F(AccountRecordsTest, ReloginRecordRoundTripsWithItsFlag) {

@@ -21,6 +21,7 @@
 #include "screens/CheckVersionScreen.h"
 #include "screens/GameDataLoadTask.h"
 #include "screens/LoginPCScreen.h"
+#include "support/ManualClock.h"
 #include "testserver/HttpSite.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
@@ -212,6 +213,41 @@ TEST_F(StartupFlowTest, WithoutAnyGameDataThePlayerMayTryAgain) {
   host.KeyDown(Engine::Platform::KeyCode::Return);
   EXPECT_TRUE(RunUntil(OnLoginScreen));
   EXPECT_TRUE(DataCenter::GetInstance().isGameDataLoaded);
+}
+
+// The data site is down at start-up and comes up 2 s later: the client tries again by itself,
+// 1 s after the first failure, then 2 s after the second, and goes on to the login screen.
+TEST_F(StartupFlowTest, ADataSiteThatComesUpLaterIsPickedUpWithoutARestart) {
+  const int sitePort = site.Port();
+  site.Stop();
+  Tests::ManualClock clock(Utils::DeviceTime());
+  host.Start(*root);
+  ASSERT_NE(CheckScreen(), nullptr);
+  ASSERT_TRUE(RunUntil([] { return Game::ModalDialogs::IsOpen(); }));
+  // Two seconds of the client's clock, a tenth of a second each frame: one retry so far.
+  auto& data = DataCenter::GetInstance();
+  for (int frame = 0; frame < 20; ++frame) {
+    clock.Advance(std::chrono::milliseconds(100));
+    ASSERT_TRUE(RunUntil([&] { return data.gameDataRetryPending || data.isGameDataLoaded; }));
+  }
+  EXPECT_EQ(data.gameDataRetry.Attempts(), 2);
+  EXPECT_FALSE(data.isGameDataLoaded);
+
+  Tools::HttpSite revived(gameServer->Port(), sitePort);
+  for (int frame = 0; frame < 50 && !data.isGameDataLoaded; ++frame) {
+    clock.Advance(std::chrono::milliseconds(100));
+    ASSERT_TRUE(RunUntil([&] { return data.gameDataRetryPending || data.isGameDataLoaded; }));
+  }
+  ASSERT_TRUE(data.isGameDataLoaded);
+  // The version check and the packs follow, the client's clock going on.
+  EXPECT_TRUE(RunUntil([&] {
+    clock.Advance(std::chrono::milliseconds(100));
+    return OnLoginScreen();
+  }));
+  // The notice went with the retry that found the site.
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FALSE(Game::ModalDialogs::IsOpen());
+  EXPECT_EQ(data.gameDataRetry.Attempts(), 0);
 }
 
 }  // namespace
