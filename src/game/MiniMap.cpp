@@ -59,6 +59,11 @@ void MiniMap::ResetForTests() {
   downloads.clear();
 }
 
+int64_t MiniMap::PictureAskedAgainAt(const std::string& key) {
+  const auto it = downloads.find(key);
+  return it == downloads.end() ? 0 : it->second.pausedUntil;
+}
+
 MiniMap::Point MiniMap::DotCentre(int32_t px, int32_t py, int32_t maxX, int32_t maxY, int32_t w, int32_t h) {
   const float sx = maxX < 1 ? 1.0f : static_cast<float>(w) / static_cast<float>(maxX);
   const float sy = maxY < 1 ? 1.0f : static_cast<float>(h) / static_cast<float>(maxY);

@@ -62,6 +62,9 @@ class MiniMap : public UiControl {
 
   // Tests: no picture, no download remembered.
   static void ResetForTests();
+  // The time (Utils::Time) until which the picture of the key is not asked for again: set when a
+  // paint sees a download end without a picture; 0 before any did.
+  static int64_t PictureAskedAgainAt(const std::string& key);
 
   static inline std::shared_ptr<GameImage> mapImage;
   int32_t pendingMapId = -1;

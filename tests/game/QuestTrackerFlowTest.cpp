@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,13 +62,11 @@ class QuestTrackerFlowTest : public BridgedLoginFixture {
     server.AddResponder([this](const ClientFrame& frame) { return world->Answer(frame); });
     accounts.SetWorldEntry([this](int connection) { return world->Enter(connection); });
     accounts.SetQuestPosition(u"Naruto", 0, -1, 0);
-    // Real time, moved on by the test when it waits out the picture's pause.
-    const auto start = std::chrono::steady_clock::now();
-    Game::Utils::SetClockSource({[this, start] {
+    // The device clock follows the host's simulated time, so that the picture's pause counts
+    // frames, not the speed of the machine; the test moves it on to skip most of the pause.
+    Game::Utils::SetClockSource({[this] {
                                    return 1'700'000'010'000 + skippedMillis.load() +
-                                          std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::steady_clock::now() - start)
-                                              .count();
+                                          static_cast<int64_t>(host.TimeSinceStart() * 1000.0);
                                  },
                                  {}});
   }
@@ -173,21 +170,26 @@ TEST_F(QuestTrackerFlowTest, TheTrackerLeadsToTheElderAndTheMiniMapShowsTheServe
 }
 
 TEST_F(QuestTrackerFlowTest, AWithheldPictureIsAskedForOncePerThirtySeconds) {
+  const std::string key = Game::MiniMap::PictureKey(0);
   ASSERT_TRUE(EnterVillage());
-  // One attempt asks each zoom folder in turn (zoom 1 last), each up to twice.
-  ASSERT_TRUE(FrameUntil(
-      [&] { return PictureRequests("1") > 0 && !Game::IconManager::IsRequestPending("mapscale_0"); }, 600));
-  // The download can end between two frames: the next frame sees it end and starts the pause
-  // before the clock skips ahead.
-  Frame();
+  // One attempt asks each zoom folder in turn (zoom 1 last); the paint that sees it end without
+  // a picture starts the pause, from its own frame's time.
+  ASSERT_TRUE(FrameUntil([&] { return Game::MiniMap::PictureAskedAgainAt(key) != 0; }, 600));
+  const int64_t resume = Game::MiniMap::PictureAskedAgainAt(key);
+  EXPECT_EQ(resume - Game::Utils::Time(), Game::MiniMap::FailedDownloadPauseMillis);
   const size_t attempt = PictureRequests("4");
   ASSERT_GE(attempt, 1u);
-  // The clock also runs in real time: the test skips most of the pause, not all of it.
-  skippedMillis += Game::MiniMap::FailedDownloadPauseMillis - 10000;
+  EXPECT_GE(PictureRequests("1"), 1u);
+  // Frame after frame up to a second before the pause ends: nothing is asked for.
+  skippedMillis += resume - Game::Utils::Time() - 1000;
   for (int i = 0; i < 20; ++i) Frame();
+  ASSERT_LT(Game::Utils::Time(), resume);
   EXPECT_EQ(PictureRequests("4"), attempt);
-  skippedMillis += 15000;
-  ASSERT_TRUE(FrameUntil([&] { return PictureRequests("4") > attempt; }, 600));
+  EXPECT_FALSE(Game::IconManager::IsRequestPending(key));
+  // Past its end: one attempt like the first, then the next pause.
+  skippedMillis += 1000;
+  ASSERT_TRUE(FrameUntil([&] { return Game::MiniMap::PictureAskedAgainAt(key) > resume; }, 600));
+  EXPECT_EQ(PictureRequests("4"), 2 * attempt);
   EXPECT_EQ(Game::MiniMap::mapImage, nullptr);
 }
 
