@@ -58,6 +58,8 @@ GameMenuWindow::GameMenuWindow(MainScreen* owner, std::shared_ptr<OptionList> it
   if (!menuItems) menuItems = std::make_shared<OptionList>(RowAction);
   if (entries.empty()) entries = menuItems->values;
   Layout();
+  // In from the left edge, easing back to x = 0.
+  SlideIn(width, 1);
 }
 
 void GameMenuWindow::Layout() {
@@ -163,6 +165,12 @@ void GameMenuWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   regions.emplace_back(CloseAction, 0, 0, data.widthScreen, data.heightScreen, nullptr, this);
 }
 
+void GameMenuWindow::SlideOut() {
+  isClosing = true;
+  cx = static_cast<int16_t>(-width);
+  SlideIn(-width / 2, 0);
+}
+
 void GameMenuWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
   if (IsSliding()) return;
   // Closing drops the stack's reference to the menu.
@@ -175,11 +183,11 @@ void GameMenuWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
       return;
     }
     case CloseAction:
-      Close();
+      SlideOut();
       SoundManager::GetInstance().PlayCloseSound();
       return;
     case PortraitAction: {
-      Close();
+      SlideOut();
       GameService::RequestBagInfo();
       if (const auto game = GameScreen::GetInstanceOrNull()) {
         game->OpenHudWindow(GameScreen::HudWindow::Character, {});
@@ -297,6 +305,10 @@ void GameMenuWindow::AnswerConfirmation(int32_t action) {
 }
 
 void GameMenuWindow::Update() {
+  if (isClosing && !IsSliding()) {
+    Close();
+    return;
+  }
   if (menuView) menuView->UpdateScroll();
 }
 

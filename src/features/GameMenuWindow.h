@@ -82,8 +82,12 @@ class GameMenuWindow : public UiWindow {
   int32_t menuMode = 0;
   std::u16string versionText;
   std::shared_ptr<GameImage> logoImage;
+  // Sliding out: the menu closes in the first update after the slide ends.
+  bool isClosing = false;
 
  private:
+  // Slides back out to the left, then closes.
+  void SlideOut();
   void Layout();
   void PaintHeader(Graphics& g);
   // A confirmation whose yes comes back to this menu, which it keeps alive until answered.

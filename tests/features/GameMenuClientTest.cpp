@@ -27,6 +27,9 @@ class GameMenuClientTest : public SampleVillageFixture {
     const auto click = Get("/click?id=1012");
     EXPECT_EQ(click["ok"], true) << click;
     if (!FrameUntil([&] { return Top<GameMenuWindow>() != nullptr; }, 60)) return nullptr;
+    // Taps are ignored until the menu has slid in.
+    if (!FrameUntil([&] { return !Top<GameMenuWindow>()->IsSliding(); }, 60)) return nullptr;
+    EXPECT_EQ(Top<GameMenuWindow>()->cx, 0);
     return Top<GameMenuWindow>();
   }
   // A tap on the middle of a row of the menu's list.
@@ -89,6 +92,29 @@ TEST_F(GameMenuClientTest, TheMenuButtonOpensTheMenuAndItsRowsDoWhatTheySay) {
   const auto yes = Get("/click?id=" + std::to_string(GameMenuWindow::ExitAnswer));
   ASSERT_EQ(yes["ok"], true) << yes;
   EXPECT_TRUE(FrameUntil([&] { return host.QuitRequested(); }, 60));
+}
+
+TEST_F(GameMenuClientTest, TheMenuSlidesInAndOutAndIgnoresTapsMeanwhile) {
+  ASSERT_TRUE(EnterTheVillage());
+  ASSERT_EQ(Get("/click?id=1012")["ok"], true);
+  ASSERT_TRUE(FrameUntil([&] { return Top<GameMenuWindow>() != nullptr; }, 60));
+  auto* menu = Top<GameMenuWindow>();
+  EXPECT_LT(menu->cx, 0);
+  EXPECT_GE(menu->cx, -menu->width);
+  ASSERT_TRUE(menu->IsSliding());
+  // A tap outside while it slides in leaves it alone.
+  ASSERT_EQ(Get("/tap?x=400&y=100")["ok"], true);
+  Frame();
+  EXPECT_FALSE(menu->isClosing);
+  ASSERT_TRUE(FrameUntil([&] { return !menu->IsSliding(); }, 60));
+  EXPECT_EQ(menu->cx, 0);
+  // Outside again: it slides out to the left and closes when the slide ends.
+  ASSERT_EQ(Get("/tap?x=400&y=100")["ok"], true);
+  ASSERT_TRUE(FrameUntil([&] { return Top<GameMenuWindow>() != menu || menu->isClosing; }, 10));
+  ASSERT_EQ(Top<GameMenuWindow>(), menu);
+  EXPECT_TRUE(menu->IsSliding());
+  EXPECT_LE(menu->cx, -menu->width / 2);
+  ASSERT_TRUE(FrameUntil([&] { return Top<GameMenuWindow>() == nullptr; }, 60));
 }
 
 TEST_F(GameMenuClientTest, ChangingCharacterLogsOutAfterTheCountdown) {

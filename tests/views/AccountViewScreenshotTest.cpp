@@ -26,8 +26,8 @@
 #include "support/Fixtures.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
-#include "views/UguiViews.h"
 #include "views/ScreenshotCompare.h"
+#include "views/UguiViews.h"
 #include "world/Character.h"
 
 namespace Nuvero::Testing {
@@ -198,6 +198,7 @@ TEST_F(AccountViewScreenshotTest, TheGameMenuBeforeAndInTheGame) {
   const std::vector<int32_t> values = {0, 1, 2, 17, 18, 6, 16};
   auto login = std::make_shared<Game::GameMenuWindow>(screen.get(), values);
   screen->OpenWindow(login);
+  while (login->IsSliding()) login->UpdateAll();  // the picture after the slide
   Frames(2);
   ExpectViewMatchesOwnPainting("game_menu_login", *login, MenuPlaceholders(*login));
   screen->CloseWindow(login.get());
@@ -217,6 +218,7 @@ TEST_F(AccountViewScreenshotTest, TheGameMenuBeforeAndInTheGame) {
   auto inGame = std::make_shared<Game::GameMenuWindow>(screen.get(), items, 1);
   inGame->menuView->pressedIndex = 2;
   screen->OpenWindow(inGame);
+  while (inGame->IsSliding()) inGame->UpdateAll();  // the picture after the slide
   Frames(2);
   ExpectViewMatchesOwnPainting("game_menu_in_game", *inGame, MenuPlaceholders(*inGame));
   data.avatarIcons.clear();
