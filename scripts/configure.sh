@@ -18,29 +18,28 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
+# mode -> folder, compilers, build type and its flags, and the options that differ.
 case "$mode" in
   run)
-    exec cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug_info -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug_info -DNDEBUG" \
-      -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=ON \
-      "${launcher[@]}" "$@"
+    folder=build compiler=(gcc g++) type=RelWithDebInfo
+    flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug_info -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug_info -DNDEBUG")
+    options=(-DNUVERO_WERROR=ON -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=ON)
     ;;
   check)
-    exec cmake -S "$root" -B "$root/build-check" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      "-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug_info" "-DCMAKE_C_FLAGS_DEBUG=-O1 $debug_info" \
-      -DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_FUZZ=ON -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=OFF \
-      "${launcher[@]}" "$@"
+    folder=build-check compiler=(clang clang++) type=Debug
+    flags=("-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug_info" "-DCMAKE_C_FLAGS_DEBUG=-O1 $debug_info")
+    options=(-DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_FUZZ=ON -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=OFF)
     ;;
   bench)
-    exec cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-      -DNUVERO_WERROR=OFF -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=OFF -DNUVERO_BUILD_BENCH=ON \
-      "${launcher[@]}" "$@"
+    folder=build-bench compiler=(gcc g++) type=Release flags=()
+    options=(-DNUVERO_WERROR=OFF -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=OFF -DNUVERO_BUILD_BENCH=ON)
     ;;
   *)
     echo "unknown mode: $mode (run, check or bench)" >&2
     exit 2
     ;;
 esac
+
+exec cmake -S "$root" -B "$root/$folder" -G Ninja "-DCMAKE_BUILD_TYPE=$type" \
+  "-DCMAKE_C_COMPILER=${compiler[0]}" "-DCMAKE_CXX_COMPILER=${compiler[1]}" \
+  "${flags[@]}" "${options[@]}" "${launcher[@]}" "$@"
