@@ -4,12 +4,13 @@
 #                                              compiled: what `make run` starts and `make test` checks
 #   scripts/configure.sh check   build-check/  clang, Debug at -O1, -Werror, AddressSanitizer and the
 #                                              whole UBSan (fatal), libFuzzer coverage and the fuzz targets
+#   scripts/configure.sh fuzz    build-fuzz/   clang, RelWithDebInfo, the sanitizers and the fuzz targets only
 #   scripts/configure.sh bench   build-bench/  GCC, Release, the benchmarks only
 # Extra cmake flags follow the mode (the Makefile passes CMAKE_FLAGS). ccache is used when installed.
 #   DEBUG_INFO  the debug information of run and check (default -g1, line tables: -g for a debugger)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-mode="${1:?run, check or bench}"
+mode="${1:?run, check, fuzz or bench}"
 shift
 debug_info="${DEBUG_INFO:--g1}"
 
@@ -30,12 +31,16 @@ case "$mode" in
     flags=("-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug_info" "-DCMAKE_C_FLAGS_DEBUG=-O1 $debug_info")
     options=(-DNUVERO_WERROR=ON -DNUVERO_SANITIZE=ON -DNUVERO_FUZZ=ON -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=OFF)
     ;;
+  fuzz)
+    folder=build-fuzz compiler=(clang clang++) type=RelWithDebInfo flags=()
+    options=(-DNUVERO_WERROR=OFF -DNUVERO_SANITIZE=ON -DNUVERO_FUZZ=ON -DNUVERO_BUILD_TESTS=OFF -DNUVERO_BUILD_BENCH=OFF)
+    ;;
   bench)
     folder=build-bench compiler=(gcc g++) type=Release flags=()
     options=(-DNUVERO_WERROR=OFF -DNUVERO_SANITIZE=OFF -DNUVERO_FUZZ=OFF -DNUVERO_BUILD_TESTS=OFF -DNUVERO_BUILD_BENCH=ON)
     ;;
   *)
-    echo "unknown mode: $mode (run, check or bench)" >&2
+    echo "unknown mode: $mode (run, check, fuzz or bench)" >&2
     exit 2
     ;;
 esac

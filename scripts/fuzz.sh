@@ -28,9 +28,11 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DNUVERO_SANITIZE=ON -DNUVERO_FUZZ=ON -DNUVERO_BUILD_TESTS=OFF -DNUVERO_BUILD_BENCH=OFF >/dev/null
+  if [[ "$build" != "$root/build-fuzz" ]]; then
+    echo "$build is not a configured build folder" >&2
+    exit 1
+  fi
+  bash "$root/scripts/configure.sh" fuzz >/dev/null
 fi
 cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
 
