@@ -623,7 +623,7 @@ TEST_F(ItemInfoPopupButtonsTest, SizeByButtonsItemAndParent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::shared_ptr<BuyItemWindow> buy;
-    if (c.buyWindow) buy = std::make_shared<BuyItemWindow>(screen.get());
+    if (c.buyWindow) buy = std::make_shared<BuyItemWindow>(screen.get(), nullptr, int8_t{0});
     auto popup = Open(buy.get(), MakeItem(c.itemId));
     EXPECT_EQ(popup->width, c.width);
     EXPECT_EQ(popup->height, c.height);

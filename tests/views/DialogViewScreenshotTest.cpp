@@ -44,6 +44,7 @@
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
 #include "ui/TextBox.h"
+#include "world/Character.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/ViewPictureTest.h"
@@ -62,6 +63,12 @@ std::vector<Allowed> FrameBorders(int32_t w, int32_t h) {
           {0, h - B, w, B, "frame border"},
           {0, 0, B, h, "frame border"},
           {w - B, 0, B, h, "frame border"}};
+}
+
+// At the quantity dialogs' place on this screen the view cuts the panel's left edge (20 wide)
+// from its picture half a shot pixel apart from the legacy painter.
+std::vector<Allowed> PanelLeftEdge(int32_t h) {
+  return {{0, 0, 20, h, "panel left edge sampling"}};
 }
 
 // One row of the table: the dialog, made on the screen, and the legacy
@@ -190,20 +197,18 @@ std::vector<DialogCase> GameWindowCases() {
                      templates.back()->name = u"Kiếm Gỗ";
                      templates.back()->idIcon = 1000;
                      templates.back()->type = 20;
-                     auto window = std::make_shared<Game::BuyItemWindow>(s);
-                     window->SetWindowSize(180, 130);
                      auto item = std::make_shared<Game::Item>();
                      item->id = 0;
-                     window->item = item;
-                     window->itemSlotView = std::make_shared<Game::GridView>(0, 9, 9, 29, 29, 29, 1, 1);
+                     item->bacBuy = 3000;
+                     // Short of silver: the not-enough line shows steadily.
+                     Game::Character::GetInstance()->bac = 1200;
+                     auto window = std::make_shared<Game::BuyItemWindow>(s, item, int8_t{0});
                      window->isSlotSelected = true;
-                     window->totalPrice = 3000;
-                     window->ownedAmountText = u"1200";
-                     window->showsShortfallWarning = true;
-                     window->shortfallCurrencyName = u"Bạc";
+                     // The frames here paint without ticking: one tick of the dialog's own.
+                     window->Update();
                      return window;
                    },
-                   false,
+                   true,
                    3,
                    {}});
   cases.push_back({"action_progress",
@@ -319,22 +324,18 @@ std::vector<DialogCase> Cases() {
                    {}});
   cases.push_back({"use_item_quantity",
                    [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
-                     auto window = std::make_shared<Game::UseItemQuantityWindow>(s);
-                     window->SetWindowSize(200, 110);
-                     return window;
+                     return std::make_shared<Game::UseItemQuantityWindow>(s, std::make_shared<Game::Item>());
                    },
-                   false,
+                   true,
                    3,
-                   {}});
+                   PanelLeftEdge(120)});
   cases.push_back({"split_item",
                    [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
-                     auto window = std::make_shared<Game::SplitItemWindow>(s);
-                     window->SetWindowSize(200, 110);
-                     return window;
+                     return std::make_shared<Game::SplitItemWindow>(s, std::make_shared<Game::Item>());
                    },
-                   false,
+                   true,
                    3,
-                   {}});
+                   PanelLeftEdge(120)});
   cases.push_back({"reminder",
                    [](Game::MainScreen* s) -> std::shared_ptr<UiWindow> {
                      auto window = std::make_shared<Game::ReminderWindow>(s);

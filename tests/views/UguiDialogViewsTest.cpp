@@ -243,7 +243,7 @@ TEST_F(UguiDialogViewsTest, ListRowsFollowAlignmentWidthItemSizeAndThePressedRow
 }
 
 TEST_F(UguiDialogViewsTest, TheQuantityWindowsShowTheirTitleAndTheQuantityLabel) {
-  auto window = std::make_shared<UseItemQuantityWindow>(screen.get());
+  auto window = std::make_shared<UseItemQuantityWindow>(screen.get(), nullptr);
   window->SetWindowSize(200, 110);
   auto view = Shown<UguiUseItemQuantityWindowView>(*window);
   EXPECT_EQ(view->TitleLabel()->Text(), u"Sử dụng vật phẩm");

@@ -212,21 +212,24 @@ TEST_F(UguiGameWindowViewsTest, TheBuyWindowsShortfallLineFollowsTheWarningFlag)
   auto& templates = DataCenter::GetInstance().itemTemplates;
   templates.push_back(std::make_shared<ItemTemplate>());
   templates.back()->name = u"Kiếm Gỗ";
-  BuyItemWindow window(screen.get());
-  window.SetWindowSize(180, 130);
-  window.item = std::make_shared<Item>();
-  window.itemSlotView = std::make_shared<GridView>(0, 9, 9, 29, 29, 29, 1, 1);
+  auto item = std::make_shared<Item>();
+  item->bacBuy = 50;
+  BuyItemWindow window(screen.get(), item, 0);
   window.totalPrice = 5'000'000'000;
-  window.shortfallCurrencyName = u"Bạc";
   auto& view = Bind<UguiBuyItemWindowView>(window);
   EXPECT_EQ(view.TotalText(), u"5000000000");
   EXPECT_FALSE(LabelShows(view.Shortfall()));
-  window.showsShortfallWarning = true;
+  window.canAfford = false;
   view.Refresh();
   EXPECT_TRUE(LabelShows(view.Shortfall()));
-  EXPECT_EQ(view.Shortfall()->Text(), Caption::notEnough + u" Bạc");
+  EXPECT_EQ(view.Shortfall()->Text(), Caption::notEnough + u" bạc");
   EXPECT_EQ(view.Shortfall()->Y(), 113);
-  window.showsShortfallWarning = false;
+  // In the hidden phase of its blinking.
+  window.warningBlinkTicks = 3;
+  view.Refresh();
+  EXPECT_FALSE(LabelShows(view.Shortfall()));
+  window.canAfford = true;
+  window.warningBlinkTicks = 0;
   view.Refresh();
   EXPECT_FALSE(LabelShows(view.Shortfall()));
   // Without an item the window keeps what it showed.

@@ -215,9 +215,7 @@ void OpenOn(UiContainer* window, const std::shared_ptr<TWindow>& opened) {
 // The split and use-several windows over a bag stack.
 template <class TWindow>
 void OpenQuantityWindow(UiContainer* under, const std::shared_ptr<Item>& item) {
-  auto window = std::make_shared<TWindow>(ScreenOf(under));
-  window->item = item;
-  OpenOn(under, window);
+  OpenOn(under, std::make_shared<TWindow>(ScreenOf(under), item));
 }
 
 // The buttons with a row of their own besides the moves; every other id does nothing.
@@ -590,10 +588,7 @@ void ItemInfoPopup::OpenBuyWindow() {
   } else {
     return;
   }
-  auto window = std::make_shared<BuyItemWindow>(ScreenOf(owner));
-  window->item = item;
-  window->shopId = shopId;
-  OpenOn(owner, window);
+  OpenOn(owner, std::make_shared<BuyItemWindow>(ScreenOf(owner), item, shopId));
 }
 
 void ItemInfoPopup::BuyMarketListing(bool advertise) {

@@ -1,6 +1,7 @@
 #include "features/quests/ShopListPages.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -60,6 +61,13 @@ ShopWindow* TopShopFor(GameScreen& screen, int32_t functionId) {
 }
 
 void ShowInShop(GameScreen& screen, int32_t functionId, const std::u16string& title, int32_t tab) {
+  if (!ShopWindow::IsShopType(functionId)) {
+    // Reported the first time only: a server may keep sending such a page.
+    static std::set<int32_t> reported;
+    if (reported.insert(functionId).second)
+      Utils::Println("GameScreen.OnReceiveOpenFunc: shop page " + std::to_string(functionId) + " has no shop");
+    return;
+  }
   if (auto* top = TopShopFor(screen, functionId)) {
     top->SetTabItems(std::max(tab, 0));
     return;

@@ -1,9 +1,77 @@
 #include "features/shops/ShopMessageHandlers.h"
 
+#include <exception>
+#include <stdexcept>
+#include <string>
+
 #include "core/Message.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
+#include "data/Caption.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "features/shops/BuyItemWindow.h"
+#include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game {
+
+namespace {
+
+// The chat channel of the game's notices.
+constexpr int32_t NoticeChannel = 7;
+// Gains of this template are placed without a notice.
+constexpr int32_t SilentTemplate = 160;
+// The least bytes of one item record: an empty record is its template id alone.
+constexpr int64_t MinItemRecordBytes = 2;
+
+void RequireRead(const Message& msg, const char* what) {
+  if (msg.RanPastEnd()) throw std::runtime_error(std::string(what) + " cut short");
+}
+
+std::u16string Number(int64_t value) {
+  return TextUtils::FromUtf8(std::to_string(value));
+}
+
+// What a purchased item adds to its cell: the difference to the same item there, else all of it.
+int32_t GainOver(const Item& bought, const std::shared_ptr<Item>& old) {
+  if (old && old->id == bought.id && old->isLock == bought.isLock)
+    return bought.GetAmount() - old->GetAmount();
+  return bought.GetAmount();
+}
+
+void AnnounceGain(const Item& bought, int32_t gained) {
+  const auto templ = bought.GetItemTemplate();
+  const std::u16string text = Localization::Caption::youReceived + u" " + Number(gained) + u" " +
+                              (templ ? templ->name : std::u16string());
+  const auto& notices = Character::currencyNotices;
+  if (notices.addChatLog) notices.addChatLog(NoticeChannel, Localization::Caption::notification, text);
+  if (notices.showMessage) notices.showMessage(text, -1);
+}
+
+// Places one purchased record in the bag; throws for a record the bag cannot take.
+void PlacePurchased(Message& msg, Character& player) {
+  auto bought = std::make_shared<Item>();
+  bought->Read(msg);
+  RequireRead(msg, "purchased item");
+  if (bought->id < 0) return;
+  auto& bag = player.arrItemBag;
+  if (bought->index < 0 || static_cast<size_t>(bought->index) >= bag.size())
+    throw std::out_of_range("purchased item for bag cell " + std::to_string(bought->index) + " of " +
+                            std::to_string(bag.size()));
+  auto& cell = bag[static_cast<size_t>(bought->index)];
+  const int32_t gained = GainOver(*bought, cell);
+  if (bought->expiry == 0) {
+    cell = nullptr;
+    return;
+  }
+  cell = bought;
+  if (bought->id != SilentTemplate && gained > 0) AnnounceGain(*bought, gained);
+}
+
+}  // namespace
 
 void ShopMessageHandlers::Register(CommandTable& table) {
   table.Register(80, OnReceiveTradeCompleted);
@@ -17,6 +85,7 @@ void ShopMessageHandlers::Register(CommandTable& table) {
   table.Register(101, OnReceiveMarketListings);
   table.Register(119, OnReceiveItemSold);
   table.Register(121, OnReceiveShopPurchase);
+  table.RegisterSub(GeneralMessages::Family, -56, OnReceiveSaleItemStock);
 }
 
 void ShopMessageHandlers::OnReceiveTradeCompleted(Message&) {}
@@ -37,8 +106,70 @@ void ShopMessageHandlers::OnReceiveMyMarketListings(Message&) {}
 
 void ShopMessageHandlers::OnReceiveMarketListings(Message&) {}
 
-void ShopMessageHandlers::OnReceiveItemSold(Message&) {}
+void ShopMessageHandlers::OnReceiveItemSold(Message& msg) {
+  // What was read whole is applied in order; the handling ends where the message does.
+  try {
+    auto player = Character::GetInstance();
+    const int64_t lockedSilver = msg.ReadLong();
+    RequireRead(msg, "locked silver");
+    player->UpdateBacKhoa(lockedSilver, false, true);
+    const int64_t silver = msg.ReadLong();
+    RequireRead(msg, "silver");
+    player->UpdateBac(silver, false, true);
+    const int32_t index = msg.ReadShort();
+    RequireRead(msg, "bag index");
+    auto& bag = player->arrItemBag;
+    if (index < 0 || static_cast<size_t>(index) >= bag.size())
+      throw std::out_of_range("bag cell " + std::to_string(index) + " of " + std::to_string(bag.size()));
+    bag[static_cast<size_t>(index)] = nullptr;
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.OnReceiveItemSold");
+  }
+}
 
-void ShopMessageHandlers::OnReceiveShopPurchase(Message&) {}
+void ShopMessageHandlers::OnReceiveShopPurchase(Message& msg) {
+  auto player = Character::GetInstance();
+  const int64_t silver = msg.ReadLong();
+  const int64_t lockedSilver = msg.ReadLong();
+  const int64_t gold = msg.ReadLong();
+  const int64_t lockedGold = msg.ReadLong();
+  const int32_t count = msg.ReadShort();
+  if (msg.RanPastEnd() || count < 0 || count * MinItemRecordBytes > msg.Available()) {
+    Utils::Println("GameScreen.OnReceiveShopPurchase: " + std::to_string(count) + " items in " +
+                   std::to_string(msg.Available()) + " bytes; dropped");
+    return;
+  }
+  player->bac = silver;
+  player->bacKhoa = lockedSilver;
+  player->vang = gold;
+  player->vangKhoa = lockedGold;
+  try {
+    for (int32_t i = 0; i < count; ++i) PlacePurchased(msg, *player);
+  } catch (const std::exception& error) {
+    // The balances and the records before this one stay.
+    Utils::Println(error, "GameScreen.OnReceiveShopPurchase");
+    return;
+  }
+  const auto game = GameScreen::GetInstanceOrNull();
+  auto* top = game ? game->GetTopWindow() : nullptr;
+  if (auto* dialog = dynamic_cast<BuyItemWindow*>(top)) game->CloseWindowsOfLayer(dialog->layer);
+}
+
+void ShopMessageHandlers::OnReceiveSaleItemStock(Message& msg) {
+  const int32_t idBuy = msg.ReadInt();
+  const int32_t stock = msg.ReadInt();
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnReceiveSaleItemStock: cut short; dropped");
+    return;
+  }
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  for (const auto& item : game->shopItems) {
+    if (item && item->idBuy == idBuy) {
+      item->amountBuy = stock;
+      return;
+    }
+  }
+}
 
 }  // namespace Nuvero::Game

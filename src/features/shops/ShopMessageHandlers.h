@@ -8,6 +8,12 @@ class Message;
 // The server commands of shops, the market and trade: each command has its named handler here,
 // registered with the command table. A handler whose area is not built yet
 // reads nothing; the message is then dropped as an unhandled one would be.
+//
+// The shop family's answers (all values big-endian):
+//   121        purchase done   long silver, long locked silver, long gold, long locked gold, short n,
+//                              n item records (Item::Read), each with its bag index
+//   119        item sold       long locked silver, long silver, short bag index
+//   -123/-56   sale stock      int idBuy, int purchases left
 class ShopMessageHandlers {
  public:
   static void Register(CommandTable& table);
@@ -34,6 +40,8 @@ class ShopMessageHandlers {
   static void OnReceiveItemSold(Message& msg);
   // 121: shop purchase done
   static void OnReceiveShopPurchase(Message& msg);
+  // -123/-56: purchases left of a sale item
+  static void OnReceiveSaleItemStock(Message& msg);
 };
 
 }  // namespace Nuvero::Game

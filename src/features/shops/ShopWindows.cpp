@@ -16,49 +16,7 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-// ---- ShopWindow ----------------------------------------------------------------------
-
 namespace {
-
-struct ShopCategories {
-  std::vector<std::u16string> labels;
-  std::vector<int8_t> types;
-  int32_t openingCategory = 0;
-};
-
-ShopCategories CategoriesOf(int8_t type, int32_t initialTab) {
-  const auto elements = [&](int32_t tab) {
-    return ShopCategories{Caption::elementNames, std::vector<int8_t>(5, type), tab};
-  };
-  switch (type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-      const auto base = static_cast<int8_t>(type - type % 2);
-      return {Caption::silverTypes, {base, static_cast<int8_t>(base + 1)}, type % 2};
-    }
-    case 18:
-    case 30:
-    case 19:
-    case 37:
-    case 38: {
-      const std::vector<int8_t> types{18, 30, 19, 37, 38};
-      const auto at = std::find(types.begin(), types.end(), type) - types.begin();
-      return {Caption::specialEquipCategories, types, static_cast<int32_t>(at)};
-    }
-    case 8:
-    case 20:
-      if (initialTab < 0) return {Caption::silverTabs, {type}, 0};
-      return elements(initialTab);
-    default:
-      if ((type >= 9 && type <= 17) || (type >= 21 && type <= 29) || (type >= 32 && type <= 36))
-        return elements(initialTab);
-      return {};
-  }
-}
 
 // The last page received; nothing without a game screen.
 std::vector<std::shared_ptr<Item>> ShopItems() {
@@ -67,38 +25,6 @@ std::vector<std::shared_ptr<Item>> ShopItems() {
 }
 
 }  // namespace
-
-ShopWindow::ShopWindow(MainScreen* screen, int8_t type, const std::u16string& tabTitle, int32_t initialTab)
-    : BagTabWindow(screen, {tabTitle}), shopType(type) {
-  auto categories = CategoriesOf(type, initialTab);
-  tabLabels = std::move(categories.labels);
-  tabShopTypes = std::move(categories.types);
-  openingCategory = categories.openingCategory;
-  tabItems.resize(tabLabels.size());
-  isTabFilled.resize(tabLabels.size());
-  isTabLoading.resize(tabLabels.size());
-}
-
-void ShopWindow::Init() {
-  BagTabWindow::Init();
-  if (tabLabels.empty()) return;
-  selectedCategory = std::clamp(openingCategory, 0, static_cast<int32_t>(tabLabels.size()) - 1);
-  SetTabItems(selectedCategory);
-  shopType = tabShopTypes[static_cast<size_t>(selectedCategory)];
-}
-
-bool ShopWindow::ShowsShopType(int32_t type) const {
-  return std::find(tabShopTypes.begin(), tabShopTypes.end(), type) != tabShopTypes.end();
-}
-
-void ShopWindow::SetTabItems(int32_t tabIndex) {
-  if (tabIndex < 0 || static_cast<size_t>(tabIndex) >= tabItems.size()) return;
-  if (isTabFilled[static_cast<size_t>(selectedCategory)]) return;
-  const auto i = static_cast<size_t>(tabIndex);
-  isTabLoading[i] = false;
-  tabItems[i] = ShopItems();
-  isTabFilled[i] = true;
-}
 
 // ---- GoldShopWindow ------------------------------------------------------------------
 

@@ -1,0 +1,133 @@
+#include "features/shops/ShopTabGrid.h"
+
+#include "core/Utils.h"
+#include "data/Caption.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "render/SizedEntity.h"
+#include "ui/Button.h"
+#include "ui/ScrollView.h"
+#include "ui/UiContainer.h"
+
+namespace Nuvero::Game {
+
+using Localization::Caption;
+
+void ShopTabGrid::ResetTabs(size_t tabCount) {
+  tabItems.assign(tabCount, {});
+  itemGrids.assign(tabCount, nullptr);
+  buyButtonViews.assign(tabCount, {});
+  buyButtons.assign(tabCount, {});
+  isTabLoading.assign(tabCount, false);
+  isTabFilled.assign(tabCount, false);
+}
+
+void ShopTabGrid::FillTab(int32_t tab, const std::vector<std::shared_ptr<Item>>& items, UiContainer* owner,
+                          int32_t gridY) {
+  if (!HasTab(tab)) return;
+  const auto t = static_cast<size_t>(tab);
+  isTabLoading[t] = false;
+  isTabFilled[t] = true;
+  tabItems[t] = items;
+  const auto n = static_cast<int32_t>(items.size());
+  const int32_t rows = (n + layout.columns - 1) / layout.columns;
+  auto grid = std::make_shared<GridView>(1, layout.gridX, gridY, layout.gridWidth, layout.gridHeight,
+                                         layout.cellHeight, rows, layout.columns);
+  itemGrids[t] = grid;
+  auto& buttons = buyButtons[t];
+  auto& views = buyButtonViews[t];
+  buttons.clear();
+  views.clear();
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t column = k % layout.columns, row = k / layout.columns;
+    const auto& item = items[static_cast<size_t>(k)];
+    auto button = std::make_shared<Button>(column * layout.cellWidth + layout.buttonX,
+                                           row * layout.cellHeight + layout.buttonY, 0, 0, u"", owner,
+                                           BuyButtonAction, item ? item->GetBuyCurrencyStyle() : 0);
+    views.push_back(std::make_shared<NestedScrollView>(1, 0, 0, button->width, button->height, button->height,
+                                                       1, grid.get()));
+    buttons.push_back(std::move(button));
+  }
+}
+
+bool ShopTabGrid::IsButtonWhollyInside(int32_t tab, int32_t k, Placement& at) const {
+  if (!HasTab(tab)) return false;
+  const auto& grid = itemGrids[static_cast<size_t>(tab)];
+  const auto& buttons = buyButtons[static_cast<size_t>(tab)];
+  if (!grid || k < 0 || static_cast<size_t>(k) >= buttons.size()) return false;
+  const auto& button = *buttons[static_cast<size_t>(k)];
+  at.x = grid->cx + button.cx;
+  at.y = grid->cy + button.cy - grid->scrollOffset;
+  const int32_t right = grid->cx + grid->width, bottom = grid->cy + grid->height;
+  const auto inside = [&](int32_t x, int32_t y) {
+    return x >= grid->cx && x <= right && y >= grid->cy && y <= bottom;
+  };
+  return inside(at.x, at.y) && inside(at.x + button.width, at.y + button.height);
+}
+
+void ShopTabGrid::AddCellRegions(int32_t tab, int32_t firstBuyAction, int32_t firstSlotAction,
+                                 UiContainer* owner, std::vector<TouchRegion>& regions) const {
+  if (!HasTab(tab)) return;
+  const auto t = static_cast<size_t>(tab);
+  const auto& buttons = buyButtons[t];
+  for (int32_t k = 0; k < static_cast<int32_t>(buttons.size()); ++k) {
+    Placement at;
+    if (!IsButtonWhollyInside(tab, k, at)) continue;
+    const auto& button = *buttons[static_cast<size_t>(k)];
+    const auto& tracker = buyButtonViews[t][static_cast<size_t>(k)];
+    tracker->SetXY(at.x, at.y);
+    regions.emplace_back(firstBuyAction + k, at.x, at.y, at.x + button.width, at.y + button.height, tracker,
+                         owner);
+    const int32_t slotX = at.x - layout.slotFromButtonX, slotY = at.y - layout.slotFromButtonY;
+    regions.emplace_back(firstSlotAction + k, slotX, slotY, slotX + SlotSize, slotY + SlotSize, itemGrids[t],
+                         owner);
+  }
+}
+
+void ShopTabGrid::UpdateTab(int32_t tab) {
+  if (!HasTab(tab)) return;
+  const auto t = static_cast<size_t>(tab);
+  if (itemGrids[t]) itemGrids[t]->UpdateScroll();
+  for (size_t k = 0; k < buyButtons[t].size(); ++k) {
+    buyButtons[t][k]->Update();
+    buyButtonViews[t][k]->UpdateScroll();
+    buyButtons[t][k]->forcePressed = buyButtonViews[t][k]->pressedIndex != -1;
+  }
+}
+
+void ShopTabGrid::PaintTab(Graphics& g, UiContainer& owner, int32_t tab, int32_t selectedItemIndex) const {
+  if (!HasTab(tab) || !itemGrids[static_cast<size_t>(tab)]) return;
+  const auto t = static_cast<size_t>(tab);
+  auto& grid = *itemGrids[t];
+  const auto& items = tabItems[t];
+  owner.BeginScrollView(g, grid);
+  for (size_t k = 0; k < items.size() && k < buyButtons[t].size(); ++k) {
+    const int32_t index = static_cast<int32_t>(k);
+    const int32_t row = index / layout.columns, column = index % layout.columns;
+    if (!grid.IsItemVisible(row)) continue;
+    const int32_t x = column * layout.cellWidth, y = row * layout.cellHeight;
+    owner.PaintFrame(g, x, y, layout.frameWidth, layout.frameHeight, CellFrameFillIconId,
+                     CellFrameCornerIconId, CellFrameEdgeIconId);
+    const auto& item = items[k];
+    SizedEntity::PaintItemSlotAlt(g, x + 5, y + 5, item, index == selectedItemIndex);
+    const auto templ = item ? item->GetItemTemplate() : nullptr;
+    if (templ) {
+      GameFont::DrawString(GameFont::small, g, Utils::CapitalizeAndTruncate(templ->name, layout.nameLength),
+                           x + 5, y + 39, 0, NameColor);
+    }
+    auto& button = *buyButtons[t][k];
+    g.Translate(button.cx, button.cy);
+    if (item) {
+      GameFont::DrawString(GameFont::small, g,
+                           Caption::priceLabel + u" " + Utils::NumberFormat(item->GetBuyPrice()), 0, -6, 0,
+                           PriceColor);
+    }
+    button.Paint(g);
+    g.Translate(-button.cx, -button.cy);
+  }
+  owner.EndScrollView(g);
+}
+
+}  // namespace Nuvero::Game
