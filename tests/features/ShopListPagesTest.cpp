@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,15 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/quests/QuestMessageHandlers.h"
+#include "features/shops/BuyItemWindow.h"
 #include "features/shops/ShopWindows.h"
 #include "game/GameWorldFixture.h"
 #include "screens/SettingsTab.h"
+#include "ui/Button.h"
 #include "ui/OptionList.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TouchRegion.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -264,6 +270,158 @@ TEST_F(ShopListPagesTest, AWaitingSaleSellsThePlainMainEquipmentAndClosesTheShop
   SettingsTab::pendingAutoSell = true;
   SendElementPage(22, 1, 1);
   EXPECT_TRUE(SettingsTab::pendingAutoSell);
+}
+
+// The shop window a page opens: its title, categories and the one filled, and what choosing
+// another category asks for.
+TEST_F(ShopListPagesTest, APageOpensItsCategoryAndAnotherCategoryAsksForItsPage) {
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::u16string title;
+    std::vector<std::u16string> labels;
+    int32_t opened;
+    size_t items;
+    int32_t chosen;
+    Bytes asked;
+  };
+  const std::vector<std::u16string> elements{u"Lôi", u"Thổ", u"Thủy", u"Hỏa", u"Phong"};
+  const std::vector<Case> cases{
+      {"pharmacy in locked silver",
+       [this] {
+         SendListPage(1, {1, 2});
+       },
+       u"Dược phẩm",
+       {u"Bạc", u"Bạc khóa"},
+       1,
+       2,
+       0,
+       Bytes{0x7A, 0x00, 0x01, 0x00}},
+      {"weapons of water", [this] { SendElementPage(8, 3, 2); }, u"Binh khí", elements, 2, 2, 0,
+       Bytes{0x7A, 0x00, 0x02, 0x08, 0x01}},
+      {"weapons without an element",
+       [this] { SendElementPage(8, 0, 2); },
+       u"Binh khí",
+       {u"Bạc"},
+       0,
+       2,
+       0,
+       Bytes{}},
+      {"outfits' pets",
+       [this] { SendListPage(37, {1}); },
+       u"Ngoại trang",
+       {u"Áo choàng", u"Tanto", u"Bí kíp", u"Thú nuôi", u"Cải trang"},
+       3,
+       1,
+       1,
+       Bytes{0x7A, 0x00, 0x01, 0x1E}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen->CloseAllWindows();
+    c.send();
+    auto* shop = TopShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->tabs->labels[0], c.title);
+    EXPECT_EQ(shop->tabLabels, c.labels);
+    EXPECT_EQ(shop->SelectedCategory(), c.opened);
+    EXPECT_FALSE(shop->IsCategoryLoading());
+    EXPECT_EQ(shop->CategoryItems().size(), c.items);
+    TakeQueued();
+    shop->categoryTabs->tabStrip->selectedIndex = c.chosen;
+    shop->OnClick(TouchRegion(ShopWindow::CategoryStripAction, 0, 0, 0, 0, nullptr, shop), 0, 0);
+    EXPECT_EQ(shop->SelectedCategory(), c.chosen);
+    EXPECT_EQ(SentRequests(), c.asked);
+    EXPECT_EQ(shop->IsCategoryLoading(), !c.asked.empty());
+  }
+  // The page asked for fills the chosen category; a filled category is never asked for again.
+  SendListPage(30, {5, 6, 7});
+  ASSERT_NE(TopShop(), nullptr);
+  EXPECT_EQ(TopShop()->CategoryItems().size(), 3u);
+  EXPECT_EQ(TopShop()->shopType, 30);
+  TopShop()->categoryTabs->tabStrip->selectedIndex = 3;
+  TopShop()->OnClick(TouchRegion(ShopWindow::CategoryStripAction, 0, 0, 0, 0, nullptr, TopShop()), 0, 0);
+  EXPECT_EQ(SentRequests(), Bytes{});
+  EXPECT_EQ(TopShop()->shopType, 37);
+}
+
+TEST_F(ShopListPagesTest, SevenItemsMakeThreeRowsAndAnEmptyPageAnEmptyFilledGrid) {
+  SendListPage(0, {1, 2, 3, 4, 5, 6, 7});
+  auto* shop = TopShop();
+  ASSERT_NE(shop, nullptr);
+  const auto grid = shop->CategoryGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->itemCount, 3);
+  const auto& buttons = shop->CategoryBuyButtons();
+  ASSERT_EQ(buttons.size(), 7u);
+  for (int32_t k = 0; k < 7; ++k) {
+    EXPECT_EQ(buttons[static_cast<size_t>(k)]->cx, (k % 3) * 96 + 40) << k;
+    EXPECT_EQ(buttons[static_cast<size_t>(k)]->cy, (k / 3) * 50 + 14) << k;
+    EXPECT_EQ(buttons[static_cast<size_t>(k)]->style, -3) << k;  // priced in gold first
+  }
+  screen->CloseAllWindows();
+  SendListPage(2, {});
+  ASSERT_NE(TopShop(), nullptr);
+  EXPECT_TRUE(TopShop()->IsTabFilled(0));
+  EXPECT_TRUE(TopShop()->CategoryItems().empty());
+  ASSERT_NE(TopShop()->CategoryGrid(), nullptr);
+  EXPECT_EQ(TopShop()->CategoryGrid()->itemCount, 0);
+}
+
+TEST_F(ShopListPagesTest, OnlyCellsWhoseBuyButtonIsWhollyInsideTheGridAreTouchable) {
+  SendListPage(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  auto* shop = TopShop();
+  ASSERT_NE(shop, nullptr);
+  const auto grid = shop->CategoryGrid();
+  const auto touchable = [&] {
+    std::vector<TouchRegion> regions;
+    shop->CreateTouchRegions(regions);
+    std::vector<int32_t> cells;
+    for (const auto& r : regions) {
+      if (r.actionId >= ShopWindow::FirstBuyAction && r.actionId < ShopWindow::FirstSlotAction) {
+        const int32_t k = r.actionId - ShopWindow::FirstBuyAction;
+        cells.push_back(k);
+        // The slot region of the same cell: 28 x 28, left of the button.
+        const auto slot = std::find_if(regions.begin(), regions.end(), [&](const TouchRegion& s) {
+          return s.actionId == ShopWindow::FirstSlotAction + k;
+        });
+        EXPECT_NE(slot, regions.end());
+        if (slot == regions.end()) continue;
+        EXPECT_EQ(slot->left, r.left - 35);
+        EXPECT_EQ(slot->top, r.top - 9);
+        EXPECT_EQ(slot->right - slot->left, 28);
+      }
+    }
+    return cells;
+  };
+  // Rows 0-2 fill the 150-high view; row 3 is below it.
+  EXPECT_EQ(touchable(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  // Scrolled by 20: the first row's buttons are partly above the view, the last row's still below.
+  grid->scrollOffset = 20;
+  EXPECT_EQ(touchable(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8}));
+  grid->scrollOffset = 50;
+  EXPECT_EQ(touchable(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(ShopListPagesTest, ASlotOpensTheItemsDetailsAndABuyButtonTheBuyDialogOfTheShopType) {
+  UseTestFonts();
+  SendListPage(1, {21, 22});
+  auto* shop = TopShop();
+  ASSERT_NE(shop, nullptr);
+  shop->OnClick(TouchRegion(ShopWindow::FirstSlotAction + 1, 0, 0, 0, 0, nullptr, shop), 0, 0);
+  EXPECT_EQ(shop->SelectedItemIndex(), 1);
+  EXPECT_NE(shop->popup, nullptr);
+  shop->OnClick(TouchRegion(ShopWindow::FirstBuyAction + 1, 0, 0, 0, 0, nullptr, shop), 0, 0);
+  EXPECT_EQ(shop->SelectedItemIndex(), -1);
+  EXPECT_EQ(shop->buyItemIndex, 1);
+  auto* dialog = dynamic_cast<BuyItemWindow*>(screen->GetTopWindow());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->item, shop->CategoryItems()[1]);
+  EXPECT_EQ(dialog->shopId, 1);
+  // A button past the items does nothing.
+  screen->CloseWindow(dialog);
+  shop->OnClick(TouchRegion(ShopWindow::FirstBuyAction + 2, 0, 0, 0, 0, nullptr, shop), 0, 0);
+  EXPECT_EQ(screen->GetTopWindow(), shop);
 }
 
 }  // namespace
