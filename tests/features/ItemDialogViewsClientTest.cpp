@@ -32,15 +32,6 @@ class ItemDialogViewsClientTest : public SampleVillageFixture {
     Game::UguiViews::SetEnabled(true);
     SampleVillageFixture::TearDown();
   }
-  // The item and money icons load on threads of their own: a bag open for a few seconds has
-  // them all in hand before the pictures.
-  void WarmUpIcons() {
-    auto warmUp = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
-    Screen()->OpenWindow(warmUp);
-    for (int i = 0; i < 10; ++i) Settle();
-    Screen()->CloseWindow(warmUp.get());
-    Settle();
-  }
   // The chest: 60 entries, 12 of them copies of the sample bag's items.
   void FillTheChest() {
     auto& box = Player()->arrItemBox;
@@ -53,31 +44,6 @@ class ItemDialogViewsClientTest : public SampleVillageFixture {
       box[next * 2] = copy;
       ++next;
     }
-  }
-  // The shot with the view against its picture, then the window's own painting: inside the
-  // window they differ only where the frame and the button pictures are cut differently.
-  void ExpectViewMatchesItsPictureAndTheWindow(const Game::UiContainer& window, const std::string& name) {
-    ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
-    ExpectMatchesFixture(name);
-    int w = 0, h = 0;
-    const auto viewed = ShotOf(host, name, w, h);
-    // Frames without a game tick: the village behind the window, which shows through it, stays
-    // where it was for the second picture.
-    Game::UguiViews::SetEnabled(false);
-    host.AdvanceFrame(0);
-    host.AdvanceFrame(0);
-    int lw = 0, lh = 0;
-    const std::string legacyName = name.substr(0, name.size() - 4) + "_legacy.png";
-    const auto legacy = ShotOf(host, legacyName, lw, lh);
-    Game::UguiViews::SetEnabled(true);
-    Frame();
-    ASSERT_EQ(legacy.size(), viewed.size());
-    KeepLegacyShot(legacyName, lw, lh, legacy);
-    // Outside the window the village goes on with its frames and the HUD has its own pictures.
-    std::vector<Allowed> allowed;
-    AddOutsideWindowAllowances(allowed, window, w, h);
-    AddWindowFrameAllowances(allowed, window, w, h);
-    EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u) << name;
   }
 };
 

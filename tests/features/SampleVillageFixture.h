@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
+#include "features/items/BagTabWindow.h"
 #include "game/HudPanel.h"
 #include "game/QuestTracker.h"
 #include "support/BridgeClient.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
+#include "views/ScreenshotCompare.h"
+#include "views/UguiViews.h"
+#include "views/WindowPaintAllowances.h"
 
 namespace Nuvero::Testing {
 
@@ -110,6 +114,40 @@ class SampleVillageFixture : public BridgedLoginFixture {
     const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
     ASSERT_TRUE(diff.loaded) << name;
     EXPECT_LE(diff.pixelsOff, VillageShotPixelsOff(w, h)) << name;
+  }
+  // The item and money icons load on threads of their own: a bag open for a few seconds has
+  // them all in hand before the pictures.
+  void WarmUpIcons() {
+    auto warmUp = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+    Screen()->OpenWindow(warmUp);
+    for (int i = 0; i < 10; ++i) Settle();
+    Screen()->CloseWindow(warmUp.get());
+    Settle();
+  }
+  // The shot with the view against its picture, then the window's own painting: inside the
+  // window they differ only where the frame and the button pictures are cut differently.
+  void ExpectViewMatchesItsPictureAndTheWindow(const Game::UiContainer& window, const std::string& name) {
+    ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
+    ExpectMatchesFixture(name);
+    int w = 0, h = 0;
+    const auto viewed = ShotOf(host, name, w, h);
+    // Frames without a game tick: the village behind the window, which shows through it, stays
+    // where it was for the second picture.
+    Game::UguiViews::SetEnabled(false);
+    host.AdvanceFrame(0);
+    host.AdvanceFrame(0);
+    int lw = 0, lh = 0;
+    const std::string legacyName = name.substr(0, name.size() - 4) + "_legacy.png";
+    const auto legacy = ShotOf(host, legacyName, lw, lh);
+    Game::UguiViews::SetEnabled(true);
+    Frame();
+    ASSERT_EQ(legacy.size(), viewed.size());
+    KeepLegacyShot(legacyName, lw, lh, legacy);
+    // Outside the window the village goes on with its frames and the HUD has its own pictures.
+    std::vector<Allowed> allowed;
+    AddOutsideWindowAllowances(allowed, window, w, h);
+    AddWindowFrameAllowances(allowed, window, w, h);
+    EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u) << name;
   }
   // The village's figures and lights behind and beside a window go on with their frames, a
   // number of frames that varies with the machine's speed (about half a percent of the shot

@@ -5,6 +5,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/ServerFrames.h"
+#include "testserver/ShopCounter.h"
 
 namespace Nuvero::Tools {
 
@@ -205,6 +206,13 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
       payload.push_back(static_cast<uint8_t>(Number(one, "payload byte", 0, 255)));
     }
     return WorldMessages::OpenFunc(id, payload);
+  }
+  if (event == "shop") {
+    const auto id = static_cast<int8_t>(Number(words, "shop id", -128, 127));
+    const auto element = HasMore(words) ? static_cast<int8_t>(Number(words, "element", 0, 5)) : int8_t{1};
+    auto page = ShopCounter::PageFrame(id, element);
+    if (!page) throw std::invalid_argument("no shop " + std::to_string(id));
+    return *page;
   }
   if (event == "prompt") {
     const int16_t request = Short(words, "request id");

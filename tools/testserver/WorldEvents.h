@@ -160,6 +160,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   npcstate INDEX STATUS X Y       closefeature
 //   stats POINTS SKILLPOINTS STR CHAKRA MP HP [DEFENCES]   (DEFENCES below 18: cut short)
 //   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
+//   shop ID [ELEMENT]               (the page of a ShopCounter shop: 0, 1 or the weapons 8)
 //   question CONFIRM TEXT...
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {

@@ -14,7 +14,8 @@
 // The maps: each --map names a map script (maps/*.txt; the first is where a new character's story
 // ends); without any, every script of the source tree's maps folder. The server sends the first
 // map when a story ends, answers a client's request for its map again (load step 4) and the
-// next-map request (127) of a player standing in an exit with the map behind it.
+// next-map request (127) of a player standing in an exit with the map behind it. The shops of
+// the sample world (ShopCounter) answer their pages, purchases and the potions' use.
 
 #include <chrono>
 #include <csignal>
@@ -35,6 +36,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/ServerFrames.h"
+#include "testserver/ShopCounter.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -134,6 +136,11 @@ int main(int argc, char** argv) {
     auto maps = scripts.empty() ? Nuvero::Tools::MapWorld::LoadFolder(NUVERO_TESTSERVER_MAPS)
                                 : Nuvero::Tools::MapWorld(std::move(scripts));
     server.AddResponder([&maps](const Nuvero::Tools::ClientFrame& frame) { return maps.Answer(frame); });
+    // The shops' pages, purchases and the potions' use, from the sample bag and wallet.
+    Nuvero::Tools::ShopCounter shops;
+    shops.SetStart(Nuvero::Tools::AccountWorld::SampleMoney, Nuvero::Tools::AccountWorld::SampleBagItems(),
+                   Nuvero::Tools::AccountWorld::SampleBagSize);
+    server.AddResponder([&shops](const Nuvero::Tools::ClientFrame& frame) { return shops.Answer(frame); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {

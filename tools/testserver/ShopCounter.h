@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "testserver/ClientFrameSplitter.h"
+#include "testserver/ServerRecords.h"
+
+namespace Nuvero::Tools {
+
+// The sample world's shops and what each connection buys from them. Its goods (the game data's
+// templates 0, a wooden sword, and 1, a healing potion):
+//   shop 0 (pharmacy, silver)         idBuy 1 healing potion 50 silver, idBuy 2 wooden sword 300 silver
+//   shop 1 (pharmacy, locked silver)  idBuy 3 healing potion 40 locked silver (bought locked)
+//   shop 8 (weapons, every element)   idBuy 10 wooden sword 500 silver
+// Messages, written from their layouts (big-endian):
+//   list page     122: sbyte function id, short n, n x (short idBuy, short template, bool locked,
+//                 long expiry -1, UTF options "", int crystal, int gold, int locked gold,
+//                 int locked silver, int silver)
+//   element page  122: sbyte function id, sbyte element, short n, n x (short idBuy, short template,
+//                 long expiry -1, UTF options "", the five prices as above, int new price 0)
+//   purchase      121: long silver, long locked silver, long gold, long locked gold, short n,
+//                 n bag records (short template, bool locked, long expiry, int amount or a worn
+//                 item's sbyte element, sbyte level, UTF options; short bag index)
+// It answers
+//   a shop's page (122 [sbyte function id, sbyte element for the weapons]) with the page;
+//   a purchase (121 [short idBuy, short quantity]) that the wallet pays and the bag holds with the
+//   purchase answer of the changed cells, else with a red message (-105: UTF text);
+//   a use (116 [short bag slot]) of a potion with the purchase answer of its cell, one fewer (an
+//   emptied cell with expiry 0): the client reads no use answer of its own yet.
+// Each connection starts with the wallet and bag set by SetStart (empty by default).
+class ShopCounter {
+ public:
+  enum class Currency { Silver, LockedSilver, Gold, LockedGold };
+  struct Offer {
+    int16_t idBuy = 0;
+    int16_t templateId = 0;
+    bool worn = false;
+    Currency currency = Currency::Silver;
+    int32_t price = 0;
+  };
+  // Silver, locked silver, gold, locked gold.
+  using Money = std::array<int64_t, 4>;
+
+  static constexpr int8_t PageCommand = 122;
+  static constexpr int8_t PurchaseCommand = 121;
+  static constexpr int8_t UseCommand = 116;
+  static constexpr int8_t RedMessageCommand = -105;
+  static constexpr int16_t PotionTemplate = 1;
+
+  // The offers of a shop; none for a shop the counter does not keep.
+  static std::vector<Offer> OffersOf(int8_t functionId);
+  // The 122 frame of a shop's page; `element` only for the weapons (1-5, 0 the silver page).
+  static std::optional<std::vector<uint8_t>> PageFrame(int8_t functionId, int8_t element = 1);
+
+  void SetStart(const Money& money, std::vector<ServerRecords::BagItem> bag, int16_t bagSize);
+  std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+
+ private:
+  struct Wallet {
+    Money money{};
+    std::vector<std::optional<ServerRecords::BagItem>> bag;
+  };
+  Wallet& WalletOf(int connection);
+  std::vector<std::vector<uint8_t>> Buy(Wallet& wallet, int16_t idBuy, int16_t quantity);
+  std::vector<std::vector<uint8_t>> Use(Wallet& wallet, int16_t slot);
+  static std::vector<uint8_t> PurchaseFrame(const Money& money,
+                                            const std::vector<ServerRecords::BagItem>& cells);
+
+  std::mutex mutex_;
+  Money startMoney_{};
+  std::vector<ServerRecords::BagItem> startBag_;
+  int16_t bagSize_ = 0;
+  std::map<int, Wallet> wallets_;
+};
+
+}  // namespace Nuvero::Tools
