@@ -11,6 +11,7 @@
 #include "core/Message.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/items/BagTabWindow.h"
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/ShopMessageHandlers.h"
 #include "game/GameWorldFixture.h"
@@ -194,14 +195,19 @@ TEST_F(ShopAnswersTest, ACutPurchaseKeepsWhatWasWholeAndABadCountChangesNothing)
   EXPECT_EQ(Player()->arrItemBag[4]->GetAmount(), 2);
 }
 
-TEST_F(ShopAnswersTest, APurchaseClosesTheBuyDialogOnTop) {
+TEST_F(ShopAnswersTest, APurchaseClosesTheBuyDialogOnTopAndTheOpenBagShowsTheNewItem) {
   UseTestFonts();
+  PutInBag(HpPotion, 3, 0);
+  auto bag = MakeBagTabWindow<BagWindow>(screen.get());
+  screen->OpenWindow(bag);
   auto item = std::make_shared<Item>(HpPotion);
   auto dialog = std::make_shared<BuyItemWindow>(screen.get(), item, int8_t{0});
   screen->OpenWindow(dialog);
   ASSERT_EQ(screen->GetTopWindow(), dialog.get());
-  Receive(Purchase({{HpPotion, 1, 0}}));
-  EXPECT_EQ(screen->GetTopWindow(), screen.get());
+  Receive(Purchase({{HpPotion, 4, 0}}));
+  EXPECT_EQ(screen->GetTopWindow(), bag.get());
+  EXPECT_EQ(bag->bagItems[0], Player()->arrItemBag[0]);
+  EXPECT_EQ(bag->bagItems[0]->GetAmount(), 4);
 }
 
 TEST_F(ShopAnswersTest, ASaleSetsBothSilversAndEmptiesTheCell) {

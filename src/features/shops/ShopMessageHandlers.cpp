@@ -10,6 +10,7 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/items/BagTabWindow.h"
 #include "features/shops/BuyItemWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
@@ -71,6 +72,17 @@ void PlacePurchased(Message& msg, Character& player) {
   if (bought->id != SilentTemplate && gained > 0) AnnounceGain(*bought, gained);
 }
 
+// The bag-tab windows open on the game screen show the bag's cells again: a purchase or a sale
+// put new items in place of those they hold.
+void RefreshOpenBags() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  const auto stack = game->windowStack;
+  for (const auto& window : stack) {
+    if (auto* bag = dynamic_cast<BagTabWindow*>(window.get())) bag->RefreshBagItems();
+  }
+}
+
 }  // namespace
 
 void ShopMessageHandlers::Register(CommandTable& table) {
@@ -125,6 +137,7 @@ void ShopMessageHandlers::OnReceiveItemSold(Message& msg) {
   } catch (const std::exception& error) {
     Utils::Println(error, "GameScreen.OnReceiveItemSold");
   }
+  RefreshOpenBags();
 }
 
 void ShopMessageHandlers::OnReceiveShopPurchase(Message& msg) {
@@ -148,8 +161,10 @@ void ShopMessageHandlers::OnReceiveShopPurchase(Message& msg) {
   } catch (const std::exception& error) {
     // The balances and the records before this one stay.
     Utils::Println(error, "GameScreen.OnReceiveShopPurchase");
+    RefreshOpenBags();
     return;
   }
+  RefreshOpenBags();
   const auto game = GameScreen::GetInstanceOrNull();
   auto* top = game ? game->GetTopWindow() : nullptr;
   if (auto* dialog = dynamic_cast<BuyItemWindow*>(top)) game->CloseWindowsOfLayer(dialog->layer);
