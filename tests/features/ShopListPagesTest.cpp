@@ -144,6 +144,12 @@ TEST_F(ShopListPagesTest, AnElementPageOpensTheShopOfItsTitleOnTheElementsTab) {
   SendElementPage(8, 0, 1);
   ASSERT_NE(TopShop(), nullptr);
   EXPECT_EQ(TopShop()->tabLabels.size(), 1u);
+  // Awaited by auto-play: the page fills the list and opens nothing.
+  screen->CloseAllWindows();
+  NamedSignals::Get("OpenFunc9")->isWait = true;
+  SendElementPage(9, 2, 3);
+  EXPECT_EQ(screen->GetTopWindow(), screen.get());
+  EXPECT_EQ(screen->shopItems.size(), 3u);
 }
 
 TEST_F(ShopListPagesTest, APageGoesToTheShopOnTopOnlyWhenItShowsThatShopType) {

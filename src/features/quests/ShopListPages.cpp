@@ -186,6 +186,8 @@ void ShopListPages::ReadElementShopPage(int32_t id, Message& msg, GameScreen& sc
     item->isLock = locked;
     screen.shopItems.push_back(std::move(item));
   }
+  // An auto-play task waiting for this page takes it from the list; nothing opens.
+  if (NamedSignals::Get(OpenFuncHandler::SignalName(id))->isWait) return;
   ShowInShop(screen, id, ElementPageTitle(id), element - 1);
 }
 

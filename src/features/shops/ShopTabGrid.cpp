@@ -16,6 +16,7 @@ namespace Nuvero::Game {
 using Localization::Caption;
 
 void ShopTabGrid::ResetTabs(size_t tabCount) {
+  tabLayouts.assign(tabCount, layout);
   tabItems.assign(tabCount, {});
   itemGrids.assign(tabCount, nullptr);
   buyButtonViews.assign(tabCount, {});
@@ -26,25 +27,32 @@ void ShopTabGrid::ResetTabs(size_t tabCount) {
 
 void ShopTabGrid::FillTab(int32_t tab, const std::vector<std::shared_ptr<Item>>& items, UiContainer* owner,
                           int32_t gridY) {
+  FillTab(tab, items, owner, gridY, layout);
+}
+
+void ShopTabGrid::FillTab(int32_t tab, const std::vector<std::shared_ptr<Item>>& items, UiContainer* owner,
+                          int32_t gridY, const ShopCellLayout& cellLayout) {
   if (!HasTab(tab)) return;
   const auto t = static_cast<size_t>(tab);
+  tabLayouts[t] = cellLayout;
+  const ShopCellLayout& shape = cellLayout;
   isTabLoading[t] = false;
   isTabFilled[t] = true;
   tabItems[t] = items;
   const auto n = static_cast<int32_t>(items.size());
-  const int32_t rows = (n + layout.columns - 1) / layout.columns;
-  auto grid = std::make_shared<GridView>(1, layout.gridX, gridY, layout.gridWidth, layout.gridHeight,
-                                         layout.cellHeight, rows, layout.columns);
+  const int32_t rows = (n + shape.columns - 1) / shape.columns;
+  auto grid = std::make_shared<GridView>(1, shape.gridX, gridY, shape.gridWidth, shape.gridHeight,
+                                         shape.cellHeight, rows, shape.columns);
   itemGrids[t] = grid;
   auto& buttons = buyButtons[t];
   auto& views = buyButtonViews[t];
   buttons.clear();
   views.clear();
   for (int32_t k = 0; k < n; ++k) {
-    const int32_t column = k % layout.columns, row = k / layout.columns;
+    const int32_t column = k % shape.columns, row = k / shape.columns;
     const auto& item = items[static_cast<size_t>(k)];
-    auto button = std::make_shared<Button>(column * layout.cellWidth + layout.buttonX,
-                                           row * layout.cellHeight + layout.buttonY, 0, 0, u"", owner,
+    auto button = std::make_shared<Button>(column * shape.cellWidth + shape.buttonX,
+                                           row * shape.cellHeight + shape.buttonY, 0, 0, u"", owner,
                                            BuyButtonAction, item ? item->GetBuyCurrencyStyle() : 0);
     views.push_back(std::make_shared<NestedScrollView>(1, 0, 0, button->width, button->height, button->height,
                                                        1, grid.get()));
@@ -72,6 +80,7 @@ void ShopTabGrid::AddCellRegions(int32_t tab, int32_t firstBuyAction, int32_t fi
   if (!HasTab(tab)) return;
   const auto t = static_cast<size_t>(tab);
   const auto& buttons = buyButtons[t];
+  const ShopCellLayout& shape = tabLayouts[t];
   for (int32_t k = 0; k < static_cast<int32_t>(buttons.size()); ++k) {
     Placement at;
     if (!IsButtonWhollyInside(tab, k, at)) continue;
@@ -80,7 +89,7 @@ void ShopTabGrid::AddCellRegions(int32_t tab, int32_t firstBuyAction, int32_t fi
     tracker->SetXY(at.x, at.y);
     regions.emplace_back(firstBuyAction + k, at.x, at.y, at.x + button.width, at.y + button.height, tracker,
                          owner);
-    const int32_t slotX = at.x - layout.slotFromButtonX, slotY = at.y - layout.slotFromButtonY;
+    const int32_t slotX = at.x - shape.slotFromButtonX, slotY = at.y - shape.slotFromButtonY;
     regions.emplace_back(firstSlotAction + k, slotX, slotY, slotX + SlotSize, slotY + SlotSize, itemGrids[t],
                          owner);
   }
@@ -102,19 +111,20 @@ void ShopTabGrid::PaintTab(Graphics& g, UiContainer& owner, int32_t tab, int32_t
   const auto t = static_cast<size_t>(tab);
   auto& grid = *itemGrids[t];
   const auto& items = tabItems[t];
+  const ShopCellLayout& shape = tabLayouts[t];
   owner.BeginScrollView(g, grid);
   for (size_t k = 0; k < items.size() && k < buyButtons[t].size(); ++k) {
     const int32_t index = static_cast<int32_t>(k);
-    const int32_t row = index / layout.columns, column = index % layout.columns;
+    const int32_t row = index / shape.columns, column = index % shape.columns;
     if (!grid.IsItemVisible(row)) continue;
-    const int32_t x = column * layout.cellWidth, y = row * layout.cellHeight;
-    owner.PaintFrame(g, x, y, layout.frameWidth, layout.frameHeight, CellFrameFillIconId,
-                     CellFrameCornerIconId, CellFrameEdgeIconId);
+    const int32_t x = column * shape.cellWidth, y = row * shape.cellHeight;
+    owner.PaintFrame(g, x, y, shape.frameWidth, shape.frameHeight, CellFrameFillIconId, CellFrameCornerIconId,
+                     CellFrameEdgeIconId);
     const auto& item = items[k];
     SizedEntity::PaintItemSlotAlt(g, x + 5, y + 5, item, index == selectedItemIndex);
     const auto templ = item ? item->GetItemTemplate() : nullptr;
     if (templ) {
-      GameFont::DrawString(GameFont::small, g, Utils::CapitalizeAndTruncate(templ->name, layout.nameLength),
+      GameFont::DrawString(GameFont::small, g, Utils::CapitalizeAndTruncate(templ->name, shape.nameLength),
                            x + 5, y + 39, 0, NameColor);
     }
     auto& button = *buyButtons[t][k];

@@ -36,6 +36,13 @@ struct ShopCellLayout {
   int32_t gridX = 7;
   int32_t gridWidth = 288;
   int32_t gridHeight = 150;
+
+  // The NPC shops: three columns of 96 x 50.
+  static ShopCellLayout NpcShop() { return {}; }
+  // The gold shop's item tabs: three columns of 102 x 50.
+  static ShopCellLayout GoldShopItems() { return {3, 102, 50, 99, 47, 40, 14, 35, 9, 30, 7, 306, 150}; }
+  // The gold shop's sale tab: three columns of 102 x 75, the button low in the cell.
+  static ShopCellLayout GoldShopSale() { return {3, 102, 75, 99, 72, 38, 47, 33, 32, 30, 7, 306, 150}; }
 };
 
 // The goods of a tabbed shop: per tab its items, its scrolling grid, and per item a buy button with
@@ -52,7 +59,7 @@ class ShopTabGrid {
   // The buy buttons' action id; the window hit-tests them through its own regions.
   static constexpr int32_t BuyButtonAction = 1000;
 
-  explicit ShopTabGrid(ShopCellLayout cellLayout = {}) : layout(cellLayout) {}
+  explicit ShopTabGrid(ShopCellLayout cellLayout = ShopCellLayout::NpcShop()) : layout(cellLayout) {}
 
   // One empty, not loading entry per tab.
   void ResetTabs(size_t tabCount);
@@ -60,9 +67,12 @@ class ShopTabGrid {
   bool IsTabFilled(int32_t tab) const { return HasTab(tab) && isTabFilled[static_cast<size_t>(tab)]; }
   bool IsTabLoading(int32_t tab) const { return HasTab(tab) && isTabLoading[static_cast<size_t>(tab)]; }
   // Fills a tab with `items` (the same objects, in order): its grid at `gridY` in the owner, rows of
-  // `layout.columns` cells, and a buy button in the style of each item's currency.
+  // the layout's columns, and a buy button in the style of each item's currency. The tab keeps the
+  // layout it was filled with (by default the grid's own).
   void FillTab(int32_t tab, const std::vector<std::shared_ptr<Item>>& items, UiContainer* owner,
                int32_t gridY);
+  void FillTab(int32_t tab, const std::vector<std::shared_ptr<Item>>& items, UiContainer* owner,
+               int32_t gridY, const ShopCellLayout& cellLayout);
 
   // The buy button's top-left corner in the owner's coordinates, the grid's scroll applied.
   struct Placement {
@@ -83,6 +93,7 @@ class ShopTabGrid {
   void PaintTab(Graphics& g, UiContainer& owner, int32_t tab, int32_t selectedItemIndex) const;
 
   ShopCellLayout layout;
+  std::vector<ShopCellLayout> tabLayouts;
   std::vector<std::vector<std::shared_ptr<Item>>> tabItems;
   std::vector<std::shared_ptr<GridView>> itemGrids;
   std::vector<std::vector<std::shared_ptr<NestedScrollView>>> buyButtonViews;
