@@ -19,6 +19,7 @@
 #include "ui/Button.h"
 #include "ui/ScreenNotices.h"
 #include "ui/TouchRegion.h"
+#include "ui/TutorialPointer.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -226,6 +227,32 @@ TEST_F(ItemQuantityWindowsTest, UsingSeveralSendsOneUsePerTickWhileTheStackStays
   Tick();
   Tick();
   EXPECT_TRUE(UsesSent().empty());
+}
+
+TEST_F(ItemQuantityWindowsTest, DuringTheThirdTaskTheBuyDialogPointsAtThePlusThenAtTheConfirm) {
+  auto& pointer = DataCenter::GetInstance().tutorialPointer;
+  const auto saved = pointer;
+  pointer = std::make_shared<TutorialPointer>();
+  pointer->isVisible = false;
+  screen->taskId = 3;
+  screen->idStep = 0;
+  auto item = std::make_shared<Item>(PlainItem);
+  item->bacBuy = 1;
+  BuyItemWindow dialog(screen.get(), item, 4);
+  dialog.Update();
+  EXPECT_TRUE(pointer->isVisible);
+  EXPECT_EQ(pointer->x, dialog.cx + 150);
+  EXPECT_EQ(pointer->y, dialog.cy + 48);
+  dialog.quantityTextBox->SetText(u"3");
+  dialog.Update();
+  EXPECT_EQ(pointer->x, dialog.cx + 75);
+  EXPECT_EQ(pointer->y, dialog.cy + 140);
+  // Another step leaves the pointer alone.
+  screen->idStep = 1;
+  pointer->isVisible = false;
+  dialog.Update();
+  EXPECT_FALSE(pointer->isVisible);
+  pointer = saved;
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ class ItemUseQueue : public UiControl {
     }
     if (left > 0 || leaving) return;
     leaving = true;
-    // Not while the screen walks its controls.
+    // Not while the screen walks its controls, and not when the screen has gone meanwhile.
+    std::weak_ptr<UiComponent> owner = screen->weak_from_this();
     auto self = std::static_pointer_cast<UiControl>(shared_from_this());
-    Engine::Platform::MainThread::Post([owner = screen, self] { owner->RemoveControl(self.get()); });
+    Engine::Platform::MainThread::Post([owner, self] {
+      if (auto live = std::dynamic_pointer_cast<MainScreen>(owner.lock())) live->RemoveControl(self.get());
+    });
   }
 
  private:
