@@ -103,9 +103,12 @@ TEST_F(MapWindowTest, OpeningAsksForTheZonesAndBuildsTheViewAtTheCachedPicturesS
   ASSERT_NE(view, nullptr);
   EXPECT_EQ((std::vector<int32_t>{view->cx, view->cy, view->width, view->height}),
             (std::vector<int32_t>{95, 81, 215, 100}));
-  // The player at (150, 60) of the picture, in the middle of the view.
-  EXPECT_EQ(view->targetOffset, 150 - 215 / 2);
-  EXPECT_EQ(view->targetOffsetY, 60 - 50);
+  // The player at (150, 60) of the picture, in the middle of the view once it has eased there;
+  // the picture is no taller than the view, which does not scroll up or down.
+  for (int i = 0; i < 60; ++i) view->UpdateScroll();
+  EXPECT_EQ(view->scrollOffset, 150 - 215 / 2);
+  EXPECT_EQ(view->rowScrollIndex, 0);
+  EXPECT_EQ(view->scrollOffsetY, 0);
   EXPECT_EQ(window->MapViewAt(2), nullptr);
   EXPECT_EQ(window->MapViewAt(-1), nullptr);
   EXPECT_EQ(window->MapViewAt(3), nullptr);

@@ -77,6 +77,13 @@ std::u16string Format2(std::u16string format, const std::u16string& a, const std
   return format;
 }
 
+// The scroll position a view eases to, in pixels (its items are one pixel each way); the view
+// keeps it inside its content.
+void ScrollTowards(ScrollView2D& view, int32_t x, int32_t y) {
+  view.scrollIndex = view.targetOffset = x;
+  view.rowScrollIndex = view.targetOffsetY = y;
+}
+
 }  // namespace
 
 const std::array<int32_t, MapWindow::TerritoryRows>& MapWindow::TerritoryMapIds() {
@@ -223,8 +230,7 @@ void MapWindow::CentreOnPlayer(ScrollView2D& view) const {
   const auto game = GameScreen::GetInstanceOrNull();
   const int32_t scale = std::max<int32_t>(1, game ? game->miniMapScale : 1);
   const auto player = Character::GetInstance();
-  view.targetOffset = player->cx / scale - view.width / 2;
-  view.targetOffsetY = player->cy / scale - view.height / 2;
+  ScrollTowards(view, player->cx / scale - view.width / 2, player->cy / scale - view.height / 2);
 }
 
 void MapWindow::RunFrameLogic() {
@@ -287,13 +293,11 @@ void MapWindow::LoadWorldMap() {
   const int32_t top = GetContentTop();
   auto view = std::make_shared<ScrollView2D>(2, 10, top + 4, width - 20, GetContentHeight() - 22,
                                              contentWidth, contentHeight);
-  view->targetOffset = contentWidth / 2;
-  view->targetOffsetY = contentHeight / 2;
+  ScrollTowards(*view, contentWidth / 2, contentHeight / 2);
   const auto game = GameScreen::GetInstanceOrNull();
   for (const auto& node : DataCenter::GetInstance().worldMapNodes) {
     if (!node || !game || node->mapId != game->mapID) continue;
-    view->targetOffset = node->x - view->width / 2;
-    view->targetOffsetY = node->y - view->height / 2;
+    ScrollTowards(*view, node->x - view->width / 2, node->y - view->height / 2);
     break;
   }
   mapViews[1] = std::move(view);
