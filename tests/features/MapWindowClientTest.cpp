@@ -12,6 +12,7 @@
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "data/CacheStore.h"
+#include "data/GameSettings.h"
 #include "features/SampleVillageFixture.h"
 #include "features/quests/MapWindow.h"
 #include "gamedata/SampleWorld.h"
@@ -107,6 +108,19 @@ TEST_F(MapWindowClientTest, TheMiniMapOpensTheWindowAndAZoneTapJoinsThatZone) {
   ASSERT_EQ(Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y))["ok"], true);
   EXPECT_EQ(Requests({-7}, 1), std::vector<std::string>{Hex({0xF9, 0x00, 0x01, 0x02})});
   ASSERT_TRUE(FrameUntil([&] { return Screen()->zoneID == 2 && Screen()->IsMapReady(); }));
+}
+
+TEST_F(MapWindowClientTest, WithoutMapPicturesNothingIsFetched) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  Game::GameSettings::GetInstance().WriteBoolean(18, true);
+  ASSERT_EQ(Get("/click?id=9002")["ok"], true);
+  ASSERT_TRUE(FrameUntil([&] { return Window() != nullptr && Window()->MapViewAt(0) != nullptr; }));
+  Settle();
+  EXPECT_EQ(PictureRequests(), 0u);
+  EXPECT_EQ(Window()->MapViewAt(0)->width, 1);
+  EXPECT_EQ(Game::MapWindow::MapImage(), nullptr);
+  Game::GameSettings::GetInstance().WriteBoolean(18, false);
 }
 
 TEST_F(MapWindowClientTest, TheFourTabs) {

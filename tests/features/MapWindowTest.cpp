@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -248,8 +249,9 @@ TEST_F(MapWindowTest, ZoneLists) {
        26,
        false},
       {"no zones", {0x00, 0x00, 0x00, 0x00}, {}, 0, 0, false},
-      {"zone 30 skipped with its count",
-       {0x09, 0x01, 0x03, 0x03, 0x1E, 0x07, 0x02, 0x0B, 0x04, 0x02},
+      {"eight zones", {0x08, 0x07, 0x00, 0x00}, {0, 0, 0, 0, 0, 0, 0, 0}, 7, 0, false},
+      {"zones 30 and 40 skipped with their counts, logged once",
+       {0x09, 0x01, 0x03, 0x04, 0x1E, 0x07, 0x02, 0x0B, 0x28, 0x01, 0x04, 0x02},
        {0, 0, 11, 0, 2, 0, 0, 0, 0},
        1,
        3,
@@ -271,7 +273,12 @@ TEST_F(MapWindowTest, ZoneLists) {
     EXPECT_EQ(Counts(), c.counts) << c.name;
     EXPECT_EQ(window->currentZone, c.current) << c.name;
     EXPECT_EQ(window->population, c.population) << c.name;
-    EXPECT_EQ(Logged("[Nuvero-Map]"), c.logged) << c.name;
+    size_t lines = 0;
+    {
+      std::lock_guard lock(logMutex);
+      for (const auto& line : logLines) lines += line.find("[Nuvero-Map]") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, c.logged ? 1u : 0u) << c.name;
     EXPECT_EQ(window->ZoneGrid()->itemCount, (static_cast<int32_t>(c.counts.size()) + 2) / 3) << c.name;
   }
   // Cut before its entry count: nothing changes.
@@ -286,6 +293,57 @@ TEST_F(MapWindowTest, ZoneLists) {
   screen->topWindow = other.get();
   ZoneList({0x03, 0x01, 0x01, 0x00});
   EXPECT_EQ(window->zones.size(), 9u);
+}
+
+TEST_F(MapWindowTest, TheZoneBlockPaintsTheAreaLineAndACellPerZoneColouredByCrowd) {
+  Open();
+  window->SetXY(80, 17);
+  // The texts the window paints, each with its fill colour.
+  const auto texts = [&] {
+    RecordingDrawTarget target{true};
+    Graphics g(&target);
+    g.BeginFrame({1920, 1080}, {0, 0}, {1, 1});
+    g.ResetClip();
+    window->Paint(g);
+    g.EndFrame();
+    std::multimap<std::string, std::string> out;
+    for (const auto& line : target.Log()) {
+      if (line.rfind("text '", 0) != 0) continue;
+      const size_t end = line.find('\'', 6);
+      out.emplace(line.substr(6, end - 6), line.substr(line.rfind(") ") + 2));
+    }
+    return out;
+  };
+  const std::string white = "1.00 1.00 1.00 1.00", yellow = "1.00 0.96 0.00 1.00",
+                    red = "1.00 0.00 0.00 1.00";
+  const auto colours = [](const std::multimap<std::string, std::string>& all, const std::string& text) {
+    std::vector<std::string> found;
+    for (auto [it, end] = all.equal_range(text); it != end; ++it) found.push_back(it->second);
+    return found;
+  };
+
+  ZoneList({0x00, 0x00, 0x00, 0x00});
+  auto painted = texts();
+  EXPECT_EQ(window->AreaText(), u"Khu vực: 0/-1");
+  EXPECT_EQ(painted.count("0"), 0u);
+
+  // Eight zones: three rows, no ninth cell.
+  ZoneList({0x08, 0x00, 0x00, 0x00});
+  painted = texts();
+  EXPECT_EQ(window->AreaText(), u"Khu vực: 0/7");
+  EXPECT_EQ(painted.count("7"), 1u);
+  EXPECT_EQ(painted.count("8"), 0u);
+
+  // 20 players: a white count; 21: a yellow one; 26: the number again in red and no count.
+  ZoneList({0x03, 0x00, 0x43, 0x03, 0x00, 0x14, 0x01, 0x15, 0x02, 0x1A});
+  painted = texts();
+  EXPECT_EQ(colours(painted, "20"), std::vector<std::string>{white});
+  EXPECT_EQ(colours(painted, "21"), std::vector<std::string>{yellow});
+  EXPECT_TRUE(colours(painted, "26").empty());
+  const auto two = colours(painted, "2");
+  EXPECT_EQ(two.size(), 2u);
+  EXPECT_EQ(two.back(), red);
+  EXPECT_EQ(window->PopulationText(), u"Dân số: 67");
 }
 
 TEST_F(MapWindowTest, TheZoneListIsTheHandlerOfCommandMinusSix) {

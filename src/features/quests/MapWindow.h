@@ -94,6 +94,9 @@ class MapWindow : public TabbedWindow, public ImageArrivalSubscriber {
   static bool ZoneGridTakesTaps();
   // A tap on the grid: asks for the tapped zone unless it is the current one or holds no zone.
   void ChangeToSelectedZone();
+  // The zone block's lines: the current zone of the highest zone number, and the population.
+  std::u16string AreaText() const;
+  std::u16string PopulationText() const;
 
   // ---- Territories --------------------------------------------------------------------
   void RebuildTerritoryViews();

@@ -116,6 +116,15 @@ void MapWindow::ChangeToSelectedZone() {
   }
 }
 
+std::u16string MapWindow::AreaText() const {
+  return Caption::areaPrefix + DecimalParser::ToText(currentZone) + u"/" +
+         DecimalParser::ToText(static_cast<int32_t>(zones.size()) - 1);
+}
+
+std::u16string MapWindow::PopulationText() const {
+  return Caption::populationPrefix + DecimalParser::ToText(population);
+}
+
 void MapWindow::PaintZoneBlock(Graphics& g) {
   const auto player = Character::GetInstance();
   const int32_t originX = GetScreenX() + 3;
@@ -125,12 +134,8 @@ void MapWindow::PaintZoneBlock(Graphics& g) {
       u"XY: " + DecimalParser::ToText(player->cx) + u", " + DecimalParser::ToText(player->cy);
   GameFont::DrawString(GameFont::regular, g, position, 8, -3, 0, ZoneTextColor, ZoneTextBorder);
   const int32_t zoneCount = static_cast<int32_t>(zones.size());
-  GameFont::DrawString(
-      GameFont::regular, g,
-      Caption::areaPrefix + DecimalParser::ToText(currentZone) + u"/" + DecimalParser::ToText(zoneCount - 1),
-      8, 8, 0, ZoneTextColor, ZoneTextBorder);
-  GameFont::DrawString(GameFont::regular, g, Caption::populationPrefix + DecimalParser::ToText(population), 8,
-                       19, 0, ZoneTextColor, ZoneTextBorder);
+  GameFont::DrawString(GameFont::regular, g, AreaText(), 8, 8, 0, ZoneTextColor, ZoneTextBorder);
+  GameFont::DrawString(GameFont::regular, g, PopulationText(), 8, 19, 0, ZoneTextColor, ZoneTextBorder);
   TranslateTo(g, GetScreenX(), GetScreenY());
   if (!zoneGrid) return;
 
