@@ -110,6 +110,20 @@ TEST_F(MapWindowClientTest, TheMiniMapOpensTheWindowAndAZoneTapJoinsThatZone) {
   ASSERT_TRUE(FrameUntil([&] { return Screen()->zoneID == 2 && Screen()->IsMapReady(); }));
 }
 
+TEST_F(MapWindowClientTest, TheMenuActionsOpenTheWindowToo) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  for (const int32_t action : {1031, 1086}) {
+    Screen()->OnAction(action, {}, nullptr);
+    ASSERT_TRUE(FrameUntil([&] { return Window() != nullptr; })) << action;
+    EXPECT_EQ(Game::MapWindow::instance.lock().get(), Window()) << action;
+    Window()->Close();
+    ASSERT_TRUE(FrameUntil([&] { return Window() == nullptr; })) << action;
+    // The closed window is no longer kept by anything.
+    EXPECT_TRUE(Game::MapWindow::instance.expired()) << action;
+  }
+}
+
 TEST_F(MapWindowClientTest, WithoutMapPicturesNothingIsFetched) {
   ASSERT_TRUE(EnterTheVillage());
   LeaveTheGuidedTasks();

@@ -512,11 +512,24 @@ TEST_F(MapWindowTest, TerritoryOwnersTheLaterOwnerOfAMapIsShown) {
   window->RebuildTerritoryViews();
   EXPECT_EQ(window->TerritoryViews()[1]->itemCount, 2);
 
+  // Cut inside its second entry: the first is kept, the list ends there.
+  DataWriter cut;
+  cut.WriteByte(2);
+  cut.WriteUTF(u"Lửa");
+  cut.WriteShort(81);
+  cut.WriteUTF(u"Nước");
+  Message shortened(-123, cut.ToByteArray());
+  screen->OnReceiveTerritoryOwners(shortened);
+  ASSERT_EQ(screen->territoryOwners.size(), 1u);
+  EXPECT_EQ(screen->territoryOwners[0]->mapIdOrCount, 81);
+  ASSERT_EQ(screen->clanTerritoryCounts.size(), 1u);
+  EXPECT_TRUE(Logged("territory owners end after 1 of 2"));
+
   // A message cut before its count changes nothing.
   Message empty(-123, Bytes{0xDB});
   empty.ReadByte();
   screen->OnReceiveTerritoryOwners(empty);
-  EXPECT_EQ(screen->territoryOwners.size(), 3u);
+  EXPECT_EQ(screen->territoryOwners.size(), 1u);
 }
 
 TEST_F(MapWindowTest, QuickFindRowsOpenTheirServicesAndTheHeaderGoesBack) {
