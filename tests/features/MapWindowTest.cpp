@@ -549,6 +549,18 @@ TEST_F(MapWindowTest, QuickFindRowsOpenTheirServicesAndTheHeaderGoesBack) {
   Tap(MapWindow::FindNpcAction);
   EXPECT_EQ(screen->navTarget, nullptr);
   EXPECT_EQ(ToastMessage::GetInstance().queue.back()->text, u"Chỉ sử dụng được sau khi đã gia nhập lớp.");
+  // The detail paints its header, preview frame and service lines.
+  window->SelectTab(3);
+  window->SetXY(80, 17);
+  RecordingDrawTarget target{true};
+  Graphics g(&target);
+  g.BeginFrame({1920, 1080}, {0, 0}, {1, 1});
+  g.ResetClip();
+  window->Paint(g);
+  g.EndFrame();
+  size_t serviceLines = 0;
+  for (const auto& line : target.Log()) serviceLines += line.rfind("text '-  ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(serviceLines, window->NpcServiceLines().size());
   Tap(MapWindow::QuickFindHeaderAction);
   EXPECT_FALSE(window->IsNpcDetailOpen());
 }
