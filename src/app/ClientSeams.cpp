@@ -19,6 +19,7 @@
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
+#include "features/quests/MapWindow.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
@@ -93,6 +94,9 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     }
     case GameScreen::HudWindow::Disciple:
       TabTroThu::MoTuHud(0);
+      break;
+    case GameScreen::HudWindow::Map:
+      game->OpenWindow(MapWindow::Create(game.get()));
       break;
     default:
       break;
@@ -171,6 +175,9 @@ void ClientSeams::Install() {
     return true;
   };
   input.openWindow = OpenHudWindow;
+  GameScreen::onTerritoryOwnersRead = [] {
+    if (const auto window = MapWindow::instance.lock()) window->RebuildTerritoryViews();
+  };
   input.startLogoutCountdown = [](int32_t frames) { StartupState::GetInstance().logoutCountdown = frames; };
   input.exitApplication = [] { AppListener::Exit(); };
   input.showEffectPopup = [](int32_t effectIndex, const TouchRegion& icon) {

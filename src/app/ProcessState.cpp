@@ -19,6 +19,7 @@
 #include "core/WebGLBridge.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
+#include "features/quests/MapWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/Session.h"
@@ -86,6 +87,8 @@ void ProcessState::Reset() {
   StartupLoadingBar::isReload = false;
   ResourceUtils::virtualKeyboard.reset();
   ImageArrivals::ResetForTests();
+  // The map window's pictures.
+  MapWindow::ResetForTests();
   GameScreen::ResetForTests();
   // Every screen notice, shown or waiting.
   TopNotice::GetInstance().Clear();

@@ -155,6 +155,12 @@ class GameScreen : public MainScreen, public WorldState {
   // Gives a target without a map its map: the fixed village of some NPCs, else the village nearest
   // by map exits (first among those whose entry level the player has, then among all).
   static void AssignNearestVillageMap(NavigationTarget& target);
+  // Navigation to an NPC by template (GameScreenNpcNavigation.cpp): the target's map is this map
+  // when an NPC of that template stands here, else the village AssignNearestVillageMap picks.
+  static void NavigateToNpc(int32_t npcTemplateId);
+  // The same, but false with the target left as it was when the first NPC of that template here
+  // is hidden.
+  static bool TryNavigateToNpc(int32_t npcTemplateId);
 
  private:
   void SortTargetCandidates();
@@ -175,10 +181,10 @@ class GameScreen : public MainScreen, public WorldState {
   //   openNpcMenu: the NPC menu window.
   //   openNpc9ExchangeWindow: the NPC exchange counters.
   //   HudPanel::hooks.runningActivity: the activity timetable.
-  //   inputHooks.openWindow for Map, Mailbox, MailCompose, Market, the four ranking windows,
-  //     Relationship, Party, GiftCode, GiftCodeAlt and ModUpdate: the map window, the mail, the
-  //     player market, the ranking windows, the party and relationship windows, the gift-code
-  //     windows and the mod update window, each through the same seam.
+  //   inputHooks.openWindow for Mailbox, MailCompose, Market, the four ranking windows,
+  //     Relationship, Party, GiftCode, GiftCodeAlt and ModUpdate: the mail, the player market,
+  //     the ranking windows, the party and relationship windows, the gift-code windows and the
+  //     mod update window, each through the same seam.
   // What the tick asks of the automation and the application; the higher
   // layers install them (nothing happens until then).
   struct TickHooks {
@@ -511,6 +517,12 @@ class GameScreen : public MainScreen, public WorldState {
   static constexpr int16_t SingleEffectTemplateId = 327;
   void OnReceiveCompositeEffect(Message& msg);
   void OnReceiveNpc72Override(Message& msg);
+  // -123/-37: sbyte n, n x (UTF clan name, short map id): the territory owners, and per clan the
+  // number of its territories; then `onTerritoryOwnersRead`. A negative or missing n changes
+  // nothing; an entry cut short ends the list.
+  void OnReceiveTerritoryOwners(Message& msg);
+  // Refreshes the map window's territory lists; the map window installs it.
+  static inline std::function<void()> onTerritoryOwnersRead;
   // One GroundItemRecord (owner id, item entity id, x, y, item) as a new ground item.
   static std::shared_ptr<ItemMap> ReadGroundItem(Message& msg);
   // Effects 322 and 323 fill the screen with particles around the player.

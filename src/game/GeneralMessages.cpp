@@ -181,7 +181,7 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-42, [](Message& msg) { Game().OnReceiveCharDamageAvoided(msg); });
   add(-39, Later("GameScreen.OnReceiveLegacyTinhLuyenPreview"));
   add(-38, Later("GameScreen.OnReceiveLegacyTinhLuyenResult"));
-  add(-37, Later("GameScreen.OnReceiveTerritoryOwners"));
+  add(-37, [](Message& msg) { Game().OnReceiveTerritoryOwners(msg); });
   add(-36, [](Message& msg) { Game().OnReceiveNpc72Override(msg); });
   add(-33, Later("GameScreen.OnReceiveVoiceMessage"));
   add(-32, Later("GameScreen.OnReceivePartyLeaderValues"));

@@ -13,6 +13,7 @@
 #include "mapdata/SampleMaps.h"
 #include "platform/TcpSocket.h"
 #include "testserver/MapScript.h"
+#include "testserver/MapWorld.h"
 #include "testserver/TestServer.h"
 #include "world/BlockMap.h"
 #include "world/Character.h"
@@ -118,6 +119,36 @@ TEST(MapScriptTest, TheMapFramesCarryTheFileThenTheBuildOrder) {
   script.mapFile.assign(70000, 1);
   const auto large = script.MapFrames();
   EXPECT_EQ(Bytes(large[0].begin(), large[0].begin() + 7), (Bytes{0x80, 0x91, 0x00, 0x01, 0x11, 0x73, 0x03}));
+}
+
+TEST(MapScriptTest, ZonesAreListedAndAZoneChangeJoinsThatZoneWhereThePlayerStands) {
+  auto script = MapScript::Parse("map 3\nzone 1\nspawn 40 50\nzones 5 21 0\nsample minimal\n", {});
+  EXPECT_EQ(script.zonePlayers, (std::vector<uint8_t>{5, 21, 0}));
+  EXPECT_FALSE(script.smallPicture.empty());
+  // [-6][u16 length][n][current][population][m] m x ([zone][players])
+  EXPECT_EQ(script.ZoneListFrame(1), (Bytes{0xFA, 0x00, 0x0A, 3, 1, 26, 3, 0, 5, 1, 21, 2, 0}));
+  for (const char* bad : {"zones\n", "zones 300\n", "zones -1\n"}) {
+    EXPECT_THROW(MapScript::Parse(std::string("map 3\nsample minimal\n") + bad, {}), std::runtime_error)
+        << bad;
+  }
+
+  Tools::MapWorld world({script});
+  ASSERT_EQ(world.Enter(0).size(), 2u);
+  Tools::ClientFrame list;
+  list.cmd = -6;
+  EXPECT_EQ(world.Answer(list), (std::vector<Bytes>{script.ZoneListFrame(1)}));
+  // A zone the map lacks is not answered; zone 2 is the map's file and the join there.
+  Tools::ClientFrame change;
+  change.cmd = -7;
+  change.payload = {3};
+  EXPECT_TRUE(world.Answer(change).empty());
+  change.payload = {2};
+  const auto frames = world.Answer(change);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1], script.JoinMapFrame(40, 50, 2));
+  EXPECT_EQ(Bytes(frames[1].begin() + 3, frames[1].begin() + 5), (Bytes{0x00, 0x02}));
+  EXPECT_EQ(world.PlaceOf(0)->zone, 2);
+  EXPECT_EQ(world.Answer(list), (std::vector<Bytes>{script.ZoneListFrame(2)}));
 }
 
 // The client without a map file asks for it again; the server's answer is the

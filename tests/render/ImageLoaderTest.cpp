@@ -21,6 +21,7 @@
 #include "game/MiniMap.h"
 #include "platform/Log.h"
 #include "platform/PlatformTexture.h"
+#include "render/FontTestSupport.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
@@ -45,6 +46,23 @@ void WriteFile(const fs::path& file, const Bytes& bytes) {
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+// Fonts of 8 pixels a character while a map window lives (it lays out its lists with them).
+struct FixedFonts {
+  FixedFonts() {
+    Reset();
+    Graphics::ttfFace = Graphics::seagullFace = Graphics::rockwellFace = Graphics::mangCauFace =
+        std::make_shared<Testing::FixedFace>(8.0f);
+    Graphics::fontAtlasZoom = 1;
+    GameFont::InitRenderers();
+  }
+  ~FixedFonts() { Reset(); }
+  static void Reset() {
+    GameFont::ResetForTests();
+    Graphics::ResetFontsForTests();
+    Engine::Rendering::GlyphMetricsTable::ResetForTests();
+  }
+};
 
 class ImageLoaderTest : public ::testing::Test {
  protected:
@@ -237,13 +255,19 @@ TEST_F(ImageLoaderTest, MiniMapPictureIsStoredAndRefreshesTheMiniMap) {
 TEST_F(ImageLoaderTest, SmallMapPictureGoesToTheMapWindowOnTopAndIsNotPublished) {
   Serve("/img/zoom4/map/12.png", Png(20, 10));
   auto game = GameScreen::GetInstance();
-  MapWindow below;
-  MapWindow window;
+  const FixedFonts fonts;
+  MapWindow below(game.get());
+  MapWindow window(game.get());
+  // Both have built their first (empty) view; the picture's arrival drops the top one's.
+  below.RunFrameLogic();
+  window.RunFrameLogic();
   game->topWindow = &window;
   SizedEntity::RequestImage(Request(12, SizedEntity::MapImageRemotePath(false, 12),
                                     SizedEntity::MapImageCacheKey(false, 12), &target));
-  ASSERT_TRUE(RunUntil([&] { return !window.mapImagePending; }));
-  EXPECT_TRUE(below.mapImagePending);
+  ASSERT_TRUE(RunUntil([&] { return window.mapViews[0] == nullptr; }));
+  EXPECT_EQ(window.pendingImageLoad, MapWindow::LoadCurrentMapImage);
+  EXPECT_NE(below.mapViews[0], nullptr);
+  EXPECT_EQ(below.pendingImageLoad, MapWindow::NoImageLoad);
   EXPECT_TRUE(target.empty());
   EXPECT_TRUE(game->pendingDisposeImages.empty());
   game->topWindow = nullptr;
@@ -252,17 +276,19 @@ TEST_F(ImageLoaderTest, SmallMapPictureGoesToTheMapWindowOnTopAndIsNotPublished)
 TEST_F(ImageLoaderTest, SmallMapPictureWithoutAMapWindowOnTopIsPublished) {
   Serve("/img/zoom4/map/12.png", Png(20, 10));
   auto game = GameScreen::GetInstance();
+  const FixedFonts fonts;
   {
     // A map window that closed takes nothing.
-    MapWindow closed;
+    MapWindow closed(game.get());
     game->topWindow = &closed;
   }
   game->topWindow = nullptr;
-  MapWindow open;
+  MapWindow open(game.get());
+  open.RunFrameLogic();
   SizedEntity::RequestImage(Request(12, SizedEntity::MapImageRemotePath(false, 12),
                                     SizedEntity::MapImageCacheKey(false, 12), &target));
   ASSERT_TRUE(RunUntil([&] { return target.count(12) == 1; }));
-  EXPECT_TRUE(open.mapImagePending);
+  EXPECT_NE(open.mapViews[0], nullptr);
   EXPECT_EQ(game->pendingDisposeImages.size(), 1u);
 }
 

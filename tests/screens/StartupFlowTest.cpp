@@ -117,7 +117,11 @@ TEST_F(StartupFlowTest, AColdStartFetchesEverythingAndHandsOverToTheLoginScreen)
   EXPECT_EQ(CacheStore::ReadInt("arr_check_0"), static_cast<int32_t>(site.GameData().size()));
   EXPECT_EQ(CacheStore::ReadInt("arr_check_1"), static_cast<int32_t>(site.Pack("bitmapClient.zip").size()));
   EXPECT_EQ(CacheStore::ReadInt("arr_check_2"), static_cast<int32_t>(site.Pack("bitmapChar.zip").size()));
+  EXPECT_EQ(CacheStore::ReadInt("arr_check_3"), static_cast<int32_t>(site.Pack("mapmini.zip").size()));
   EXPECT_TRUE(CacheStore::Read("client_icon_1").has_value());
+  // The world map's picture and node marker, for the map window.
+  EXPECT_TRUE(CacheStore::Read("mapmini_0").has_value());
+  EXPECT_TRUE(CacheStore::Read("mapmini_1").has_value());
   EXPECT_TRUE(check->downloadsFinished);
   ASSERT_NE(check->loadingBar, nullptr);
   EXPECT_EQ(check->loadingBar->progressBar->progress, check->loadingBar->progressBar->maxProgress);

@@ -7,6 +7,7 @@
 
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
+#include "mapdata/MapPictures.h"
 #include "testserver/ZipBuilder.h"
 
 namespace Nuvero::Tools {
@@ -29,7 +30,7 @@ std::string Bytes(const std::vector<uint8_t>& data) {
 }  // namespace
 
 const std::vector<std::string>& HttpSite::PackNames() {
-  static const std::vector<std::string> names = {"bitmapClient.zip", "bitmapChar.zip"};
+  static const std::vector<std::string> names = {"bitmapClient.zip", "bitmapChar.zip", "mapmini.zip"};
   return names;
 }
 
@@ -39,6 +40,15 @@ HttpSite::HttpSite(int gamePort, int port)
       server_(std::make_unique<httplib::Server>()) {
   packs_["bitmapClient.zip"] = ZipBuilder().Add("iconClient/1.png", OnePixelPng).Build();
   packs_["bitmapChar.zip"] = ZipBuilder().Add("iconChar/1.png", OnePixelPng).Build();
+  // The world map of the map window: its picture and the marker of its nodes.
+  std::vector<MapPictures::Node> nodes;
+  for (const auto& node : SampleWorld::Small().worldMapNodes) nodes.push_back({node.x, node.y});
+  const auto world = MapPictures::WorldPicture(nodes);
+  const auto marker = MapPictures::NodeMarker();
+  packs_["mapmini.zip"] = ZipBuilder()
+                              .Add("mapmini/0.png", std::string(world.begin(), world.end()))
+                              .Add("mapmini/1.png", std::string(marker.begin(), marker.end()))
+                              .Build();
 
   server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
     std::lock_guard lock(mutex_);
@@ -137,6 +147,7 @@ std::string HttpSite::CheckText() const {
   const std::string client = std::to_string(packs_.at("bitmapClient.zip").size());
   text += "1;bitmapClient.zip;client_zip;" + client + ";" + client + ";" + client + ";" + client + "\r\n";
   text += "2;bitmapChar.zip;char_zip;" + std::to_string(packs_.at("bitmapChar.zip").size()) + "\r\n";
+  text += "3;mapmini.zip;map_mini_zip;" + std::to_string(packs_.at("mapmini.zip").size()) + "\r\n";
   return text;
 }
 

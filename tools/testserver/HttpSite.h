@@ -16,7 +16,8 @@ namespace Nuvero::Tools {
 
 // The data site of the local test server, on 127.0.0.1: the version-check texts of the three
 // platforms, "serverlist.txt" naming the local game server, the game data file of the sample world
-// and the image packs of the zoom-4 folder. Every request path is recorded in arrival order.
+// and the image packs of the zoom-4 folder (client icons, character icons, and the world map's
+// picture and node marker). Every request path is recorded in arrival order.
 class HttpSite {
  public:
   // The version the site publishes, the client's own.

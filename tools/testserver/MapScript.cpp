@@ -1,5 +1,6 @@
 #include "testserver/MapScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "mapdata/MapDataWriter.h"
+#include "mapdata/MapPictures.h"
 #include "mapdata/SampleMaps.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -22,6 +24,7 @@ constexpr uint8_t BuildMapStep = 4;
 constexpr size_t PlainPayloadLimit = 0xFFFF;
 
 constexpr int8_t JoinMapCommand = -103;
+constexpr int8_t ZoneListCommand = -6;
 
 int16_t ReadShort(std::istringstream& words, const std::string& what) {
   int value = 0;
@@ -91,8 +94,19 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
       } else if (word == "sample") {
         std::string name;
         words >> name;
-        script.mapFile = MapDataWriter::Write(Sample(name, words));
+        const MapDescription map = Sample(name, words);
+        script.mapFile = MapDataWriter::Write(map);
+        script.smallPicture = MapPictures::SmallPicture(map);
         hasFile = true;
+      } else if (word == "zones") {
+        int count = 0;
+        script.zonePlayers.clear();
+        while (words >> count) {
+          if (count < 0 || count > 255) throw std::invalid_argument("bad zone player count");
+          script.zonePlayers.push_back(static_cast<uint8_t>(count));
+        }
+        if (script.zonePlayers.empty() || script.zonePlayers.size() > 255)
+          throw std::invalid_argument("zones needs 1 to 255 player counts");
       } else if (word == "mob") {
         ServerRecords::Monster mob;
         mob.id = ReadShort(words, "monster id");
@@ -191,8 +205,12 @@ void MapScript::AnswerMapRequests(TestServer& server) const {
 }
 
 std::vector<uint8_t> MapScript::JoinMapFrame(int16_t x, int16_t y) const {
+  return JoinMapFrame(x, y, zoneId);
+}
+
+std::vector<uint8_t> MapScript::JoinMapFrame(int16_t x, int16_t y, int16_t zone) const {
   Game::DataWriter body;
-  body.WriteShort(zoneId);
+  body.WriteShort(zone);
   body.WriteShort(mapId);
   body.WriteShort(x);
   body.WriteShort(y);
@@ -218,6 +236,19 @@ std::vector<uint8_t> MapScript::JoinMapFrame(int16_t x, int16_t y) const {
   body.WriteBoolean(false);
   body.WriteBoolean(false);
   return ServerFrames::Plain(JoinMapCommand, body.ToByteArray());
+}
+
+std::vector<uint8_t> MapScript::ZoneListFrame(int16_t zone) const {
+  int population = 0;
+  for (const uint8_t players : zonePlayers) population += players;
+  std::vector<uint8_t> payload{static_cast<uint8_t>(zonePlayers.size()), static_cast<uint8_t>(zone),
+                               static_cast<uint8_t>(std::min(population, 255)),
+                               static_cast<uint8_t>(zonePlayers.size())};
+  for (size_t k = 0; k < zonePlayers.size(); ++k) {
+    payload.push_back(static_cast<uint8_t>(k));
+    payload.push_back(zonePlayers[k]);
+  }
+  return ServerFrames::Plain(ZoneListCommand, payload);
 }
 
 std::vector<std::vector<uint8_t>> MapScript::ArrivalFrames() const {

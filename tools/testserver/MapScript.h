@@ -26,6 +26,8 @@ class TestServer;
 //   char ID NAME X Y               another player (NAME in UTF-8, without blanks)
 //   greet INDEX TEXT               what the NPC at that list index says when talked to
 //                                  (TEXT in UTF-8, to the end of the line)
+//   zones COUNT...                 the map's zones, by the players in each (at most 255 zones);
+//                                  default: one empty zone
 //   exit MAP L T R B [X Y]         an exit to MAP with its zone here, arriving at (X, Y) there
 //                                  (default: that map's spawn)
 //   at TICK EVENT... / on CMD EVENT...   world messages while the player is here (WorldEvent)
@@ -66,6 +68,11 @@ struct MapScript {
   std::vector<OtherPlayer> players;
   std::vector<Exit> exits;
   std::vector<WorldEvent> worldEvents;
+  // The players in each zone of the map.
+  std::vector<uint8_t> zonePlayers{0};
+  // The map window's picture of a sample map ("map/<id>.png" of the data site); empty for a map
+  // file or a map too large to draw.
+  std::vector<uint8_t> smallPicture;
 
   // Throws std::runtime_error naming the line for a malformed script or an unreadable file.
   static MapScript Parse(const std::string& text, const std::filesystem::path& folder);
@@ -85,6 +92,11 @@ struct MapScript {
   //   short NPC count, per NPC sbyte status, short template, short x, short y,
   //   sbyte PK type 0, long activity start 0, int activity time 0, bool 0, bool 0.
   std::vector<uint8_t> JoinMapFrame(int16_t x, int16_t y) const;
+  // The same in another zone of the map.
+  std::vector<uint8_t> JoinMapFrame(int16_t x, int16_t y, int16_t zone) const;
+  // The zone list (-6) as seen from `zone`: ubyte zone count, ubyte current zone, ubyte
+  // population (the players of every zone), ubyte entry count, per zone ubyte zone, ubyte players.
+  std::vector<uint8_t> ZoneListFrame(int16_t zone) const;
   // The map file, then the join at the spawn point.
   std::vector<std::vector<uint8_t>> ArrivalFrames() const;
   // The game data's exit rows of the script's exits: map here, its zone, the map

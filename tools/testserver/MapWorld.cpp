@@ -16,6 +16,8 @@ constexpr int8_t FinishStorySub = -123;
 constexpr int8_t NextMapCommand = 127;
 constexpr int8_t ResourceLoadCommand = -111;
 constexpr int8_t BuildMapStep = 4;
+constexpr int8_t ZoneListCommand = -6;
+constexpr int8_t ChangeZoneCommand = -7;
 
 int16_t Short(const std::vector<uint8_t>& bytes, size_t at) {
   return static_cast<int16_t>(static_cast<uint16_t>((bytes[at] << 8) | bytes[at + 1]));
@@ -78,12 +80,26 @@ MapWorld::Session* MapWorld::SessionOf(int connection) {
 
 std::vector<std::vector<uint8_t>> MapWorld::Arrive(Session& session, const MapScript& script, int16_t x,
                                                    int16_t y) {
-  session.place = {script.mapId, x, y};
+  return ArriveInZone(session, script, x, y, script.zoneId);
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::ArriveInZone(Session& session, const MapScript& script, int16_t x,
+                                                         int16_t y, int16_t zone) {
+  session.place = {script.mapId, x, y, zone};
   session.picked.clear();
   auto frames = script.MapFrames();
   frames.pop_back();
-  frames.push_back(script.JoinMapFrame(x, y));
+  frames.push_back(script.JoinMapFrame(x, y, zone));
   return frames;
+}
+
+std::vector<std::vector<uint8_t>> MapWorld::ZoneAnswers(Session& session, const MapScript& here,
+                                                        const ClientFrame& frame) {
+  if (frame.cmd == ZoneListCommand) return {here.ZoneListFrame(session.place.zone)};
+  // A zone the map has puts the player there where they stand; any other is not answered.
+  if (frame.payload.empty() || frame.payload[0] >= here.zonePlayers.size()) return {};
+  return ArriveInZone(session, here, static_cast<int16_t>(session.place.x),
+                      static_cast<int16_t>(session.place.y), frame.payload[0]);
 }
 
 std::vector<std::vector<uint8_t>> MapWorld::Enter(int connection) {
@@ -151,6 +167,8 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   auto answers = WorldEventAnswers(*here, frame);
   if (!answers.empty()) return answers;
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
+  if (frame.cmd == ZoneListCommand || frame.cmd == ChangeZoneCommand)
+    return ZoneAnswers(*session, *here, frame);
   if (frame.cmd != NextMapCommand) return MapInteractions::Answer(*here, frame, session->picked);
   if (here->exits.empty()) return {};
   // The exit the player stands in, else the one whose zone's middle is nearest.

@@ -20,6 +20,9 @@ namespace Nuvero::Tools {
 //                                      player stands in (or the nearest one), at the
 //                                      exit's arrival point
 //   load step 4 (-111/4)               the current map's file and the order to build it
+//   the zone list (-6)                 the map's zones (MapScript::ZoneListFrame)
+//   a zone change (-7)                 the file and join of the map in that zone, where the
+//                                      player stands (nothing for a zone the map lacks)
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
 //   a command the map's `on` lines name  their world messages (WorldEvent)
 // and gives the world messages of the map's `at` lines for the ticks a test asks for.
@@ -49,6 +52,7 @@ class MapWorld {
     int16_t mapId = 0;
     int32_t x = 0;
     int32_t y = 0;
+    int16_t zone = 0;
   };
   std::optional<Place> PlaceOf(int connection) const;
 
@@ -63,6 +67,10 @@ class MapWorld {
   static std::vector<std::vector<uint8_t>> WorldEventAnswers(const MapScript& here, const ClientFrame& frame);
   std::vector<std::vector<uint8_t>> EnterLocked(int connection);
   std::vector<std::vector<uint8_t>> Arrive(Session& session, const MapScript& script, int16_t x, int16_t y);
+  std::vector<std::vector<uint8_t>> ArriveInZone(Session& session, const MapScript& script, int16_t x,
+                                                 int16_t y, int16_t zone);
+  std::vector<std::vector<uint8_t>> ZoneAnswers(Session& session, const MapScript& here,
+                                                const ClientFrame& frame);
 
   std::vector<MapScript> scripts_;
   mutable std::mutex mutex_;

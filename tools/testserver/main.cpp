@@ -154,6 +154,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<Nuvero::Tools::HttpSite> site;
     if (httpPort >= 0) {
       site = std::make_unique<Nuvero::Tools::HttpSite>(server.Port(), httpPort);
+      // The map window's picture of every sample map that has one.
+      for (const auto& script : maps.Scripts()) {
+        if (!script.smallPicture.empty())
+          site->SetImage("map/" + std::to_string(script.mapId) + ".png", script.smallPicture);
+      }
       std::printf("data site on %s\n", site->BaseUrl().c_str());
     }
     std::fflush(stdout);

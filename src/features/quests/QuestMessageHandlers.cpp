@@ -1,6 +1,7 @@
 #include "features/quests/QuestMessageHandlers.h"
 
 #include "core/Message.h"
+#include "features/quests/MapWindow.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "net/CommandTable.h"
 
@@ -19,7 +20,9 @@ void QuestMessageHandlers::Register(CommandTable& table) {
 
 void QuestMessageHandlers::OnServerOptionMenuSecondKind(Message&) {}
 
-void QuestMessageHandlers::OnReceiveZoneList(Message&) {}
+void QuestMessageHandlers::OnReceiveZoneList(Message& msg) {
+  MapWindow::OnReceiveZoneList(msg);
+}
 
 void QuestMessageHandlers::OnReceiveSideQuestProgress(Message&) {}
 
