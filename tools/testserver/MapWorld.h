@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "testserver/ClientFrameSplitter.h"
+#include "testserver/MapFights.h"
 #include "testserver/MapScript.h"
 
 namespace Nuvero::Tools {
@@ -20,6 +22,7 @@ namespace Nuvero::Tools {
 //                                      player stands in (or the nearest one), at the
 //                                      exit's arrival point
 //   load step 4 (-111/4)               the current map's file and the order to build it
+//   attacks and pickups of drops       what MapFights answers on the current map
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
 //   a command the map's `on` lines name  their world messages (WorldEvent)
 // and gives the world messages of the map's `at` lines for the ticks a test asks for.
@@ -32,6 +35,18 @@ class MapWorld {
   static std::vector<MapScript> ScriptsOfFolder(const std::filesystem::path& folder);
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+  // Milliseconds on the clock the fights' respawns follow (default: the steady clock).
+  using Clock = std::function<int64_t()>;
+  void SetClock(Clock clock);
+  // The character id a connection plays (none: 0), named in the answers to its pickups.
+  using CharacterIds = std::function<std::optional<int32_t>(int connection)>;
+  void SetCharacterIds(CharacterIds ids);
+  // The frames each connection is due now without asking (the respawns of its map's monsters).
+  struct DueFrame {
+    int connection = -1;
+    std::vector<uint8_t> frame;
+  };
+  std::vector<DueFrame> DueFrames();
   // Puts the connection's character on the first map at its spawn: the map's file
   // and join, as the end of the introduction answers (for an account world's
   // returning characters, whose story ends without a word).
@@ -58,6 +73,7 @@ class MapWorld {
     Place place;
     // Ground items this connection picked up.
     std::set<int16_t> picked;
+    MapFights::State fights;
   };
   Session* SessionOf(int connection);
   static std::vector<std::vector<uint8_t>> WorldEventAnswers(const MapScript& here, const ClientFrame& frame);
@@ -67,6 +83,8 @@ class MapWorld {
   std::vector<MapScript> scripts_;
   mutable std::mutex mutex_;
   std::vector<Session> sessions_;
+  Clock clock_;
+  CharacterIds characterIds_;
 };
 
 }  // namespace Nuvero::Tools

@@ -14,7 +14,8 @@
 // The maps: each --map names a map script (maps/*.txt; the first is where a new character's story
 // ends); without any, every script of the source tree's maps folder. The server sends the first
 // map when a story ends, answers a client's request for its map again (load step 4) and the
-// next-map request (127) of a player standing in an exit with the map behind it.
+// next-map request (127) of a player standing in an exit with the map behind it. Attacked monsters
+// lose hit points, die, drop an item the player can pick up and come back a few seconds later.
 
 #include <chrono>
 #include <csignal>
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     auto maps = scripts.empty() ? Nuvero::Tools::MapWorld::LoadFolder(NUVERO_TESTSERVER_MAPS)
                                 : Nuvero::Tools::MapWorld(std::move(scripts));
     server.AddResponder([&maps](const Nuvero::Tools::ClientFrame& frame) { return maps.Answer(frame); });
+    maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
@@ -152,6 +154,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     while (!gStop) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Monsters killed a while ago come back.
+      for (const auto& due : maps.DueFrames()) server.Send(due.frame, due.connection);
     }
     if (site) site->Stop();
     server.Stop();
