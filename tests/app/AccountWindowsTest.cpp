@@ -3,6 +3,8 @@
 // resolution choice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LoginFlowFixture.h"
 #include "core/BuildFlags.h"
 #include "core/Message.h"
@@ -274,6 +276,65 @@ TEST_F(AccountWindowsTest, ChoosingNineSixtyByFourFortyStoresItAndStartsTheFlowA
   Frame();
   EXPECT_EQ(host.ScreenWidth(), 960);
   EXPECT_EQ(host.ScreenHeight(), 640);
+}
+
+// A player's tap at a point of the screen, in game units, with a tick between press and release.
+void TapAt(int32_t x, int32_t y, const std::function<void()>& tick) {
+  Main::ActiveCanvas()->OnPointerPressed(x, y);
+  tick();
+  Main::ActiveCanvas()->OnPointerReleased(x, y);
+}
+
+TEST_F(AccountWindowsTest, ATapOnADrawnRowOfTheServerListOrTheSavedAccountsPicksThatRow) {
+  Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
+  auto& data = DataCenter::GetInstance();
+  FrameUntil([&] { return !data.arrayServers.empty(); }, 200);
+  Game::ServerListLoadTask::ResetForTests();
+  CacheStore::Delete("arr_server");
+  ASSERT_TRUE(Game::AccountRecords::WriteSavedAccounts({{u"an", u"pw-an"}, {u"bình", u"pw-bình"}}));
+  auto login = ShowLogin();
+  const auto tick = [this] { Frame(); };
+  // Rows are drawn one under the other from the list's top: (list x + width / 2, list y + row
+  // height * i + half a row). Below the last row and across a row's width nothing else is hit.
+  struct Case {
+    int32_t row;
+    int32_t below;  // pixels under the row's middle
+    int32_t picked;
+  };
+  const std::vector<Case> cases = {{0, 0, 0}, {1, 0, 1}, {1, 30, -1}, {3, 0, -1}};
+  for (const auto& c : cases) {
+    data.arrayServers = {Group(u"Nhóm A", {Listed(u"Một", 1), Listed(u"Hai", 2)})};
+    login->OnAction(LoginPCScreen::ServerPickerAction, {}, nullptr);
+    auto picker = Top<Game::ServerListWindow>(*login);
+    ASSERT_NE(picker, nullptr);
+    // The probes ask the main thread for addresses: they end while it runs frames.
+    ASSERT_TRUE(FrameUntil([&] { return !picker->statusCheck->IsAlive(); }, 200));
+    // The group of the list, whose rows are its two servers.
+    picker->tabBar->tabStrip->selectedIndex = 1;
+    Click(*picker, Game::ServerListWindow::GroupTabAction);
+    ASSERT_TRUE(FrameUntil([&] { return !picker->statusCheck->IsAlive(); }, 200));
+    for (int i = 0; i < 30; ++i) Frame();
+    const auto view = picker->SelectedListView();
+    TapAt(picker->GetScreenX() + view->cx + view->width / 2,
+          picker->GetScreenY() + view->cy + c.row * view->itemSize + view->itemSize / 2 + c.below, tick);
+    Frame();
+    EXPECT_EQ(picker->selectedServerIndex, c.picked < 0 ? Game::ServerListWindow::ChosenAction : c.picked)
+        << "row " << c.row << " +" << c.below;
+    login->CloseWindow(picker.get());
+
+    login->OnAction(LoginPCScreen::SavedAccountsAction, {}, nullptr);
+    auto accounts = Top<Game::SavedAccountsWindow>(*login);
+    ASSERT_NE(accounts, nullptr);
+    for (int i = 0; i < 30; ++i) Frame();
+    const auto list = accounts->listView;
+    // Left of the delete buttons.
+    TapAt(accounts->GetScreenX() + list->cx + 20,
+          accounts->GetScreenY() + list->cy + c.row * list->itemSize + list->itemSize / 2 + c.below, tick);
+    Frame();
+    EXPECT_EQ(accounts->pickedIndex, c.picked < 0 ? Game::SavedAccountsWindow::ChosenAction : c.picked)
+        << "account row " << c.row << " +" << c.below;
+    login->CloseWindow(accounts.get());
+  }
 }
 
 }  // namespace
