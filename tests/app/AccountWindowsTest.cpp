@@ -8,6 +8,10 @@
 #include "LoginFlowFixture.h"
 #include "core/BuildFlags.h"
 #include "core/Message.h"
+#include "core/ModalDialogs.h"
+#include "data/GameSettings.h"
+#include "platform/KeyCode.h"
+#include "platform/MessageBoxRenderer.h"
 #include "screens/ChangePasswordWindow.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/SavedAccountsWindow.h"
@@ -335,6 +339,29 @@ TEST_F(AccountWindowsTest, ATapOnADrawnRowOfTheServerListOrTheSavedAccountsPicks
         << "account row " << c.row << " +" << c.below;
     login->CloseWindow(accounts.get());
   }
+}
+
+TEST_F(AccountWindowsTest, ThePasswordBoxsTextDialogShowsStarsAndHandsOverTheRealText) {
+  // Text entry through the platform's dialog (the settings' second choice), as on a phone.
+  Game::GameSettings::GetInstance().WriteByte(9, 1);
+  auto login = ShowLogin();
+  for (int i = 0; i < 10; ++i) Frame();
+  // A tap on the password box, left of its eye.
+  const auto box = login->passwordTextBox;
+  Main::ActiveCanvas()->OnPointerPressed(box->cx + 20, box->cy + box->height / 2);
+  Frame();
+  Main::ActiveCanvas()->OnPointerReleased(box->cx + 20, box->cy + box->height / 2);
+  ASSERT_TRUE(FrameUntil([] { return Game::ModalDialogs::IsOpen(); }, 20));
+  for (char16_t c : std::u16string(u"bí mật9")) host.KeyDown(0, c);
+  Frame();
+  Frame();
+  auto* renderer = Main::Instance()->Dialogs()->Renderer();
+  ASSERT_TRUE(renderer->IsTextInput());
+  EXPECT_EQ(renderer->FieldText(), "*******");
+  ExpectShotNearFixture(host, "password_text_dialog.png", 1000);
+  host.KeyDown(Engine::Platform::KeyCode::Return);
+  ASSERT_TRUE(FrameUntil([&] { return box->GetText() == u"bí mật9"; }, 10));
+  EXPECT_FALSE(Game::ModalDialogs::IsOpen());
 }
 
 }  // namespace
