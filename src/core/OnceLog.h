@@ -16,6 +16,8 @@ class OnceLog {
 
   // "message: what" at error level the first time this text is met; nothing afterwards.
   static void Println(const std::exception& error, std::string_view message);
+  // A line at information level the first time it is met; nothing afterwards.
+  static void Println(std::string_view line);
   // Forgets the texts written (tests).
   static void Reset();
 };
