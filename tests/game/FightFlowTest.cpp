@@ -4,6 +4,7 @@
 // drops and its return, read from the debug snapshot a player's tools see.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -11,10 +12,10 @@
 
 #include "app/LoginFlowFixture.h"
 #include "automation/DebugState.h"
+#include "core/TextUtils.h"
 #include "data/Item.h"
 #include "features/GameMenuWindow.h"
 #include "game/GameScreen.h"
-#include "screens/SystemSettingsWindow.h"
 #include "testserver/MapWorld.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -93,34 +94,55 @@ class FightFlowTest : public LoginFlowFixture {
   std::string oldDataUrl;
 };
 
-TEST_F(FightFlowTest, TheLoginMenuShowsItsRowsAndItsSettingsRowOpensTheSettings) {
-  ShowLogin();
-  Frame();
-  // The menu button on the left edge.
-  ASSERT_TRUE(FrameUntil([&] { return DebugState::FindById(LoginPCScreen::MenuAction, 0).has_value(); }, 20));
-  const auto button = *DebugState::FindById(LoginPCScreen::MenuAction, 0);
-  Main::ActiveCanvas()->OnPointerPressed(button.X, button.Y);
-  Frame();
-  Main::ActiveCanvas()->OnPointerReleased(button.X, button.Y);
-  ASSERT_TRUE(FrameUntil(
-      [&] { return dynamic_cast<Game::GameMenuWindow*>(Current<LoginPCScreen>()->topWindow) != nullptr; },
-      20));
-  // Every row's text is in the snapshot, in the login screen's order.
-  const auto state = State();
-  const auto& menu = state["windows"].back();
-  EXPECT_EQ(menu["window"], "GameMenuWindow");
+TEST_F(FightFlowTest, TheLoginMenuShowsItsRowsAndEachRowDoesWhatItSays) {
   const std::vector<std::string> rows = {"Chất lượng hình ảnh", "Xóa dữ liệu", "Cài đặt",
                                          "Tác Giả Phiên Bản",   "Trang chủ",   "Thoát game",
                                          "Phiên bản có gì mới?"};
-  EXPECT_EQ(menu["texts"].get<std::vector<std::string>>(), rows);
-  // The third row, once the menu has slid in.
-  for (int i = 0; i < 60; ++i) Frame();
-  ASSERT_TRUE(TapText(u"Cài đặt", 2));
-  ASSERT_TRUE(FrameUntil(
-      [&] {
-        return dynamic_cast<Game::SystemSettingsWindow*>(Current<LoginPCScreen>()->topWindow) != nullptr;
-      },
-      60));
+  // Per row (the home page row opens a browser and is left out): the window on top afterwards,
+  // and a text it or the toasts show.
+  struct Case {
+    int32_t row;
+    std::string window;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {0, "ImageQualityWindow", ""},
+      {1, "MessageDialog", "Xóa dữ liệu để tải lại dữ liệu từ đầu. Bạn có muốn thực hiện không ?"},
+      {2, "SystemSettingsWindow", ""},
+      {3, "GameMenuWindow", "Pelmorix"},
+      {5, "MessageDialog", "Bạn có đồng ý thoát khỏi trò chơi không?"},
+  };
+  for (const auto& c : cases) {
+    ShowLogin();
+    Frame();
+    // The menu button on the left edge.
+    ASSERT_TRUE(
+        FrameUntil([] { return DebugState::FindById(LoginPCScreen::MenuAction, 0).has_value(); }, 20));
+    const auto button = *DebugState::FindById(LoginPCScreen::MenuAction, 0);
+    Main::ActiveCanvas()->OnPointerPressed(button.X, button.Y);
+    Frame();
+    Main::ActiveCanvas()->OnPointerReleased(button.X, button.Y);
+    ASSERT_TRUE(FrameUntil(
+        [&] { return dynamic_cast<Game::GameMenuWindow*>(Current<LoginPCScreen>()->topWindow) != nullptr; },
+        20));
+    // Every row's text is in the snapshot, in the login screen's order.
+    const auto menu = State()["windows"].back();
+    EXPECT_EQ(menu["window"], "GameMenuWindow");
+    EXPECT_EQ(menu["texts"].get<std::vector<std::string>>(), rows);
+    // The row, once the menu has slid in.
+    for (int i = 0; i < 60; ++i) Frame();
+    ASSERT_TRUE(TapText(Game::TextUtils::FromUtf8(rows[static_cast<size_t>(c.row)]), c.row));
+    for (int i = 0; i < 5; ++i) Frame();
+    const auto state = State();
+    const auto& top = state["windows"].back();
+    EXPECT_EQ(top["window"], c.window) << "row " << c.row;
+    if (c.text.empty()) continue;
+    const auto texts = top["texts"].get<std::vector<std::string>>();
+    const auto toasts = state["toasts"].get<std::vector<std::string>>();
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), c.text) != texts.end() ||
+                std::find(toasts.begin(), toasts.end(), c.text) != toasts.end())
+        << "row " << c.row << ": " << state.dump().substr(0, 600);
+  }
 }
 
 TEST_F(FightFlowTest, TheWolfFallsToThePlayersBlowsDropsAPotionThatIsPickedUpAndComesBack) {
