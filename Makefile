@@ -4,6 +4,8 @@
 # make bench : build the benchmarks in Release and run them.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Options for the client of `make run`: make run ARGS="--screen 1600x900".
+ARGS ?=
 # ccache takes the precompiled headers as they are (they differ only in a time stamp).
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 
@@ -22,7 +24,7 @@ RUN_TARGETS = nuvero nuvero-testserver nuvero-gamedata nuvero-artmaker nuvero-fo
 run: deps
 	bash scripts/configure.sh run $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS) --target $(RUN_TARGETS)
-	bash scripts/run-local.sh build
+	bash scripts/run-local.sh build $(ARGS)
 
 # Two builds hold every check: clang with -Werror, AddressSanitizer, UBSan and libFuzzer coverage
 # (build-check/: the tests once a test a process, then shuffled in shards, then the fuzz targets),

@@ -14,6 +14,7 @@
 #include "core/Clipboard.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/OnceLog.h"
 #include "core/StoredPreferences.h"
 #include "core/Utils.h"
 #include "core/WebGLBridge.h"
@@ -70,6 +71,7 @@ void ProcessState::Reset() {
   AppListener::ResetForTests();
   ServerListLoadTask::ResetForTests();
   InputHandler::ResetForTests();
+  OnceLog::Reset();
   ScaleGUI::ResetForTests();
   VoiceRecorder::ResetForTests();
   // views: the registry with its pools, the pending queue, the screen geometry.

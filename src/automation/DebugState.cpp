@@ -219,6 +219,7 @@ void DebugState::WriteDialog(Json& json, const UiContainer& window, bool active)
       .Put("y", window.cy)
       .Put("w", window.width)
       .Put("h", window.height);
+  WriteTexts(json, window);
   WriteRegions(json, window.touchRegions.get(), window.cx, window.cy);
   json.ArrayField("parts");
   for (size_t i = 0; i < window.controls.size(); ++i) {
@@ -261,6 +262,7 @@ std::string DebugState::ToJson() {
     if (window) WriteDialog(json, *window, window.get() == screen->topWindow);
   }
   json.CloseArray();
+  WriteWorld(json);
   json.CloseObject();
   return json.ToString();
 }

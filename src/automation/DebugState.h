@@ -76,6 +76,9 @@ class DebugState {
   static void WriteDialog(Json& json, const UiContainer& window, bool active);
   static void WriteRegions(Json& json, const TouchRegionSet* set, int32_t offsetX, int32_t offsetY);
   static void WriteTexts(Json& json, const UiComponent& component);
+  // The monsters ("mobs": id, template, hp, hpFull, status, x, y) and ground items ("groundItems":
+  // id, template, x, y, pickedUp) of the game screen's map; nothing without a game screen.
+  static void WriteWorld(Json& json);
   // Left out when the value is null or empty.
   static void PutText(Json& json, const char* name, const std::u16string* value);
 

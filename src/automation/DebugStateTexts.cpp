@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "automation/DebugState.h"
+#include "features/GameMenuWindow.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -64,6 +65,12 @@ void ListQuickAction(const UiComponent& component, TextList& list) {
     if (button) Add(list, button->text);
 }
 
+// The menu paints its rows from its option list.
+void ListGameMenu(const UiComponent& component, TextList& list) {
+  const auto* menu = dynamic_cast<const GameMenuWindow*>(&component);
+  if (menu != nullptr && menu->menuItems) Add(list, menu->menuItems->labels);
+}
+
 // One entry per class with text fields: a class comes before its base classes,
 // so that an object's texts are listed from its own class down to the root.
 // A class joins here with its string and string-list fields. Never list a field
@@ -86,6 +93,7 @@ constexpr Lister Classes[] = {
     &ListOwn<InfoPopup, &InfoPopup::lines, &InfoPopup::title>,
     &ListItemInfo,
     &ListQuickAction,
+    &ListGameMenu,
     &ListOwn<MenuPopup, &MenuPopup::labels>,
     &ListOwn<TextPopup, &TextPopup::lines>,
     &ListOwn<TooltipPopup, &TooltipPopup::lines>,

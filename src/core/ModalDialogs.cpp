@@ -64,8 +64,10 @@ void ModalDialogs::Withdraw(const std::shared_ptr<DialogRequest>& request) {
 }
 
 void ModalDialogs::ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
-                                 std::u16string title, std::u16string text, std::u16string hint) {
+                                 std::u16string title, std::u16string text, std::u16string hint,
+                                 bool password) {
   auto request = std::make_shared<TextInputRequest>();
+  request->IsPassword = password;
   request->Listener = std::move(listener);
   request->Title = std::move(title);
   request->Text = std::move(text);
@@ -246,8 +248,10 @@ void ModalDialogs::ShowCurrent() {
     const float scale = InterfaceScale(TextDialogWidth + 2 * Padding, host_->ScreenDpi(),
                                        host_->ScreenWidth(), BuildFlags::IsMobile());
     shownScale_ = scale;
-    const size_t caret = TextUtils::ToUtf8(std::u16string_view(editedText_).substr(0, caret_)).size();
-    renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(editedText_), caret,
+    // A password is drawn as one star a character: the real text never reaches the picture.
+    const std::u16string shown = input->IsPassword ? std::u16string(editedText_.size(), u'*') : editedText_;
+    const size_t caret = TextUtils::ToUtf8(std::u16string_view(shown).substr(0, caret_)).size();
+    renderer_->ShowTextInput(TextUtils::ToUtf8(input->Title), TextUtils::ToUtf8(shown), caret,
                              TextUtils::ToUtf8(input->Hint), TextUtils::ToUtf8(TextInputDialog::ConfirmLabel),
                              TextUtils::ToUtf8(TextInputDialog::CancelLabel), scale);
     return;

@@ -56,6 +56,8 @@ class ModalDialogs {
     std::u16string Text;
     std::u16string Hint;
     bool FocusRequested = false;
+    // A password: the field shows a star for each character; the listener gets the real text.
+    bool IsPassword = false;
   };
 
   // `host` draws the dialogs; none: nothing is drawn (the queue still works).
@@ -71,7 +73,8 @@ class ModalDialogs {
   // itself; its callback does not run. Any thread.
   static void Withdraw(const std::shared_ptr<DialogRequest>& request);
   static void ShowTextInput(std::shared_ptr<Engine::Platform::ITextInputListener> listener,
-                            std::u16string title, std::u16string text, std::u16string hint);
+                            std::u16string title, std::u16string text, std::u16string hint,
+                            bool password = false);
   static bool IsOpen();
   // At application load: empties the queue.
   static void ResetOnLoad();
@@ -152,8 +155,9 @@ class TextInputDialog {
   static std::u16string ConfirmLabel;
   static std::u16string CancelLabel;
   static void Show(std::shared_ptr<Engine::Platform::ITextInputListener> listener, std::u16string title,
-                   std::u16string text, std::u16string hint) {
-    ModalDialogs::ShowTextInput(std::move(listener), std::move(title), std::move(text), std::move(hint));
+                   std::u16string text, std::u16string hint, bool password = false) {
+    ModalDialogs::ShowTextInput(std::move(listener), std::move(title), std::move(text), std::move(hint),
+                                password);
   }
   static void Show(std::u16string title, std::u16string text, std::u16string hint,
                    std::function<void(const std::u16string&)> onInput, std::function<void()> onCanceled) {

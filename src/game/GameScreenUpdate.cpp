@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "audio/SoundManager.h"
+#include "core/OnceLog.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -240,7 +241,7 @@ void GameScreen::Update() {
       try {
         UpdateMapObject(*object);
       } catch (const std::exception& error) {
-        Utils::Println(error, "GameScreen.Update");
+        OnceLog::Println(error, "GameScreen.Update");
       }
       if (visible(*object, 0)) drawList.push_back(object);
     }
@@ -427,7 +428,7 @@ void GameScreen::Update() {
     try {
       std::stable_sort(drawList.begin(), drawList.end(), Entity::drawOrderComparator);
     } catch (const std::exception& error) {
-      Utils::Println(error, "GameScreen.Update");
+      OnceLog::Println(error, "GameScreen.Update");
     }
 
     // 36. HUD panels.
@@ -482,7 +483,7 @@ void GameScreen::Update() {
     }
     UpdateTutorialPointer();
   } catch (const std::exception& error) {
-    Utils::Println(error, "GameScreen.Update");
+    OnceLog::Println(error, "GameScreen.Update");
   }
   // 45.
   UpdateMapMusic();

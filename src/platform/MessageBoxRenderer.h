@@ -68,6 +68,8 @@ class MessageBoxRenderer : public FrameRenderer {
   const std::vector<Label>& PendingLabels() const { return labels_; }
   void Hide() { shown_ = false; }
   bool IsTextInput() const { return textInput_; }
+  // The text field's content as drawn (UTF-8).
+  const std::string& FieldText() const { return text_; }
   bool IsShown() const { return shown_; }
   // The layout on a screen of that size.
   Layout LayoutFor(int32_t screenWidth, int32_t screenHeight);

@@ -7,6 +7,7 @@
 
 #include "core/BuildFlags.h"
 #include "core/MainThread.h"
+#include "core/OnceLog.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
@@ -256,7 +257,7 @@ IconManager::Size IconManager::ResolveAndDraw(Graphics* g, int32_t iconId, const
     draw(*g, img);
     return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
   } catch (const std::exception& error) {
-    Utils::Println(error, "Icon not drawn");
+    OnceLog::Println(error, "Icon not drawn");
     return {0, 0};
   }
 }

@@ -9,6 +9,7 @@
 #include "core/Errors.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/OnceLog.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
@@ -63,7 +64,7 @@ std::shared_ptr<GameImage> ResourceUtils::LoadResourceImageAtZoom(const std::str
     }
   }
   if (failed) {
-    Utils::Println("not found: " + name);
+    OnceLog::Println("not found: " + name);
     return IconManager::emptyImage;
   }
   return picture;

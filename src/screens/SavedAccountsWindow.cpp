@@ -15,7 +15,7 @@ SavedAccountsWindow::SavedAccountsWindow(std::vector<AccountRecords::Account>& s
   hasFooterBar = false;
   SetWindowSize(200, 200);
   const auto count = static_cast<int32_t>(accounts.size());
-  listView = std::make_shared<ScrollView>(0, 10, GetContentTop() + 5, width - 18, 156, RowHeight, count);
+  listView = std::make_shared<ScrollView>(1, 10, GetContentTop() + 5, width - 18, 156, RowHeight, count);
   for (int32_t i = 0; i < count; ++i) {
     auto button = std::make_shared<Button>(width - 52, i * RowHeight + 4, 0, 0, Caption::deleteSavedAccount,
                                            this, FirstDeleteAction + i, 15);

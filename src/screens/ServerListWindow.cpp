@@ -45,7 +45,7 @@ ServerListWindow::ServerListWindow(std::shared_ptr<Server>, MainScreen* ownerScr
   tabBar = std::make_shared<VerticalTabBar>(std::move(tabs), width, 1, top - 3, 87, GetContentHeight() + 6,
                                             33, this);
   for (const auto& group : serverGroups) {
-    listViews.push_back(std::make_shared<ScrollView>(0, tabBar->GetRight() + 8, top + 10, width - 110, 162,
+    listViews.push_back(std::make_shared<ScrollView>(1, tabBar->GetRight() + 8, top + 10, width - 110, 162,
                                                      RowHeight, static_cast<int32_t>(group->servers.size())));
   }
   statusCheck = StartStatusCheck();

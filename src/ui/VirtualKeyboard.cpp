@@ -492,7 +492,8 @@ void ResourceUtils::OpenTextInput(const std::shared_ptr<TextBox>& textBox, const
     virtualKeyboard = keyboard;
     screen->OpenWindow(keyboard);
   } else if (choice == 1 && BuildFlags::IsMobile()) {
-    TextInputDialog::Show(std::make_shared<TextBoxInputListener>(textBox), title, text, u"");
+    TextInputDialog::Show(std::make_shared<TextBoxInputListener>(textBox), title, text, u"",
+                          textBox->inputType == 1);  // a password box
   }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/OnceLog.h"
 #include "core/Utils.h"
 #include "data/AnimEffectTemplate.h"
 #include "data/DataCenter.h"
@@ -98,7 +99,7 @@ void AnimEffect::PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY) {
     height = size[1];
     if (tintType > 0) g.ClearTint();
   } catch (const std::exception& error) {
-    Utils::Println(error, "AnimEffect.PaintAt");
+    OnceLog::Println(error, "AnimEffect.PaintAt");
   }
 }
 

@@ -3,9 +3,15 @@
 // resolution choice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LoginFlowFixture.h"
 #include "core/BuildFlags.h"
 #include "core/Message.h"
+#include "core/ModalDialogs.h"
+#include "data/GameSettings.h"
+#include "platform/KeyCode.h"
+#include "platform/MessageBoxRenderer.h"
 #include "screens/ChangePasswordWindow.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/SavedAccountsWindow.h"
@@ -274,6 +280,88 @@ TEST_F(AccountWindowsTest, ChoosingNineSixtyByFourFortyStoresItAndStartsTheFlowA
   Frame();
   EXPECT_EQ(host.ScreenWidth(), 960);
   EXPECT_EQ(host.ScreenHeight(), 640);
+}
+
+// A player's tap at a point of the screen, in game units, with a tick between press and release.
+void TapAt(int32_t x, int32_t y, const std::function<void()>& tick) {
+  Main::ActiveCanvas()->OnPointerPressed(x, y);
+  tick();
+  Main::ActiveCanvas()->OnPointerReleased(x, y);
+}
+
+TEST_F(AccountWindowsTest, ATapOnADrawnRowOfTheServerListOrTheSavedAccountsPicksThatRow) {
+  Game::Utils::SetConnectAttempt([](const std::string&, int32_t, int32_t) { return false; });
+  auto& data = DataCenter::GetInstance();
+  FrameUntil([&] { return !data.arrayServers.empty(); }, 200);
+  Game::ServerListLoadTask::ResetForTests();
+  CacheStore::Delete("arr_server");
+  ASSERT_TRUE(Game::AccountRecords::WriteSavedAccounts({{u"an", u"pw-an"}, {u"bình", u"pw-bình"}}));
+  auto login = ShowLogin();
+  const auto tick = [this] { Frame(); };
+  // Rows are drawn one under the other from the list's top: (list x + width / 2, list y + row
+  // height * i + half a row). Below the last row and across a row's width nothing else is hit.
+  struct Case {
+    int32_t row;
+    int32_t below;  // pixels under the row's middle
+    int32_t picked;
+  };
+  const std::vector<Case> cases = {{0, 0, 0}, {1, 0, 1}, {1, 30, -1}, {3, 0, -1}};
+  for (const auto& c : cases) {
+    data.arrayServers = {Group(u"Nhóm A", {Listed(u"Một", 1), Listed(u"Hai", 2)})};
+    login->OnAction(LoginPCScreen::ServerPickerAction, {}, nullptr);
+    auto picker = Top<Game::ServerListWindow>(*login);
+    ASSERT_NE(picker, nullptr);
+    // The probes ask the main thread for addresses: they end while it runs frames.
+    ASSERT_TRUE(FrameUntil([&] { return !picker->statusCheck->IsAlive(); }, 200));
+    // The group of the list, whose rows are its two servers.
+    picker->tabBar->tabStrip->selectedIndex = 1;
+    Click(*picker, Game::ServerListWindow::GroupTabAction);
+    ASSERT_TRUE(FrameUntil([&] { return !picker->statusCheck->IsAlive(); }, 200));
+    for (int i = 0; i < 30; ++i) Frame();
+    const auto view = picker->SelectedListView();
+    TapAt(picker->GetScreenX() + view->cx + view->width / 2,
+          picker->GetScreenY() + view->cy + c.row * view->itemSize + view->itemSize / 2 + c.below, tick);
+    Frame();
+    EXPECT_EQ(picker->selectedServerIndex, c.picked < 0 ? Game::ServerListWindow::ChosenAction : c.picked)
+        << "row " << c.row << " +" << c.below;
+    login->CloseWindow(picker.get());
+
+    login->OnAction(LoginPCScreen::SavedAccountsAction, {}, nullptr);
+    auto accounts = Top<Game::SavedAccountsWindow>(*login);
+    ASSERT_NE(accounts, nullptr);
+    for (int i = 0; i < 30; ++i) Frame();
+    const auto list = accounts->listView;
+    // Left of the delete buttons.
+    TapAt(accounts->GetScreenX() + list->cx + 20,
+          accounts->GetScreenY() + list->cy + c.row * list->itemSize + list->itemSize / 2 + c.below, tick);
+    Frame();
+    EXPECT_EQ(accounts->pickedIndex, c.picked < 0 ? Game::SavedAccountsWindow::ChosenAction : c.picked)
+        << "account row " << c.row << " +" << c.below;
+    login->CloseWindow(accounts.get());
+  }
+}
+
+TEST_F(AccountWindowsTest, ThePasswordBoxsTextDialogShowsStarsAndHandsOverTheRealText) {
+  // Text entry through the platform's dialog (the settings' second choice), as on a phone.
+  Game::GameSettings::GetInstance().WriteByte(9, 1);
+  auto login = ShowLogin();
+  for (int i = 0; i < 10; ++i) Frame();
+  // A tap on the password box, left of its eye.
+  const auto box = login->passwordTextBox;
+  Main::ActiveCanvas()->OnPointerPressed(box->cx + 20, box->cy + box->height / 2);
+  Frame();
+  Main::ActiveCanvas()->OnPointerReleased(box->cx + 20, box->cy + box->height / 2);
+  ASSERT_TRUE(FrameUntil([] { return Game::ModalDialogs::IsOpen(); }, 20));
+  for (char16_t c : std::u16string(u"bí mật9")) host.KeyDown(0, c);
+  Frame();
+  Frame();
+  auto* renderer = Main::Instance()->Dialogs()->Renderer();
+  ASSERT_TRUE(renderer->IsTextInput());
+  EXPECT_EQ(renderer->FieldText(), "*******");
+  ExpectShotNearFixture(host, "password_text_dialog.png", 1000);
+  host.KeyDown(Engine::Platform::KeyCode::Return);
+  ASSERT_TRUE(FrameUntil([&] { return box->GetText() == u"bí mật9"; }, 10));
+  EXPECT_FALSE(Game::ModalDialogs::IsOpen());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameWorldFixture.h"
+#include "core/OnceLog.h"
 #include "data/AnimEffectTemplate.h"
 #include "data/Item.h"
 #include "ui/LoadingProgressBar.h"
@@ -96,6 +97,27 @@ TEST_F(WorldTickTest, SpriteEffectsNearTheCameraAreDrawnAndFinishedOnesGo) {
   screen->Update();
   EXPECT_FALSE(drawn(once));
   EXPECT_EQ(screen->animEffects.size(), 2u);
+}
+
+TEST_F(WorldTickTest, AnEffectWithoutTemplateIsLoggedOncePerIdNotEveryTick) {
+  // Effects 0 and 1 have no template; the sort of the painting order meets them every tick.
+  DataCenter::GetInstance().animEffectTemplates.clear();
+  OnceLog::Reset();
+  screen->animEffects = {std::make_shared<AnimEffect>(0, 200, 300, -1),
+                         std::make_shared<AnimEffect>(1, 220, 300, -1)};
+  for (int tick = 0; tick < 30; ++tick) screen->Update();
+  std::vector<std::string> missing;
+  std::lock_guard lock(logMutex);
+  for (const auto& line : logLines) {
+    if (line.find("without template") != std::string::npos) missing.push_back(line);
+    EXPECT_NE(line, "GameScreen.Update") << "an information line per tick";
+  }
+  // At most one line per effect id, each an error naming where it happened.
+  ASSERT_FALSE(missing.empty());
+  EXPECT_LE(missing.size(), 2u);
+  std::sort(missing.begin(), missing.end());
+  EXPECT_EQ(std::unique(missing.begin(), missing.end()), missing.end());
+  EXPECT_EQ(missing.front().rfind("GameScreen.Update: AnimEffect without template ", 0), 0u) << missing.front();
 }
 
 TEST_F(WorldTickTest, ADyingMonsterHasAShadowButIsNoCandidateADeadOneNeither) {

@@ -57,6 +57,17 @@ AccountWorld::Session& AccountWorld::SessionOf(int connection) {
   return sessions_.back();
 }
 
+std::optional<int32_t> AccountWorld::CharacterIdOf(int connection) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& session : sessions_) {
+    if (session.connection != connection || session.account < 0 || session.character < 0) continue;
+    const auto& characters = accounts_[static_cast<size_t>(session.account)].characters;
+    if (static_cast<size_t>(session.character) < characters.size())
+      return characters[static_cast<size_t>(session.character)].id;
+  }
+  return std::nullopt;
+}
+
 std::vector<uint8_t> AccountWorld::CharacterList(const Account& account) const {
   DataWriter body;
   body.WriteByte(-128);

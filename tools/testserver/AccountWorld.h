@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ class AccountWorld {
   static constexpr std::u16string_view ReturnText = u"Chào mừng # trở lại làng Lá.";
 
   std::vector<Account> Accounts() const;
+  // The id of the character a connection chose; none before a choice.
+  std::optional<int32_t> CharacterIdOf(int connection) const;
   void AddAccount(Account account);
   // The frames that put a character on its first map (e.g. a map script's
   // frames), none by default: sent when the introduction ends, and right after

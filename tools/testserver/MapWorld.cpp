@@ -1,6 +1,7 @@
 #include "testserver/MapWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -27,6 +28,33 @@ int16_t Short(const std::vector<uint8_t>& bytes, size_t at) {
 
 MapWorld::MapWorld(std::vector<MapScript> scripts) : scripts_(std::move(scripts)) {
   if (scripts_.empty()) throw std::invalid_argument("a map world needs at least one map");
+  clock_ = [] {
+    using namespace std::chrono;
+    return static_cast<int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
+}
+
+void MapWorld::SetClock(Clock clock) {
+  std::lock_guard lock(mutex_);
+  clock_ = std::move(clock);
+}
+
+void MapWorld::SetCharacterIds(CharacterIds ids) {
+  std::lock_guard lock(mutex_);
+  characterIds_ = std::move(ids);
+}
+
+std::vector<MapWorld::DueFrame> MapWorld::DueFrames() {
+  std::lock_guard lock(mutex_);
+  std::vector<DueFrame> due;
+  const int64_t now = clock_();
+  for (auto& session : sessions_) {
+    const MapScript* here = Find(session.place.mapId);
+    if (!here) continue;
+    for (auto& frame : MapFights::DueFrames(*here, session.fights, now))
+      due.push_back({session.connection, std::move(frame)});
+  }
+  return due;
 }
 
 MapWorld MapWorld::LoadFolder(const std::filesystem::path& folder) {
@@ -87,6 +115,7 @@ std::vector<std::vector<uint8_t>> MapWorld::ArriveInZone(Session& session, const
                                                          int16_t y, int16_t zone) {
   session.place = {script.mapId, x, y, zone};
   session.picked.clear();
+  session.fights = {};
   auto frames = script.MapFrames();
   frames.pop_back();
   frames.push_back(script.JoinMapFrame(x, y, zone));
@@ -110,7 +139,7 @@ std::vector<std::vector<uint8_t>> MapWorld::Enter(int connection) {
 std::vector<std::vector<uint8_t>> MapWorld::EnterLocked(int connection) {
   Session* session = SessionOf(connection);
   if (!session) {
-    sessions_.push_back({connection, {}, {}});
+    sessions_.push_back({connection, {}, {}, {}});
     session = &sessions_.back();
   }
   const MapScript& first = scripts_.front();
@@ -169,7 +198,12 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
   if (frame.cmd == ZoneListCommand || frame.cmd == ChangeZoneCommand)
     return ZoneAnswers(*session, *here, frame);
-  if (frame.cmd != NextMapCommand) return MapInteractions::Answer(*here, frame, session->picked);
+  if (frame.cmd != NextMapCommand) {
+    const std::optional<int32_t> charId = characterIds_ ? characterIds_(frame.connection) : std::nullopt;
+    auto fight = MapFights::Answer(*here, frame, session->fights, charId.value_or(0), clock_());
+    if (!fight.empty()) return fight;
+    return MapInteractions::Answer(*here, frame, session->picked);
+  }
   if (here->exits.empty()) return {};
   // The exit the player stands in, else the one whose zone's middle is nearest.
   const MapScript::Exit* chosen = nullptr;

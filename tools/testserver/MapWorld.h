@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "testserver/ClientFrameSplitter.h"
+#include "testserver/MapFights.h"
 #include "testserver/MapScript.h"
 
 namespace Nuvero::Tools {
@@ -23,6 +25,7 @@ namespace Nuvero::Tools {
 //   the zone list (-6)                 the map's zones (MapScript::ZoneListFrame)
 //   a zone change (-7)                 the file and join of the map in that zone, where the
 //                                      player stands (nothing for a zone the map lacks)
+//   attacks and pickups of drops       what MapFights answers on the current map
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
 //   a command the map's `on` lines name  their world messages (WorldEvent)
 // and gives the world messages of the map's `at` lines for the ticks a test asks for.
@@ -35,6 +38,18 @@ class MapWorld {
   static std::vector<MapScript> ScriptsOfFolder(const std::filesystem::path& folder);
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
+  // Milliseconds on the clock the fights' respawns follow (default: the steady clock).
+  using Clock = std::function<int64_t()>;
+  void SetClock(Clock clock);
+  // The character id a connection plays (none: 0), named in the answers to its pickups.
+  using CharacterIds = std::function<std::optional<int32_t>(int connection)>;
+  void SetCharacterIds(CharacterIds ids);
+  // The frames each connection is due now without asking (the respawns of its map's monsters).
+  struct DueFrame {
+    int connection = -1;
+    std::vector<uint8_t> frame;
+  };
+  std::vector<DueFrame> DueFrames();
   // Puts the connection's character on the first map at its spawn: the map's file
   // and join, as the end of the introduction answers (for an account world's
   // returning characters, whose story ends without a word).
@@ -62,6 +77,7 @@ class MapWorld {
     Place place;
     // Ground items this connection picked up.
     std::set<int16_t> picked;
+    MapFights::State fights;
   };
   Session* SessionOf(int connection);
   static std::vector<std::vector<uint8_t>> WorldEventAnswers(const MapScript& here, const ClientFrame& frame);
@@ -75,6 +91,8 @@ class MapWorld {
   std::vector<MapScript> scripts_;
   mutable std::mutex mutex_;
   std::vector<Session> sessions_;
+  Clock clock_;
+  CharacterIds characterIds_;
 };
 
 }  // namespace Nuvero::Tools

@@ -16,6 +16,8 @@
 // map when a story ends, answers a client's request for its map again (load step 4) and the
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
 // the sample world (ShopCounter) answer their pages, purchases and the potions' use.
+// next-map request (127) of a player standing in an exit with the map behind it. Attacked monsters
+// lose hit points, die, drop an item the player can pick up and come back a few seconds later.
 
 #include <chrono>
 #include <csignal>
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
     shops.SetStart(Nuvero::Tools::AccountWorld::SampleMoney, Nuvero::Tools::AccountWorld::SampleBagItems(),
                    Nuvero::Tools::AccountWorld::SampleBagSize);
     server.AddResponder([&shops](const Nuvero::Tools::ClientFrame& frame) { return shops.Answer(frame); });
+    maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
@@ -164,6 +167,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     while (!gStop) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Monsters killed a while ago come back.
+      for (const auto& due : maps.DueFrames()) server.Send(due.frame, due.connection);
     }
     if (site) site->Stop();
     server.Stop();
