@@ -161,6 +161,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   stats POINTS SKILLPOINTS STR CHAKRA MP HP [DEFENCES]   (DEFENCES below 18: cut short)
 //   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
 //   question CONFIRM TEXT...
+//   and the quest and menu events of QuestMessages.h
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
@@ -172,6 +173,8 @@ struct WorldEvent {
   // Parses a line whose first word was `word`; false when the word starts no world event.
   // Throws std::invalid_argument for a malformed event.
   static bool Parse(const std::string& word, std::istringstream& words, std::vector<WorldEvent>& events);
+  // The frame of one EVENT... (the words after `at TICK` or `on CMD`).
+  static std::vector<uint8_t> ParseFrame(std::istringstream& words);
 };
 
 }  // namespace Nuvero::Tools

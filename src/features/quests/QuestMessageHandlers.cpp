@@ -8,15 +8,22 @@
 
 #include "core/Message.h"
 #include "core/Utils.h"
+#include "data/Caption.h"
 #include "data/SideQuest.h"
 #include "data/Task.h"
+#include "features/quests/NpcMenuWindow.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "features/quests/QuestWindow.h"
 #include "game/GameScreen.h"
 #include "game/QuestTracker.h"
 #include "net/CommandTable.h"
+#include "screens/SettingsTab.h"
+#include "world/Character.h"
+#include "world/Npc.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 void QuestMessageHandlers::Register(CommandTable& table) {
   table.Register(-8, OnServerOptionMenuSecondKind);
@@ -29,7 +36,57 @@ void QuestMessageHandlers::Register(CommandTable& table) {
   table.Register(122, OnReceiveOpenFunc);
 }
 
-void QuestMessageHandlers::OnServerOptionMenuSecondKind(Message&) {}
+namespace {
+
+// The NPCs of auto-play's automatic choices: food and selling, combining stones.
+constexpr int32_t FoodShopNpc = 99;
+constexpr int32_t StoneCombineNpc = 28;
+
+std::vector<std::u16string> MenuOptions(const std::u16string& joined) {
+  if (joined.empty()) return {};
+  return Utils::Split(joined, u";");
+}
+
+// A server menu: the prompt and the options, in place of a menu already on top.
+void OpenServerMenu(Message& msg, int32_t ownerId, const char* handler) {
+  const auto prompt = msg.ReadUTF();
+  const auto options = msg.ReadUTF();
+  if (msg.RanPastEnd()) {
+    Utils::Println(std::string(handler) + ": a text runs past the end, no menu");
+    return;
+  }
+  const auto game = GameScreen::GetInstance();
+  if (auto* open = dynamic_cast<NpcMenuWindow*>(game->GetTopWindow())) open->Close();
+  game->OpenWindow(std::make_shared<NpcMenuWindow>(game.get(), prompt, MenuOptions(options), ownerId));
+}
+
+// The automatic NPC choice that auto-play asked for; a flag whose NPC is not this one is dropped.
+void AnswerPendingAutoChoice(const GameScreen& game, int32_t npcId) {
+  std::shared_ptr<Npc> npc;
+  if (npcId >= 0 && static_cast<size_t>(npcId) < game.vNpc.size())
+    npc = game.vNpc[static_cast<size_t>(npcId)];
+  const int32_t templateId = npc ? npc->idd : -1;
+  const auto answer = [&](bool& flag, int32_t wantedTemplate, int32_t option) {
+    if (templateId == wantedTemplate) {
+      GameScreen::SendNpcMenuOption(npcId, option);
+    } else {
+      flag = false;
+    }
+  };
+  if (SettingsTab::pendingAutoBuyFood) {
+    answer(SettingsTab::pendingAutoBuyFood, FoodShopNpc, 1);
+  } else if (SettingsTab::pendingAutoSell) {
+    answer(SettingsTab::pendingAutoSell, FoodShopNpc, 1);
+  } else if (SettingsTab::pendingAutoCombineStones) {
+    answer(SettingsTab::pendingAutoCombineStones, StoneCombineNpc, 0);
+  }
+}
+
+}  // namespace
+
+void QuestMessageHandlers::OnServerOptionMenuSecondKind(Message& msg) {
+  OpenServerMenu(msg, NpcMenuWindow::ServerOptionMenuOwner, "GameScreen.OnServerOptionMenuSecondKind");
+}
 
 void QuestMessageHandlers::OnReceiveZoneList(Message&) {}
 
@@ -206,11 +263,25 @@ void QuestMessageHandlers::OnReceiveSideQuestProgress(Message& msg) {
   }
 }
 
-void QuestMessageHandlers::OnServerOptionMenu(Message&) {}
+void QuestMessageHandlers::OnServerOptionMenu(Message& msg) {
+  OpenServerMenu(msg, NpcMenuWindow::ServerMenuOwner, "GameScreen.OnServerOptionMenu");
+}
 
 void QuestMessageHandlers::OnQuestConversation(Message&) {}
 
-void QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(Message&) {}
+void QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(Message& msg) {
+  const int32_t npcId = msg.ReadShort();
+  const auto options = msg.ReadUTF();
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnNPCMenuAutomaticNPCChoices: cut short, no menu");
+    return;
+  }
+  const auto game = GameScreen::GetInstance();
+  const auto player = Character::GetInstance();
+  const auto prompt = Caption::hello + u" " + (player ? player->name : std::u16string());
+  game->OpenWindow(std::make_shared<NpcMenuWindow>(game.get(), prompt, MenuOptions(options), npcId));
+  AnswerPendingAutoChoice(*game, npcId);
+}
 
 void QuestMessageHandlers::OnReceiveMainQuestUpdate(Message& msg) {
   try {
