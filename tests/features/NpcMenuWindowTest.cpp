@@ -17,6 +17,7 @@
 #include "net/NetTestSupport.h"
 #include "net/SessionTestSupport.h"
 #include "screens/CheckVersionScreen.h"
+#include "screens/SettingsTab.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
@@ -370,6 +371,33 @@ TEST_F(NpcMenuWindowTest, ServerMenusOpenInPlaceOfTheMenuOnTop) {
   Message cut(54, {0x00, 0x02, 0x00, 0x00, 0x09, 'M'});
   QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(cut);
   EXPECT_EQ(game->GetTopWindowShared(), before);
+}
+
+TEST_F(NpcMenuWindowTest, AnNpcMenuAnswersTheChoiceAutoPlayAskedOfItsNpc) {
+  for (const int32_t templ : {99, 28, 5}) game->vNpc.push_back(std::make_shared<Npc>(0, templ, 0, 0));
+  struct Case {
+    bool* flag;
+    int16_t npc;
+    std::vector<std::string> frames;
+    bool flagAfter;
+  };
+  const Case cases[] = {
+      {&SettingsTab::pendingAutoBuyFood, 0, {Hex({0x35, 0x00, 0x03, 0x00, 0x00, 0x01})}, true},
+      {&SettingsTab::pendingAutoBuyFood, 2, {}, false},
+      {&SettingsTab::pendingAutoSell, 0, {Hex({0x35, 0x00, 0x03, 0x00, 0x00, 0x01})}, true},
+      {&SettingsTab::pendingAutoCombineStones, 1, {Hex({0x35, 0x00, 0x03, 0x00, 0x01, 0x00})}, true},
+      {&SettingsTab::pendingAutoCombineStones, 7, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.npc);
+    *c.flag = true;
+    Message menu(54, {0x00, static_cast<uint8_t>(c.npc), 0x00, 0x00, 0x01, 'a'});
+    QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(menu);
+    ASSERT_NE(TopMenu(), nullptr);
+    EXPECT_EQ(SentFrames(), c.frames);
+    EXPECT_EQ(*c.flag, c.flagAfter);
+    *c.flag = false;
+  }
 }
 
 }  // namespace

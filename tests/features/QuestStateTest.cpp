@@ -8,12 +8,16 @@
 
 #include "../net/NetTestSupport.h"
 #include "core/Message.h"
+#include "core/TestMainThread.h"
 #include "data/DataCenter.h"
 #include "data/DataTaskDay.h"
+#include "data/GameSettings.h"
 #include "data/SideQuest.h"
 #include "data/Task.h"
 #include "features/quests/QuestMessageHandlers.h"
 #include "game/GameScreen.h"
+#include "game/QuestTracker.h"
+#include "support/TempDataFolder.h"
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 #include "world/Npc.h"
@@ -86,6 +90,9 @@ class QuestStateTest : public ::testing::Test {
     Message msg(-5, payload);
     QuestMessageHandlers::OnReceiveSideQuestProgress(msg);
   }
+  // The tracker's choice between main and side quests is saved with the settings.
+  TestMainThread mainThread;
+  Tests::TempDataFolder folder;
   std::shared_ptr<GameScreen> game;
 };
 
@@ -229,8 +236,12 @@ TEST_F(QuestStateTest, SideQuestMessagesStoreTheirKindWithItsCues) {
   EXPECT_EQ(game->truyNaDaNhan, 2);
   EXPECT_EQ(game->truyNaToiDa, 5);
   EXPECT_EQ(PlayerCues(), std::vector<int32_t>{Complete});
-  // Side quests never touch the markers.
+  // Side quests never touch the markers; the tracker lists the last kind first.
   EXPECT_EQ(Markers(), markers);
+  EXPECT_EQ(QuestTracker::prioritySideQuest, 6);
+  EXPECT_TRUE(GameSettings::GetInstance().ReadBoolean(QuestTracker::SideQuestsSetting));
+  MainQuest({0x00, 0x00, 0x00, 0x00, 0x00});
+  EXPECT_FALSE(GameSettings::GetInstance().ReadBoolean(QuestTracker::SideQuestsSetting));
 }
 
 TEST_F(QuestStateTest, ANegativeTypeRemovesTheKindEvenWhenItIsAbsent) {

@@ -9,6 +9,7 @@
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "data/GameSettings.h"
 #include "data/SideQuest.h"
 #include "data/Task.h"
 #include "features/quests/NpcMenuWindow.h"
@@ -104,6 +105,16 @@ enum SideQuestKind : int32_t {
 };
 // The New Year quest always takes place on this map.
 constexpr int32_t NewYearQuestMap = 86;
+
+// The tracker's choice between the main quest and the side quests, kept in the settings even
+// before the HUD has its tracker.
+void ShowSideQuests(GameScreen& game, bool show) {
+  if (game.questTracker) {
+    game.questTracker->SetShowSideQuests(show);
+  } else {
+    GameSettings::GetInstance().WriteBoolean(QuestTracker::SideQuestsSetting, show);
+  }
+}
 
 void NoteCutShort(const Message& msg, const char* handler) {
   if (msg.RanPastEnd())
@@ -254,7 +265,7 @@ void QuestMessageHandlers::OnReceiveSideQuestProgress(Message& msg) {
       }
       if (HasQuestOfKind(*game, kind)) {
         QuestTracker::prioritySideQuest = kind;
-        if (game->questTracker) game->questTracker->SetShowSideQuests(true);
+        ShowSideQuests(*game, true);
       }
     }
     if (game->questTracker) game->questTracker->Refresh();
@@ -286,7 +297,7 @@ void QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(Message& msg) {
 void QuestMessageHandlers::OnReceiveMainQuestUpdate(Message& msg) {
   try {
     const auto game = GameScreen::GetInstance();
-    if (game->questTracker) game->questTracker->SetShowSideQuests(false);
+    ShowSideQuests(*game, false);
     const int32_t previousStep = game->idStep;
     game->taskId = msg.ReadShort();
     game->idStep = msg.ReadByte();
