@@ -240,6 +240,12 @@ TEST_F(NpcMenuWindowTest, LocalActionsAskForTheirFunctions) {
     EXPECT_TRUE(SentFrames().empty());
     EXPECT_EQ(game->GetTopWindow(), game.get());
   }
+  // So does an option that was given no id.
+  const auto menu =
+      Open(std::make_shared<NpcMenuWindow>(game.get(), u"", Texts{u"X", u"Y"}, std::vector{100}));
+  Pick(*menu, 1);
+  EXPECT_TRUE(SentFrames().empty());
+  EXPECT_EQ(game->GetTopWindow(), game.get());
 }
 
 TEST_F(NpcMenuWindowTest, TheOutfitMenuAsksForEveryTab) {

@@ -21,6 +21,7 @@
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 #include "world/Npc.h"
+#include "world/OwnCharacterScreenState.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -175,6 +176,15 @@ TEST_F(QuestStateTest, TheClassMastersStepTakesTheNpcOfThePlayersLook) {
   SetLevel(2);
   game->LoadAfterNextMap();
   EXPECT_EQ(EffectIds(game->vNpc[5]->attachedEffects), std::vector<int32_t>{Giver});
+}
+
+TEST_F(QuestStateTest, TheOwnCharacterRecordPlacesTheMarkersOfItsQuest) {
+  OwnCharacterScreenState state;
+  state.taskId = 0;
+  state.idStep = 3;
+  game->ApplyOwnCharacterScreenState(state);
+  EXPECT_EQ(EffectIds(game->vNpc[0]->attachedEffects), std::vector<int32_t>{HandIn});
+  EXPECT_TRUE(PlayerCues().empty());
 }
 
 TEST_F(QuestStateTest, AMainQuestUpdateCutShortReadsZerosAndSaysSo) {

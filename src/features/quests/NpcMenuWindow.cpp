@@ -77,9 +77,9 @@ NpcMenuWindow::NpcMenuWindow(MainScreen* ownerScreen, const std::u16string& prom
                              const std::vector<int32_t>& actionIds)
     : FeatureWindow(ownerScreen) {
   InitMenu(ownerScreen, promptText, rawOptions);
-  // Options past the ids given do nothing when picked.
-  for (size_t i = 0; i < optionActionIds.size() && i < actionIds.size(); ++i)
-    optionActionIds[i] = actionIds[i];
+  // An option past the ids given does nothing when picked.
+  for (size_t i = 0; i < optionActionIds.size(); ++i)
+    optionActionIds[i] = i < actionIds.size() ? actionIds[i] : NoAction;
 }
 
 NpcMenuWindow::NpcMenuWindow(MainScreen* ownerScreen, const std::u16string& promptText,

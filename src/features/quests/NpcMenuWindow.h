@@ -90,6 +90,8 @@ struct MenuActionId {
   static constexpr int32_t Function56 = 903;
   static constexpr int32_t GiftCode = 904;
   static constexpr int32_t KeyboardSettings = 905;
+  // No action: the menu only closes.
+  static constexpr int32_t NoAction = -1;
 };
 
 // The option menu of the game screen, in the bottom-left corner: a short prompt over a scrolling
@@ -101,6 +103,7 @@ struct MenuActionId {
 class NpcMenuWindow : public FeatureWindow {
  public:
   static constexpr int32_t LocalOwner = -1;
+  static constexpr int32_t NoAction = MenuActionId::NoAction;
   static constexpr int32_t ServerMenuOwner = -2;
   static constexpr int32_t ServerOptionOwner = -3;
   static constexpr int32_t ServerOptionMenuOwner = -4;
