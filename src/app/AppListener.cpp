@@ -5,6 +5,7 @@
 #include "features/UguiGameMenuView.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
+#include "features/quests/NpcMenuWindow.h"
 
 #include "core/ScrambledText.h"
 
@@ -103,6 +104,7 @@ void AppListener::Initialize() {
   session.handler = ServerMessageHandler::instance;
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
+  NpcMenuWindow::InstallOpener();
   FeatureDialogViews::Install();
   UguiGameMenuView::Install();
   UguiBaseViewsRegistration::Install();

@@ -31,7 +31,7 @@ class ComboBox;
 class DataReader;
 class CompositeEffect;
 class DataBlockMap;
-class DataTaskDay;
+class DailyTaskProgress;
 class Effect;
 class Enemy;
 class Entity;
@@ -178,7 +178,6 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.updateMove, the world's WalksWithSinglePoints: the auto-navigation across maps.
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
-  //   openNpcMenu: the NPC menu window.
   //   openNpc9ExchangeWindow: the NPC exchange counters.
   //   HudPanel::hooks.runningActivity: the activity timetable.
   //   inputHooks.openWindow for Mailbox, MailCompose, Market, the four ranking windows,
@@ -255,7 +254,8 @@ class GameScreen : public MainScreen, public WorldState {
   // The rows of the action menu on another player.
   std::vector<MenuRow> PlayerActionRows(const Character& other) const;
   void OpenPlayerActionMenu(const std::shared_ptr<Character>& other);
-  // Opens the NPC menu window (prompt, rows, the entity it is about); the quest layer installs it.
+  // Opens the NPC menu window (prompt, rows, the entity it is about) on this screen; the quest
+  // layer installs it.
   static inline std::function<void(const std::u16string& prompt, std::vector<MenuRow> rows,
                                    std::shared_ptr<Entity> target)>
       openNpcMenu;
@@ -437,8 +437,10 @@ class GameScreen : public MainScreen, public WorldState {
   void PreloadLoadingScreenImage();
   // The last of those threads, so a reset can wait for its picture to land.
   static inline std::shared_ptr<Engine::Platform::ThreadHandle> loadingImageThread;
-  // The quest follow-up of a map change.
-  void LoadAfterNextMap() {}
+  // The quest follow-up of a map change, a main-quest update and the own-character record: the
+  // class master's step gets its NPC from the player's look, and the quest markers on the map's
+  // NPCs are placed again from scratch (GameScreenQuests.cpp).
+  void LoadAfterNextMap();
 
   // ---- World messages (GameScreenPlayerMessages.cpp, GameScreenMobMessages.cpp,
   // GameScreenItemMessages.cpp) --------------------------------------------------------
@@ -968,7 +970,17 @@ class GameScreen : public MainScreen, public WorldState {
   List<GameImage> pendingDisposeImages;
   bool initialImagePurgeDone = false;
 
-  // ---- Quests ---------------------------------------------------------------------
+  // ---- Quests (GameScreenQuests.cpp) ----------------------------------------------
+  // The cues on the player: a quest appeared, advanced or went (two runs); a quest is complete.
+  static constexpr int32_t QuestChangedEffect = 105;
+  static constexpr int32_t QuestCompleteEffect = 85;
+  // The endless markers over NPCs: go here (take the task, or the step in progress); hand in here.
+  static constexpr int32_t QuestGiverMarkerEffect = 112;
+  static constexpr int32_t QuestHandInMarkerEffect = 113;
+  // Plays one of the two cues over the player's character.
+  static void PlayQuestCue(int32_t effectId);
+  // The server's list of NPC services ("Danh sách NPC"): a local menu of every shop and service.
+  void OpenNpcListMenu();
   int32_t taskId = 0;
   int32_t idStep = 0;
   int32_t idRequire = 0;
@@ -982,7 +994,7 @@ class GameScreen : public MainScreen, public WorldState {
   std::shared_ptr<SideQuest> newYearQuest;
   std::shared_ptr<SideQuest> lostChildQuest;
   std::shared_ptr<SideQuest> sealQuest;
-  std::shared_ptr<DataTaskDay> dailyTask;
+  std::shared_ptr<DailyTaskProgress> dailyTask;
   // The wanted quest: the target's name (none: no wanted quest) and whether it has been defeated.
   std::optional<std::u16string> truyNaMucTieu;
   bool truyNaDaHa = false;

@@ -12,6 +12,7 @@ void GameScreen::ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) {
   taskId = state.taskId;
   idStep = state.idStep;
   idRequire = state.idRequire;
+  LoadAfterNextMap();
   pointNAP = pointFishing = state.pointNAP;
   vThu = std::move(state.mails);
   vFriend = std::move(state.friends);

@@ -167,7 +167,7 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-105, Later("GameScreen.OnReceiveClanInvite"));
   add(-104, Later("GameScreen.OnReceiveClanJoinRequest"));
   add(-85, &GeneralMessages::OnLuckyDrawResult);
-  add(-77, Later("GameScreen.OpenNpcListMenu"));
+  add(-77, [](Message&) { Game().OpenNpcListMenu(); });
   add(-75, Later("GameScreen.OnReceiveCharDanhHieu"));
   add(-73, Later("GameScreen.OnReceiveCharWindowSummary"));
   add(-72, Later("GameScreen.OnReceiveCharRank"));

@@ -30,7 +30,6 @@ namespace Nuvero::Game::Testing {
 namespace {
 
 using Localization::Caption;
-using Tools::ClientFrameSplitter;
 using Tools::ToHex;
 
 std::shared_ptr<Item> BagItem(int32_t index, bool locked = false) {
@@ -76,14 +75,7 @@ class BagTabWindowTest : public WidgetTest, public SessionFixture {
   }
 
   // The frames queued since the last call, as hex, one string per frame.
-  std::vector<std::string> SentFrames() {
-    ClientFrameSplitter splitter;
-    Bytes frame;
-    while (connection->TryDequeueOutgoingFrame(frame)) splitter.Feed(frame.data(), frame.size());
-    std::vector<std::string> frames;
-    while (auto next = splitter.Next()) frames.push_back(ToHex(next->raw));
-    return frames;
-  }
+  std::vector<std::string> SentFrames() { return TakeSentFramesHex(*connection); }
 
   static TouchRegion Region(int32_t actionId) {
     TouchRegion region;

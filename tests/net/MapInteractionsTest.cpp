@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Message.h"
 #include "testserver/MapInteractions.h"
 #include "testserver/MapScript.h"
 
@@ -48,6 +49,37 @@ TEST_F(MapInteractionsTest, AnNpcAnswersWithItsGreetingOrTheDefault) {
   // No NPC at that index, or no index at all: no answer.
   EXPECT_TRUE(MapInteractions::Answer(script, Request(54, {0x00, 0x05}), picked).empty());
   EXPECT_TRUE(MapInteractions::Answer(script, Request(54, {0x00}), picked).empty());
+}
+
+TEST_F(MapInteractionsTest, AnNpcWithAMenuOffersItAndAnswersEachPick) {
+  const auto withMenu = MapScript::Parse(
+      "map 0\nsample minimal\nnpc 1 100 300\nmenu 0 A;B,x,y\n"
+      "pick 0 0 mainquest 3 1 7\npick 0 0 sidequest 5 0 0 0 9\npick 0 1/1 openfunc 42 0 0 0 0\n",
+      {});
+  const auto menu = MapInteractions::Answer(withMenu, Request(54, {0x00, 0x00}), picked);
+  ASSERT_EQ(menu.size(), 1u);
+  ASSERT_GE(menu[0].size(), 3u);
+  EXPECT_EQ(menu[0][0], 0x36);
+  Message options(54, Bytes(menu[0].begin() + 3, menu[0].end()));
+  EXPECT_EQ(options.ReadShort(), 0);
+  EXPECT_EQ(options.ReadUTF(), u"A;B,x,y");
+  EXPECT_FALSE(options.RanPastEnd());
+  struct Case {
+    Bytes pick;
+    std::vector<Bytes> answers;
+  };
+  const Case cases[] = {
+      {{0x00, 0x00, 0x00},
+       {{0x67, 0x00, 0x05, 0x00, 0x03, 0x01, 0x00, 0x07}, {0xFB, 0x00, 0x05, 0x05, 0x00, 0x00, 0x00, 0x09}}},
+      {{0x00, 0x00, 0x01, 0x01}, {{0x7A, 0x00, 0x05, 0x2A, 0x00, 0x00, 0x00, 0x00}}},
+      {{0x00, 0x00, 0x01}, {}},
+      {{0x00, 0x00, 0x00, 0x01}, {}},
+      {{0x00, 0x00}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MapInteractions::Answer(withMenu, Request(53, c.pick), picked), c.answers) << c.pick.size();
+  }
+  EXPECT_THROW(MapScript::Parse("map 0\nsample minimal\npick 0 0 toast a\n", {}), std::runtime_error);
 }
 
 TEST_F(MapInteractionsTest, AGroundItemLeavesOnceAndUnknownItemsAreIgnored) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 #include "core/TestMainThread.h"
@@ -15,9 +16,20 @@
 #include "net/IMessageHandler.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
+#include "testserver/ClientFrameSplitter.h"
 #include "testserver/TestServer.h"
 
 namespace Nuvero::Game::Testing {
+
+// The frames a connection has queued since the last call, as hex, one string per frame.
+inline std::vector<std::string> TakeSentFramesHex(ServerConnection& connection) {
+  Tools::ClientFrameSplitter splitter;
+  std::vector<uint8_t> frame;
+  while (connection.TryDequeueOutgoingFrame(frame)) splitter.Feed(frame.data(), frame.size());
+  std::vector<std::string> frames;
+  while (auto next = splitter.Next()) frames.push_back(Tools::ToHex(next->raw));
+  return frames;
+}
 
 // Records what the session hands over, in order ("ok", "fail", "lost", or the command).
 class RecordingHandler : public IMessageHandler {

@@ -1,8 +1,10 @@
 #include "testserver/MapInteractions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/DataWriter.h"
+#include "testserver/QuestMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/WorldEvents.h"
 
@@ -11,6 +13,7 @@ namespace Nuvero::Tools {
 namespace {
 
 constexpr int8_t TalkCommand = 54;
+constexpr int8_t MenuPickCommand = 53;
 constexpr int8_t PickUpCommand = 59;
 constexpr int8_t NpcChatCommand = -48;
 constexpr int8_t ItemRemovedCommand = 58;
@@ -32,11 +35,26 @@ std::vector<std::vector<uint8_t>> MapInteractions::Answer(const MapScript& scrip
   if (!ReadShort(frame.payload, id)) return {};
   if (frame.cmd == TalkCommand) {
     if (id < 0 || static_cast<size_t>(id) >= script.npcs.size()) return {};
-    const auto& greeting = script.npcs[static_cast<size_t>(id)].greeting;
+    const auto& npc = script.npcs[static_cast<size_t>(id)];
+    if (!npc.menu.empty()) return {QuestMessages::NpcMenu(id, npc.menu)};
+    const auto& greeting = npc.greeting;
     Game::DataWriter body;
     body.WriteShort(id);
     body.WriteUTF(greeting.empty() ? std::u16string(DefaultGreeting) : greeting);
     return {ServerFrames::Plain(NpcChatCommand, body.ToByteArray())};
+  }
+  if (frame.cmd == MenuPickCommand) {
+    // short NPC index, sbyte option[, sbyte sub-option]
+    if (frame.payload.size() < 3) return {};
+    const auto option = static_cast<int8_t>(frame.payload[2]);
+    std::optional<int8_t> subOption;
+    if (frame.payload.size() >= 4) subOption = static_cast<int8_t>(frame.payload[3]);
+    std::vector<std::vector<uint8_t>> answers;
+    for (const auto& pick : script.menuPicks) {
+      if (pick.npcIndex == id && pick.option == option && pick.subOption == subOption)
+        answers.push_back(pick.frame);
+    }
+    return answers;
   }
   if (frame.cmd == PickUpCommand) {
     const bool onGround = std::any_of(script.items.begin(), script.items.end(),

@@ -10,8 +10,11 @@
 namespace Nuvero::Tools {
 
 // How a map answers the player acting on its entities:
-//   talk to NPC (54)       [short list index]  the NPC says the script's greeting (-48:
-//                                              short list index, UTF text)
+//   talk to NPC (54)       [short list index]  the NPC offers the script's menu (54: short list
+//                                              index, UTF options), or else says the script's
+//                                              greeting (-48: short list index, UTF text)
+//   pick in a menu (53)    [short list index, sbyte option, [sbyte sub-option]]
+//                                              the script's answers to that pick, in order
 //   pick up (59)           [short item id]     the item leaves the ground (58: short item id),
 //                                              once per item and connection
 //   harvest (8)            [short monster id]  nothing: the client times the harvest itself

@@ -46,6 +46,41 @@ int32_t ReadOptional(std::istringstream& words, int32_t fallback, const std::str
   }
 }
 
+// The NPC index of a script line: one of the NPCs listed so far.
+int16_t ReadNpcIndex(const MapScript& script, std::istringstream& words) {
+  const int16_t index = ReadShort(words, "npc index");
+  if (index < 0 || static_cast<size_t>(index) >= script.npcs.size())
+    throw std::invalid_argument("no such npc");
+  return index;
+}
+
+MapScript::Npc& NpcAt(MapScript& script, std::istringstream& words) {
+  return script.npcs[static_cast<size_t>(ReadNpcIndex(script, words))];
+}
+
+std::u16string RestOfLine(std::istringstream& words) {
+  std::string text;
+  std::getline(words >> std::ws, text);
+  return Game::TextUtils::FromUtf8(text);
+}
+
+// INDEX OPTION[/SUB] EVENT...
+MapScript::MenuPick ReadMenuPick(const MapScript& script, std::istringstream& words) {
+  MapScript::MenuPick pick;
+  pick.npcIndex = ReadNpcIndex(script, words);
+  std::string option;
+  if (!(words >> option)) throw std::invalid_argument("pick without an option");
+  const auto slash = option.find('/');
+  std::istringstream first(option.substr(0, slash));
+  pick.option = static_cast<int8_t>(ReadShort(first, "option"));
+  if (slash != std::string::npos) {
+    std::istringstream sub(option.substr(slash + 1));
+    pick.subOption = static_cast<int8_t>(ReadShort(sub, "sub-option"));
+  }
+  pick.frame = WorldEvent::ParseFrame(words);
+  return pick;
+}
+
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::invalid_argument("cannot read " + path.string());
@@ -130,13 +165,12 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         item.y = ReadShort(words, "item y");
         item.owner = ReadOptional(words, -1, "item owner");
         script.items.push_back(item);
-      } else if (word == "greet") {
-        const int16_t index = ReadShort(words, "npc index");
-        if (index < 0 || static_cast<size_t>(index) >= script.npcs.size())
-          throw std::invalid_argument("no such npc");
-        std::string text;
-        std::getline(words >> std::ws, text);
-        script.npcs[static_cast<size_t>(index)].greeting = Game::TextUtils::FromUtf8(text);
+      } else if (word == "greet" || word == "menu") {
+        // The index first: an assignment reads its right side first.
+        auto& npc = NpcAt(script, words);
+        (word == "greet" ? npc.greeting : npc.menu) = RestOfLine(words);
+      } else if (word == "pick") {
+        script.menuPicks.push_back(ReadMenuPick(script, words));
       } else if (word == "char") {
         OtherPlayer player;
         int id = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class TestServer;
 //                                  (TEXT in UTF-8, to the end of the line)
 //   zones COUNT...                 the map's zones, by the players in each (at most 255 zones);
 //                                  default: one empty zone
+//   menu INDEX TEXT                or the NPC menu it offers instead: options joined by ";"
+//                                  (an option "A,x,y" has the sub-options x and y)
+//   pick INDEX OPTION[/SUB] EVENT...   what a pick of that option (and sub-option) of the NPC's
+//                                  menu is answered with; several lines answer in turn
 //   exit MAP L T R B [X Y]         an exit to MAP with its zone here, arriving at (X, Y) there
 //                                  (default: that map's spawn)
 //   at TICK EVENT... / on CMD EVENT...   world messages while the player is here (WorldEvent)
@@ -55,6 +60,15 @@ struct MapScript {
     int16_t y = 0;
     // Empty: the default greeting of the map's interactions.
     std::u16string greeting;
+    // Not empty: a talk is answered with this menu instead of the greeting.
+    std::u16string menu;
+  };
+  // An answer to a pick in an NPC's menu.
+  struct MenuPick {
+    int16_t npcIndex = 0;
+    int8_t option = 0;
+    std::optional<int8_t> subOption;
+    std::vector<uint8_t> frame;
   };
 
   int16_t mapId = 0;
@@ -73,6 +87,7 @@ struct MapScript {
   // The map window's picture of a sample map ("map/<id>.png" of the data site); empty for a map
   // file or a map too large to draw.
   std::vector<uint8_t> smallPicture;
+  std::vector<MenuPick> menuPicks;
 
   // Throws std::runtime_error naming the line for a malformed script or an unreadable file.
   static MapScript Parse(const std::string& text, const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
+#include "testserver/QuestMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 
@@ -56,6 +57,7 @@ std::u16string RestOfLine(std::istringstream& words, const std::string& what) {
 std::vector<uint8_t> EventFrame(std::istringstream& words) {
   std::string event;
   if (!(words >> event)) throw std::invalid_argument("missing event");
+  if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");
@@ -541,6 +543,10 @@ std::vector<uint8_t> DisplayValue(int16_t value) {
 }
 
 }  // namespace WorldMessages
+
+std::vector<uint8_t> WorldEvent::ParseFrame(std::istringstream& words) {
+  return EventFrame(words);
+}
 
 bool WorldEvent::Parse(const std::string& word, std::istringstream& words, std::vector<WorldEvent>& events) {
   if (word != "at" && word != "on") return false;

@@ -162,6 +162,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
 //   shop ID [ELEMENT]               (the page of a ShopCounter shop: 0, 1 or the weapons 8)
 //   question CONFIRM TEXT...
+//   and the quest and menu events of QuestMessages.h
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
@@ -173,6 +174,8 @@ struct WorldEvent {
   // Parses a line whose first word was `word`; false when the word starts no world event.
   // Throws std::invalid_argument for a malformed event.
   static bool Parse(const std::string& word, std::istringstream& words, std::vector<WorldEvent>& events);
+  // The frame of one EVENT... (the words after `at TICK` or `on CMD`).
+  static std::vector<uint8_t> ParseFrame(std::istringstream& words);
 };
 
 }  // namespace Nuvero::Tools
