@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/ChatMessage.h"
@@ -128,6 +129,24 @@ class ChatLogView : public UiControl {
   static inline std::function<void(int32_t channelId)> openChatWindow;
 
  private:
+  // A message as wrapped lines, and the source of its first.
+  struct WrappedMessage {
+    std::vector<std::u16string> pieces;
+    LineSource head;
+  };
+  // What the wrapping depends on besides the message.
+  struct WrapKey {
+    int32_t width = -1;
+    const void* font = nullptr;
+    std::u16string ownName;
+    bool operator==(const WrapKey&) const = default;
+  };
+  static WrappedMessage Wrap(const ChatMessage& m, const std::u16string& own, int32_t width);
+
+  // The messages wrapped by the last rebuild, by serial: a rebuild wraps only the new ones.
+  std::unordered_map<uint64_t, WrappedMessage> wrapped;
+  WrapKey wrapKey;
+
   size_t LogIndex() const {
     return tab >= 0 && static_cast<size_t>(tab) < TabCount ? static_cast<size_t>(tab) : 0;
   }

@@ -54,6 +54,8 @@ class ChatMessage {
   bool isRead = false;
   // The market listing a world line links to; none otherwise.
   std::shared_ptr<MarketListing> itemLink;
+  // Tells the lines of the process apart (the logs' views keep their wrapping by it).
+  uint64_t serial;
 };
 
 // The lines of one chat tab, oldest first.

@@ -327,5 +327,26 @@ TEST_F(HostedChatLogTest, TheCompactLogOpensTheChatWindowOnTheHudChannel) {
   EXPECT_EQ(hud->messageView->targetOffset, 4 * 12);
 }
 
+TEST_F(HostedChatLogTest, ARebuildWrapsAgainWhatItsWidthOrThePlayersNameChanges) {
+  auto view = WindowLog(ChatLogView::GeneralTab);
+  ChatLogView::AddMessage(0, u"Hiro", std::u16string(60, u'a') + u" " + std::u16string(60, u'b'));
+  ChatLogView::AddMessage(0, u"Lan", u"x");
+  view->RebuildLines();
+  const auto wide = view->lines;
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(wide[0].substr(0, 9), u":-lc c#ME");
+  view->RebuildLines();
+  EXPECT_EQ(view->lines, wide);
+  // Narrower: the long line takes more rows.
+  view->messageView->width = 150;
+  view->RebuildLines();
+  EXPECT_GT(view->lines.size(), 2u);
+  // Another character: the line is no longer the player's own.
+  Character::GetInstance()->name = u"Sakura";
+  view->RebuildLines();
+  EXPECT_EQ(view->lines[0].substr(0, 9), u":-lc c#LC");
+  EXPECT_EQ(view->lineSources[0].nameTarget, u"Hiro");
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing

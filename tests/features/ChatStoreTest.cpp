@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "ChatTestSupport.h"
+#include "core/DataWriter.h"
+#include "core/Message.h"
 #include "data/MarketListing.h"
+#include "game/GameMessageHandlers.h"
 #include "ui/ChatMessage.h"
 
 namespace Nuvero::Game::Testing {
@@ -159,6 +162,41 @@ TEST_F(ChatStoreTest, DeletingAPartnerSelectsTheEntryBeforeItInTheListAsItWas) {
   }
   // Only the view's own log loses them.
   EXPECT_EQ(Stored(ChatLogView::PrivateTab), 1u);
+}
+
+TEST_F(ChatStoreTest, TheServersTextsAlsoGoToTheChatLogAsNotices) {
+  using Handler = void (*)(Message&);
+  struct Case {
+    Handler handler;
+    int8_t cmd;
+    int flag;  // -1: none sent
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {&GameMessageHandlers::OnSystemTextChatTopNotice, -108, -1, true},
+      {&GameMessageHandlers::OnInformationTextScreenMessageChat, -107, -1, true},
+      {&GameMessageHandlers::OnInformationTextScreenMessageChat, -107, 0, true},
+      // The flag keeps the text out of the chat log.
+      {&GameMessageHandlers::OnInformationTextScreenMessageChat, -107, 1, false},
+      {&GameMessageHandlers::OnSystemTextChatYellowScreenMessage, -106, -1, true},
+      {&GameMessageHandlers::OnSystemTextChatRedScreenMessage, -105, -1, true},
+  };
+  for (const auto& c : cases) {
+    ChatLogView::channelLogs[ChatLogView::GeneralTab].messages.clear();
+    DataWriter body;
+    const std::u16string text =
+        u"Tin " + TextUtils::FromUtf8(std::to_string(c.cmd)) + TextUtils::FromUtf8(std::to_string(c.flag));
+    body.WriteUTF(text);
+    if (c.flag >= 0) body.WriteBoolean(c.flag == 1);
+    Message msg(c.cmd, body.ToByteArray());
+    c.handler(msg);
+    const auto& general = ChatLogView::channelLogs[ChatLogView::GeneralTab].messages;
+    ASSERT_EQ(general.size(), c.logged ? 1u : 0u) << int{c.cmd} << " " << c.flag;
+    if (!c.logged) continue;
+    EXPECT_EQ(general[0].channel, ChatChannel::System);
+    EXPECT_EQ(general[0].sender, u"Thông báo");
+    EXPECT_EQ(general[0].text, text);
+  }
 }
 
 }  // namespace

@@ -120,6 +120,21 @@ void ChatLogView::ResetStoreForTests() {
   openChatWindow = nullptr;
 }
 
+ChatLogView::WrappedMessage ChatLogView::Wrap(const ChatMessage& m, const std::u16string& own,
+                                              int32_t width) {
+  WrappedMessage result;
+  const std::u16string prefix = HeadPrefix(m, m.sender == own);
+  // The name shows as plain text; the tap still names the real speaker.
+  const std::u16string shownName = ChatMarkup::PlainName(m.sender);
+  const std::u16string head = prefix.empty() ? u"" : prefix + shownName + u": c#white";
+  if (!prefix.empty() && IsTappableName(m.sender, own)) {
+    result.head.nameTarget = m.sender;
+    result.head.nameWidth = GameFont::MeasureWidth(GameFont::regular, shownName);
+  }
+  result.pieces = GameFont::WrapWords(GameFont::regularSmall, head + ChatMarkup::ShownText(m), width);
+  return result;
+}
+
 void ChatLogView::RebuildLines() {
   contacts.clear();
   lines.clear();
@@ -127,26 +142,24 @@ void ChatLogView::RebuildLines() {
   itemLinks.clear();
   const std::u16string own = OwnName();
   const bool privateView = tab == PrivateTab;
-  const int32_t wrapWidth = messageView->width - WrapMargin;
+  const WrapKey key{messageView->width - WrapMargin,
+                    GameFont::regularSmall ? GameFont::regularSmall->GetRenderer() : nullptr, own};
+  if (!(key == wrapKey)) {
+    wrapped.clear();
+    wrapKey = key;
+  }
+  std::unordered_map<uint64_t, WrappedMessage> kept;
   for (ChatMessage& m : channelLogs[LogIndex()].messages) {
     const bool withPartner = m.receiver == selectedContact || m.sender == selectedContact;
     if (!privateView || selectedContact.empty() || withPartner) {
-      const std::u16string prefix = HeadPrefix(m, m.sender == own);
-      // The name shows as plain text; the tap still names the real speaker.
-      const std::u16string shownName = ChatMarkup::PlainName(m.sender);
-      const std::u16string head = prefix.empty() ? u"" : prefix + shownName + u": c#white";
-      LineSource first;
-      if (!prefix.empty() && IsTappableName(m.sender, own)) {
-        first.nameTarget = m.sender;
-        first.nameWidth = GameFont::MeasureWidth(GameFont::regular, shownName);
+      const auto found = wrapped.find(m.serial);
+      WrappedMessage w = found != wrapped.end() ? std::move(found->second) : Wrap(m, own, key.width);
+      for (size_t i = 0; i < w.pieces.size(); ++i) {
+        if (w.pieces[i].find(u"c#item") != std::u16string::npos) itemLinks.push_back(m.itemLink);
+        lines.push_back(w.pieces[i]);
+        lineSources.push_back(i == 0 ? w.head : LineSource());
       }
-      for (std::u16string& piece :
-           GameFont::WrapWords(GameFont::regularSmall, head + ChatMarkup::ShownText(m), wrapWidth)) {
-        if (piece.find(u"c#item") != std::u16string::npos) itemLinks.push_back(m.itemLink);
-        lines.push_back(std::move(piece));
-        lineSources.push_back(std::move(first));
-        first = LineSource();
-      }
+      kept.insert_or_assign(m.serial, std::move(w));
     }
     if (!privateView || withPartner) m.isRead = true;
     if (m.receiver.empty()) continue;
@@ -156,12 +169,13 @@ void ChatLogView::RebuildLines() {
       if (!seen && *name != own) contacts.emplace_back(0, *name);
     }
   }
+  wrapped = std::move(kept);
   contactView->SetContent(contactView->overscrollItems, contactView->itemSize,
                           static_cast<int32_t>(contacts.size()));
   messageView->SetContent(messageView->overscrollItems, messageView->itemSize,
                           static_cast<int32_t>(lines.size()));
+  const auto& messages = channelLogs[LogIndex()].messages;
   for (IdTextItem& contact : contacts) {
-    const auto& messages = channelLogs[LogIndex()].messages;
     contact.id =
         static_cast<int32_t>(std::count_if(messages.begin(), messages.end(), [&](const ChatMessage& m) {
           return !m.isRead && (m.sender == contact.text || m.receiver == contact.text);

@@ -10,6 +10,8 @@ namespace Nuvero::Game {
 
 namespace {
 
+uint64_t nextSerial = 0;
+
 bool IsOwnName(const std::u16string& name) {
   const auto player = Character::GetInstance();
   return player && name == player->name;
@@ -18,7 +20,7 @@ bool IsOwnName(const std::u16string& name) {
 }  // namespace
 
 ChatMessage::ChatMessage(int32_t lineChannel, std::u16string from, std::u16string lineText)
-    : channel(lineChannel), sender(std::move(from)), text(std::move(lineText)) {
+    : channel(lineChannel), sender(std::move(from)), text(std::move(lineText)), serial(++nextSerial) {
   isRead = channel == ChatChannel::Nearby || IsOwnName(sender);
 }
 
