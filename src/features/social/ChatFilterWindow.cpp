@@ -1,6 +1,8 @@
 #include "features/social/ChatFilterWindow.h"
 
+#include <any>
 #include <exception>
+#include <typeinfo>
 
 #include "audio/SoundManager.h"
 #include "core/Utils.h"
