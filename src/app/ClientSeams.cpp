@@ -21,6 +21,7 @@
 #include "features/items/CharacterWindow.h"
 #include "features/quests/MapWindow.h"
 #include "features/quests/OpenFuncHandler.h"
+#include "features/social/ChatFilterWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -38,6 +39,7 @@
 #include "screens/PreGameScreen.h"
 #include "screens/RestartScreen.h"
 #include "screens/SettingsTab.h"
+#include "ui/ChatLogView.h"
 #include "ui/LoadingProgressBar.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
@@ -58,6 +60,9 @@
 namespace Nuvero::Game {
 
 namespace {
+
+// The row the HUD opens the chat filter with (not used by the window).
+constexpr int32_t ChatFilterRow = 1046;
 
 // The windows of the HUD and the game menu whose classes this client has; the others are opened
 // by their features when they come (see GameScreen's list of hooks not installed yet).
@@ -97,6 +102,9 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
       break;
     case GameScreen::HudWindow::Map:
       game->OpenWindow(MapWindow::Create(game.get()));
+      break;
+    case GameScreen::HudWindow::ChatFilter:
+      game->OpenWindow(std::make_shared<ChatFilterWindow>(ChatFilterRow, game.get()));
       break;
     default:
       break;
@@ -196,6 +204,7 @@ void ClientSeams::Install() {
     GameScreen::GetInstance()->SendNearbyChat(message);
   };
   Character::currencyNotices.addFloatingText = FloatingText::AddText;
+  Character::currencyNotices.addChatLog = ChatLogView::AddMessage;
   ScreenNoticeChannel::gameScreen = []() -> const MainScreen* {
     return GameScreen::GetInstanceOrNull().get();
   };

@@ -128,11 +128,12 @@ void Caption::LoadVNLists() {
                       u"Điểm Hokage Dây Thừng",   u"Điểm Hokage Bao Tay",  u"Điểm Hokage Móc Sắt",
                       u"Điểm Hokage Quần",        u"Điểm Hokage Ống Tiêu", u"Điểm Hokage Giày",
                       u"Điểm Hokage Túi Nhẫn giả"};
-  chatFilterOptions = {u"Hiện kênh Thế giới",     u"Hiện kênh Riêng",    u"Hiện kênh Gia tộc",
-                       u"Hiện kênh Nhóm",         u"Hiện kênh Lớp",      u"Hiện kênh Khu vực",
-                       u"Hiện kênh Liên máy chủ", u"Hiện kênh Hệ thống", u"Hiện thông báo",
-                       u"Hiện tin nhắn thoại",    u"Hiện rao bán",       u"Hiện tin tìm nhóm",
-                       u"Hiện tin gia tộc",       u"Hiện tin sự kiện"};
+  // By the chat filter window's box: the eight channels, then the sound and voice switches.
+  chatFilterOptions = {u"Tin lân cận",        u"Tin thế giới",           u"Tin Làng",
+                       u"Tin lớp",            u"Tin gia tộc",            u"Tin nhóm",
+                       u"Tin riêng",          u"Tin hệ thống",           u"Ẩn âm thanh chính mình",
+                       u"Giảm lag tin chat",  u"Ẩn âm thanh thế giới",   u"Âm thanh nhạc nền",
+                       u"Ẩn âm thanh gia tộc", u"Âm thanh hiệu ứng"};
   kidsEventRankingTabs = {u"Nhi đồng", u"Nhi đồng TP", u"Nạp nhiều NĐ", u"Cường hóa", u"Câu cá"};
   weeklyRankingTabs = {u"Nạp vàng", u"Chuyên cần", u"Cường hóa", u"Săn Boss", u"Của cải"};
   costumeTypeNames = {u"Cải trang", u"Tanto", u"Thời trang"};

@@ -8,12 +8,14 @@
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
+#include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "game/FloatingText.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
 #include "platform/Log.h"
 #include "render/IconManager.h"
+#include "ui/ChatLogView.h"
 #include "ui/MainScreen.h"
 #include "world/Character.h"
 
@@ -101,8 +103,18 @@ void GameMessageHandlers::Register(CommandTable& table) {
   table.Register(-14, CloseTopFeatureWindow);
 }
 
+namespace {
+
+// The server's texts also go to the chat log, as system notices.
+void AddNotice(const std::u16string& text) {
+  ChatLogView::AddMessage(ChatChannel::System, std::u16string(Localization::Caption::notification), text);
+}
+
+}  // namespace
+
 void GameMessageHandlers::OnSystemTextChatTopNotice(Message& msg) {
   const std::u16string text = msg.ReadUTF();
+  AddNotice(text);
   if (const auto screen = DataCenter::GetInstance().GetScreen())
     screen->ShowTopNotice(text, MainScreen::NoticeYellow);
 }
@@ -110,20 +122,23 @@ void GameMessageHandlers::OnSystemTextChatTopNotice(Message& msg) {
 void GameMessageHandlers::OnInformationTextScreenMessageChat(Message& msg) {
   const std::u16string text = msg.ReadUTF();
   // The flag that keeps the text out of the chat log is read only when the message holds it.
-  if (msg.Available() >= 1) msg.ReadBoolean();
+  const bool keepOutOfChat = msg.Available() >= 1 && msg.ReadBoolean();
   Engine::Platform::Log::Info("<color=yellow>[Nuvero-Handler] Server gửi InfoMessage dialog: '" +
                               TextUtils::ToUtf8(text) + "'</color>");
+  if (!keepOutOfChat) AddNotice(text);
   if (const auto screen = DataCenter::GetInstance().GetScreen()) screen->ShowMessage(text, InfoWhite);
 }
 
 void GameMessageHandlers::OnSystemTextChatYellowScreenMessage(Message& msg) {
   const std::u16string text = msg.ReadUTF();
+  AddNotice(text);
   if (const auto screen = DataCenter::GetInstance().GetScreen())
     screen->ShowMessage(text, MainScreen::NoticeYellow);
 }
 
 void GameMessageHandlers::OnSystemTextChatRedScreenMessage(Message& msg) {
   const std::u16string text = msg.ReadUTF();
+  AddNotice(text);
   if (const auto screen = DataCenter::GetInstance().GetScreen()) screen->ShowMessage(text, AlertRed);
 }
 

@@ -286,6 +286,7 @@ class GameScreen : public MainScreen, public WorldState {
     MailCompose,
     GiftCodeAlt,
     ModUpdate,
+    ChatFilter,
   };
   // ---- Touch regions (GameScreenTouchRegions.cpp) ----------------------------------
   // The screen's own regions over the bare HUD and the world, in this order.
@@ -605,6 +606,9 @@ class GameScreen : public MainScreen, public WorldState {
   // ---- Chat sending (GameScreenChat.cpp) --------------------------------------------
   // Sends the box's text on the selected chat channel and empties it.
   void SendChatMessage(TextBox& box);
+  // Shows a new chat line: the HUD log again at its end, and the open chat window's channel. The
+  // HUD selector keeps the option the player chose. Failures are dropped.
+  void RefreshChatViews();
   // Sends the text as nearby chat.
   static void SendNearbyChat(const std::u16string& text);
   // Sends a line on a chat channel (0 to 9); throws for any other channel or a failed send.

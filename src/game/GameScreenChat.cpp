@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
+#include "ui/ChatLogView.h"
 #include "ui/ChatTabWindow.h"
 #include "ui/ComboBox.h"
 #include "ui/TextBox.h"
@@ -126,6 +127,18 @@ void GameScreen::SendChatMessage(TextBox& box) {
       chatChannelCombo->SetSelectedChannel(HudOptionAfterCrossServer);
   } catch (const std::exception& error) {
     Utils::Println(error, "GameScreen.SendChatMessage");
+  }
+}
+
+void GameScreen::RefreshChatViews() {
+  try {
+    if (chatLogView) {
+      chatLogView->RebuildLines();
+      chatLogView->ScrollToBottom();
+    }
+    if (openChatWindow) openChatWindow->RefreshCurrentChannel();
+  } catch (...) {
+    // A chat line must never stop the handler that brought it.
   }
 }
 

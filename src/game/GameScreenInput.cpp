@@ -16,6 +16,7 @@
 #include "screens/CheckVersionScreen.h"
 #include "screens/SettingsTab.h"
 #include "ui/Button.h"
+#include "ui/ChatLogView.h"
 #include "ui/Joystick.h"
 #include "ui/JoystickKnob.h"
 #include "ui/MessageDialog.h"
@@ -573,9 +574,24 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
         OpenFunc(feature);
         break;
       }
+      case 1045:
+        OpenHudWindow(HudWindow::ChatFilter, {});
+        break;
       case 1046:
       case 1048:
         Utils::Println(std::to_string(actionId));
+        break;
+      case ChatLogView::AddFriendAction:
+        SendAddFriend(ChatLogView::menuTarget.text);
+        break;
+      case ChatLogView::SendMailAction:
+        OpenSendMailWindow(ChatLogView::menuTarget.text);
+        break;
+      case ChatLogView::ViewInfoAction:
+        SendViewCharInfo(ChatLogView::menuTarget.text);
+        break;
+      case ChatLogView::PartyAction:
+        SendPartyInvite(ChatLogView::menuTarget.text);
         break;
       case 1049:
         break;

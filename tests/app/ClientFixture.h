@@ -32,6 +32,7 @@
 #include "screens/SettingsTab.h"
 #include "support/Fixtures.h"
 #include "support/TempDataFolder.h"
+#include "ui/ChatLogView.h"
 #include "ui/ScreenNotices.h"
 #include "ui/WindowRegistry.h"
 #include "views/UguiViews.h"
@@ -116,6 +117,7 @@ inline void ResetClientState() {
   Game::UguiViews::ResetForTests();
   Game::SettingsTab::ResetForTests();
   Game::WindowRegistry::ResetForTests();
+  Game::ChatLogView::ResetStoreForTests();
 }
 
 // What every whole-client fixture does before its client starts: the process-wide state

@@ -22,6 +22,7 @@
 #include "render/ResourceUtils.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
+#include "ui/ChatLogView.h"
 #include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 #include "ui/VirtualKeyboard.h"
@@ -216,6 +217,19 @@ TEST_F(HudActionsTest, TheFeatureButtonsAndTapsSendTheirRequests) {
     }
     EXPECT_EQ(TakeQueued(), c.sent) << c.id;
   }
+}
+
+TEST_F(HudActionsTest, TheNameMenusActionsActOnTheNameItWasOpenedFor) {
+  ChatLogView::menuTarget = IdTextItem(0, u"Lan");
+  // Each request carries the name: a length byte of 3, then one byte per character.
+  for (const auto& [id, cmd] : std::vector<std::pair<int32_t, uint8_t>>{{6004, 79}, {6007, 34}, {6008, 41}}) {
+    screen->OnAction(id, {}, nullptr);
+    const Bytes sent = TakeQueued();
+    ASSERT_EQ(sent.size(), 7u) << id;
+    EXPECT_EQ(sent[0], cmd) << id;
+    EXPECT_EQ(sent[3], 3) << id;
+  }
+  ChatLogView::menuTarget = IdTextItem(0, u"");
 }
 
 TEST_F(HudActionsTest, TheQuestListHasTheMainQuestFirstAndThePartyLast) {

@@ -10,6 +10,7 @@
 #include "data/MarketListing.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
+#include "ui/ChatLogView.h"
 #include "ui/MainScreen.h"
 
 namespace Nuvero::Game {
@@ -80,6 +81,7 @@ void SocialMessageHandlers::OnWorldChatItemLink(Message& msg) {
     MainScreen::ShowWorldChat(fromSystem ? u"c#yellow" + text : sender + u": " + u"c#white" + text,
                               MainScreen::WorldChatGreen);
   }
+  ChatLogView::AddWorldItemMessage(ChatChannel::World, sender, text, listing);
 }
 
 void SocialMessageHandlers::OnReceiveVillageChat(Message&) {}
