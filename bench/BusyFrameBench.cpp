@@ -162,7 +162,11 @@ void MeasureFrames(benchmark::State& state, bool drawing) {
 
 void BM_BusyFrame(benchmark::State& state) {
   if (!ShowScene(state, 100, 200, 500, true)) return;
-  if (const char* shot = std::getenv("NUVERO_BENCH_SHOT")) Client::Get().Host().SaveScreenshot(shot);
+  // The first call's picture: the library calls this function as often as its timing needs.
+  static bool shotTaken = false;
+  if (const char* shot = std::getenv("NUVERO_BENCH_SHOT"); shot != nullptr && !shotTaken) {
+    shotTaken = Client::Get().Host().SaveScreenshot(shot);
+  }
   MeasureFrames(state, true);
   state.counters["drawn"] = static_cast<double>(GameScreen::GetInstance()->drawList.size());
 }
