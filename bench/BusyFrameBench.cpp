@@ -236,8 +236,7 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"busy frame vs its copies straight to SDL (goal <= 1.3)", "BM_BusyFrame", "BM_BusySpritesDirect"},
        {"busy frame vs one blended full-screen copy (goal <= 2)", "BM_BusyFrame", "BM_FullScreenBlit"},
-       {"busy frame without pixels vs one memcpy (goal <= 1)", "BM_BusyFrameCpu", "BM_FullScreenMemcpy"},
-       {"1000 entities without pixels vs one memcpy", "BM_GrowthCpu/1000", "BM_FullScreenMemcpy"}});
+       {"busy frame without pixels vs one memcpy (goal <= 1)", "BM_BusyFrameCpu", "BM_FullScreenMemcpy"}});
   std::error_code ignored;
   std::filesystem::remove_all(Client::DataFolder(), ignored);
   return result;
