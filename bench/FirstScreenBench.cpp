@@ -8,7 +8,6 @@
 // over to the login screen and no loading thread touches files during the
 // measured frames. The login screen that follows is measured on its own, once
 // the start-up's threads have finished.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,16 +15,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "BenchRatios.h"
+#include "ScreenBaselines.h"
 #include "app/Main.h"
 #include "core/BackgroundThread.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "data/DataCenter.h"
 #include "platform/HeadlessHost.h"
-#include "platform/OffscreenRenderer.h"
 #include "render/GameFont.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/LoginPCScreen.h"
@@ -36,7 +34,6 @@ using ::Main;
 using Nuvero::Engine::Platform::BackgroundThread;
 using Nuvero::Engine::Platform::HeadlessHost;
 using Nuvero::Engine::Platform::MainThread;
-using Nuvero::Engine::Platform::OffscreenRenderer;
 using Nuvero::Game::CheckVersionScreen;
 using Nuvero::Game::DataCenter;
 using Nuvero::Game::GameFont;
@@ -122,19 +119,7 @@ void BM_LoginScreenFrame(benchmark::State& state) {
 BENCHMARK(BM_LoginScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
-  OffscreenRenderer target(W, H);
-  SDL_Renderer* renderer = target.Renderer();
-  std::vector<uint8_t> pixels(static_cast<size_t>(W) * H * 4);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 31 >> 4);
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), W * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  for (auto _ : state) {
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderFlush(renderer);
-  }
-  SDL_DestroyTexture(texture);
+  Nuvero::Bench::MeasureFullScreenBlit(state, W, H);
 }
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
 

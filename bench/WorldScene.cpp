@@ -1,6 +1,8 @@
 #include "WorldScene.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/Utils.h"
@@ -35,18 +37,27 @@ namespace {
 constexpr int32_t kWidth = 4000;
 constexpr int32_t kHeight = 1200;
 constexpr int32_t kFloorY = 1000;
+// The player of every scene stands here.
+constexpr int32_t kPlayerX = 640;
 
-}  // namespace
+// The left edge of a view of width w centred on the player.
+int32_t ViewLeft(int32_t w) {
+  return kPlayerX - w / 2;
+}
 
-void BuildWorldScene(GameScreen& screen) {
+// Where the other players walk: from home to home + walk and back.
+struct Walkers {
+  int32_t firstHome = 50;
+  int32_t homeStep = 38;
+  int32_t walk = 200;
+};
+Walkers gWalkers;
+
+// The map, its game data and the player: everything but the entities.
+void BuildMap(GameScreen& screen) {
   auto& data = DataCenter::GetInstance();
   data.mobTemplates.clear();
   data.npcTemplates.clear();
-  data.cameraX = 0;
-  data.cameraY = 400;
-  data.cameraRight = 1280;
-  data.cameraBottom = 1120;
-  data.widthScreen = 1280;
   for (int32_t i = 0; i < 4; ++i) {
     auto templ = std::make_shared<MobTemplate>(i);
     templ->width = 30;
@@ -100,51 +111,98 @@ void BuildWorldScene(GameScreen& screen) {
     screen.platformSegments.push_back(std::make_shared<BlockMap>(
         BlockMap::Points{XYEntity::Create(left, y), XYEntity::Create(left + 80, y)}));
   }
-
-  for (int32_t i = 0; i < 100; ++i) {
-    auto other = std::make_shared<Character>(5000 + i);
-    other->SetXY(static_cast<int16_t>(50 + i * 38), kFloorY);
-    other->hp = other->hpFull = 100;
-    other->speedMove = 4;
-    screen.vChar.push_back(other);
-  }
-  for (int32_t i = 0; i < 200; ++i) {
-    auto mob = std::make_shared<Mob>();
-    mob->id = static_cast<int16_t>(i % 4);
-    mob->PlaceAt(60 + i * 19, kFloorY);
-    mob->hp = mob->hpFull = 100;
-    mob->speedMove = 2;
-    mob->status = Entity::StatusMoving;
-    screen.vMob.push_back(mob);
-  }
-  for (int32_t i = 0; i < 20; ++i) {
-    screen.vNpc.push_back(std::make_shared<Npc>(0, i % 4, 100 + i * 190, kFloorY));
-  }
-  for (int32_t i = 0; i < 50; ++i) {
-    auto item = std::make_shared<ItemMap>();
-    item->SetXY(static_cast<int16_t>(80 + i * 75), kFloorY);
-    item->targetX = item->cx;
-    item->targetY = item->cy;
-    screen.vItemMap.push_back(item);
-  }
-  for (int32_t i = 0; i < 300; ++i) {
-    screen.weatherParticles.push_back(std::make_shared<AmbientEffect>(1, 3, 2, 0, i, 300, 1280, 720));
-  }
   const auto player = Character::GetInstance();
-  player->SetXY(640, kFloorY - 1);
+  player->SetXY(kPlayerX, kFloorY - 1);
   player->hp = player->hpFull = 100;
   PositionSender::syncedX = player->cx;
   PositionSender::syncedY = player->cy;
   screen.lastPlayTimeRequestSecond = static_cast<int32_t>(Utils::Time() / 1000);
 }
 
+// The entities: players from their first home on, monsters from firstMob on, NPCs,
+// ground items and weather particles at their steps (px); the weather falls over
+// a view of weatherWidth x weatherHeight.
+struct Placement {
+  int32_t players, mobs;
+  int32_t firstMob, mobStep;
+  int32_t firstNpc, npcStep;
+  int32_t firstItem, itemStep;
+  int32_t weatherWidth, weatherHeight;
+};
+
+void PlaceEntities(GameScreen& screen, const Placement& p) {
+  for (int32_t i = 0; i < p.players; ++i) {
+    auto other = std::make_shared<Character>(5000 + i);
+    other->SetXY(static_cast<int16_t>(gWalkers.firstHome + i * gWalkers.homeStep), kFloorY);
+    other->hp = other->hpFull = 100;
+    other->speedMove = 4;
+    screen.vChar.push_back(other);
+  }
+  for (int32_t i = 0; i < p.mobs; ++i) {
+    auto mob = std::make_shared<Mob>();
+    mob->id = static_cast<int16_t>(i % 4);
+    mob->PlaceAt(p.firstMob + i * p.mobStep, kFloorY);
+    mob->hp = mob->hpFull = 100;
+    mob->speedMove = 2;
+    mob->status = Entity::StatusMoving;
+    screen.vMob.push_back(mob);
+  }
+  for (int32_t i = 0; i < 20; ++i) {
+    screen.vNpc.push_back(std::make_shared<Npc>(0, i % 4, p.firstNpc + i * p.npcStep, kFloorY));
+  }
+  for (int32_t i = 0; i < 50; ++i) {
+    auto item = std::make_shared<ItemMap>();
+    item->SetXY(static_cast<int16_t>(p.firstItem + i * p.itemStep), kFloorY);
+    item->targetX = item->cx;
+    item->targetY = item->cy;
+    screen.vItemMap.push_back(item);
+  }
+  for (int32_t i = 0; i < 300; ++i) {
+    screen.weatherParticles.push_back(
+        std::make_shared<AmbientEffect>(1, 3, 2, 0, i, 300, p.weatherWidth, p.weatherHeight));
+  }
+}
+
+}  // namespace
+
+void BuildWorldScene(GameScreen& screen) {
+  auto& data = DataCenter::GetInstance();
+  data.cameraX = 0;
+  data.cameraY = 400;
+  data.cameraRight = 1280;
+  data.cameraBottom = 1120;
+  data.widthScreen = 1280;
+  BuildMap(screen);
+  gWalkers = Walkers{};
+  PlaceEntities(screen, Placement{100, 200, 60, 19, 100, 190, 80, 75, 1280, 720});
+}
+
+void BuildViewScene(GameScreen& screen, int32_t players, int32_t mobs) {
+  BuildMap(screen);
+  auto& data = DataCenter::GetInstance();
+  const int32_t w = data.widthScreen;
+  const int32_t h = data.heightScreen;
+  const int32_t left = ViewLeft(w);
+  // Players and monsters fill the view's width (less a margin for their walks).
+  gWalkers = Walkers{left + 20, std::max(1, (w - 100) / std::max(1, players)), 40};
+  PlaceEntities(screen,
+                Placement{players, mobs, left + 40, std::max(1, (w - 120) / std::max(1, mobs)), left + 10,
+                          std::max(1, (w - 20) / 20), left + 5, std::max(1, (w - 10) / 50), w, h});
+  const auto player = Character::GetInstance();
+  data.cameraX = left;
+  data.cameraY = player->cy - h / 2 - player->height / 2;
+  data.cameraRight = data.cameraX + w;
+  data.cameraBottom = data.cameraY + h;
+}
+
 void KeepWalking(GameScreen& screen) {
   for (size_t i = 0; i < screen.vChar.size(); ++i) {
     Character& other = *screen.vChar[i];
     if (other.vPointMove.size() >= 2) continue;
-    const auto home = static_cast<int16_t>(50 + i * 38);
+    const auto home = static_cast<int16_t>(gWalkers.firstHome + static_cast<int32_t>(i) * gWalkers.homeStep);
     const auto floor = static_cast<int16_t>(kFloorY);
-    other.vPointMove.push_back(std::make_shared<MovePoint>(static_cast<int16_t>(home + 200), floor, 4));
+    other.vPointMove.push_back(
+        std::make_shared<MovePoint>(static_cast<int16_t>(home + gWalkers.walk), floor, 4));
     other.vPointMove.push_back(std::make_shared<MovePoint>(home, floor, 4));
   }
 }
@@ -202,7 +260,11 @@ void AddSceneImages(GameScreen&) {
   }
 }
 
-void AddSceneEffects(GameScreen& screen, int32_t count) {
+namespace {
+
+// `count` endless effects of one template, the i-th at place(i).
+template <typename Place>
+void AddEffects(GameScreen& screen, int32_t count, const Place& place) {
   auto& data = DataCenter::GetInstance();
   auto templ = std::make_shared<AnimEffectTemplate>();
   templ->layer = 1;
@@ -220,9 +282,24 @@ void AddSceneEffects(GameScreen& screen, int32_t count) {
   if (data.animEffectTemplates.size() <= EffectTemplate) data.animEffectTemplates.resize(EffectTemplate + 1);
   data.animEffectTemplates[EffectTemplate] = templ;
   for (int32_t i = 0; i < count; ++i) {
-    screen.AddAnimEffect(
-        std::make_shared<AnimEffect>(EffectTemplate, 20 + (i * 53) % 1240, 450 + (i * 37) % 640, -1));
+    const auto [x, y] = place(i);
+    screen.AddAnimEffect(std::make_shared<AnimEffect>(EffectTemplate, x, y, -1));
   }
+}
+
+}  // namespace
+
+void AddSceneEffects(GameScreen& screen, int32_t count) {
+  AddEffects(screen, count, [](int32_t i) { return std::pair{20 + (i * 53) % 1240, 450 + (i * 37) % 640}; });
+}
+
+void AddViewEffects(GameScreen& screen, int32_t count) {
+  const auto& data = DataCenter::GetInstance();
+  const int32_t w = data.widthScreen - 40;
+  const int32_t h = data.heightScreen - 60;
+  const int32_t left = ViewLeft(data.widthScreen) + 20;
+  const int32_t top = data.cameraY + 50;
+  AddEffects(screen, count, [=](int32_t i) { return std::pair{left + (i * 53) % w, top + (i * 37) % h}; });
 }
 
 }  // namespace Nuvero::Bench

@@ -99,7 +99,8 @@ bool AtomicFile::IsTemporaryName(const std::string& fileName) {
   return WriterOf(fileName).has_value();
 }
 
-void AtomicFile::Write(const std::string& path, std::span<const uint8_t> data, bool ownerOnly) {
+void AtomicFile::Write(const std::string& path, std::span<const uint8_t> data, bool ownerOnly,
+                       Durability durability) {
   const fs::path target(path);
   if (target.filename().empty()) throw IOException("Cannot write " + path + ": not a file name");
   std::error_code error;
@@ -124,12 +125,13 @@ void AtomicFile::Write(const std::string& path, std::span<const uint8_t> data, b
   };
   if (ownerOnly) ::fchmod(fd, S_IRUSR | S_IWUSR);  // whatever the umask let through
   if (!WriteFully(fd, data)) fail(Reason());
-  if (::fsync(fd) != 0) fail(Reason());
+  const bool synced = durability == Durability::Synced;
+  if (synced && ::fsync(fd) != 0) fail(Reason());
   if (!file.Close()) fail(Reason());
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail(Reason());
-  SyncFolder(target.parent_path());
+  if (synced) SyncFolder(target.parent_path());
   std::lock_guard lock(gObserverMutex);
-  if (gWriteObserver) gWriteObserver(path);
+  if (gWriteObserver) gWriteObserver(path, durability);
 }
 
 void AtomicFile::SetWriteObserver(WriteObserver observer) {

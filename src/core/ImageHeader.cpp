@@ -1,5 +1,7 @@
 #include "core/ImageHeader.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 
 namespace Nuvero::Game {
@@ -27,6 +29,34 @@ LockedImageFile::Form LockedImageFile::Detect(const std::vector<uint8_t>& data) 
     return Form::Reversed;
   }
   return Form::Unknown;
+}
+
+bool ImageHeader::IsWholePicture(const std::vector<uint8_t>& plain) {
+  if (IsPngSignature(plain, 0)) {
+    // The 8-byte signature, then chunks: length, type, data, CRC-32 of type and data.
+    constexpr size_t SignatureLength = 8;
+    constexpr size_t ChunkFrame = 12;
+    size_t at = SignatureLength;
+    while (at + ChunkFrame <= plain.size()) {
+      const auto length = static_cast<uint32_t>(ReadBigEndianInt32(plain, at));
+      if (length > plain.size() - at - ChunkFrame) return false;
+      const uint8_t* type = plain.data() + at + 4;
+      const auto crc = static_cast<uint32_t>(ReadBigEndianInt32(plain, at + 8 + length));
+      if (::crc32(0L, type, static_cast<uInt>(length + 4)) != crc) return false;
+      if (std::equal(type, type + 4, "IEND")) return true;
+      at += ChunkFrame + length;
+    }
+    return false;
+  }
+  if (IsJpegSignature(plain, 0)) {
+    constexpr size_t EndSearch = 64;
+    const size_t from = plain.size() > EndSearch ? plain.size() - EndSearch : 2;
+    for (size_t i = plain.size() - 1; i > from; --i) {
+      if (plain[i - 1] == JpegMarkerPrefix && plain[i] == JpegEndOfImage) return true;
+    }
+    return false;
+  }
+  return true;
 }
 
 bool ImageHeader::IsPngSignature(const std::vector<uint8_t>& data, int64_t offset) {

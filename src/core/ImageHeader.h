@@ -43,6 +43,10 @@ class ImageHeader {
   // The plain image bytes: the same array when nothing changed, else a new one.
   static ImageBytes UnlockIfNeeded(const ImageBytes& data);
   static bool TryReadSize(const ImageBytes& data, int32_t& width, int32_t& height);
+  // False for plain picture bytes that were cut or damaged: a PNG whose chunks run past
+  // the end, fail their CRC or end before IEND; a JPEG without its end-of-image marker
+  // in its last 64 bytes. Bytes of any other kind are not judged (true).
+  static bool IsWholePicture(const std::vector<uint8_t>& plain);
 
   static bool IsPngSignature(const std::vector<uint8_t>& data, int64_t offset);
   static bool IsJpegSignature(const std::vector<uint8_t>& data, int64_t offset);

@@ -52,10 +52,11 @@ int64_t CacheFile::GetSize() const {
   return ec ? 0 : static_cast<int64_t>(size);
 }
 
-void CacheFile::WriteAll(const std::vector<uint8_t>& data, bool ownerOnly) const {
+void CacheFile::WriteAll(const std::vector<uint8_t>& data, bool ownerOnly,
+                         AtomicFile::Durability durability) const {
   if (fileHandle.empty()) return;
   if (HoldsAlready(data, ownerOnly)) return;
-  AtomicFile::Write(fileHandle, data, ownerOnly);
+  AtomicFile::Write(fileHandle, data, ownerOnly, durability);
 }
 
 bool CacheFile::HoldsAlready(const std::vector<uint8_t>& data, bool ownerOnly) const {

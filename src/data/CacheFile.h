@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AtomicFile.h"
+
 namespace Nuvero::Game {
 
 // The handle the cache store opens for one access to one file. A file is always read and
@@ -26,7 +28,9 @@ class CacheFile {
   // the old content whole, and writers in other processes never mix their bytes.
   // ownerOnly for records that hold a secret. Creates the folder. Throws IOException.
   // Writes nothing when the file holds these bytes already (and, with ownerOnly, is private).
-  void WriteAll(const std::vector<uint8_t>& data, bool ownerOnly = false) const;
+  // A Replaceable file is written without flushes to disk (see AtomicFile).
+  void WriteAll(const std::vector<uint8_t>& data, bool ownerOnly = false,
+                AtomicFile::Durability durability = AtomicFile::Durability::Synced) const;
 
   // Removes an in-memory record (kept only by a browser build; nothing stores one here).
   static void DeleteMemoryRecord(const std::string& fullPath);

@@ -66,6 +66,12 @@ bool HoldsSecret(std::string_view key) {
   return key.starts_with("arr_acc") || key.starts_with("arr_reset") || key.starts_with("aupro");
 }
 
+// Pictures, cached from the packaged art, the image packs and the image site: fetched
+// again when their cache file is found damaged, so written without flushes to disk.
+bool IsReplaceablePicture(std::string_view key) {
+  return IsImageFallbackKey(key) || CacheStore::IsPackImageKey(key);
+}
+
 std::optional<std::vector<uint8_t>> NonEmpty(std::optional<std::vector<uint8_t>> data) {
   if (data && data->empty()) return std::nullopt;
   return data;
@@ -104,6 +110,12 @@ std::optional<std::vector<uint8_t>> CacheStore::Read(const std::string& key) {
   try {
     auto local = CacheFile::OpenLocal(LocalPath(key), false);
     if (local) found = local->GetRecord(1);
+    if (found && IsReplaceablePicture(key)) {
+      auto picture = Unwrap(key, std::move(*found));
+      if (picture && IsWholeCachedPicture(*picture)) return picture;
+      Log::Warning("[Nuvero-IO] Tệp cache hỏng, lấy lại: " + key);
+      found.reset();
+    }
     if (!found) {
       auto internal = CacheFile::OpenInternal(InternalPath(key), false);
       if (internal) found = internal->GetRecord(1);
@@ -122,6 +134,13 @@ std::optional<std::vector<uint8_t>> CacheStore::Read(const std::string& key) {
     return std::nullopt;
   }
   return Unwrap(key, std::move(*found));
+}
+
+bool CacheStore::IsWholeCachedPicture(const std::vector<uint8_t>& picture) {
+  if (picture.empty()) return false;
+  const auto shared = std::make_shared<const std::vector<uint8_t>>(picture);
+  const ImageBytes plain = ImageHeader::UnlockIfNeeded(shared);
+  return ImageHeader::IsWholePicture(plain ? *plain : *shared);
 }
 
 std::optional<std::vector<uint8_t>> CacheStore::ReadFallbacks(const std::string& key) {
@@ -215,7 +234,9 @@ bool CacheStore::TryWrite(const std::string& key, const std::vector<uint8_t>& da
     auto file = CacheFile::OpenLocal(LocalPath(key), true);
     if (!file) throw IOException("Cannot open the cache file of " + key);
     if (key == "arr_iconimage" && file->GetSize() > 0) return true;
-    file->WriteAll(data, HoldsSecret(key));
+    file->WriteAll(
+        data, HoldsSecret(key),
+        IsReplaceablePicture(key) ? AtomicFile::Durability::Replaceable : AtomicFile::Durability::Synced);
     return true;
   } catch (const std::exception& e) {
     Utils::Println(e);

@@ -128,6 +128,9 @@ class CacheStore {
   static std::optional<std::vector<uint8_t>> ReadFallbacks(const std::string& key);
   static std::optional<std::vector<uint8_t>> ReadImageFallback(const std::string& key);
   static std::optional<std::vector<uint8_t>> Unwrap(const std::string& key, std::vector<uint8_t> data);
+  // The size and checksum test of a cached picture (as Unwrap gives it): not empty, and
+  // whole when it is a PNG or a JPEG.
+  static bool IsWholeCachedPicture(const std::vector<uint8_t>& picture);
   // `count` big-endian shorts; a short record reads its missing values as 0. nullopt when
   // the key has no data or reading failed (logged).
   static std::optional<std::vector<int16_t>> ReadShortRecord(const std::string& key, size_t count);

@@ -25,6 +25,7 @@
 #include "world/DataBlockMap.h"
 #include "world/Entity.h"
 #include "world/MapObject.h"
+#include "world/XYBlockMap.h"
 
 namespace Nuvero::Game {
 
@@ -171,6 +172,9 @@ void GameScreen::PaintWorld(Graphics& g) {
   const auto& data = DataCenter::GetInstance();
   TranslateTo(g, -data.cameraX, -data.cameraY);
   const bool storyShowing = Utils::IsStoryDialogShowing();
+  // Painting edits no polygon or line of the map: the shadows' ground searches check
+  // them once for the whole pass.
+  const XYBlockMap::SteadyGeometryScope steadyGeometry;
   // Bodies first, then every name and bar above all of them. One entity that
   // fails is skipped for that pass.
   for (const auto& entity : drawList) {

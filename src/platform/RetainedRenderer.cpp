@@ -605,6 +605,7 @@ size_t RetainedRenderer::LastFullCover(SDL_Renderer* renderer, int width, int he
 }
 
 bool RetainedRenderer::CoversTarget(SDL_Renderer* renderer, int width, int height) {
+  if (!drawing_) return true;
   return renderer != nullptr && LastFullCover(renderer, width, height) < batches_.size();
 }
 
@@ -664,7 +665,7 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
 
 void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   targetSize_ = {width, height};
-  if (renderer == nullptr) {
+  if (renderer == nullptr || !drawing_) {
     BeginFrame();
     return;
   }
@@ -767,6 +768,12 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
     if (source.w != 0 && source.h != 0) {
       setTint(tl.color);
       SDL_RenderCopyF(renderer, gpu, &source, &target);
+      if (copyLog_ != nullptr) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(gpu, &mode);
+        copyLog_->push_back(CopyCall{gpu, source.x, source.y, source.w, source.h, target.x, target.y,
+                                     target.w, target.h, tl.color, mode != SDL_BLENDMODE_NONE});
+      }
     }
     i += 3;
     pending = i + 3;

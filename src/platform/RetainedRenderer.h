@@ -46,6 +46,21 @@ class RetainedRenderer : public FrameRenderer {
   // renderer turns into the same copies (tests compare the two).
   void SetDirectCopies(bool on) { directCopies_ = on; }
 
+  // Off, Render draws nothing and drops the frame's batches, and the target counts as
+  // covered (no clear): benchmarks measure what a frame costs before its pixels.
+  void SetDrawing(bool on) { drawing_ = on; }
+
+  // One picture copy as Render hands it to SDL (benchmarks replay them).
+  struct CopyCall {
+    SDL_Texture* texture;
+    int sourceX, sourceY, sourceW, sourceH;
+    float x, y, w, h;
+    Color32 tint;
+    bool blended;
+  };
+  // While set, every copy of the upright pictures is appended to `log`.
+  void SetCopyLog(std::vector<CopyCall>* log) { copyLog_ = log; }
+
   // What the frame holds (tests, benchmarks).
   size_t PendingBatches() const { return batches_.size(); }
   size_t PendingVertices() const { return vertices_.size(); }
@@ -123,6 +138,8 @@ class RetainedRenderer : public FrameRenderer {
 
   Vector2Int targetSize_{1280, 720};
   bool directCopies_ = true;
+  bool drawing_ = true;
+  std::vector<CopyCall>* copyLog_ = nullptr;
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;
   // Reused each frame for batches whose triangles must be split before drawing.

@@ -122,7 +122,7 @@ TEST_F(LoginFlowTest, ALoginWritesEachRecordOncePerChange) {
   std::mutex lock;
   std::map<std::string, std::vector<uint8_t>> last;
   int writes = 0, repeats = 0;
-  Game::AtomicFile::SetWriteObserver([&](const std::string& path) {
+  Game::AtomicFile::SetWriteObserver([&](const std::string& path, Game::AtomicFile::Durability) {
     auto bytes = Game::AtomicFile::Read(path).value_or(std::vector<uint8_t>{});
     std::lock_guard hold(lock);
     ++writes;

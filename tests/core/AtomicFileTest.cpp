@@ -100,6 +100,27 @@ TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(AtomicFile::Read(path), (Bytes{6}));
 }
 
+// Without the flushes to disk a write is the same replacement: whole, no temporary file left,
+// none when it fails; the observer is told which it was.
+TEST_F(AtomicFileTest, AReplaceableWriteReplacesTheFileTheSameWay) {
+  std::vector<AtomicFile::Durability> told;
+  AtomicFile::SetWriteObserver([&](const std::string&, AtomicFile::Durability d) { told.push_back(d); });
+  const std::string path = (dir_ / "sub" / "picture.png").string();
+  AtomicFile::Write(path, Bytes{1, 2, 3}, false, AtomicFile::Durability::Replaceable);
+  AtomicFile::Write(path, Bytes{4, 5}, false, AtomicFile::Durability::Replaceable);
+  AtomicFile::Write(path, Bytes{6});
+  fs::create_directories(dir_ / "folder.png" / "inside");
+  EXPECT_THROW(
+      AtomicFile::Write((dir_ / "folder.png").string(), Bytes{9}, false, AtomicFile::Durability::Replaceable),
+      IOException);
+  AtomicFile::SetWriteObserver({});
+  EXPECT_EQ(AtomicFile::Read(path), (Bytes{6}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"folder.png", "inside", "picture.png", "sub"}));
+  EXPECT_EQ(told, (std::vector<AtomicFile::Durability>{AtomicFile::Durability::Replaceable,
+                                                       AtomicFile::Durability::Replaceable,
+                                                       AtomicFile::Durability::Synced}));
+}
+
 TEST_F(AtomicFileTest, AFailedWriteThrowsAndLeavesNoTemporaryFile) {
   // The rename over a folder fails after the bytes were written.
   fs::create_directories(dir_ / "record.bin" / "inside");

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
+#include "core/AtomicFile.h"
 #include "data/CacheFixture.h"
+#include "platform/PlatformTexture.h"
 #include "screens/RestartScreen.h"
 
 namespace Nuvero::Game {
@@ -111,6 +116,74 @@ TEST_F(CacheStoreTest, ImageKeyFallsBackToThePackagedZoomTwoPicture) {
   EXPECT_EQ(FileBytes(CacheFile("client_icon_12")), (Bytes{'P', 'N', 'G'}));
   EXPECT_FALSE(CacheStore::Read("client_icon_13"));
   EXPECT_FALSE(CacheStore::Read("arr_other"));
+}
+
+// The player's records keep both flushes to disk; pictures, which are fetched again when
+// found damaged, are written without them.
+TEST_F(CacheStoreTest, OnlyPicturesAreWrittenWithoutFlushes) {
+  std::map<std::string, AtomicFile::Durability> written;
+  AtomicFile::SetWriteObserver([&](const std::string& path, AtomicFile::Durability durability) {
+    written[fs::path(path).stem().string()] = durability;
+  });
+  const std::vector<std::pair<std::string, AtomicFile::Durability>> cases = {
+      {"arr_config", AtomicFile::Durability::Synced},
+      {"arr_acc", AtomicFile::Durability::Synced},
+      {"arr_keys", AtomicFile::Durability::Synced},
+      {"arr_screen", AtomicFile::Durability::Synced},
+      {"arr_server", AtomicFile::Durability::Synced},
+      {"arr_data_game", AtomicFile::Durability::Synced},
+      {"arr_map_3", AtomicFile::Durability::Synced},
+      {"client_icon_12", AtomicFile::Durability::Replaceable},
+      {"char_icon_3", AtomicFile::Durability::Replaceable},
+      {"tree_7", AtomicFile::Durability::Replaceable},
+      {"mapmini_4", AtomicFile::Durability::Replaceable},
+      {"font_2", AtomicFile::Durability::Replaceable},
+  };
+  for (const auto& [key, durability] : cases) CacheStore::Write(key, Bytes{1, 2, 3});
+  AtomicFile::SetWriteObserver({});
+  for (const auto& [key, durability] : cases) {
+    ASSERT_EQ(written.count(key), 1u) << key;
+    EXPECT_EQ(written[key], durability) << key;
+    EXPECT_EQ(FileBytes(CacheFile(key)), (Bytes{1, 2, 3})) << key;
+  }
+}
+
+// A cached picture that fails its size or checksum test is read as missing: the packaged
+// copy is taken and cached again. A whole one, and a damaged record, are read as they are.
+TEST_F(CacheStoreTest, ADamagedCachedPictureIsFetchedAgain) {
+  const Bytes packaged = Engine::Platform::PlatformTexture::EncodePng(2, 2, Bytes(16, 200));
+  const Bytes other = Engine::Platform::PlatformTexture::EncodePng(3, 1, Bytes(12, 40));
+  PutFile(dir_ / "assets" / "GameData" / "img" / "zoom2" / "iconClient" / "12.png", packaged);
+  Bytes flipped = other;
+  flipped[flipped.size() / 2] ^= 0x10;
+  const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 1, 2, 0xFF, 0xD9};
+  struct Case {
+    const char* what;
+    Bytes cached;
+    Bytes expected;
+  };
+  const std::vector<Case> cases = {
+      {"empty", {}, packaged},
+      {"cut short", Bytes(other.begin(), other.end() - 5), packaged},
+      {"cut before its end chunk", Bytes(other.begin(), other.end() - 12), packaged},
+      {"a byte changed", flipped, packaged},
+      {"a JPEG without its end", Bytes(jpeg.begin(), jpeg.end() - 2), packaged},
+      {"a whole PNG", other, other},
+      {"a whole JPEG", jpeg, jpeg},
+  };
+  for (const Case& c : cases) {
+    PutFile(CacheFile("client_icon_12"), c.cached);
+    const auto found = CacheStore::Read("client_icon_12");
+    ASSERT_TRUE(found) << c.what;
+    EXPECT_EQ(*found, c.expected) << c.what;
+    EXPECT_EQ(FileBytes(CacheFile("client_icon_12")), c.expected) << c.what;
+  }
+  // Without a copy to fetch, the damaged picture is missing.
+  PutFile(CacheFile("client_icon_13"), Bytes(other.begin(), other.end() - 5));
+  EXPECT_FALSE(CacheStore::Read("client_icon_13"));
+  // A player's record is never judged so.
+  PutFile(CacheFile("arr_acc"), Bytes(other.begin(), other.end() - 5));
+  EXPECT_EQ(CacheStore::Read("arr_acc"), Bytes(other.begin(), other.end() - 5));
 }
 
 }  // namespace
