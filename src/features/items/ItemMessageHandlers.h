@@ -18,6 +18,8 @@ class ItemMessageHandlers {
   static void ReadInfoMat(Message& msg);
   // -116: pet item to the bag
   static void ItemPetToBag(Message& msg);
+  // A halo item to the bag, in the shape of -116 (no command is routed to it)
+  static void ItemHoaQuangToBag(Message& msg);
   // -114: a character's pet
   static void ReadItemPet(Message& msg);
   // -95: bag, silver and clone skill
