@@ -19,6 +19,7 @@
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
+#include "features/items/ItemMessageHandlers.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
@@ -189,6 +190,7 @@ void ClientSeams::Install() {
     GameScreen::GetInstance()->SendNearbyChat(message);
   };
   Character::currencyNotices.addFloatingText = FloatingText::AddText;
+  Character::currencyNotices.isLogHiddenByTopWindow = ItemMessageHandlers::IsCurrencyLogHiddenByTopWindow;
   ScreenNoticeChannel::gameScreen = []() -> const MainScreen* {
     return GameScreen::GetInstanceOrNull().get();
   };

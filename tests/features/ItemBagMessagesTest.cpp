@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ItemMessagesFixture.h"
 #include "data/Item.h"
 #include "features/crafting/CraftingWindows.h"
-#include "features/items/ItemMessageHandlers.h"
-#include "game/GameWorldFixture.h"
-#include "net/CommandTable.h"
 #include "testserver/ServerRecords.h"
 
 namespace Nuvero::Game::Testing {
@@ -37,11 +35,10 @@ struct Notice {
   std::u16string text;
 };
 
-class ItemBagMessagesTest : public GameWorldFixture {
+class ItemBagMessagesTest : public ItemMessagesFixture {
  protected:
   void SetUp() override {
-    GameWorldFixture::SetUp();
-    ItemMessageHandlers::Register(table);
+    ItemMessagesFixture::SetUp();
     auto& templates = DataCenter::GetInstance().itemTemplates;
     templates.resize(Silent + 1);
     const auto add = [&](int16_t id, int8_t type, bool stacks, std::u16string name) {
@@ -67,15 +64,6 @@ class ItemBagMessagesTest : public GameWorldFixture {
       chat.push_back({channel, sender, text});
     };
     notices.showMessage = [this](const std::u16string& text, int32_t) { toasts.push_back(text); };
-  }
-  void TearDown() override {
-    Character::currencyNotices = Character::CurrencyNotices::Defaults();
-    GameWorldFixture::TearDown();
-  }
-
-  void Send(int8_t cmd, const DataWriter& body) {
-    Message msg(cmd, body.ToByteArray());
-    table.Dispatch(msg);
   }
   static std::vector<std::shared_ptr<Item>>& Bag() { return Character::GetInstance()->arrItemBag; }
   static std::shared_ptr<Item> Put(std::vector<std::shared_ptr<Item>>& items, int32_t cell, int16_t id,
@@ -107,7 +95,6 @@ class ItemBagMessagesTest : public GameWorldFixture {
     return out;
   }
 
-  CommandTable table;
   std::vector<Notice> chat;
   std::vector<std::u16string> toasts;
 };

@@ -142,24 +142,6 @@ void ItemMessageHandlers::OnReceiveCharWindowStats(Message& msg) {
 
 void ItemMessageHandlers::OnEmptyOneBagSlot(Message&) {}
 
-void ItemMessageHandlers::OnReceiveExpGainText(Message&) {}
-
-void ItemMessageHandlers::OnReceiveMoneyUpdateShowBacKhoa(Message&) {}
-
-void ItemMessageHandlers::OnReceiveMoneyUpdateShowBac(Message&) {}
-
-void ItemMessageHandlers::OnReceiveHoatLucUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveBacUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveBacKhoaUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveVangUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveVangKhoaUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveExpUpdate(Message&) {}
-
 void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message& msg) {
   // The skill list (which also rebuilds the skill bar), then the inner powers when they follow.
   const auto player = Character::GetInstance();

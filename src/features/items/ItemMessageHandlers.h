@@ -11,6 +11,9 @@ class Message;
 class ItemMessageHandlers {
  public:
   static void Register(CommandTable& table);
+  // True while the game screen's top window keeps currency changes out of the chat log: the
+  // mailbox, the top-up points page, the treasure chest and the gold shop.
+  static bool IsCurrencyLogHiddenByTopWindow();
 
   // -121: a character's wings
   static void ReadInfoCanh(Message& msg);
