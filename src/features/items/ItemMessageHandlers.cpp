@@ -78,8 +78,6 @@ void ItemMessageHandlers::OnStorageBoxSlotUpdate(Message&) {}
 
 void ItemMessageHandlers::OnReceivePointsAndQuestCounts(Message&) {}
 
-void ItemMessageHandlers::OnReceiveItemUseOptions(Message&) {}
-
 void ItemMessageHandlers::OnEmptyOneSlotContainer(Message&) {}
 
 void ItemMessageHandlers::OnBagSlotUpdate(Message&) {}

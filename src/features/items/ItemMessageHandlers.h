@@ -1,9 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace Nuvero::Game {
 
 class CommandTable;
 class Message;
+
+// The action id of choice i of an item-use menu, and the owner id of the option menu window that
+// shows the choices on the bare game screen.
+struct ItemUseOptionId {
+  static constexpr int32_t First = 30000;
+  static constexpr int32_t MenuOwnerId = First;
+  static constexpr int32_t Of(int32_t choice) { return First + choice; }
+};
 
 // The server commands of items, the bag and the character sheet: each command has its named handler here,
 // registered with the command table. A handler whose area is not built yet
@@ -47,6 +58,9 @@ class ItemMessageHandlers {
   static void OnReceiveMoneyUpdateShowBac(Message& msg);
   // -25: options for using an item
   static void OnReceiveItemUseOptions(Message& msg);
+  // The pick in the option menu window of owner ItemUseOptionId::MenuOwnerId, for the HUD's
+  // shortcut item: the choice, or the parent choice and the pick in its sub-menu.
+  static void AnswerOptionMenuPick(int32_t choice, std::optional<int32_t> subChoice);
   // -23: activity points
   static void OnReceiveHoatLucUpdate(Message& msg);
   // -16: empty one slot of a container
