@@ -131,6 +131,7 @@ void BagTabWindow::CheckBag() {
 
 void BagTabWindow::RefreshBagItems() {
   bagItems = Bag();
+  showsWholeBag = true;
 }
 
 void BagTabWindow::PackBagItems(const std::function<bool(const Item&)>& eligible) {
@@ -191,6 +192,9 @@ void BagTabWindow::Update() {
       static_cast<int32_t>(Extension().size()) != extensionGridRows * ExtensionColumns) {
     RefreshBagItems();
     CreateBagGrids();
+  } else if (showsWholeBag) {
+    // What the server put into a cell shows at once.
+    bagItems = Bag();
   }
   if (!IsBagTabSelected()) return;
   for (const auto& grid : bagGrids) {
