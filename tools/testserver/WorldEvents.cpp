@@ -4,6 +4,7 @@
 
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
+#include "testserver/ItemEvents.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
@@ -219,6 +220,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const int16_t confirm = Short(words, "confirm id");
     return WorldMessages::ServerQuestion(RestOfLine(words, "question text"), confirm);
   }
+  if (auto frame = ItemEvents::Frame(event, words)) return *frame;
   throw std::invalid_argument("unknown event " + event);
 }
 
