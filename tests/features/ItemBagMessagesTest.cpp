@@ -10,6 +10,7 @@
 #include "ItemMessagesFixture.h"
 #include "data/Item.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/items/ItemMessageHandlers.h"
 #include "testserver/ServerRecords.h"
 
 namespace Nuvero::Game::Testing {
@@ -258,11 +259,15 @@ TEST_F(ItemBagMessagesTest, RemovedCellsEmptyAndASplitCopiesTheStack) {
   EXPECT_EQ(Bag()[7]->index, 7);
   EXPECT_EQ(Bag()[7]->level, 3);
 
+  // A hand-over window on top closes first.
+  auto deliver = std::make_shared<DeliverItemsWindow>(screen.get(), u"Nhiệm vụ");
+  screen->OpenWindow(deliver);
   DataWriter removed;
   removed.WriteByte(2);
   removed.WriteShort(2);
   removed.WriteShort(7);
   Send(10, removed);
+  EXPECT_EQ(screen->GetTopWindow(), screen.get());
   EXPECT_EQ(Bag()[2], nullptr);
   EXPECT_EQ(Bag()[7], nullptr);
   EXPECT_NE(Bag()[3], nullptr);
@@ -411,6 +416,18 @@ TEST_F(ItemBagMessagesTest, WornPetHaloAndBackupItemsGoBackToTheBag) {
   EXPECT_EQ(me.arrItemHoaQuang[0], nullptr);
   EXPECT_EQ(me.arrItemPet[1], nullptr);
   EXPECT_EQ(me.arrItemBody2[1], nullptr);
+
+  // The halo move of the same shape, which no command reaches, stops at an empty slot.
+  const auto soulRing = Put(me.arrItemHoaQuang, 2, Aura);
+  for (const int8_t slot : {2, 2}) {
+    DataWriter body;
+    body.WriteByte(slot);
+    body.WriteShort(25);
+    Message msg(-116, body.ToByteArray());
+    ItemMessageHandlers::ItemHoaQuangToBag(msg);
+  }
+  EXPECT_EQ(Bag()[25], soulRing);
+  EXPECT_EQ(me.arrItemHoaQuang[2], nullptr);
 
   // Equipment moved into the backup set comes locked; anything else only leaves the bag.
   Put(Bag(), 24, PlainItem);

@@ -1,6 +1,7 @@
 // The server's bag messages in the whole client with the bag window open: the village's script
 // answers the use of a potion with a stack received into an empty cell (120) and the used stack's
-// new amount (116); the window shows both, compared with a committed picture.
+// new amount (116); the window shows both, compared with a committed picture. And the server's
+// item-use choices beside a bag cell, whose picks are checked as the server receives them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,8 +12,11 @@
 #include "features/SampleVillageFixture.h"
 #include "features/items/BagTabWindow.h"
 #include "testserver/MapWorld.h"
+#include "ui/MenuPopup.h"
+#include "ui/OptionList.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
+#include "ui/TouchRegion.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -60,6 +64,48 @@ TEST_F(ItemMessagesClientTest, AUsedPotionsAnswersChangeTheOpenBag) {
   Game::ToastMessage::GetInstance().Clear();
   Settle();
   ExpectMatchesFixture("bag_item_messages.png");
+}
+
+// The quiet village, offering choices for the potion in cell 10 whenever the bag opens.
+const std::string OfferingChoices =
+    std::string(QuietVillage) + "on -56 itemoptions 10 Mở;Bán;Dùng,Một lần,Hết\n";
+
+class ItemUseOptionsClientTest : public SampleVillageFixture {
+ protected:
+  void SetUp() override {
+    SampleVillageFixture::SetUp();
+    world = std::make_unique<Tools::MapWorld>(
+        std::vector<Tools::MapScript>{Tools::MapScript::Parse(OfferingChoices, {})});
+  }
+  // Opens the bag and waits for the server's choices beside cell 10.
+  Game::MenuPopup* OpenBagWithChoices() {
+    auto window = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+    Screen()->OpenWindow(window);
+    FrameUntil([&] { return dynamic_cast<Game::MenuPopup*>(window->popup.get()) != nullptr; });
+    return dynamic_cast<Game::MenuPopup*>(window->popup.get());
+  }
+  static void Pick(Game::MenuPopup& menu, int32_t row) {
+    menu.listView->selectedIndex = row;
+    menu.OnClick(Game::TouchRegion{}, 0, 0);
+  }
+};
+
+TEST_F(ItemUseOptionsClientTest, TheServersChoicesBesideTheCellAnswerAtTheServer) {
+  ASSERT_TRUE(EnterTheVillage());
+  auto* menu = OpenBagWithChoices();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->labels, (std::vector<std::u16string>{u"Mở", u"Bán", u"Dùng"}));
+  EXPECT_EQ(menu->options->values, (std::vector<int32_t>{30000, 30001, 30002}));
+  Pick(*menu, 1);
+  EXPECT_EQ(Requests({-25}, 1), std::vector<std::string>{Hex({0xE7, 0x00, 0x04, 0x00, 0x0A, 0x01, 0xFF})});
+
+  Screen()->CloseWindow(Screen()->topWindow);
+  menu = OpenBagWithChoices();
+  ASSERT_NE(menu, nullptr);
+  Pick(*menu, 2);
+  EXPECT_EQ(menu->labels, (std::vector<std::u16string>{u"Một lần", u"Hết"}));
+  Pick(*menu, 1);
+  EXPECT_EQ(Requests({-25}, 1), std::vector<std::string>{Hex({0xE7, 0x00, 0x04, 0x00, 0x0A, 0x02, 0x01})});
 }
 
 }  // namespace
