@@ -26,16 +26,32 @@ const std::string UsingAnswers = std::string(QuietVillage) +
                                  "on 116 bagitems 1/50/20\n"
                                  "on 116 used 1 0 amount 9\n";
 
+// The quiet village, offering choices for the potion in cell 10 whenever the bag opens.
+const std::string OfferingChoices =
+    std::string(QuietVillage) + "on -56 itemoptions 10 Mở;Bán;Dùng,Một lần,Hết\n";
+
 class ItemMessagesClientTest : public SampleVillageFixture {
  protected:
-  void SetUp() override {
-    SampleVillageFixture::SetUp();
-    world = std::make_unique<Tools::MapWorld>(
-        std::vector<Tools::MapScript>{Tools::MapScript::Parse(UsingAnswers, {})});
+  // The village the server hands out, before the player enters it.
+  void UseScript(const std::string& script) {
+    world =
+        std::make_unique<Tools::MapWorld>(std::vector<Tools::MapScript>{Tools::MapScript::Parse(script, {})});
+  }
+  // Opens the bag and waits for the server's choices beside a cell.
+  Game::MenuPopup* OpenBagWithChoices() {
+    auto window = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
+    Screen()->OpenWindow(window);
+    FrameUntil([&] { return dynamic_cast<Game::MenuPopup*>(window->popup.get()) != nullptr; });
+    return dynamic_cast<Game::MenuPopup*>(window->popup.get());
+  }
+  static void Pick(Game::MenuPopup& menu, int32_t row) {
+    menu.listView->selectedIndex = row;
+    menu.OnClick(Game::TouchRegion{}, 0, 0);
   }
 };
 
 TEST_F(ItemMessagesClientTest, AUsedPotionsAnswersChangeTheOpenBag) {
+  UseScript(UsingAnswers);
   ASSERT_TRUE(EnterTheVillage());
   LeaveTheGuidedTasks();
   // The item and money icons load on threads of their own: the bag is open a few seconds first.
@@ -66,31 +82,8 @@ TEST_F(ItemMessagesClientTest, AUsedPotionsAnswersChangeTheOpenBag) {
   ExpectMatchesFixture("bag_item_messages.png");
 }
 
-// The quiet village, offering choices for the potion in cell 10 whenever the bag opens.
-const std::string OfferingChoices =
-    std::string(QuietVillage) + "on -56 itemoptions 10 Mở;Bán;Dùng,Một lần,Hết\n";
-
-class ItemUseOptionsClientTest : public SampleVillageFixture {
- protected:
-  void SetUp() override {
-    SampleVillageFixture::SetUp();
-    world = std::make_unique<Tools::MapWorld>(
-        std::vector<Tools::MapScript>{Tools::MapScript::Parse(OfferingChoices, {})});
-  }
-  // Opens the bag and waits for the server's choices beside cell 10.
-  Game::MenuPopup* OpenBagWithChoices() {
-    auto window = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
-    Screen()->OpenWindow(window);
-    FrameUntil([&] { return dynamic_cast<Game::MenuPopup*>(window->popup.get()) != nullptr; });
-    return dynamic_cast<Game::MenuPopup*>(window->popup.get());
-  }
-  static void Pick(Game::MenuPopup& menu, int32_t row) {
-    menu.listView->selectedIndex = row;
-    menu.OnClick(Game::TouchRegion{}, 0, 0);
-  }
-};
-
-TEST_F(ItemUseOptionsClientTest, TheServersChoicesBesideTheCellAnswerAtTheServer) {
+TEST_F(ItemMessagesClientTest, TheServersChoicesBesideTheCellAnswerAtTheServer) {
+  UseScript(OfferingChoices);
   ASSERT_TRUE(EnterTheVillage());
   auto* menu = OpenBagWithChoices();
   ASSERT_NE(menu, nullptr);
