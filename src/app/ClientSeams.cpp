@@ -20,6 +20,7 @@
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/quests/MapWindow.h"
+#include "features/items/ItemMessageHandlers.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "features/social/ChatFilterWindow.h"
 #include "game/EffectInfoPopup.h"
@@ -205,6 +206,7 @@ void ClientSeams::Install() {
   };
   Character::currencyNotices.addFloatingText = FloatingText::AddText;
   Character::currencyNotices.addChatLog = ChatLogView::AddMessage;
+  Character::currencyNotices.isLogHiddenByTopWindow = ItemMessageHandlers::IsCurrencyLogHiddenByTopWindow;
   ScreenNoticeChannel::gameScreen = []() -> const MainScreen* {
     return GameScreen::GetInstanceOrNull().get();
   };

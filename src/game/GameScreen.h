@@ -528,6 +528,11 @@ class GameScreen : public MainScreen, public WorldState {
   static inline std::function<void()> onTerritoryOwnersRead;
   // One GroundItemRecord (owner id, item entity id, x, y, item) as a new ground item.
   static std::shared_ptr<ItemMap> ReadGroundItem(Message& msg);
+  // "Bạn nhận được <amount> <item name>" in the chat log's notices and as a toast.
+  static void AnnounceItemReceived(int32_t amount, const Item& item);
+  // Gathers the items at the front in their order and folds later stacks of a stacking template
+  // into the first one of the same id, lock and expiry (GameScreenBagCompaction.cpp).
+  static void CompactAndStackItems(std::vector<std::shared_ptr<Item>>& items);
   // Effects 322 and 323 fill the screen with particles around the player.
   static constexpr int32_t RainShowerEffectId = 322;
   static constexpr int32_t ShakeShowerEffectId = 323;

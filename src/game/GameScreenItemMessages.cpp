@@ -114,19 +114,22 @@ void GameScreen::OnReceiveItemMapPickedUp(Message& msg) {
     auto& slot = bag[Checks::RequireIndex(item->index, bag.size(), "bag")];
     const int32_t gained = item->GetAmount() - (slot ? slot->GetAmount() : 0);
     slot = item;
-    const auto templ = item->GetItemTemplate();
-    const std::u16string text = std::u16string(Localization::Caption::youReceived) + u" " +
-                                TextUtils::FromUtf8(std::to_string(gained)) + u" " +
-                                (templ ? templ->name : std::u16string());
-    const auto& notices = Character::currencyNotices;
-    if (notices.addChatLog)
-      notices.addChatLog(NotificationChannel, Localization::Caption::notification, text);
-    if (notices.showMessage) notices.showMessage(text, -1);
+    AnnounceItemReceived(gained, *item);
     SoundManager::GetInstance().PlayBankSound(PickupSoundSlot);
   }
   constexpr int32_t PickedUpRemoveTicks = 20;
   ground->removeTicks = PickedUpRemoveTicks;
   ground->FlyTo(picker->GetCenterX(), picker->GetCenterY(), ground->cx, ground->cy);
+}
+
+void GameScreen::AnnounceItemReceived(int32_t amount, const Item& item) {
+  const auto templ = item.GetItemTemplate();
+  const std::u16string text = std::u16string(Localization::Caption::youReceived) + u" " +
+                              TextUtils::FromUtf8(std::to_string(amount)) + u" " +
+                              (templ ? templ->name : std::u16string());
+  const auto& notices = Character::currencyNotices;
+  if (notices.addChatLog) notices.addChatLog(NotificationChannel, Localization::Caption::notification, text);
+  if (notices.showMessage) notices.showMessage(text, -1);
 }
 
 void GameScreen::OnReceiveItemMapRemoved(Message& msg) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Nuvero::Game {
@@ -21,10 +22,26 @@ class WindowRegistry {
     gameMenuOpener(screen, entries);
     return true;
   }
-  static void ResetForTests() { gameMenuOpener = {}; }
+  // Opens the option menu window on a screen: a prompt, one entry per option, and the owner id
+  // that its picks answer to.
+  using OptionMenuOpener = std::function<void(MainScreen& screen, const std::u16string& prompt,
+                                              const std::vector<std::u16string>& options, int32_t ownerId)>;
+  static void SetOptionMenuOpener(OptionMenuOpener opener) { optionMenuOpener = std::move(opener); }
+  // False when no opener is installed.
+  static bool OpenOptionMenu(MainScreen& screen, const std::u16string& prompt,
+                             const std::vector<std::u16string>& options, int32_t ownerId) {
+    if (!optionMenuOpener) return false;
+    optionMenuOpener(screen, prompt, options, ownerId);
+    return true;
+  }
+  static void ResetForTests() {
+    gameMenuOpener = {};
+    optionMenuOpener = {};
+  }
 
  private:
   static inline GameMenuOpener gameMenuOpener;
+  static inline OptionMenuOpener optionMenuOpener;
 };
 
 }  // namespace Nuvero::Game

@@ -336,6 +336,8 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   void UpdateBac(int64_t newValue, bool showToast, bool showFloatingText);
   void UpdateBacKhoa(int64_t newValue, bool showToast, bool showFloatingText);
   void UpdateVang(int64_t newValue, bool showToast, bool showFloatingText);
+  // Locked gold always floats its change.
+  void UpdateVangKhoa(int64_t newValue, bool showToast);
   static bool IsCurrencyLogAllowed();
   std::shared_ptr<Item> FindBagItem(int32_t itemId) const;
   std::shared_ptr<Item> FindEquippedItem(int32_t itemId) const;

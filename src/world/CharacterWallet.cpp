@@ -77,6 +77,10 @@ void Character::UpdateBacKhoa(int64_t newValue, bool showToast, bool showFloatin
   UpdateCurrency(&Character::bacKhoa, 3, 8, newValue, showToast, showFloatingText);
 }
 
+void Character::UpdateVangKhoa(int64_t newValue, bool showToast) {
+  UpdateCurrency(&Character::vangKhoa, 1, 10, newValue, showToast, true);
+}
+
 bool Character::IsCurrencyLogAllowed() {
   return !currencyNotices.isLogHiddenByTopWindow || !currencyNotices.isLogHiddenByTopWindow();
 }

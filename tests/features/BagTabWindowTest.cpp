@@ -189,6 +189,22 @@ TEST_F(BagTabWindowTest, AFilterRunsWhileTheWindowIsBuiltAndTheLeftOutItemsFollo
   EXPECT_EQ(bar->infoPopup->item, bag[3]);
 }
 
+TEST_F(BagTabWindowTest, TheBagGridShowsACellTheServerFilledOnTheNextTickAndAFilteredOneDoesNot) {
+  FillBag(18, 2);
+  auto& bag = Character::GetInstance()->arrItemBag;
+  auto window = MakeBagTabWindow<BagWindow>(screen.get());
+  auto filtered = MakeBagTabWindow<UnlockedOnlyWindow>(screen.get());
+  filtered->SelectTab(0);
+  bag[7] = BagItem(7);
+  bag[0] = nullptr;
+  window->Update();
+  filtered->Update();
+  EXPECT_EQ(window->bagItems[7], bag[7]);
+  EXPECT_EQ(window->bagItems[0], nullptr);
+  EXPECT_EQ(filtered->bagItems[7], nullptr);
+  EXPECT_NE(filtered->bagItems[0], nullptr);
+}
+
 TEST_F(BagTabWindowTest, ALongerBagRebuildsTheGridOnTheNextTick) {
   FillBag(45, 12);
   auto window = MakeBagTabWindow<BagWindow>(screen.get());

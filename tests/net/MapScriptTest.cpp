@@ -285,5 +285,66 @@ TEST(MapScriptTest, WorldEventsAreWrittenFromTheirLayouts) {
   }
 }
 
+TEST(MapScriptTest, ItemAndMoneyEventsAreWrittenFromTheirLayouts) {
+  struct Case {
+    const char* event;
+    Bytes frame;
+  };
+  // [cmd][u16 length][payload]; an item record: s16 template, bool lock, s64 expiry, then s32
+  // amount (or s8 element, s8 level and the empty text 00 00 00 for a worn item), s16 cell.
+  const Bytes potion{0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 8, 0, 4};
+  const Bytes expired{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 5};
+  const Bytes sword{0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 3};
+  const auto with = [](Bytes head, const Bytes& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const std::vector<Case> cases{
+      {"bagitems 1/8/4 1/2/5/0", with(with({120, 0, 36, 0, 2}, potion), expired)},
+      {"bagitem 0/w/3", with({109, 0, 18}, sword)},
+      {"bagslots", {static_cast<uint8_t>(-29), 0, 2, 0, 0}},
+      {"bagremove 2 7", {10, 0, 5, 2, 0, 2, 0, 7}},
+      {"split 1 6 7 3", {118, 0, 12, 0, 1, 0, 0, 0, 6, 0, 7, 0, 0, 0, 3}},
+      {"sorted 1", {117, 0, 1, 1}},
+      {"used 5 1 amount 0", {116, 0, 7, 0, 5, 1, 0, 0, 0, 0}},
+      {"used 3 0 size 54", {116, 0, 5, 0, 3, 0, 0, 54}},
+      {"used 12 1", {116, 0, 3, 0, 12, 1}},
+      {"tobackup 20", {36, 0, 2, 0, 20}},
+      {"unequip 44 21", {113, 0, 3, 44, 0, 21}},
+      {"petunequip 1 22", {static_cast<uint8_t>(-116), 0, 3, 1, 0, 22}},
+      {"frombackup 1 23", {37, 0, 3, 1, 0, 23}},
+      {"equipsets", {35, 0, 2, 0, 0}},
+      {"unexpand 2 30", {112, 0, 3, 2, 0, 30}},
+      {"tochest 9 4", {115, 0, 4, 0, 9, 0, 4}},
+      {"fromchest 5 30", {114, 0, 4, 0, 5, 0, 30}},
+      {"baginfo 1000 1/8/4",
+       with(with({static_cast<uint8_t>(-95), 0, 33, 0, 0, 0, 0, 0, 0, 3, 0xE8, 0, 1}, potion),
+            {0, 0, 0, 0, 0, 0})},
+      {"money 60 150 90", {static_cast<uint8_t>(-26), 0, 12, 0, 0, 0, 60, 0, 0, 0, 150, 0, 0, 0, 90}},
+      {"moneylocked 1 2 3", {static_cast<uint8_t>(-27), 0, 12, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}},
+      {"vangkhoa 3500 1", {93, 0, 9, 0, 0, 0, 0, 0, 0, 0x0D, 0xAC, 1}},
+      {"bac 7", {90, 0, 9, 0, 0, 0, 0, 0, 0, 0, 7, 0}},
+      {"expgain 321", {static_cast<uint8_t>(-81), 0, 4, 0, 0, 1, 0x41}},
+      {"exp 5 40", {94, 0, 12, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 40}},
+      {"exp 5", {94, 0, 8, 0, 0, 0, 0, 0, 0, 0, 5}},
+      {"hoatluc 1400", {static_cast<uint8_t>(-23), 0, 4, 0, 0, 0x05, 0x78}},
+      // "ab" is the charset string 02 2A 3C.
+      {"itemoptions 10 ab", {static_cast<uint8_t>(-25), 0, 5, 0, 10, 2, 0x2A, 0x3C}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    const auto script =
+        Tools::MapScript::Parse(std::string("map 3\nsample minimal\nat 1 ") + c.event + "\n", {});
+    ASSERT_EQ(script.worldEvents.size(), 1u);
+    EXPECT_EQ(script.worldEvents[0].frame, c.frame);
+  }
+  for (const char* bad :
+       {"at 5 bagitem 1/8", "at 5 used 1 0 weight 3", "at 5 split 1 2 3", "at 5 bagitems x/1/2"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Tools::MapScript::Parse(std::string("map 3\nsample minimal\n") + bad + "\n", {}),
+                 std::runtime_error);
+  }
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing

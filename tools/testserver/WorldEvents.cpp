@@ -5,6 +5,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/QuestMessages.h"
+#include "testserver/ItemEvents.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 
@@ -229,6 +230,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const int16_t confirm = Short(words, "confirm id");
     return WorldMessages::ServerQuestion(RestOfLine(words, "question text"), confirm);
   }
+  if (auto frame = ItemEvents::Frame(event, words)) return *frame;
   throw std::invalid_argument("unknown event " + event);
 }
 

@@ -131,6 +131,7 @@ void BagTabWindow::CheckBag() {
 
 void BagTabWindow::RefreshBagItems() {
   bagItems = Bag();
+  showsWholeBag = true;
 }
 
 void BagTabWindow::PackBagItems(const std::function<bool(const Item&)>& eligible) {
@@ -191,6 +192,9 @@ void BagTabWindow::Update() {
       static_cast<int32_t>(Extension().size()) != extensionGridRows * ExtensionColumns) {
     RefreshBagItems();
     CreateBagGrids();
+  } else if (showsWholeBag) {
+    // What the server put into a cell shows at once.
+    bagItems = Bag();
   }
   if (!IsBagTabSelected()) return;
   for (const auto& grid : bagGrids) {
@@ -268,10 +272,14 @@ void BagTabWindow::ShowCurrencyMenu(int32_t actionId, const std::u16string& labe
 void BagTabWindow::OnAction(int32_t actionId, std::any data, UiComponent* sender) {
   try {
     if (actionId >= FirstItemUseOptionAction) {
-      auto* menu = dynamic_cast<MenuPopup*>(sender);
-      if (menu == nullptr || !menu->options) return;
+      // The menu hands over its option list: the item's bag index and the sub-choice.
+      std::shared_ptr<OptionList> options;
+      if (const auto* list = std::any_cast<std::shared_ptr<OptionList>>(&data)) options = *list;
+      if (auto* menu = dynamic_cast<MenuPopup*>(sender); !options && menu != nullptr) options = menu->options;
+      if (!options) return;
+      // Written as a byte, 30000 + i - 48 is i.
       const auto option = static_cast<uint8_t>(actionId - 48);
-      GameService::SelectItemUseOption(menu->options->actionId, option, menu->options->subIndex);
+      GameService::SelectItemUseOption(options->actionId, option, options->subIndex);
     } else if (actionId >= FirstMoneyMenuAction && actionId < FirstMoneyMenuAction + 4) {
       const auto currency = CurrencyTypeOf(static_cast<MoneyViewIndex>(actionId - FirstMoneyMenuAction));
       auto* owner = screen != nullptr ? screen : Screen();
@@ -281,7 +289,6 @@ void BagTabWindow::OnAction(int32_t actionId, std::any data, UiComponent* sender
   } catch (const std::exception& error) {
     Utils::Println(error);
   }
-  (void)data;
 }
 
 // ---- BagExpandWindow ----------------------------------------------------------------

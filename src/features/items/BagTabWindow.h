@@ -109,6 +109,9 @@ class BagTabWindow : public TabbedWindow {
 
   int32_t bagGridRows = 0;
   int32_t extensionGridRows = 0;
+  // The grid shows the bag itself (the base RefreshBagItems ran), not a filtered list: it follows
+  // every cell the server changes.
+  bool showsWholeBag = false;
   // Reused each paint: what the first pass showed and what the filter left out.
   std::vector<Item*> shownItems;
   std::vector<std::shared_ptr<Item>> leftOutItems;

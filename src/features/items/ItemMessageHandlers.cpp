@@ -66,15 +66,9 @@ void ItemMessageHandlers::ReadInfoCanh(Message&) {}
 
 void ItemMessageHandlers::ReadInfoMat(Message&) {}
 
-void ItemMessageHandlers::ItemPetToBag(Message&) {}
-
 void ItemMessageHandlers::ReadItemPet(Message&) {}
 
-void ItemMessageHandlers::OnReceiveBagAndPhanThanInfo(Message&) {}
-
 void ItemMessageHandlers::OnCharacterSlotWornItem(Message&) {}
-
-void ItemMessageHandlers::OnReceiveExpGainText(Message&) {}
 
 void ItemMessageHandlers::OnWornSetSlotUpdate(Message&) {}
 
@@ -84,31 +78,13 @@ void ItemMessageHandlers::OnStorageBoxSlotUpdate(Message&) {}
 
 void ItemMessageHandlers::OnReceivePointsAndQuestCounts(Message&) {}
 
-void ItemMessageHandlers::OnReceiveBagSlotUpdates(Message&) {}
-
-void ItemMessageHandlers::OnReceiveMoneyUpdateShowBacKhoa(Message&) {}
-
-void ItemMessageHandlers::OnReceiveMoneyUpdateShowBac(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemUseOptions(Message&) {}
-
-void ItemMessageHandlers::OnReceiveHoatLucUpdate(Message&) {}
-
 void ItemMessageHandlers::OnEmptyOneSlotContainer(Message&) {}
 
 void ItemMessageHandlers::OnBagSlotUpdate(Message&) {}
 
-void ItemMessageHandlers::OnReceiveBagItemsRemoved(Message&) {}
-
 void ItemMessageHandlers::OnReceiveCharMiscStats(Message&) {}
 
 void ItemMessageHandlers::OnReceiveViewedCharInfo(Message&) {}
-
-void ItemMessageHandlers::OnReceiveEquipSets(Message&) {}
-
-void ItemMessageHandlers::OnReceiveEquippedToBackupSet(Message&) {}
-
-void ItemMessageHandlers::OnReceiveUnequippedFromBackupSet(Message&) {}
 
 void ItemMessageHandlers::OnReceiveCharWindowStats(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
@@ -162,35 +138,7 @@ void ItemMessageHandlers::OnReceiveCharWindowStats(Message& msg) {
   window->BuildSkillInfoText(window->selectedSkillIndex);
 }
 
-void ItemMessageHandlers::OnReceiveBacUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveBacKhoaUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveVangUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveVangKhoaUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveExpUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveBagItemAdded(Message&) {}
-
 void ItemMessageHandlers::OnEmptyOneBagSlot(Message&) {}
-
-void ItemMessageHandlers::OnReceiveBagExpansionRemoved(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemUnequipped(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemTakenFromChest(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemPutInChest(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemUsed(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemsSorted(Message&) {}
-
-void ItemMessageHandlers::OnReceiveItemSplit(Message&) {}
-
-void ItemMessageHandlers::OnReceiveBagItemsAdded(Message&) {}
 
 void ItemMessageHandlers::OnReceiveSkillsAndNoiTai(Message& msg) {
   // The skill list (which also rebuilds the skill bar), then the inner powers when they follow.

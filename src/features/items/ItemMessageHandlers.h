@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Nuvero::Game {
 
 class CommandTable;
 class Message;
+
+// The action id of choice i of an item-use menu, and the owner id of the option menu window that
+// shows the choices on the bare game screen.
+struct ItemUseOptionId {
+  static constexpr int32_t First = 30000;
+  static constexpr int32_t MenuOwnerId = First;
+  static constexpr int32_t Of(int32_t choice) { return First + choice; }
+};
 
 // The server commands of items, the bag and the character sheet: each command has its named handler here,
 // registered with the command table. A handler whose area is not built yet
@@ -11,6 +21,9 @@ class Message;
 class ItemMessageHandlers {
  public:
   static void Register(CommandTable& table);
+  // True while the game screen's top window keeps currency changes out of the chat log: the
+  // mailbox, the top-up points page, the treasure chest and the gold shop.
+  static bool IsCurrencyLogHiddenByTopWindow();
 
   // -121: a character's wings
   static void ReadInfoCanh(Message& msg);
@@ -18,6 +31,8 @@ class ItemMessageHandlers {
   static void ReadInfoMat(Message& msg);
   // -116: pet item to the bag
   static void ItemPetToBag(Message& msg);
+  // A halo item to the bag, in the shape of -116 (no command is routed to it)
+  static void ItemHoaQuangToBag(Message& msg);
   // -114: a character's pet
   static void ReadItemPet(Message& msg);
   // -95: bag, silver and clone skill

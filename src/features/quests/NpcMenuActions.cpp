@@ -16,6 +16,7 @@
 #include "screens/ImageQualityWindow.h"
 #include "screens/SystemSettingsWindow.h"
 #include "ui/ChatLogView.h"
+#include "ui/WindowRegistry.h"
 #include "world/Character.h"
 #include "world/Npc.h"
 
@@ -303,6 +304,11 @@ void NpcMenuWindow::InstallOpener() {
     }
     game->OpenWindow(std::make_shared<NpcMenuWindow>(game.get(), prompt, texts, ids, std::move(target)));
   };
+  // Menus that their owner answers, such as the item-use choices on the bare game screen.
+  WindowRegistry::SetOptionMenuOpener([](MainScreen& screen, const std::u16string& prompt,
+                                         const std::vector<std::u16string>& options, int32_t ownerId) {
+    screen.OpenWindow(std::make_shared<NpcMenuWindow>(&screen, prompt, options, ownerId));
+  });
 }
 
 }  // namespace Nuvero::Game
