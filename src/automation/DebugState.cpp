@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
+#include "render/FallbackDraws.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
@@ -171,6 +172,13 @@ void DebugState::AddToasts(Json& json, const std::u16string* current,
     if (!text.empty()) json.Value(text);
 }
 
+void DebugState::WriteFallbackDraws(Json& json) {
+  json.Put("fallbackDraws", FallbackDraws::Count());
+  json.ArrayField("missingPictures");
+  for (const auto& name : FallbackDraws::Missing()) json.Value(name);
+  json.CloseArray();
+}
+
 void DebugState::WriteToasts(Json& json) {
   json.ArrayField("toasts");
   const auto add = [&json](const ScreenNoticeChannel& channel) {
@@ -257,6 +265,7 @@ std::string DebugState::ToJson() {
       .Put("activeWindow", SimpleName(screen->topWindow));
   WriteCharacter(json);
   WriteToasts(json);
+  WriteFallbackDraws(json);
   json.ArrayField("windows");
   for (const auto& window : screen->windowStack) {
     if (window) WriteDialog(json, *window, window.get() == screen->topWindow);

@@ -71,6 +71,8 @@ class DebugState {
 
   static void WriteCharacter(Json& json);
   static void WriteToasts(Json& json);
+  // The count of draws without their picture and the names of what was missing.
+  static void WriteFallbackDraws(Json& json);
   // One notice service: its current text, then its queued texts.
   static void AddToasts(Json& json, const std::u16string* current, const std::vector<std::u16string>& queue);
   static void WriteDialog(Json& json, const UiContainer& window, bool active);

@@ -12,6 +12,7 @@
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "data/IconImageInfo.h"
+#include "render/FallbackDraws.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/ResourceUtils.h"
@@ -121,6 +122,7 @@ std::shared_ptr<GameImage> IconManager::GetClientIcon(int32_t iconId) {
   if (IsUsableIcon(img)) return img;
   RequestIcon(iconId, "client", &clientIcons);
   img = Find(&clientIcons, id);
+  if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey("client", iconId));
   return img ? img : emptyImage;
 }
 
@@ -130,6 +132,7 @@ std::shared_ptr<GameImage> IconManager::ReqestIconChar(int32_t iconId) {
   if (IsUsableIcon(img)) return img;
   RequestIcon(iconId, "char", &charIcons);
   img = Find(&charIcons, id);
+  if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey("char", iconId));
   return img ? img : emptyImage;
 }
 
@@ -245,7 +248,18 @@ std::shared_ptr<GameImage> IconManager::UsableImageFor(int32_t iconId, const std
   if (IsUsableIcon(img)) return img;
   RequestIcon(iconId, iconType, &imageCache);
   img = Find(&imageCache, id);
-  return IsUsableIcon(img) ? img : nullptr;
+  if (IsUsableIcon(img)) return img;
+  NoteIfFoundNowhere(IconCacheKey(iconType, iconId));
+  return nullptr;
+}
+
+void IconManager::NoteIfFoundNowhere(const std::string& cacheKey) {
+  bool failed = false;
+  {
+    std::lock_guard lock(pendingLock);
+    failed = failedFetchesByCacheKey.count(cacheKey) != 0;
+  }
+  if (failed) FallbackDraws::Note(cacheKey);
 }
 
 template <typename Draw>
@@ -591,6 +605,7 @@ void IconManager::ResetForTests() {
   pendingRequestKeys.clear();
   requestedAtByCacheKey.clear();
   failedFetchesByCacheKey.clear();
+  FallbackDraws::Reset();
 }
 
 }  // namespace Nuvero::Game

@@ -144,6 +144,9 @@ class IconManager {
   static bool IsRequestHeldLocked(const std::string& cacheKey, int64_t now);
   static std::shared_ptr<GameImage> UsableImageFor(int32_t iconId, const std::string& iconType,
                                                    ImageMap& imageCache);
+  // Counts a draw of an icon that a finished fetch found nowhere (one still on its way is not
+  // counted).
+  static void NoteIfFoundNowhere(const std::string& cacheKey);
   static std::shared_ptr<GameImage> DecodeUsable(const std::vector<uint8_t>& bytes);
 
   static std::mutex pendingLock;

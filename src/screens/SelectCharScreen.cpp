@@ -113,9 +113,13 @@ bool CharSlot::IsAppearing() const {
 }
 
 void CharSlot::Update(int32_t slotIndex) {
-  // The character's pose steps on every third tick, staggered by the slot, once
-  // the characters' part layers are drawn.
-  (void)slotIndex;
+  // The character's pose steps on every third tick, staggered by the slot, and its
+  // part layers (what its figure is drawn from) are built again from what it wears.
+  if (character && DataCenter::GetInstance().gameTick % 3 == slotIndex % 3) {
+    character->animSequence = 0;
+    character->AdvancePose();
+    character->partLayers = character->BuildPartLayers();
+  }
   if (appearEffect) appearEffect->Update();
 }
 

@@ -63,14 +63,16 @@ void SizedEntity::PaintWindowFrame(Graphics& g, int32_t x, int32_t y, int32_t w,
   if (!IconManager::IsUsableIcon(fill)) {
     PaintPlainFrame(g, w, h, hasFooter);
   } else {
-    ResourceUtils::DrawImageRegion(g, fill, 20, 5, w - 6, h - 6, 0, 3, 3, w - 6, h - 6, TopLeft);
+    // Sources are in units, destinations in pixels: each piece keeps its size in units.
+    const int32_t z = DataCenter::GetInstance().zoomLevel();
+    ResourceUtils::DrawImageRegion(g, fill, 20, 5, w - 6, h - 6, 0, 3, 3, (w - 6) * z, (h - 6) * z, TopLeft);
     if (auto side = IconManager::GetClientIcon(645); IconManager::IsUsableIcon(side)) {
-      ResourceUtils::DrawImageRegion(g, side, 0, 0, 5, 5, 0, 0, 5, 5, h - 10, TopLeft);
-      ResourceUtils::DrawImageRegion(g, side, 0, 0, 5, 5, 180, w, 5, 5, h - 10, TopRight);
+      ResourceUtils::DrawImageRegion(g, side, 0, 0, 5, 5, 0, 0, 5, 5 * z, (h - 10) * z, TopLeft);
+      ResourceUtils::DrawImageRegion(g, side, 0, 0, 5, 5, 180, w, 5, 5 * z, (h - 10) * z, TopRight);
     }
     if (auto edge = IconManager::GetClientIcon(646); IconManager::IsUsableIcon(edge)) {
-      ResourceUtils::DrawImageRegion(g, edge, 0, 0, 5, 5, 0, 20, 0, w - 40, 5, TopLeft);
-      ResourceUtils::DrawImageRegion(g, edge, 0, 0, 5, 5, 180, 20, h, w - 40, 5, BottomLeft);
+      ResourceUtils::DrawImageRegion(g, edge, 0, 0, 5, 5, 0, 20, 0, (w - 40) * z, 5 * z, TopLeft);
+      ResourceUtils::DrawImageRegion(g, edge, 0, 0, 5, 5, 180, 20, h, (w - 40) * z, 5 * z, BottomLeft);
     }
     IconManager::DrawClientIcon(g, 644, 0, 0, 0, TopLeft);
     IconManager::DrawClientIcon(g, 644, -360, w - 20, 0, TopLeft);

@@ -8,6 +8,7 @@
 #include "data/AnimEffectTemplate.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
+#include "render/FallbackDraws.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "world/WorldState.h"
@@ -37,7 +38,10 @@ int32_t AnimEffect::GetLayer() const {
   const AnimEffectTemplate* effect = templateId >= 0 && static_cast<size_t>(templateId) < templates.size()
                                          ? templates[static_cast<size_t>(templateId)].get()
                                          : nullptr;
-  if (!effect) throw std::runtime_error("AnimEffect without template " + std::to_string(templateId));
+  if (!effect) {
+    NoteMissingTemplate();
+    throw std::runtime_error("AnimEffect without template " + std::to_string(templateId));
+  }
   return effect->layer;
 }
 
@@ -70,6 +74,10 @@ void AnimEffect::Update() {
   }
 }
 
+void AnimEffect::NoteMissingTemplate() const {
+  FallbackDraws::Note("effect_template_" + std::to_string(templateId));
+}
+
 void AnimEffect::PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY) {
   try {
     if (GameSettings::GetInstance().ReadBoolean(HideEffectsSetting) &&
@@ -77,7 +85,11 @@ void AnimEffect::PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY) {
       return;
     if (loopsLeft == 0) return;
     const auto effect = GetTemplate();
-    if (!effect || currentFrame < 0 || currentFrame >= static_cast<int32_t>(effect->frames.size())) return;
+    if (!effect) {
+      NoteMissingTemplate();
+      return;
+    }
+    if (currentFrame < 0 || currentFrame >= static_cast<int32_t>(effect->frames.size())) return;
     const int32_t tint = TintColor(tintType);
     if (tint != 0) g.SetTint(tint);
     const AnimEffectFrame& f = effect->frames[static_cast<size_t>(currentFrame)];

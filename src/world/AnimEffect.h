@@ -38,6 +38,8 @@ class AnimEffect : public CentredEntity {
   bool IsSpriteEffect() const override { return true; }
   // The template's layer; an animation without template has none (an error).
   int32_t GetLayer() const override;
+  // Counts a draw of this animation without its template (FallbackDraws).
+  void NoteMissingTemplate() const;
 
   // The ARGB tint of a tint type 1 to 5; 0 for no tint.
   static int32_t TintColor(int32_t tintType);

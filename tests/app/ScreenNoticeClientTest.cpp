@@ -146,6 +146,9 @@ TEST_F(ScreenNoticeClientTest, NoticesOverTheVillageUntilTheConnectionDrops) {
   ASSERT_EQ(Screen()->vNpc.size(), 1u);
   const auto elder = Screen()->vNpc[0];
   Screen()->isHudHidden = true;
+  // The village's falling leaves drift on with every frame, whose number varies with the
+  // network: none in the picture.
+  Screen()->weatherParticles.clear();
   ASSERT_TRUE(SendTick(2));
   ASSERT_TRUE(
       FrameUntil([&] { return top.current && chat.current && elder->chatBubble && wolf->hp == 880; }));

@@ -2,6 +2,7 @@
 // strip of pedestals, the scrolling description box, the mirrored carousel
 // arrow, and what the screen sets up for the game screen.
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ui/Button.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
+#include "world/Character.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -98,6 +100,23 @@ TEST_F(SelectCharScreenTest, TappingAnEmptyPedestalOfTheStripCreatesAndTheOccupi
   EXPECT_FALSE(select->IsCreateMode());
   ASSERT_TRUE(FrameUntil([&] { return !SelectedSlots().empty(); }));
   EXPECT_EQ(SelectedSlots(), std::vector<int>{0});
+}
+
+TEST_F(SelectCharScreenTest, TheSlotsFiguresAreBuiltFromTheirPartsAndStepTheirPose) {
+  PaintSampleWorld();
+  auto select = SelectWith({u"Kiba"});
+  ASSERT_NE(select, nullptr);
+  const auto entry = select->SlotEntry(0);
+  ASSERT_TRUE(entry && entry->character);
+  const auto& character = *entry->character;
+  // The sample's legs and upper body.
+  EXPECT_EQ(character.partLayers.size(), 2u);
+  std::set<int32_t> poses;
+  for (int i = 0; i < 12; ++i) {
+    Frame();
+    poses.insert(character.pose);
+  }
+  EXPECT_GT(poses.size(), 1u);
 }
 
 TEST_F(SelectCharScreenTest, TheStripsItemsFollowTheCarouselRoundTheCharacters) {

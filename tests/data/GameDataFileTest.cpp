@@ -239,7 +239,8 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   EXPECT_TRUE(projectile.isHeadSpinning);
   EXPECT_EQ(projectile.headFrames, (std::vector<int16_t>{301, 302}));
   EXPECT_EQ(projectile.trailFrames, (std::vector<std::vector<int16_t>>{{303}}));
-  ASSERT_EQ(data.animEffectTemplates.size(), 1u);
+  // The sample's own animation, then those it fills up to the last id a play-through asks for.
+  ASSERT_EQ(data.animEffectTemplates.size(), static_cast<size_t>(SampleWorld::LastEffectTemplate) + 1);
   const auto& frames = data.animEffectTemplates[0]->frames;
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[1].transform, 5);

@@ -21,6 +21,9 @@
 namespace Nuvero::Game {
 namespace {
 
+// The sample world fills its animated effects up to the last id a play-through asks for.
+constexpr size_t SampleAnimations = Tools::SampleWorld::LastEffectTemplate + 1;
+
 using Bytes = std::vector<uint8_t>;
 using Tests::LocalHttpServer;
 using Tools::GameDataDescription;
@@ -127,7 +130,7 @@ TEST_F(SupplementalDataTest, SourcesAreFetchedInOrderUntilTheTablesAreFilled) {
   EXPECT_EQ(Paths(),
             (std::vector<std::string>{"/data/arr_data_game2.bin", "/arr_data_game2.bin", "/data/data2.bin"}));
   EXPECT_EQ(Data().dataWayPoint.size(), 1u);
-  EXPECT_EQ(Data().animEffectTemplates.size(), 1u);
+  EXPECT_EQ(Data().animEffectTemplates.size(), SampleAnimations);
   EXPECT_EQ(Data().projectileEffectTemplates.size(), 1u);
   // Every monster got at least its ten one-frame sequences.
   EXPECT_EQ(Data().mobTemplates[0]->animSequences.size(), 10u);
@@ -157,7 +160,7 @@ TEST_F(SupplementalDataTest, CachedCopyIsReadWithoutDownloadsAndLargeBodiesAreTe
   EXPECT_EQ(Data().itemOptionTemplates[394]->name, u"(+34) Tăng công kích kĩ năng: +#%");
   EXPECT_EQ(Data().effectTemplates.size(), 12u);
   EXPECT_EQ(Data().itemTemplates.size(), 2u);
-  EXPECT_EQ(Data().animEffectTemplates.size(), 1u);
+  EXPECT_EQ(Data().animEffectTemplates.size(), SampleAnimations);
 }
 
 TEST_F(SupplementalDataTest, FilesOfThreeBytesOrFewerAreIgnored) {

@@ -17,6 +17,9 @@
 namespace Nuvero::Game {
 namespace {
 
+// The sample world fills its animated effects up to the last id a play-through asks for.
+constexpr size_t SampleAnimations = Tools::SampleWorld::LastEffectTemplate + 1;
+
 using Engine::Platform::Log;
 using Engine::Platform::LogLevel;
 using Tools::GameDataDescription;
@@ -81,7 +84,7 @@ TEST_F(TemplateUpdateTest, ReplacesTheTablesEvenWhenFilled) {
   EXPECT_EQ(Data().effectTemplates[7]->idIcon, 544);
   EXPECT_EQ(Data().effectTemplates[7]->name, u"");
   // The optional blocks followed.
-  EXPECT_EQ(Data().animEffectTemplates.size(), 1u);
+  EXPECT_EQ(Data().animEffectTemplates.size(), SampleAnimations);
   EXPECT_EQ(Data().dataWayPoint.size(), 1u);
 }
 

@@ -457,7 +457,7 @@ TEST_F(MapLoadTest, AFileCutInTheLinesKeepsItsTemplatesAndFallsBack) {
   const size_t linesStart = MapDataWriter::Write(head).size() - 6;
   LoadBytes(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(linesStart + 10)));
   EXPECT_TRUE(Logged(LogLevel::Error, "[Nuvero-Map] Lỗi trong CreateMap (mapID=7)"));
-  EXPECT_EQ(screen->mapObjectTemplates.size(), 3u);
+  EXPECT_EQ(screen->mapObjectTemplates.size(), map.templates.size());
   ExpectFallback(200);
   ExpectLoadingEnded();
   EXPECT_EQ(TakeQueued(), StepFour);
@@ -513,7 +513,8 @@ TEST_F(MapLoadTest, EveryCutOfAFileEndsTheLoadingAndOnlyTheWholeFileSendsNothing
     ExpectLoadingEnded();
     EXPECT_EQ(TakeQueued().empty(), length == whole.size());
   }
-  EXPECT_EQ(screen->mapObjects.size(), 5u);
+  // Five objects of the village's plan and the 32 pictures it is painted with.
+  EXPECT_EQ(screen->mapObjects.size(), 37u);
   EXPECT_EQ(screen->mapAmbientEffects.size(), 1u);
   EXPECT_EQ(screen->platformSegments.size(), 3u);
   EXPECT_EQ(screen->pathSegments.size(), 3u);

@@ -286,6 +286,11 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
       {590, 300, 90, 150, "the player's idle animation goes on between the shots"},
       {1110, 350, 160, 90, "the monster's idle animation goes on between the shots"},
       {90, 390, 60, 90, "the ground effect's animation goes on between the shots"},
+      {94, 96, 46, 46,
+       "the legacy button painter leaves the PK-mode face to the character, which it does not read"},
+      {960, 0, 120, 165,
+       "the right-hand icons' pictures, 5 units left in the legacy artwork, cover the next column"},
+      {540, 520, 120, 90, "the selected skill slot's ring: the legacy bar draws it around its own slot box"},
   };
   // Pixels with a channel further apart than the shared tolerance, outside the allowed places.
   const auto pixelsOff = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h) {

@@ -205,7 +205,8 @@ TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
   EXPECT_EQ(screen->maxX, 2000);
   EXPECT_EQ(screen->obstacleMap->blocks->size(), 7u);
   EXPECT_EQ(screen->platformSegments.size(), 3u);
-  EXPECT_EQ(screen->mapObjects.size(), 5u);
+  // The village's five objects and the 32 pictures it is painted with.
+  EXPECT_EQ(screen->mapObjects.size(), 37u);
   EXPECT_FALSE(connection->TryDequeueOutgoingFrame(frame));
 }
 

@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformTexture.h"
 #include "render/FontTestSupport.h"
+#include "render/FallbackDraws.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
@@ -366,6 +367,29 @@ TEST_F(ImageLoaderTest, AnIconNoAddressHasIsAskedForAfterAGrowingPause) {
   for (int frame = 0; frame < 60; ++frame, now += 1000) IconManager::GetClientIcon(55);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(rounds(), 4);
+}
+
+TEST_F(ImageLoaderTest, DrawsOfAnIconNoSourceHadCountAsFallbacksOnceItsFetchHasFailed) {
+  Serve("/img/zoom4/iconClient/56.png", Png(30, 8));
+  // On its way, an icon is not yet a fallback.
+  IconManager::GetClientIcon(55);
+  IconManager::GetClientIcon(56);
+  EXPECT_EQ(FallbackDraws::Count(), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(IconManager::IsUsableIcon(IconManager::clientIcons[56]));
+
+  // Found nowhere: every lookup and draw of it counts, the one that arrived never does.
+  for (int frame = 0; frame < 3; ++frame) {
+    IconManager::GetClientIcon(55);
+    IconManager::DrawClientIcon(nullptr, 55, 0, 0, 0, 0);
+    IconManager::GetClientIcon(56);
+    IconManager::DrawClientIcon(nullptr, 56, 0, 0, 0, 0);
+  }
+  EXPECT_EQ(FallbackDraws::Count(), 6);
+  EXPECT_EQ(FallbackDraws::Missing(), std::vector<std::string>{"client_icon_55"});
+  FallbackDraws::Reset();
+  EXPECT_EQ(FallbackDraws::Count(), 0);
+  EXPECT_TRUE(FallbackDraws::Missing().empty());
 }
 
 TEST(IconManager, KeysPathsAndColourBoxes) {

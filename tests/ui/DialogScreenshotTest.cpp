@@ -156,9 +156,10 @@ TEST_F(DialogScreenshotTest, AMessageDialogOverAWindow) {
   auto dialog = screen->ShowMessageDialog(u"Bạn có chắc chắn không?");
   Frames(2);
   ExpectMatchesFixture("message_dialog.png");
-  // The OK button's face while its image is missing: the dialog at (140, 65),
-  // the button at (63, 111), 74 x 23; a point left of its label.
-  EXPECT_EQ(host.PixelAt((140 + 63 + 6) * 2 / 3, (65 + 111 + 11) * 2 / 3) & 0xFFFFFFu, 0x753806u);
+  // The OK button shows its face picture (client icon 7, packaged), not the plain box it shows
+  // while the picture is missing: the dialog at (140, 65), the button at (63, 111), 74 x 23; a
+  // point left of its label.
+  EXPECT_NE(host.PixelAt((140 + 63 + 6) * 2 / 3, (65 + 111 + 11) * 2 / 3) & 0xFFFFFFu, 0x753806u);
   // The window beside it still shows its blue.
   EXPECT_EQ(host.PixelAt(80, 100) & 0xFFFFFFu, 0x2060A0u);
 }

@@ -327,6 +327,9 @@ TEST_F(ViewScreenshotTest, InputControlsThroughTheirWidgetsMatchTheirOwnPainting
       {1001, 18, 22, 0x40B060}, {1002, 22, 18, 0x4060C0}, {1003, 16, 16, 0xC0C040}};
   for (const auto& list : {pictures, slotPictures})
     for (const auto& [id, w, h, rgb] : list) icons[id] = Marked(w, h, rgb);
+  // The gallery paints no frame of its own: a window background too small for the region the
+  // view's frame cuts from it keeps the view's frame out of the window's inside as well.
+  icons[643] = Marked(16, 16, 0x2A1E14);
   WidgetGalleryWindow::AddItemTemplates();
   Game::UguiViews::Register<WidgetGalleryWindow>([] { return std::make_shared<WidgetGalleryView>(); });
   screen->CloseWindow(window.get());

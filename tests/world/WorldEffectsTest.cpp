@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ScreenWorld.h"
@@ -12,6 +14,7 @@
 #include "data/EffectTemplate.h"
 #include "data/Item.h"
 #include "data/ProjectileEffectTemplate.h"
+#include "render/FallbackDraws.h"
 #include "world/AmbientEffect.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
@@ -84,6 +87,18 @@ TEST_F(WorldEffectsTest, AnAnimationPlaysItsFramesSpinsAndFinishesOrWraps) {
   EXPECT_TRUE(once.IsFinished());
   EXPECT_EQ(endless.currentFrame, 0);
   EXPECT_EQ(endless.loopsLeft, -1);
+}
+
+TEST_F(WorldEffectsTest, AnAnimationWithoutItsTemplateCountsAsAFallbackDraw) {
+  FallbackDraws::Reset();
+  Anim(1, 3);
+  AnimEffect known(1, 0, 0, 1);
+  AnimEffect unknown(7, 0, 0, 1);
+  EXPECT_NO_THROW(known.GetLayer());
+  EXPECT_THROW(unknown.GetLayer(), std::runtime_error);
+  EXPECT_EQ(FallbackDraws::Count(), 1);
+  EXPECT_EQ(FallbackDraws::Missing(), std::vector<std::string>{"effect_template_7"});
+  FallbackDraws::Reset();
 }
 
 TEST_F(WorldEffectsTest, ScenerySpritesFollowTheirMotionRules) {

@@ -1,10 +1,12 @@
-// nuvero-artmaker: writes the packaged placeholder pictures of the client (the
-// login and character-selection backgrounds, the loading bar, the loading
-// screen, a set of client icons and the character pictures of the sample world)
-// into an assets folder, so that the client looks finished when no image server
-// answers.
+// nuvero-artmaker: writes the packaged pictures of the client (the login and
+// character-selection backgrounds, the loading bar, the loading screen, every
+// client icon the screens, windows and HUD ask for, the village's map pictures,
+// the effect frames and the character pictures of the sample world) into an
+// assets folder, so that the client looks finished when no image server answers.
+// Every picture is painted from numbers: two runs write the same bytes.
 //
-// usage: nuvero-artmaker ASSETS_DIR
+// usage: nuvero-artmaker ASSETS_DIR    (writes the pictures)
+//        nuvero-artmaker --list        (prints the manifest: family, id, role, size in pixels)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,70 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTexture.h"
+#include "ArtManifest.h"
+#include "ArtPainters.h"
+#include "Picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgba {
-  float r, g, b, a;
-};
-
-Rgba Mix(Rgba x, Rgba y, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-Rgba Hex(uint32_t rgb, float a = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255, static_cast<float>((rgb >> 8) & 0xFF) / 255,
-          static_cast<float>(rgb & 0xFF) / 255, a};
-}
-
-float Smooth(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
-
-class Picture {
- public:
-  Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, Rgba{0, 0, 0, 0}) {}
-
-  Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-  // Paints c over the pixel with coverage `amount`.
-  void Blend(int x, int y, Rgba c, float amount) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    Rgba& p = At(x, y);
-    const float a = std::clamp(c.a * amount, 0.0f, 1.0f);
-    const float out = a + p.a * (1 - a);
-    if (out <= 0) return;
-    p.r = (c.r * a + p.r * p.a * (1 - a)) / out;
-    p.g = (c.g * a + p.g * p.a * (1 - a)) / out;
-    p.b = (c.b * a + p.b * p.a * (1 - a)) / out;
-    p.a = out;
-  }
-
-  bool Save(const fs::path& file) const {
-    std::vector<uint8_t> rgba(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      const Rgba& p = pixels[i];
-      for (int k = 0; k < 4; ++k) {
-        const float v = k == 0 ? p.r : k == 1 ? p.g : k == 2 ? p.b : p.a;
-        rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-      }
-    }
-    const std::vector<uint8_t> png =
-        Nuvero::Engine::Platform::PlatformTexture::EncodePng(width, height, rgba);
-    if (png.empty()) return false;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return static_cast<bool>(out);
-  }
-
-  int width, height;
-  std::vector<Rgba> pixels;
-};
+using namespace Nuvero::Tools::Art;
 
 // A landscape: sky gradient, a soft glowing disc, stars high up, and three
 // rows of rolling hills that fade into the haze.
@@ -136,76 +82,6 @@ Picture Landscape(int w, int h, const Scene& s) {
     }
   }
   return pic;
-}
-
-// A rounded rectangle filled with a vertical gradient and a one-pixel rim.
-void RoundedBox(Picture& pic, int x0, int y0, int w, int h, float radius, Rgba top, Rgba bottom, Rgba rim,
-                float rimWidth) {
-  for (int y = y0; y < y0 + h; ++y) {
-    for (int x = x0; x < x0 + w; ++x) {
-      const float px = static_cast<float>(x - x0) + 0.5f;
-      const float py = static_cast<float>(y - y0) + 0.5f;
-      const float qx = std::max(std::abs(px - w / 2.0f) - (w / 2.0f - radius), 0.0f);
-      const float qy = std::max(std::abs(py - h / 2.0f) - (h / 2.0f - radius), 0.0f);
-      const float dist = std::sqrt(qx * qx + qy * qy) - radius;  // < 0 inside
-      const float inside = std::clamp(0.5f - dist, 0.0f, 1.0f);
-      if (inside <= 0) continue;
-      Rgba c = Mix(top, bottom, py / static_cast<float>(h));
-      if (rimWidth > 0) c = Mix(c, rim, std::clamp(dist + rimWidth + 0.5f, 0.0f, 1.0f));
-      pic.Blend(x, y, c, inside);
-    }
-  }
-}
-
-Rgba HueColour(int id) {
-  // Muted, evenly spread hues so that neighbouring ids are told apart.
-  const float h = std::fmod(static_cast<float>(id) * 0.61803f, 1.0f) * 6;
-  const float f = h - std::floor(h);
-  const float v = 0.62f, s = 0.38f;
-  const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  switch (static_cast<int>(h)) {
-    case 0:
-      return {v, t, p, 1};
-    case 1:
-      return {q, v, p, 1};
-    case 2:
-      return {p, v, t, 1};
-    case 3:
-      return {p, q, v, 1};
-    case 4:
-      return {t, p, v, 1};
-    default:
-      return {v, p, q, 1};
-  }
-}
-
-// The client icons loaded at start-up.
-std::vector<int> StartupIconIds() {
-  const int runs[][2] = {{1, 2},     {5, 5},     {14, 14},     {16, 17},     {19, 20},    {29, 29},
-                         {34, 34},   {36, 36},   {38, 38},     {49, 49},     {55, 57},    {59, 59},
-                         {67, 73},   {75, 78},   {81, 82},     {84, 84},     {87, 90},    {94, 94},
-                         {98, 99},   {305, 305}, {329, 359},   {375, 376},   {460, 506},  {553, 554},
-                         {620, 628}, {642, 648}, {660, 660},   {687, 687},   {705, 706},  {751, 752},
-                         {924, 932}, {979, 984}, {1023, 1026}, {1171, 1173}, {1180, 1181}};
-  std::vector<int> ids;
-  for (const auto& run : runs) {
-    for (int id = run[0]; id <= run[1]; ++id) ids.push_back(id);
-  }
-  return ids;
-}
-
-// A filled ellipse with a soft one-pixel edge and a darker rim.
-void Ellipse(Picture& pic, float cx, float cy, float rx, float ry, Rgba fill, Rgba rim) {
-  for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y) {
-    for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
-      const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
-      const float d = (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);  // < 0 inside, in pixels
-      const float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
-      if (inside <= 0) continue;
-      pic.Blend(x, y, Mix(fill, rim, Smooth(-3.5f, -0.5f, d)), inside);
-    }
-  }
 }
 
 // The ground shadow under players, monsters and NPCs: a flat dark ellipse whose
@@ -321,27 +197,6 @@ void CharacterPictures(const std::function<void(const Picture&, int)>& save) {
   }
 }
 
-// A stroke of round ends from (x0, y0) to (x1, y1), `radius` thick on each side, with a soft edge.
-void Capsule(Picture& pic, float x0, float y0, float x1, float y1, float radius, Rgba fill, Rgba rim) {
-  const int left = static_cast<int>(std::min(x0, x1) - radius) - 1;
-  const int right = static_cast<int>(std::max(x0, x1) + radius) + 1;
-  const int top = static_cast<int>(std::min(y0, y1) - radius) - 1;
-  const int bottom = static_cast<int>(std::max(y0, y1) + radius) + 1;
-  const float vx = x1 - x0, vy = y1 - y0;
-  const float length2 = std::max(vx * vx + vy * vy, 1e-6f);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      const float px = static_cast<float>(x) + 0.5f - x0, py = static_cast<float>(y) + 0.5f - y0;
-      const float t = std::clamp((px * vx + py * vy) / length2, 0.0f, 1.0f);
-      const float dx = px - t * vx, dy = py - t * vy;
-      const float d = std::sqrt(dx * dx + dy * dy) - radius;  // < 0 inside
-      const float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
-      if (inside <= 0) continue;
-      pic.Blend(x, y, Mix(fill, rim, Smooth(-2.5f, -0.5f, d)), inside);
-    }
-  }
-}
-
 // The item icons of the sample world (88 x 88, 22 units at zoom 4): the wooden sword and
 // the healing potion, saved as client icons 4101 and 4102, clear of the icons the screens use.
 Picture WoodenSword() {
@@ -417,11 +272,25 @@ void CellAndBarIcons(const std::function<void(const Picture&, int)>& save) {
     save(middle, 27);
   }
 }
+// The packaged folder of an icon family.
+fs::path FamilyFolder(const fs::path& assets, const std::string& family) {
+  const fs::path zoom = assets / "GameData/img/zoom4";
+  if (family == "char") return zoom / "iconChar";
+  if (family == "tree") return zoom / "iconTree";
+  return zoom / "iconClient";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--list") {
+    for (const ArtEntry& entry : ArtManifest()) {
+      std::printf("%s %d %s %dx%d\n", entry.family.c_str(), entry.id, RoleName(entry.role), entry.width,
+                  entry.height);
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: nuvero-artmaker ASSETS_DIR\n");
+    std::fprintf(stderr, "usage: nuvero-artmaker ASSETS_DIR | --list\n");
     return 2;
   }
   const fs::path assets = argv[1];
@@ -464,13 +333,10 @@ int main(int argc, char** argv) {
     RoundedBox(fill, 0, 0, 248, 16, 7, Hex(0xFFE29A), Hex(0xD88A2E), Hex(0xFFF3CF), 0);
     save(fill, data / "b");
   }
-  // The start-up client icons: quiet tiles, one hue each.
-  for (int id : StartupIconIds()) {
-    Picture icon(64, 64);
-    const Rgba base = HueColour(id);
-    RoundedBox(icon, 2, 2, 60, 60, 10, Mix(base, Hex(0xFFFFFF), 0.25f), Mix(base, Hex(0x000000), 0.35f),
-               Mix(base, Hex(0xFFFFFF), 0.6f), 2);
-    save(icon, assets / "GameData/img/zoom4/iconClient" / (std::to_string(id) + ".png"));
+  // Every picture of the manifest that its role paints.
+  for (const ArtEntry& entry : ArtManifest()) {
+    if (entry.role == Role::OwnPicture) continue;
+    save(PaintInterface(entry), FamilyFolder(assets, entry.family) / (std::to_string(entry.id) + ".png"));
   }
   // The shadows (small and large) replace their tiles.
   for (int id : {21, 642})

@@ -147,6 +147,7 @@ GameDataDescription SampleWorld::Small() {
   w.appearances = {{{u"0", u"0,1", u""}}};
   w.projectiles = {{1, 2, 8, 4, true, false, {301, 302}, {{303}}}};
   w.anims = {{0, {{401, 0, 0, 0}, {402, 5, 0, -12}, {403, 1, 7, 9}}}};
+  AddEffectAnimations(w);
   w.composites = {{1, {{0, 0, false, 4, -4}, {0, 1, true, 0, 0}}}};
   w.skillEffects = {{0, 0, 1, {{{0, 0, true, 0, 5, -5, false}, {1, 2, true, 0, 0, 0, true, 0, 2, 2}}}}};
   // The west edges of maps 0 and 1 lead to each other.

@@ -13,6 +13,12 @@ class SampleWorld {
   // A world of the given size with filler names; every monster and NPC has a body and every
   // map an exit to the next.
   static GameDataDescription Generated(int items, int mobs, int maps, int skills);
+
+  // The highest animated-effect template id a play-through of the sample world asks for (the
+  // weather, appear and target-mark effects and the charge of a skill lie below it).
+  static constexpr int LastEffectTemplate = 410;
+  // Fills the animated effects up to `LastEffectTemplate`, after the ones the world has.
+  static void AddEffectAnimations(GameDataDescription& world);
 };
 
 }  // namespace Nuvero::Tools

@@ -26,10 +26,11 @@ MapDescription SampleMaps::Village() {
   MapDescription map;
   map.width = 2000;
   map.height = 600;
-  // 0: a tree whose trunk blocks; 1: a house without polygons; 2: a fence.
-  map.templates.push_back({60, 120, 2, 0, {{{{-10, -40}, {10, -40}, {10, 0}, {-10, 0}, {-10, -40}}}}});
-  map.templates.push_back({200, 160, 1, 0, {}});
-  map.templates.push_back({80, 30, 3, 12, {}});
+  // 0: a tree whose trunk blocks; 1: a house without polygons; 2: a fence. None stands for an
+  // effect (effect id -1), so each shows its picture, and all stand behind the figures (type 3).
+  map.templates.push_back({60, 120, 3, -1, {{{{-10, -40}, {10, -40}, {10, 0}, {-10, 0}, {-10, -40}}}}});
+  map.templates.push_back({200, 160, 3, -1, {}});
+  map.templates.push_back({80, 30, 3, -1, {}});
   map.groups.push_back(
       {1, 2, {{0, 300, 400, 0}, {0, 360, 400, 7}}, {{{{280, 350}, {380, 350}, {380, 360}}}}});
   map.AddWall(900, 300, 960, 400);
@@ -47,7 +48,29 @@ MapDescription SampleMaps::Village() {
   map.Place(1, 1600, 400);
   map.Place(2, 1100, 400);
   map.Place(303, 500, 200);
+  PaintVillage(map);
   return map;
+}
+
+void SampleMaps::PaintVillage(MapDescription& map) {
+  // The pictures behind everything (type 3 draws furthest back, by the foot's height): the sky
+  // and hills above the floor, grass and earth below it, the wall and the platform where the
+  // obstacle and the upper floor are, and the village's small things along the floor. The sky
+  // stands a pixel above the floor, so that it is drawn before whatever stands on the floor.
+  const auto add = [&map](int16_t width, int16_t height) {
+    map.templates.push_back({width, height, 3, -1, {}});
+    return static_cast<int16_t>(map.templates.size() - 1);
+  };
+  const int16_t ground = add(200, 200), backdrop = add(400, 400), bush = add(50, 30), flowers = add(30, 14),
+                rock = add(40, 24), lamp = add(20, 90), wall = add(60, 100), platform = add(300, 24);
+  for (int x = 200; x < map.width + 200; x += 400) map.Place(backdrop, S(x), 399);
+  for (int x = 100; x < map.width + 100; x += 200) map.Place(ground, S(x), 600);
+  map.Place(wall, 930, 400);
+  map.Place(platform, 1350, 304);
+  for (int x : {150, 520, 820, 1250, 1700}) map.Place(bush, S(x), 402);
+  for (int x : {240, 640, 1050, 1450, 1850}) map.Place(flowers, S(x), 401);
+  for (int x : {780, 1560}) map.Place(rock, S(x), 403);
+  for (int x : {480, 1150, 1750}) map.Place(lamp, S(x), 400);
 }
 
 MapDescription SampleMaps::Generated(int pathPoints) {

@@ -264,6 +264,12 @@ TEST_F(HudMirrorScreenshotTest, EachPartOfTheHudAsTheLegacyHudPaintsIt) {
         ShotRect(menu->cx, menu->cy, menu->width, menu->height, "menu face", w, h),
         ShotRect(stick->cx, stick->cy, stick->width, stick->height, "stick base", w, h)};
   };
+  // The legacy button painter leaves the PK-mode face to the player's character, which it does
+  // not read: the mirror shows the mode's flag there.
+  const AllowedIn pkFace = [&](int w, int h) {
+    const auto& b = screen->pkFlagToggleButton;
+    return std::vector<Allowed>{ShotRect(b->cx, b->cy, b->width, b->height, "PK-mode face", w, h)};
+  };
   // The legacy menu art lays its icons apart from the mirror's table.
   const AllowedIn menuArt = [&](int w, int h) {
     const auto& p = *screen->featureIconPanel;
@@ -271,7 +277,7 @@ TEST_F(HudMirrorScreenshotTest, EachPartOfTheHudAsTheLegacyHudPaintsIt) {
   };
   const std::vector<std::tuple<HudPanel*, std::string, AllowedIn>> panels{
       {screen->joystickChatPanel.get(), "joystick_chat", leftEdge},
-      {screen->pkFlagPanel.get(), "pk_flags", nullptr},
+      {screen->pkFlagPanel.get(), "pk_flags", pkFace},
       {screen->questPartyPanel.get(), "quest_party", nullptr},
       {screen->skillButtonPanel.get(), "skills", nullptr},
       {screen->effectIconPanel.get(), "effects", nullptr},
