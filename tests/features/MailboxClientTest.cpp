@@ -13,6 +13,7 @@
 #include "features/SampleVillageFixture.h"
 #include "features/social/MailDetailPopup.h"
 #include "features/social/MailboxWindow.h"
+#include "game/GameScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/MailboxScript.h"
 #include "ui/ScreenNotices.h"
@@ -62,8 +63,14 @@ TEST_F(MailboxClientTest, TheHudOpensTheMailboxTheServerFillsAndAMailIsSent) {
   ExpectMatchesFixture("mailbox_detail.png");
   Mailbox()->RemoveControl(Mailbox()->popup.get());
 
-  // Write a mail: the composer sends it and the server's answer reports it sent.
-  Mailbox()->ComposeTo(u"Minh");
+  // A name menu's "send mail" opens a new mailbox on the composer: it sends the mail and the
+  // server's answer reports it sent.
+  const auto* first = Mailbox();
+  Game::GameScreen::OpenSendMailWindow(u"Minh");
+  ASSERT_TRUE(FrameUntil([&] { return Mailbox() != nullptr && Mailbox() != first; }));
+  EXPECT_TRUE(Mailbox()->IsTabHeaderVisible());
+  EXPECT_EQ(Mailbox()->GetSelectedTab(), 1);
+  EXPECT_EQ(Mailbox()->recipientInput->text, u"Minh");
   Mailbox()->subjectInput->SetText(u"Chào");
   Mailbox()->contentInput->SetText(u"Hẹn gặp ở cổng làng.");
   Settle();
