@@ -19,10 +19,11 @@
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
-#include "features/quests/MapWindow.h"
 #include "features/items/ItemMessageHandlers.h"
+#include "features/quests/MapWindow.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "features/social/ChatFilterWindow.h"
+#include "features/social/MailboxWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -104,6 +105,16 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     case GameScreen::HudWindow::Map:
       game->OpenWindow(MapWindow::Create(game.get()));
       break;
+    case GameScreen::HudWindow::Mailbox:
+      game->OpenWindow(MakeBagTabWindow<MailboxWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::MailCompose: {
+      auto mailbox = MakeBagTabWindow<MailboxWindow>(game.get());
+      const auto* name = std::any_cast<std::u16string>(&data);
+      mailbox->ComposeTo(name ? *name : std::u16string());
+      game->OpenWindow(mailbox);
+      break;
+    }
     case GameScreen::HudWindow::ChatFilter:
       game->OpenWindow(std::make_shared<ChatFilterWindow>(ChatFilterRow, game.get()));
       break;

@@ -22,4 +22,21 @@ void Thu::Read(Message& msg) {
   if (attached->id >= 0) item = std::move(attached);
 }
 
+bool Thu::HasAttachment() const {
+  return item != nullptr || vang >= 1 || vangKhoa >= 1 || bac >= 1 || bacKhoa >= 1 || exp > 0;
+}
+
+int64_t Thu::GetAttachedAmount() const {
+  for (const int32_t amount : {vang, vangKhoa, bac, bacKhoa}) {
+    if (amount >= 1) return amount;
+  }
+  return exp > 0 ? exp : 0;
+}
+
+void Thu::ClearAttachments() {
+  item.reset();
+  vang = vangKhoa = bac = bacKhoa = 0;
+  exp = 0;
+}
+
 }  // namespace Nuvero::Game

@@ -17,6 +17,13 @@ class Thu {
   // gold, locked gold, silver, locked silver, long exp, int expiry, then an item
   // record whose id below 0 means none.
   void Read(Message& msg);
+  // An item, any amount of at least 1 or some experience.
+  bool HasAttachment() const;
+  // The first amount of at least 1 in the order gold, locked gold, silver, locked silver; else
+  // the experience, never below 0.
+  int64_t GetAttachedAmount() const;
+  // What a claim takes: the item and every amount; the read mark stays.
+  void ClearAttachments();
 
   int32_t id = 0;
   std::u16string sender;

@@ -15,7 +15,8 @@
 // ends); without any, every script of the source tree's maps folder. The server sends the first
 // map when a story ends, answers a client's request for its map again (load step 4) and the
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
-// the sample world (ShopCounter) answer their pages, purchases and the potions' use.
+// the sample world (ShopCounter) answer their pages, purchases and the potions' use; the
+// mailbox (MailboxScript) lists, reads, deletes, claims and sends mails.
 // next-map request (127) of a player standing in an exit with the map behind it. Attacked monsters
 // lose hit points, die, drop an item the player can pick up and come back a few seconds later.
 
@@ -35,6 +36,7 @@
 #include "gamedata/SampleWorld.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/HttpSite.h"
+#include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/ServerFrames.h"
@@ -143,6 +145,11 @@ int main(int argc, char** argv) {
     shops.SetStart(Nuvero::Tools::AccountWorld::SampleMoney, Nuvero::Tools::AccountWorld::SampleBagItems(),
                    Nuvero::Tools::AccountWorld::SampleBagSize);
     server.AddResponder([&shops](const Nuvero::Tools::ClientFrame& frame) { return shops.Answer(frame); });
+    // The mailbox: its list whenever a bag-tab window opens, reads, deletes, claims and sends.
+    Nuvero::Tools::MailboxScript mailbox(Nuvero::Tools::AccountWorld::SampleMoney[0],
+                                         Nuvero::Tools::AccountWorld::SampleMoney[1]);
+    server.AddResponder(
+        [&mailbox](const Nuvero::Tools::ClientFrame& frame) { return mailbox.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });

@@ -8,6 +8,7 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/MarketListing.h"
+#include "features/social/MailboxWindow.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
 #include "ui/ChatLogView.h"
@@ -122,10 +123,16 @@ void SocialMessageHandlers::OnReceiveFriendStatusUpdate(Message&) {}
 
 void SocialMessageHandlers::OnReceiveFriendAdded(Message&) {}
 
-void SocialMessageHandlers::OnReceiveMailSent(Message&) {}
+void SocialMessageHandlers::OnReceiveMailSent(Message& msg) {
+  SendMailWindow::OnReceiveMailSent(msg);
+}
 
-void SocialMessageHandlers::OnReceiveMailAttachmentsClaimed(Message&) {}
+void SocialMessageHandlers::OnReceiveMailAttachmentsClaimed(Message& msg) {
+  MailboxWindow::OnReceiveMailAttachmentsClaimed(msg);
+}
 
-void SocialMessageHandlers::OnReceiveMailList(Message&) {}
+void SocialMessageHandlers::OnReceiveMailList(Message& msg) {
+  MailboxWindow::OnReceiveMailList(msg);
+}
 
 }  // namespace Nuvero::Game
