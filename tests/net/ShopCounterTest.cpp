@@ -93,6 +93,11 @@ TEST(ShopCounterTest, TheGoldShopPagesCarryTheirExtrasAndALimitedSaleCountsDown)
   EXPECT_EQ(rank->size(), 3u + 1 + 2 + 3 * (36 + 1 + 3 * 17));
   EXPECT_EQ((*rank)[3 + 1 + 2 + 36], 1);
   EXPECT_EQ((*rank)[3 + 1 + 2 + 88 + 36], 0);
+  // Every reward is a potion, whose record has an amount (a worn item's would not).
+  for (size_t r = 0; r < 3; ++r) {
+    const size_t at = 3 + 1 + 2 + 36 + 1 + 17 * r;
+    EXPECT_EQ((Bytes{(*rank)[at], (*rank)[at + 1]}), (Bytes{0x00, ShopCounter::PotionTemplate}));
+  }
   // The sale: old price and purchases left per offer, then start and end.
   const auto sale = ShopCounter::PageFrame(40);
   ASSERT_TRUE(sale.has_value());

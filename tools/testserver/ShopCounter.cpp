@@ -95,7 +95,8 @@ std::optional<std::vector<uint8_t>> ShopCounter::PageFrame(int8_t functionId, in
     if (functionId == RankShop) {
       body.WriteBoolean(offer.bought);
       for (int32_t r = 0; r < 3; ++r) {
-        body.WriteShort(r == 2 ? 0 : PotionTemplate);
+        // Potions: a worn item's record would carry its element, level and options instead.
+        body.WriteShort(PotionTemplate);
         body.WriteBoolean(false);
         body.WriteLong(-1);
         body.WriteInt(r + 1);

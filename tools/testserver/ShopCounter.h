@@ -21,7 +21,7 @@ namespace Nuvero::Tools {
 //   6 (gold)           idBuy 101 potion 5 gold, idBuy 102 sword 20 gold, idBuy 103 potion 7 gold
 //   7 (locked gold)    idBuy 111 potion 4 locked gold
 //   39 (rank deals)    idBuy 121-123 swords 100, 200, 300 gold; 121 already bought; each with three
-//                      rewards (potions 1, 2, 3 / sword 1, ...)
+//                      rewards (1, 2 and 3 potions)
 //   40 (timed sale)    idBuy 131 potion 3 gold (was 5), 2 left; idBuy 132 sword 15 (was 20), 1 left;
 //                      idBuy 133 potion 9 gold (was 0), no limit; from 2023-11-15 05:13:20 to a week on
 //   105 (six paths)    idBuy 141 sword 1000 silver
