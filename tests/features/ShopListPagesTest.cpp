@@ -193,18 +193,26 @@ TEST_F(ShopListPagesTest, TheGoldShopPages) {
       rank.WriteShort(0);
     }
   }
+  // A tab's page fills it while it is the selected, still empty tab.
+  gold->tabBar->SelectTab(GoldShopWindow::RankTab);
+  gold->RequestSelectedTabItems();
   Send(39, rank);
   ASSERT_EQ(screen->shopItems.size(), 3u);
   EXPECT_EQ(screen->shopItems[0]->idBuy, 3);
   EXPECT_EQ(screen->shopItems[1]->idBuy, 5);
   EXPECT_EQ(screen->shopItems[2]->idBuy, 7);
-  ASSERT_EQ(gold->rankRewards.size(), 3u);
-  EXPECT_EQ(gold->rankRewards[0][2]->GetAmount(), 32);
-  EXPECT_EQ(gold->rankRewards[2][0]->GetAmount(), 70);
-  EXPECT_EQ(gold->rankBoughtFlags, (std::vector<bool>{true, false, false}));
+  ASSERT_EQ(gold->rankPackages.size(), 3u);
+  ASSERT_EQ(gold->rankPackages[0].items.size(), 3u);
+  EXPECT_EQ(gold->rankPackages[0].items[2]->GetAmount(), 32);
+  EXPECT_EQ(gold->rankPackages[2].items[0]->GetAmount(), 70);
+  std::vector<bool> bought;
+  for (const auto& package : gold->rankPackages) bought.push_back(package.isBuyDisabled);
+  EXPECT_EQ(bought, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(gold->tabItems[2].size(), 3u);
 
   // The sale page brings its times to the shop on top with tab 3.
+  gold->tabBar->SelectTab(GoldShopWindow::SaleTab);
+  gold->RequestSelectedTabItems();
   SendListPage(40, {9});
   EXPECT_EQ(gold->saleStartTime, 1000);
   EXPECT_EQ(gold->saleEndTime, 2000);

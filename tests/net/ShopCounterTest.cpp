@@ -86,5 +86,43 @@ TEST(ShopCounterTest, UsingAPotionTakesOneFromItsCellUntilTheCellEmpties) {
   EXPECT_TRUE(counter.Answer(Request(116, {0x00, 0x09})).empty());
 }
 
+TEST(ShopCounterTest, TheGoldShopPagesCarryTheirExtrasAndALimitedSaleCountsDown) {
+  // Rank deals: per offer the plain record (36 bytes), the bought flag and three 17-byte rewards.
+  const auto rank = ShopCounter::PageFrame(39);
+  ASSERT_TRUE(rank.has_value());
+  EXPECT_EQ(rank->size(), 3u + 1 + 2 + 3 * (36 + 1 + 3 * 17));
+  EXPECT_EQ((*rank)[3 + 1 + 2 + 36], 1);
+  EXPECT_EQ((*rank)[3 + 1 + 2 + 88 + 36], 0);
+  // Every reward is a potion, whose record has an amount (a worn item's would not).
+  for (size_t r = 0; r < 3; ++r) {
+    const size_t at = 3 + 1 + 2 + 36 + 1 + 17 * r;
+    EXPECT_EQ((Bytes{(*rank)[at], (*rank)[at + 1]}), (Bytes{0x00, ShopCounter::PotionTemplate}));
+  }
+  // The sale: old price and purchases left per offer, then start and end.
+  const auto sale = ShopCounter::PageFrame(40);
+  ASSERT_TRUE(sale.has_value());
+  ASSERT_EQ(sale->size(), 3u + 1 + 2 + 3 * (36 + 8) + 16);
+  const Bytes firstExtras(sale->begin() + 6 + 36, sale->begin() + 6 + 44);
+  EXPECT_EQ(firstExtras, (Bytes{0, 0, 0, 5, 0, 0, 0, 2}));
+  const Bytes start(sale->end() - 16, sale->end() - 8);
+  EXPECT_EQ(start, (Bytes{0x00, 0x00, 0x01, 0x8B, 0xCF, 0xE5, 0x68, 0x00}));
+
+  ShopCounter counter;
+  counter.SetStart({0, 0, 100, 0}, {}, 4);
+  // The sword of which one is left: the purchase, then the stock update -123/-56 to 0.
+  const auto bought = counter.Answer(Request(121, {0x00, 0x84, 0x00, 0x01}));
+  ASSERT_EQ(bought.size(), 2u);
+  EXPECT_EQ(bought[0][0], 0x79);
+  EXPECT_EQ(bought[1], (Bytes{0x85, 0x00, 0x09, 0xC8, 0x00, 0x00, 0x00, 0x84, 0x00, 0x00, 0x00, 0x00}));
+  // Sold out, and a rank deal already bought: red messages.
+  for (const Bytes& request : {Bytes{0x00, 0x84, 0x00, 0x01}, Bytes{0x00, 0x79, 0x00, 0x01}}) {
+    const auto refused = counter.Answer(Request(121, request));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0][0], 0x97);
+  }
+  // An offer without a limit sends no stock update.
+  EXPECT_EQ(counter.Answer(Request(121, {0x00, 0x85, 0x00, 0x01})).size(), 1u);
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing

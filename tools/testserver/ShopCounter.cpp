@@ -56,6 +56,22 @@ std::vector<ShopCounter::Offer> ShopCounter::OffersOf(int8_t functionId) {
       return {{3, PotionTemplate, false, Currency::LockedSilver, 40}};
     case WeaponShop:
       return {{10, 0, true, Currency::Silver, 500}};
+    case 6:
+      return {{101, PotionTemplate, false, Currency::Gold, 5},
+              {102, 0, true, Currency::Gold, 20},
+              {103, PotionTemplate, false, Currency::Gold, 7}};
+    case 7:
+      return {{111, PotionTemplate, false, Currency::LockedGold, 4}};
+    case RankShop:
+      return {{121, 0, true, Currency::Gold, 100, 0, -1, true},
+              {122, 0, true, Currency::Gold, 200},
+              {123, 0, true, Currency::Gold, 300}};
+    case SaleShop:
+      return {{131, PotionTemplate, false, Currency::Gold, 3, 5, 2},
+              {132, 0, true, Currency::Gold, 15, 20, 1},
+              {133, PotionTemplate, false, Currency::Gold, 9, 0, -1}};
+    case 105:
+      return {{141, 0, true, Currency::Silver, 1000}};
     default:
       return {};
   }
@@ -76,8 +92,34 @@ std::optional<std::vector<uint8_t>> ShopCounter::PageFrame(int8_t functionId, in
     body.WriteUTF(u"");
     WritePrices(body, offer);
     if (functionId == WeaponShop) body.WriteInt(0);
+    if (functionId == RankShop) {
+      body.WriteBoolean(offer.bought);
+      for (int32_t r = 0; r < 3; ++r) {
+        // Potions: a worn item's record would carry its element, level and options instead.
+        body.WriteShort(PotionTemplate);
+        body.WriteBoolean(false);
+        body.WriteLong(-1);
+        body.WriteInt(r + 1);
+        body.WriteShort(0);
+      }
+    } else if (functionId == SaleShop) {
+      body.WriteInt(offer.oldPrice);
+      body.WriteInt(offer.remaining);
+    }
+  }
+  if (functionId == SaleShop) {
+    body.WriteLong(SaleStart);
+    body.WriteLong(SaleEnd);
   }
   return ServerFrames::Plain(PageCommand, body.ToByteArray());
+}
+
+std::vector<uint8_t> ShopCounter::SaleStockFrame(int32_t idBuy, int32_t left) {
+  DataWriter body;
+  body.WriteByte(SaleStockSub);
+  body.WriteInt(idBuy);
+  body.WriteInt(left);
+  return ServerFrames::Plain(GeneralFamily, body.ToByteArray());
 }
 
 void ShopCounter::SetStart(const Money& money, std::vector<ServerRecords::BagItem> bag, int16_t bagSize) {
@@ -118,12 +160,21 @@ std::vector<std::vector<uint8_t>> ShopCounter::Answer(const ClientFrame& frame) 
 
 std::vector<std::vector<uint8_t>> ShopCounter::Buy(Wallet& wallet, int16_t idBuy, int16_t quantity) {
   std::optional<Offer> offer;
-  for (int8_t shop : {int8_t{0}, int8_t{1}, WeaponShop}) {
+  bool onSale = false;
+  for (int8_t shop :
+       {int8_t{0}, int8_t{1}, WeaponShop, int8_t{6}, int8_t{7}, RankShop, SaleShop, int8_t{105}}) {
     for (const auto& o : OffersOf(shop)) {
-      if (o.idBuy == idBuy) offer = o;
+      if (o.idBuy != idBuy) continue;
+      offer = o;
+      onSale = shop == SaleShop && o.remaining >= 0;
     }
   }
   if (!offer || quantity < 1) return {};
+  if (offer->bought) return {RedMessage(u"Đã mua gói này")};
+  if (onSale) {
+    const auto left = wallet.saleLeft.emplace(idBuy, offer->remaining).first->second;
+    if (left < quantity) return {RedMessage(u"Hết hàng")};
+  }
   int64_t& funds = wallet.money[WalletIndex(offer->currency)];
   const int64_t cost = static_cast<int64_t>(offer->price) * quantity;
   if (funds < cost) return {RedMessage(u"Không đủ tiền")};
@@ -156,7 +207,9 @@ std::vector<std::vector<uint8_t>> ShopCounter::Buy(Wallet& wallet, int16_t idBuy
   }
   funds -= cost;
   wallet.bag = std::move(bag);
-  return {PurchaseFrame(wallet.money, changed)};
+  if (!onSale) return {PurchaseFrame(wallet.money, changed)};
+  const int32_t left = wallet.saleLeft[idBuy] -= quantity;
+  return {PurchaseFrame(wallet.money, changed), SaleStockFrame(idBuy, left)};
 }
 
 std::vector<std::vector<uint8_t>> ShopCounter::Use(Wallet& wallet, int16_t slot) {

@@ -217,6 +217,11 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     if (!page) throw std::invalid_argument("no shop " + std::to_string(id));
     return *page;
   }
+  if (event == "salestock") {
+    const auto idBuy = static_cast<int32_t>(Number(words, "idBuy", -32768, 32767));
+    const auto left = static_cast<int32_t>(Number(words, "purchases left", -1, 1'000'000));
+    return ShopCounter::SaleStockFrame(idBuy, left);
+  }
   if (event == "prompt") {
     const int16_t request = Short(words, "request id");
     const auto type = static_cast<int8_t>(Number(words, "input type", 0, 2));

@@ -160,7 +160,9 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   npcstate INDEX STATUS X Y       closefeature
 //   stats POINTS SKILLPOINTS STR CHAKRA MP HP [DEFENCES]   (DEFENCES below 18: cut short)
 //   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
-//   shop ID [ELEMENT]               (the page of a ShopCounter shop: 0, 1 or the weapons 8)
+//   shop ID [ELEMENT]               (the page of a ShopCounter shop: 0, 1, the weapons 8 or the
+//                                   gold shop's 6, 7, 39, 40, 105)
+//   salestock IDBUY LEFT            (-123/-56: a sale offer's purchases left)
 //   question CONFIRM TEXT...
 //   and the quest and menu events of QuestMessages.h
 // (TEXT... is the rest of the line, blanks included)

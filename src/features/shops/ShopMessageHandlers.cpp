@@ -12,6 +12,7 @@
 #include "data/ItemTemplate.h"
 #include "features/items/BagTabWindow.h"
 #include "features/shops/BuyItemWindow.h"
+#include "features/shops/GoldShopWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
@@ -167,7 +168,11 @@ void ShopMessageHandlers::OnReceiveShopPurchase(Message& msg) {
   RefreshOpenBags();
   const auto game = GameScreen::GetInstanceOrNull();
   auto* top = game ? game->GetTopWindow() : nullptr;
-  if (auto* dialog = dynamic_cast<BuyItemWindow*>(top)) game->CloseWindowsOfLayer(dialog->layer);
+  if (auto* dialog = dynamic_cast<BuyItemWindow*>(top)) {
+    game->CloseWindowsOfLayer(dialog->layer);
+  } else if (auto* goldShop = dynamic_cast<GoldShopWindow*>(top)) {
+    goldShop->DisablePendingBuyButton();
+  }
 }
 
 void ShopMessageHandlers::OnReceiveSaleItemStock(Message& msg) {

@@ -25,6 +25,20 @@ void ShopTabGrid::ResetTabs(size_t tabCount) {
   isTabFilled.assign(tabCount, false);
 }
 
+std::shared_ptr<GridView> ShopTabGrid::GridOf(int32_t tab) const {
+  return HasTab(tab) ? itemGrids[static_cast<size_t>(tab)] : nullptr;
+}
+
+const std::vector<std::shared_ptr<Item>>& ShopTabGrid::ItemsOf(int32_t tab) const {
+  static const std::vector<std::shared_ptr<Item>> none;
+  return HasTab(tab) ? tabItems[static_cast<size_t>(tab)] : none;
+}
+
+const std::vector<std::shared_ptr<Button>>& ShopTabGrid::ButtonsOf(int32_t tab) const {
+  static const std::vector<std::shared_ptr<Button>> none;
+  return HasTab(tab) ? buyButtons[static_cast<size_t>(tab)] : none;
+}
+
 void ShopTabGrid::FillTab(int32_t tab, const std::vector<std::shared_ptr<Item>>& items, UiContainer* owner,
                           int32_t gridY) {
   FillTab(tab, items, owner, gridY, layout);
@@ -87,8 +101,21 @@ void ShopTabGrid::AddCellRegions(int32_t tab, int32_t firstBuyAction, int32_t fi
     const auto& button = *buttons[static_cast<size_t>(k)];
     const auto& tracker = buyButtonViews[t][static_cast<size_t>(k)];
     tracker->SetXY(at.x, at.y);
-    regions.emplace_back(firstBuyAction + k, at.x, at.y, at.x + button.width, at.y + button.height, tracker,
-                         owner);
+    if (!button.isDisabled && !button.isHidden) {
+      regions.emplace_back(firstBuyAction + k, at.x, at.y, at.x + button.width, at.y + button.height, tracker,
+                           owner);
+    }
+    if (shape.rewardSlotCount > 0) {
+      const auto& grid = *itemGrids[t];
+      const int32_t rowTop = grid.cy + (k / shape.columns) * shape.cellHeight - grid.scrollOffset;
+      for (int32_t j = 0; j < shape.rewardSlotCount; ++j) {
+        const int32_t slotX = grid.cx + shape.rewardSlotX + j * shape.rewardSlotSpacing;
+        const int32_t slotY = rowTop + shape.rewardSlotY;
+        regions.emplace_back(firstSlotAction + k, slotX, slotY, slotX + SlotSize, slotY + SlotSize,
+                             itemGrids[t], owner, j);
+      }
+      continue;
+    }
     const int32_t slotX = at.x - shape.slotFromButtonX, slotY = at.y - shape.slotFromButtonY;
     regions.emplace_back(firstSlotAction + k, slotX, slotY, slotX + SlotSize, slotY + SlotSize, itemGrids[t],
                          owner);

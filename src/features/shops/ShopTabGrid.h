@@ -36,6 +36,12 @@ struct ShopCellLayout {
   int32_t gridX = 7;
   int32_t gridWidth = 288;
   int32_t gridHeight = 150;
+  // Rows with reward slots instead of the item slot: that many 28 x 28 slots, the first at
+  // (rewardSlotX, rewardSlotY) in the row, the others `rewardSlotSpacing` apart.
+  int32_t rewardSlotCount = 0;
+  int32_t rewardSlotX = 134;
+  int32_t rewardSlotY = 10;
+  int32_t rewardSlotSpacing = 35;
 
   // The NPC shops: three columns of 96 x 50.
   static ShopCellLayout NpcShop() { return {}; }
@@ -43,6 +49,11 @@ struct ShopCellLayout {
   static ShopCellLayout GoldShopItems() { return {3, 102, 50, 99, 47, 40, 14, 35, 9, 30, 7, 306, 150}; }
   // The gold shop's sale tab: three columns of 102 x 75, the button low in the cell.
   static ShopCellLayout GoldShopSale() { return {3, 102, 75, 99, 72, 38, 47, 33, 32, 30, 7, 306, 150}; }
+  // The gold shop's rank packages: one row of `rowWidth` x 50 each, the button 60 from the right
+  // end, three reward slots.
+  static ShopCellLayout GoldShopRank(int32_t rowWidth) {
+    return {1, rowWidth, 50, rowWidth - 133, 47, rowWidth - 60, 19, 0, 0, 30, 7, rowWidth, 150, 3};
+  }
 };
 
 // The goods of a tabbed shop: per tab its items, its scrolling grid, and per item a buy button with
@@ -66,6 +77,10 @@ class ShopTabGrid {
   bool HasTab(int32_t tab) const { return tab >= 0 && static_cast<size_t>(tab) < tabItems.size(); }
   bool IsTabFilled(int32_t tab) const { return HasTab(tab) && isTabFilled[static_cast<size_t>(tab)]; }
   bool IsTabLoading(int32_t tab) const { return HasTab(tab) && isTabLoading[static_cast<size_t>(tab)]; }
+  // A tab's grid, items and buy buttons; none for a tab outside the table.
+  std::shared_ptr<GridView> GridOf(int32_t tab) const;
+  const std::vector<std::shared_ptr<Item>>& ItemsOf(int32_t tab) const;
+  const std::vector<std::shared_ptr<Button>>& ButtonsOf(int32_t tab) const;
   // Fills a tab with `items` (the same objects, in order): its grid at `gridY` in the owner, rows of
   // the layout's columns, and a buy button in the style of each item's currency. The tab keeps the
   // layout it was filled with (by default the grid's own).
@@ -81,9 +96,10 @@ class ShopTabGrid {
   };
   // True when the button of item k lies wholly inside its grid's viewport; `at` is its corner.
   bool IsButtonWhollyInside(int32_t tab, int32_t k, Placement& at) const;
-  // For every item whose buy button lies wholly inside the viewport: the tracker moves there and
-  // gets a region `firstBuyAction` + k, and the item slot left of it a region `firstSlotAction` + k
-  // on the grid; the other cells get none.
+  // For every item whose buy button lies wholly inside the viewport: the tracker moves there and,
+  // unless the button is disabled or hidden, gets a region `firstBuyAction` + k; the item slot
+  // left of it gets a region `firstSlotAction` + k on the grid (in rows with reward slots, each
+  // reward slot j one, tagged j); the other cells get none.
   void AddCellRegions(int32_t tab, int32_t firstBuyAction, int32_t firstSlotAction, UiContainer* owner,
                       std::vector<TouchRegion>& regions) const;
   // The grid scrolls; each button updates and is drawn pressed while its tracker holds a press.

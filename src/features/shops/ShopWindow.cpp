@@ -134,17 +134,15 @@ bool ShopWindow::ShowsShopType(int32_t type) const {
 }
 
 std::shared_ptr<GridView> ShopWindow::CategoryGrid() const {
-  return HasTab(SelectedCategory()) ? itemGrids[static_cast<size_t>(SelectedCategory())] : nullptr;
+  return GridOf(SelectedCategory());
 }
 
 const std::vector<std::shared_ptr<Item>>& ShopWindow::CategoryItems() const {
-  static const std::vector<std::shared_ptr<Item>> none;
-  return HasTab(SelectedCategory()) ? tabItems[static_cast<size_t>(SelectedCategory())] : none;
+  return ItemsOf(SelectedCategory());
 }
 
 const std::vector<std::shared_ptr<Button>>& ShopWindow::CategoryBuyButtons() const {
-  static const std::vector<std::shared_ptr<Button>> none;
-  return HasTab(SelectedCategory()) ? buyButtons[static_cast<size_t>(SelectedCategory())] : none;
+  return ButtonsOf(SelectedCategory());
 }
 
 void ShopWindow::SetTabItems(int32_t tabIndex) {

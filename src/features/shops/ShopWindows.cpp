@@ -16,40 +16,6 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-namespace {
-
-// The last page received; nothing without a game screen.
-std::vector<std::shared_ptr<Item>> ShopItems() {
-  const auto game = GameScreen::GetInstanceOrNull();
-  return game ? game->shopItems : std::vector<std::shared_ptr<Item>>{};
-}
-
-}  // namespace
-
-// ---- GoldShopWindow ------------------------------------------------------------------
-
-GoldShopWindow::GoldShopWindow(MainScreen* ownerScreen) : FeatureWindow(ownerScreen) {
-  SetWindowSize(323, 220);
-  LoadTabItems(0, {}, {});
-}
-
-void GoldShopWindow::LoadTabItems(int32_t tabIndex,
-                                  const std::vector<std::vector<std::shared_ptr<Item>>>& rewards,
-                                  const std::vector<bool>& boughtFlags) {
-  if (tabIndex < 0 || tabIndex >= TabCount) return;
-  const auto i = static_cast<size_t>(tabIndex);
-  tabItems[i] = ShopItems();
-  isTabFilled[i] = true;
-  if (tabIndex == RankTab) {
-    rankRewards = rewards;
-    rankBoughtFlags = boughtFlags;
-  }
-}
-
-int8_t GoldShopWindow::ShopId() const {
-  return tabBar && tabBar->tabs && tabBar->tabs->selectedIndex == 3 ? 40 : 6;
-}
-
 // ---- MarketWindow ------------------------------------------------------------------
 
 bool MarketWindow::CanSell(const Item& item) {

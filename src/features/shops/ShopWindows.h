@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/items/BagTabWindow.h"
+#include "features/shops/GoldShopWindow.h"
 #include "features/shops/ShopTabGrid.h"
 
 namespace Nuvero::Game {
@@ -82,30 +83,6 @@ class ShopWindow : public BagTabWindow, public ShopTabGrid {
 
   int32_t openingCategory = 0;
   int32_t categoryTabWidth = 0;
-};
-
-// The gold shop; its tab bar's tab 3 is shop 40, the others shop 6. Made on a screen, it fills
-// its first tab from the page just read.
-class GoldShopWindow : public FeatureWindow {
- public:
-  static constexpr int32_t TabCount = 5;
-  static constexpr int32_t RankTab = 2;
-
-  explicit GoldShopWindow(MainScreen* ownerScreen);
-
-  int8_t ShopId() const;
-  // Fills one tab from GameScreen.shopItems; the rank packages' rewards and flags only on tab 2.
-  void LoadTabItems(int32_t tabIndex, const std::vector<std::vector<std::shared_ptr<Item>>>& rankRewards,
-                    const std::vector<bool>& rankBoughtFlags);
-
-  std::shared_ptr<TabBar> tabBar;
-  std::vector<std::vector<std::shared_ptr<Item>>> tabItems =
-      std::vector<std::vector<std::shared_ptr<Item>>>(TabCount);
-  std::vector<bool> isTabFilled = std::vector<bool>(TabCount);
-  std::vector<std::vector<std::shared_ptr<Item>>> rankRewards;
-  std::vector<bool> rankBoughtFlags;
-  int64_t saleStartTime = -1;
-  int64_t saleEndTime = -1;
 };
 
 }  // namespace Nuvero::Game
