@@ -5,6 +5,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/QuestMessages.h"
+#include "testserver/BattlePassDesk.h"
 #include "testserver/ItemEvents.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
@@ -217,6 +218,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     if (!page) throw std::invalid_argument("no shop " + std::to_string(id));
     return *page;
   }
+  if (event == "battlepass") return BattlePassDesk::OpenFrame(BattlePassDesk::Sample());
   if (event == "prompt") {
     const int16_t request = Short(words, "request id");
     const auto type = static_cast<int8_t>(Number(words, "input type", 0, 2));

@@ -15,7 +15,8 @@
 // ends); without any, every script of the source tree's maps folder. The server sends the first
 // map when a story ends, answers a client's request for its map again (load step 4) and the
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
-// the sample world (ShopCounter) answer their pages, purchases and the potions' use.
+// the sample world (ShopCounter) answer their pages, purchases and the potions' use; the battle
+// pass (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands.
 // next-map request (127) of a player standing in an exit with the map behind it. Attacked monsters
 // lose hit points, die, drop an item the player can pick up and come back a few seconds later.
 
@@ -34,6 +35,7 @@
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "testserver/AccountWorld.h"
+#include "testserver/BattlePassDesk.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
@@ -143,6 +145,10 @@ int main(int argc, char** argv) {
     shops.SetStart(Nuvero::Tools::AccountWorld::SampleMoney, Nuvero::Tools::AccountWorld::SampleBagItems(),
                    Nuvero::Tools::AccountWorld::SampleBagSize);
     server.AddResponder([&shops](const Nuvero::Tools::ClientFrame& frame) { return shops.Answer(frame); });
+    // The battle pass's claims and purchase, each answered with the pass as it now stands.
+    Nuvero::Tools::BattlePassDesk battlePass;
+    server.AddResponder(
+        [&battlePass](const Nuvero::Tools::ClientFrame& frame) { return battlePass.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
