@@ -2,9 +2,11 @@
 // purchase answered with the pass as it then stands.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "testserver/BattlePassDesk.h"
+#include "testserver/MapScript.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -72,6 +74,17 @@ TEST(BattlePassDeskTest, ClaimsAndThePurchaseChangeTheConnectionsPass) {
   EXPECT_EQ(desk.Answer(Request({124}, 1))[0][VipAt], 1);
   EXPECT_TRUE(desk.Answer(Request({116})).empty());
   EXPECT_TRUE(desk.Answer(Request({})).empty());
+}
+
+TEST(BattlePassDeskTest, TheVillageEldersLastMenuOptionOpensTheSamplePass) {
+  const auto village =
+      Tools::MapScript::Load(std::string(NUVERO_SOURCE_DIR) + "/tools/testserver/maps/village.txt");
+  const Bytes open = BattlePassDesk::OpenFrame(BattlePassDesk::Sample());
+  bool found = false;
+  for (const auto& pick : village.menuPicks)
+    found = found || (pick.npcIndex == 0 && pick.option == 4 && !pick.subOption && pick.frame == open);
+  EXPECT_TRUE(found);
+  EXPECT_NE(village.npcs.at(0).menu.find(u"Battle Pass"), std::u16string::npos);
 }
 
 }  // namespace
