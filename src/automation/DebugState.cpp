@@ -65,8 +65,10 @@ void AddHits(std::vector<DebugState::Hit>& hits, const UiComponent& owner) {
   const std::u16string text = Joined(DebugState::TextsOf(&owner));
   const std::string name = DebugState::SimpleName(&owner);
   for (const auto& region : owner.touchRegions->regions) {
-    auto& hit = hits.emplace_back(owner.cx + region.GetCenterX(), owner.cy + region.GetCenterY(), name,
-                                  region.actionId, text);
+    const std::u16string own = DebugState::RegionText(owner, region);
+    auto& hit =
+        hits.emplace_back(owner.cx + region.GetCenterX(), owner.cy + region.GetCenterY(), name,
+                          region.actionId, own.empty() || text.empty() ? own + text : own + u" | " + text);
     hit.List = region.scrollView.get();
     hit.ListX = owner.cx + region.left;
     hit.ListY = owner.cy + region.top;

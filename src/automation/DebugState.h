@@ -11,6 +11,7 @@ namespace Nuvero::Game {
 class MainScreen;
 class ScrollView;
 class TextBox;
+class TouchRegion;
 class TouchRegionSet;
 class UiComponent;
 class UiContainer;
@@ -66,6 +67,9 @@ class DebugState {
   // password box, which lists nothing else), then the text fields of its class
   // and of each base class, most derived first (DebugStateTexts.cpp).
   static std::vector<std::u16string> TextsOf(const UiComponent* component);
+  // What one region of a component presses, where the component paints its own controls; empty
+  // for the others (DebugStateTexts.cpp).
+  static std::u16string RegionText(const UiComponent& owner, const TouchRegion& region);
   // Appends unless null, empty, too long or already listed.
   static void AddText(std::vector<std::u16string>& list, const std::u16string& text);
 

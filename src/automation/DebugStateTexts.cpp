@@ -3,6 +3,7 @@
 
 #include "automation/DebugState.h"
 #include "features/GameMenuWindow.h"
+#include "features/events/BattlePassWindow.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -100,6 +101,35 @@ constexpr Lister Classes[] = {
 };
 
 }  // namespace
+
+std::u16string DebugState::RegionText(const UiComponent& owner, const TouchRegion& region) {
+  // The battle pass paints its own buttons and tabs: each region names what it presses.
+  const auto* pass = dynamic_cast<const BattlePassWindow*>(&owner);
+  if (pass == nullptr) return {};
+  if (region.actionId == BattlePassWindow::TicketTabAction) return BattlePassLayout::TicketTabText;
+  if (region.actionId == BattlePassWindow::TaskTabAction) return BattlePassLayout::TaskTabText;
+  const auto* target = std::any_cast<BattlePassWindow::Target>(&region.tag);
+  if (target == nullptr) return {};
+  const auto at = [&](const std::vector<std::shared_ptr<Button>>& buttons) -> std::u16string {
+    const auto index = static_cast<size_t>(target->index);
+    return index < buttons.size() && buttons[index] ? buttons[index]->text : std::u16string();
+  };
+  using Kind = BattlePassWindow::Target::Kind;
+  switch (target->kind) {
+    case Kind::FreeClaim:
+      return at(pass->FreeButtons());
+    case Kind::VipClaim:
+      return at(pass->VipButtons());
+    case Kind::TaskClaim:
+      return at(pass->TaskButtons());
+    case Kind::BuyVip:
+      return pass->VipButton() ? pass->VipButton()->text : std::u16string();
+    case Kind::FreeCell:
+    case Kind::VipCell:
+      return {};
+  }
+  return {};
+}
 
 void DebugState::CollectFieldTexts(const UiComponent& component, std::vector<std::u16string>& list) {
   for (Lister lister : Classes) lister(component, list);

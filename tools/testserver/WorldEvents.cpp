@@ -5,6 +5,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/QuestMessages.h"
+#include "testserver/BattlePassDesk.h"
 #include "testserver/ItemEvents.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
@@ -222,6 +223,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const auto left = static_cast<int32_t>(Number(words, "purchases left", -1, 1'000'000));
     return ShopCounter::SaleStockFrame(idBuy, left);
   }
+  if (event == "battlepass") return BattlePassDesk::OpenFrame(BattlePassDesk::Sample());
   if (event == "prompt") {
     const int16_t request = Short(words, "request id");
     const auto type = static_cast<int8_t>(Number(words, "input type", 0, 2));

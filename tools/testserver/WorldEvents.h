@@ -164,6 +164,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //                                   gold shop's 6, 7, 39, 40, 105)
 //   salestock IDBUY LEFT            (-123/-56: a sale offer's purchases left)
 //   question CONFIRM TEXT...
+//   battlepass                      (the battle pass of BattlePassDesk::Sample)
 //   and the quest and menu events of QuestMessages.h
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {

@@ -16,9 +16,10 @@
 // map when a story ends, answers a client's request for its map again (load step 4) and the
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
 // the sample world (ShopCounter) answer their pages, purchases and the potions' use; the
-// mailbox (MailboxScript) lists, reads, deletes, claims and sends mails.
-// next-map request (127) of a player standing in an exit with the map behind it. Attacked monsters
-// lose hit points, die, drop an item the player can pick up and come back a few seconds later.
+// mailbox (MailboxScript) lists, reads, deletes, claims and sends mails; the battle pass
+// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands. Attacked
+// monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
+// later.
 
 #include <chrono>
 #include <csignal>
@@ -35,6 +36,7 @@
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "testserver/AccountWorld.h"
+#include "testserver/BattlePassDesk.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
@@ -150,6 +152,10 @@ int main(int argc, char** argv) {
                                          Nuvero::Tools::AccountWorld::SampleMoney[1]);
     server.AddResponder(
         [&mailbox](const Nuvero::Tools::ClientFrame& frame) { return mailbox.Answer(frame); });
+    // The battle pass's claims and purchase, each answered with the pass as it now stands.
+    Nuvero::Tools::BattlePassDesk battlePass;
+    server.AddResponder(
+        [&battlePass](const Nuvero::Tools::ClientFrame& frame) { return battlePass.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });

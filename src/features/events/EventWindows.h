@@ -31,11 +31,6 @@ class ModUpdateWindow : public TitledFeatureWindow {
   static inline std::u16string scheduleText;
 };
 
-class BattlePassWindow : public TitledFeatureWindow {
- public:
-  BattlePassWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
-};
-
 class EventWindow : public TitledFeatureWindow {
  public:
   EventWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, Localization::Caption::events) {}
