@@ -19,10 +19,11 @@
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
-#include "features/quests/MapWindow.h"
 #include "features/items/ItemMessageHandlers.h"
+#include "features/quests/MapWindow.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "features/social/ChatFilterWindow.h"
+#include "features/social/ChatWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -107,6 +108,9 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     case GameScreen::HudWindow::ChatFilter:
       game->OpenWindow(std::make_shared<ChatFilterWindow>(ChatFilterRow, game.get()));
       break;
+    case GameScreen::HudWindow::PrivateChat:
+      if (const auto* name = std::any_cast<std::u16string>(&data)) ChatWindow::OpenPrivateChat(*name);
+      break;
     default:
       break;
   }
@@ -125,6 +129,7 @@ void ClientSeams::Install() {
   };
   VoiceRecorder::InstallButtonHooks();
   UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
+  ChatLogView::openChatWindow = ChatWindow::Open;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });

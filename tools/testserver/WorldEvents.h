@@ -162,7 +162,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   openfunc ID [BYTE...]           prompt REQUEST TYPE TEXT...  staying REQUEST TEXT...
 //   shop ID [ELEMENT]               (the page of a ShopCounter shop: 0, 1 or the weapons 8)
 //   question CONFIRM TEXT...
-//   and the quest and menu events of QuestMessages.h
+//   and the quest and menu events of QuestMessages.h, the chat events of ChatMessages.h
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.
