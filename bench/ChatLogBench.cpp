@@ -82,7 +82,7 @@ void BM_LineIntoFullLogs(benchmark::State& state) {
   window->SetWindowSize(400, 240);
   window->log = std::make_shared<ChatLogView>(4, 35, window->width - 8, 128, window.get(),
                                               ChatLogView::GeneralTab, 5006, 16);
-  game->openChatWindow = window;
+  game->openChatWindow = window.get();
   Fill();
 
   int64_t i = 0;
@@ -96,7 +96,7 @@ void BM_LineIntoFullLogs(benchmark::State& state) {
   state.counters["hudLines"] = static_cast<double>(game->chatLogView->lines.size());
   state.counters["windowLines"] = static_cast<double>(window->log->lines.size());
 
-  game->openChatWindow.reset();
+  game->openChatWindow = nullptr;
   game->chatLogView.reset();
   ChatLogView::ResetStoreForTests();
   GameScreen::ResetForTests();

@@ -1,6 +1,7 @@
 #include "app/ClientMessageHandlers.h"
 
 #include "app/AppListener.h"
+#include "app/VoiceMessageQueue.h"
 #include "app/VoiceRecorder.h"
 #include "data/DataCenter.h"
 #include "data/Party.h"
@@ -37,6 +38,9 @@ void ClientMessageHandlers::Install() {
   GeneralMessages::Register(table);
   GeneralMessages::startVoiceRecording = [](bool toClan, const std::u16string& token) {
     VoiceRecorder::StartWithToken(toClan, token);
+  };
+  SocialMessageHandlers::playVoiceMessage = [](const std::u16string& voiceKey) {
+    VoiceMessageQueue::GetInstance().Enqueue(voiceKey);
   };
 
   auto& hooks = ServerMessageHandler::hooks;

@@ -24,6 +24,7 @@
 #include "features/quests/OpenFuncHandler.h"
 #include "features/social/ChatFilterWindow.h"
 #include "features/social/MailboxWindow.h"
+#include "features/social/ChatWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -118,6 +119,9 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     case GameScreen::HudWindow::ChatFilter:
       game->OpenWindow(std::make_shared<ChatFilterWindow>(ChatFilterRow, game.get()));
       break;
+    case GameScreen::HudWindow::PrivateChat:
+      if (const auto* name = std::any_cast<std::u16string>(&data)) ChatWindow::OpenPrivateChat(*name);
+      break;
     default:
       break;
   }
@@ -136,6 +140,7 @@ void ClientSeams::Install() {
   };
   VoiceRecorder::InstallButtonHooks();
   UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
+  ChatLogView::openChatWindow = ChatWindow::Open;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });

@@ -10,7 +10,7 @@
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
-#include "features/ChatWindow.h"
+#include "features/social/ChatWindow.h"
 #include "features/GameMenuWindow.h"
 #include "game/GameScreen.h"
 #include "render/GameFont.h"

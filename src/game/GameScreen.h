@@ -287,6 +287,8 @@ class GameScreen : public MainScreen, public WorldState {
     GiftCodeAlt,
     ModUpdate,
     ChatFilter,
+    // A new chat window on the private tab; the data is the partner's name (std::u16string).
+    PrivateChat,
   };
   // ---- Touch regions (GameScreenTouchRegions.cpp) ----------------------------------
   // The screen's own regions over the bare HUD and the world, in this order.
@@ -1084,7 +1086,8 @@ class GameScreen : public MainScreen, public WorldState {
   List<NoiTaiSlot> arrNoiTaiSlot;
   std::vector<std::u16string> catalogNoiTai;
   std::u16string guideNoiTai;
-  std::shared_ptr<ChatTabWindow> openChatWindow;
+  // The chat tab window made last; it registers itself and leaves when closed or destroyed.
+  ChatTabWindow* openChatWindow = nullptr;
   int32_t chatSendChannel = 0;
   bool chatAutoScroll = false;
   int32_t chatTextColor = -1;

@@ -107,7 +107,7 @@ void GameScreen::SendChatMessage(TextBox& box) {
   try {
     const std::u16string text = chatColorPrefix + box.GetText();
     if (text.empty()) return;
-    auto* window = openChatWindow.get();
+    auto* window = openChatWindow;
     if (IsPrivateLine(text)) {
       if (chatChannelCombo) chatChannelCombo->SetSelectedChannel(PrivateChannel);
       if (window && window->channelCombo) window->channelCombo->SetSelectedChannel(PrivateChannel);

@@ -587,6 +587,9 @@ void GameScreen::OnAction(int32_t actionId, std::any data, UiComponent* /*sender
       case ChatLogView::SendMailAction:
         OpenSendMailWindow(ChatLogView::menuTarget.text);
         break;
+      case ChatLogView::PrivateChatAction:
+        OpenHudWindow(HudWindow::PrivateChat, ChatLogView::menuTarget.text);
+        break;
       case ChatLogView::ViewInfoAction:
         SendViewCharInfo(ChatLogView::menuTarget.text);
         break;

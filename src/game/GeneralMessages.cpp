@@ -183,7 +183,6 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-38, Later("GameScreen.OnReceiveLegacyTinhLuyenResult"));
   add(-37, [](Message& msg) { Game().OnReceiveTerritoryOwners(msg); });
   add(-36, [](Message& msg) { Game().OnReceiveNpc72Override(msg); });
-  add(-33, Later("GameScreen.OnReceiveVoiceMessage"));
   add(-32, Later("GameScreen.OnReceivePartyLeaderValues"));
   add(-29, Later("Character.ReadSkillClan"));
   add(-16, Later("GameScreen.BTinhLuyen"));

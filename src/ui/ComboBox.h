@@ -55,14 +55,26 @@ class ComboBox : public UiControl {
   void BuildListView();
 };
 
-// The chat channel chooser of the chat windows.
+// The chat channel selector: collapsed, the selected channel's icon alone (20 x 20); expanded, a
+// 100-wide list of channel icons and names that opens upwards. Picking the paid channels warns
+// of their price.
 class ChatChannelComboBox : public ComboBox {
  public:
-  ChatChannelComboBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t rows,
-                      std::shared_ptr<OptionList> list, UiContainer* owner, bool notify)
-      : ComboBox(x, y, w, rows, std::move(list), owner, 0, notify) {
-    height = static_cast<int16_t>(h);
-  }
+  static constexpr int32_t CollapsedSize = 20;
+  static constexpr int32_t ListWidth = 100;
+  static constexpr int32_t CrossServerOption = 7;
+  static constexpr int32_t LoudspeakerOption = 8;
+  static constexpr int32_t CrossServerToastColor = static_cast<int32_t>(0xFFCC00FFu);
+  static constexpr int32_t LoudspeakerToastColor = static_cast<int32_t>(0xFF88CC22u);
+  static constexpr int32_t LoudspeakerIconId = 752;
+
+  // The width, height and notify arguments are not used: the list is always 100 wide and
+  // always notifies its parent.
+  ChatChannelComboBox(int32_t x, int32_t y, int32_t unusedWidth, int32_t unusedHeight, int32_t rows,
+                      std::shared_ptr<OptionList> list, UiContainer* owner, bool unusedNotify);
+
+  void Paint(Graphics& g) override;
+  void OnClick(const TouchRegion& region, int32_t x, int32_t y) override;
 
   // The chat channel of the selected option: options 0 to 6 are channels 0 to 6, option 7 the
   // cross-server channel 8, any later option the loudspeaker channel 9.
@@ -71,6 +83,10 @@ class ChatChannelComboBox : public ComboBox {
   void SetSelectedChannel(int32_t option) {
     if (options) options->selectedIndex = option;
   }
+
+ private:
+  void PaintList(Graphics& g);
+  void Expand();
 };
 
 }  // namespace Nuvero::Game

@@ -39,6 +39,8 @@ class VoiceButtonTest : public GameWorldFixture {
   void SetUp() override {
     GameWorldFixture::SetUp();
     UseTestFonts();
+    // The chat window lays out its controls with the fonts.
+    chat = std::make_shared<ChatTabWindow>(nullptr);
     VoiceRecorder::ResetForTests();
     VoiceRecorder::InstallButtonHooks();
     oldPlatform = AppListener::GetInstance().GetAppEventListener();
@@ -74,7 +76,7 @@ class VoiceButtonTest : public GameWorldFixture {
   }
 
   std::shared_ptr<Listeners::AppEventListener> oldPlatform;
-  std::shared_ptr<ChatTabWindow> chat = std::make_shared<ChatTabWindow>(nullptr);
+  std::shared_ptr<ChatTabWindow> chat;
   std::shared_ptr<Button> button;
 };
 

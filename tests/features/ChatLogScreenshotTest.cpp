@@ -29,10 +29,17 @@ class DarkWindow : public Game::FeatureWindow {
   }
 };
 
-// A chat window's frame behind its log.
+// A chat window's frame behind its log: the window's own chat controls are left out, so that
+// only the log under test shows.
 class FramedChatWindow : public Game::ChatTabWindow {
  public:
-  using ChatTabWindow::ChatTabWindow;
+  explicit FramedChatWindow(Game::MainScreen* owner) : ChatTabWindow(owner) {
+    for (auto& list : tabControls) {
+      for (const auto& control : list) RemoveControl(control);
+      list.clear();
+    }
+    for (const auto& view : channelLogViews) RemoveControl(view);
+  }
   void Paint(Game::Graphics& g) override {
     PaintWindowFrame(g, cx, cy, width, height, u"Tin nhắn", 2, false);
   }

@@ -30,7 +30,7 @@ class ChatSendingTest : public GameWorldFixture {
     box = std::make_shared<TextBox>(0, 0, 100, u"", screen.get(), 0, 0);
   }
   void TearDown() override {
-    screen->openChatWindow.reset();
+    screen->openChatWindow = nullptr;
     GameWorldFixture::TearDown();
   }
 
@@ -44,7 +44,7 @@ class ChatSendingTest : public GameWorldFixture {
     window->channelCombo->SetSelectedChannel(option);
     auto tabs = std::make_shared<OptionList>(5005, std::vector<std::u16string>(5, u"t"));
     window->channelTabs = std::make_shared<TabBar>(tabs, 0, 0, 300, 23, 50, window.get());
-    screen->openChatWindow = window;
+    screen->openChatWindow = window.get();
     return window;
   }
   void Type(const std::u16string& text) {

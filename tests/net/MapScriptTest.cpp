@@ -347,5 +347,32 @@ TEST(MapScriptTest, ItemAndMoneyEventsAreWrittenFromTheirLayouts) {
   }
 }
 
+TEST(MapScriptTest, ChatAndVoiceEventsAreWrittenFromTheirLayouts) {
+  // "ab" is the charset string 02 2A 3C.
+  const std::vector<std::pair<std::string, Bytes>> cases = {
+      {"chat nearby ab ab", {21, 0, 6, 2, 0x2A, 0x3C, 2, 0x2A, 0x3C}},
+      {"chat clan ab ab", {25, 0, 6, 2, 0x2A, 0x3C, 2, 0x2A, 0x3C}},
+      {"chat system ab ab", {27, 0, 6, 2, 0x2A, 0x3C, 2, 0x2A, 0x3C}},
+      {"chat cross ab ab", {static_cast<uint8_t>(-59), 0, 6, 2, 0x2A, 0x3C, 2, 0x2A, 0x3C}},
+      {"privatechat ab ab ab", {28, 0, 9, 2, 0x2A, 0x3C, 2, 0x2A, 0x3C, 2, 0x2A, 0x3C}},
+      // [-123][length][sub -33][int entity][bool to the clan][key]
+      {"voice 7 1 ab",
+       {static_cast<uint8_t>(-123), 0, 9, static_cast<uint8_t>(-33), 0, 0, 0, 7, 1, 2, 0x2A, 0x3C}},
+  };
+  for (const auto& [event, frame] : cases) {
+    SCOPED_TRACE(event);
+    const auto script =
+        Tools::MapScript::Parse(std::string("map 3\nsample minimal\nat 1 ") + event + "\n", {});
+    ASSERT_EQ(script.worldEvents.size(), 1u);
+    EXPECT_EQ(script.worldEvents[0].frame, frame);
+  }
+  for (const char* bad : {"at 5 chat shout ab x", "at 5 chat clan ab", "at 5 privatechat ab",
+                          "at 5 voice x 1 ab", "at 5 voice 7 2 ab", "at 5 voice 7 1"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Tools::MapScript::Parse(std::string("map 3\nsample minimal\n") + bad + "\n", {}),
+                 std::runtime_error);
+  }
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing

@@ -4,6 +4,7 @@
 
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
+#include "testserver/ChatMessages.h"
 #include "testserver/QuestMessages.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ItemEvents.h"
@@ -60,6 +61,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   std::string event;
   if (!(words >> event)) throw std::invalid_argument("missing event");
   if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
+  if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

@@ -165,7 +165,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   salestock IDBUY LEFT            (-123/-56: a sale offer's purchases left)
 //   question CONFIRM TEXT...
 //   battlepass                      (the battle pass of BattlePassDesk::Sample)
-//   and the quest and menu events of QuestMessages.h
+//   and the quest and menu events of QuestMessages.h, the chat events of ChatMessages.h
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
   // A tick, or -1 for an answer.

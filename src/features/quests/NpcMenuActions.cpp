@@ -5,17 +5,16 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
-#include "features/ChatWindow.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/events/EventWindows.h"
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/quests/NpcMenuWindow.h"
+#include "features/social/ChatWindow.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "screens/ImageQualityWindow.h"
 #include "screens/SystemSettingsWindow.h"
-#include "ui/ChatLogView.h"
 #include "ui/WindowRegistry.h"
 #include "world/Character.h"
 #include "world/Npc.h"
@@ -219,13 +218,9 @@ void NpcMenuWindow::RunActionUnguarded(int32_t actionId) {
     case Action::InviteToDuel:
       GameService::InviteToDuel(TargetName());
       return;
-    case Action::PrivateChat: {
-      const auto name = TargetName();
-      ChatLogView::selectedContact = name;
-      auto chatWindow = std::make_shared<ChatWindow>(game.get());
-      game->OpenPrivateChat(name, *chatWindow);
+    case Action::PrivateChat:
+      ChatWindow::OpenPrivateChat(TargetName());
       return;
-    }
     case Action::TradeRequest:
       game->SendTradeRequest(TargetName());
       return;

@@ -118,6 +118,7 @@ void ChatLogView::ResetStoreForTests() {
   menuTarget = IdTextItem(0, u"");
   lastMessageText.clear();
   openChatWindow = nullptr;
+  ChatTabWindow::lastChannelTab = 0;
 }
 
 ChatLogView::WrappedMessage ChatLogView::Wrap(const ChatMessage& m, const std::u16string& own,

@@ -2,21 +2,52 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/Message.h"
 #include "core/TextUtils.h"
 #include "data/Caption.h"
+#include "data/GameSettings.h"
 #include "data/Item.h"
 #include "data/MarketListing.h"
 #include "features/social/MailboxWindow.h"
 #include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
 #include "ui/ChatLogView.h"
 #include "ui/MainScreen.h"
+#include "world/Character.h"
+#include "world/ChatBubble.h"
 
 namespace Nuvero::Game {
 
 using Localization::Caption;
+
+namespace {
+
+constexpr int8_t VoiceMessageSub = -33;
+
+// A line of a channel that is only stored: sender, then text.
+void StoreLine(Message& msg, int32_t channel) {
+  try {
+    const std::u16string sender = msg.ReadUTF();
+    const std::u16string text = msg.ReadUTF();
+    ChatLogView::AddMessage(channel, sender, text);
+  } catch (...) {
+    // A faulty chat line is skipped.
+  }
+}
+
+bool IsSystemSender(const std::u16string& sender) {
+  return TextUtils::ToLower(sender) == TextUtils::ToLower(Caption::system);
+}
+
+// The world-chat banner entry of a line: the system's without a name, in yellow.
+std::u16string BannerText(const std::u16string& sender, const std::u16string& text) {
+  return IsSystemSender(sender) ? u"c#yellow" + text : sender + u": " + u"c#white" + text;
+}
+
+}  // namespace
 
 void SocialMessageHandlers::Register(CommandTable& table) {
   table.Register(-93, OnArenaDuelInvitation);
@@ -49,11 +80,22 @@ void SocialMessageHandlers::Register(CommandTable& table) {
   table.Register(87, OnReceiveMailSent);
   table.Register(89, OnReceiveMailAttachmentsClaimed);
   table.Register(97, OnReceiveMailList);
+  table.RegisterSub(GeneralMessages::Family, VoiceMessageSub, OnReceiveVoiceMessage);
 }
 
 void SocialMessageHandlers::OnArenaDuelInvitation(Message&) {}
 
-void SocialMessageHandlers::OnReceiveCrossServerChat(Message&) {}
+void SocialMessageHandlers::OnReceiveCrossServerChat(Message& msg) {
+  try {
+    const std::u16string sender = msg.ReadUTF();
+    // The animated loudspeaker first.
+    const std::u16string shown = u":-loa" + msg.ReadUTF();
+    MainScreen::ShowWorldChat(BannerText(sender, shown), MainScreen::WorldChatGreen);
+    ChatLogView::AddMessage(ChatChannel::CrossServer, sender, shown);
+  } catch (...) {
+    // A faulty chat line is skipped.
+  }
+}
 
 void SocialMessageHandlers::OnReceiveEnemyRemoved(Message&) {}
 
@@ -63,7 +105,28 @@ void SocialMessageHandlers::OnReceiveCuuSatCancel(Message&) {}
 
 void SocialMessageHandlers::OnReceiveCuuSatStart(Message&) {}
 
-void SocialMessageHandlers::OnReceiveNearbyChat(Message&) {}
+void SocialMessageHandlers::OnReceiveNearbyChat(Message& msg) {
+  try {
+    const std::u16string sender = msg.ReadUTF();
+    const std::u16string text = msg.ReadUTF();
+    ChatLogView::AddMessage(ChatChannel::Nearby, sender, text);
+    std::shared_ptr<Character> speaker = Character::GetInstance();
+    if (!speaker || speaker->name != sender) {
+      speaker = nullptr;
+      if (const auto game = GameScreen::GetInstanceOrNull()) {
+        for (const auto& other : game->vChar) {
+          if (other && other->name == sender) {
+            speaker = other;
+            break;
+          }
+        }
+      }
+    }
+    if (speaker) speaker->chatBubble = std::make_shared<ChatBubble>(text);
+  } catch (...) {
+    // A faulty chat line is skipped.
+  }
+}
 
 void SocialMessageHandlers::OnWorldChatItemLink(Message& msg) {
   const int8_t kind = msg.ReadByte();
@@ -77,25 +140,66 @@ void SocialMessageHandlers::OnWorldChatItemLink(Message& msg) {
   GameScreen::GetInstance()->chatItemLinks.push_back(listing);
   // The loudspeaker badge.
   if (kind == 1) text = u":-loa" + text;
-  if (kind >= 1) {
-    const bool fromSystem = TextUtils::ToLower(sender) == TextUtils::ToLower(Caption::system);
-    MainScreen::ShowWorldChat(fromSystem ? u"c#yellow" + text : sender + u": " + u"c#white" + text,
-                              MainScreen::WorldChatGreen);
-  }
+  if (kind >= 1) MainScreen::ShowWorldChat(BannerText(sender, text), MainScreen::WorldChatGreen);
   ChatLogView::AddWorldItemMessage(ChatChannel::World, sender, text, listing);
 }
 
-void SocialMessageHandlers::OnReceiveVillageChat(Message&) {}
+void SocialMessageHandlers::OnReceiveVillageChat(Message& msg) {
+  StoreLine(msg, ChatChannel::Village);
+}
 
-void SocialMessageHandlers::OnReceiveClassChat(Message&) {}
+void SocialMessageHandlers::OnReceiveClassChat(Message& msg) {
+  StoreLine(msg, ChatChannel::Class);
+}
 
-void SocialMessageHandlers::OnReceiveClanChat(Message&) {}
+void SocialMessageHandlers::OnReceiveClanChat(Message& msg) {
+  StoreLine(msg, ChatChannel::Clan);
+}
 
-void SocialMessageHandlers::OnReceivePartyChat(Message&) {}
+void SocialMessageHandlers::OnReceivePartyChat(Message& msg) {
+  StoreLine(msg, ChatChannel::Party);
+}
 
-void SocialMessageHandlers::OnReceiveSystemChat(Message&) {}
+void SocialMessageHandlers::OnReceiveSystemChat(Message& msg) {
+  StoreLine(msg, ChatChannel::System);
+}
 
-void SocialMessageHandlers::OnReceivePrivateChat(Message&) {}
+void SocialMessageHandlers::OnReceivePrivateChat(Message& msg) {
+  try {
+    const std::u16string sender = msg.ReadUTF();
+    const std::u16string text = msg.ReadUTF();
+    std::u16string receiver;
+    try {
+      receiver = msg.ReadUTF();
+    } catch (...) {
+      GameScreen::privateChatTarget.clear();
+      ChatLogView::selectedContact.clear();
+    }
+    const std::u16string& partner = GameScreen::privateChatTarget;
+    // The private tab follows the conversation the player is having.
+    if (!receiver.empty() && !partner.empty() && (receiver == partner || sender == partner))
+      ChatLogView::selectedContact = partner;
+    ChatLogView::AddPrivateMessage(ChatChannel::Private, sender, text, receiver);
+  } catch (...) {
+    // A faulty chat line is skipped.
+  }
+}
+
+void SocialMessageHandlers::OnReceiveVoiceMessage(Message& msg) {
+  try {
+    const int32_t entityId = msg.ReadInt();
+    const bool toClan = msg.ReadBoolean();
+    auto& settings = GameSettings::GetInstance();
+    const auto own = Character::GetInstance();
+    const bool muted = settings.ReadBoolean(toClan ? MuteClanVoiceSetting : MuteWorldVoiceSetting) ||
+                       (own && own->idEntity == entityId && settings.ReadBoolean(MuteOwnVoiceSetting));
+    if (muted) return;
+    const std::u16string key = msg.ReadUTF();
+    if (playVoiceMessage) playVoiceMessage(key);
+  } catch (...) {
+    // A faulty voice message is skipped.
+  }
+}
 
 void SocialMessageHandlers::OnReceiveDuelResult(Message&) {}
 

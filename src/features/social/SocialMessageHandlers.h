@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace Nuvero::Game {
 
 class CommandTable;
@@ -72,6 +76,16 @@ class SocialMessageHandlers {
   static void OnReceiveMailAttachmentsClaimed(Message& msg);
   // 97: mailbox list
   static void OnReceiveMailList(Message& msg);
+  // -123 / -33: a voice message; its key is read only when the player listens to such messages
+  static void OnReceiveVoiceMessage(Message& msg);
+
+  // The GameSettings booleans that mute voice messages: the player's own, those to the world,
+  // those to the clan.
+  static constexpr int32_t MuteOwnVoiceSetting = 20;
+  static constexpr int32_t MuteWorldVoiceSetting = 21;
+  static constexpr int32_t MuteClanVoiceSetting = 22;
+  // Fetches and plays a received voice message off the main thread; installed by the client.
+  static inline std::function<void(const std::u16string& voiceKey)> playVoiceMessage;
 };
 
 }  // namespace Nuvero::Game
