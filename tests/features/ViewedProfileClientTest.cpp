@@ -4,6 +4,8 @@
 #include "features/SampleVillageFixture.h"
 #include "features/items/CharacterWindow.h"
 #include "features/quests/NpcMenuWindow.h"
+#include "ui/TextPopup.h"
+#include "ui/TouchRegion.h"
 
 #include <algorithm>
 
@@ -24,6 +26,11 @@ class ViewedProfileClientTest : public SampleVillageFixture {
   Game::NpcMenuWindow* Menu() const { return dynamic_cast<Game::NpcMenuWindow*>(Screen()->GetTopWindow()); }
   nlohmann::json Tap(int32_t x, int32_t y) {
     return Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y));
+  }
+  // One frame painted at game tick `tick`, so that the bodies' poses are the same in every shot.
+  void FrameAtTick(int32_t tick) {
+    DataCenter::GetInstance().gameTick = tick - 1;
+    Frame();
   }
   Game::CharacterWindow* TopSheet() const {
     return dynamic_cast<Game::CharacterWindow*>(Screen()->topWindow);
@@ -59,7 +66,22 @@ TEST_F(ViewedProfileClientTest, ViewInfoOnAPlayerOpensTheirSheet) {
   ASSERT_TRUE(sheet->character->arrItemBody[1]);
   EXPECT_EQ(sheet->character->arrItemBody[1]->level, 6);
   for (int i = 0; i < 10; ++i) Settle();
+  FrameAtTick(800);
   ExpectMatchesFixture("viewed_player_sheet.png");
+
+  // The summary link asks for the summary by the player's name; the answer shows in a popup.
+  sheet->isInfoLoaded = true;
+  Game::TouchRegion region;
+  region.actionId = Game::CharacterWindow::SummaryLinkAction;
+  sheet->OnClick(region, 0, 0);
+  EXPECT_EQ(Requests([](const ClientFrame& frame) { return frame.cmd == -123 && frame.Sub() == -73; }, 1),
+            std::vector<std::string>{Hex({0x85, 0x00, 0x04, 0xB7, 0x02, 0x02, 0x03})});
+  ASSERT_TRUE(
+      FrameUntil([&] { return std::dynamic_pointer_cast<Game::TextPopup>(sheet->popup) != nullptr; }, 300));
+  EXPECT_EQ(sheet->character->hpFull, 540);
+  Settle();
+  FrameAtTick(800);
+  ExpectMatchesFixture("viewed_player_summary.png");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::vector<uint8_t> Profile(const std::u16string& name, int8_t classId, int8_t 
   w.WriteUTF(name);
   w.WriteLong(1200);
   w.WriteByte(0);  // look
-  w.WriteByte(2);  // element
+  w.WriteByte(1);  // element: the second of the sample game data
   w.WriteByte(classId);
   w.WriteByte(gender);
   w.WriteByte(1);  // combat book level
