@@ -159,18 +159,15 @@ void GeneralMessages::Register(CommandTable& table) {
     table.RegisterSub(Family, sub, Sub(std::move(handler)));
   };
 
-  // Readers of the game screen and of the player. The inner-power slots (-125) and the display
-  // value (-58) belong to the character sheet: the items area registers them.
+  // Readers of the game screen and of the player. The inner-power slots (-125) and catalogue
+  // (-120), the display value (-58), the titles (-75), the summary (-73) and the rank (-72) belong
+  // to the character sheet: the items area registers them.
   add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
-  add(-120, Later("GameScreen.ReadNoiTaiCatalog"));
   add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
   add(-105, Later("GameScreen.OnReceiveClanInvite"));
   add(-104, Later("GameScreen.OnReceiveClanJoinRequest"));
   add(-85, &GeneralMessages::OnLuckyDrawResult);
   add(-77, [](Message&) { Game().OpenNpcListMenu(); });
-  add(-75, Later("GameScreen.OnReceiveCharDanhHieu"));
-  add(-73, Later("GameScreen.OnReceiveCharWindowSummary"));
-  add(-72, Later("GameScreen.OnReceiveCharRank"));
   add(-70, Later("GameScreen.OnReceivePhucLoiRewardClaimed"));
   add(-69, Later("GameScreen.OnReceiveKhamNgocExtraSlots"));
   add(-61, Later("GameScreen.OnReceivePhucLoiDataRefresh"));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/DataWriter.h"
+#include "testserver/ProfileMessages.h"
 #include "testserver/QuestMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/WorldEvents.h"
@@ -31,6 +32,7 @@ std::vector<std::vector<uint8_t>> MapInteractions::Answer(const MapScript& scrip
                                                           std::set<int16_t>& picked) {
   if (frame.kind == ClientFrameKind::Movement) return {};
   if (frame.cmd == CharStatsCommand) return {WorldMessages::CharWindowStats(WorldMessages::CharStats{})};
+  if (auto profile = ProfileMessages::Answer(script, frame); !profile.empty()) return profile;
   int16_t id = 0;
   if (!ReadShort(frame.payload, id)) return {};
   if (frame.cmd == TalkCommand) {

@@ -5,8 +5,8 @@
 #include "core/Errors.h"
 #include "core/Message.h"
 #include "core/Utils.h"
-#include "features/items/CharacterWindow.h"
 #include "data/DanhHieu.h"
+#include "features/items/CharacterWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
@@ -18,7 +18,7 @@ namespace Nuvero::Game {
 
 void ItemMessageHandlers::Register(CommandTable& table) {
   table.Register(-121, ReadInfoCanh);
-  table.Register(-120, ReadInfoMat);
+  table.Register(-120, static_cast<void (*)(Message&)>(ReadInfoMat));
   table.Register(-116, ItemPetToBag);
   table.Register(-114, ReadItemPet);
   table.Register(-95, OnReceiveBagAndPhanThanInfo);
@@ -60,13 +60,11 @@ void ItemMessageHandlers::Register(CommandTable& table) {
   table.Register(126, OnReceiveSkillsAndNoiTai);
   table.RegisterSub(GeneralMessages::Family, -125, ReadNoiTaiSlot);
   table.RegisterSub(GeneralMessages::Family, -58, OnReceiveHideServerValue);
+  table.RegisterSub(GeneralMessages::Family, -120, ReadNoiTaiCatalog);
+  table.RegisterSub(GeneralMessages::Family, -75, OnReceiveCharDanhHieu);
+  table.RegisterSub(GeneralMessages::Family, -73, OnReceiveCharWindowSummary);
+  table.RegisterSub(GeneralMessages::Family, -72, OnReceiveCharRank);
 }
-
-void ItemMessageHandlers::ReadInfoCanh(Message&) {}
-
-void ItemMessageHandlers::ReadInfoMat(Message&) {}
-
-void ItemMessageHandlers::ReadItemPet(Message&) {}
 
 void ItemMessageHandlers::OnCharacterSlotWornItem(Message&) {}
 
@@ -76,15 +74,9 @@ void ItemMessageHandlers::OnWornSet2SlotUpdate(Message&) {}
 
 void ItemMessageHandlers::OnStorageBoxSlotUpdate(Message&) {}
 
-void ItemMessageHandlers::OnReceivePointsAndQuestCounts(Message&) {}
-
 void ItemMessageHandlers::OnEmptyOneSlotContainer(Message&) {}
 
 void ItemMessageHandlers::OnBagSlotUpdate(Message&) {}
-
-void ItemMessageHandlers::OnReceiveCharMiscStats(Message&) {}
-
-void ItemMessageHandlers::OnReceiveViewedCharInfo(Message&) {}
 
 void ItemMessageHandlers::OnReceiveCharWindowStats(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();

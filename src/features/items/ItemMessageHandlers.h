@@ -1,11 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Nuvero::Game {
 
+class CharacterWindow;
+class Character;
 class CommandTable;
 class Message;
+class TabTroThu;
 
 // The action id of choice i of an item-use menu, and the owner id of the option menu window that
 // shows the choices on the bare game screen.
@@ -111,6 +118,30 @@ class ItemMessageHandlers {
   static void OnReceiveSkillsAndNoiTai(Message& msg);
   // -123 / -125: the own inner-power slots, their prices and the guide text
   static void ReadNoiTaiSlot(Message& msg);
+  // -123 / -120: the inner-power catalogue
+  static void ReadNoiTaiCatalog(Message& msg);
+  // -123 / -75: a character's titles
+  static void OnReceiveCharDanhHieu(Message& msg);
+  // -123 / -73: the summary of the character the open sheet shows, as a text popup
+  static void OnReceiveCharWindowSummary(Message& msg);
+  // -123 / -72: a character's rank
+  static void OnReceiveCharRank(Message& msg);
+  // The 29 summary values in wire order; the last one is not shown.
+  static constexpr size_t SummaryValueCount = 29;
+  using SummaryValues = std::array<int64_t, SummaryValueCount>;
+  // The summary text of the sheet's character, one line each ending with a line break.
+  static std::u16string CharacterSummaryText(const CharacterWindow& window, const SummaryValues& values);
+  // The wings block (five values) into `character`; the icons of its frames are requested.
+  static void ReadInfoWing(Message& msg, Character& character);
+  // The eye block and, when 60 bytes follow, the three halo entries into `character`.
+  static void ReadInfoMat(Message& msg, Character& character);
+  // Asks for the character-part icons of frames start..end, when that range is a sound one.
+  static void RequestFrameIcons(int32_t start, int32_t end);
+  // Asks for one character-part icon; tests watch the requests through it (default: the icon manager).
+  static inline std::function<void(int32_t)> requestCharIcon;
+  // Reads the viewed player's disciple that ends a profile (null without one), installed by the
+  // disciple windows; without it the profile carries none.
+  static inline std::function<std::shared_ptr<TabTroThu>(Message&, Character&)> viewedDisciple;
   // -123 / -58: the server's display value (the hide mask) for the own character
   static void OnReceiveHideServerValue(Message& msg);
 };
