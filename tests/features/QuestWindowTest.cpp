@@ -27,6 +27,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
+#include "ui/TutorialPointer.h"
 #include "ui/WidgetTestSupport.h"
 #include "world/Character.h"
 #include "world/NavigationTarget.h"
@@ -298,6 +299,30 @@ TEST_F(QuestWindowTest, ATappedRewardIsSelectedAndShown) {
   EXPECT_TRUE(window->IsSelectedItem(reward));
   Click(*window, QuestWindow::ListAction);
   EXPECT_FALSE(window->IsSelectedItem(reward));
+}
+
+TEST_F(QuestWindowTest, TheHandPointsIntoTheMainTabBeforeTheFirstTaskIsTaken) {
+  auto& pointer = DataCenter::GetInstance().tutorialPointer;
+  pointer = std::make_shared<TutorialPointer>();
+  struct Case {
+    int32_t idStep, idRequire, tab;
+    bool shown;
+  };
+  for (const Case& c :
+       {Case{-1, 0, 0, true}, Case{0, 0, 0, false}, Case{-1, 1, 0, false}, Case{-1, 0, 1, false}}) {
+    game->idStep = c.idStep;
+    game->idRequire = c.idRequire;
+    auto window = Open();
+    window->tabBar->SelectTab(c.tab);
+    pointer->isVisible = false;
+    window->Update();
+    EXPECT_EQ(pointer->isVisible, c.shown) << c.idStep << " " << c.idRequire << " " << c.tab;
+    if (c.shown) {
+      EXPECT_EQ(pointer->x, window->cx + 190);
+    }
+    window->Close();
+  }
+  pointer.reset();
 }
 
 }  // namespace
