@@ -111,12 +111,16 @@ std::vector<ConversationPage> GameScreen::BuildConversationPages(const std::vect
 void GameScreen::OnReceiveServerConversation(Message& msg) {
   try {
     const std::u16string markup = msg.ReadUTF();
-    if (msg.RanPastEnd()) return;
+    if (msg.RanPastEnd()) {
+      Utils::Println("GameScreen.OnReceiveServerConversation: the text runs past the end, no conversation");
+      return;
+    }
     auto pages = BuildConversationPages(Utils::Split(markup, u"\\n"));
     OpenWindow(
         std::make_shared<ConversationDialog>(this, std::move(pages), ConversationDialog::ServerConversation));
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // A malformed conversation opens nothing.
+    Utils::Println(error, "GameScreen.OnReceiveServerConversation");
   }
 }
 
