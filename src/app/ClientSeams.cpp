@@ -179,6 +179,7 @@ void ClientSeams::Install() {
     if (const auto& screen = DataCenter::GetInstance().currentScreen) screen->ShowMessage(text, color);
   };
   Task::currentStep = [] { return GameScreen::GetInstance()->idStep; };
+  GameScreen::InstallConversationHooks();
   GameScreen::onHideLoadingBarView = [] { UguiLoadingProgressBarView::HideInPlace(); };
   LoadingProgressBar::gameHooks.onFull = [](LoadingProgressBar& bar) {
     if (auto* game = dynamic_cast<GameScreen*>(bar.screen)) {

@@ -49,6 +49,7 @@ class MapObject;
 class MapObjectGroup;
 class MarketListing;
 class Message;
+struct ConversationPage;
 class MiniMap;
 class Mob;
 class NavigationTarget;
@@ -1000,6 +1001,16 @@ class GameScreen : public MainScreen, public WorldState {
   // The step in progress: none while the player's level is below the task's or idStep is
   // outside its steps.
   std::shared_ptr<Step> GetCurrentStep() const;
+  // ---- Conversations (GameScreenConversation.cpp) ------------------------------------------
+  // One page per conversation line: the player's lines show the player's body on the right, an
+  // NPC's its portrait on the left. A speaker that is neither "%" nor a number throws.
+  std::vector<ConversationPage> BuildConversationPages(const std::vector<std::u16string>& lines);
+  // A conversation scripted by the server; a malformed one opens nothing.
+  void OnReceiveServerConversation(Message& msg);
+  // The talk of the current task: its offer (-1), its hand-in (-2) or the talk of one of its steps.
+  void OpenQuestConversation(int32_t step);
+  // The game's rules of conversation dialogs: quest requests, the pointer and the player's body.
+  static void InstallConversationHooks();
   std::shared_ptr<SideQuest> repeatableQuest;
   std::shared_ptr<SideQuest> tameQuest;
   std::shared_ptr<SideQuest> newYearQuest;

@@ -173,7 +173,7 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-61, Later("GameScreen.OnReceivePhucLoiDataRefresh"));
   add(-60, Later("GameScreen.OnReceivePhucLoiSpinResult"));
   add(-59, Later("GameScreen.OnReceivePhucLoiBadge"));
-  add(-51, Later("GameScreen.OnReceiveServerConversation"));
+  add(-51, [](Message& msg) { Game().OnReceiveServerConversation(msg); });
   add(-43, [](Message&) { Game().ForceCloseAllWindows(); });
   add(-42, [](Message& msg) { Game().OnReceiveCharDamageAvoided(msg); });
   add(-39, Later("GameScreen.OnReceiveLegacyTinhLuyenPreview"));

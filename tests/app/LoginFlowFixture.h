@@ -195,7 +195,8 @@ class LoginFlowFixture : public ClientTest {
   }
   bool ReadStoryIntoGame() {
     if (!FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; })) return false;
-    for (int i = 0; i < 20 && Current<Game::StoryScreen>() != nullptr; ++i) {
+    // Taps before the bars have slid in do nothing; a page still typing takes one tap to show whole.
+    for (int i = 0; i < 100 && Current<Game::StoryScreen>() != nullptr; ++i) {
       Tap();
       Frame();
     }

@@ -103,10 +103,15 @@ TEST_F(LoginFlowTest, LoginSelectsCreatesReadsTheStoryAndReachesTheGameScreen) {
   EXPECT_EQ(dialog->Pages()[2].side, 1);
   Frame();
   Screenshot("story.png");
-  for (int i = 0; i < 3; ++i) TapCenter();
-  ASSERT_EQ(dialog->PageIndex(), 3u);
+  // A tap while a page types shows it whole; the next turns it.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(FrameUntil([&] { return dialog->PageFullyShown(); }));
+    TapCenter();
+  }
+  ASSERT_EQ(dialog->PageIndex(), 3);
   EXPECT_TRUE(FramesOf(-123, -123).empty());
   // The last tap closes the conversation; the game screen is current two ticks later.
+  ASSERT_TRUE(FrameUntil([&] { return dialog->PageFullyShown(); }));
   Tap();
   Frame();
   ASSERT_EQ(Current<Game::StoryScreen>(), story);

@@ -173,6 +173,8 @@ std::vector<DialogCase> GameWindowCases() {
                      pages.emplace_back(frame, u"Ngươi đến rồi. Đi theo ta vào làng!");
                      pages.back().side = 1;
                      auto dialog = std::make_shared<Game::ConversationDialog>(s, std::move(pages));
+                     while (dialog->BarsMoving()) dialog->Update();
+                     dialog->Update();
                      // The first line whole, the second typed up to its sixth character.
                      dialog->lineIndex = 1;
                      dialog->charIndex = 6;

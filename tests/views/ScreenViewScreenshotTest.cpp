@@ -22,6 +22,7 @@
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
+#include "ui/ConversationDialog.h"
 #include "support/Fixtures.h"
 #include "ui/Button.h"
 #include "ui/LoadingProgressBar.h"
@@ -132,12 +133,16 @@ TEST_F(ScreenViewScreenshotTest, TheStoryScreen) {
   story->Init();
   story->backgroundImage = Bands(160, 90, 0x402060, 0x8040A0);
   data.SetScreen(story);
+  // The bars slide in, then the page types out.
+  auto* dialog = dynamic_cast<Game::ConversationDialog*>(story->GetTopWindow());
+  ASSERT_NE(dialog, nullptr);
+  for (int32_t i = 0; i < 120 && (dialog->BarsMoving() || !dialog->PageFullyShown()); ++i) dialog->Update();
   Frames(3);
   // The conversation's view lays its lines out without the text box the
   // dialog paints; its letterbox bars match.
   const int32_t w = data.widthScreen, h = data.heightScreen;
   ExpectViewMatchesOwnPainting("story", *story,
-                               {Marquee(), ShotRect(16, h - 92, w - 32, 84, "the conversation's text box")});
+                               {Marquee(), ShotRect(10, h - 92, w - 20, 86, "the conversation's text box")});
 }
 
 }  // namespace

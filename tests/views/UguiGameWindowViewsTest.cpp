@@ -69,11 +69,15 @@ class UguiGameWindowViewsTest : public ElementTest {
     views.push_back(view);
     return *view;
   }
-  // A conversation over the whole screen with one page.
+  // A conversation over the whole screen with one page, its bars arrived.
   std::shared_ptr<ConversationDialog> Conversation(ConversationPage page) {
     std::vector<ConversationPage> pages;
     pages.push_back(std::move(page));
-    return std::make_shared<ConversationDialog>(screen.get(), std::move(pages));
+    auto dialog = std::make_shared<ConversationDialog>(screen.get(), std::move(pages));
+    // The first page shows once the bars have slid in.
+    while (dialog->BarsMoving()) dialog->Update();
+    dialog->Update();
+    return dialog;
   }
   std::vector<std::shared_ptr<UguiView<>>> views;
 };

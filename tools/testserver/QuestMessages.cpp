@@ -65,6 +65,19 @@ std::vector<uint8_t> SideQuest(int8_t kind, int8_t type, const std::vector<uint8
   return ServerFrames::Plain(-5, body.ToByteArray());
 }
 
+std::vector<uint8_t> QuestTalk(int8_t step) {
+  DataWriter body;
+  body.WriteByte(step);
+  return ServerFrames::Plain(12, body.ToByteArray());
+}
+
+std::vector<uint8_t> ServerConversation(const std::u16string& lines) {
+  DataWriter body;
+  body.WriteByte(-51);
+  body.WriteUTF(lines);
+  return ServerFrames::Plain(-123, body.ToByteArray());
+}
+
 std::optional<std::vector<uint8_t>> EventFrame(const std::string& event, std::istringstream& words) {
   if (event == "npcmenu") {
     const auto index = static_cast<int16_t>(Number(words, "npc index", -32768, 32767));
@@ -76,6 +89,8 @@ std::optional<std::vector<uint8_t>> EventFrame(const std::string& event, std::is
     if (bar == std::u16string::npos) throw std::invalid_argument("server menu without its prompt");
     return ServerMenu(text.substr(0, bar), text.substr(bar + 1));
   }
+  if (event == "questtalk") return QuestTalk(static_cast<int8_t>(Number(words, "talk step", -128, 127)));
+  if (event == "conversation") return ServerConversation(RestOfLine(words, "conversation"));
   if (event == "mainquest") {
     const auto task = static_cast<int16_t>(Number(words, "task", -32768, 32767));
     const auto step = static_cast<int8_t>(Number(words, "step", -128, 127));

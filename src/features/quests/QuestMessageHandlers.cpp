@@ -281,7 +281,14 @@ void QuestMessageHandlers::OnServerOptionMenu(Message& msg) {
   OpenServerMenu(msg, NpcMenuWindow::ServerMenuOwner, "GameScreen.OnServerOptionMenu");
 }
 
-void QuestMessageHandlers::OnQuestConversation(Message&) {}
+void QuestMessageHandlers::OnQuestConversation(Message& msg) {
+  const int32_t step = msg.ReadByte();
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnQuestConversation: no step, no talk");
+    return;
+  }
+  GameScreen::GetInstance()->OpenQuestConversation(step);
+}
 
 void QuestMessageHandlers::OnNPCMenuAutomaticNPCChoices(Message& msg) {
   const int32_t npcId = msg.ReadShort();
