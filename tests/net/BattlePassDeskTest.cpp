@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ClientRequests.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/MapScript.h"
 
@@ -16,11 +17,7 @@ using Tools::ClientFrame;
 using Bytes = std::vector<uint8_t>;
 
 ClientFrame Request(Bytes payload, int connection = 0) {
-  ClientFrame frame;
-  frame.cmd = 122;
-  frame.payload = std::move(payload);
-  frame.connection = connection;
-  return frame;
+  return Tests::ClientRequest(122, std::move(payload), connection);
 }
 
 // Offsets in the frame of the sample pass: 3 frame bytes, the function id, then the header.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "support/ClientRequests.h"
 #include "testserver/MapFights.h"
 #include "testserver/MapScript.h"
 
@@ -10,17 +11,12 @@ namespace Nuvero::Game::Testing {
 namespace {
 
 using Tools::ClientFrame;
-using Tools::ClientFrameKind;
 using Tools::MapFights;
 using Tools::MapScript;
 using Bytes = std::vector<uint8_t>;
 
 ClientFrame Request(int8_t cmd, Bytes payload) {
-  ClientFrame frame;
-  frame.kind = ClientFrameKind::Plain;
-  frame.cmd = cmd;
-  frame.payload = std::move(payload);
-  return frame;
+  return Tests::ClientRequest(cmd, std::move(payload));
 }
 
 // [61][skill 3][monster 1]

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Message.h"
+#include "support/ClientRequests.h"
 #include "testserver/MapInteractions.h"
 #include "testserver/MapScript.h"
 
@@ -13,17 +14,12 @@ namespace Nuvero::Game::Testing {
 namespace {
 
 using Tools::ClientFrame;
-using Tools::ClientFrameKind;
 using Tools::MapInteractions;
 using Tools::MapScript;
 using Bytes = std::vector<uint8_t>;
 
 ClientFrame Request(int8_t cmd, Bytes payload) {
-  ClientFrame frame;
-  frame.kind = ClientFrameKind::Plain;
-  frame.cmd = cmd;
-  frame.payload = std::move(payload);
-  return frame;
+  return Tests::ClientRequest(cmd, std::move(payload));
 }
 
 class MapInteractionsTest : public ::testing::Test {

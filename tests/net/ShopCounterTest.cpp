@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/ClientRequests.h"
 #include "testserver/ShopCounter.h"
 
 namespace Nuvero::Game::Testing {
@@ -14,11 +15,7 @@ using Tools::ShopCounter;
 using Bytes = std::vector<uint8_t>;
 
 ClientFrame Request(int8_t cmd, Bytes payload, int connection = 0) {
-  ClientFrame frame;
-  frame.cmd = cmd;
-  frame.payload = std::move(payload);
-  frame.connection = connection;
-  return frame;
+  return Tests::ClientRequest(cmd, std::move(payload), connection);
 }
 
 // The purchase answer: four balances, then the one changed cell of a potion stack.
