@@ -16,6 +16,7 @@
 #include "data/Item.h"
 #include "features/GameMenuWindow.h"
 #include "game/GameScreen.h"
+#include "testserver/AccountWorld.h"
 #include "testserver/MapWorld.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -180,6 +181,9 @@ TEST_F(FightFlowTest, TheWolfFallsToThePlayersBlowsDropsAPotionThatIsPickedUpAnd
       << dead.dump();
   ASSERT_TRUE(
       FrameUntil([&] { return !State()["groundItems"].empty() && Screen()->vItemMap.size() == 2; }, 100));
+  // The kill brings the player experience and silver.
+  ASSERT_TRUE(FrameUntil([&] { return Player()->exp == Tools::MapFights::KillExperience; }, 100));
+  EXPECT_EQ(Player()->bac, Tools::AccountWorld::SampleMoney[0] + Tools::MapFights::KillSilver);
   std::shared_ptr<Game::ItemMap> drop;
   for (const auto& item : Screen()->vItemMap)
     if (item->idEntity == Tools::MapFights::FirstDropId) drop = item;

@@ -50,8 +50,9 @@ TEST_F(MapFightsTest, BlowsLowerTheHitPointsTheLastDropsAnItemAndNoneFollowsTheD
                            static_cast<uint8_t>(hp >> 8),
                            static_cast<uint8_t>(hp),
                            static_cast<uint8_t>(critical)};
-    EXPECT_EQ(frames.back(), damaged) << "blow " << i;
-    EXPECT_EQ(frames.size(), hp == 0 ? 2u : 1u) << "blow " << i;
+    // The killing blow: the drop, the death, then the experience and the silver it brings.
+    ASSERT_EQ(frames.size(), hp == 0 ? 4u : 1u) << "blow " << i;
+    EXPECT_EQ(frames[hp == 0 ? 1 : 0], damaged) << "blow " << i;
   }
   // The drop comes before the killing blow: 60 [monster 1][owner -1][item 1000][x 600][y 380]
   // [template 1][not locked][expiry 0][amount 1][bag index 0].
@@ -59,11 +60,14 @@ TEST_F(MapFightsTest, BlowsLowerTheHitPointsTheLastDropsAnItemAndNoneFollowsTheD
   Answer(Blow);
   Answer(Blow);
   const auto killing = Answer(Blow, 1000);
-  ASSERT_EQ(killing.size(), 2u);
+  ASSERT_EQ(killing.size(), 4u);
   const Bytes drop = {0x3C, 0x00, 0x1D, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0xE8,
                       0x02, 0x58, 0x01, 0x7C, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00};
   EXPECT_EQ(killing[0], drop);
+  // 94 [long experience], 90 [long silver][bool toast]: the stay's first kill, from none.
+  EXPECT_EQ(killing[2], (Bytes{0x5E, 0x00, 0x08, 0, 0, 0, 0, 0, 0, 0, 0x14}));
+  EXPECT_EQ(killing[3], (Bytes{0x5A, 0x00, 0x09, 0, 0, 0, 0, 0, 0, 0, 0x64, 0x00}));
   // A dead monster, a monster of no map and a cut request get no answer.
   EXPECT_TRUE(Answer(Blow).empty());
   EXPECT_TRUE(Answer(Request(61, {0x00, 0x03, 0x00, 0x09})).empty());

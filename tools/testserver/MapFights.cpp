@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/DataWriter.h"
+#include "testserver/ServerFrames.h"
 #include "testserver/WorldEvents.h"
 
 namespace Nuvero::Tools {
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int8_t AttackMobCommand = 61;
 constexpr int8_t PickUpCommand = 59;
+constexpr int8_t ExperienceCommand = 94;
+constexpr int8_t SilverCommand = 90;
 
 bool ReadShort(const std::vector<uint8_t>& payload, size_t at, int16_t& value) {
   if (payload.size() < at + 2) return false;
@@ -57,6 +61,17 @@ std::vector<std::vector<uint8_t>> MapFights::Answer(const MapScript& script, con
       tracked.respawnAt = nowMillis + RespawnMillis;
     }
     frames.push_back(WorldMessages::MobDamaged(id, tracked.hp, critical));
+    if (tracked.hp == 0) {
+      state.rewards.experience += KillExperience;
+      state.rewards.silver += KillSilver;
+      Game::DataWriter experience;
+      experience.WriteLong(state.rewards.experience);
+      frames.push_back(ServerFrames::Plain(ExperienceCommand, experience.ToByteArray()));
+      Game::DataWriter silver;
+      silver.WriteLong(state.rewards.silver);
+      silver.WriteBoolean(false);
+      frames.push_back(ServerFrames::Plain(SilverCommand, silver.ToByteArray()));
+    }
     return frames;
   }
   if (frame.cmd == PickUpCommand) {

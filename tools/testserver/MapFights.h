@@ -16,7 +16,9 @@ namespace Nuvero::Tools {
 //       int new hp, bool critical). The blow that ends it first sends the monster's drop (60: short
 //       monster id, a ground item of DropItemTemplate, amount 1, owner none, at the monster's feet,
 //       entity ids from FirstDropId on), then the 52 with hp 0 that starts its death. RespawnMillis
-//       later it is back at full health (57, see DueFrames).
+//       later it is back at full health (57, see DueFrames). The player then has KillExperience
+//       more experience (94: long experience) and KillSilver more silver (90: long silver, bool
+//       toast 0), counted over the whole connection from Rewards' start.
 //   pick up (59)           [short item id]
 //       a drop of this stay, once: item picked up (59: short item id, int the player's character
 //       id, the item: short template, bool 0, long 0, int amount 1, short bag index DropBagIndex)
@@ -30,6 +32,14 @@ class MapFights {
   // The sample world's healing potion.
   static constexpr int16_t DropItemTemplate = 1;
   static constexpr int16_t DropBagIndex = 0;
+  static constexpr int64_t KillExperience = 20;
+  static constexpr int64_t KillSilver = 100;
+
+  // The player's experience and silver, which a kill raises; they outlast the map.
+  struct Rewards {
+    int64_t experience = 0;
+    int64_t silver = 0;
+  };
 
   // What one connection's fights on its current map left behind.
   struct State {
@@ -43,6 +53,7 @@ class MapFights {
     std::vector<int16_t> drops;
     int16_t nextDropId = FirstDropId;
     int32_t blows = 0;
+    Rewards rewards;
   };
 
   // Frames to send back for a client frame (none for frames that are no fight), at `nowMillis`.

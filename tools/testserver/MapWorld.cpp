@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "testserver/AccountWorld.h"
 #include "testserver/MapInteractions.h"
 
 namespace Nuvero::Tools {
@@ -115,7 +116,10 @@ std::vector<std::vector<uint8_t>> MapWorld::ArriveInZone(Session& session, const
                                                          int16_t y, int16_t zone) {
   session.place = {script.mapId, x, y, zone};
   session.picked.clear();
+  // A new map's monsters and drops; the player's experience and silver stay.
+  const MapFights::Rewards rewards = session.fights.rewards;
   session.fights = {};
+  session.fights.rewards = rewards;
   auto frames = script.MapFrames();
   frames.pop_back();
   frames.push_back(script.JoinMapFrame(x, y, zone));
@@ -141,6 +145,8 @@ std::vector<std::vector<uint8_t>> MapWorld::EnterLocked(int connection) {
   if (!session) {
     sessions_.push_back({connection, {}, {}, {}});
     session = &sessions_.back();
+    // The sample character's silver, which kills add to.
+    session->fights.rewards.silver = AccountWorld::SampleMoney[0];
   }
   const MapScript& first = scripts_.front();
   return Arrive(*session, first, first.spawnX, first.spawnY);
