@@ -118,7 +118,9 @@ TEST_F(QuestTrackerFlowTest, TheTrackerLeadsToTheElderAndTheMiniMapShowsTheServe
   EXPECT_EQ(pointer.x, tracker->cx + 60);
   EXPECT_EQ(pointer.y, tracker->cy + 15);
 
-  // Tracker and mini-map as the player sees them, the player's dot in its white phase.
+  // Tracker and mini-map as the player sees them, the player's dot in its white phase. The
+  // village's falling leaves drift on with every frame, whose number varies: none in the picture.
+  screen->weatherParticles.clear();
   DataCenter::GetInstance().gameTick = 0;
   Frame();
   int w = 0, h = 0;
