@@ -223,18 +223,23 @@ void GameFont::DrawShineString(const Font& font, Graphics& g, const std::u16stri
     const int32_t w = cached ? cachedWidth : GetWidth(font, text);
     x -= w / 2;
   }
-  int32_t pw = 0;
+  // Each letter goes where it stands in the whole run: its pen is the run up to and with it, less
+  // its own extent, in screen pixels, so spaces and the face's spacing stay as a plain draw has them.
+  thread_local std::u16string prefix;
+  prefix.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     const std::u16string ch = text.substr(i, 1);
+    prefix += text[i];
+    const float pen = scaled->MeasureWidth(prefix) - scaled->MeasureWidth(ch);
     const auto index = static_cast<int64_t>(i);
     if (lengthOrIndex > 0 && index >= first && index <= last) {
-      g.DrawString(0, scaled, ch, x + pw, y + shineOffsetY, 0, White, 0);
+      g.DrawString(0, scaled, ch, x, y + shineOffsetY, 0, White, pen);
     } else {
-      g.DrawString(0, scaled, ch, x + pw, y, 0, color, 0);
+      g.DrawString(0, scaled, ch, x, y, 0, color, pen);
     }
-    pw += GetWidth(font, ch);
   }
   if (!cached) {
+    const int32_t pw = GetWidth(font, text);
     shineWidthCache.SetClearingAbove(TextRenderer::WidthCacheLimit, key,
                                      TextWidthCacheEntry{font->fontType, key, static_cast<int16_t>(pw)});
   }

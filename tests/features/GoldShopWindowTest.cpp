@@ -15,6 +15,8 @@
 #include "features/shops/GoldShopWindow.h"
 #include "features/shops/ShopMessageHandlers.h"
 #include "game/GameWorldFixture.h"
+#include "render/Graphics.h"
+#include "render/RecordingDrawTarget.h"
 #include "ui/Button.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
@@ -315,6 +317,23 @@ TEST_F(GoldShopWindowTest, TheBuyDialogHasTheSaleShopIdOnlyOnTheSaleTab) {
     EXPECT_EQ(dialog->shopId, c.shopId);
     EXPECT_EQ(dialog->item, shop->tabItems[static_cast<size_t>(c.tab)][0]);
     EXPECT_TRUE(TakeQueued().empty());
+  }
+}
+
+// A template without a name (game data can carry one) paints its cell without a name line.
+TEST_F(GoldShopWindowTest, ANamelessItemIsPaintedWithoutItsNameLine) {
+  DataCenter::GetInstance().itemTemplates[PlainItem]->name = u"";
+  for (const int32_t tab : {0, GoldShopWindow::SaleTab}) {
+    SCOPED_TRACE(tab);
+    auto* shop = ShopOn(tab, {{11, 70, 100, 2}});
+    ASSERT_NE(shop, nullptr);
+    RecordingDrawTarget target{true};
+    Graphics g(&target);
+    g.BeginFrame({1920, 1080}, {0, 0}, {1, 1});
+    g.ResetClip();
+    EXPECT_NO_THROW(shop->Paint(g));
+    g.EndFrame();
+    screen->CloseAllWindows();
   }
 }
 

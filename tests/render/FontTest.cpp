@@ -322,15 +322,28 @@ TEST_F(FontTest_, OutlinedTextAndShiningText) {
   EXPECT_EQ(runs[3].text, u"b");
   EXPECT_EQ(runs[3].color, (Engine::Platform::Color{1, 1, 1, 1}));
   EXPECT_EQ(runs[2].color, (Engine::Platform::Color{0, 1, 0, 1}));
-  EXPECT_EQ(GameFont::shineWidthCache.TryGet(u"0#abc")->width,
-            GameFont::GetWidth(GameFont::regular, u"a") + GameFont::GetWidth(GameFont::regular, u"b") +
-                GameFont::GetWidth(GameFont::regular, u"c"));
+  EXPECT_EQ(GameFont::shineWidthCache.TryGet(u"0#abc")->width, GameFont::GetWidth(GameFont::regular, u"abc"));
+
+  // Each letter stands where the whole run puts it: a space keeps its room, and a letter after it
+  // starts where a plain draw of the run starts it.
+  const auto scaled = Graphics::GetFont(GameFont::regular->fontType);
+  ASSERT_NE(scaled, nullptr);
+  GameFont::DrawShineString(GameFont::regular, g, u"a b", 50, 80, 0, static_cast<int32_t>(0xFF00FF00u), 1, 1);
+  const auto& pass = *UguiImmediate::Instance().Layers().at(0)->Passes().at(0);
+  const int last = pass.ActiveTexts() - 1;
+  ASSERT_GE(last, 1);
+  const auto& a = pass.Texts()[last - 1];
+  const auto& b = pass.Texts()[last];
+  ASSERT_EQ(b.Text->RunText(), u"b");
+  const float expected = scaled->MeasureWidth(u"a b") - scaled->MeasureWidth(u"b");
+  EXPECT_NEAR(b.Position.x - a.Position.x, expected, 1.0f);
+  EXPECT_GT(b.Position.x - a.Position.x, scaled->MeasureWidth(u"a") + 1.0f);  // the space is kept
 
   // In the background nothing is drawn.
   GameFont::isAppInBackground = [] { return true; };
   GameFont::DrawString(GameFont::regular, g, u"x", 10, 10, 0, 0);
   EXPECT_EQ(GameFont::DrawRichString(GameFont::regular, g, u"c#red x", 10, 10, 0, 0, 0), 0);
-  EXPECT_EQ(Runs().size(), 5u);
+  EXPECT_EQ(Runs().size(), 7u);
   g.EndFrame();
 }
 

@@ -141,6 +141,7 @@ void InterfaceIcons(Builder& b) {
   b.Client(16, Role::Pedestal, 28, 28);
   b.Client(97, Role::Glyph, 8, 8, Mark::Arrow, 0xFFD23F);
   b.Client(713, Role::Badge, 6, 6);
+  b.Client(757, Role::RoundButton, 20, 20, Mark::None, 0xD9413A);  // a sale's discount badge
   b.Client(366, Role::Glyph, 12, 12, Mark::Arrow, 0xFFD23F);
   b.Client(381, Role::Glyph, 8, 8, Mark::Arrow, 0xFFFFFF);
   b.Client(419, Role::Glyph, 20, 20, Mark::Hand, 0xF2C9A0);

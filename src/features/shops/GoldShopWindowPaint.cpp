@@ -137,7 +137,7 @@ void GoldShopWindow::PaintSaleCells(Graphics& g) {
                CellFrameEdgeIconId);
     const auto& item = items[k];
     if (!item) continue;
-    if (const auto templ = item->GetItemTemplate()) {
+    if (const auto templ = item->GetItemTemplate(); templ && !templ->name.empty()) {
       GameFont::DrawString(GameFont::small, g, Utils::CapitalizeAndTruncate(templ->name, shape.nameLength),
                            x + 5, y + 8, 0, NameColor);
     }

@@ -150,7 +150,7 @@ void ShopTabGrid::PaintTab(Graphics& g, UiContainer& owner, int32_t tab, int32_t
     const auto& item = items[k];
     SizedEntity::PaintItemSlotAlt(g, x + 5, y + 5, item, index == selectedItemIndex);
     const auto templ = item ? item->GetItemTemplate() : nullptr;
-    if (templ) {
+    if (templ && !templ->name.empty()) {  // a nameless template has no name line
       GameFont::DrawString(GameFont::small, g, Utils::CapitalizeAndTruncate(templ->name, shape.nameLength),
                            x + 5, y + 39, 0, NameColor);
     }
