@@ -1,7 +1,9 @@
 #include "render/GameFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "core/CharacterTable.h"
 #include "core/Errors.h"
@@ -189,6 +191,23 @@ int32_t GameFont::GetShineIndex(const std::u16string& text, int32_t frameDelay, 
   return static_cast<int32_t>(t % length);
 }
 
+void GameFont::LetterOffsets(const Font& font, const std::u16string& text, std::vector<int32_t>& offsets) {
+  offsets.assign(text.size(), 0);
+  const auto scaled = font ? Graphics::GetFont(font->fontType) : nullptr;
+  if (!scaled) return;
+  // A letter's pen is the run up to and with it, less the letter's own extent (screen pixels).
+  const float zoom = static_cast<float>(std::max(1, Zoom()));
+  thread_local std::u16string prefix;
+  thread_local std::u16string letter;
+  prefix.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    prefix += text[i];
+    letter.assign(1, text[i]);
+    const float pen = scaled->MeasureWidth(prefix) - scaled->MeasureWidth(letter);
+    offsets[i] = static_cast<int32_t>(std::lround(pen / zoom));
+  }
+}
+
 void GameFont::DrawShineString(const Font& font, Graphics& g, const std::u16string& text, int32_t x,
                                int32_t y, int32_t align, int32_t color, int32_t frameDelay,
                                int32_t shineOffsetY) {
@@ -223,19 +242,15 @@ void GameFont::DrawShineString(const Font& font, Graphics& g, const std::u16stri
     const int32_t w = cached ? cachedWidth : GetWidth(font, text);
     x -= w / 2;
   }
-  // Each letter goes where it stands in the whole run: its pen is the run up to and with it, less
-  // its own extent, in screen pixels, so spaces and the face's spacing stay as a plain draw has them.
-  thread_local std::u16string prefix;
-  prefix.clear();
+  thread_local std::vector<int32_t> offsets;
+  LetterOffsets(font, text, offsets);
   for (size_t i = 0; i < text.size(); ++i) {
     const std::u16string ch = text.substr(i, 1);
-    prefix += text[i];
-    const float pen = scaled->MeasureWidth(prefix) - scaled->MeasureWidth(ch);
     const auto index = static_cast<int64_t>(i);
     if (lengthOrIndex > 0 && index >= first && index <= last) {
-      g.DrawString(0, scaled, ch, x, y + shineOffsetY, 0, White, pen);
+      g.DrawString(0, scaled, ch, x + offsets[i], y + shineOffsetY, 0, White, 0);
     } else {
-      g.DrawString(0, scaled, ch, x, y, 0, color, pen);
+      g.DrawString(0, scaled, ch, x + offsets[i], y, 0, color, 0);
     }
   }
   if (!cached) {

@@ -98,6 +98,10 @@ class GameFont {
   static bool IsDrawingSuppressed();
   // The index of the highlighted character at the current game tick.
   static int32_t GetShineIndex(const std::u16string& text, int32_t frameDelay, int32_t mode);
+  // Where each letter of `text` starts when its letters are drawn one by one, in game units from
+  // the text's left edge: the pen of the whole run (spaces and the face's spacing included), so a
+  // text drawn letter by letter lines up with the same text drawn at once.
+  static void LetterOffsets(const Font& font, const std::u16string& text, std::vector<int32_t>& offsets);
 
   // ---- Rich text ----
   std::shared_ptr<const RichTextLayout> LayoutRichText(const std::u16string& text, int32_t color,

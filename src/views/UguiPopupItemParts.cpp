@@ -39,12 +39,8 @@ void UguiPopupShineText::Layout(const GameFont::Font& font,
   layoutText = text;
   characters.resize(text.size());
   offsets.resize(text.size());
-  int32_t x = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    characters[i].assign(1, text[i]);
-    offsets[i] = x;
-    x += GameFont::GetWidth(font, characters[i]);
-  }
+  for (size_t i = 0; i < text.size(); ++i) characters[i].assign(1, text[i]);
+  GameFont::LetterOffsets(font, text, offsets);
 }
 
 void UguiPopupShineText::Paint(UguiControlPainter& painter, const GameFont::Font& font,

@@ -7,23 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "features/SampleVillageFixture.h"
+#include "features/ShopVillageFixture.h"
 #include "features/shops/GoldShopWindow.h"
-#include "testserver/AccountWorld.h"
-#include "testserver/ShopCounter.h"
 #include "ui/Button.h"
 
 namespace Nuvero::Testing {
 namespace {
 
-class GoldShopClientTest : public SampleVillageFixture {
+class GoldShopClientTest : public ShopVillageFixture {
  protected:
-  void SetUp() override {
-    SampleVillageFixture::SetUp();
-    shops.SetStart(Tools::AccountWorld::SampleMoney, Tools::AccountWorld::SampleBagItems(),
-                   Tools::AccountWorld::SampleBagSize);
-    server.AddResponder([this](const ClientFrame& frame) { return shops.Answer(frame); });
-  }
   Game::GoldShopWindow* Shop() const { return dynamic_cast<Game::GoldShopWindow*>(Screen()->topWindow); }
   void Call(const std::string& route) {
     const auto answer = Get(route);
@@ -38,8 +30,6 @@ class GoldShopClientTest : public SampleVillageFixture {
     })) << "tab "
         << tab;
   }
-
-  Tools::ShopCounter shops;
 };
 
 TEST_F(GoldShopClientTest, TheHudShopButtonOpensTheGoldShopWhoseTabsFillOnceAndWhoseRankDealsBuyAtOnce) {

@@ -8,32 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "features/SampleVillageFixture.h"
+#include "features/ShopVillageFixture.h"
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/ShopWindows.h"
 #include "testserver/AccountWorld.h"
-#include "testserver/ShopCounter.h"
 #include "ui/TextBox.h"
 
 namespace Nuvero::Testing {
 namespace {
 
-class ShopClientTest : public SampleVillageFixture {
+class ShopClientTest : public ShopVillageFixture {
  protected:
-  void SetUp() override {
-    SampleVillageFixture::SetUp();
-    shops.SetStart(Tools::AccountWorld::SampleMoney, Tools::AccountWorld::SampleBagItems(),
-                   Tools::AccountWorld::SampleBagSize);
-    server.AddResponder([this](const ClientFrame& frame) { return shops.Answer(frame); });
-  }
   Game::ShopWindow* Shop() const { return dynamic_cast<Game::ShopWindow*>(Screen()->topWindow); }
   Game::BuyItemWindow* BuyDialog() const { return dynamic_cast<Game::BuyItemWindow*>(Screen()->topWindow); }
   void Click(const std::string& target) {
     const auto click = Get("/click?" + target);
     ASSERT_EQ(click["ok"], true) << target << ": " << click;
   }
-
-  Tools::ShopCounter shops;
 };
 
 TEST_F(ShopClientTest, APharmacyPageOpensTheShopWhereThePlayerBuysAPotion) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "FontTestSupport.h"
@@ -328,16 +330,20 @@ TEST_F(FontTest_, OutlinedTextAndShiningText) {
   // starts where a plain draw of the run starts it.
   const auto scaled = Graphics::GetFont(GameFont::regular->fontType);
   ASSERT_NE(scaled, nullptr);
+  std::vector<int32_t> offsets;
+  GameFont::LetterOffsets(GameFont::regular, u"a b", offsets);
+  ASSERT_EQ(offsets.size(), 3u);
+  const float zoom = static_cast<float>(std::max(1, Graphics::Zoom()));
+  EXPECT_EQ(offsets[0], 0);
+  EXPECT_NEAR(offsets[2], (scaled->MeasureWidth(u"a b") - scaled->MeasureWidth(u"b")) / zoom, 0.5f);
+  EXPECT_GT(offsets[2], GameFont::GetWidth(GameFont::regular, u"a"));  // the space is kept
   GameFont::DrawShineString(GameFont::regular, g, u"a b", 50, 80, 0, static_cast<int32_t>(0xFF00FF00u), 1, 1);
   const auto& pass = *UguiImmediate::Instance().Layers().at(0)->Passes().at(0);
   const int last = pass.ActiveTexts() - 1;
   ASSERT_GE(last, 1);
-  const auto& a = pass.Texts()[last - 1];
-  const auto& b = pass.Texts()[last];
-  ASSERT_EQ(b.Text->RunText(), u"b");
-  const float expected = scaled->MeasureWidth(u"a b") - scaled->MeasureWidth(u"b");
-  EXPECT_NEAR(b.Position.x - a.Position.x, expected, 1.0f);
-  EXPECT_GT(b.Position.x - a.Position.x, scaled->MeasureWidth(u"a") + 1.0f);  // the space is kept
+  ASSERT_EQ(pass.Texts()[last].Text->RunText(), u"b");
+  EXPECT_NEAR(pass.Texts()[last].Position.x - pass.Texts()[last - 1].Position.x,
+              static_cast<float>(offsets[2]) * zoom, 1.0f);
 
   // In the background nothing is drawn.
   GameFont::isAppInBackground = [] { return true; };

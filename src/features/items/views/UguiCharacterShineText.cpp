@@ -31,20 +31,16 @@ void UguiCharacterShineText::Set(const GameFont::Font& font, const std::u16strin
       glyphs.push_back(UguiDraw::Text(root, "glyph" + std::to_string(glyphs.size()), fontType, u"", 0, 0,
                                       UguiDraw::AlignLeft, TextColor));
     }
-    glyphOffsets.clear();
-    int32_t sum = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
       UguiLabel* glyph = glyphs[i];
       const bool visible = i < text.size();
       UguiDraw::SetVisible(glyph->Node(), visible);
       if (!visible) continue;
-      const std::u16string character(1, text[i]);
       glyph->SetFont(fontType);
-      glyph->SetText(character);
-      glyphOffsets.push_back(sum);
-      sum += GameFont::GetWidth(font, character);
+      glyph->SetText(std::u16string(1, text[i]));
     }
-    left = centerX - sum / 2;
+    GameFont::LetterOffsets(font, text, glyphOffsets);
+    left = centerX - GameFont::GetWidth(font, text) / 2;
   }
   if (length == 0) return;
   int32_t phase = (data.gameTick / FrameDelay) % length;
