@@ -1,5 +1,6 @@
 #include "app/ClientSeams.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/AppClientFlow.h"
@@ -16,6 +17,7 @@
 #include "data/StartupState.h"
 #include "data/Task.h"
 #include "features/GameMenuWindow.h"
+#include "features/events/ActivityWindow.h"
 #include "features/events/RewardWindows.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
@@ -142,6 +144,11 @@ void ClientSeams::Install() {
   UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
   ChatLogView::openChatWindow = ChatWindow::Open;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };
+  HudPanel::hooks.runningActivity = []() -> std::optional<HudPanel::RunningActivity> {
+    const auto activity = ActivityWindow::FindActiveActivity();
+    if (!activity) return std::nullopt;
+    return HudPanel::RunningActivity{activity->name, activity->endTime};
+  };
   Graphics::hudZoomSource = &UguiHudPanel::ZoomPercent;
   DownloadTraffic::Install([](int64_t bytes) { Session::instance->AddReceivedBytes(bytes); });
   DataCenterHooks& dataHooks = DataCenterHooks::Get();

@@ -230,11 +230,10 @@ void Caption::LoadVNLists() {
   treasureCraftTabs = {u"Bách bảo rương", u"Chế tạo"};
   pkFlagNames = {u"C.Trắng", u"C.Đỏ", u"C.Đen"};
   weeklyRankingHeaders = {u"Nạp vàng", u"Chuyên cần", u"Cường hóa", u"Săn Boss", u"Của cải"};
-  masterNinjaTiers = {u"Nhẫn giả Hạ đẳng", u"Nhẫn giả Trung đẳng", u"Nhẫn giả Thượng đẳng",
-                      u"Nhẫn giả Tinh anh", u"Nhẫn giả Huyền thoại"};
-  activityNames = {u"Đại chiến nhẫn giả", u"Đại hội nhẫn giả", u"Chiến trường gia tộc",
-                   u"Tranh giành vĩ thú", u"Săn Boss",         u"Kiến thức nhẫn giả",
-                   u"Địa cung",           u"Khu rừng chết",    u"Võ đài"};
+  masterNinjaTiers = {u"Cao thủ 10x", u"Cao thủ 20x", u"Cao thủ 30x", u"Cao thủ 40x", u"Cao thủ 50x"};
+  activityNames = {u"Kiến Thức Nhẫn Giả", u"Cao Thủ Nhẫn Giả",       u"Khu Rừng Chết",
+                   u"Đại Hội Nhẫn Giả",   u"Đại Chiến Nhẫn Giả III", u"Tranh đoạt lãnh thổ",
+                   u"Câu cá cuối tuần",   u"Sơn Cáp Myoboku",        u"Đại Chiến Nhẫn Giả IV"};
   settingsTabs = {u"Cấu hình", u"Màn hình"};
   resolutionOptions = {u"800 x 480",  u"960 x 540",  u"1280 x 720",
                        u"1366 x 768", u"1600 x 900", u"1920 x 1080"};

@@ -125,6 +125,10 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
   };
   // "ab" as a one-byte-per-character text.
   const std::vector<uint8_t> text{2, 0x2B, 0x2C};
+  // A one-entry timetable: Monday 00:00:01 to 00:00:02.
+  DataWriter scheduleText;
+  scheduleText.WriteUTF(u"0;Q;1;2;-1;-1");
+  const std::vector<uint8_t> schedule = scheduleText.ToByteArray();
   const std::vector<Row> rows = {
       {-72, {}, targetType(44)},
       {-68, {}, Is<TachCanhWindow>()},
@@ -207,7 +211,7 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {121, {}, splitType(44)},
       {122, {}, splitType(46)},
       {123, {}, splitType(45)},
-      {124, text, Nothing()},
+      {124, schedule, Nothing()},
       {125, {}, Is<ThachDau>([](const auto& w) { return w.readCount == 1; })},
       {126, {}, Is<BangXepHang>([](const auto& w) { return w.readCount == 1; })},
       {127, text, Is<TinhLuyenWindow>([](const auto& w) { return w.guideText.size() == 2; })},
@@ -234,8 +238,10 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
     EXPECT_EQ(signal->signaled, awaited);
   }
   EXPECT_EQ(screen->tiSoGiaToc.size(), 2u);
-  EXPECT_EQ(ActivityWindow::scheduleText.size(), 2u);
-  EXPECT_EQ(ModUpdateWindow::scheduleText.size(), 2u);
+  ASSERT_EQ(ActivityWindow::Activities().size(), 1u);
+  EXPECT_EQ(ActivityWindow::Activities()[0]->name, u"Q");
+  EXPECT_EQ(ModUpdateWindow::scheduleText, u"0;Q;1;2;-1;-1");
+  ActivityWindow::ResetForTests();
   EXPECT_EQ(NamedSignals::Get("openfunc-53"), NamedSignals::Get(OpenFuncHandler::SignalName(-53)));
 }
 

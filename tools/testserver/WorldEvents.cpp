@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "testserver/ChatMessages.h"
 #include "testserver/QuestMessages.h"
+#include "testserver/ActivityBoard.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ItemEvents.h"
 #include "testserver/ServerFrames.h"
@@ -62,6 +63,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (!(words >> event)) throw std::invalid_argument("missing event");
   if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
+  if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

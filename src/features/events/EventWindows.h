@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Caption.h"
+#include "features/events/ActivityWindow.h"
 #include "features/TitledFeatureWindow.h"
 
 namespace Nuvero::Game {
@@ -14,14 +15,6 @@ class Message;
 class ArenaListWindow : public TitledFeatureWindow {
  public:
   ArenaListWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
-};
-
-class ActivityWindow : public TitledFeatureWindow {
- public:
-  ActivityWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
-  // The activity schedule as the server sends it; the parsed list comes with the window's feature.
-  static void UpdateSchedule(const std::u16string& text) { scheduleText = text; }
-  static inline std::u16string scheduleText;
 };
 
 class ModUpdateWindow : public TitledFeatureWindow {
