@@ -391,6 +391,29 @@ TEST_F(BachBaoRuongWindowTest, TheCraftResultUpdatesThePlayerAndKeepsTheRecipe) 
   EXPECT_EQ(Player()->arrItemBag[5]->GetAmount(), 10);
   EXPECT_EQ(chest->recipeCombo->options->selectedIndex, 4);
   EXPECT_EQ(chest->recipeCombo->options->labels.size(), Caption::shellGameRewardTiers.size());
+
+  // A record of no item is passed over; a cell outside the bag stops the message, logged, and
+  // what came before it stays.
+  DataWriter outside;
+  outside.WriteInt(260);
+  outside.WriteInt(70);
+  outside.WriteShort(3);
+  outside.WriteShort(-1);
+  outside.WriteShort(Shell);
+  outside.WriteBoolean(false);
+  outside.WriteLong(-1);
+  outside.WriteInt(3);
+  outside.WriteShort(6);
+  outside.WriteShort(Shell);
+  outside.WriteBoolean(false);
+  outside.WriteLong(-1);
+  outside.WriteInt(4);
+  outside.WriteShort(40);
+  Dispatch(-24, outside);
+  EXPECT_EQ(Player()->levelCheTao, 260);
+  ASSERT_NE(Player()->arrItemBag[6], nullptr);
+  EXPECT_EQ(Player()->arrItemBag[6]->GetAmount(), 3);
+  EXPECT_TRUE(Logged("OnReceiveCheTaoResult"));
 }
 
 TEST_F(BachBaoRuongWindowTest, ATimedActionBegunOverTheChestOpensItAgain) {

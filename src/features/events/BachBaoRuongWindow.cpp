@@ -395,10 +395,12 @@ void BachBaoRuongWindow::OnClick(const TouchRegion& region, int32_t px, int32_t 
 void BachBaoRuongWindow::ReadBagItems(Message& msg) {
   const int16_t count = msg.ReadShort();
   auto& bag = Character::GetInstance()->arrItemBag;
-  // A record needs at least its template, lock flag and expiry; the list ends with the bytes.
+  // A list that promises more records than its bytes hold ends with them.
   for (int32_t i = 0; i < count && msg.Available() > 0; ++i) {
     auto item = std::make_shared<Item>();
     item->Read(msg);
+    // A record of no item names no cell: nothing to store.
+    if (item->id < 0) continue;
     if (item->index < 0 || static_cast<size_t>(item->index) >= bag.size())
       throw std::out_of_range("item for bag cell " + std::to_string(item->index) + " of " +
                               std::to_string(bag.size()));
