@@ -116,6 +116,14 @@ class BachBaoRuongWindowTest : public GameWorldFixture {
     }
     return out;
   }
+  // A stack's item record: template, unlocked, expiry, amount, bag cell.
+  static void WriteStack(DataWriter& body, int16_t templateId, int64_t expiry, int32_t amount, int16_t cell) {
+    body.WriteShort(templateId);
+    body.WriteBoolean(false);
+    body.WriteLong(expiry);
+    body.WriteInt(amount);
+    body.WriteShort(cell);
+  }
   void PutInBag(int16_t templateId, int32_t amount, int32_t cell, bool locked = false) {
     auto item = std::make_shared<Item>(templateId, false, amount);
     item->isLock = locked;
@@ -373,16 +381,8 @@ TEST_F(BachBaoRuongWindowTest, TheCraftResultUpdatesThePlayerAndKeepsTheRecipe) 
   body.WriteInt(77);
   body.WriteShort(2);
   // The crystals used up (expiry 0), a new stack of shells in cell 5.
-  body.WriteShort(Crystal);
-  body.WriteBoolean(false);
-  body.WriteLong(0);
-  body.WriteInt(4);
-  body.WriteShort(3);
-  body.WriteShort(Shell);
-  body.WriteBoolean(false);
-  body.WriteLong(-1);
-  body.WriteInt(10);
-  body.WriteShort(5);
+  WriteStack(body, Crystal, 0, 4, 3);
+  WriteStack(body, Shell, -1, 10, 5);
   Dispatch(-24, body);
   EXPECT_EQ(Player()->levelCheTao, 250);
   EXPECT_EQ(Player()->hoatLuc, 77);
@@ -399,16 +399,8 @@ TEST_F(BachBaoRuongWindowTest, TheCraftResultUpdatesThePlayerAndKeepsTheRecipe) 
   outside.WriteInt(70);
   outside.WriteShort(3);
   outside.WriteShort(-1);
-  outside.WriteShort(Shell);
-  outside.WriteBoolean(false);
-  outside.WriteLong(-1);
-  outside.WriteInt(3);
-  outside.WriteShort(6);
-  outside.WriteShort(Shell);
-  outside.WriteBoolean(false);
-  outside.WriteLong(-1);
-  outside.WriteInt(4);
-  outside.WriteShort(40);
+  WriteStack(outside, Shell, -1, 3, 6);
+  WriteStack(outside, Shell, -1, 4, 40);
   Dispatch(-24, outside);
   EXPECT_EQ(Player()->levelCheTao, 260);
   ASSERT_NE(Player()->arrItemBag[6], nullptr);
@@ -448,11 +440,7 @@ TEST_F(BachBaoRuongWindowTest, SpinMessagesStartTheRunAndAStopCellOffTheRingIsDr
   PutInBag(Shell, 12, 4);
   DataWriter spin = Outcome(1, 15, 0, false);
   spin.WriteShort(1);
-  spin.WriteShort(Shell);
-  spin.WriteBoolean(false);
-  spin.WriteLong(-1);
-  spin.WriteInt(2);
-  spin.WriteShort(4);
+  WriteStack(spin, Shell, -1, 2, 4);
   Dispatch(72, spin);
   EXPECT_EQ(State().prizeLevel, 1);
   EXPECT_EQ(Player()->arrItemBag[4]->GetAmount(), 2);
