@@ -1092,6 +1092,12 @@ class GameScreen : public MainScreen, public WorldState {
   List<MarketListing> myMarketListings;
   List<MarketListing> chatItemLinks;
   std::shared_ptr<ShellGameState> shellGameState;
+  // The treasure chest's news (GameScreenShellGame.cpp): 1 when the bag holds two or more shells
+  // (item 176), plus 2 when the player has 5 stamina or more and an unlocked crystal (item 160).
+  static int32_t GetBachBaoRuongBadgeMask();
+  // Called when a timed action of kind 4 ends with the window it began over: true when that
+  // window wants to be opened again (it refreshed itself); the chest window's feature installs it.
+  static inline std::function<bool(UiContainer& previousTop)> reopenAfterTimedAction;
   // The own character's inner-power slots, empty until the server sends them.
   List<NoiTaiSlot> arrNoiTaiSlot;
   std::vector<std::u16string> catalogNoiTai;

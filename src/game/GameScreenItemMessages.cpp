@@ -38,6 +38,8 @@ constexpr int32_t DropSoundSlot = 21;
 constexpr int32_t PickupSoundSlot = 22;
 constexpr int32_t NotificationChannel = 7;
 constexpr int32_t GroundItemRecordMinBytes = 10;
+// The kind of timed action that reopens the window it began over.
+constexpr int32_t ReopeningActionType = 4;
 
 int32_t EffectKind(int32_t effectId) {
   const auto templ = DataCenter::GetInstance().GetEffectTemplate(effectId);
@@ -362,12 +364,19 @@ void GameScreen::OnReceiveActionProgressEnd(Message& msg) {
   character->heldItemTemplateId = -1;
   pickupCooldown = 1000;
   if (character != Character::GetInstance()) return;
-  // Every action progress window, from the top down. (An action of type 4 started
-  // from the treasure chest opens the chest again once that window is built.)
+  // Every action progress window, from the top down. An action of kind 4 begun over a window
+  // that asks for it (the treasure chest) opens that window again.
   for (size_t i = windowStack.size(); i-- > 0;) {
     if (i >= windowStack.size()) continue;
     const auto window = std::dynamic_pointer_cast<ActionProgressWindow>(windowStack[i]);
-    if (window) window->Close();
+    if (!window) continue;
+    window->Close();
+    const auto previous = window->previousWindow;
+    if (window->actionType == ReopeningActionType && previous && reopenAfterTimedAction &&
+        reopenAfterTimedAction(*previous)) {
+      DataCenter::GetInstance().isHudCached = false;
+      OpenWindow(previous);
+    }
   }
   RefreshTopWindow();
   DataCenter::GetInstance().isHudCached = false;

@@ -341,7 +341,7 @@ TEST_F(OpenFuncTest, TheStorageChestShellGameAndWelfareRows) {
   shell.WriteInt(12);
   Send(86, shell);
   EXPECT_NE(screen->shellGameState, oldState);
-  EXPECT_EQ(screen->shellGameState->prizeLevel, 0);
+  EXPECT_EQ(screen->shellGameState->prizeLevel, -1);
   EXPECT_EQ(Player()->levelCheTao, 12);
   auto* bach = dynamic_cast<BachBaoRuongWindow*>(screen->GetTopWindow());
   ASSERT_NE(bach, nullptr);

@@ -228,6 +228,25 @@ void EffectFrames(Builder& b) {
   for (int32_t f = 0; f < 2; ++f) b.Add("char", 711 + f, Role::EffectMarker, 10, 10, Mark::None, 0xFFD23F, f);
 }
 
+// The treasure chest's board: its prizes (stones, silver bars, stamina potions, locked gold, the
+// noble chest), the shells of the prize pyramid and of the stock box, and the lit cell with the
+// two fainter cells of its trail (character icons the size of a board cell).
+void TreasureChestIcons(Builder& b) {
+  for (int32_t i = 0; i < 3; ++i) {
+    const int32_t size = 14 + 3 * i;
+    b.Client(289 + i, Role::Glyph, size, size, Mark::Diamond, 0x8FB8D8);
+    b.Client(292 + i, Role::Glyph, size, size, Mark::Box, 0xDDE3E8);
+    b.Client(295 + i, Role::Potion, size, size, Mark::None, 0x5FBF4A);
+    b.Client(298 + i, Role::Glyph, size, size, Mark::Diamond, 0xFFD54A);
+  }
+  b.Client(220, Role::Glyph, 22, 22, Mark::Gift, 0xE0A040);
+  b.Client(51, Role::Glyph, 12, 12, Mark::Ring, 0xF2E2C8);
+  b.Client(228, Role::Glyph, 16, 16, Mark::Ring, 0xF2E2C8);
+  b.Add("char", 893, Role::Glyph, 32, 32, Mark::Box, 0xFFF07A);
+  b.Add("char", 892, Role::Glyph, 32, 32, Mark::Box, 0xE0A040);
+  b.Add("char", 891, Role::Glyph, 32, 32, Mark::Box, 0x9A6A30);
+}
+
 }  // namespace
 
 const std::vector<ArtEntry>& ArtManifest() {
@@ -238,6 +257,7 @@ const std::vector<ArtEntry>& ArtManifest() {
     StartupIcons(b);
     MapPictures(b);
     EffectFrames(b);
+    TreasureChestIcons(b);
     return b.entries;
   }();
   return manifest;

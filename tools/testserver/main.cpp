@@ -17,7 +17,8 @@
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
 // the sample world (ShopCounter) answer their pages, purchases and the potions' use; the
 // mailbox (MailboxScript) lists, reads, deletes, claims and sends mails; the battle pass
-// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands. Attacked
+// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands; the
+// treasure chest (ShellGameDesk) answers its spins, its rewards and its crafts. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later.
 
@@ -42,6 +43,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/ServerFrames.h"
+#include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/TestServer.h"
 
@@ -156,6 +158,10 @@ int main(int argc, char** argv) {
     Nuvero::Tools::BattlePassDesk battlePass;
     server.AddResponder(
         [&battlePass](const Nuvero::Tools::ClientFrame& frame) { return battlePass.Answer(frame); });
+    // The treasure chest's spins, rewards and crafts.
+    Nuvero::Tools::ShellGameDesk shellGame;
+    server.AddResponder(
+        [&shellGame](const Nuvero::Tools::ClientFrame& frame) { return shellGame.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });

@@ -1,7 +1,11 @@
 #include "features/crafting/CraftingMessageHandlers.h"
 
 #include "core/Message.h"
+#include "core/Utils.h"
+#include "features/events/BachBaoRuongWindow.h"
+#include "game/GameScreen.h"
 #include "net/CommandTable.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -39,7 +43,25 @@ void CraftingMessageHandlers::OnReceiveKhamNgocResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveCheTaoResult(Message&) {}
+void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  try {
+    const auto player = Character::GetInstance();
+    player->levelCheTao = msg.ReadInt();
+    player->hoatLuc = msg.ReadInt();
+    BachBaoRuongWindow::ReadBagItems(msg);
+    // The first chest window of the stack, bottom first, shows the new recipe list.
+    for (const auto& window : game->windowStack) {
+      if (auto* chest = dynamic_cast<BachBaoRuongWindow*>(window.get())) {
+        chest->RefreshRecipeCombo();
+        break;
+      }
+    }
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.OnReceiveCheTaoResult");
+  }
+}
 
 void CraftingMessageHandlers::OnReceiveDichChuyenTrangBiResult(Message&) {}
 

@@ -1,7 +1,12 @@
 #include "features/events/EventMessageHandlers.h"
 
+#include <string>
+
 #include "core/Message.h"
+#include "core/Utils.h"
+#include "features/events/BachBaoRuongWindow.h"
 #include "game/GameScreen.h"
+#include "game/ShellGameState.h"
 #include "net/CommandTable.h"
 
 namespace Nuvero::Game {
@@ -20,7 +25,55 @@ void EventMessageHandlers::Register(CommandTable& table) {
   table.Register(72, OnReceiveBachBaoRuongSpinResult);
   table.Register(73, OnTreasureChestSpinState);
   table.Register(74, OnTreasureChestSpinReset);
+  // The chest refreshes its recipes and comes back after a timed action begun over it.
+  GameScreen::reopenAfterTimedAction = [](UiContainer& previousTop) {
+    auto* chest = dynamic_cast<BachBaoRuongWindow*>(&previousTop);
+    if (chest == nullptr) return false;
+    chest->RefreshRecipeCombo();
+    return true;
+  };
 }
+
+namespace {
+
+// The spin outcome both spin messages begin with.
+struct SpinOutcome {
+  int32_t prizeLevel;
+  int32_t stopCell;
+  int32_t rewardType;
+  bool hasChestReward;
+};
+
+SpinOutcome ReadSpinOutcome(Message& msg) {
+  SpinOutcome outcome{};
+  outcome.prizeLevel = msg.ReadByte();
+  outcome.stopCell = msg.ReadByte();
+  outcome.rewardType = msg.ReadByte();
+  outcome.hasChestReward = msg.ReadBoolean();
+  return outcome;
+}
+
+// Stores the outcome when its stop cell is on the ring; false (logged) for one that is not.
+bool StoreSpinOutcome(int32_t cmd, const SpinOutcome& outcome, GameScreen& game) {
+  if (outcome.stopCell < 0 || outcome.stopCell >= BachBaoRuongWindow::RingCellCount) {
+    Utils::Println("[Nuvero-Event] message " + std::to_string(cmd) + " dropped: stop cell " +
+                   std::to_string(outcome.stopCell) + " is not on the ring");
+    return false;
+  }
+  if (!game.shellGameState) game.shellGameState = std::make_shared<ShellGameState>();
+  auto& state = *game.shellGameState;
+  state.prizeLevel = outcome.prizeLevel;
+  state.stopCell = outcome.stopCell;
+  state.rewardType = outcome.rewardType;
+  state.hasChestReward = outcome.hasChestReward;
+  return true;
+}
+
+BachBaoRuongWindow* TopChest(GameScreen& game) {
+  return dynamic_cast<BachBaoRuongWindow*>(game.GetTopWindow());
+}
+
+}  // namespace
 
 void EventMessageHandlers::OnOfflineExperienceReportText(Message&) {}
 
@@ -49,10 +102,37 @@ void EventMessageHandlers::OnBlessingWheelState(Message&) {}
 
 void EventMessageHandlers::OnBlessingWheelResult(Message&) {}
 
-void EventMessageHandlers::OnReceiveBachBaoRuongSpinResult(Message&) {}
+void EventMessageHandlers::OnReceiveBachBaoRuongSpinResult(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  try {
+    const SpinOutcome outcome = ReadSpinOutcome(msg);
+    if (!StoreSpinOutcome(72, outcome, *game)) return;
+    BachBaoRuongWindow::ReadBagItems(msg);
+    if (auto* chest = TopChest(*game)) chest->StartSpin(outcome.stopCell);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.OnReceiveBachBaoRuongSpinResult");
+  }
+}
 
-void EventMessageHandlers::OnTreasureChestSpinState(Message&) {}
+void EventMessageHandlers::OnTreasureChestSpinState(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  const SpinOutcome outcome = ReadSpinOutcome(msg);
+  if (msg.RanPastEnd()) Utils::Println("[Nuvero-Event] short message 73: its missing values read as 0");
+  if (!StoreSpinOutcome(73, outcome, *game)) return;
+  if (auto* chest = TopChest(*game)) chest->StartSpin(outcome.stopCell);
+}
 
-void EventMessageHandlers::OnTreasureChestSpinReset(Message&) {}
+void EventMessageHandlers::OnTreasureChestSpinReset(Message&) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  if (game->shellGameState) {
+    *game->shellGameState = ShellGameState();
+  } else {
+    game->shellGameState = std::make_shared<ShellGameState>();
+  }
+  if (auto* chest = TopChest(*game)) chest->resultLevel = chest->resultRewardType = -1;
+}
 
 }  // namespace Nuvero::Game

@@ -496,7 +496,7 @@ void OpenFuncHandler::OpenShellGame(Message& msg, GameScreen& screen) {
     state.hasChestReward = msg.ReadBoolean();
   }
   Character::GetInstance()->levelCheTao = msg.ReadInt();
-  auto window = std::make_shared<BachBaoRuongWindow>(&screen);
+  auto window = MakeBagTabWindow<BachBaoRuongWindow>(&screen);
   window->SelectBet(betIndex);
   screen.OpenWindow(window);
 }
