@@ -17,9 +17,10 @@
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
 // the sample world (ShopCounter) answer their pages, purchases and the potions' use; the
 // mailbox (MailboxScript) lists, reads, deletes, claims and sends mails; the battle pass
-// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands. Attacked
-// monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
-// later.
+// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands; the
+// rankings of the battlefield maps east of the forest (RankingDesk) answer by the player's map.
+// Attacked monsters lose hit points, die, drop an item the player can pick up and come back a few
+// seconds later.
 
 #include <chrono>
 #include <csignal>
@@ -28,6 +29,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -41,6 +43,7 @@
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
+#include "testserver/RankingDesk.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/TestServer.h"
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!gameData.empty()) {
-    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Small());
+    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Served());
     std::ofstream file(gameData, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
@@ -156,6 +159,13 @@ int main(int argc, char** argv) {
     Nuvero::Tools::BattlePassDesk battlePass;
     server.AddResponder(
         [&battlePass](const Nuvero::Tools::ClientFrame& frame) { return battlePass.Answer(frame); });
+    // The rankings, by the map the player is on.
+    Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
+      const auto place = maps.PlaceOf(connection);
+      return place ? std::optional<int16_t>(place->mapId) : std::nullopt;
+    });
+    server.AddResponder(
+        [&rankings](const Nuvero::Tools::ClientFrame& frame) { return rankings.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
