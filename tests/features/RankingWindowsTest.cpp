@@ -325,5 +325,48 @@ TEST_F(RankingWindowsTest, TheRowMenuActsOnTheTappedRow) {
   EXPECT_EQ(chat->channelTabs->tabs->selectedIndex, 1);
 }
 
+// A ranking of the family with the fourth menu entry and a list of its own rows.
+class WatchRanking : public RankingListWindow {
+ public:
+  explicit WatchRanking(MainScreen* owner) : RankingListWindow(owner, {{20, u"Hạng", RankCell, {}, {}}}) {
+    extraMenuEntry = MenuEntry{2005, u"Vào xem khu vực "};
+    tabBar = MakeTabBar({u"Trận đấu"}, 4, 76);
+    rankListView = MakeRankList(*tabBar, 2);
+  }
+  std::shared_ptr<TabBar> RankingTabs() const override { return tabBar; }
+  std::shared_ptr<ScrollView> RankListView() const override { return rankListView; }
+  const std::vector<RankingEntry>& ListedRows() const override { return rows; }
+
+  std::vector<RankingEntry> rows{RankingEntry{}, RankingEntry{}};
+  std::shared_ptr<TabBar> tabBar;
+  std::shared_ptr<ScrollView> rankListView;
+  std::vector<std::u16string> watched;
+
+ protected:
+  void OnTabClicked(int32_t) override {}
+  void OnExtraMenuAction(const RankingEntry& row) override { watched.push_back(row.name); }
+};
+
+TEST_F(RankingWindowsTest, AFourthMenuEntryActsThroughTheWindowThatAddsIt) {
+  auto window = std::make_shared<WatchRanking>(screen.get());
+  OpenOnTop(window);
+  window->rows[1].name = u"Bình";
+  window->rankListView->selectedIndex = 1;
+  window->OnClick(TouchRegion(RankingListWindow::RankListAction, 0, 0, 0, 0, nullptr, window.get()), 40, 100);
+  auto menu = std::dynamic_pointer_cast<MenuPopup>(window->popup);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->options->values, (std::vector<int32_t>{2002, 2003, 2004, 2005}));
+  EXPECT_EQ(menu->options->labels.back(), u"Vào xem khu vực ");
+  window->OnAction(2005, std::any(menu->options), menu.get());
+  EXPECT_EQ(window->watched, std::vector<std::u16string>{u"Bình"});
+  EXPECT_EQ(Sent(), "");
+  // A row past the list opens no menu.
+  window->RemoveControl(menu.get());
+  window->popup.reset();
+  window->rankListView->selectedIndex = 2;
+  window->OnClick(TouchRegion(RankingListWindow::RankListAction, 0, 0, 0, 0, nullptr, window.get()), 40, 100);
+  EXPECT_EQ(window->popup, nullptr);
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing
