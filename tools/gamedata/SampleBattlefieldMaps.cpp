@@ -39,12 +39,12 @@ void SampleWorld::AddBattlefieldMaps(GameDataDescription& world) {
 void SampleWorld::AddBattlefieldExits(GameDataDescription& world) {
   constexpr int16_t chain[] = {VillageBattlefieldMap, QualifierArenaMap, FeatsArenaMap, ClanBattlefieldMap,
                                ClanBattleMap};
-  // Map, exit there, next map, exit there, where the player arrives there, where back here.
+  // Map A and its exit, map B and its exit, where the player arrives in A (coming back), then in B.
   world.waypoints.push_back(
-      {1, 1000, 100, 1060, 500, VillageBattlefieldMap, 100, 100, 160, 500, 300, 380, 940, 300});
+      {1, 1000, 100, 1060, 500, VillageBattlefieldMap, 100, 100, 160, 500, 940, 300, 300, 380});
   for (size_t i = 0; i + 1 < std::size(chain); ++i) {
     world.waypoints.push_back(
-        {chain[i], 1840, 100, 1900, 500, chain[i + 1], 100, 100, 160, 500, 300, 380, 1780, 380});
+        {chain[i], 1840, 100, 1900, 500, chain[i + 1], 100, 100, 160, 500, 1780, 380, 300, 380});
   }
 }
 
