@@ -18,7 +18,9 @@
 #include "data/Task.h"
 #include "features/GameMenuWindow.h"
 #include "features/events/ActivityWindow.h"
+#include "features/events/ClanBattlefieldRankingWindow.h"
 #include "features/events/RewardWindows.h"
+#include "features/events/VillageBattlefieldRankingWindow.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/ItemMessageHandlers.h"
@@ -120,6 +122,15 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     }
     case GameScreen::HudWindow::ChatFilter:
       game->OpenWindow(std::make_shared<ChatFilterWindow>(ChatFilterRow, game.get()));
+      break;
+    case GameScreen::HudWindow::VillageBattlefieldRanking:
+      game->OpenWindow(std::make_shared<VillageBattlefieldRankingWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::FeatsRanking:
+      game->OpenWindow(std::make_shared<FeatsRankingWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::ClanBattlefieldRanking:
+      game->OpenWindow(std::make_shared<ClanBattlefieldRankingWindow>(game.get()));
       break;
     case GameScreen::HudWindow::PrivateChat:
       if (const auto* name = std::any_cast<std::u16string>(&data)) ChatWindow::OpenPrivateChat(*name);

@@ -130,7 +130,7 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   ASSERT_EQ(data.dailyTasks.size(), 1u);
   EXPECT_EQ(data.dailyTasks[0]->requiredCount, 20);
 
-  ASSERT_EQ(data.mapTemplates.size(), 2u);
+  ASSERT_EQ(data.mapTemplates.size(), 43u);
   EXPECT_EQ(data.mapTemplates[1]->id, 1);
   EXPECT_EQ(data.mapTemplates[1]->name, u"Rừng Tử Thần");
   EXPECT_EQ(data.mapTemplates[0]->typeBlockMap, 1);

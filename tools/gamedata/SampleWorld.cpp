@@ -169,6 +169,7 @@ GameDataDescription SampleWorld::Small() {
   w.giftWheel = {{1, 2, 3}, {4}};
   w.beastSkills = {{1, u"Cửu Vĩ", u"Sức mạnh vĩ thú", 1, u"0,10", 61}};
   w.typeArr = 2;
+  AddBattlefieldMaps(w);
   return w;
 }
 

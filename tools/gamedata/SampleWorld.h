@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gamedata/GameDataDescription.h"
 
 namespace Nuvero::Tools {
@@ -17,6 +19,19 @@ class SampleWorld {
   // The highest animated-effect template id a play-through of the sample world asks for (the
   // weather, appear and target-mark effects and the charge of a skill lie below it).
   static constexpr int LastEffectTemplate = 410;
+  // The maps whose ranking action opens a ranking window of their own, after the village and
+  // the forest. Small() has their templates (the ids between are plain maps); their exits (from
+  // the forest's east, then each to the next) are for the local test server's game data.
+  static constexpr int16_t VillageBattlefieldMap = 2;
+  static constexpr int16_t QualifierArenaMap = 3;
+  static constexpr int16_t FeatsArenaMap = 4;
+  static constexpr int16_t ClanBattlefieldMap = 5;
+  static constexpr int16_t ClanBattleMap = 42;
+  static void AddBattlefieldMaps(GameDataDescription& world);
+  static void AddBattlefieldExits(GameDataDescription& world);
+  // The sample world as the local test server serves it: Small() with the battlefield exits.
+  static GameDataDescription Served();
+
   // Fills the animated effects up to `LastEffectTemplate`, after the ones the world has.
   static void AddEffectAnimations(GameDataDescription& world);
 };

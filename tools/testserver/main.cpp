@@ -18,7 +18,8 @@
 // the sample world (ShopCounter) answer their pages, purchases and the potions' use; the
 // mailbox (MailboxScript) lists, reads, deletes, claims and sends mails; the battle pass
 // (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands; the
-// treasure chest (ShellGameDesk) answers its spins, its rewards and its crafts. Attacked
+// treasure chest (ShellGameDesk) answers its spins, its rewards and its crafts; the rankings of
+// the battlefield maps east of the forest (RankingDesk) answer by the player's map. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later.
 
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,6 +44,7 @@
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
+#include "testserver/RankingDesk.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!gameData.empty()) {
-    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Small());
+    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Served());
     std::ofstream file(gameData, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
@@ -162,6 +165,13 @@ int main(int argc, char** argv) {
     Nuvero::Tools::ShellGameDesk shellGame;
     server.AddResponder(
         [&shellGame](const Nuvero::Tools::ClientFrame& frame) { return shellGame.Answer(frame); });
+    // The rankings, by the map the player is on.
+    Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
+      const auto place = maps.PlaceOf(connection);
+      return place ? std::optional<int16_t>(place->mapId) : std::nullopt;
+    });
+    server.AddResponder(
+        [&rankings](const Nuvero::Tools::ClientFrame& frame) { return rankings.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });

@@ -3,6 +3,8 @@
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/events/BachBaoRuongWindow.h"
+#include "features/crafting/CombineWindows.h"
+#include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
 #include "net/CommandTable.h"
 #include "world/Character.h"
@@ -31,7 +33,15 @@ void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCostumeSplitResult(Message&) {}
 
-void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message&) {}
+void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
+  // Under the costume combine window the command is that window's result.
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (game && dynamic_cast<GhepTantoWindow*>(game->topWindow) != nullptr) {
+    OnReceiveCostumeCombineResult(msg);
+    return;
+  }
+  EventMessageHandlers::OnReceiveVillageBattlefieldRanking(msg);
+}
 
 void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 

@@ -28,6 +28,9 @@ class EventMessageHandlers {
   static void OnTwoServerValues(Message& msg);
   // -22: player ranking
   static void OnReceivePlayerRanking(Message& msg);
+  // -53 (unless the costume combine window is on top): village battlefield ranking, in a new
+  // village battlefield window
+  static void OnReceiveVillageBattlefieldRanking(Message& msg);
   // -11: blessing wheel state
   static void OnBlessingWheelState(Message& msg);
   // -10: blessing wheel result

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "data/Caption.h"
+#include "data/EventInfo.h"
 #include "features/TitledFeatureWindow.h"
+#include "features/events/FeatsRankingWindow.h"
 
 namespace Nuvero::Game {
 
@@ -25,11 +29,13 @@ class PhucLoiWindow : public TitledFeatureWindow {
 class TopRaceWindow : public FeatureWindow {
  public:
   using FeatureWindow::FeatureWindow;
-};
 
-class FeatsRankingWindow : public FeatureWindow {
- public:
-  using FeatureWindow::FeatureWindow;
+  // Lists `rankEntries`, or says the race is not open. The window's pages, and with them its
+  // list, are not built yet: until then it keeps the rows and the flag the rankings bring.
+  void RebuildRankList() {}
+
+  std::vector<RankingEntry> rankEntries;
+  bool isRaceOpen = false;
 };
 
 class EventRankingWindow : public FeatureWindow {
