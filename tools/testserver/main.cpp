@@ -17,7 +17,8 @@
 // next-map request (127) of a player standing in an exit with the map behind it. The shops of
 // the sample world (ShopCounter) answer their pages, purchases and the potions' use; the
 // mailbox (MailboxScript) lists, reads, deletes, claims and sends mails; the battle pass
-// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands. Attacked
+// (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands; the party
+// desk (PartyDesk) answers the party, party search, friend and enemy requests. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later.
 
@@ -41,6 +42,7 @@
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
+#include "testserver/PartyDesk.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/TestServer.h"
@@ -156,6 +158,10 @@ int main(int argc, char** argv) {
     Nuvero::Tools::BattlePassDesk battlePass;
     server.AddResponder(
         [&battlePass](const Nuvero::Tools::ClientFrame& frame) { return battlePass.Answer(frame); });
+    // The party, its search, friends and enemies.
+    Nuvero::Tools::PartyDesk party;
+    party.SetPlayerNames([&accounts](int connection) { return accounts.CharacterNameOf(connection); });
+    server.AddResponder([&party](const Nuvero::Tools::ClientFrame& frame) { return party.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
