@@ -28,7 +28,7 @@ std::vector<uint8_t> FoundFrame() {
     PartyDesk::Member leader;
   };
   const Found parties[] = {
-      {false, 6, {u"Minh", 2, 0, 30}}, {false, 5, {u"Hùng", 3, 1, 21}}, {true, 3, {u"Tú", 1, 0, 9}}};
+      {false, 6, {u"Minh", 0, 0, 30}}, {false, 5, {u"Hùng", 1, 1, 21}}, {true, 3, {u"Tú", 1, 0, 9}}};
   DataWriter body;
   body.WriteByte(static_cast<int>(std::size(parties)));
   for (const auto& p : parties) {
