@@ -474,6 +474,12 @@ TEST_F(PartyWindowTest, TheAddFriendDialogSendsANameAndCloseOnTheServersAnswer) 
   SendNameStatus(79, u"7", 1, true);
   EXPECT_EQ(screen->GetTopWindow(), window.get());
   EXPECT_EQ(Names(window->friends), std::vector<std::u16string>{u"7"});
+  // A status update closes a dialog on top as well.
+  Click(*window, ContactListWindow::AddFriendButtonAction);
+  ASSERT_NE(dynamic_cast<AddFriendWindow*>(screen->GetTopWindow()), nullptr);
+  SendNameStatus(78, u"7", 1, false);
+  EXPECT_EQ(screen->GetTopWindow(), window.get());
+  EXPECT_FALSE(window->friends[0]->isOnline);
   // Another friend while the relationship window is on top waits for a rebuild.
   SendNameStatus(79, u"8", 1, true);
   EXPECT_EQ(window->friends.size(), 1u);

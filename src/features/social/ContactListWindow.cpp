@@ -54,10 +54,7 @@ void Guarded(const char* where, Send send) {
 
 ContactListWindow::ContactListWindow(MainScreen* ownerScreen, int32_t initialChannel,
                                      const std::vector<std::u16string>& tabs, Layout places)
-    : ChatTabWindow(ownerScreen, initialChannel, tabs), layout(places) {
-  hasFooterBar = false;
-  SetWindowSize(WindowWidth, WindowHeight);
-}
+    : ChatTabWindow(ownerScreen, initialChannel, tabs), layout(places) {}
 
 std::string ContactListWindow::OnlineOnlyKey(const char* prefix) {
   const auto own = Character::GetInstance();
