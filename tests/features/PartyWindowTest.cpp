@@ -232,6 +232,8 @@ class PartyWindowTest : public GameWorldFixture {
 TEST_F(PartyWindowTest, ThePartyPageButtonsFollowThePartyAndSendTheirRequests) {
   auto window = OpenParty();
   EXPECT_EQ(SentHex(), "2B 00 00");
+  EXPECT_EQ(window->tabs->labels,
+            (std::vector<std::u16string>{u"Đồng đội", u"Bạn bè", u"Kẻ thù", u"Tin nhắn"}));
   // No party: "Tạo nhóm" creates one, the leave button is hidden.
   EXPECT_EQ(window->createOrChatButton->text, u"Tạo nhóm");
   EXPECT_TRUE(window->leavePartyButton->isHidden);
