@@ -28,6 +28,8 @@
 #include "features/quests/OpenFuncHandler.h"
 #include "features/social/ChatFilterWindow.h"
 #include "features/social/MailboxWindow.h"
+#include "features/social/PartyWindow.h"
+#include "features/social/RelationshipWindow.h"
 #include "features/social/ChatWindow.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
@@ -131,6 +133,12 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
       break;
     case GameScreen::HudWindow::ClanBattlefieldRanking:
       game->OpenWindow(std::make_shared<ClanBattlefieldRankingWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::Party:
+      game->OpenWindow(std::make_shared<PartyWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::Relationship:
+      game->OpenWindow(std::make_shared<RelationshipWindow>(game.get(), 0));
       break;
     case GameScreen::HudWindow::PrivateChat:
       if (const auto* name = std::any_cast<std::u16string>(&data)) ChatWindow::OpenPrivateChat(*name);

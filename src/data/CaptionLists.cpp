@@ -167,7 +167,7 @@ void Caption::LoadVNLists() {
   crystalExchangeTabs = {u"Đổi tinh thạch", u"Trang bị"};
   pointAttackDefenseTabs = {u"Điểm", u"Công", u"Phòng"};
   exchangeScrollTabs = {u"Đổi bí kíp"};
-  relationshipTabs = {u"Bạn bè", u"Kẻ thù", u"Gần đây"};
+  relationshipTabs = {u"Đồng đội", u"Bạn bè", u"Kẻ thù"};
   silverTabs = {u"Bạc"};
   deliverItemTabs = {u"Giao Vật Phẩm"};
   questTabs = {u"Chính tuyến", u"Phụ tuyến", u"Thành tựu"};

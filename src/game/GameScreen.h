@@ -180,6 +180,7 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
   //   openNpc9ExchangeWindow: the NPC exchange counters.
+  //   HudPanel::hooks.runningActivity: the activity timetable.
   //   inputHooks.openWindow for Market, the four ranking windows, Relationship, Party,
   //     GiftCode, GiftCodeAlt and ModUpdate: the player market, the ranking windows, the party
   //     and relationship windows, the gift-code windows and the mod update window, each through
@@ -220,6 +221,8 @@ class GameScreen : public MainScreen, public WorldState {
   bool IsPartyMember(const std::u16string& name) const override;
   // In the friend list with a status other than 2.
   bool IsFriend(const std::u16string& name) const;
+  // `hasFriendRequest` = whether any friend entry is a request waiting for the player (status 2).
+  void UpdateFriendRequestFlag();
   std::shared_ptr<Character> FindOtherCharByName(const std::u16string& name) const;
   // The target is the player's PK opponent, still in the map.
   bool IsTargetingPkOpponent() const;

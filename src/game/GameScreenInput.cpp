@@ -463,9 +463,11 @@ std::vector<GameScreen::MenuRow> GameScreen::GameMenuRows() {
   static constexpr int32_t Values[] = {7, 9, 10, 11, 12, 13, 6};
   const auto& labels = Caption::gameMenuItems;
   std::vector<MenuRow> rows;
-  for (size_t i = 0; i < std::size(Values) && i < labels.size(); ++i) {
-    if (DataCenter::isReviewMode && Values[i] == 11) continue;
-    rows.push_back({labels[i], Values[i]});
+  // Each row is labelled by the caption of its value.
+  for (const int32_t value : Values) {
+    if (DataCenter::isReviewMode && value == 11) continue;
+    if (static_cast<size_t>(value) < labels.size())
+      rows.push_back({labels[static_cast<size_t>(value)], value});
   }
   return rows;
 }

@@ -96,6 +96,11 @@ bool GameScreen::IsFriend(const std::u16string& name) const {
                      [&name](const auto& f) { return f && f->name == name && f->status != 2; });
 }
 
+void GameScreen::UpdateFriendRequestFlag() {
+  hasFriendRequest = std::any_of(vFriend.begin(), vFriend.end(),
+                                 [](const auto& entry) { return entry && entry->status == 2; });
+}
+
 std::shared_ptr<Character> GameScreen::FindOtherCharByName(const std::u16string& name) const {
   for (const auto& character : vChar) {
     if (character && character->name == name) return character;

@@ -161,7 +161,8 @@ void GeneralMessages::Register(CommandTable& table) {
 
   // Readers of the game screen and of the player. The inner-power slots (-125) and catalogue
   // (-120), the display value (-58), the titles (-75), the summary (-73) and the rank (-72) belong
-  // to the character sheet: the items area registers them.
+  // to the character sheet: the items area registers them. The party leader's values (-32) and the
+  // reminder (-123) are the social area's.
   add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
   add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
   add(-105, Later("GameScreen.OnReceiveClanInvite"));
@@ -180,7 +181,6 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-38, Later("GameScreen.OnReceiveLegacyTinhLuyenResult"));
   add(-37, [](Message& msg) { Game().OnReceiveTerritoryOwners(msg); });
   add(-36, [](Message& msg) { Game().OnReceiveNpc72Override(msg); });
-  add(-32, Later("GameScreen.OnReceivePartyLeaderValues"));
   add(-29, Later("Character.ReadSkillClan"));
   add(-16, Later("GameScreen.BTinhLuyen"));
   add(-13, Later("GameScreen.BGhepDo"));
@@ -191,7 +191,6 @@ void GeneralMessages::Register(CommandTable& table) {
   // Orders and values handled here.
   add(-126, BackToLogin);
   add(-124, PasswordChanged);
-  add(-123, Later("ReminderWindow"));
   add(-122, [](Message&) { CacheStore::DeleteAll(); });
   add(-121, OpenUrl);
   add(-113, HideLoading);

@@ -66,6 +66,9 @@ TEST_F(GameMenuClientTest, TheMenuButtonOpensTheMenuAndItsRowsDoWhatTheySay) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->menuMode, GameMenuWindow::InGameMode);
   EXPECT_EQ(menu->menuItems->values, (std::vector<int32_t>{7, 9, 10, 11, 12, 13, 6}));
+  EXPECT_EQ(menu->menuItems->labels,
+            (std::vector<std::u16string>{u"Nhiệm vụ", u"Quan hệ", u"Gia tộc", u"Quà tặng", u"Cài đặt",
+                                         u"Đổi nhân vật", u"Thoát game"}));
   for (int i = 0; i < 3; ++i) Frame();
   Screenshot("game_menu_in_the_village.png");
 

@@ -57,16 +57,28 @@ AccountWorld::Session& AccountWorld::SessionOf(int connection) {
   return sessions_.back();
 }
 
-std::optional<int32_t> AccountWorld::CharacterIdOf(int connection) const {
-  std::lock_guard lock(mutex_);
+const AccountWorld::Character* AccountWorld::ChosenCharacter(int connection) const {
   for (const auto& session : sessions_) {
     if (session.connection != connection || session.account < 0 || session.character < 0) continue;
     const auto& characters = accounts_[static_cast<size_t>(session.account)].characters;
     if (static_cast<size_t>(session.character) < characters.size())
-      return characters[static_cast<size_t>(session.character)].id;
+      return &characters[static_cast<size_t>(session.character)];
   }
-  return std::nullopt;
+  return nullptr;
 }
+
+std::optional<int32_t> AccountWorld::CharacterIdOf(int connection) const {
+  std::lock_guard lock(mutex_);
+  const Character* chosen = ChosenCharacter(connection);
+  return chosen ? std::optional<int32_t>(chosen->id) : std::nullopt;
+}
+
+std::u16string AccountWorld::CharacterNameOf(int connection) const {
+  std::lock_guard lock(mutex_);
+  const Character* chosen = ChosenCharacter(connection);
+  return chosen ? chosen->name : u"";
+}
+
 
 std::vector<uint8_t> AccountWorld::CharacterList(const Account& account) const {
   DataWriter body;

@@ -91,6 +91,8 @@ class AccountWorld {
   std::vector<Account> Accounts() const;
   // The id of the character a connection chose; none before a choice.
   std::optional<int32_t> CharacterIdOf(int connection) const;
+  // The name of the character a connection chose; "" before a choice.
+  std::u16string CharacterNameOf(int connection) const;
   void AddAccount(Account account);
   // The frames that put a character on its first map (e.g. a map script's
   // frames), none by default: sent when the introduction ends, and right after
@@ -112,6 +114,8 @@ class AccountWorld {
     int character = -1;
   };
   Session& SessionOf(int connection);
+  // The chosen character of a connection (the lock held); null before a choice.
+  const Character* ChosenCharacter(int connection) const;
   std::vector<uint8_t> CharacterList(const Account& account) const;
   std::vector<uint8_t> BagInfo() const;
   std::vector<std::vector<uint8_t>> EnterCharacter(const Account& account, const Character& character) const;

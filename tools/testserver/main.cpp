@@ -19,7 +19,8 @@
 // mailbox (MailboxScript) lists, reads, deletes, claims and sends mails; the battle pass
 // (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands; the
 // treasure chest (ShellGameDesk) answers its spins, its rewards and its crafts; the rankings of
-// the battlefield maps east of the forest (RankingDesk) answer by the player's map. Attacked
+// the battlefield maps east of the forest (RankingDesk) answer by the player's map; the party
+// desk (PartyDesk) answers the party, party search, friend and enemy requests. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later.
 
@@ -45,6 +46,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/RankingDesk.h"
+#include "testserver/PartyDesk.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
@@ -172,6 +174,10 @@ int main(int argc, char** argv) {
     });
     server.AddResponder(
         [&rankings](const Nuvero::Tools::ClientFrame& frame) { return rankings.Answer(frame); });
+    // The party, its search, friends and enemies.
+    Nuvero::Tools::PartyDesk party;
+    party.SetPlayerNames([&accounts](int connection) { return accounts.CharacterNameOf(connection); });
+    server.AddResponder([&party](const Nuvero::Tools::ClientFrame& frame) { return party.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });

@@ -26,6 +26,8 @@ using Localization::Caption;
 namespace {
 
 constexpr int8_t VoiceMessageSub = -33;
+constexpr int8_t PartyLeaderValuesSub = -32;
+constexpr int8_t ReminderSub = -123;
 
 // A line of a channel that is only stored: sender, then text.
 void StoreLine(Message& msg, int32_t channel) {
@@ -81,6 +83,8 @@ void SocialMessageHandlers::Register(CommandTable& table) {
   table.Register(89, OnReceiveMailAttachmentsClaimed);
   table.Register(97, OnReceiveMailList);
   table.RegisterSub(GeneralMessages::Family, VoiceMessageSub, OnReceiveVoiceMessage);
+  table.RegisterSub(GeneralMessages::Family, PartyLeaderValuesSub, OnReceivePartyLeaderValues);
+  table.RegisterSub(GeneralMessages::Family, ReminderSub, OnReceiveReminder);
 }
 
 void SocialMessageHandlers::OnArenaDuelInvitation(Message&) {}
@@ -96,10 +100,6 @@ void SocialMessageHandlers::OnReceiveCrossServerChat(Message& msg) {
     // A faulty chat line is skipped.
   }
 }
-
-void SocialMessageHandlers::OnReceiveEnemyRemoved(Message&) {}
-
-void SocialMessageHandlers::OnReceiveEnemyAdded(Message&) {}
 
 void SocialMessageHandlers::OnReceiveCuuSatCancel(Message&) {}
 
@@ -210,22 +210,6 @@ void SocialMessageHandlers::OnDuelInvitation(Message&) {}
 void SocialMessageHandlers::OnRequestJoinPlayerParty(Message&) {}
 
 void SocialMessageHandlers::OnPartyInvitation(Message&) {}
-
-void SocialMessageHandlers::OnReceivePartyInfo(Message&) {}
-
-void SocialMessageHandlers::OnPartyLeftOrDissolved(Message&) {}
-
-void SocialMessageHandlers::OnReceivePartySearchList(Message&) {}
-
-void SocialMessageHandlers::OnReceiveEnemyOnlineStatus(Message&) {}
-
-void SocialMessageHandlers::OnReceiveFriendRemoved(Message&) {}
-
-void SocialMessageHandlers::OnReceiveFriendRequest(Message&) {}
-
-void SocialMessageHandlers::OnReceiveFriendStatusUpdate(Message&) {}
-
-void SocialMessageHandlers::OnReceiveFriendAdded(Message&) {}
 
 void SocialMessageHandlers::OnReceiveMailSent(Message& msg) {
   SendMailWindow::OnReceiveMailSent(msg);

@@ -76,6 +76,10 @@ class SocialMessageHandlers {
   static void OnReceiveMailAttachmentsClaimed(Message& msg);
   // 97: mailbox list
   static void OnReceiveMailList(Message& msg);
+  // -123 / -32: four values of the party leader
+  static void OnReceivePartyLeaderValues(Message& msg);
+  // -123 / -123: a reminder text in its own window
+  static void OnReceiveReminder(Message& msg);
   // -123 / -33: a voice message; its key is read only when the player listens to such messages
   static void OnReceiveVoiceMessage(Message& msg);
 
