@@ -180,11 +180,9 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
   //   openNpc9ExchangeWindow: the NPC exchange counters.
-  //   HudPanel::hooks.runningActivity: the activity timetable.
-  //   inputHooks.openWindow for Market, the four ranking windows, Relationship, Party,
-  //     GiftCode, GiftCodeAlt and ModUpdate: the player market, the ranking windows, the party
-  //     and relationship windows, the gift-code windows and the mod update window, each through
-  //     the same seam.
+  //   inputHooks.openWindow for Market, the other ranking windows, GiftCode, GiftCodeAlt and
+  //     ModUpdate: the player market, the ranking windows, the gift-code windows and the mod
+  //     update window, each through the same seam.
   // What the tick asks of the automation and the application; the higher
   // layers install them (nothing happens until then).
   struct TickHooks {
