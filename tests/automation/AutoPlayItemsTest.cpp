@@ -8,7 +8,9 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "features/crafting/CraftingWindows.h"
+#include "game/GameButtonHooks.h"
 #include "game/GameWorldFixture.h"
+#include "ui/Button.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
 
@@ -126,6 +128,18 @@ TEST_F(AutoPlayItemsTest, PotionsAboveThePlayersLevelShowTheHighestAndAPressSays
   EXPECT_TRUE(UseRequests().empty());
   EXPECT_TRUE(Toasted(Caption::levelTooLowToUse, 0xFFFFFFFFu));
   EXPECT_EQ(screen->hpPotionCooldown, 0);
+}
+
+TEST_F(AutoPlayItemsTest, TheHudPotionButtonsShowTheIconsOfTheBestPotions) {
+  GameButtonHooks::Install();
+  DataCenter::GetInstance().currentScreen = screen;
+  Put(Hp60, 0);
+  Put(Hp40, 1);
+  const auto faces = Button::gameHooks.currentHud();
+  DataCenter::GetInstance().currentScreen.reset();
+  ASSERT_TRUE(faces.has_value());
+  EXPECT_EQ(faces->hpPotionIconId, 1000 + Hp40);
+  EXPECT_EQ(faces->mpPotionIconId, -1) << "none: the button's own icon";
 }
 
 TEST_F(AutoPlayItemsTest, OnTheArenaMapTheHpPotionIsItsOwnItemWhileTheButtonShowsAPotion) {
