@@ -2,6 +2,7 @@
 // food or wine is used and when, the HUD potion icons, and the automatic stone combining.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "automation/AutoPlay.h"
@@ -29,6 +30,9 @@ class AutoPlayItemsTest : public GameWorldFixture {
   void SetUp() override {
     GameWorldFixture::SetUp();
     AutoPlay::ResetForTests();
+    savedTickHooks = GameScreen::tickHooks;
+    savedUsePotion = GameScreen::inputHooks.usePotion;
+    savedPaintLines = GameScreen::paintHooks.paintAutoPlayLines;
     AutoPlay::Install();
     auto& data = DataCenter::GetInstance();
     data.itemTemplates.clear();
@@ -61,10 +65,10 @@ class AutoPlayItemsTest : public GameWorldFixture {
   }
   void TearDown() override {
     AutoPlay::ResetForTests();
-    GameScreen::tickHooks = {};
+    GameScreen::tickHooks = savedTickHooks;
     GameScreen::holdsAutoCombineBack = nullptr;
-    GameScreen::inputHooks.usePotion = nullptr;
-    GameScreen::paintHooks.paintAutoPlayLines = nullptr;
+    GameScreen::inputHooks.usePotion = savedUsePotion;
+    GameScreen::paintHooks.paintAutoPlayLines = savedPaintLines;
     GameWorldFixture::TearDown();
   }
 
@@ -100,6 +104,9 @@ class AutoPlayItemsTest : public GameWorldFixture {
   }
 
   std::shared_ptr<SettingsTab> settings;
+  GameScreen::TickHooks savedTickHooks;
+  std::function<void(bool)> savedUsePotion;
+  std::function<void(Graphics&)> savedPaintLines;
 };
 
 TEST_F(AutoPlayItemsTest, TheBestHpPotionByHandAndByTheLevelCap) {
