@@ -75,7 +75,7 @@ void AppListener::Initialize() {
   instance = this;
   AppImageArrivals::Install();
   GameScreen::isDesktopBuild = [] { return Main::IsPC(); };
-  GameScreen::tickHooks.autoPlayUpdate = [] { AutoPlay::Update(); };
+  AutoPlay::Install();
   GameScreen::tickHooks.isPC = [] { return Main::IsPC(); };
   GameScreen::tickHooks.restartForIdleAssist = [] { AppListener::GetInstance().RestartApp(); };
   GameScreen::tickHooks.stopVoiceRecording = [] { VoiceRecorder::GetInstance()->StopRecording(); };

@@ -21,10 +21,18 @@ void GameButtonHooks::Install() {
   hooks.currentHud = []() -> std::optional<Button::HudFaces> {
     const auto* game = dynamic_cast<const GameScreen*>(DataCenter::GetInstance().currentScreen.get());
     if (game == nullptr) return std::nullopt;
-    return Button::HudFaces{
-        game->isHudHidden,    game->hasUnreadMail,           game->hasWelfareReward, game->hasFriendRequest,
-        game->shortcutItemId, game->shortcutItemCount,       game->hpPotionCount,    game->mpPotionCount,
-        game->chatTextColor,  game->ShortcutOffersTeleport()};
+    return Button::HudFaces{game->isHudHidden,
+                            game->hasUnreadMail,
+                            game->hasWelfareReward,
+                            game->hasFriendRequest,
+                            game->shortcutItemId,
+                            game->shortcutItemCount,
+                            game->hpPotionCount,
+                            game->mpPotionCount,
+                            game->chatTextColor,
+                            game->ShortcutOffersTeleport(),
+                            GameScreen::GetHpPotionIconId(),
+                            GameScreen::GetMpPotionIconId()};
   };
   hooks.isAutoTraining = [] { return SettingsTab::GetInstance()->autoTrain; };
 }

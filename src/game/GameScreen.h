@@ -251,7 +251,50 @@ class GameScreen : public MainScreen, public WorldState {
   static void SendInteractWithMob(const Mob& mob);
   // Position upload, then the pickup; a connection error is ignored.
   static void SendPickUpItemMap(const ItemMap& itemMap);
+
+  // ---- Approach and guide lines (GameScreenApproach.cpp) ------------------------------
+  // One step toward `selectedTarget`: straight on when near, by the path follower when far; a
+  // player that has not moved more than 7 px for 1500 ms jumps toward the target once, and after
+  // 3200 ms is placed on it. With automation switch 8 the player is placed on it at once.
   void MoveTowardTarget();
+  // Starts the stall count afresh from the player's position.
+  void ResetAutoMoveStuckTracker();
+  // Lines from the player to other players (switch 3), ground items (4) and NPCs (5).
+  void PaintAutoPlayLines(Graphics& g);
+  static constexpr int32_t NearTargetDy = 40;
+  static constexpr int32_t NearTargetDx = 160;
+  static constexpr int32_t StallSlack = 7;
+  static constexpr int64_t StallJumpMillis = 1500;
+  static constexpr int64_t StallPlaceMillis = 3200;
+  static constexpr int32_t EscapeJumpDx = 35;
+  static constexpr int32_t EscapeJumpRise = 55;
+  static constexpr int32_t PlaceGroundReach = 80;
+
+  // ---- Pick-up, consumables, stone combining (GameScreenConsumables.cpp) ---------------
+  // Tries one ground item by the pick-up filters; each item is tried once.
+  void PickUpItemMap(const std::shared_ptr<ItemMap>& itemMap);
+  bool IsAlwaysPickupItem(int32_t itemId) const;
+  void UseHpPotion(bool isManual) override;
+  void UseMpPotion(bool isManual) override;
+  void UseFood(bool isManual) override;
+  void UseWine(bool isManual);
+  std::shared_ptr<Item> FindBestHpPotion(bool isManual);
+  std::shared_ptr<Item> FindBestMpPotion(bool isManual);
+  // The icon of the potion the HUD buttons show; -1 when the bag has none.
+  static int16_t GetHpPotionIconId();
+  static int16_t GetMpPotionIconId();
+  // At most one automatic stone combining request per call, at most one per 100 ms.
+  void AutoCombineStones();
+  // Combines stones into the stone after maxStoneId; true when a request went out.
+  bool TryAutoCombineStonesUpTo(int32_t maxStoneId);
+  // The highest level a potion used automatically may require, by the settings' level index.
+  static int32_t PotionLevelCap(int32_t levelIndex);
+  // The top window holds automatic stone combining back (the stone combining window, or the
+  // enhancement window outside its own automatic run); the crafting layer installs it.
+  static inline std::function<bool(const UiContainer* topWindow)> holdsAutoCombineBack;
+  static constexpr int32_t PotionCooldownTicks = 50;
+  static constexpr int32_t AutoCombineIntervalMillis = 100;
+  static constexpr int32_t LockedSilverToastColor = static_cast<int32_t>(0xFFFF4400u);
   // The rows of the action menu on another player.
   std::vector<MenuRow> PlayerActionRows(const Character& other) const;
   void OpenPlayerActionMenu(const std::shared_ptr<Character>& other);

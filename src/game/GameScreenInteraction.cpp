@@ -86,18 +86,6 @@ void GameScreen::SendPickUpItemMap(const ItemMap& itemMap) {
   }
 }
 
-void GameScreen::MoveTowardTarget() {
-  if (!selectedTarget) return;
-  if (moveTowardTarget) {
-    moveTowardTarget(*selectedTarget);
-    return;
-  }
-  const auto player = Character::GetInstance();
-  // A walk under way keeps its path; a new one starts when the player stands.
-  if (player->IsMoving()) return;
-  player->NavigateTo(selectedTarget->cx, selectedTarget->cy);
-}
-
 void GameScreen::UpdateTargetInteraction() {
   InteractWithTarget(false);
 }

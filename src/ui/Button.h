@@ -73,6 +73,9 @@ class Button : public UiControl {
     int32_t chatTextColor = -1;
     // Auto-navigating with a teleport item: the shortcut button shows the teleport instead.
     bool showsTeleport = false;
+    // The icons of the potions the HP and MP buttons show; -1 when the bag has none.
+    int32_t hpPotionIconId = -1;
+    int32_t mpPotionIconId = -1;
   };
   // The item template whose icon the shortcut button shows while it offers the teleport.
   static constexpr int32_t TeleportTemplateIndex = 601;

@@ -284,7 +284,8 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     if (!hudHidden) {
       if (style == -13 || style == -14) {
         if (pressed) stretched(554);
-        iconCentred(style == -13 ? 409 : 236);
+        const int32_t best = !hud ? -1 : style == -13 ? hud->hpPotionIconId : hud->mpPotionIconId;
+        iconCentred(best != -1 ? best : style == -13 ? 409 : 236);
         const int32_t count = !hud ? 0 : style == -13 ? hud->hpPotionCount : hud->mpPotionCount;
         GameFont::DrawString(GameFont::small, g, TextUtils::FromUtf8(std::to_string(count)), w / 2, h / 2 + 7,
                              Graphics::AlignCenter, White);

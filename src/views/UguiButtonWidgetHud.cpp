@@ -86,7 +86,8 @@ void UguiButtonWidget::PaintPotion(int32_t style, int32_t, int32_t w, int32_t h,
   const bool shown = HudShown();
   painter.ClientIconStretched("pressed", HudPressedIcon, 0, 0, 0, w, h, pressed && shown);
   const GameScreen* hud = Hud();
-  const int32_t icon = style == -14 ? MpPotionFallbackIcon : HpPotionFallbackIcon;
+  const int32_t best = style == -14 ? GameScreen::GetMpPotionIconId() : GameScreen::GetHpPotionIconId();
+  const int32_t icon = best != -1 ? best : style == -14 ? MpPotionFallbackIcon : HpPotionFallbackIcon;
   const int32_t count = hud == nullptr ? 0 : style == -14 ? hud->mpPotionCount : hud->hpPotionCount;
   painter.ClientIcon("potion", icon, 0, w / 2, h / 2, AnchorCenter, shown);
   painter.Text("count", SmallFont, CountText(count), w / 2, h / 2 + 7, 2, White, shown);

@@ -10,6 +10,7 @@
 #include "data/ItemTemplate.h"
 #include "ui/MainScreen.h"
 #include "world/Character.h"
+#include "world/ItemMap.h"
 
 namespace Nuvero::Game {
 
@@ -105,6 +106,18 @@ std::shared_ptr<Item> Character::FindEquippedItem(int32_t itemId) const {
     if (item && item->id == itemId) return item;
   }
   return nullptr;
+}
+
+bool Character::IsBagFullFor(const ItemMap* itemMap) const {
+  const Item* ground = itemMap != nullptr ? itemMap->item.get() : nullptr;
+  const auto groundTemplate = ground != nullptr ? ground->GetItemTemplate() : nullptr;
+  const bool stacks = groundTemplate && groundTemplate->isXepChong;
+  for (const auto& cell : arrItemBag) {
+    // An empty cell, or a stack the ground item joins.
+    if (!cell || cell->id < 0) return false;
+    if (stacks && cell->id == ground->id && cell->expiry == ground->expiry) return false;
+  }
+  return true;
 }
 
 int32_t Character::CountBagItem(int32_t itemId) const {

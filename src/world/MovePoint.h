@@ -34,6 +34,8 @@ class MovePoint : public XYEntity {
   int32_t nearRange = 0;
   int32_t hangFrames = 0;
   bool stopAtTop = false;
+  // Taken even while auto-training steers the player (the approach's escape jump).
+  bool allowInAutoTrain = false;
 
   // The map id new points record; the game screen installs its map.
   static inline int32_t (*currentMapId)() = nullptr;

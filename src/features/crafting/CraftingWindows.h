@@ -38,6 +38,8 @@ class CuongHoaWindow : public EquipBagTabWindow {
   ItemSlots enhanceItems;
   ItemSlots stoneItems;
   int32_t selectedSlotType = -1;
+  // The window is enhancing by itself (automatic stone combining waits meanwhile).
+  bool isAutoCuongHoa = false;
 };
 
 // The enhancement taken back off an item.
