@@ -142,6 +142,11 @@ void InterfaceIcons(Builder& b) {
   b.Client(97, Role::Glyph, 8, 8, Mark::Arrow, 0xFFD23F);
   b.Client(713, Role::Badge, 6, 6);
   b.Client(757, Role::RoundButton, 20, 20, Mark::None, 0xD9413A);  // a sale's discount badge
+  // The contact lists: the add-friend button and the online, invited and offline marks.
+  b.Client(65, Role::SquareButton, 18, 18, Mark::Plus, 0x5FA04E);
+  b.Client(302, Role::Glyph, 10, 10, Mark::Dot, 0x7ED957);
+  b.Client(303, Role::Glyph, 10, 10, Mark::Dot, 0xFFD23F);
+  b.Client(304, Role::Glyph, 10, 10, Mark::Dot, 0x8A8070);
   b.Client(366, Role::Glyph, 12, 12, Mark::Arrow, 0xFFD23F);
   b.Client(381, Role::Glyph, 8, 8, Mark::Arrow, 0xFFFFFF);
   b.Client(419, Role::Glyph, 20, 20, Mark::Hand, 0xF2C9A0);
