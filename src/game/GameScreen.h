@@ -179,7 +179,6 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.updateMove, the world's WalksWithSinglePoints: the auto-navigation across maps.
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
-  //   openNpc9ExchangeWindow: the NPC exchange counters.
   //   HudPanel::hooks.runningActivity: the activity timetable.
   //   inputHooks.openWindow for Market, the four ranking windows, Relationship, Party,
   //     GiftCode, GiftCodeAlt and ModUpdate: the player market, the ranking windows, the party

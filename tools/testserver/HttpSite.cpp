@@ -36,7 +36,7 @@ const std::vector<std::string>& HttpSite::PackNames() {
 
 HttpSite::HttpSite(int gamePort, int port)
     : gamePort_(gamePort),
-      gameData_(GameDataWriter::Write(SampleWorld::Small())),
+      gameData_(GameDataWriter::Write(SampleWorld::Served())),
       server_(std::make_unique<httplib::Server>()) {
   packs_["bitmapClient.zip"] = ZipBuilder().Add("iconClient/1.png", OnePixelPng).Build();
   packs_["bitmapChar.zip"] = ZipBuilder().Add("iconChar/1.png", OnePixelPng).Build();

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!gameData.empty()) {
-    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Small());
+    const auto bytes = Nuvero::Tools::GameDataWriter::Write(Nuvero::Tools::SampleWorld::Served());
     std::ofstream file(gameData, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
