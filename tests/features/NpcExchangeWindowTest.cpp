@@ -235,6 +235,22 @@ TEST_F(NpcExchangeWindowTest, Npc9RowsWithoutInputsOrPastTheListAndItsRegions) {
   EXPECT_FALSE(Logged("DrawRecipe"));
 }
 
+TEST_F(NpcExchangeWindowTest, Npc9RecipesPastWhatOneByteCarriesSendNothing) {
+  std::string file;
+  for (int i = 0; i < 130; ++i) file += "recipe=0;;;803;1;R\n";
+  WriteNpcFile(Npc9ExchangeDb::FILE, file);
+  Npc9ExchangeWindow window(screen.get());
+  ASSERT_EQ(window.TabRecipes().size(), 130u);
+  using Target = Npc9ExchangeWindow::RowTarget;
+  Tap(window, 7800 + 127, Target{Target::Kind::Button, 127, 0});
+  EXPECT_EQ(TakeQueued(), (Bytes{0x7A, 0x00, 0x02, 0x6A, 0x7F}));
+  ToastMessage::GetInstance().Clear();
+  Tap(window, 7800 + 128, Target{Target::Kind::Button, 128, 0});
+  EXPECT_TRUE(TakeQueued().empty());
+  EXPECT_TRUE(ToastMessage::GetInstance().queue.empty());
+  EXPECT_TRUE(Logged("128"));
+}
+
 TEST_F(NpcExchangeWindowTest, Npc77ShowsTheServerPageAndSendsForTheTabOfItsRows) {
   // 108: tab 1, a page without recipes.
   auto* empty = Open77(Page(108, u"Mot|Hai| |Ba|", {}));
