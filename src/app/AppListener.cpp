@@ -6,6 +6,7 @@
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/quests/NpcMenuWindow.h"
+#include "features/shops/Npc9ExchangeWindow.h"
 
 #include "core/ScrambledText.h"
 
@@ -105,6 +106,7 @@ void AppListener::Initialize() {
   ClientMessageHandlers::Install();
   GameMenuWindow::InstallOpener();
   NpcMenuWindow::InstallOpener();
+  Npc9ExchangeWindow::InstallOpener();
   FeatureDialogViews::Install();
   UguiGameMenuView::Install();
   UguiBaseViewsRegistration::Install();

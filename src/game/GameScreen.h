@@ -179,7 +179,6 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.updateMove, the world's WalksWithSinglePoints: the auto-navigation across maps.
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
-  //   openNpc9ExchangeWindow: the NPC exchange counters.
   //   inputHooks.openWindow for Market, the other ranking windows, GiftCode, GiftCodeAlt and
   //     ModUpdate: the player market, the ranking windows, the gift-code windows and the mod
   //     update window, each through the same seam.

@@ -46,15 +46,9 @@ std::vector<std::vector<uint8_t>> MapInteractions::Answer(const MapScript& scrip
     return {ServerFrames::Plain(NpcChatCommand, body.ToByteArray())};
   }
   if (frame.cmd == MenuPickCommand) {
-    // short NPC index, sbyte option[, sbyte sub-option]
-    if (frame.payload.size() < 3) return {};
-    const auto option = static_cast<int8_t>(frame.payload[2]);
-    std::optional<int8_t> subOption;
-    if (frame.payload.size() >= 4) subOption = static_cast<int8_t>(frame.payload[3]);
     std::vector<std::vector<uint8_t>> answers;
-    for (const auto& pick : script.menuPicks) {
-      if (pick.npcIndex == id && pick.option == option && pick.subOption == subOption)
-        answers.push_back(pick.frame);
+    for (const auto* pick : PicksOf(script, frame)) {
+      if (!pick->travelTo) answers.push_back(pick->frame);
     }
     return answers;
   }
@@ -67,6 +61,23 @@ std::vector<std::vector<uint8_t>> MapInteractions::Answer(const MapScript& scrip
     return {ServerFrames::Plain(ItemRemovedCommand, body.ToByteArray())};
   }
   return {};
+}
+
+std::vector<const MapScript::MenuPick*> MapInteractions::PicksOf(const MapScript& script,
+                                                                  const ClientFrame& frame) {
+  // short NPC index, sbyte option[, sbyte sub-option]
+  std::vector<const MapScript::MenuPick*> picks;
+  int16_t id = 0;
+  if (frame.kind == ClientFrameKind::Movement || frame.cmd != MenuPickCommand || frame.payload.size() < 3 ||
+      !ReadShort(frame.payload, id))
+    return picks;
+  const auto option = static_cast<int8_t>(frame.payload[2]);
+  std::optional<int8_t> subOption;
+  if (frame.payload.size() >= 4) subOption = static_cast<int8_t>(frame.payload[3]);
+  for (const auto& pick : script.menuPicks) {
+    if (pick.npcIndex == id && pick.option == option && pick.subOption == subOption) picks.push_back(&pick);
+  }
+  return picks;
 }
 
 }  // namespace Nuvero::Tools

@@ -15,6 +15,7 @@ namespace Nuvero::Tools {
 //                                              greeting (-48: short list index, UTF text)
 //   pick in a menu (53)    [short list index, sbyte option, [sbyte sub-option]]
 //                                              the script's answers to that pick, in order
+//                                              (a pick that travels is MapWorld's)
 //   pick up (59)           [short item id]     the item leaves the ground (58: short item id),
 //                                              once per item and connection
 //   harvest (8)            [short monster id]  nothing: the client times the harvest itself
@@ -30,6 +31,8 @@ class MapInteractions {
   // Frames to send back; `picked` holds the items this connection already took.
   static std::vector<std::vector<uint8_t>> Answer(const MapScript& script, const ClientFrame& frame,
                                                   std::set<int16_t>& picked);
+  // The script's lines answering a menu pick (53) frame, in script order; none for other frames.
+  static std::vector<const MapScript::MenuPick*> PicksOf(const MapScript& script, const ClientFrame& frame);
 };
 
 }  // namespace Nuvero::Tools

@@ -77,6 +77,15 @@ MapScript::MenuPick ReadMenuPick(const MapScript& script, std::istringstream& wo
     std::istringstream sub(option.substr(slash + 1));
     pick.subOption = static_cast<int8_t>(ReadShort(sub, "sub-option"));
   }
+  // "travel MAP" takes the player to that map's spawn point instead of answering with a message.
+  const auto start = words.tellg();
+  std::string word;
+  if (words >> word && word == "travel") {
+    pick.travelTo = ReadShort(words, "travel map");
+    return pick;
+  }
+  words.clear();
+  words.seekg(start);
   pick.frame = WorldEvent::ParseFrame(words);
   return pick;
 }

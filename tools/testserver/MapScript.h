@@ -32,7 +32,8 @@ class TestServer;
 //   menu INDEX TEXT                or the NPC menu it offers instead: options joined by ";"
 //                                  (an option "A,x,y" has the sub-options x and y)
 //   pick INDEX OPTION[/SUB] EVENT...   what a pick of that option (and sub-option) of the NPC's
-//                                  menu is answered with; several lines answer in turn
+//                                  menu is answered with; several lines answer in turn;
+//                                  the EVENT "travel MAP" takes the player to MAP's spawn
 //   exit MAP L T R B [X Y]         an exit to MAP with its zone here, arriving at (X, Y) there
 //                                  (default: that map's spawn)
 //   at TICK EVENT... / on CMD EVENT...   world messages while the player is here (WorldEvent)
@@ -69,6 +70,8 @@ struct MapScript {
     int8_t option = 0;
     std::optional<int8_t> subOption;
     std::vector<uint8_t> frame;
+    // Set: the pick takes the player to this map (its spawn) and `frame` is empty.
+    std::optional<int16_t> travelTo;
   };
 
   int16_t mapId = 0;

@@ -199,6 +199,10 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   if (!session) return {};
   const MapScript* here = Find(session->place.mapId);
   if (!here) return {};
+  for (const auto* pick : MapInteractions::PicksOf(*here, frame)) {
+    const MapScript* there = pick->travelTo ? Find(*pick->travelTo) : nullptr;
+    if (there) return Arrive(*session, *there, there->spawnX, there->spawnY);
+  }
   auto answers = WorldEventAnswers(*here, frame);
   if (!answers.empty()) return answers;
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();

@@ -27,6 +27,7 @@ namespace Nuvero::Tools {
 //                                      player stands (nothing for a zone the map lacks)
 //   attacks and pickups of drops       what MapFights answers on the current map
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
+//   a menu pick that travels (53)      the file and join of that map at its spawn
 //   a command the map's `on` lines name  their world messages (WorldEvent)
 // and gives the world messages of the map's `at` lines for the ticks a test asks for.
 class MapWorld {

@@ -5,6 +5,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/ChatMessages.h"
+#include "testserver/ExchangeCounter.h"
 #include "testserver/QuestMessages.h"
 #include "testserver/ActivityBoard.h"
 #include "testserver/BattlePassDesk.h"
@@ -64,6 +65,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
+  if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

@@ -165,6 +165,7 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   salestock IDBUY LEFT            (-123/-56: a sale offer's purchases left)
 //   question CONFIRM TEXT...
 //   battlepass                      (the battle pass of BattlePassDesk::Sample)
+//   eventexchange TAB               (NPC 77's counter on tab 0-3: ExchangeCounter::OpenFrame)
 //   and the quest and menu events of QuestMessages.h, the chat events of ChatMessages.h
 // (TEXT... is the rest of the line, blanks included)
 struct WorldEvent {
