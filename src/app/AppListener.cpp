@@ -6,6 +6,7 @@
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/quests/NpcMenuWindow.h"
+#include "features/social/views/UguiSocialViewsRegistration.h"
 
 #include "core/ScrambledText.h"
 
@@ -109,6 +110,7 @@ void AppListener::Initialize() {
   UguiGameMenuView::Install();
   UguiBaseViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
+  UguiSocialViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

@@ -25,6 +25,7 @@
 #include "features/social/ChatFilterWindow.h"
 #include "features/social/MailboxWindow.h"
 #include "features/social/ChatWindow.h"
+#include "features/social/EmoticonPickerPopup.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -236,6 +237,10 @@ void ClientSeams::Install() {
   VirtualKeyboard::gameHooks.isChatBox = [](const TextBox& box) {
     const auto game = GameScreen::GetInstance();
     return game && game->chatTextBox.get() == &box;
+  };
+  VirtualKeyboard::gameHooks.openEmoticonPicker = [](int32_t x, int32_t y, int32_t actionId,
+                                                     UiContainer& keyboard) -> std::shared_ptr<Popup> {
+    return std::make_shared<EmoticonPickerPopup>(x, y, actionId, &keyboard);
   };
 }
 
