@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/TextUtils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataNameChar.h"
@@ -43,26 +44,12 @@ const std::u16string& UguiSocialTextCache::Store(const std::u16string& first, in
   return text;
 }
 
-void UguiSocialFormat::AppendDecimal(std::u16string& out, int64_t value) {
-  char16_t digits[24];
-  int count = 0;
-  const bool negative = value < 0;
-  // Work on the negative side so that the lowest value has its digits too.
-  int64_t rest = negative ? value : -value;
-  do {
-    digits[count++] = static_cast<char16_t>(u'0' - rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (negative) out.push_back(u'-');
-  while (count > 0) out.push_back(digits[--count]);
-}
-
 const std::u16string& UguiSocialFormat::Prefixed(UguiSocialTextCache& cache, const std::u16string& prefix,
                                                  int64_t value) {
   if (cache.Matches(prefix, value, Empty, nullptr)) return cache.Text();
   std::u16string& text = Scratch();
   text += prefix;
-  AppendDecimal(text, value);
+  TextUtils::AppendDecimal(text, value);
   return cache.Store(prefix, value, Empty, nullptr, text);
 }
 
@@ -82,7 +69,7 @@ const std::u16string& UguiSocialFormat::Labelled(UguiSocialTextCache& cache, con
   std::u16string& text = Scratch();
   text += label;
   text += u' ';
-  AppendDecimal(text, value);
+  TextUtils::AppendDecimal(text, value);
   return cache.Store(label, value, Empty, nullptr, text);
 }
 
@@ -98,7 +85,7 @@ const std::u16string& UguiSocialFormat::PlayerSummary(UguiSocialTextCache& cache
   text += u", ";
   text += label(5);
   text += u' ';
-  AppendDecimal(text, level);
+  TextUtils::AppendDecimal(text, level);
   text += u", ";
   text += label(4);
   text += u' ';

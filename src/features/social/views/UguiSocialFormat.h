@@ -69,8 +69,6 @@ class UguiSocialFormat {
   // Whether a row of the view, with `margin` rows either side, lies in its visible range;
   // false for a view without item size.
   static bool IsPixelRowVisible(const ScrollView* view, int32_t index, int32_t margin);
-
-  static void AppendDecimal(std::u16string& out, int64_t value);
 };
 
 }  // namespace Nuvero::Game
