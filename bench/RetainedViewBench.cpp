@@ -20,7 +20,8 @@
 // with the game tick moving every frame; the skill side tab with a skill described in its popup,
 // the own inner-power side tab on an opened slot, the two sets and the display options. Last
 // the bag window through the bag view: 12 items in a 45-slot bag, two extension-bag items and the
-// four money amounts.
+// four money amounts. Then the chat window with full logs through its view, its emoticon picker
+// open over it.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -45,6 +46,9 @@
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
+#include "features/social/ChatWindow.h"
+#include "features/social/EmoticonPickerPopup.h"
+#include "features/social/views/UguiSocialViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "mods/HopTheInfo.h"
 #include "mods/TabTroThu.h"
@@ -56,6 +60,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "ui/Button.h"
+#include "ui/ChatLogView.h"
 #include "ui/ItemInfoPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/OptionList.h"
@@ -703,5 +708,38 @@ void BM_SteadyBagView(benchmark::State& state) {
   UguiViews::Update();
 }
 BENCHMARK(BM_SteadyBagView)->Unit(benchmark::kMillisecond);
+
+// The chat window on its general tab with every log full (the store keeps the newest lines), the
+// emoticon picker open over it.
+void BM_SteadyChatView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {5, 24, 33, 38, 39, 60, 84, 461, 462, 463, 464, 465})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  Character::GetInstance()->name = u"Hiro";
+  const std::u16string texts[] = {u"Ai đi săn sói ở Làng Lá không? :)", u"c#yellowBán c#whitekiếm cấp 20",
+                                  u"Bạn nhận được 1.500 Bạc", u"ok :D"};
+  const std::u16string senders[] = {u"Lan", u"Minh", u"Tuấn", u"Thông báo"};
+  auto window = std::make_shared<ChatWindow>(bench.screen.get(), 0);
+  for (int i = 0; i < 120; ++i)
+    ChatLogView::AddMessage(i % 3, senders[i % 4], texts[i % 4] + u" " + std::u16string(1, u'0' + i % 10));
+  window->RefreshChannel();
+  auto picker = std::make_shared<EmoticonPickerPopup>(window->emoticonButton->cx - 86,
+                                                      window->emoticonButton->cy - 88, 6003, window.get());
+  window->popup = picker;
+  window->AddControl(picker);
+  bench.screen->windowStack.push_back(window);
+  UguiSocialViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["lines"] = static_cast<double>(window->SelectedLogView()->lines.size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  ChatLogView::ResetStoreForTests();
+}
+BENCHMARK(BM_SteadyChatView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

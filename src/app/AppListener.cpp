@@ -7,6 +7,7 @@
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/quests/NpcMenuWindow.h"
 #include "features/shops/Npc9ExchangeWindow.h"
+#include "features/social/views/UguiSocialViewsRegistration.h"
 
 #include "core/ScrambledText.h"
 
@@ -111,6 +112,7 @@ void AppListener::Initialize() {
   UguiGameMenuView::Install();
   UguiBaseViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
+  UguiSocialViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

@@ -31,6 +31,7 @@
 #include "features/social/PartyWindow.h"
 #include "features/social/RelationshipWindow.h"
 #include "features/social/ChatWindow.h"
+#include "features/social/EmoticonPickerPopup.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -262,6 +263,10 @@ void ClientSeams::Install() {
   VirtualKeyboard::gameHooks.isChatBox = [](const TextBox& box) {
     const auto game = GameScreen::GetInstance();
     return game && game->chatTextBox.get() == &box;
+  };
+  VirtualKeyboard::gameHooks.openEmoticonPicker = [](int32_t x, int32_t y, int32_t actionId,
+                                                     UiContainer& keyboard) -> std::shared_ptr<Popup> {
+    return std::make_shared<EmoticonPickerPopup>(x, y, actionId, &keyboard);
   };
 }
 

@@ -147,6 +147,20 @@ std::u16string TextUtils::ToLower(std::u16string_view text) {
   return MapCase(text, [](char32_t c) { return ToLower(c); });
 }
 
+void TextUtils::AppendDecimal(std::u16string& out, int64_t value) {
+  char16_t digits[24];
+  int count = 0;
+  const bool negative = value < 0;
+  // On the negative side the lowest value has its digits too.
+  int64_t rest = negative ? value : -value;
+  do {
+    digits[count++] = static_cast<char16_t>(u'0' - rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (negative) out.push_back(u'-');
+  while (count > 0) out.push_back(digits[--count]);
+}
+
 bool TextUtils::IsWhiteSpace(char16_t c) {
   if ((c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0x1680) return true;
   if (c >= 0x2000 && c <= 0x200A) return true;

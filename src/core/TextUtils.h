@@ -30,6 +30,8 @@ class TextUtils {
   static int32_t Length(std::u16string_view text) { return static_cast<int32_t>(text.size()); }
   // The text without the white space (as above) at either end.
   static std::u16string Trim(std::u16string_view text);
+  // Appends value in decimal, with a minus sign when negative, without a temporary text.
+  static void AppendDecimal(std::u16string& out, int64_t value);
   // Every occurrence of from, left to right and not overlapping, replaced by to; an empty from
   // changes nothing.
   static std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to);

@@ -296,8 +296,17 @@ void GameFont::AddSegment(RichTextLayout& layout, RichTextSegment segment) {
 
 std::shared_ptr<const RichTextLayout> GameFont::LayoutRichText(const std::u16string& text, int32_t color,
                                                                const ScaledFont* font) {
-  const std::string fontKey = font != nullptr ? font->CacheKey : std::string();
-  const std::u16string key = TextUtils::FromUtf8(fontKey) + u"_" + Decimal(color) + u"_" + text;
+  // The cache key in a buffer kept for the next call (chat lines are laid out every frame):
+  // the font's key byte by byte, the colour and the text.
+  thread_local std::u16string key;
+  key.clear();
+  if (font != nullptr) {
+    for (const char c : font->CacheKey) key.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+  }
+  key += u'_';
+  TextUtils::AppendDecimal(key, color);
+  key += u'_';
+  key += text;
   if (auto cached = richTextCache.TryGet(key)) return *cached;
   auto layout = std::make_shared<RichTextLayout>();
   layout->cacheKey = key;
@@ -327,6 +336,7 @@ std::shared_ptr<const RichTextLayout> GameFont::LayoutRichText(const std::u16str
     i = 0;
   }
   if (!rest.empty()) AddSegment(*layout, RichTextSegment::Text(0, font, rest, current));
+  layout->endColor = TextRenderer::GetEndColor(color, text);
   richTextCache.SetClearingAbove(RichTextCacheLimit, key, layout);
   return layout;
 }

@@ -464,21 +464,21 @@ void Graphics::DrawTextureRegion(const Image& img, float x, float y, float origi
 
 std::u16string Graphics::CleanDrawText(const std::u16string& text) {
   std::u16string result;
-  result.reserve(text.size());
+  CleanDrawText(text, result);
+  return result;
+}
+
+void Graphics::CleanDrawText(const std::u16string& text, std::u16string& out) {
+  out.clear();
   for (char16_t c : text) {
-    if (c != u'\n') {
-      result.push_back(c);
-    }
+    if (c != u'\n') out.push_back(c);
   }
+  size_t end = out.size();
+  while (end > 0 && IsWhiteSpace(out[end - 1])) --end;
+  out.resize(end);
   size_t start = 0;
-  while (start < result.size() && IsWhiteSpace(result[start])) {
-    ++start;
-  }
-  size_t end = result.size();
-  while (end > start && IsWhiteSpace(result[end - 1])) {
-    --end;
-  }
-  return result.substr(start, end - start);
+  while (start < out.size() && IsWhiteSpace(out[start])) ++start;
+  out.erase(0, start);
 }
 
 Graphics::Vector2 Graphics::TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX,

@@ -181,6 +181,8 @@ class Graphics {
   static int32_t ToSourceSize(int32_t size, bool ignoreScale);
 
   static std::u16string CleanDrawText(const std::u16string& text);
+  // The same into `out`, whose room is reused.
+  static void CleanDrawText(const std::u16string& text, std::u16string& out);
   static Vector2 TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX, float pixelY,
                                int32_t align, float pixelOffsetX);
   static void TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material,

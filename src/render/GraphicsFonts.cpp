@@ -146,7 +146,9 @@ float Graphics::MeasureWidth(const std::shared_ptr<ScaledFont>& font, const std:
 
 void Graphics::DrawString(int32_t, const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
                           int32_t x, int32_t y, int32_t align, int32_t color, float pixelOffsetX) {
-  const std::u16string cleaned = CleanDrawText(text);
+  // Kept for the next call: texts are drawn every frame.
+  thread_local std::u16string cleaned;
+  CleanDrawText(text, cleaned);
   if (font == nullptr || !CanDraw() || cleaned.empty()) return;
   const auto z = static_cast<int64_t>(Zoom());
   const Vector2 origin =

@@ -28,6 +28,8 @@ struct RichTextLayout {
   std::u16string cacheKey;
   float width = 0;  // pixels: the sum of the segment widths
   std::vector<RichTextSegment> segments;
+  // The colour in force after the whole text (TextRenderer::GetEndColor), kept with the layout.
+  int32_t endColor = 0;
 };
 
 }  // namespace Nuvero::Game

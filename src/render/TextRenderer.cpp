@@ -221,7 +221,7 @@ int32_t TextRenderer::DrawRichText(GameFont& font, const std::shared_ptr<ScaledF
     }
     pen += segment.width;
   }
-  return GetEndColor(color, text);
+  return layout->endColor;
 }
 
 }  // namespace Nuvero::Game

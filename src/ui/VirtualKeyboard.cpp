@@ -224,8 +224,13 @@ void VirtualKeyboard::OnClick(const TouchRegion& region, int32_t, int32_t) {
   }
   if (index == DotComKey) {
     pendingKey = PendingNone;
-    // The emoticon picker belongs to the chat window; without it the key types ".com" everywhere.
-    if (TextUtils::Length(textBox->GetText()) + 4 <= textBox->maxLength)
+    const auto& key = keyButtons[static_cast<size_t>(index)];
+    if (textBox->isChatInput && layoutIndex == 0 && gameHooks.openEmoticonPicker && key) {
+      if (auto picker = gameHooks.openEmoticonPicker(key->cx - 44, key->cy - 88, EmoticonAction, *this)) {
+        popup = picker;
+        AddControl(picker);
+      }
+    } else if (TextUtils::Length(textBox->GetText()) + 4 <= textBox->maxLength)
       textBox->SetText(textBox->GetText() + u".com");
   } else if (index == LayoutKey) {
     pendingKey = PendingNone;

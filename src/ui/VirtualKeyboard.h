@@ -13,6 +13,7 @@
 namespace Nuvero::Game {
 
 class Button;
+class Popup;
 class TextBox;
 
 // The in-game keyboard window (layer 5): a letters layout with the Vietnamese
@@ -98,6 +99,10 @@ class VirtualKeyboard : public UiWindow {
     std::function<const UiContainer*()> gameScreen;
     std::function<void(TextBox& box)> sendChat;
     std::function<bool(const TextBox& box)> isChatBox;
+    // The emoticon picker at (x, y) in the keyboard, answering `actionId` to it; without it the
+    // extra key types ".com" on chat boxes too.
+    std::function<std::shared_ptr<Popup>(int32_t x, int32_t y, int32_t actionId, UiContainer& keyboard)>
+        openEmoticonPicker;
   };
   static inline GameHooks gameHooks;
 

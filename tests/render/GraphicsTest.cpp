@@ -164,6 +164,13 @@ TEST_F(GraphicsTest, TintAlphaAndDarken) {
 
 TEST_F(GraphicsTest, CleanDrawTextDropsNewlinesAndBlanks) {
   EXPECT_EQ(Graphics::CleanDrawText(u"  a\nb  "), u"ab");
+  // Into a buffer that held a longer text before.
+  std::u16string out = u"a much longer text than the next";
+  for (const auto& [text, clean] : {std::pair{u"  a\nb  ", u"ab"}, std::pair{u"\n \n", u""},
+                                    std::pair{u"x", u"x"}, std::pair{u" c \n d ", u"c  d"}}) {
+    Graphics::CleanDrawText(text, out);
+    EXPECT_EQ(out, clean);
+  }
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ TEST_F(RichTextTest, ColoursInAnyCaseAndTheColourAtTheEnd) {
   EXPECT_EQ(TextRenderer::GetEndColor(White, u"c#red A c#blue B"), Blue);
   EXPECT_EQ(TextRenderer::GetEndColor(White, u"word c#red"), Red);
   EXPECT_EQ(TextRenderer::GetEndColor(White, u"plain :)"), White);
+  // The layout keeps the colour at the end of the whole text, also past its last segment and
+  // when the text is drawn again from the cache.
+  const std::u16string many = u"a:)b:)c:)d:)e:)f:)g c#red h c#blue";
+  for (const auto& [text, end] : {std::pair{std::u16string(u"c#red A c#blue B"), Blue},
+                                  std::pair{std::u16string(u"word c#red"), Red}, std::pair{many, Blue}}) {
+    EXPECT_EQ(Layout(text)->endColor, end);
+    EXPECT_EQ(Layout(text)->endColor, TextRenderer::GetEndColor(White, text));
+  }
 
   // A colour begun on one line continues on the next.
   Graphics g;

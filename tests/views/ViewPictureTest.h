@@ -20,7 +20,12 @@ namespace Nuvero::Testing {
 // the pictures of the retained views: the listed client icons are banded placeholders.
 class ViewPictureTest : public ClientTestOn {
  protected:
-  ViewPictureTest() : ClientTestOn(320, 180) {}
+  ViewPictureTest() : ViewPictureTest(320, 180) {}
+  // A larger screen, where the small font's texts show.
+  ViewPictureTest(int32_t width, int32_t height) : ClientTestOn(width, height) {
+    shotWidth = width;
+    shotHeight = height;
+  }
   // Starts the client, then puts the placeholders of `iconIds`, w x h with bands `band` wide,
   // in place once the start-up image loads have ended.
   void StartWithIcons(std::initializer_list<int32_t> iconIds, int32_t w, int32_t h, int32_t band) {
@@ -45,10 +50,12 @@ class ViewPictureTest : public ClientTestOn {
   }
   std::vector<uint8_t> Shot(const std::string& name, int& w, int& h) { return ShotOf(host, name, w, h); }
   // A legacy rectangle (screen units) in shot pixels, grown by one pixel all round.
+  static inline int32_t shotWidth = 320;
+  static inline int32_t shotHeight = 180;
   static Allowed ShotRect(int32_t x, int32_t y, int32_t w, int32_t h, const char* why) {
     const auto& data = Game::DataCenter::GetInstance();
-    const double sx = 320.0 / data.widthScreen;
-    const double sy = 180.0 / data.heightScreen;
+    const double sx = static_cast<double>(shotWidth) / data.widthScreen;
+    const double sy = static_cast<double>(shotHeight) / data.heightScreen;
     return {static_cast<int32_t>(x * sx) - 1, static_cast<int32_t>(y * sy) - 1,
             static_cast<int32_t>(w * sx) + 3, static_cast<int32_t>(h * sy) + 3, why};
   }

@@ -108,7 +108,7 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   // points, the bag size and the extension-bag items, no worn items in either set,
   // the bag items, then empty effect, mail, friend and enemy lists,
   // the three learned skills (SampleSkillIds, the last one selected), no titles,
-  // and the title, rank and hide bytes.
+  // the title, rank and hide bytes, and the time until which chat colours may be used.
   own.WriteByte(0);
   own.WriteByte(0);
   own.WriteInt(0);
@@ -147,6 +147,7 @@ std::vector<std::vector<uint8_t>> AccountWorld::EnterCharacter(const Account& ac
   own.WriteByte(-1);
   own.WriteByte(0);
   own.WriteShort(0);
+  own.WriteInt(ChatColorUntil);
   DataWriter story;
   story.WriteByte(character.introDone ? 1 : 0);
   story.WriteUTF(character.introDone ? ReturnTitle : IntroTitle);

@@ -63,6 +63,9 @@ class AccountWorld {
 
   // The bag size the own-character record gives every character without the sample bag.
   static constexpr int16_t OwnBagSize = 30;
+  // Unix seconds until which every character may write in colour (in 2033): the chat window's
+  // colour button opens its picker.
+  static constexpr int32_t ChatColorUntil = 2000000000;
   // The sample bag: 45 slots, 12 of them filled (SampleBagItems), the first two of the six
   // extension-bag slots filled, and an amount in each of the four currencies.
   static constexpr int16_t SampleBagSize = 45;

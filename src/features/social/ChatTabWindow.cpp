@@ -8,6 +8,8 @@
 #include "data/GameSettings.h"
 #include "features/social/ChatFilterWindow.h"
 #include "features/social/ChatWindow.h"
+#include "features/social/ColorPickerPopup.h"
+#include "features/social/EmoticonPickerPopup.h"
 #include "game/GameScreen.h"
 #include "render/Graphics.h"
 #include "ui/Button.h"
@@ -214,9 +216,13 @@ void ChatTabWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     case SendAction:
       if (game) game->SendChatMessage(*chatInput);
       break;
-    case EmoticonAction:
-      // The emoticon picker opens here once it is part of the game.
+    case EmoticonAction: {
+      auto picker = std::make_shared<EmoticonPickerPopup>(emoticonButton->cx - 86, emoticonButton->cy - 88,
+                                                          EmoticonChosenAction, this);
+      popup = picker;
+      AddControl(picker);
       break;
+    }
     case FilterAction:
       if (MainScreen* owner = Screen())
         owner->OpenWindow(std::make_shared<ChatFilterWindow>(ChatFilterRow, owner));
@@ -240,8 +246,12 @@ void ChatTabWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
         game->chatTextColor = -1;
         game->chatColorPrefix.clear();
         if (MainScreen* owner = Screen()) owner->ShowMessage(Caption::needColorBoxToActivate, White);
+      } else {
+        auto picker = std::make_shared<ColorPickerPopup>(colorButton->cx - 40, colorButton->cy - 88,
+                                                         ColorPickerPopup::ChosenAction, this);
+        popup = picker;
+        AddControl(picker);
       }
-      // Otherwise the colour picker opens here once it is part of the game.
       break;
     case VoiceAction:
       if (game && GameScreen::tickHooks.stopVoiceRecording) GameScreen::tickHooks.stopVoiceRecording();

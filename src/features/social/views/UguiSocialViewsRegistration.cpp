@@ -1,0 +1,59 @@
+#include "features/social/views/UguiSocialViewsRegistration.h"
+
+#include "features/social/views/UguiChatViews.h"
+#include "features/social/views/UguiPickerPopupWidgets.h"
+#include "views/UguiControlWidget.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
+
+namespace Nuvero::Game {
+
+std::array<UguiSocialViewsRegistration::RegisterFunction, UguiSocialViewsRegistration::RowCount>
+UguiSocialViewsRegistration::BuiltInRows() {
+  std::array<RegisterFunction, RowCount> built{};
+  built[static_cast<size_t>(Row::ChatWindow)] = &RegisterChatWindow;
+  built[static_cast<size_t>(Row::ChatFilterWindow)] = &RegisterChatFilterWindow;
+  built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
+  built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
+  return built;
+}
+
+void UguiSocialViewsRegistration::Install() {
+  UguiViewRegistry::Install(UguiViewRegistry::Area::Social, &Register);
+}
+
+void UguiSocialViewsRegistration::Register() {
+  for (RegisterFunction registration : rows) {
+    if (registration != nullptr) registration();
+  }
+}
+
+void UguiSocialViewsRegistration::Fill(Row row, RegisterFunction registration) {
+  if (row < Row::Count) rows[static_cast<size_t>(row)] = registration;
+}
+
+UguiSocialViewsRegistration::RegisterFunction UguiSocialViewsRegistration::RowRegistration(Row row) {
+  return row < Row::Count ? rows[static_cast<size_t>(row)] : nullptr;
+}
+
+void UguiSocialViewsRegistration::ResetForTests() {
+  rows = BuiltInRows();
+}
+
+void UguiSocialViewsRegistration::RegisterChatWindow() {
+  UguiViews::RegisterView<ChatWindow, UguiChatWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterChatFilterWindow() {
+  UguiViews::RegisterView<ChatFilterWindow, UguiChatFilterWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterEmoticonPicker() {
+  UguiControlWidgets::RegisterWidget<EmoticonPickerPopup, UguiEmoticonPickerPopupWidget>();
+}
+
+void UguiSocialViewsRegistration::RegisterColorPicker() {
+  UguiControlWidgets::RegisterWidget<ColorPickerPopup, UguiColorPickerPopupWidget>();
+}
+
+}  // namespace Nuvero::Game
