@@ -48,10 +48,4 @@ void SampleWorld::AddBattlefieldExits(GameDataDescription& world) {
   }
 }
 
-GameDataDescription SampleWorld::Served() {
-  GameDataDescription world = Small();
-  AddBattlefieldExits(world);
-  return world;
-}
-
 }  // namespace Nuvero::Tools

@@ -15,6 +15,7 @@ GameDataDescription::Item Goods(const std::u16string& name, const std::u16string
 
 GameDataDescription SampleWorld::Served() {
   GameDataDescription world = Small();
+  AddBattlefieldExits(world);
   AddExchangeGoods(world);
   return world;
 }

@@ -12,7 +12,8 @@ class SampleWorld {
   // A small world with one or two of everything: classes, maps with an exit between them,
   // items, a monster and an NPC with their bodies, skills, part layers and effects.
   static GameDataDescription Small();
-  // The world the local test server serves: the small world and the exchange counters' goods.
+  // The world the local test server serves: the small world with the battlefield exits and the
+  // exchange counters' goods.
   static GameDataDescription Served();
   // The goods of the exchange counters at their template ids 768, 769, 771, 777 (inputs) and 803
   // (the reward); the templates between the world's own and them are plain fillers.
@@ -34,8 +35,6 @@ class SampleWorld {
   static constexpr int16_t ClanBattleMap = 42;
   static void AddBattlefieldMaps(GameDataDescription& world);
   static void AddBattlefieldExits(GameDataDescription& world);
-  // The sample world as the local test server serves it: Small() with the battlefield exits.
-  static GameDataDescription Served();
 
   // Fills the animated effects up to `LastEffectTemplate`, after the ones the world has.
   static void AddEffectAnimations(GameDataDescription& world);
