@@ -102,8 +102,10 @@ stage "clang: build" cmake --build build-check -j "$jobs"
 test_runs+=("clang: tests|ctest|$logs/clang-ctest.log")
 stage "clang: tests" run_ctest build-check "$logs/clang-ctest.log" UBSAN_OPTIONS=print_stacktrace=1
 test_runs+=("clang: shuffled shards|gtest|$logs/shuffled")
+# The shards are filled by the times the run above measured, so that they end close together.
 stage "clang: shuffled shards" env UBSAN_OPTIONS=print_stacktrace=1 \
-  bash scripts/shuffled-run.sh build-check/tests/nuvero_tests "$seed" "$jobs" "$logs/shuffled"
+  bash scripts/shuffled-run.sh build-check/tests/nuvero_tests "$seed" "$jobs" "$logs/shuffled" \
+  build-check/Testing/Temporary/CTestCostData.txt
 stage "clang: fuzz" bash scripts/fuzz.sh --build build-check --runs "$fuzz_runs"
 
 stage "gcc: configure" bash scripts/configure.sh run "${extra_flags[@]}"

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppListener.h"
@@ -135,6 +136,29 @@ inline void EndClientProcess() {
   Game::Utils::SetClockSource({});
 }
 
+// Nothing the frames asked for is still on its way: the image loader threads have no request in
+// hand or queued, and no step waits on the main thread's queue.
+inline bool NothingLoading() {
+  return Game::SizedEntity::IsImageLoaderIdle() && Engine::Platform::MainThread::PendingCount() == 0;
+}
+
+// Runs `frame` until what the frames paint has arrived: at least `minFrames`, then until
+// `quietFrames` frames in a row ended with nothing loading and `done` holding; at most
+// `maxFrames` in all. False if the cap came first. While something loads, each frame leaves the
+// loader threads a millisecond.
+template <typename FrameFn, typename Condition>
+bool FramesUntilSettled(FrameFn frame, int minFrames, int maxFrames, int quietFrames, Condition done) {
+  int quiet = 0;
+  for (int i = 0; i < maxFrames; ++i) {
+    frame();
+    const bool settled = NothingLoading() && done();
+    quiet = settled ? quiet + 1 : 0;
+    if (i + 1 >= minFrames && quiet >= quietFrames) return true;
+    if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 // The frame's pixels, saved in the temporary folder under a name of this process.
 inline std::vector<uint8_t> ShotOf(Engine::Platform::HeadlessHost& host, const std::string& name, int& w,
                                    int& h) {
@@ -184,6 +208,18 @@ class ClientTestOn : public ::testing::Test {
     canvas->input = std::move(recorder);
   }
   void Frame() { host.AdvanceFrame(Main::TickSeconds); }
+  // Frames until the pictures they ask for have been loaded and painted (FramesUntilSettled:
+  // at least `minFrames`, at most `maxFrames`). A test waiting for pictures before a screenshot
+  // uses this (or a fixture's Settle built on it) in place of a fixed count of frames: every
+  // frame paints the whole screen, the dearest step of a test under the address sanitizer, and a
+  // fixed count is either too long or, on a loaded machine, too short for the loader threads.
+  bool FramesUntilLoaded(int minFrames, int maxFrames) {
+    return FramesUntilSettled([this] { Frame(); }, minFrames, maxFrames, SettledQuietFrames,
+                              [] { return true; });
+  }
+  // The frames in a row with nothing loading after which the pictures count as in: a picture
+  // asked for while painting is loaded on a thread and handed over on a later frame.
+  static constexpr int SettledQuietFrames = 4;
 
   std::optional<Tests::TempDataFolder> folder;
   Engine::Platform::HeadlessHost host;

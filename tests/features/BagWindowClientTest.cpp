@@ -103,12 +103,12 @@ TEST_F(BagWindowClientTest, TheSampleBagAndTheBagWindowsRequestsAtTheServer) {
 
 TEST_F(BagWindowClientTest, TheBagButtonThroughTheBridgeAndThePictures) {
   ASSERT_TRUE(EnterTheVillage());
-  // The item and money icons load on threads of their own: a first bag, open for a few
-  // seconds, has them all in hand before the pictures.
+  // The item and money icons load on threads of their own: a first bag, open until they have
+  // come, has them all in hand before the pictures.
   auto warmUp = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
   Screen()->OpenWindow(warmUp);
   BagRequests(1);
-  for (int i = 0; i < 10; ++i) Settle();
+  SettleIcons();
   Screen()->CloseWindow(warmUp.get());
   Settle();
 

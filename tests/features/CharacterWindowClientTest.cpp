@@ -96,7 +96,7 @@ TEST_F(CharacterWindowClientTest, TheAvatarThroughTheBridgeAndThePictures) {
   EXPECT_EQ(Get("/state")["activeWindow"], "CharacterWindow");
   SheetRequests(1);
   // Pictures of the body and the slots load on their own threads.
-  for (int i = 0; i < 10; ++i) Settle();
+  SettleIcons();
   // The worn set around the body, the book, aura, effect and fusion cells and the link.
   ExpectMatchesFixture("character_window_worn.png");
   window->sideTabBar->SelectTab(Game::CharacterWindow::BackupSideTab);
@@ -112,7 +112,7 @@ TEST_F(CharacterWindowClientTest, TheSevenSideTabsThroughTheBridgeAsTheWindowPai
   ASSERT_NE(window, nullptr);
   SheetRequests(1);
   window->isInfoLoaded = true;
-  for (int i = 0; i < 4; ++i) Settle();
+  SettleIcons();
   for (int32_t tab = 0; tab < 7; ++tab) {
     SCOPED_TRACE(tab);
     // The strip shows six side tabs at a time: the last one is scrolled into view first, as the

@@ -54,10 +54,10 @@ TEST_F(ItemMessagesClientTest, AUsedPotionsAnswersChangeTheOpenBag) {
   UseScript(UsingAnswers);
   ASSERT_TRUE(EnterTheVillage());
   LeaveTheGuidedTasks();
-  // The item and money icons load on threads of their own: the bag is open a few seconds first.
+  // The item and money icons load on threads of their own: the bag stays open until they have come.
   auto window = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
   Screen()->OpenWindow(window);
-  for (int i = 0; i < 10; ++i) Settle();
+  SettleIcons();
   auto& bag = Player()->arrItemBag;
   ASSERT_NE(bag.at(1), nullptr);
   EXPECT_EQ(bag[1]->GetAmount(), 10);

@@ -51,7 +51,7 @@ class PlayThroughPicturesTest : public SampleVillageFixture {
 TEST_F(PlayThroughPicturesTest, FromTheLoginToTheGameMenuEveryPictureIsThere) {
   const auto local = DataCenter::GetInstance().currentServer;
   auto login = ShowLogin();
-  Settle();
+  SettleScreen();
   ExpectMatchesFixture("play_login.png");
 
   login->OnAction(Game::LoginPCScreen::ServerPickerAction, {}, nullptr);
@@ -68,7 +68,7 @@ TEST_F(PlayThroughPicturesTest, FromTheLoginToTheGameMenuEveryPictureIsThere) {
   login->OnAction(Game::LoginPCScreen::EnterGameAction, {}, nullptr);
   ASSERT_TRUE(FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; }));
   auto select = Current<Game::SelectCharScreen>();
-  Settle();
+  SettleScreen();
   ExpectMatchesFixture("play_select.png");
 
   // A new character: its introduction, then the village.
@@ -79,18 +79,18 @@ TEST_F(PlayThroughPicturesTest, FromTheLoginToTheGameMenuEveryPictureIsThere) {
   ASSERT_TRUE(ReadStoryIntoGame());
   ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady(); }, 300));
   LeaveTheGuidedTasks();
-  Settle();
+  SettleScreen();
   ExpectMatchesFixture("play_village.png");
 
   ASSERT_EQ(Get("/click?id=7004")["ok"], true);
   ASSERT_TRUE(FrameUntil([&] { return Top<Game::BagWindow>() != nullptr; }));
-  for (int i = 0; i < 3; ++i) Settle();
+  SettleIcons();
   ExpectMatchesFixture("play_bag.png");
   CloseTop();
 
   ASSERT_EQ(Get("/click?id=1001")["ok"], true);
   ASSERT_TRUE(FrameUntil([&] { return Top<Game::CharacterWindow>() != nullptr; }));
-  for (int i = 0; i < 3; ++i) Settle();
+  SettleIcons();
   ExpectMatchesFixture("play_character.png");
   CloseTop();
 

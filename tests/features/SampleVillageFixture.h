@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
@@ -77,15 +75,27 @@ class SampleVillageFixture : public BridgedLoginFixture {
     Screen()->taskId = 20;
     Screen()->idStep = 0;
   }
-  // Frames until the pictures the frame names have been loaded and painted, and the map's
-  // name banner has gone from over the window's title.
-  void Settle() {
+  // Frames until the pictures the frame names have been loaded and painted, the top window has
+  // slid into place, and the map's name banner has gone from over the window's title: at least
+  // SettleMinFrames, at most SettleMaxFrames.
+  void Settle() { SettleWithin(SettleMinFrames, SettleMaxFrames); }
+  // The same for pictures that take longer: the item and money icons that load on threads of
+  // their own the first time a window shows them. Waits for them in place of a run of Settles.
+  void SettleIcons() { SettleWithin(SettleMinFrames, 10 * SettleMaxFrames); }
+  // The same for a screen just shown, whose entrance runs its whole course (the character
+  // choice's stands slide in one after the other): all of SettleMaxFrames.
+  void SettleScreen() { SettleWithin(SettleMaxFrames, SettleMaxFrames); }
+  void SettleWithin(int minFrames, int maxFrames) {
     Game::MapNameBanner::GetInstance().Clear();
-    for (int i = 0; i < 120; ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    FramesUntilSettled([this] { Frame(); }, minFrames, maxFrames, SettledQuietFrames,
+                       [] {
+                         const auto& screen = DataCenter::GetInstance().currentScreen;
+                         return screen == nullptr || screen->topWindow == nullptr ||
+                                !screen->topWindow->IsSliding();
+                       });
   }
+  static constexpr int SettleMinFrames = 30;
+  static constexpr int SettleMaxFrames = 120;
   // The requests that `wanted` picks, received since the last call, as hex, in order; frames
   // until `count` of them have arrived.
   std::vector<std::string> Requests(const std::function<bool(const ClientFrame&)>& wanted, size_t count) {
@@ -115,12 +125,12 @@ class SampleVillageFixture : public BridgedLoginFixture {
     ASSERT_TRUE(diff.loaded) << name;
     EXPECT_LE(diff.pixelsOff, VillageShotPixelsOff(w, h)) << name;
   }
-  // The item and money icons load on threads of their own: a bag open for a few seconds has
-  // them all in hand before the pictures.
+  // The item and money icons load on threads of their own: a bag open until they have all come
+  // has them in hand before the pictures.
   void WarmUpIcons() {
     auto warmUp = Game::MakeBagTabWindow<Game::BagWindow>(Screen().get());
     Screen()->OpenWindow(warmUp);
-    for (int i = 0; i < 10; ++i) Settle();
+    SettleIcons();
     Screen()->CloseWindow(warmUp.get());
     Settle();
   }

@@ -65,7 +65,7 @@ TEST_F(ViewedProfileClientTest, ViewInfoOnAPlayerOpensTheirSheet) {
   EXPECT_FALSE(sheet->IsOwnCharacter());
   ASSERT_TRUE(sheet->character->arrItemBody[1]);
   EXPECT_EQ(sheet->character->arrItemBody[1]->level, 6);
-  for (int i = 0; i < 10; ++i) Settle();
+  SettleIcons();
   FrameAtTick(800);
   ExpectMatchesFixture("viewed_player_sheet.png");
 
