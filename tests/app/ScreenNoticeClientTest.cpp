@@ -92,24 +92,21 @@ class ScreenNoticeClientTest : public BridgedLoginFixture {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
-  void ExpectMatchesFixture(const std::string& name) {
+  // The shot against its committed picture outside the allowed bands, with a budget of one pixel
+  // in 200: what moves with the real-time clock or with the network's timing lies in the bands or
+  // the budget, a notice that is missing or out of place does not.
+  void ExpectNearFixtureOutside(const std::string& name, const std::vector<Allowed>& allowed) {
     int w = 0, h = 0;
     const auto pixels = ShotOf(host, name, w, h);
     ASSERT_FALSE(pixels.empty()) << name;
-    const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
-    ASSERT_TRUE(diff.loaded) << name;
-    EXPECT_LE(diff.pixelsOff, static_cast<size_t>(w * h / 200)) << name;
-  }
-
-  // The same, but exactly (within the shared tolerance) outside the band of the bodies: their
-  // idle frames and the drifting lights go on from the arrival, a number of frames that varies
-  // with the network.
-  void ExpectMatchesFixtureAbove(const std::string& name) {
-    int w = 0, h = 0;
-    const auto pixels = ShotOf(host, name, w, h);
-    ASSERT_FALSE(pixels.empty()) << name;
-    EXPECT_EQ(ChannelsOffFixtureOutside(name, pixels, w, h, {{0, 290, w, 180, "bodies and lights"}}), 0u)
-        << name;
+    Tests::WriteFixtureIfAsked(name, w, h, pixels);
+    int fw = 0, fh = 0;
+    const auto fixture = Tests::PixelsOfPng(Tests::FixturePath(name), fw, fh);
+    ASSERT_TRUE(fw == w && fh == h && fixture.size() == pixels.size()) << "no fixture " << name;
+    const ShotDifference d = DifferenceOutside(fixture, pixels, w, h, allowed);
+    EXPECT_LE(d.pixels, static_cast<size_t>(w * h / 200))
+        << name << ": differences from (" << d.left << ", " << d.top << ") to (" << d.right << ", "
+        << d.bottom << ")";
   }
 
   std::unique_ptr<Tools::MapWorld> world;
@@ -162,7 +159,9 @@ TEST_F(ScreenNoticeClientTest, NoticesOverTheVillageUntilTheConnectionDrops) {
   EXPECT_EQ(chat.RevealWidth(), chat.width);
   ASSERT_NE(banner.current, nullptr);
   ASSERT_EQ(Game::FloatingText::activeTexts.size(), 2u);
-  ExpectMatchesFixtureAbove("notices_village.png");
+  // The bodies' idle frames and the drifting lights go on from the arrival, a number of frames that
+  // varies with the network; so does how far the first damage number has risen.
+  ExpectNearFixtureOutside("notices_village.png", {{0, 290, 1280, 180, "bodies and lights"}});
 
   EXPECT_EQ(top.current->text, u"Máy chủ sẽ bảo trì lúc 23 giờ");
   EXPECT_EQ(chat.current->text, u"Hinata: c#white:-loaAi đi săn sói ở Làng Lá không?");
@@ -183,7 +182,8 @@ TEST_F(ScreenNoticeClientTest, NoticesOverTheVillageUntilTheConnectionDrops) {
   EXPECT_TRUE(toast.queue.empty() && top.queue.empty() && chat.queue.empty() && banner.queue.empty());
   EXPECT_EQ(chat.RevealWidth(), 0);
   Frame();
-  ExpectMatchesFixture("notices_after_disconnect.png");
+  // The login screen's greeting scrolls along its bottom on the real-time clock.
+  ExpectNearFixtureOutside("notices_after_disconnect.png", {{0, 670, 1280, 50, "the scrolling greeting"}});
   EXPECT_EQ(Get("/state")["toasts"], json::array());
 }
 
