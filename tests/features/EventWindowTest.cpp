@@ -392,17 +392,24 @@ TEST_F(EventWindowTest, TabsPaintCountsLocksAndThresholds) {
   EXPECT_TRUE(EndsWith(third[0], Red));
   EXPECT_NE(YOf(first[0]), YOf(second[0]));
   EXPECT_EQ(YOf(first[0]), YOf(third[0]));
-  EXPECT_EQ(TextLines("(100.000)").size(), 1u);
+  EXPECT_EQ(TextLines("(100000)").size(), 1u);
 }
 
-TEST_F(EventWindowTest, MaterialSlotsPastTheTenthAreNotTappable) {
+TEST_F(EventWindowTest, ListRegionsStayInsideTheListAndPastTheTenthMaterialNone) {
   EventMessage message;
   message.Byte(11);
   for (int8_t r = 0; r < 11; ++r) message.Recipe(r, {{11, 1, 1}});
   Open(message.Byte(0).Byte(0).Tail(false, 0, {}, 0, 0, 0).Data());
-  // Row 10's material would take the id of row 0's reward: it has no region.
+  // At the top only the rows the list shows have regions.
+  EXPECT_EQ(Regions(EventWindow::ExchangeButtonAction + 0).size(), 1u);
+  EXPECT_TRUE(Regions(EventWindow::ExchangeButtonAction + 4).empty());
+  // Scrolled to the end: row 0 is gone, and row 10's material, whose id would be row 0's
+  // reward's, has no region.
+  window->exchangeScroll->scrollOffset = 49 * 9;
   EXPECT_EQ(Regions(EventWindow::ExchangeMaterialAction + 90).size(), 1u);
-  EXPECT_EQ(Regions(EventWindow::ExchangeRewardAction).size(), 1u);
+  EXPECT_EQ(Regions(EventWindow::ExchangeButtonAction + 10).size(), 1u);
+  EXPECT_TRUE(Regions(EventWindow::ExchangeButtonAction + 0).empty());
+  EXPECT_TRUE(Regions(EventWindow::ExchangeRewardAction).empty());
   EXPECT_TRUE(Logged("cannot be tapped"));
 }
 

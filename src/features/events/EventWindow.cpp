@@ -1,5 +1,6 @@
 #include "features/events/EventWindow.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -337,9 +338,14 @@ void EventWindow::Update() {
 
 void EventWindow::AddListRegion(std::vector<TouchRegion>& regions, const ScrollView& list, int32_t action,
                                 int32_t x, int32_t y, int32_t w, int32_t h, Target target) {
-  const int32_t x1 = list.cx + x;
-  const int32_t y1 = list.cy + y - list.scrollOffset;
-  regions.emplace_back(action, x1, y1, x1 + w, y1 + h, nullptr, this, target);
+  // Only where the list shows the element: a row scrolled away must not lie over the tabs.
+  const int32_t top = list.cy + y - list.scrollOffset;
+  const int32_t x1 = std::max<int32_t>(list.cx + x, list.cx);
+  const int32_t x2 = std::min<int32_t>(list.cx + x + w, list.cx + list.width);
+  const int32_t y1 = std::max<int32_t>(top, list.cy);
+  const int32_t y2 = std::min<int32_t>(top + h, list.cy + list.height);
+  if (x1 >= x2 || y1 >= y2) return;
+  regions.emplace_back(action, x1, y1, x2, y2, nullptr, this, target);
 }
 
 void EventWindow::AddRegion(std::vector<TouchRegion>& regions, int32_t action, int32_t x, int32_t y,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "core/Utils.h"
 #include "data/Item.h"
@@ -36,6 +37,11 @@ std::u16string InParentheses(const std::u16string& text) {
 
 std::u16string Count(int64_t value) {
   return Utils::NumberFormat(value);
+}
+
+std::u16string Plain(int64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
 }
 
 bool Selected(const GridView& slot) {
@@ -79,7 +85,7 @@ void EventWindow::PaintMaterials(Graphics& g, const Items& items, const std::vec
     const GridView& slot = *slots[j];
     const int32_t cell = slot.cellSize;
     SizedEntity::PaintItemSlot(g, slot.cx, slot.cy, items[j], Selected(slot), MaterialLabel);
-    GameFont::DrawString(GameFont::regular, g, InParentheses(Count(has[j])), slot.cx + cell / 2,
+    GameFont::DrawString(GameFont::regular, g, InParentheses(Plain(has[j])), slot.cx + cell / 2,
                          slot.cy + cell + 4, Graphics::AlignCenter, has[j] < needs[j] ? Red : White);
     if (!plusAfterLast && j + 1 == slots.size()) continue;
     GameFont::DrawString(GameFont::regular, g, u"+", slot.cx + cell + plusGap, slot.cy + 9, Left, White);
@@ -164,8 +170,9 @@ void EventWindow::PaintMilestoneBox(Graphics& g, int32_t x, int32_t y, const std
     const GridView& slot = *slots[static_cast<size_t>(i)];
     SizedEntity::PaintItemSlot(g, slot.cx, slot.cy, items[static_cast<size_t>(i)], Selected(slot),
                                u"Mốc thưởng");
-    GameFont::DrawString(GameFont::regular, g, InParentheses(threshold), slot.cx + slot.cellSize / 2,
-                         slot.cy + slot.cellSize + 2, Graphics::AlignCenter, White);
+    GameFont::DrawString(GameFont::regular, g, InParentheses(Plain(points[static_cast<size_t>(i)])),
+                         slot.cx + slot.cellSize / 2, slot.cy + slot.cellSize + 2, Graphics::AlignCenter,
+                         White);
   }
   PaintButton(g, button);
 }
@@ -197,15 +204,15 @@ void EventWindow::PaintTopListTab(Graphics& g) {
     const auto cellText = [&](const std::u16string& text, int32_t x, int32_t c) {
       GameFont::DrawString(GameFont::regular, g, text, x, y, Graphics::AlignCenter, c);
     };
-    cellText(Utils::NumberFormat(static_cast<int32_t>(topRanks[i])), 48, color);
+    cellText(Plain(topRanks[i]), 48, color);
     cellText(topNames[i], 136, color);
     cellText(Count(topPoints[i]), width - 150, color);
     cellText(u"Xem", width - 104, ViewColor);
   }
   if (!HasTopGroup()) return;
   PaintFrame(g, width / 2 - 105, top + 32, 210, 160, DarkFill, Corner, Edge);
-  GameFont::DrawString(GameFont::large, g, u"Quà TOP " + Utils::NumberFormat(selectedTopReward + 1),
-                       width / 2, top + 44, Graphics::AlignCenter, Yellow);
+  GameFont::DrawString(GameFont::large, g, u"Quà TOP " + Plain(selectedTopReward + 1), width / 2, top + 44,
+                       Graphics::AlignCenter, Yellow);
   PaintButton(g, *topRewardCloseButton);
   const Items& group = topRewards[static_cast<size_t>(selectedTopReward)];
   for (size_t k = 0; k < topRewardSlots.size(); ++k) {
