@@ -10,8 +10,8 @@
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "data/Item.h"
+#include "features/ServerWindowFixture.h"
 #include "features/events/EventWindow.h"
-#include "game/GameWorldFixture.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
 #include "ui/Button.h"
@@ -91,32 +91,10 @@ struct EventMessage {
   Bytes Data() const { return out.ToByteArray(); }
 };
 
-class EventWindowTest : public GameWorldFixture {
+class EventWindowTest : public ServerWindowFixture<EventWindow> {
  protected:
-  void SetUp() override {
-    GameWorldFixture::SetUp();
-    UseTestFonts();
-    auto& data = DataCenter::GetInstance();
-    data.SetScreen(screen);
-    oldScreenSize = {data.widthScreen, data.heightScreen};
-    data.widthScreen = 480;
-    data.heightScreen = 270;
-  }
-  void TearDown() override {
-    window.reset();
-    screen->windowStack.clear();
-    auto& data = DataCenter::GetInstance();
-    data.SetScreen(nullptr);
-    data.widthScreen = oldScreenSize.first;
-    data.heightScreen = oldScreenSize.second;
-    GameWorldFixture::TearDown();
-  }
-
   void Open(const Bytes& payload) {
-    Message msg(122, payload);
-    window = std::make_shared<EventWindow>(screen.get(), msg);
-    screen->OpenWindow(window);
-    screen->topWindow = window.get();
+    OpenWindowOf(payload);
     TakeQueued();
   }
   void Tab(int32_t tab) {
@@ -138,15 +116,6 @@ class EventWindowTest : public GameWorldFixture {
     window->OnClick(region, region.GetCenterX(), region.GetCenterY());
     return true;
   }
-  std::vector<std::string> PaintLog() {
-    RecordingDrawTarget target{true};
-    Graphics g(&target);
-    g.BeginFrame({1920, 1080}, {0, 0}, {1, 1});
-    g.ResetClip();
-    window->Paint(g);
-    g.EndFrame();
-    return target.Log();
-  }
   // The painted lines of one text (whole run), with position and colour.
   std::vector<std::string> TextLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -163,9 +132,6 @@ class EventWindowTest : public GameWorldFixture {
     const size_t comma = line.find(", ", line.find(" at ("));
     return line.substr(comma + 2, line.find(')', comma) - comma - 2);
   }
-
-  std::shared_ptr<EventWindow> window;
-  std::pair<int32_t, int32_t> oldScreenSize;
 };
 
 const std::string Red = "1.00 0.00 0.00 1.00";
