@@ -4,6 +4,7 @@
 #include "automation/DebugState.h"
 #include "features/GameMenuWindow.h"
 #include "features/events/BattlePassWindow.h"
+#include "features/events/EventWindow.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -103,6 +104,7 @@ constexpr Lister Classes[] = {
 }  // namespace
 
 std::u16string DebugState::RegionText(const UiComponent& owner, const TouchRegion& region) {
+  if (const auto* event = dynamic_cast<const EventWindow*>(&owner)) return event->RegionLabel(region);
   // The battle pass paints its own buttons and tabs: each region names what it presses.
   const auto* pass = dynamic_cast<const BattlePassWindow*>(&owner);
   if (pass == nullptr) return {};

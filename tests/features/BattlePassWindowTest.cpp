@@ -11,8 +11,8 @@
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "data/Item.h"
+#include "features/ServerWindowFixture.h"
 #include "features/events/BattlePassWindow.h"
-#include "game/GameWorldFixture.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
 #include "render/SizedEntity.h"
@@ -74,32 +74,10 @@ struct PassMessage {
   Bytes Data() const { return out.ToByteArray(); }
 };
 
-class BattlePassWindowTest : public GameWorldFixture {
+class BattlePassWindowTest : public ServerWindowFixture<BattlePassWindow> {
  protected:
-  void SetUp() override {
-    GameWorldFixture::SetUp();
-    UseTestFonts();
-    auto& data = DataCenter::GetInstance();
-    data.SetScreen(screen);
-    oldScreenSize = {data.widthScreen, data.heightScreen};
-    data.widthScreen = 480;
-    data.heightScreen = 270;
-  }
-  void TearDown() override {
-    window.reset();
-    screen->windowStack.clear();
-    auto& data = DataCenter::GetInstance();
-    data.SetScreen(nullptr);
-    data.widthScreen = oldScreenSize.first;
-    data.heightScreen = oldScreenSize.second;
-    GameWorldFixture::TearDown();
-  }
-
   void Open(const Bytes& payload) {
-    Message msg(122, payload);
-    window = std::make_shared<BattlePassWindow>(screen.get(), msg);
-    screen->OpenWindow(window);
-    screen->topWindow = window.get();
+    OpenWindowOf(payload);
     window->RunFrameLogic();
   }
   std::vector<TouchRegion> Regions() const {
@@ -119,16 +97,6 @@ class BattlePassWindowTest : public GameWorldFixture {
   static const ScreenNoticeEntry* LastToast() {
     const auto& queue = ToastMessage::GetInstance().queue;
     return queue.empty() ? nullptr : queue.back().get();
-  }
-  // Every draw call of one painted frame.
-  std::vector<std::string> PaintLog() {
-    RecordingDrawTarget target{true};
-    Graphics g(&target);
-    g.BeginFrame({1920, 1080}, {0, 0}, {1, 1});
-    g.ResetClip();
-    window->Paint(g);
-    g.EndFrame();
-    return target.Log();
   }
   std::vector<std::string> PaintedTexts() {
     std::vector<std::string> texts;
@@ -153,9 +121,6 @@ class BattlePassWindowTest : public GameWorldFixture {
     }
     return sizes;
   }
-
-  std::shared_ptr<BattlePassWindow> window;
-  std::pair<int32_t, int32_t> oldScreenSize;
 };
 
 const std::string Veil = "1.00 1.00 1.00 0.42";

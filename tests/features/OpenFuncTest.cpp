@@ -18,6 +18,7 @@
 #include "features/crafting/SplitWindows.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/BattlePassWindow.h"
+#include "features/events/EventWindow.h"
 #include "features/events/EventWindows.h"
 #include "features/events/RewardWindows.h"
 #include "features/events/ServerTabWindows.h"

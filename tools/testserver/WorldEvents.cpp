@@ -9,6 +9,7 @@
 #include "testserver/QuestMessages.h"
 #include "testserver/ActivityBoard.h"
 #include "testserver/BattlePassDesk.h"
+#include "testserver/EventWindowDesk.h"
 #include "testserver/ItemEvents.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
@@ -230,6 +231,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     return ShopCounter::SaleStockFrame(idBuy, left);
   }
   if (event == "battlepass") return BattlePassDesk::OpenFrame(BattlePassDesk::Sample());
+  if (event == "eventwindow") return EventWindowDesk::OpenFrame(EventWindowDesk::Sample());
   if (event == "prompt") {
     const int16_t request = Short(words, "request id");
     const auto type = static_cast<int8_t>(Number(words, "input type", 0, 2));

@@ -24,11 +24,6 @@ class ModUpdateWindow : public TitledFeatureWindow {
   static inline std::u16string scheduleText;
 };
 
-class EventWindow : public TitledFeatureWindow {
- public:
-  EventWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, Localization::Caption::events) {}
-};
-
 class LuckyDrawWindow : public TitledFeatureWindow {
  public:
   LuckyDrawWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
