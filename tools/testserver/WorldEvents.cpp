@@ -8,6 +8,7 @@
 #include "testserver/QuestMessages.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ItemEvents.h"
+#include "testserver/LuckyGames.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 
@@ -62,6 +63,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (!(words >> event)) throw std::invalid_argument("missing event");
   if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
+  if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");
