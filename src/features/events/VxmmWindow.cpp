@@ -140,7 +140,8 @@ void VxmmWindow::Paint(Graphics& g) {
   };
   line(u"Tỉ lệ thắng", PercentOf(h, 30), OrangeColor);
   const int32_t yb = PercentOf(h, 40);
-  g.FillSolid(BlackColor, w / 2 - w / 4, yb - BarHeight, w / 2, BarHeight);
+  const int32_t z = Graphics::Zoom();
+  g.FillSolid(BlackColor, w / 2 - w / 4, yb - BarHeight, w / 2 * z, BarHeight * z);
   const int32_t fill = BarFillWidth();
   if (fill > 0)
     ResourceUtils::DrawClientIconStretched(g, BarImage, 0, w / 2 - w / 4, yb - BarHeight, fill, BarHeight);
