@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/DebugState.h"
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "features/events/VxmmWindow.h"
@@ -80,6 +81,11 @@ TEST_F(VxmmWindowTest, TheStateReadsIntoTheWindowAndItsTextForm) {
   // A chance of 12.5 fills 12 of the bar's 100 pixels; 100 or more fills all of it or beyond.
   EXPECT_EQ(window->PercentText(), u"12.5%");
   EXPECT_EQ(window->BarFillWidth(), 12);
+  // The debug snapshot lists what the window shows.
+  const auto texts = Debugging::DebugState::TextsOf(window.get());
+  for (const std::u16string shown :
+       {u"Vòng Xoay May Mắn", u"1.000.000 Bạc", u"An: 500;Bình: 300", u"5.000 Bạc"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end());
   State(30, 4, 150, u"0", false);
   EXPECT_EQ(window->BarFillWidth(), 150);
   EXPECT_EQ(window->TYPE, 0);
