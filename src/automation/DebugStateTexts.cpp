@@ -5,6 +5,7 @@
 #include "features/GameMenuWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/EventWindow.h"
+#include "features/events/VxmmWindow.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -79,6 +80,8 @@ void ListGameMenu(const UiComponent& component, TextList& list) {
 // that holds a password, a saved password or a key.
 constexpr Lister Classes[] = {
     &ListOwn<CurseCaptchaDialog, &CurseCaptchaDialog::casterName>,
+    &ListOwn<VxmmWindow, &VxmmWindow::TITLE, &VxmmWindow::TOTAL_BAC, &VxmmWindow::WINNER_INFO,
+             &VxmmWindow::myMoney>,
     &ListOwn<MessageDialog, &MessageDialog::lines, &MessageDialog::message, &MessageDialog::title>,
     &ListOwn<DisconnectDialog, &DisconnectDialog::lines, &DisconnectDialog::message,
              &DisconnectDialog::title>,

@@ -20,8 +20,10 @@
 #include "features/events/BattlePassWindow.h"
 #include "features/events/EventWindow.h"
 #include "features/events/EventWindows.h"
+#include "features/events/LatHinh.h"
 #include "features/events/RewardWindows.h"
 #include "features/events/ServerTabWindows.h"
+#include "features/events/VxmmWindow.h"
 #include "features/quests/InputPromptWindow.h"
 #include "features/quests/OpenFuncHandler.h"
 #include "features/quests/QuestMessageHandlers.h"
@@ -192,9 +194,10 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {98, {1, 0, 0, 0, 0, 0}, Is<SecurityCodeWindow>()},
       {99, {}, Is<LegacyTinhLuyenWindow>()},
       {100, {}, Is<LucDaoUpgradeWindow>()},
-      {101, {}, Is<VxmmWindow>([](const auto& w) { return w.readCount == 1; })},
+      // Read into the new window: the empty state gives 0 seconds in place of the 100 it starts with.
+      {101, {}, Is<VxmmWindow>([](const auto& w) { return w.GIAY == 0; })},
       {102, {}, Nothing()},
-      {102, {1}, Is<LatHinh>([](const auto& w) { return w.readCount == 0; })},
+      {102, {1}, Is<LatHinh>([](const auto& w) { return !w.isReadItem && !w.idItem; })},
       {105, {0, 0}, Is<GoldShopWindow>()},
       {106, {}, Is<GhepTantoWindow>()},
       {107, {}, npc77(0)},
@@ -264,13 +267,15 @@ TEST_F(OpenFuncTest, AMessageWithoutPayloadIsFunctionZeroAndOpensNothing) {
 
 TEST_F(OpenFuncTest, TheTabWindowsOnTopReadTheMessageInPlace) {
   auto lat = Stack(std::make_shared<LatHinh>(screen.get()));
-  Send(Payload(102, {1}));
+  // The twelve card ids; the rest of the forty may be left out.
+  Send(Payload(102, {0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0, 9, 0, 10, 0, 11, 0, 12}));
   EXPECT_EQ(screen->GetTopWindow(), lat.get());
-  EXPECT_EQ(lat->readCount, 1);
+  EXPECT_TRUE(lat->isReadItem);
+  lat->Close();
   auto vxmm = Stack(std::make_shared<VxmmWindow>(screen.get()));
   Send(Payload(101));
   EXPECT_EQ(screen->GetTopWindow(), vxmm.get());
-  EXPECT_EQ(vxmm->readCount, 1);
+  EXPECT_EQ(vxmm->GIAY, 0);
 }
 
 TEST_F(OpenFuncTest, TheClanWindowUnderTwoFeatureWindowsIsRefreshedOnTopAfterTheirCloseHooks) {

@@ -11,6 +11,7 @@
 #include "testserver/BattlePassDesk.h"
 #include "testserver/EventWindowDesk.h"
 #include "testserver/ItemEvents.h"
+#include "testserver/LuckyGames.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 
@@ -67,6 +68,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
+  if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

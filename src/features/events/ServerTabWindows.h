@@ -20,16 +20,6 @@ class ServerTabWindow : public TitledFeatureWindow {
   int32_t readCount = 0;
 };
 
-class VxmmWindow : public ServerTabWindow {
- public:
-  explicit VxmmWindow(MainScreen* screen) : ServerTabWindow(screen, u"Vòng Xoay May Mắn") {}
-};
-
-class LatHinh : public ServerTabWindow {
- public:
-  explicit LatHinh(MainScreen* screen) : ServerTabWindow(screen, u"Thử May Mắn Sự Kiện") {}
-};
-
 class ThachDau : public ServerTabWindow {
  public:
   explicit ThachDau(MainScreen* screen) : ServerTabWindow(screen, u"Thách Đấu") {}

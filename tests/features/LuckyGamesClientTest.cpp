@@ -1,0 +1,81 @@
+// The whole client in the sample village: the server opens the card flip, a tap on a card plays a
+// round to the reveal; the server opens the lucky wheel, and the bet dialog sends its bet.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SampleVillageFixture.h"
+#include "data/Item.h"
+#include "features/events/LatHinh.h"
+#include "features/events/VxmmWindow.h"
+#include "testserver/LuckyGames.h"
+#include "ui/TextBox.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+using Game::LatHinh;
+using Game::VxmmBetDialog;
+using Game::VxmmWindow;
+
+// The village whose server answers a flip with the cards' templates and a wheel request with a
+// fresh state.
+const std::string LuckyVillage = std::string(QuietVillage) +
+                                 "on 122/102 cardanswer 1 0\n"
+                                 "on 122/101 wheelstate 58 3\n";
+
+class LuckyGamesClientTest : public SampleVillageFixture {
+ protected:
+  void SetUp() override {
+    SampleVillageFixture::SetUp();
+    world = std::make_unique<Tools::MapWorld>(
+        std::vector<Tools::MapScript>{Tools::MapScript::Parse(LuckyVillage, {})});
+  }
+  template <class T>
+  T* Top() const {
+    return dynamic_cast<T*>(Screen()->GetTopWindow());
+  }
+  nlohmann::json Tap(int32_t x, int32_t y) {
+    return Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y));
+  }
+};
+
+TEST_F(LuckyGamesClientTest, ACardFlipRoundAndABetOnTheWheel) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  Player()->arrItemBag.push_back(std::make_shared<Game::Item>(LatHinh::LuckyTicketTemplate));
+
+  ASSERT_TRUE(server.Send(Tools::LuckyGames::CardFlipOpen()));
+  ASSERT_TRUE(FrameUntil([&] { return Top<LatHinh>() != nullptr; }, 120));
+  auto* flip = Top<LatHinh>();
+  Settle();
+  ExpectMatchesFixture("card_flip_board.png");
+  // Card 7: the last of the second row.
+  ASSERT_EQ(Tap(flip->cx + 119 + 17, flip->cy + 70 + 17)["ok"], true);
+  EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 02 66 07"});
+  ASSERT_TRUE(FrameUntil([&] { return !flip->ran; }, 300));
+  EXPECT_EQ(flip->arrayBoxItem[7]->item->id, 0);
+  EXPECT_EQ(flip->arrayBoxItem[0]->idTemp, 1);
+  Settle();
+  ExpectMatchesFixture("card_flip_revealed.png");
+  flip->Close();
+
+  ASSERT_TRUE(server.Send(Tools::LuckyGames::WheelState(90, 3)));
+  ASSERT_TRUE(FrameUntil([&] { return Top<VxmmWindow>() != nullptr; }, 120));
+  auto* wheel = Top<VxmmWindow>();
+  EXPECT_EQ(wheel->TotalPlayers(), 3);
+  Settle();
+  ExpectMatchesFixture("lucky_wheel.png");
+  ASSERT_EQ(Get("/click?text=Tham%20Gia")["ok"], true);
+  ASSERT_TRUE(FrameUntil([&] { return Top<VxmmBetDialog>() != nullptr; }, 60));
+  ASSERT_EQ(Get("/settext?index=0&value=5000")["ok"], true);
+  ASSERT_EQ(Get("/click?text=%C4%90%E1%BA%B7t%20C%C6%B0%E1%BB%A3c")["ok"], true);
+  EXPECT_EQ(
+      Requests([](const ClientFrame& f) { return f.cmd == 122 && f.raw.size() > 8 && f.raw[8] != 0; }, 1),
+      std::vector<std::string>{"7A 00 06 65 00 00 00 13 88"});
+  EXPECT_EQ(Top<VxmmBetDialog>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
