@@ -33,8 +33,8 @@ TEST(ExchangeCounterTest, TheElderTakesThePlayerToTheMarketAndNpc77Back) {
   EXPECT_EQ(market.npcs[1].templateId, 77);
   Tools::MapWorld world({village, market});
   ASSERT_FALSE(world.Enter(0).empty());
-  // The elder's sixth option: the market's file and the join at its spawn.
-  const auto there = world.Answer(Frame(53, {0x00, 0x00, 0x05}));
+  // The elder's seventh option: the market's file and the join at its spawn.
+  const auto there = world.Answer(Frame(53, {0x00, 0x00, 0x06}));
   ASSERT_EQ(there.size(), 2u);
   EXPECT_EQ(there[1], market.JoinMapFrame(market.spawnX, market.spawnY));
   EXPECT_EQ(world.PlaceOf(0)->mapId, 86);
