@@ -160,7 +160,7 @@ void GameScreen::PaintAutoPlayLines(Graphics& g) {
   const auto point = [&g, zoom](int32_t x, int32_t y) {
     return std::pair{(x + g.translateX) * zoom, (y + g.translateY) * zoom};
   };
-  const auto [fromX, fromY] = point(player->cx, Middle(*player));
+  const std::pair<int32_t, int32_t> from = point(player->cx, Middle(*player));
   const auto draw = [&](const Entity& entity) {
     if (entity.IsDead() || dynamic_cast<const Mob*>(&entity) != nullptr) return;
     int32_t color = OtherLineColor;
@@ -175,7 +175,7 @@ void GameScreen::PaintAutoPlayLines(Graphics& g) {
       color = ItemLineColor;
     }
     const auto [toX, toY] = point(entity.cx, Middle(entity));
-    g.DrawLinePixels(color, fromX, fromY, toX, toY);
+    g.DrawLinePixels(color, from.first, from.second, toX, toY);
   };
   for (const auto& mob : vMob) {
     if (mob) draw(*mob);
