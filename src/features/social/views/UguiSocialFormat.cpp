@@ -77,7 +77,10 @@ const std::u16string& UguiSocialFormat::PlayerSummary(UguiSocialTextCache& cache
                                                       int32_t level, const std::u16string& className) {
   const auto& labels = Caption::partyPanelLabels;
   if (cache.Matches(name, level, className, &labels)) return cache.Text();
-  auto label = [&labels](size_t i) -> const std::u16string& { return i < labels.size() ? labels[i] : Empty; };
+  auto label = [](size_t i) -> const std::u16string& {
+    const auto& all = Caption::partyPanelLabels;
+    return i < all.size() ? all[i] : Empty;
+  };
   std::u16string& text = Scratch();
   text += label(3);
   text += u' ';
