@@ -265,7 +265,7 @@ TEST_F(GameDataFileTest, OneOfEverythingReadsBackFieldByField) {
   // Both zones lie near the west edges: moved onto them and grown; arrivals kept 110 inside.
   ASSERT_EQ(data.dataWayPoint.size(), 1u);
   EXPECT_EQ(data.dataWayPoint[0],
-            (std::vector<int16_t>{0, 0, 165, 50, 335, 1, 0, 165, 50, 295, 110, 300, 110, 240}));
+            (std::vector<int16_t>{0, 0, 165, 50, 495, 1, 0, 165, 50, 495, 110, 300, 110, 240}));
 
   EXPECT_EQ(data.bacKhoaGhepDa, Joined<int32_t>({100, 200}, data.newBacKhoaGhepDa));
   EXPECT_EQ(data.bacKhoaUpgradeTrangBi, Joined<int32_t>({2000}, data.newBacKhoaUpgradeTrangBi));

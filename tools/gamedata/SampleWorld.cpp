@@ -151,7 +151,7 @@ GameDataDescription SampleWorld::Small() {
   w.composites = {{1, {{0, 0, false, 4, -4}, {0, 1, true, 0, 0}}}};
   w.skillEffects = {{0, 0, 1, {{{0, 0, true, 0, 5, -5, false}, {1, 2, true, 0, 0, 0, true, 0, 2, 2}}}}};
   // The west edges of maps 0 and 1 lead to each other.
-  w.waypoints = {{0, 100, 200, 160, 260, 1, 120, 200, 170, 260, 150, 300, 200, 240}};
+  w.waypoints = {{0, 100, 200, 160, 460, 1, 120, 200, 170, 460, 150, 300, 200, 240}};
   w.bodies = {StandingBody(40, 50, 501), StandingBody(30, 60, 511)};
   w.serverGroups = {{u"Máy chủ", {{1, u"Hỏa Quốc", u"127.0.0.1", 2907, 2908}}}};
   w.idTable = {1, 2};
