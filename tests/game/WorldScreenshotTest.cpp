@@ -318,7 +318,13 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
     EXPECT_TRUE(Game::UguiHud::HudView()->IsShown()) << c.name;
     ASSERT_EQ(legacy.size(), retained.size());
     EXPECT_LE(pixelsOff(retained, legacy, w, h), static_cast<size_t>(w * h / 200)) << c.name;
-    ExpectMatchesFixture(c.name);
+    // Against the committed picture, the figures aside: how far their idle frames and turns have
+    // gone depends on the ticks since the arrival, which vary with the machine's load.
+    Tests::WriteFixtureIfAsked(c.name, w, h, retained);
+    int fw = 0, fh = 0;
+    const auto fixture = Tests::PixelsOfPng(Tests::FixturePath(c.name), fw, fh);
+    ASSERT_EQ(fixture.size(), retained.size()) << c.name;
+    EXPECT_LE(pixelsOff(retained, fixture, w, h), static_cast<size_t>(w * h / 200)) << c.name;
   }
   if (window) Screen()->CloseWindow(window.get());
   for (Game::ScreenNoticeChannel* channel : channels) channel->Clear();
