@@ -22,10 +22,11 @@ GameDataDescription SampleWorld::Served() {
 
 void SampleWorld::AddExchangeGoods(GameDataDescription& world) {
   constexpr size_t Reward = 803;
+  constexpr size_t LuckyTicket = 932;
   // The healing potion's and the wooden sword's pictures stand in for the goods'.
   constexpr int16_t InputIcon = 4102;
   constexpr int16_t RewardIcon = 4101;
-  while (world.items.size() <= Reward) {
+  while (world.items.size() <= LuckyTicket) {
     std::u16string name = u"Vật phẩm ";
     for (char c : std::to_string(world.items.size())) name.push_back(static_cast<char16_t>(c));
     world.items.push_back(Goods(name, u"", InputIcon));
@@ -35,6 +36,8 @@ void SampleWorld::AddExchangeGoods(GameDataDescription& world) {
   world.items[771] = Goods(u"Xương thú", u"Nguyên liệu đổi đồ", InputIcon);
   world.items[777] = Goods(u"Ngọc đệ tử", u"Nguyên liệu đổi đồ", InputIcon);
   world.items[Reward] = Goods(u"Rương Lục Đạo", u"Phần thưởng đổi đồ", RewardIcon);
+  // The card flip's ticket, which the village's elder hands out with the game.
+  world.items[LuckyTicket] = Goods(u"Vé may mắn", u"Vé tham gia Lật Hình", RewardIcon);
 }
 
 }  // namespace Nuvero::Tools

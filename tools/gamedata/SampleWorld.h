@@ -12,11 +12,12 @@ class SampleWorld {
   // A small world with one or two of everything: classes, maps with an exit between them,
   // items, a monster and an NPC with their bodies, skills, part layers and effects.
   static GameDataDescription Small();
-  // The world the local test server serves: the small world with the battlefield exits and the
-  // exchange counters' goods.
+  // The world the local test server serves: the small world with the battlefield exits, the
+  // exchange counters' goods and the card flip's lucky ticket.
   static GameDataDescription Served();
   // The goods of the exchange counters at their template ids 768, 769, 771, 777 (inputs) and 803
-  // (the reward); the templates between the world's own and them are plain fillers.
+  // (the reward), and the lucky ticket 932; the templates between the world's own and them are
+  // plain fillers.
   static void AddExchangeGoods(GameDataDescription& world);
   // A world of the given size with filler names; every monster and NPC has a body and every
   // map an exit to the next.
