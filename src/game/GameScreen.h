@@ -566,8 +566,8 @@ class GameScreen : public MainScreen, public WorldState {
   void OnReceiveCompositeEffect(Message& msg);
   void OnReceiveNpc72Override(Message& msg);
   // -123/-37: sbyte n, n x (UTF clan name, short map id): the territory owners, and per clan the
-  // number of its territories; then `onTerritoryOwnersRead`. A negative or missing n changes
-  // nothing; an entry cut short ends the list.
+  // number of its territories; then `onTerritoryOwnersRead`. An n of 0 or less empties both; a
+  // message cut short (its count or any entry) changes nothing.
   void OnReceiveTerritoryOwners(Message& msg);
   // Refreshes the map window's territory lists; the map window installs it.
   static inline std::function<void()> onTerritoryOwnersRead;

@@ -31,10 +31,11 @@ bool GameScreen::TryNavigateToNpc(int32_t npcTemplateId) {
 
 void GameScreen::OnReceiveTerritoryOwners(Message& msg) {
   const int8_t n = msg.ReadByte();
-  if (msg.RanPastEnd() || n < 0) {
-    Utils::Println("[Nuvero-Map] territory owners dropped: no usable count");
+  if (msg.RanPastEnd()) {
+    Utils::Println("[Nuvero-Map] territory owners dropped: no count");
     return;
   }
+  // A count of 0 or less: no territories. Both lists are replaced only once all is read.
   List<ClanTerritory> owners;
   List<ClanTerritory> counts;
   for (int32_t i = 0; i < n; ++i) {
@@ -42,9 +43,9 @@ void GameScreen::OnReceiveTerritoryOwners(Message& msg) {
     owner->clanName = msg.ReadUTF();
     owner->mapIdOrCount = msg.ReadShort();
     if (msg.RanPastEnd()) {
-      Utils::Println("[Nuvero-Map] territory owners end after " + std::to_string(i) + " of " +
-                     std::to_string(n));
-      break;
+      Utils::Println("[Nuvero-Map] territory owners dropped: the message ends after " + std::to_string(i) +
+                     " of " + std::to_string(n));
+      return;
     }
     std::shared_ptr<ClanTerritory> clan;
     for (const auto& known : counts)

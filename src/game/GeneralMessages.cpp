@@ -138,12 +138,11 @@ void GeneralMessages::ResetForTests() {
 }
 
 void GeneralMessages::OnLuckyDrawResult(Message& msg) {
-  try {
-    msg.ReadShort();
-    msg.ReadInt();
-    // The lucky draw window shows the prize once it is built.
-  } catch (...) {
-  }
+  const int32_t itemId = msg.ReadShort();
+  const int32_t amount = msg.ReadInt();
+  if (msg.RanPastEnd())
+    Utils::Println("[Nuvero-Event] short lucky draw result: its missing values read as 0");
+  if (showLuckyDrawResult) showLuckyDrawResult(itemId, amount);
 }
 
 void GeneralMessages::RefreshRechargeWindow() {

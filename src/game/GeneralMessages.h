@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class GeneralMessages {
 
   static void Register(CommandTable& table);
 
+  // -85: short template id and int amount of the prize won, passed to `showLuckyDrawResult`.
   static void OnLuckyDrawResult(Message& msg);
   static void RefreshRechargeWindow();
   static void CloseBugReportWindow();
@@ -30,6 +32,8 @@ class GeneralMessages {
   static inline std::function<void(bool toClan, const std::u16string& token)> startVoiceRecording;
   // Installed by the password window while it is made: the account name and the new password.
   static inline std::function<std::optional<std::pair<std::u16string, std::u16string>>()> changedPassword;
+  // Installed by the events area: shows the prize won in a lucky draw on top, if one is.
+  static inline std::function<void(int32_t itemId, int32_t amount)> showLuckyDrawResult;
   // Tests: drops the installed callbacks.
   static void ResetForTests();
 };

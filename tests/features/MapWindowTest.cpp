@@ -512,7 +512,7 @@ TEST_F(MapWindowTest, TerritoryOwnersTheLaterOwnerOfAMapIsShown) {
   window->RebuildTerritoryViews();
   EXPECT_EQ(window->TerritoryViews()[1]->itemCount, 2);
 
-  // Cut inside its second entry: the first is kept, the list ends there.
+  // Cut inside its second entry: both lists stay as they were.
   DataWriter cut;
   cut.WriteByte(2);
   cut.WriteUTF(u"Lửa");
@@ -520,16 +520,51 @@ TEST_F(MapWindowTest, TerritoryOwnersTheLaterOwnerOfAMapIsShown) {
   cut.WriteUTF(u"Nước");
   Message shortened(-123, cut.ToByteArray());
   screen->OnReceiveTerritoryOwners(shortened);
-  ASSERT_EQ(screen->territoryOwners.size(), 1u);
-  EXPECT_EQ(screen->territoryOwners[0]->mapIdOrCount, 81);
-  ASSERT_EQ(screen->clanTerritoryCounts.size(), 1u);
-  EXPECT_TRUE(Logged("territory owners end after 1 of 2"));
+  ASSERT_EQ(screen->territoryOwners.size(), 3u);
+  EXPECT_EQ(screen->territoryOwners[2]->mapIdOrCount, 78);
+  ASSERT_EQ(screen->clanTerritoryCounts.size(), 2u);
+  EXPECT_TRUE(Logged("territory owners dropped: the message ends after 1 of 2"));
 
   // A message cut before its count changes nothing.
   Message empty(-123, Bytes{0xDB});
   empty.ReadByte();
   screen->OnReceiveTerritoryOwners(empty);
-  EXPECT_EQ(screen->territoryOwners.size(), 1u);
+  EXPECT_EQ(screen->territoryOwners.size(), 3u);
+
+  // A count of 0 or less: no territories, in the open window too.
+  for (const int8_t none : {int8_t{0}, int8_t{-1}}) {
+    Message noTerritories(-123, Bytes{static_cast<uint8_t>(none)});
+    screen->OnReceiveTerritoryOwners(noTerritories);
+    EXPECT_TRUE(screen->territoryOwners.empty()) << int{none};
+    EXPECT_TRUE(screen->clanTerritoryCounts.empty()) << int{none};
+    window->RebuildTerritoryViews();
+    EXPECT_EQ(window->TerritoryViews()[1]->itemCount, 0);
+    EXPECT_FALSE(MapWindow::TerritoryRowTexts()[0].owned);
+    Message again(-123, body.ToByteArray());
+    again.ReadByte();
+    screen->OnReceiveTerritoryOwners(again);
+  }
+}
+
+TEST_F(MapWindowTest, TerritoryOwnersKeepMessageOrderAndCountEveryListing) {
+  // Clans A, B, A on maps 1, 2, 3, then map 1 listed twice.
+  DataWriter body;
+  body.WriteByte(5);
+  for (const auto& [clan, map] : std::vector<std::pair<std::u16string, int16_t>>{
+           {u"A", 1}, {u"B", 2}, {u"A", 3}, {u"B", 1}, {u"a", 1}}) {
+    body.WriteUTF(clan);
+    body.WriteShort(map);
+  }
+  Message msg(-123, body.ToByteArray());
+  screen->OnReceiveTerritoryOwners(msg);
+  std::vector<std::pair<std::u16string, int32_t>> owners, counts;
+  for (const auto& owner : screen->territoryOwners) owners.emplace_back(owner->clanName, owner->mapIdOrCount);
+  for (const auto& clan : screen->clanTerritoryCounts)
+    counts.emplace_back(clan->clanName, clan->mapIdOrCount);
+  using Pairs = std::vector<std::pair<std::u16string, int32_t>>;
+  EXPECT_EQ(owners, (Pairs{{u"A", 1}, {u"B", 2}, {u"A", 3}, {u"B", 1}, {u"a", 1}}));
+  // Names are told apart by case.
+  EXPECT_EQ(counts, (Pairs{{u"A", 2}, {u"B", 2}, {u"a", 1}}));
 }
 
 TEST_F(MapWindowTest, QuickFindRowsOpenTheirServicesAndTheHeaderGoesBack) {

@@ -5,6 +5,7 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/ChatMessages.h"
+#include "testserver/CompetitionDesk.h"
 #include "testserver/ExchangeCounter.h"
 #include "testserver/QuestMessages.h"
 #include "testserver/ActivityBoard.h"
@@ -69,6 +70,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
+  if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

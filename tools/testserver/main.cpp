@@ -1,7 +1,7 @@
 // nuvero-testserver: a local game server that records what a client sends.
 //
 //   nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE]
-//                     [--map MAPSCRIPT]
+//                     [--map MAPSCRIPT] [--draw-delay MS]
 //
 // Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
 // prints every client frame, and answers from the script. Script lines:
@@ -22,8 +22,10 @@
 // the battlefield maps east of the forest (RankingDesk) answer by the player's map; the party
 // desk (PartyDesk) answers the party, party search, friend and enemy requests. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
-// later.
+// later. The lucky draw (CompetitionDesk) answers each draw with a prize after --draw-delay
+// milliseconds (default 1500).
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -41,6 +43,7 @@
 #include "gamedata/SampleWorld.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/BattlePassDesk.h"
+#include "testserver/CompetitionDesk.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
   std::string script;
   std::string gameData;
   std::vector<std::string> mapScripts;
+  int64_t drawDelayMillis = 1500;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -121,9 +125,11 @@ int main(int argc, char** argv) {
       gameData = argv[++i];
     } else if (arg == "--map" && i + 1 < argc) {
       mapScripts.push_back(argv[++i]);
+    } else if (arg == "--draw-delay" && i + 1 < argc) {
+      drawDelayMillis = std::max(0, std::atoi(argv[++i]));
     } else {
       std::cerr << "usage: nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE] "
-                   "[--map MAPSCRIPT]\n";
+                   "[--map MAPSCRIPT] [--draw-delay MS]\n";
       return 2;
     }
   }
@@ -174,6 +180,16 @@ int main(int argc, char** argv) {
     });
     server.AddResponder(
         [&rankings](const Nuvero::Tools::ClientFrame& frame) { return rankings.Answer(frame); });
+    // The lucky draw's results, each after the chosen delay.
+    Nuvero::Tools::CompetitionDesk competition(drawDelayMillis);
+    const auto steadyMillis = [] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    };
+    server.AddResponder([&competition, steadyMillis](const Nuvero::Tools::ClientFrame& frame) {
+      return competition.Answer(frame, steadyMillis());
+    });
     // The party, its search, friends and enemies.
     Nuvero::Tools::PartyDesk party;
     party.SetPlayerNames([&accounts](int connection) { return accounts.CharacterNameOf(connection); });
@@ -204,6 +220,7 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       // Monsters killed a while ago come back.
       for (const auto& due : maps.DueFrames()) server.Send(due.frame, due.connection);
+      for (const auto& due : competition.DueFrames(steadyMillis())) server.Send(due.frame, due.connection);
     }
     if (site) site->Stop();
     server.Stop();

@@ -10,10 +10,13 @@
 #include "core/Message.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
 #include "features/events/FeatsRankingWindow.h"
+#include "features/events/LuckyDrawWindow.h"
+#include "features/events/MatchListWindow.h"
 #include "features/events/RankingRows.h"
 #include "features/events/RewardWindows.h"
 #include "features/events/VillageBattlefieldRankingWindow.h"
 #include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "game/ShellGameState.h"
 #include "net/CommandTable.h"
 
@@ -33,6 +36,12 @@ void EventMessageHandlers::Register(CommandTable& table) {
   table.Register(72, OnReceiveBachBaoRuongSpinResult);
   table.Register(73, OnTreasureChestSpinState);
   table.Register(74, OnTreasureChestSpinReset);
+  GeneralMessages::showLuckyDrawResult = [](int32_t itemId, int32_t amount) {
+    // A result that comes while the draw is not on top is lost.
+    const auto game = GameScreen::GetInstanceOrNull();
+    auto* draw = game ? dynamic_cast<LuckyDrawWindow*>(game->GetTopWindow()) : nullptr;
+    if (draw != nullptr) draw->ShowWinningItem(itemId, amount);
+  };
   // The chest refreshes its recipes and comes back after a timed action begun over it.
   GameScreen::reopenAfterTimedAction = [](UiContainer& previousTop) {
     auto* chest = dynamic_cast<BachBaoRuongWindow*>(&previousTop);
@@ -96,7 +105,17 @@ void EventMessageHandlers::OnPlayTimeCounters(Message& msg) {
 
 void EventMessageHandlers::OnReceiveEventRanking(Message&) {}
 
-void EventMessageHandlers::OnReceiveMatchList(Message&) {}
+void EventMessageHandlers::OnReceiveMatchList(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  auto window = std::make_shared<MatchListWindow>(game.get(), msg);
+  // A list cut short is not shown: its rows would be made up.
+  if (msg.RanPastEnd()) {
+    Utils::Println("[Nuvero-Event] match list dropped: the message ends early");
+    return;
+  }
+  game->OpenWindow(window);
+}
 
 void EventMessageHandlers::OnAccumulatedPoints(Message&) {}
 

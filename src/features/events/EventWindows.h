@@ -4,6 +4,7 @@
 
 #include "data/Caption.h"
 #include "features/events/ActivityWindow.h"
+#include "features/events/LuckyDrawWindow.h"
 #include "features/TitledFeatureWindow.h"
 
 namespace Nuvero::Game {
@@ -22,11 +23,6 @@ class ModUpdateWindow : public TitledFeatureWindow {
   ModUpdateWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
   static void UpdateSchedule(const std::u16string& text) { scheduleText = text; }
   static inline std::u16string scheduleText;
-};
-
-class LuckyDrawWindow : public TitledFeatureWindow {
- public:
-  LuckyDrawWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
 };
 
 class BlessingWheelWindow : public TitledFeatureWindow {

@@ -28,8 +28,7 @@ constexpr int8_t Vertical = 1;
 constexpr int32_t DropDown = 0;
 constexpr int32_t HeaderTextY = -15;
 constexpr int32_t RowTextY = 8;
-// The header band's fill and frame pictures.
-constexpr int32_t HeaderFill = -11;
+// The header band's frame pictures.
 constexpr int32_t HeaderCorner = 55;
 constexpr int32_t HeaderEdge = 56;
 
@@ -101,8 +100,9 @@ std::shared_ptr<ComboBox> RankingListWindow::MakeFilter(const TabBar& tabs, int3
                      std::make_shared<OptionList>(FilterAction, labels), this, DropDown);
 }
 
-std::shared_ptr<ScrollView> RankingListWindow::MakeRankList(const TabBar& tabs, size_t rowCount) const {
-  return std::make_shared<ScrollView>(Vertical, 4, tabs.GetBottom() + HeaderHeight, width - 8, ListHeight,
+std::shared_ptr<ScrollView> RankingListWindow::MakeRankList(const TabBar& tabs, size_t rowCount,
+                                                            int32_t listHeight) const {
+  return std::make_shared<ScrollView>(Vertical, 4, tabs.GetBottom() + HeaderHeight, width - 8, listHeight,
                                       RowHeight, static_cast<int32_t>(rowCount));
 }
 
@@ -174,13 +174,13 @@ void RankingListWindow::RunRowMenuAction(int32_t actionId, const std::any& data)
     const RankingEntry row = rows[static_cast<size_t>(position)];
     switch (actionId) {
       case ViewInfoAction:
-        GameScreen::SendViewCharInfo(row.name);
+        GameScreen::SendViewCharInfo(MenuPlayer(row));
         break;
       case AddFriendAction:
-        GameScreen::SendAddFriend(row.name);
+        GameScreen::SendAddFriend(MenuPlayer(row));
         break;
       case PrivateChatAction:
-        ChatWindow::OpenPrivateChat(row.name);
+        ChatWindow::OpenPrivateChat(MenuPlayer(row));
         break;
       default:
         OnExtraMenuAction(row);
@@ -201,11 +201,11 @@ void RankingListWindow::Paint(Graphics& g) {
 void RankingListWindow::PaintRankList(Graphics& g, ScrollView& view) {
   const auto shown = ShownColumns();
   TranslateTo(g, cx + view.cx, cy + view.cy);
-  PaintFrame(g, 0, -HeaderHeight, view.width, HeaderHeight, HeaderFill, HeaderCorner, HeaderEdge);
+  PaintFrame(g, 0, -HeaderHeight, view.width, HeaderHeight, headerFill, HeaderCorner, HeaderEdge);
   for (const Column* column : shown) {
     if (!column->header.empty())
       GameFont::DrawString(GameFont::large, g, column->header, column->x, HeaderTextY, Graphics::AlignCenter,
-                           HeaderColor);
+                           headerColor);
   }
   BeginScrollView(g, view);
   const auto& rows = ListedRows();

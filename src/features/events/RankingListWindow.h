@@ -102,7 +102,7 @@ class RankingListWindow : public FeatureWindow {
   std::shared_ptr<ComboBox> MakeFilter(const TabBar& tabs, int32_t x, int32_t visibleRows,
                                        const std::vector<std::u16string>& labels);
   // A fresh list of `rowCount` rows, 28 under the tab bar (room for the header band).
-  std::shared_ptr<ScrollView> MakeRankList(const TabBar& tabs, size_t rowCount) const;
+  std::shared_ptr<ScrollView> MakeRankList(const TabBar& tabs, size_t rowCount, int32_t listHeight = ListHeight) const;
   // Sends one request; a failure is logged and the window goes on.
   static void SendGuarded(const char* what, const std::function<void()>& send);
 
@@ -112,10 +112,15 @@ class RankingListWindow : public FeatureWindow {
   virtual void OnFilterChanged() {}
   // The optional fourth menu entry was picked for that row.
   virtual void OnExtraMenuAction(const RankingEntry&) {}
+  // The player the menu's first three entries act on for that row.
+  virtual std::u16string MenuPlayer(const RankingEntry& row) const { return row.name; }
 
   std::vector<Column> columns;
   std::optional<MenuEntry> extraMenuEntry;
   bool paintsScrollBar = false;
+  // The header band's fill picture and the headers' colour.
+  int32_t headerFill = -11;
+  int32_t headerColor = HeaderColor;
 
  private:
   void ShowRowMenu(int32_t x, int32_t y);
