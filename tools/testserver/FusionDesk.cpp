@@ -20,6 +20,7 @@ constexpr int8_t SubChunk = 21;
 constexpr int8_t SubAsk = 12;
 constexpr int8_t SubToggle = 13;
 constexpr int8_t SubUpgrade = 14;
+constexpr int8_t SelectCommand = -122;
 
 DataWriter Header(int8_t sub, int32_t charId) {
   DataWriter body;
@@ -119,15 +120,21 @@ int FusionDesk::LoadSheets(const std::string& dir) {
   return loaded;
 }
 
-std::vector<std::vector<uint8_t>> FusionDesk::Enter(int connection) {
-  std::lock_guard lock(mutex_);
-  const auto charId = ids_ ? ids_(connection) : std::nullopt;
-  if (!charId || !start_.active) return {};
-  const State& state = states_.try_emplace(connection, start_).first->second;
+std::vector<std::vector<uint8_t>> FusionDesk::Greeting(const ClientFrame& frame) {
+  if (!start_.active || frame.cmd == SelectCommand || greeted_.count(frame.connection) != 0) return {};
+  const auto charId = ids_ ? ids_(frame.connection) : std::nullopt;
+  if (!charId) return {};
+  greeted_.insert(frame.connection);
+  const State& state = states_.try_emplace(frame.connection, start_).first->second;
   return {StateFrame(*charId, state), ZoneFrame(*charId, state.level, state.active)};
 }
 
 std::vector<std::vector<uint8_t>> FusionDesk::Answer(const ClientFrame& frame) {
+  {
+    std::lock_guard lock(mutex_);
+    auto greeting = Greeting(frame);
+    if (!greeting.empty()) return greeting;
+  }
   if (frame.kind == ClientFrameKind::Movement || frame.cmd != Command) return {};
   const auto sub = frame.Sub();
   if (!sub) return {};

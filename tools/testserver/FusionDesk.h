@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,18 +61,20 @@ class FusionDesk {
   int LoadSheets(const std::string& dir);
   void SetChunkSize(size_t size) { chunkSize_ = size; }
   void SetCharacterIds(std::function<std::optional<int32_t>(int connection)> ids) { ids_ = std::move(ids); }
-  // The state a connection starts with.
+  // The state a connection starts with. A fused one is sent unasked, with the zone state, in
+  // answer to the connection's first frame after the character's selection (-122).
   void SetStart(const State& state) { start_ = state; }
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
-  // What a character entering the world gets: its state and its zone state when it starts fused,
-  // else nothing.
-  std::vector<std::vector<uint8_t>> Enter(int connection);
 
  private:
+  // Under the lock.
+  std::vector<std::vector<uint8_t>> Greeting(const ClientFrame& frame);
+
   std::mutex mutex_;
   std::map<std::tuple<bool, int, int>, std::vector<uint8_t>> sheets_;
   std::map<int, State> states_;
+  std::set<int> greeted_;
   State start_;
   size_t chunkSize_ = 4096;
   std::function<std::optional<int32_t>(int connection)> ids_;
