@@ -294,7 +294,7 @@ bool SaveFusionSheet(const fs::path& file, int cellW, int cellH, int cols, int r
     for (int x = 0; x < w; ++x) {
       const int cx = x % cellW;
       const bool box = cx >= cellW / 4 && cx < cellW * 3 / 4 && cy >= cellH / 8 && cy < cellH * 7 / 8;
-      const bool notch = cx >= cellW * 3 / 4 && cx < cellW * 7 / 8 && cy >= cellH * 3 / 8 && cy < cellH / 2;
+      const bool notch = cx >= cellW * 3 / 4 && cx < cellW * 7 / 8 && cy >= cellH * 5 / 8 && cy < cellH * 3 / 4;
       if (!box && !notch) continue;
       uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
       p[0] = static_cast<uint8_t>(rgb >> 16);
