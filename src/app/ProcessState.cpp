@@ -23,6 +23,8 @@
 #include "features/quests/MapWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
+#include "mods/HopTheFx.h"
+#include "mods/HopTheInfo.h"
 #include "net/Session.h"
 #include "net/WebGLNetworkRunner.h"
 #include "platform/ByteSockets.h"
@@ -92,6 +94,9 @@ void ProcessState::Reset() {
   // The map window's pictures.
   MapWindow::ResetForTests();
   GameScreen::ResetForTests();
+  // The fusion state and the fusion form's sheets.
+  HopTheInfo::ResetForTests();
+  HopTheFx::ResetForTests();
   // Every screen notice, shown or waiting.
   TopNotice::GetInstance().Clear();
   ToastMessage::GetInstance().Clear();

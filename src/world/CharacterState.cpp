@@ -338,6 +338,8 @@ void Character::BatDauDanhHopThe() {
   if (!hopTheActive) return;
   hopTheKhungDanh = 0;
   hopTheDemTick = 0;
+  // The first frame shows for the rest of this tick.
+  hopTheTickTruoc = DataCenter::GetInstance().gameTick;
 }
 
 // ---- Death and revival ------------------------------------------------------------

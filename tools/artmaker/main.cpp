@@ -15,11 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ArtManifest.h"
 #include "ArtPainters.h"
 #include "Picture.h"
+#include "platform/PlatformTexture.h"
 
 namespace {
 
@@ -279,6 +281,36 @@ fs::path FamilyFolder(const fs::path& assets, const std::string& family) {
   if (family == "tree") return zoom / "iconTree";
   return zoom / "iconClient";
 }
+// ---- Fusion form sheets of the test server ----------------------------------------------
+// The sheets the local test server streams for fusion level 1: `cols` x `rows` cells of
+// cellW x cellH pixels, each a plain box with a notch on its right side, so that a mirrored
+// form shows. Written straight as bytes: the sheets are a few thousand pixels on a side.
+bool SaveFusionSheet(const fs::path& file, int cellW, int cellH, int cols, int rows, uint32_t rgb) {
+  const int w = cellW * cols;
+  const int h = cellH * rows;
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y) {
+    const int cy = y % cellH;
+    for (int x = 0; x < w; ++x) {
+      const int cx = x % cellW;
+      const bool box = cx >= cellW / 4 && cx < cellW * 3 / 4 && cy >= cellH / 8 && cy < cellH * 7 / 8;
+      const bool notch = cx >= cellW * 3 / 4 && cx < cellW * 7 / 8 && cy >= cellH * 5 / 8 && cy < cellH * 3 / 4;
+      if (!box && !notch) continue;
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(rgb >> 16);
+      p[1] = static_cast<uint8_t>(rgb >> 8);
+      p[2] = static_cast<uint8_t>(rgb);
+      p[3] = notch ? 255 : 160;
+    }
+  }
+  const auto png = Nuvero::Engine::Platform::PlatformTexture::EncodePng(w, h, rgba);
+  std::error_code ignored;
+  fs::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return !png.empty() && static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -353,5 +385,15 @@ int main(int argc, char** argv) {
   CharacterPictures([&](const Picture& pic, int id) {
     save(pic, assets / "GameData/img/zoom4/iconChar" / (std::to_string(id) + ".png"));
   });
+  // The fusion form's idle sheet at scale 4 and attack sheet at scale 2, for the test server.
+  for (const auto& [name, cellW, cellH, rows, rgb] :
+       {std::tuple<const char*, int, int, int, uint32_t>{"idle_1_x4.png", 156 * 4, 172 * 4, 4, 0x4FC3F7},
+        std::tuple<const char*, int, int, int, uint32_t>{"attack_1_x2.png", 310 * 2, 370 * 2, 5, 0xFF7043}}) {
+    const fs::path file = assets / "testserver/fusion" / name;
+    if (!SaveFusionSheet(file, cellW, cellH, 5, rows, rgb)) {
+      std::fprintf(stderr, "nuvero-artmaker: cannot write %s\n", file.string().c_str());
+      ok = false;
+    }
+  }
   return ok ? 0 : 1;
 }

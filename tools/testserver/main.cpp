@@ -44,6 +44,7 @@
 #include "testserver/AccountWorld.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/CompetitionDesk.h"
+#include "testserver/FusionDesk.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
@@ -195,6 +196,17 @@ int main(int argc, char** argv) {
     party.SetPlayerNames([&accounts](int connection) { return accounts.CharacterNameOf(connection); });
     server.AddResponder([&party](const Nuvero::Tools::ClientFrame& frame) { return party.Answer(frame); });
     maps.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
+    // The fusion with the disciple and the fusion form's sheets (made by the art maker). With
+    // NUVERO_LOCAL_FUSED=1 in the environment every character enters the world fused.
+    Nuvero::Tools::FusionDesk fusion;
+    fusion.LoadSheets(NUVERO_TESTSERVER_FUSION);
+    fusion.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
+    if (const char* fused = std::getenv("NUVERO_LOCAL_FUSED"); fused != nullptr && std::string(fused) == "1") {
+      Nuvero::Tools::FusionDesk::State state;
+      state.active = true;
+      fusion.SetStart(state);
+    }
+    server.AddResponder([&fusion](const Nuvero::Tools::ClientFrame& frame) { return fusion.Answer(frame); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
