@@ -1,8 +1,8 @@
 #include "app/AppListener.h"
 
 #include "features/FeatureDialogViews.h"
-#include "features/GameMenuWindow.h"
-#include "features/UguiGameMenuView.h"
+#include "features/quests/GameMenuWindow.h"
+#include "features/quests/UguiGameMenuView.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/quests/NpcMenuWindow.h"

@@ -16,7 +16,7 @@
 #include "data/Skill.h"
 #include "data/StartupState.h"
 #include "data/Task.h"
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "features/events/ActivityWindow.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
 #include "features/events/RewardWindows.h"

@@ -11,7 +11,7 @@
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
 #include "features/social/ChatWindow.h"
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "game/GameScreen.h"
 #include "render/GameFont.h"
 #include "render/ResourceUtils.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "automation/DebugState.h"
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/EventWindow.h"
 #include "features/events/VxmmWindow.h"

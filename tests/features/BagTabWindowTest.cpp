@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Caption.h"
+#include "data/DataCenter.h"
 #include "data/Item.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/ChestMoneyWindows.h"
@@ -24,6 +25,7 @@
 #include "ui/TextBox.h"
 #include "ui/TooltipPopup.h"
 #include "ui/WidgetTestSupport.h"
+#include "ui/WindowDragHandle.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game::Testing {
@@ -323,6 +325,46 @@ TEST_F(BagTabWindowTest, TheDepositSendsItsAmountAndRefusesOneBeyondTheInt) {
   EXPECT_EQ(withdraw->HaveLine(), u"Hiện đang có: 40 bạc khóa");
   auto odd = std::make_shared<ChestDepositWindow>(screen.get(), 7);
   EXPECT_EQ(odd->HaveLine(), u"");
+}
+
+TEST_F(BagTabWindowTest, ARefusedAmountToastsAndTheDialogDragsFromAnywhere) {
+  // Keeps the toasts shown on it.
+  class ToastScreen : public MainScreen {
+   public:
+    void ShowMessage(const std::u16string& text, int32_t) override { toasts.push_back(text); }
+    std::vector<std::u16string> toasts;
+  };
+  auto& data = DataCenter::GetInstance();
+  const int32_t screenWidth = data.widthScreen;
+  const int32_t screenHeight = data.heightScreen;
+  data.widthScreen = 800;
+  data.heightScreen = 480;
+  auto toastScreen = std::make_shared<ToastScreen>();
+  toastScreen->Init();
+  auto withdraw = std::make_shared<ChestWithdrawWindow>(toastScreen.get(), 1, 10, 20, 30, 40);
+  toastScreen->OpenWindow(withdraw);
+  withdraw->amountInput->InsertText(u"3000000000", 0, 10);
+  withdraw->OnClick(Region(ChestMoneyWindow::AgreeAction), 0, 0);
+  EXPECT_EQ(toastScreen->toasts, std::vector<std::u16string>{u"Nhập thông tin chưa đúng"});
+  EXPECT_TRUE(SentFrames().empty());
+  EXPECT_TRUE(toastScreen->HasWindow(withdraw.get()));
+
+  // One region over the whole dialog, bound to the handle that moves it.
+  std::vector<TouchRegion> regions;
+  withdraw->CreateTouchRegions(regions);
+  ASSERT_EQ(regions.size(), 1u);
+  EXPECT_EQ(regions[0].actionId, 0);
+  EXPECT_EQ(regions[0].GetWidth(), 220);
+  EXPECT_EQ(regions[0].GetHeight(), 125);
+  auto* handle = dynamic_cast<WindowDragHandle*>(regions[0].scrollView.get());
+  ASSERT_NE(handle, nullptr);
+  const int32_t x = withdraw->cx;
+  const int32_t y = withdraw->cy;
+  handle->OnPointerDragged(-12, -7);
+  EXPECT_EQ(withdraw->cx, x - 12);
+  EXPECT_EQ(withdraw->cy, y - 7);
+  data.widthScreen = screenWidth;
+  data.heightScreen = screenHeight;
 }
 
 TEST_F(BagTabWindowTest, TheMarketSellsOnlyUnlockedItemsThatNeverExpire) {

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "SampleVillageFixture.h"
-#include "features/GameMenuWindow.h"
+#include "features/items/CharacterWindow.h"
+#include "features/quests/GameMenuWindow.h"
+#include "features/social/PartyWindow.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SettingsTab.h"
 #include "testserver/AccountWorld.h"
+#include "testserver/PartyDesk.h"
 #include "ui/MessageDialog.h"
 
 namespace Nuvero::Testing {
@@ -18,6 +21,11 @@ using nlohmann::json;
 
 class GameMenuClientTest : public SampleVillageFixture {
  protected:
+  void SetUp() override {
+    SampleVillageFixture::SetUp();
+    party.SetPlayerNames([this](int connection) { return accounts.CharacterNameOf(connection); });
+    server.AddResponder([this](const ClientFrame& frame) { return party.Answer(frame); });
+  }
   template <typename Window>
   Window* Top() const {
     return dynamic_cast<Window*>(Screen()->GetTopWindow());
@@ -39,6 +47,9 @@ class GameMenuClientTest : public SampleVillageFixture {
     const int32_t y = menu.cy + list.cy + list.itemSize * row + list.itemSize / 2;
     return Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y));
   }
+
+  // Answers the party window's requests; its first answer brings a friend request.
+  Tools::PartyDesk party;
 };
 
 TEST_F(GameMenuClientTest, TheSnapshotCarriesThePlayerAsTheServerSentIt) {
@@ -78,6 +89,32 @@ TEST_F(GameMenuClientTest, TheMenuButtonOpensTheMenuAndItsRowsDoWhatTheySay) {
   ASSERT_TRUE(FrameUntil([&] { return Top<GameMenuWindow>() == nullptr; }, 60));
   ASSERT_TRUE(FrameUntil([&] { return server.Frames().size() > before; }, 60));
   EXPECT_EQ(Hex(server.Frames().back().raw), "7A 00 01 48");
+
+  // "Gia tộc" asks for the clan window (function 54).
+  menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  seen = server.Frames().size();
+  ASSERT_EQ(TapRow(*menu, 2)["ok"], true);
+  EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 01 36"});
+  ASSERT_TRUE(FrameUntil([&] { return Top<GameMenuWindow>() == nullptr; }, 60));
+
+  // The portrait asks for the bag and opens the character window.
+  menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  seen = server.Frames().size();
+  ASSERT_EQ(Get("/tap?x=30&y=25")["ok"], true);
+  EXPECT_EQ(Requests({-95}, 1), std::vector<std::string>{"A1 00 00"});
+  ASSERT_TRUE(FrameUntil([&] { return Top<Game::CharacterWindow>() != nullptr; }, 60));
+  Screen()->CloseWindow(Screen()->GetTopWindow());
+
+  // "Quan hệ" opens the party window, whose first answer brings a friend request: the menu's
+  // second row then carries the badge.
+  menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(TapRow(*menu, 1)["ok"], true);
+  ASSERT_TRUE(FrameUntil([&] { return Top<Game::PartyWindow>() != nullptr; }, 60));
+  ASSERT_TRUE(FrameUntil([&] { return Screen()->hasFriendRequest; }, 200));
+  Screen()->CloseWindow(Screen()->GetTopWindow());
 
   // "Cài đặt" opens the auto-play settings.
   menu = OpenMenu();

@@ -10,8 +10,10 @@
 #include "core/Message.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
+#include "data/SkillClan.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/BagTabWindow.h"
+#include "features/items/BeastSkillWindows.h"
 #include "features/items/ChestMoneyWindows.h"
 #include "features/shops/StorageChestWindow.h"
 #include "screens/SecurityCodeWindow.h"
@@ -75,7 +77,7 @@ TEST_F(ItemDialogViewsClientTest, TheStorageChestWithItsItemsAndStoredMoney) {
   ExpectViewMatchesItsPictureAndTheWindow(*chest, "storage_chest_view.png");
 }
 
-TEST_F(ItemDialogViewsClientTest, TheChestDepositDialogOverTheGameScreen) {
+TEST_F(ItemDialogViewsClientTest, TheChestMoneyAndBeastSkillDialogsOverTheGameScreen) {
   ASSERT_TRUE(EnterTheVillage());
   WarmUpIcons();
   auto deposit = std::make_shared<Game::ChestDepositWindow>(Screen().get(), 2);
@@ -83,6 +85,28 @@ TEST_F(ItemDialogViewsClientTest, TheChestDepositDialogOverTheGameScreen) {
   Settle();
   EXPECT_EQ(Game::UguiViews::BoundViewOf(deposit.get())->ViewName(), "Nuvero Chest Deposit");
   ExpectViewMatchesItsPictureAndTheWindow(*deposit, "chest_deposit_view.png");
+  Screen()->CloseWindow(deposit.get());
+
+  // The chest's locked silver as it was when the dialog opened.
+  auto withdraw = std::make_shared<Game::ChestWithdrawWindow>(Screen().get(), 1, 1200, 35, 2750000, 48000);
+  Screen()->OpenWindow(withdraw);
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*withdraw, "chest_withdraw_view.png");
+  Screen()->CloseWindow(withdraw.get());
+
+  auto skill = std::make_shared<Game::SkillClan>();
+  skill->id = 7;
+  skill->name = u"Phong Ấn";
+  auto upgrade = std::make_shared<Game::BeastSkillUpgradeWindow>(Screen().get(), 1, skill);
+  Screen()->OpenWindow(upgrade);
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*upgrade, "beast_skill_upgrade_view.png");
+  Screen()->CloseWindow(upgrade.get());
+
+  auto removal = std::make_shared<Game::BeastSkillRemoveWindow>(Screen().get(), 1);
+  Screen()->OpenWindow(removal);
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*removal, "beast_skill_remove_view.png");
 }
 
 TEST_F(ItemDialogViewsClientTest, TheSecurityCodeDialogShowsATypedCodeMaskedOnly) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"

@@ -14,7 +14,7 @@
 #include "automation/DebugState.h"
 #include "core/TextUtils.h"
 #include "data/Item.h"
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "game/GameScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/MapWorld.h"

@@ -13,7 +13,7 @@
 #include "data/DataCenter.h"
 #include "data/DataIconChar.h"
 #include "data/Server.h"
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "game/GameScreen.h"
 #include "screens/AccountRecords.h"
 #include "screens/AccountWindowShots.h"

@@ -53,11 +53,15 @@ class GameMenuWindow : public UiWindow {
   }
   // The level and the percent of the next level that `exp` reaches in the
   // table of experience per level.
+  // Experience past the table's end reads the table's length and 0 percent.
   struct LevelProgress {
     int32_t level = 0;
     int32_t percent = 0;
+    bool pastTable = false;
   };
   static LevelProgress ProgressOf(int64_t exp, const std::vector<int64_t>& table);
+  // The same for the header, logging once per menu when the experience is past the table.
+  LevelProgress HeaderProgress(int64_t exp, const std::vector<int64_t>& table) const;
   // prefix + level + " + " + percent + "%".
   static std::u16string LevelText(const std::u16string& prefix, LevelProgress progress);
 
@@ -84,6 +88,8 @@ class GameMenuWindow : public UiWindow {
   std::shared_ptr<GameImage> logoImage;
   // Sliding out: the menu closes in the first update after the slide ends.
   bool isClosing = false;
+  // Experience past the level table is reported once per menu, not every frame.
+  mutable bool levelTableReported = false;
 
  private:
   // Slides back out to the left, then closes.
@@ -93,6 +99,8 @@ class GameMenuWindow : public UiWindow {
   // A confirmation whose yes comes back to this menu, which it keeps alive until answered.
   void Ask(const std::u16string& question, int32_t yesAction);
   void AnswerConfirmation(int32_t action);
+  // The `homePage` setting in the browser, when it is a web address.
+  static void OpenHomeAddress();
 };
 
 }  // namespace Nuvero::Game

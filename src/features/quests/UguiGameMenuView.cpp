@@ -1,4 +1,4 @@
-#include "features/UguiGameMenuView.h"
+#include "features/quests/UguiGameMenuView.h"
 
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -72,7 +72,7 @@ void UguiGameMenuView::RefreshContent(GameMenuWindow& window) {
   UguiDraw::SetVisible(profileHeader, inGame);
   UguiDraw::SetVisible(loginHeader, !inGame);
   if (inGame) {
-    RefreshProfile();
+    RefreshProfile(window);
   } else {
     RefreshLogo(window);
   }
@@ -96,7 +96,7 @@ void UguiGameMenuView::RefreshChrome(const GameMenuWindow& window) {
   UguiDraw::SetClientIcon(corner, CornerIconId, MirrorTransform, w, 0, AnchorTopRight);
 }
 
-void UguiGameMenuView::RefreshProfile() {
+void UguiGameMenuView::RefreshProfile(const GameMenuWindow& window) {
   const auto character = Character::GetInstance();
   const auto& data = DataCenter::GetInstance();
   const int32_t id = character ? character->idChar : -1;
@@ -124,7 +124,7 @@ void UguiGameMenuView::RefreshProfile() {
   profileComposed = true;
   UguiDraw::SetVisible(levelLabel->Node(), !data.exps.empty());
   if (data.exps.empty()) return;
-  const auto progress = GameMenuWindow::ProgressOf(character->exp, data.exps);
+  const auto progress = window.HeaderProgress(character->exp, data.exps);
   if (progress.level == shownLevel && progress.percent == shownExpPercent &&
       Caption::levelProgressPrefix == levelPrefix)
     return;

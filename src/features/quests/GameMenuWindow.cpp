@@ -1,4 +1,4 @@
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 
 #include <exception>
 
@@ -94,8 +94,19 @@ GameMenuWindow::LevelProgress GameMenuWindow::ProgressOf(int64_t exp, const std:
     exp -= table[static_cast<size_t>(progress.level)];
     ++progress.level;
   }
-  if (progress.level < count && table[static_cast<size_t>(progress.level)] != 0)
+  progress.pastTable = progress.level >= count;
+  if (!progress.pastTable && table[static_cast<size_t>(progress.level)] != 0)
     progress.percent = static_cast<int32_t>(exp * 100 / table[static_cast<size_t>(progress.level)]);
+  return progress;
+}
+
+GameMenuWindow::LevelProgress GameMenuWindow::HeaderProgress(int64_t exp,
+                                                             const std::vector<int64_t>& table) const {
+  const auto progress = ProgressOf(exp, table);
+  if (progress.pastTable && !levelTableReported) {
+    levelTableReported = true;
+    Utils::Println("GameMenuWindow: experience " + std::to_string(exp) + " is past the level table");
+  }
   return progress;
 }
 
@@ -152,7 +163,7 @@ void GameMenuWindow::PaintHeader(Graphics& g) {
   GameFont::DrawString(GameFont::large, g, Caption::characterPrefix + character->name, 63, 25, 0, HeaderColor,
                        OutlineColor);
   if (data.exps.empty()) return;
-  const auto progress = ProgressOf(character->exp, data.exps);
+  const auto progress = HeaderProgress(character->exp, data.exps);
   GameFont::DrawString(GameFont::large, g, LevelText(Caption::levelProgressPrefix, progress), 63, 40, 0,
                        HeaderColor, OutlineColor);
 }
@@ -262,7 +273,7 @@ void GameMenuWindow::ChooseValue(int32_t value) {
       if (owner) owner->ShowMessage(BrandText, BrandColor);
       return;
     case 18:
-      UrlOpener::Open(Engine::Platform::Config::Current().Get("homePage"));
+      OpenHomeAddress();
       return;
     default:
       // 8 and the values the menu does not know leave it open.
@@ -297,11 +308,21 @@ void GameMenuWindow::AnswerConfirmation(int32_t action) {
     }
     case RegisterAnswer:
       if (const auto& screen = data.currentScreen) screen->ShowMessage(RegisterNotice, RegisterNoticeColor);
-      UrlOpener::Open(Engine::Platform::Config::Current().Get("homePage"));
+      OpenHomeAddress();
       return;
     default:
       return;
   }
+}
+
+void GameMenuWindow::OpenHomeAddress() {
+  // Only a web address goes to the browser: the system would start whatever its scheme maps to.
+  const std::string address = Engine::Platform::Config::Current().Get("homePage");
+  if (address.empty()) {
+    Utils::Println("GameMenuWindow: no homePage is set; nothing opens");
+    return;
+  }
+  UrlOpener::Open(address);
 }
 
 void GameMenuWindow::Update() {

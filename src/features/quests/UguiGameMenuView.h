@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "features/GameMenuWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "views/UguiScrollArea.h"
 #include "views/UguiWindowView.h"
 
@@ -89,7 +89,7 @@ class UguiGameMenuView : public UguiWindowView<GameMenuWindow> {
 
  private:
   void RefreshChrome(const GameMenuWindow& window);
-  void RefreshProfile();
+  void RefreshProfile(const GameMenuWindow& window);
   void RefreshLogo(const GameMenuWindow& window);
   void RefreshRows(const GameMenuWindow& window);
 
