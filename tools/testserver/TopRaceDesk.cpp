@@ -1,0 +1,93 @@
+#include "testserver/TopRaceDesk.h"
+
+#include <chrono>
+#include <string>
+
+#include "core/DataWriter.h"
+#include "testserver/RankingDesk.h"
+#include "testserver/ServerFrames.h"
+#include "testserver/ServerRecords.h"
+
+namespace Nuvero::Tools {
+
+namespace {
+
+using Game::DataWriter;
+
+constexpr int64_t Day = 24LL * 3600 * 1000;
+
+struct Reward {
+  std::u16string tier;
+  int16_t templateId;
+  int32_t amount;
+};
+
+void WriteEvent(DataWriter& out, const std::u16string& title, const std::u16string& description,
+                int64_t start, int64_t end, const std::vector<Reward>& rewards) {
+  out.WriteUTF(title);
+  out.WriteUTF(description);
+  out.WriteLong(start);
+  out.WriteLong(end);
+  out.WriteByte(static_cast<int8_t>(rewards.size()));
+  int16_t index = 0;
+  for (const auto& reward : rewards) {
+    out.WriteUTF(reward.tier);
+    ServerRecords::BagItem item;
+    item.templateId = reward.templateId;
+    // Template 0 (the wooden sword) is worn gear; template 1 (the potion) comes in stacks.
+    item.worn = reward.templateId == 0;
+    item.amount = reward.amount;
+    item.bagIndex = index++;
+    ServerRecords::WriteBagItem(out, item);
+  }
+}
+
+// The level race, ongoing: two items for the first tier, one for the second.
+void WriteLevelRace(DataWriter& out, int64_t now) {
+  WriteEvent(out, u"Đua top cấp độ", u"Người chơi đạt cấp cao nhất nhận thưởng.\\nKết quả tính lúc kết thúc.",
+             now - Day, now + 3 * Day, {{u"Hạng 1", 0, 5}, {u"Hạng 2-3", 0, 2}, {u" Hạng 1 ", 1, 3}});
+}
+
+int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+std::vector<uint8_t> TopRaceDesk::RewardEventsFrame(int64_t now) {
+  DataWriter body;
+  body.WriteByte(RewardEventsSub);
+  body.WriteByte(3);
+  WriteLevelRace(body, now);
+  WriteEvent(body, u"Đua top nạp", u"Nạp nhiều nhận nhiều.", now + Day, now + 5 * Day, {{u"Hạng 1", 1, 10}});
+  WriteEvent(body, u"Đua top tài phú", u"Đã trao thưởng.", -1, now - Day, {});
+  return ServerFrames::Plain(General, body.ToByteArray());
+}
+
+std::vector<uint8_t> TopRaceDesk::EventInfoFrame(int64_t now) {
+  DataWriter body;
+  body.WriteByte(EventInfoSub);
+  WriteLevelRace(body, now);
+  return ServerFrames::Plain(General, body.ToByteArray());
+}
+
+std::vector<uint8_t> TopRaceDesk::EventRankingFrame() {
+  return RankingDesk::PlayerFrame(EventRanking, RankingDesk::FeatsRows());
+}
+
+std::vector<std::vector<uint8_t>> TopRaceDesk::Answer(const ClientFrame& frame) const {
+  if (frame.kind == ClientFrameKind::Movement) return {};
+  if (frame.cmd == EventRanking) {
+    if (!answersEventRanking) return {};
+    return {EventRankingFrame()};
+  }
+  if (frame.cmd != General || frame.payload.size() != 1) return {};
+  const auto sub = frame.Sub();
+  if (sub == RewardEventsSub) return {RewardEventsFrame(Now())};
+  if (sub == EventInfoSub) return {EventInfoFrame(Now())};
+  return {};
+}
+
+}  // namespace Nuvero::Tools
