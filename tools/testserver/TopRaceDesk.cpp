@@ -1,6 +1,5 @@
 #include "testserver/TopRaceDesk.h"
 
-#include <chrono>
 #include <string>
 
 #include "core/DataWriter.h"
@@ -15,6 +14,9 @@ namespace {
 using Game::DataWriter;
 
 constexpr int64_t Day = 24LL * 3600 * 1000;
+// Fixed times, so that pictures of the windows stay the same: 2026-01-01 and 2030-01-01 (UTC).
+constexpr int64_t YearStart = 1767225600000LL;
+constexpr int64_t LaterYear = 1893456000000LL;
 
 struct Reward {
   std::u16string tier;
@@ -43,33 +45,28 @@ void WriteEvent(DataWriter& out, const std::u16string& title, const std::u16stri
 }
 
 // The level race, ongoing: two items for the first tier, one for the second.
-void WriteLevelRace(DataWriter& out, int64_t now) {
+void WriteLevelRace(DataWriter& out) {
   WriteEvent(out, u"Đua top cấp độ", u"Người chơi đạt cấp cao nhất nhận thưởng.\\nKết quả tính lúc kết thúc.",
-             now - Day, now + 3 * Day, {{u"Hạng 1", 0, 5}, {u"Hạng 2-3", 0, 2}, {u" Hạng 1 ", 1, 3}});
-}
-
-int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+             YearStart, LaterYear, {{u"Hạng 1", 0, 5}, {u"Hạng 2-3", 0, 2}, {u" Hạng 1 ", 1, 3}});
 }
 
 }  // namespace
 
-std::vector<uint8_t> TopRaceDesk::RewardEventsFrame(int64_t now) {
+std::vector<uint8_t> TopRaceDesk::RewardEventsFrame() {
   DataWriter body;
   body.WriteByte(RewardEventsSub);
   body.WriteByte(3);
-  WriteLevelRace(body, now);
-  WriteEvent(body, u"Đua top nạp", u"Nạp nhiều nhận nhiều.", now + Day, now + 5 * Day, {{u"Hạng 1", 1, 10}});
-  WriteEvent(body, u"Đua top tài phú", u"Đã trao thưởng.", -1, now - Day, {});
+  WriteLevelRace(body);
+  WriteEvent(body, u"Đua top nạp", u"Nạp nhiều nhận nhiều.", LaterYear, LaterYear + 5 * Day,
+             {{u"Hạng 1", 1, 10}});
+  WriteEvent(body, u"Đua top tài phú", u"Đã trao thưởng.", -1, YearStart, {});
   return ServerFrames::Plain(General, body.ToByteArray());
 }
 
-std::vector<uint8_t> TopRaceDesk::EventInfoFrame(int64_t now) {
+std::vector<uint8_t> TopRaceDesk::EventInfoFrame() {
   DataWriter body;
   body.WriteByte(EventInfoSub);
-  WriteLevelRace(body, now);
+  WriteLevelRace(body);
   return ServerFrames::Plain(General, body.ToByteArray());
 }
 
@@ -85,8 +82,8 @@ std::vector<std::vector<uint8_t>> TopRaceDesk::Answer(const ClientFrame& frame) 
   }
   if (frame.cmd != General || frame.payload.size() != 1) return {};
   const auto sub = frame.Sub();
-  if (sub == RewardEventsSub) return {RewardEventsFrame(Now())};
-  if (sub == EventInfoSub) return {EventInfoFrame(Now())};
+  if (sub == RewardEventsSub) return {RewardEventsFrame()};
+  if (sub == EventInfoSub) return {EventInfoFrame()};
   return {};
 }
 

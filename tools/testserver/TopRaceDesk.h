@@ -11,7 +11,8 @@ namespace Nuvero::Tools {
 // (big-endian, strings as charset strings). An event record is
 //   UTF title, UTF description (paragraphs split by the two characters "\n"), long start,
 //   long end (Unix ms, -1 none), sbyte m, m x (UTF tier label, item record)
-// It answers
+// The events' times are fixed: the level race runs from 2026 to 2030, the top-up race starts in 2030
+// and the wealth race ended in 2026. It answers
 //   -123 [-57]            the reward event list: -123 [-57, sbyte n, n event records]
 //   -123 [-55]            the current event's information: -123 [-55, event record]
 //   -54 [sbyte tab, 0]    with answersEventRanking set, the event ranking -54 (bool, ubyte n,
@@ -26,8 +27,8 @@ class TopRaceDesk {
 
   // The event ranking frame the desk sends.
   static std::vector<uint8_t> EventRankingFrame();
-  static std::vector<uint8_t> RewardEventsFrame(int64_t now);
-  static std::vector<uint8_t> EventInfoFrame(int64_t now);
+  static std::vector<uint8_t> RewardEventsFrame();
+  static std::vector<uint8_t> EventInfoFrame();
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame) const;
 

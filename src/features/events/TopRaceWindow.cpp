@@ -30,7 +30,7 @@ using Column = RankingListWindow::Column;
 
 constexpr int8_t Vertical = 1;
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t RaceTabX = 14;
+constexpr int32_t RaceTabX = 3;
 constexpr int32_t RaceTabY = 3;
 constexpr int32_t EventCardHeight = 27;
 constexpr int32_t DetailLinesTop = 45;
@@ -119,7 +119,7 @@ const std::vector<std::u16string>& CategoryLabels(int32_t tab) {
 TopRaceWindow::TopRaceWindow(MainScreen* screen) : RankingListWindow(screen, {}) {
   SetWindowSize(Width, WindowHeight);
   raceTabs = std::make_shared<TabBar>(std::make_shared<OptionList>(RaceTabAction, Caption::topRaceTabs),
-                                      RaceTabX, RaceTabY, RaceTabWidth * 4, 0, RaceTabWidth, this);
+                                      RaceTabX, RaceTabY, width - 2 * RaceTabX, 0, RaceTabWidth, this);
   categoryTabs = std::make_shared<TabBar>(std::make_shared<OptionList>(TabStripAction, CategoryLabels(0)), 3,
                                           GetContentTop(), width - 6, 0, CategoryTabWidth, this);
   classFilterCombo = MakeFilter(*categoryTabs, FilterX, FilterRows, Caption::classFilters);
