@@ -197,6 +197,9 @@ TEST_F(TopRaceWindowTest, AClosedRaceHidesTheListAndClansShowTheirColumns) {
   EXPECT_TRUE(window->classFilterCombo->isHidden);
   std::vector<TouchRegion> regions;
   window->CreateTouchRegions(regions);
+  // The tabs over the title bar take taps before the window's drag region.
+  ASSERT_FALSE(regions.empty());
+  EXPECT_EQ(regions.front().actionId, TopRaceWindow::RaceTabAction);
   bool strip = false;
   for (const auto& region : regions) {
     EXPECT_NE(region.actionId, RankingListWindow::RankListAction);

@@ -80,6 +80,10 @@ std::vector<std::vector<uint8_t>> TopRaceDesk::Answer(const ClientFrame& frame) 
     if (!answersEventRanking) return {};
     return {EventRankingFrame()};
   }
+  // The clan table: the rankings desk answers every table with player rows, and this clan
+  // ranking follows them.
+  if (frame.cmd == RankingDesk::PlayerRanking && frame.payload.size() == 2 && frame.payload[0] == ClanTable)
+    return {RankingDesk::ClanFrame(RankingDesk::ClanRows())};
   if (frame.cmd != General || frame.payload.size() != 1) return {};
   const auto sub = frame.Sub();
   if (sub == RewardEventsSub) return {RewardEventsFrame()};

@@ -15,6 +15,7 @@ namespace Nuvero::Tools {
 // and the wealth race ended in 2026. It answers
 //   -123 [-57]            the reward event list: -123 [-57, sbyte n, n event records]
 //   -123 [-55]            the current event's information: -123 [-55, event record]
+//   -22 [4, sbyte filter]  the clan table: the clan ranking -30 (after the rankings desk's rows)
 //   -54 [sbyte tab, 0]    with answersEventRanking set, the event ranking -54 (bool, ubyte n,
 //                         n player rows); off by default, since every ranking opens a window
 //                         that asks again.
@@ -24,6 +25,7 @@ class TopRaceDesk {
   static constexpr int8_t RewardEventsSub = -57;
   static constexpr int8_t EventInfoSub = -55;
   static constexpr int8_t EventRanking = -54;
+  static constexpr uint8_t ClanTable = 4;
 
   // The event ranking frame the desk sends.
   static std::vector<uint8_t> EventRankingFrame();

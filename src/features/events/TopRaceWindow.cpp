@@ -274,8 +274,9 @@ void TopRaceWindow::Update() {
 }
 
 void TopRaceWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
-  RankingListWindow::CreateTouchRegions(regions);
+  // The tabs lie over the title bar: their region comes before the window's drag region.
   regions.push_back(raceTabs->CreateTouchRegion());
+  RankingListWindow::CreateTouchRegions(regions);
   if (RaceTab() != RewardTab) return;
   if (!isRewardDetailOpen) {
     regions.push_back(rewardViews[0]->CreateRegion(EventListAction, this));
