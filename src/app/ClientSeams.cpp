@@ -135,6 +135,9 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     case GameScreen::HudWindow::ClanBattlefieldRanking:
       game->OpenWindow(std::make_shared<ClanBattlefieldRankingWindow>(game.get()));
       break;
+    case GameScreen::HudWindow::TopRace:
+      game->OpenWindow(std::make_shared<TopRaceWindow>(game.get()));
+      break;
     case GameScreen::HudWindow::Party:
       game->OpenWindow(std::make_shared<PartyWindow>(game.get()));
       break;

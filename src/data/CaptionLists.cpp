@@ -222,7 +222,7 @@ void Caption::LoadVNLists() {
   activityTabs = {u"Hoạt động", u"Thông báo", u"Cẩm nang", u"Mạnh lên"};
   rankUnlockFeatures = {u"Tạp hóa (Rank 1)", u"Xem thi đấu võ đài (Rank 1)", u"Dược phẩm (Rank 2)",
                         u"Quán ăn (Rank 3)", u"Rương đồ (Rank 4)",           u"Thợ rèn (Rank 5)"};
-  topRaceTabs = {u"Đua top cấp", u"Đua top tài phú", u"Đua top nạp", u"Đua top cường hóa"};
+  topRaceTabs = {u"Đua Top", u"Sự kiện", u"Theo tuần", u"Thưởng"};
   topUpTabs = {u"Nạp vàng", u"Tích lũy nạp", u"Nạp đơn", u"Nạp liên tục", u"Vòng quay nạp"};
   monthlyCardTabs = {u"Thẻ tháng", u"Thẻ vĩnh viễn", u"Quà thẻ"};
   investPackageTabs = {u"Gói đầu tư", u"Quà đầu tư", u"Mốc máy chủ"};

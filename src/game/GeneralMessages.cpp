@@ -161,7 +161,8 @@ void GeneralMessages::Register(CommandTable& table) {
   // Readers of the game screen and of the player. The inner-power slots (-125) and catalogue
   // (-120), the display value (-58), the titles (-75), the summary (-73) and the rank (-72) belong
   // to the character sheet: the items area registers them. The party leader's values (-32) and the
-  // reminder (-123) are the social area's.
+  // reminder (-123) are the social area's; the ranking reward events (-57) and the event
+  // information (-55) the events area's.
   add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
   add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
   add(-105, Later("GameScreen.OnReceiveClanInvite"));
@@ -204,8 +205,6 @@ void GeneralMessages::Register(CommandTable& table) {
     Character::GetInstance()->sachChienDau = msg.ReadByte();
     // An open character window drops its combat book once that window is built.
   });
-  add(-57, Later("TopRaceWindow.ReadRewardEvents"));
-  add(-55, Later("EventRankingWindow.ReadEventInfo"));
   add(-44, CurseCaptcha);
   add(-35, ChatColour);
   add(-34, VoiceToken);

@@ -50,6 +50,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/RankingDesk.h"
+#include "testserver/TopRaceDesk.h"
 #include "testserver/PartyDesk.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
@@ -191,6 +192,9 @@ int main(int argc, char** argv) {
     server.AddResponder([&competition, steadyMillis](const Nuvero::Tools::ClientFrame& frame) {
       return competition.Answer(frame, steadyMillis());
     });
+    // The top race window's reward events and the event ranking's information.
+    Nuvero::Tools::TopRaceDesk topRace;
+    server.AddResponder([&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });
     // The party, its search, friends and enemies.
     Nuvero::Tools::PartyDesk party;
     party.SetPlayerNames([&accounts](int connection) { return accounts.CharacterNameOf(connection); });

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include <memory>
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/events/BachBaoRuongWindow.h"
-#include <memory>
 
 #include "core/Message.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
@@ -42,6 +42,8 @@ void EventMessageHandlers::Register(CommandTable& table) {
     auto* draw = game ? dynamic_cast<LuckyDrawWindow*>(game->GetTopWindow()) : nullptr;
     if (draw != nullptr) draw->ShowWinningItem(itemId, amount);
   };
+  table.RegisterSub(GeneralMessages::Family, RewardEventsSub, OnReceiveRewardEvents);
+  table.RegisterSub(GeneralMessages::Family, EventInfoSub, OnReceiveEventInfo);
   // The chest refreshes its recipes and comes back after a timed action begun over it.
   GameScreen::reopenAfterTimedAction = [](UiContainer& previousTop) {
     auto* chest = dynamic_cast<BachBaoRuongWindow*>(&previousTop);
@@ -103,7 +105,28 @@ void EventMessageHandlers::OnPlayTimeCounters(Message& msg) {
   if (msg.Available() >= 4) game->freePlayTimeLeft = msg.ReadInt();
 }
 
-void EventMessageHandlers::OnReceiveEventRanking(Message&) {}
+void EventMessageHandlers::OnReceiveEventRanking(Message& msg) {
+  msg.ReadBoolean();
+  auto rows = RankingRows::Read<PlayerRankingRow>(msg, "OnReceiveEventRanking");
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!rows || !game) return;
+  auto window = std::make_shared<EventRankingWindow>(game.get());
+  window->allRows = std::move(*rows);
+  window->RefreshRows();
+  game->OpenWindow(window);
+}
+
+void EventMessageHandlers::OnReceiveRewardEvents(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (auto* race = dynamic_cast<TopRaceWindow*>(game ? game->topWindow : nullptr))
+    race->ReadRewardEvents(msg);
+}
+
+void EventMessageHandlers::OnReceiveEventInfo(Message& msg) {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (auto* window = dynamic_cast<EventRankingWindow*>(game ? game->topWindow : nullptr))
+    window->ReadEventInfo(msg);
+}
 
 void EventMessageHandlers::OnReceiveMatchList(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();

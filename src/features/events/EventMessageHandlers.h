@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Nuvero::Game {
 
 class CommandTable;
@@ -18,6 +20,12 @@ class EventMessageHandlers {
   static void OnPlayTimeCounters(Message& msg);
   // -54: event ranking
   static void OnReceiveEventRanking(Message& msg);
+  // -123/-57: the ranking reward events, for a top race window on top
+  static constexpr int8_t RewardEventsSub = -57;
+  static void OnReceiveRewardEvents(Message& msg);
+  // -123/-55: the event's information, for an event ranking window on top
+  static constexpr int8_t EventInfoSub = -55;
+  static void OnReceiveEventInfo(Message& msg);
   // -32: match list
   static void OnReceiveMatchList(Message& msg);
   // -31: accumulated points

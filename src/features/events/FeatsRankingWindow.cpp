@@ -1,8 +1,6 @@
 #include "features/events/FeatsRankingWindow.h"
 
 #include "data/Caption.h"
-#include "data/DataCenter.h"
-#include "data/DataNameChar.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "ui/ComboBox.h"
@@ -16,20 +14,12 @@ using Localization::Caption;
 
 namespace {
 
-// The name of the row's class; empty for an index outside the class table.
-std::u16string ClassCell(const RankingEntry& row, int32_t) {
-  const auto& names = DataCenter::GetInstance().charClassNames;
-  if (row.secondaryValue < 0 || static_cast<size_t>(row.secondaryValue) >= names.size()) return u"";
-  const auto& name = names[static_cast<size_t>(row.secondaryValue)];
-  return name ? name->name : u"";
-}
-
 std::vector<RankingListWindow::Column> FeatsColumns() {
   using W = RankingListWindow;
   return {{20, Caption::rankHeader, W::RankCell, {}, {}},
           {70, Caption::nameColumn, W::NameCell, {}, {}},
           {130, Caption::featsColumn, W::ValueCell, {}, {}},
-          {204, Caption::classColumn, ClassCell, 208, {}},
+          {204, Caption::classColumn, W::ClassCell, 208, {}},
           {274, Caption::clanColumn, W::ClanCell, {}, {}}};
 }
 

@@ -7,6 +7,8 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
+#include "data/DataCenter.h"
+#include "data/DataNameChar.h"
 #include "features/social/ChatWindow.h"
 #include "game/GameScreen.h"
 #include "render/GameFont.h"
@@ -54,6 +56,13 @@ std::u16string RankingListWindow::ValueCell(const RankingEntry& row, int32_t) {
 
 std::u16string RankingListWindow::ClanCell(const RankingEntry& row, int32_t) {
   return row.clanName;
+}
+
+std::u16string RankingListWindow::ClassCell(const RankingEntry& row, int32_t) {
+  const auto& names = DataCenter::GetInstance().charClassNames;
+  if (row.secondaryValue < 0 || static_cast<size_t>(row.secondaryValue) >= names.size()) return u"";
+  const auto& name = names[static_cast<size_t>(row.secondaryValue)];
+  return name ? name->name : u"";
 }
 
 int32_t RankingListWindow::SelectedTab() const {

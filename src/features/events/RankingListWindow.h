@@ -71,6 +71,8 @@ class RankingListWindow : public FeatureWindow {
   // The main value with "." thousands separators.
   static std::u16string ValueCell(const RankingEntry& row, int32_t position);
   static std::u16string ClanCell(const RankingEntry& row, int32_t position);
+  // The name of the row's class; empty for an index outside the class table.
+  static std::u16string ClassCell(const RankingEntry& row, int32_t position);
 
   virtual std::shared_ptr<TabBar> RankingTabs() const = 0;
   virtual std::shared_ptr<ScrollView> RankListView() const = 0;
@@ -106,6 +108,9 @@ class RankingListWindow : public FeatureWindow {
   // Sends one request; a failure is logged and the window goes on.
   static void SendGuarded(const char* what, const std::function<void()>& send);
 
+  // The header band, the visible rows and, when the window paints one, the scroll bar.
+  void PaintRankList(Graphics& g, ScrollView& view);
+
   // A tab of the strip was tapped (its index, at least 0).
   virtual void OnTabClicked(int32_t tabIndex) = 0;
   // The filter's choice changed.
@@ -125,7 +130,6 @@ class RankingListWindow : public FeatureWindow {
  private:
   void ShowRowMenu(int32_t x, int32_t y);
   void RunRowMenuAction(int32_t actionId, const std::any& data);
-  void PaintRankList(Graphics& g, ScrollView& view);
 };
 
 }  // namespace Nuvero::Game
