@@ -49,7 +49,17 @@ TEST_F(LuckyGamesClientTest, ACardFlipRoundAndABetOnTheWheel) {
   ASSERT_TRUE(server.Send(Tools::LuckyGames::CardFlipOpen()));
   ASSERT_TRUE(FrameUntil([&] { return Top<LatHinh>() != nullptr; }, 120));
   auto* flip = Top<LatHinh>();
+  // The cards glow for a few frames of every cycle: the pictures are taken outside the glow.
+  const auto outOfTheGlow = [&] {
+    return FrameUntil(
+        [&] {
+          const int32_t phase = flip->tick % LatHinh::ChuKySang;
+          return phase > LatHinh::PhatSang + 4 && phase < LatHinh::ChuKySang - 10;
+        },
+        60);
+  };
   Settle();
+  ASSERT_TRUE(outOfTheGlow());
   ExpectMatchesFixture("card_flip_board.png");
   // Card 7: the last of the second row.
   ASSERT_EQ(Tap(flip->cx + 119 + 17, flip->cy + 70 + 17)["ok"], true);
@@ -58,6 +68,7 @@ TEST_F(LuckyGamesClientTest, ACardFlipRoundAndABetOnTheWheel) {
   EXPECT_EQ(flip->arrayBoxItem[7]->item->id, 0);
   EXPECT_EQ(flip->arrayBoxItem[0]->idTemp, 1);
   Settle();
+  ASSERT_TRUE(outOfTheGlow());
   ExpectMatchesFixture("card_flip_revealed.png");
   flip->Close();
 
