@@ -168,7 +168,6 @@ void ClanWindow::BuildLayout() {
   compactViewCheckBox->isChecked = GameSettings::GetInstance().ReadBoolean(CompactViewSetting);
   clanTabBar->AddTabControl(onlineOnlyCheckBox, MembersSection);
   clanTabBar->AddTabControl(compactViewCheckBox, MembersSection);
-  AddTabControl(onlineOnlyCheckBox, ClanTab);
   contentTop = clanTabBar->cy + 7;
 }
 
