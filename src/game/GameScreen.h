@@ -441,6 +441,9 @@ class GameScreen : public MainScreen, public WorldState {
   // Not sent while the action progress window is up over a queued pickup of item 223 that
   // auto-play's valuable-item pickup asked for.
   void SendTradeRequest(const std::u16string& playerName);
+  // True while an action-progress window picks up a valuable item (template 223) and the
+  // valuable-item auto-pickup is on: invitations and trade requests are dropped meanwhile.
+  bool IsPickingUpValuableItem() const;
   static void SendNpcMenuOption(int32_t npcId, int32_t optionIndex);
   static void SendToggleSusanoOrSummon(int32_t itemType);
   static void SendChangePkType(int32_t pkType);
@@ -541,6 +544,10 @@ class GameScreen : public MainScreen, public WorldState {
   void StartMobDying(Mob& mob);
 
   void OnReceiveItemMapList(Message& msg);
+  // A clan officer's invitation and a player's request to join the clan: each asks with a
+  // yes/no dialog that answers the one who asked.
+  void OnReceiveClanInvite(Message& msg);
+  void OnReceiveClanJoinRequest(Message& msg);
   void OnReceiveCharDropItem(Message& msg);
   void OnReceiveItemMapPickedUp(Message& msg);
   void OnReceiveItemMapRemoved(Message& msg);

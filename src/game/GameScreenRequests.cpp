@@ -93,13 +93,16 @@ void GameScreen::SendPlayerRequest54(const std::u16string& playerName) {
 
 void GameScreen::SendTradeRequest(const std::u16string& playerName) {
   Logged("GameScreen.SendTradeRequest", [&] {
-    if (!vItemMapPickUp.empty() && dynamic_cast<ActionProgressWindow*>(topWindow) != nullptr) {
-      const auto& last = vItemMapPickUp.back();
-      const bool valuable = last && last->item && last->item->id == ValuablePickupItemId;
-      if (valuable && SettingsTab::GetInstance()->IsPickValuableItemsEnabled()) return;
-    }
+    if (IsPickingUpValuableItem()) return;
     GameService::InviteToTrade(playerName);
   });
+}
+
+bool GameScreen::IsPickingUpValuableItem() const {
+  if (vItemMapPickUp.empty() || dynamic_cast<ActionProgressWindow*>(topWindow) == nullptr) return false;
+  const auto& last = vItemMapPickUp.back();
+  const bool valuable = last && last->item && last->item->id == ValuablePickupItemId;
+  return valuable && SettingsTab::GetInstance()->IsPickValuableItemsEnabled();
 }
 
 void GameScreen::SendNpcMenuOption(int32_t npcId, int32_t optionIndex) {

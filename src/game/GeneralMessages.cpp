@@ -165,8 +165,8 @@ void GeneralMessages::Register(CommandTable& table) {
   // information (-55) the events area's.
   add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
   add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
-  add(-105, Later("GameScreen.OnReceiveClanInvite"));
-  add(-104, Later("GameScreen.OnReceiveClanJoinRequest"));
+  add(-105, [](Message& msg) { Game().OnReceiveClanInvite(msg); });
+  add(-104, [](Message& msg) { Game().OnReceiveClanJoinRequest(msg); });
   add(-85, &GeneralMessages::OnLuckyDrawResult);
   add(-77, [](Message&) { Game().OpenNpcListMenu(); });
   add(-70, Later("GameScreen.OnReceivePhucLoiRewardClaimed"));

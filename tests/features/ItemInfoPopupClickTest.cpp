@@ -12,7 +12,7 @@
 #include "ItemInfoPopupTestSupport.h"
 #include "data/CacheStore.h"
 #include "data/MarketListing.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/items/CharacterWindow.h"

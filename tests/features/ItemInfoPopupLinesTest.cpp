@@ -7,7 +7,7 @@
 #include "ItemInfoPopupTestSupport.h"
 #include "core/TextUtils.h"
 #include "data/MapTemplate.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/shops/ShopWindows.h"
 

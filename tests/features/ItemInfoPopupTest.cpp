@@ -8,7 +8,7 @@
 #include "ItemInfoPopupTestSupport.h"
 #include "automation/DebugState.h"
 #include "data/MarketListing.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/HokageUpgradeWindows.h"

@@ -11,7 +11,7 @@
 #include "core/Message.h"
 #include "core/NamedSignals.h"
 #include "data/Item.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/HokageUpgradeWindows.h"
@@ -280,6 +280,7 @@ TEST_F(OpenFuncTest, TheTabWindowsOnTopReadTheMessageInPlace) {
 
 TEST_F(OpenFuncTest, TheClanWindowUnderTwoFeatureWindowsIsRefreshedOnTopAfterTheirCloseHooks) {
   auto clan = Stack(std::make_shared<ClanWindow>(screen.get()));
+  ASSERT_FALSE(clan->clanName.empty());
   auto first = std::make_shared<CountingWindow>(screen.get());
   auto second = std::make_shared<CountingWindow>(screen.get());
   second->layer = 2;
@@ -290,7 +291,8 @@ TEST_F(OpenFuncTest, TheClanWindowUnderTwoFeatureWindowsIsRefreshedOnTopAfterThe
   EXPECT_EQ(first->closes, 1);
   EXPECT_EQ(second->closes, 1);
   EXPECT_EQ(screen->GetTopWindow(), clan.get());
-  EXPECT_EQ(clan->clanInfoReadCount, 1);
+  // The empty record was read into the open window: its name is the record's, empty.
+  EXPECT_TRUE(clan->clanName.empty());
   EXPECT_EQ(screen->windowStack.size(), 2u);
 
   // The locked-silver exchange the same way, reading its orders again.

@@ -15,7 +15,7 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/MarketListing.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/items/BagTabWindow.h"

@@ -13,7 +13,7 @@
 #include "data/ItemTemplate.h"
 #include "data/MapTemplate.h"
 #include "data/MarketListing.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/events/RewardWindows.h"
 #include "features/items/CharacterWindow.h"
 #include "features/quests/QuestWindow.h"

@@ -9,7 +9,7 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
-#include "features/ClanWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/HokageUpgradeWindows.h"
