@@ -29,8 +29,6 @@ namespace {
 constexpr int32_t MemberRoleColor = static_cast<int32_t>(0xFF88CC22u);
 constexpr int32_t ViceLeaderRoleColor = static_cast<int32_t>(0xFFCC00FFu);
 constexpr int32_t LeaderRoleColor = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t WindowWidth = 300;
-constexpr int32_t WindowHeight = 220;
 constexpr int32_t AnnouncementWidth = 190;
 constexpr int32_t InfoRow = 15;
 constexpr int32_t InfoFixedLines = 9;
