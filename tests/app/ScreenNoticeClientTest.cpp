@@ -99,14 +99,11 @@ class ScreenNoticeClientTest : public BridgedLoginFixture {
     int w = 0, h = 0;
     const auto pixels = ShotOf(host, name, w, h);
     ASSERT_FALSE(pixels.empty()) << name;
-    Tests::WriteFixtureIfAsked(name, w, h, pixels);
-    int fw = 0, fh = 0;
-    const auto fixture = Tests::PixelsOfPng(Tests::FixturePath(name), fw, fh);
-    ASSERT_TRUE(fw == w && fh == h && fixture.size() == pixels.size()) << "no fixture " << name;
-    const ShotDifference d = DifferenceOutside(fixture, pixels, w, h, allowed);
-    EXPECT_LE(d.pixels, static_cast<size_t>(w * h / 200))
-        << name << ": differences from (" << d.left << ", " << d.top << ") to (" << d.right << ", "
-        << d.bottom << ")";
+    const auto d = DifferenceFromFixtureOutside(name, pixels, w, h, allowed);
+    ASSERT_TRUE(d.has_value()) << "no fixture " << name;
+    EXPECT_LE(d->pixels, static_cast<size_t>(w * h / 200))
+        << name << ": differences from (" << d->left << ", " << d->top << ") to (" << d->right << ", "
+        << d->bottom << ")";
   }
 
   std::unique_ptr<Tools::MapWorld> world;

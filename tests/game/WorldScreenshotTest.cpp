@@ -294,19 +294,7 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
   };
   // Pixels with a channel further apart than the shared tolerance, outside the allowed places.
   const auto pixelsOff = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h) {
-    size_t off = 0;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        bool skip = false;
-        for (const Allowed& r : allowed)
-          skip = skip || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
-        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-        bool differs = false;
-        for (int k = 0; k < 4; ++k) differs = differs || std::abs(int{a[i + k]} - int{b[i + k]}) > 8;
-        off += !skip && differs ? 1 : 0;
-      }
-    }
-    return off;
+    return DifferenceOutside(a, b, w, h, allowed).pixels;
   };
   for (const auto& c : cases) {
     c.setUp();
@@ -320,11 +308,9 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
     EXPECT_LE(pixelsOff(retained, legacy, w, h), static_cast<size_t>(w * h / 200)) << c.name;
     // Against the committed picture, the figures aside: how far their idle frames and turns have
     // gone depends on the ticks since the arrival, which vary with the machine's load.
-    Tests::WriteFixtureIfAsked(c.name, w, h, retained);
-    int fw = 0, fh = 0;
-    const auto fixture = Tests::PixelsOfPng(Tests::FixturePath(c.name), fw, fh);
-    ASSERT_EQ(fixture.size(), retained.size()) << c.name;
-    EXPECT_LE(pixelsOff(retained, fixture, w, h), static_cast<size_t>(w * h / 200)) << c.name;
+    const auto fixture = DifferenceFromFixtureOutside(c.name, retained, w, h, allowed);
+    ASSERT_TRUE(fixture.has_value()) << "no fixture " << c.name;
+    EXPECT_LE(fixture->pixels, static_cast<size_t>(w * h / 200)) << c.name;
   }
   if (window) Screen()->CloseWindow(window.get());
   for (Game::ScreenNoticeChannel* channel : channels) channel->Clear();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,19 +104,34 @@ inline size_t ChannelsOffOutside(const std::vector<uint8_t>& a, const std::vecto
   return d.channels;
 }
 
-// Channels off against the committed tests/fixtures/<name> outside the allowed rectangles (the
-// picture is written there first under NUVERO_WRITE_FIXTURES: check it by eye); a fixture that
-// is missing or of another size fails.
-inline size_t ChannelsOffFixtureOutside(const std::string& name, const std::vector<uint8_t>& rgba, int w,
-                                        int h, const std::vector<Allowed>& allowed) {
+// The shot against the committed tests/fixtures/<name> outside the allowed rectangles (the
+// picture is written there first under NUVERO_WRITE_FIXTURES: check it by eye); none when the
+// fixture is missing or of another size.
+inline std::optional<ShotDifference> DifferenceFromFixtureOutside(const std::string& name,
+                                                                  const std::vector<uint8_t>& rgba, int w,
+                                                                  int h,
+                                                                  const std::vector<Allowed>& allowed) {
   Tests::WriteFixtureIfAsked(name, w, h, rgba);
   int fw = 0, fh = 0;
   const auto fixture = Tests::PixelsOfPng(Tests::FixturePath(name), fw, fh);
-  if (fw != w || fh != h || fixture.size() != rgba.size()) {
+  if (fw != w || fh != h || fixture.size() != rgba.size()) return std::nullopt;
+  return DifferenceOutside(fixture, rgba, w, h, allowed);
+}
+
+// Channels off against the committed picture outside the allowed rectangles; a fixture that is
+// missing or of another size fails.
+inline size_t ChannelsOffFixtureOutside(const std::string& name, const std::vector<uint8_t>& rgba, int w,
+                                        int h, const std::vector<Allowed>& allowed) {
+  const auto d = DifferenceFromFixtureOutside(name, rgba, w, h, allowed);
+  if (!d) {
     ADD_FAILURE() << "no fixture " << name << " of " << w << " x " << h;
     return rgba.size();
   }
-  return ChannelsOffOutside(fixture, rgba, w, h, allowed);
+  if (d->channels != 0) {
+    ADD_FAILURE() << "differences from (" << d->left << ", " << d->top << ") to (" << d->right << ", "
+                  << d->bottom << ") of " << w << " x " << h;
+  }
+  return d->channels;
 }
 
 }  // namespace Nuvero::Testing
