@@ -12,6 +12,9 @@
 #include "features/items/BeastSkillWindows.h"
 #include "ui/Button.h"
 #include "ui/RadioButton.h"
+#include "ui/TouchRegion.h"
+#include "ui/WindowDragHandle.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -303,6 +306,50 @@ TEST_F(BeastSkillWindowsTest, TheDialogsSendTheChosenPayment) {
   }
 }
 
+// The disciple's dialogs send the disciple's id as stored, negative as it is.
+TEST_F(BeastSkillWindowsTest, TheDisciplesDialogsSendItsIdAsStored) {
+  auto disciple = std::make_shared<Character>();
+  disciple->idEntity = -1001;
+  struct Case {
+    bool upgrade;
+    size_t choice;
+    Bytes sent;
+  };
+  for (const auto& c : {Case{true, 0, {0x89, 0x00, 0x07, 0x09, 0xFF, 0xFF, 0xFC, 0x17, 0x01, 0x00}},
+                        Case{true, 1, {0x89, 0x00, 0x07, 0x09, 0xFF, 0xFF, 0xFC, 0x17, 0x01, 0x01}},
+                        Case{false, 0, {0x89, 0x00, 0x07, 0x0A, 0xFF, 0xFF, 0xFC, 0x17, 0x01, 0x00}},
+                        Case{false, 1, {0x89, 0x00, 0x07, 0x0A, 0xFF, 0xFF, 0xFC, 0x17, 0x01, 0x01}}}) {
+    std::shared_ptr<BeastSkillWindow> dialog;
+    if (c.upgrade) {
+      dialog = std::make_shared<UpSkillVT>(screen.get(), 1, disciple);
+    } else {
+      dialog = std::make_shared<DelSkillVT>(screen.get(), 1, disciple);
+    }
+    screen->OpenWindow(dialog);
+    EXPECT_EQ(dialog->width, 190);
+    EXPECT_EQ(dialog->height, 137);
+    // One region of its own over the whole dialog, tied to the drag handle.
+    std::vector<TouchRegion> regions;
+    dialog->CreateTouchRegions(regions);
+    ASSERT_FALSE(regions.empty());
+    const auto& drag = regions.back();
+    EXPECT_EQ(drag.actionId, 0);
+    EXPECT_EQ(drag.GetWidth(), dialog->width);
+    EXPECT_EQ(drag.GetHeight(), dialog->height);
+    EXPECT_EQ(drag.scrollView.get(), static_cast<ScrollView*>(dialog->dragHandle.get()));
+    if (c.choice != 0) Tick(*dialog, c.choice);
+    Confirm(*dialog);
+    EXPECT_EQ(TakeQueued(), c.sent) << c.upgrade << " " << c.choice;
+    EXPECT_FALSE(screen->HasWindow(dialog.get()));
+  }
+  // Without a disciple the confirm sends nothing and still closes.
+  auto orphan = std::make_shared<UpSkillVT>(screen.get(), 1, nullptr);
+  screen->OpenWindow(orphan);
+  Confirm(*orphan);
+  EXPECT_TRUE(TakeQueued().empty());
+  EXPECT_FALSE(screen->HasWindow(orphan.get()));
+}
+
 TEST_F(BeastSkillWindowsTest, TextsAndChoicesOfEachKind) {
   auto special = std::make_shared<BeastSkillUpgradeWindow>(screen.get(), 0, BeastSkill(SpecialId, u"Vĩ"));
   EXPECT_TRUE(special->IsSpecialSkill());
@@ -314,7 +361,18 @@ TEST_F(BeastSkillWindowsTest, TextsAndChoicesOfEachKind) {
   auto removal = std::make_shared<BeastSkillRemoveWindow>(screen.get(), 0);
   EXPECT_EQ(removal->Text(), u"Xóa bỏ kỹ năng bằng bạc khoá hoặc vàng");
   EXPECT_EQ(Choices(*removal), (std::vector<std::u16string>{u"30,000,000 bạc khoá", u"500 vàng"}));
+  const auto disciple = std::make_shared<Character>();
+  auto discipleUpgrade = std::make_shared<UpSkillVT>(screen.get(), 0, disciple);
+  EXPECT_EQ(discipleUpgrade->Text(), upgrade->Text());
+  EXPECT_EQ(Choices(*discipleUpgrade), Choices(*upgrade));
+  auto discipleRemoval = std::make_shared<DelSkillVT>(screen.get(), 0, disciple);
+  EXPECT_EQ(discipleRemoval->Text(), removal->Text());
+  EXPECT_EQ(Choices(*discipleRemoval), Choices(*removal));
   // Closing sends nothing.
+  screen->OpenWindow(discipleRemoval);
+  discipleRemoval->OnClick(
+      TouchRegion(BeastSkillWindow::CloseAction, 0, 0, 0, 0, nullptr, discipleRemoval.get()), 0, 0);
+  EXPECT_FALSE(screen->HasWindow(discipleRemoval.get()));
   screen->OpenWindow(removal);
   removal->OnClick(TouchRegion(BeastSkillWindow::CloseAction, 0, 0, 0, 0, nullptr, removal.get()), 0, 0);
   EXPECT_FALSE(screen->HasWindow(removal.get()));

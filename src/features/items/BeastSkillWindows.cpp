@@ -1,6 +1,7 @@
 #include "features/items/BeastSkillWindows.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "core/Utils.h"
 #include "data/Caption.h"
@@ -11,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/RadioButton.h"
 #include "ui/TouchRegion.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game {
 
@@ -19,21 +21,58 @@ using Localization::Caption;
 namespace {
 
 constexpr int32_t White = -1;
+constexpr int32_t FirstChoiceY = 45;
+constexpr int32_t SpecialChoiceY = 50;
 
 bool IsSpecial(const std::shared_ptr<SkillClan>& skill) {
   return skill && skill->id == BeastSkillUpgradeWindow::SpecialSkillId;
 }
 
+using Choices = std::vector<std::u16string>;
+
+const Choices& UpgradeCosts() {
+  return Caption::upgradeBeastSkillCosts;
+}
+
+const Choices& SpecialSkillCosts() {
+  static const Choices gold{Caption::fifteenHundredGold};
+  return gold;
+}
+
+const Choices& RemoveCosts() {
+  return Caption::removeBeastSkillCosts;
+}
+
 }  // namespace
 
-BeastSkillWindow::BeastSkillWindow(MainScreen* ownerScreen, int32_t index, std::u16string line,
-                                   const std::vector<std::u16string>& choices, int32_t y0, int32_t step)
+const BeastSkillDialogKind BeastSkillDialogKind::PlayerUpgrade = {
+    &Caption::upgradeSkillWithSilverOrGold, &UpgradeCosts, FirstChoiceY, false,
+    [](int32_t, int32_t index, bool gold) { GameService::UpgradeBeastSkill(index, gold); }};
+const BeastSkillDialogKind BeastSkillDialogKind::PlayerSpecialUpgrade = {
+    &Caption::useGoldForSpecialSkill, &SpecialSkillCosts, SpecialChoiceY, false,
+    [](int32_t, int32_t index, bool gold) { GameService::UpgradeBeastSkill(index, gold); }};
+const BeastSkillDialogKind BeastSkillDialogKind::PlayerRemove = {
+    &Caption::removeSkillWithSilverOrGold, &RemoveCosts, FirstChoiceY, false,
+    [](int32_t, int32_t index, bool gold) { GameService::RemoveBeastSkill(index, gold); }};
+const BeastSkillDialogKind BeastSkillDialogKind::DiscipleUpgrade = {&Caption::upgradeSkillWithSilverOrGold,
+                                                                    &UpgradeCosts, FirstChoiceY, true,
+                                                                    &GameService::UpgradeDiscipleBeastSkill};
+const BeastSkillDialogKind BeastSkillDialogKind::DiscipleRemove = {&Caption::removeSkillWithSilverOrGold,
+                                                                   &RemoveCosts, FirstChoiceY, true,
+                                                                   &GameService::RemoveDiscipleBeastSkill};
+
+BeastSkillWindow::BeastSkillWindow(MainScreen* ownerScreen, int32_t index,
+                                   const BeastSkillDialogKind& dialogKind, std::shared_ptr<Character> owner)
     : SmallDialogWindow(ownerScreen, Width, Height),
       skillIndex(index),
       paymentGroup(std::make_shared<RadioGroup>(PaymentGroupId, 0)),
-      text(std::move(line)) {
+      disciple(std::move(owner)),
+      kind(dialogKind),
+      text(*dialogKind.text) {
+  const auto& choices = kind.choices();
   for (size_t i = 0; i < choices.size(); ++i)
-    AddRadioButton(ChoiceX, y0 + step * static_cast<int32_t>(i), choices[i], this, paymentGroup);
+    AddRadioButton(ChoiceX, kind.firstChoiceY + ChoiceStep * static_cast<int32_t>(i), choices[i], this,
+                   paymentGroup);
   AddButton(width / 2 - 25, height - 35, Caption::confirm, this, ConfirmAction, ConfirmButtonStyle);
 }
 
@@ -50,7 +89,8 @@ void BeastSkillWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
   switch (region.actionId) {
     case ConfirmAction:
       try {
-        Send(PaysWithGold());
+        if (kind.sendsDiscipleId && !disciple) throw std::runtime_error("no disciple");
+        kind.send(kind.sendsDiscipleId ? disciple->idEntity : 0, skillIndex, PaysWithGold());
       } catch (const std::exception& error) {
         // The dialog closes all the same.
         Utils::Println(error, "BeastSkillWindow");
@@ -67,28 +107,22 @@ void BeastSkillWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {
 
 BeastSkillUpgradeWindow::BeastSkillUpgradeWindow(MainScreen* ownerScreen, int32_t index,
                                                  std::shared_ptr<SkillClan> beastSkill)
-    : BeastSkillWindow(
-          ownerScreen, index,
-          IsSpecial(beastSkill) ? Caption::useGoldForSpecialSkill : Caption::upgradeSkillWithSilverOrGold,
-          IsSpecial(beastSkill) ? std::vector<std::u16string>{Caption::fifteenHundredGold}
-                                : Caption::upgradeBeastSkillCosts,
-          IsSpecial(beastSkill) ? 50 : 45, 25),
+    : BeastSkillWindow(ownerScreen, index,
+                       IsSpecial(beastSkill) ? BeastSkillDialogKind::PlayerSpecialUpgrade
+                                             : BeastSkillDialogKind::PlayerUpgrade),
       skill(std::move(beastSkill)) {}
 
 bool BeastSkillUpgradeWindow::IsSpecialSkill() const {
   return IsSpecial(skill);
 }
 
-void BeastSkillUpgradeWindow::Send(bool payWithGold) {
-  GameService::UpgradeBeastSkill(skillIndex, payWithGold);
-}
-
 BeastSkillRemoveWindow::BeastSkillRemoveWindow(MainScreen* ownerScreen, int32_t index)
-    : BeastSkillWindow(ownerScreen, index, Caption::removeSkillWithSilverOrGold,
-                       Caption::removeBeastSkillCosts, 45, 25) {}
+    : BeastSkillWindow(ownerScreen, index, BeastSkillDialogKind::PlayerRemove) {}
 
-void BeastSkillRemoveWindow::Send(bool payWithGold) {
-  GameService::RemoveBeastSkill(skillIndex, payWithGold);
-}
+UpSkillVT::UpSkillVT(MainScreen* ownerScreen, int32_t index, std::shared_ptr<Character> disciple)
+    : BeastSkillWindow(ownerScreen, index, BeastSkillDialogKind::DiscipleUpgrade, std::move(disciple)) {}
+
+DelSkillVT::DelSkillVT(MainScreen* ownerScreen, int32_t index, std::shared_ptr<Character> disciple)
+    : BeastSkillWindow(ownerScreen, index, BeastSkillDialogKind::DiscipleRemove, std::move(disciple)) {}
 
 }  // namespace Nuvero::Game

@@ -9,12 +9,31 @@
 
 namespace Nuvero::Game {
 
+class Character;
 class RadioGroup;
 class SkillClan;
 
-// The small dialog that upgrades or removes one tailed-beast skill of the player: a line of text,
-// the ways to pay as radio buttons and "Xác nhận", which sends the request with the skill's index
-// and closes the dialog. The two kinds differ by their text, their choices and the request.
+// What sets one beast-skill dialog apart from the others.
+struct BeastSkillDialogKind {
+  const std::u16string* text;
+  // One radio button per label, the first one ticked (read when the dialog is built).
+  const std::vector<std::u16string>& (*choices)();
+  int32_t firstChoiceY;
+  // The disciple's dialogs send the disciple's id as stored; the player's send none.
+  bool sendsDiscipleId;
+  void (*send)(int32_t discipleId, int32_t skillIndex, bool payWithGold);
+
+  static const BeastSkillDialogKind PlayerUpgrade;
+  static const BeastSkillDialogKind PlayerSpecialUpgrade;
+  static const BeastSkillDialogKind PlayerRemove;
+  static const BeastSkillDialogKind DiscipleUpgrade;
+  static const BeastSkillDialogKind DiscipleRemove;
+};
+
+// The small dialog that upgrades or removes one tailed-beast skill of the player or of the
+// disciple: a line of text, the ways to pay as radio buttons and "Xác nhận", which sends the
+// request with the skill's index and closes the dialog. The kinds differ only by their row of
+// BeastSkillDialogKind.
 class BeastSkillWindow : public SmallDialogWindow {
  public:
   static constexpr int32_t PaymentGroupId = 1000;
@@ -23,6 +42,7 @@ class BeastSkillWindow : public SmallDialogWindow {
   static constexpr int32_t Width = 190;
   static constexpr int32_t Height = 137;
   static constexpr int32_t ChoiceX = 20;
+  static constexpr int32_t ChoiceStep = 25;
   static constexpr int32_t ConfirmButtonStyle = -8;
 
   // Paint, then the text; confirm sends, with payWithGold when the second choice is ticked.
@@ -32,16 +52,19 @@ class BeastSkillWindow : public SmallDialogWindow {
   const std::u16string& Text() const { return text; }
   bool PaysWithGold() const;
 
+  const BeastSkillDialogKind& Kind() const { return kind; }
+
   int32_t skillIndex = 0;
   std::shared_ptr<RadioGroup> paymentGroup;
+  // The disciple whose skill it is; null in the player's dialogs.
+  std::shared_ptr<Character> disciple;
 
  protected:
-  // One choice per label, the first at y0 and each next one `step` below; the first is ticked.
-  BeastSkillWindow(MainScreen* ownerScreen, int32_t index, std::u16string text,
-                   const std::vector<std::u16string>& choices, int32_t y0, int32_t step);
-  virtual void Send(bool payWithGold) = 0;
+  BeastSkillWindow(MainScreen* ownerScreen, int32_t index, const BeastSkillDialogKind& dialogKind,
+                   std::shared_ptr<Character> owner = nullptr);
 
  private:
+  const BeastSkillDialogKind& kind;
   std::u16string text;
 };
 
@@ -55,18 +78,24 @@ class BeastSkillUpgradeWindow : public BeastSkillWindow {
   bool IsSpecialSkill() const;
 
   std::shared_ptr<SkillClan> skill;
-
- protected:
-  void Send(bool payWithGold) override;
 };
 
 // Removes a beast skill, paid in locked silver or gold.
 class BeastSkillRemoveWindow : public BeastSkillWindow {
  public:
   BeastSkillRemoveWindow(MainScreen* ownerScreen, int32_t index);
+};
 
- protected:
-  void Send(bool payWithGold) override;
+// Upgrades a beast skill of the disciple, paid in locked silver or gold.
+class UpSkillVT : public BeastSkillWindow {
+ public:
+  UpSkillVT(MainScreen* ownerScreen, int32_t index, std::shared_ptr<Character> disciple);
+};
+
+// Removes a beast skill of the disciple, paid in locked silver or gold.
+class DelSkillVT : public BeastSkillWindow {
+ public:
+  DelSkillVT(MainScreen* ownerScreen, int32_t index, std::shared_ptr<Character> disciple);
 };
 
 }  // namespace Nuvero::Game

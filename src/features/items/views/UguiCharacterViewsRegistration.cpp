@@ -53,6 +53,14 @@ const std::u16string& RemoveMessage(BeastSkillRemoveWindow&) {
   return Caption::removeSkillWithSilverOrGold;
 }
 
+const std::u16string& DiscipleUpgradeMessage(UpSkillVT&) {
+  return Caption::upgradeSkillWithSilverOrGold;
+}
+
+const std::u16string& DiscipleRemoveMessage(DelSkillVT&) {
+  return Caption::removeSkillWithSilverOrGold;
+}
+
 }  // namespace
 
 void UguiCharacterViewsRegistration::Install() {
@@ -68,6 +76,8 @@ void UguiCharacterViewsRegistration::Register() {
   UguiControlWidgets::RegisterWidget<NoiTaiListPopup, UguiNoiTaiListPopupWidget>();
   RegisterMessageDialog<BeastSkillUpgradeWindow>("Nuvero Beast Skill Upgrade", &UpgradeMessage);
   RegisterMessageDialog<BeastSkillRemoveWindow>("Nuvero Beast Skill Remove", &RemoveMessage);
+  RegisterMessageDialog<UpSkillVT>("Nuvero Up Skill VT", &DiscipleUpgradeMessage);
+  RegisterMessageDialog<DelSkillVT>("Nuvero Del Skill VT", &DiscipleRemoveMessage);
   UguiViews::RegisterView<SecurityCodeWindow, UguiSecurityCodeView>();
   UguiViews::RegisterView<BagExpandWindow, UguiBagExpandView>();
 }

@@ -15,8 +15,6 @@ class ChestWithdrawWindow;
 // registration, as marked) when its view exists:
 //   base       DoiBuaNoWindow  -> UguiDoiBuaNoView
 //   character  TabTroThu       -> UguiTroThuView
-//   character  UpSkillVT       -> message dialog "Nuvero Up Skill VT", Caption::upgradeSkillWithSilverOrGold
-//   character  DelSkillVT      -> message dialog "Nuvero Del Skill VT", Caption::removeSkillWithSilverOrGold
 //   character  RenTrangBi      -> UguiRenTrangBiView
 class UguiCharacterViewsRegistration {
  public:
