@@ -2,6 +2,7 @@
 // materials and the timed bits of its painting.
 #include "mods/RenTrangBi.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ui/OptionList.h"
 #include "ui/ScreenNotice.h"
 #include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
 #include "ui/TouchRegion.h"
 
 namespace Nuvero::Game::Testing {
@@ -267,6 +269,40 @@ TEST_F(RenTrangBiTest, ForgedItemRefreshesTheMaterials) {
   EXPECT_EQ(fragment->amount, 40);
   EXPECT_EQ(window->nguyenLieu[1], nullptr);
   EXPECT_EQ(window->manhTB, nullptr);
+}
+
+TEST_F(RenTrangBiTest, SlotTapsSelectOneCellAndDescribeItsItem) {
+  auto ore = PutInBag(Ore, 7, 15);
+  Open();
+  ASSERT_TRUE(window->PlaceMaterial(PutInBag(Fragment, 4, 100)));
+  ASSERT_TRUE(window->PlaceMaterial(ore));
+  auto hasRegion = [this](int32_t action) {
+    std::vector<TouchRegion> regions;
+    window->CreateTouchRegions(regions);
+    return std::any_of(regions.begin(), regions.end(),
+                       [action](const auto& r) { return r.actionId == action; });
+  };
+  EXPECT_TRUE(hasRegion(RenTrangBi::MaterialGridAction));
+  EXPECT_TRUE(hasRegion(RenTrangBi::ResultGridAction));
+  auto& materials = *window->GetSlotGrid(0);
+  auto& result = *window->GetSlotGrid(1);
+  result.selectedIndex = 0;
+  materials.selectedIndex = 1;
+  window->OnClick(materials.CreateRegion(RenTrangBi::MaterialGridAction, window.get()), 0, 0);
+  EXPECT_EQ(window->selectedSlotKind, 2);
+  EXPECT_EQ(materials.selectedIndex, 1);
+  EXPECT_EQ(result.selectedIndex, -1);
+  ASSERT_NE(window->popup, nullptr);
+  // An empty result slot only takes the selection.
+  const auto described = window->popup;
+  result.selectedIndex = 0;
+  window->OnClick(result.CreateRegion(RenTrangBi::ResultGridAction, window.get()), 0, 0);
+  EXPECT_EQ(materials.selectedIndex, -1);
+  EXPECT_EQ(result.selectedIndex, 0);
+  EXPECT_EQ(window->popup, described);
+  window->SelectTab(window->GetLastTabIndex());
+  EXPECT_FALSE(hasRegion(RenTrangBi::MaterialGridAction));
+  EXPECT_FALSE(hasRegion(RenTrangBi::ResultGridAction));
 }
 
 TEST(ModTextsTest, TextsAsTheGameSpellsThem) {
