@@ -41,11 +41,14 @@
 #include "data/MarketListing.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
+#include "data/Task.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
+#include "features/quests/QuestWindow.h"
 #include "features/social/ChatWindow.h"
 #include "features/social/EmoticonPickerPopup.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
@@ -85,6 +88,7 @@
 #include "views/hud/UguiHudOverlayView.h"
 #include "views/hud/UguiHudView.h"
 #include "world/Character.h"
+#include "core/Message.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -741,5 +745,58 @@ void BM_SteadyChatView(benchmark::State& state) {
   ChatLogView::ResetStoreForTests();
 }
 BENCHMARK(BM_SteadyChatView)->Unit(benchmark::kMillisecond);
+
+// The quest book on its main tab: a taken task with its steps, a note and the reward row of its
+// four currencies, over the rows of the tab column.
+void BM_SteadyQuestView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {5, 44, 53, 55, 56, 1000, 1001, 1002, 1003})
+    IconManager::clientIcons[id] = Picture(32, 32);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.resize(200);
+  for (int16_t id = 190; id <= 192; ++id) {
+    data.itemTemplates[static_cast<size_t>(id)] = std::make_shared<ItemTemplate>();
+    data.itemTemplates[static_cast<size_t>(id)]->idIcon = static_cast<int16_t>(1000 + id - 190);
+  }
+  data.itemTemplates[163] = std::make_shared<ItemTemplate>();
+  data.itemTemplates[163]->idIcon = 1003;
+  auto task = std::make_shared<Task>();
+  task->name = u"Diệt sói";
+  task->STR3 = u"Sói ở phía đông làng";
+  task->amountExp = 1200;
+  task->amountVangKhoa = 5;
+  task->amountBac = 3000;
+  task->amountBacKhoa = 800;
+  for (int32_t require : {0, 10, 0}) {
+    auto step = std::make_shared<Step>();
+    step->name = u"Săn sói xám";
+    step->require = require;
+    step->idNpc = -1;
+    task->vStep.push_back(step);
+  }
+  data.tasks = {task};
+  GameScreen::ResetForTests();
+  const auto game = GameScreen::GetInstance();
+  game->taskId = 0;
+  game->idStep = 1;
+  game->idRequire = 4;
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  Nuvero::Game::Message open(122, {});
+  auto window = std::make_shared<QuestWindow>(bench.screen.get(), open);
+  window->tabBar->SelectTab(QuestWindow::MainTab);
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->SelectedTabRows().size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  data.tasks.clear();
+  GameScreen::ResetForTests();
+}
+BENCHMARK(BM_SteadyQuestView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

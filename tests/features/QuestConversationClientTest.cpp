@@ -11,6 +11,7 @@
 #include "ui/Button.h"
 #include "ui/ConversationDialog.h"
 #include "ui/ScrollView.h"
+#include "views/UguiViews.h"
 #include "world/CompositeEffect.h"
 #include "world/NavigationTarget.h"
 #include "world/Npc.h"
@@ -100,7 +101,21 @@ TEST_F(QuestConversationClientTest, TheEldersOfferIsAcceptedAndTheQuestBookWalks
   EXPECT_EQ(book->achievementProgress, std::vector<int32_t>{3});
   book->tabBar->SelectTab(QuestWindow::MainTab);
   Settle();
-  ExpectMatchesFixture("quest_window_village.png");
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(book)->ViewName(), "Nuvero Quest");
+  {
+    // The selected tab's tinted picture is resampled a little differently at its rounded edges.
+    const auto& bar = *book->tabBar;
+    const auto& strip = *bar.tabStrip;
+    const ShotBox box = WindowBox(*book, 1280, 720);
+    const double sx = box.sx, sy = box.sy;
+    const int32_t x = book->GetScreenX() + bar.cx + strip.cx;
+    const int32_t y = book->GetScreenY() + bar.cy + strip.cy + QuestWindow::MainTab * strip.itemSize;
+    ExpectViewMatchesItsPictureAndTheWindow(
+        *book, "quest_window_village.png",
+        {{static_cast<int32_t>(x * sx) - 1, static_cast<int32_t>(y * sy) - 1,
+          static_cast<int32_t>(strip.width * sx) + 3, static_cast<int32_t>(strip.itemSize * sy) + 3,
+          "the selected tab's picture"}});
+  }
   std::vector<Game::TouchRegion> regions;
   book->CreateTouchRegions(regions);
   const Game::TouchRegion* row = nullptr;

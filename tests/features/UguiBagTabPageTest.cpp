@@ -31,6 +31,16 @@ class BagOnlyView : public UguiBagTabView<BagWindow> {
   std::string ViewName() const override { return "Nuvero Bag"; }
 };
 
+// A bag-tab window with two tabs of its own before the bag.
+class TwoTabBagWindow : public BagTabWindow {
+ public:
+  explicit TwoTabBagWindow(MainScreen* screen) : BagTabWindow(screen, {u"Bán", u"Mua"}) {}
+};
+class TwoTabBagView : public UguiBagTabView<TwoTabBagWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Two Tab Bag"; }
+};
+
 class UguiBagTabPageTest : public ItemInfoPopupTest {
  protected:
   void SetUp() override {
@@ -70,6 +80,24 @@ TEST_F(UguiBagTabPageTest, ABagOnlyWindowHasTheBagFrameNoStripAndItsBagPage) {
   EXPECT_FALSE(view.TabStrip()->IsVisible());
   ASSERT_EQ(view.Pages().size(), 1u);
   EXPECT_TRUE(view.Pages()[0]->IsShown());
+}
+
+TEST_F(UguiBagTabPageTest, AWindowWithTabsOfItsOwnHasTheTabbedFrameAndTheBagPageOnItsLastTabOnly) {
+  auto window = Window<TwoTabBagWindow>();
+  auto view = std::make_shared<TwoTabBagView>();
+  view->Show();
+  view->BindController(window.get());
+  ASSERT_EQ(window->GetLastTabIndex(), 2);
+  EXPECT_FALSE(TwoTabBagView::IsBagOnly(*window));
+  ASSERT_EQ(view->Pages().size(), 1u);
+  for (int32_t tab : {0, 1, 2, 0}) {
+    window->tabs->selectedIndex = tab;
+    view->Tick();
+    EXPECT_TRUE(view->Frame()->IsVisible()) << tab;
+    EXPECT_EQ(view->Frame()->Title()->Text(), u"") << tab;
+    EXPECT_TRUE(view->TabStrip()->IsVisible()) << tab;
+    EXPECT_EQ(view->Pages()[0]->IsShown(), tab == 2) << tab;
+  }
 }
 
 TEST_F(UguiBagTabPageTest, BagItemsTheWindowLeavesOutAreShadedInItsFirstFreeCells) {

@@ -247,6 +247,26 @@ TEST_F(UguiItemDialogViewsTest, TheBeastSkillDialogsShowTheirPaymentLine) {
       std::make_shared<BeastSkillRemoveWindow>(screen.get(), 0));
   remove.Tick();
   EXPECT_EQ(remove.Message()->Text(), u"Xóa bỏ kỹ năng bằng bạc khoá hoặc vàng");
+  // The same line again writes nothing.
+  Refreshed(remove);
+  const auto writes = Engine::Platform::RetainedNode::Writes();
+  Refreshed(remove);
+  EXPECT_EQ(Engine::Platform::RetainedNode::Writes(), writes);
+}
+
+TEST_F(UguiItemDialogViewsTest, ACurrencyCodeNamesItsCurrencyByItsPlaceInTheCurrencyNames) {
+  using View = UguiCharacterCurrencyDialogView<ChestDepositWindow>;
+  struct Case {
+    int32_t type;
+    int32_t index;
+  };
+  for (const Case& c :
+       {Case{0, 2}, Case{1, 3}, Case{2, 0}, Case{3, 1}, Case{4, -1}, Case{-1, -1}, Case{5, -1}})
+    EXPECT_EQ(View::NameIndexOf(c.type), c.index) << c.type;
+  const auto& names = Localization::Caption::currencyNames;
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names[static_cast<size_t>(View::NameIndexOf(View::SilverType))], u"bạc");
+  EXPECT_EQ(names[static_cast<size_t>(View::NameIndexOf(View::LockedGoldType))], u"vàng khóa");
 }
 
 TEST_F(UguiItemDialogViewsTest, TheChestMoneyDialogsShowTheAmountOfTheirCurrencyOrNothing) {

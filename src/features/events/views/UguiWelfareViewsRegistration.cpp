@@ -1,0 +1,43 @@
+#include "features/events/views/UguiWelfareViewsRegistration.h"
+
+#include "features/quests/QuestWindow.h"
+#include "features/quests/views/UguiQuestView.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
+
+namespace Nuvero::Game {
+
+std::array<UguiWelfareViewsRegistration::RegisterFunction, UguiWelfareViewsRegistration::RowCount>
+UguiWelfareViewsRegistration::BuiltInRows() {
+  std::array<RegisterFunction, RowCount> built{};
+  built[static_cast<size_t>(Row::QuestWindow)] = &RegisterQuestWindow;
+  return built;
+}
+
+void UguiWelfareViewsRegistration::Install() {
+  UguiViewRegistry::Install(UguiViewRegistry::Area::Welfare, &Register);
+}
+
+void UguiWelfareViewsRegistration::Register() {
+  for (RegisterFunction registration : rows) {
+    if (registration != nullptr) registration();
+  }
+}
+
+void UguiWelfareViewsRegistration::Fill(Row row, RegisterFunction registration) {
+  if (row < Row::Count) rows[static_cast<size_t>(row)] = registration;
+}
+
+UguiWelfareViewsRegistration::RegisterFunction UguiWelfareViewsRegistration::RowRegistration(Row row) {
+  return row < Row::Count ? rows[static_cast<size_t>(row)] : nullptr;
+}
+
+void UguiWelfareViewsRegistration::ResetForTests() {
+  rows = BuiltInRows();
+}
+
+void UguiWelfareViewsRegistration::RegisterQuestWindow() {
+  UguiViews::RegisterView<QuestWindow, UguiQuestView>();
+}
+
+}  // namespace Nuvero::Game
