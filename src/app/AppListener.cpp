@@ -8,6 +8,7 @@
 #include "features/quests/NpcMenuWindow.h"
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
+#include "features/shops/views/UguiShopViewsRegistration.h"
 
 #include "core/ScrambledText.h"
 
@@ -113,6 +114,7 @@ void AppListener::Initialize() {
   UguiBaseViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
   UguiSocialViewsRegistration::Install();
+  UguiShopViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();
