@@ -136,7 +136,8 @@ class SampleVillageFixture : public BridgedLoginFixture {
   }
   // The shot with the view against its picture, then the window's own painting: inside the
   // window they differ only where the frame and the button pictures are cut differently.
-  void ExpectViewMatchesItsPictureAndTheWindow(const Game::UiContainer& window, const std::string& name) {
+  void ExpectViewMatchesItsPictureAndTheWindow(const Game::UiContainer& window, const std::string& name,
+                                               const std::vector<Allowed>& alsoAllowed = {}) {
     ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
     ExpectMatchesFixture(name);
     int w = 0, h = 0;
@@ -157,6 +158,7 @@ class SampleVillageFixture : public BridgedLoginFixture {
     std::vector<Allowed> allowed;
     AddOutsideWindowAllowances(allowed, window, w, h);
     AddWindowFrameAllowances(allowed, window, w, h);
+    allowed.insert(allowed.end(), alsoAllowed.begin(), alsoAllowed.end());
     EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u) << name;
   }
   // The village's figures and lights behind and beside a window go on with their frames, a

@@ -28,6 +28,8 @@ UguiMapCurrentPage::ZoneCell::ZoneCell(Node* parent, int32_t zoneIndex)
       currentFill(UguiDraw::NewIcon(root, "current")),
       outline(UguiRectOutline::Create(root, "outline", OutlineRgb, 0, 0, 0, 0)),
       pressedOutline(UguiRectOutline::Create(root, "pressed", PressedOutlineRgb, 0, 0, 0, 0)),
+      numberBelow(UguiDraw::Text(root, "numberBelow", *GameFont::large, DecimalParser::ToText(zoneIndex), 0,
+                                 0, UguiDraw::AlignCenter, NumberColor)),
       number(UguiDraw::Text(root, "number", *GameFont::large, DecimalParser::ToText(zoneIndex), 0, 0,
                             UguiDraw::AlignCenter, NumberColor)),
       count(UguiDraw::Text(root, "count", *GameFont::small, u"", 0, 0, UguiDraw::AlignRight,
@@ -51,12 +53,14 @@ void UguiMapCurrentPage::ZoneCell::Refresh(const GridView& grid, int32_t row, in
     outline->Set(x, y, c - 2, c - 2);
     pressedOutline->Set(x, y, c - 2, c - 2);
     number->SetPosition(x + c / 2, y + c / 2);
+    numberBelow->SetPosition(x + c / 2, y + c / 2);
     count->SetPosition(x + c - CountRightInset, y + c - CountBottomInset);
   }
   UguiDraw::SetVisible(currentFill->Node(), current);
   pressedOutline->SetVisible(pressed);
   const int32_t level = zone.GetCrowdLevel();
   number->SetColor(level == CrowdedLevel ? CrowdedNumberColor : NumberColor);
+  UguiDraw::SetVisible(numberBelow->Node(), level == CrowdedLevel);
   UguiDraw::SetVisible(count->Node(), level < CrowdedLevel);
   if (level >= CrowdedLevel) return;
   count->SetColor(level == BusyLevel ? BusyCountColor : QuietCountColor);

@@ -69,6 +69,7 @@ class UguiMapCurrentPage : public UguiTabPage<MapWindow> {
     UguiRectOutline* Outline() const { return outline.get(); }
     UguiRectOutline* PressedOutline() const { return pressedOutline.get(); }
     UguiLabel* Number() const { return number; }
+    UguiLabel* NumberBelow() const { return numberBelow; }
     UguiLabel* Count() const { return count; }
 
    private:
@@ -76,6 +77,8 @@ class UguiMapCurrentPage : public UguiTabPage<MapWindow> {
     UguiIcon* currentFill = nullptr;
     std::unique_ptr<UguiRectOutline> outline;
     std::unique_ptr<UguiRectOutline> pressedOutline;
+    // A crowded zone's red number is written over its green one, whose edges show around it.
+    UguiLabel* numberBelow = nullptr;
     UguiLabel* number = nullptr;
     UguiLabel* count = nullptr;
     // x, y, cell size, zoom.

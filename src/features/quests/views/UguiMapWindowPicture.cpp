@@ -1,6 +1,7 @@
 #include "features/quests/views/UguiMapWindowPicture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "features/quests/MapWindow.h"
 #include "render/GameImage.h"
@@ -16,7 +17,10 @@ UguiMapWindowPicture::UguiMapWindowPicture(Node* parent)
       imageGroup(UguiDraw::Group(viewport, "image", 0, 0)),
       image(UguiDraw::Image(
           imageGroup, "map", []() -> std::shared_ptr<GameImage> { return MapWindow::MapImage(); }, 0, 0, 0)),
-      border(UguiPanelFrame::Create(parent, "mapBorder")) {}
+      border(UguiPanelFrame::Create(parent, "mapBorder")) {
+  // The cut region is exactly the part shown; a clip edge would round apart from it.
+  viewport->SetClipMask(false);
+}
 
 UguiMapWindowPicture::~UguiMapWindowPicture() = default;
 
@@ -46,7 +50,15 @@ void UguiMapWindowPicture::Refresh(const ScrollView2D* view) {
     viewport->SetSizeDelta(
         {static_cast<float>(std::max(0, shownWidth)), static_cast<float>(std::max(0, shownHeight))});
   }
-  UguiDraw::MoveGroup(imageGroup, -sourceLeft, -sourceTop);
+  // The visible part is cut from the picture as the window's own painting cuts it, so that both
+  // sample the picture alike.
+  const std::array<int32_t, 4> region{crop.srcX, crop.srcY, crop.srcWidth, crop.srcHeight};
+  if (region != appliedRegion) {
+    appliedRegion = region;
+    UguiDraw::SetImageRegion(
+        image, []() -> std::shared_ptr<GameImage> { return MapWindow::MapImage(); }, crop.srcX, crop.srcY,
+        crop.srcWidth, crop.srcHeight, 0, 0, 0, crop.srcWidth, crop.srcHeight, 0);
+  }
   border->Set(view->cx - BorderInset, view->cy - BorderInset, view->width + 2 * BorderInset,
               view->height + 2 * BorderInset, BorderFillIconId, BorderCornerIconId, BorderEdgeIconId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <tuple>
@@ -46,6 +47,8 @@ class UguiMapWindowPicture {
   std::unique_ptr<UguiPanelFrame> border;
   // View x, view y, shown width, shown height, zoom.
   std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t> appliedViewport{INT_MIN, 0, 0, 0, 0};
+  // The picture's part shown: source x, y, width and height.
+  std::array<int32_t, 4> appliedRegion{INT_MIN, 0, 0, 0};
   int32_t sourceLeft = 0;
   int32_t sourceTop = 0;
   int32_t sourceRight = 0;
