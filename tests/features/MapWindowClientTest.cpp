@@ -147,6 +147,14 @@ TEST_F(MapWindowClientTest, TheFourTabs) {
   AtTheBlinksShowingPhase();
   // The village's picture with the zone block, the markers and the NPC list.
   ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_current.png");
+  // Twelve zones, the player in the last: the grid scrolls to its row and shows zones 9 to 11.
+  const std::vector<uint8_t> twelve{12, 11, 90, 12, 0, 1, 1, 2, 2, 3,  3,  4,  4,  5,
+                                    5,  6,  6,  7,  7, 8, 8, 9, 9, 21, 10, 26, 11, 10};
+  Game::Message zoneList(-6, twelve);
+  Game::MapWindow::OnReceiveZoneList(zoneList);
+  Settle();
+  AtTheBlinksShowingPhase();
+  ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_current_twelve_zones.png");
   SelectTab(1);
   // The world map with the village's node.
   ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_world.png");
