@@ -16,6 +16,7 @@
 #include "data/NpcTemplate.h"
 #include "data/Party.h"
 #include "data/WorldMapNode.h"
+#include "features/MapWindowFixture.h"
 #include "features/quests/MapWindow.h"
 #include "features/quests/views/UguiMapCurrentPage.h"
 #include "features/quests/views/UguiMapQuickFindPage.h"
@@ -23,7 +24,6 @@
 #include "features/quests/views/UguiMapView.h"
 #include "features/quests/views/UguiMapWorldPage.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
-#include "game/GameWorldFixture.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedElements.h"
 #include "render/SizedEntity.h"
@@ -43,16 +43,11 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Localization::Caption;
 
-Bytes Png(int width, int height) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0x80);
-  return Engine::Platform::PlatformTexture::EncodePng(width, height, rgba);
-}
-
 bool Shown(const Engine::Platform::RetainedNode* node) {
   return node != nullptr && node->ActiveSelf();
 }
 
-class UguiMapViewTest : public GameWorldFixture {
+class UguiMapViewTest : public MapWindowFixture {
  protected:
   struct RetainedResets : RenderTest {
     static void Run() { ResetAll(); }
@@ -64,38 +59,17 @@ class UguiMapViewTest : public GameWorldFixture {
   void SetUp() override {
     RetainedResets::Run();
     ViewResets::Run();
-    folder.emplace("nuvero-mapview");
-    GameWorldFixture::SetUp();
-    UseTestFonts();
-    MapWindow::ResetForTests();
-    DataCenter::GetInstance().SetScreen(screen);
-    UseReadyMap();
-    auto& data = DataCenter::GetInstance();
-    data.npcTemplates.clear();
-    for (int16_t id = 0; id <= 102; ++id) {
-      auto templ = std::make_shared<NpcTemplate>(id);
-      templ->name = u"NPC " + std::u16string(1, static_cast<char16_t>(u'A' + id % 26));
-      data.npcTemplates.push_back(templ);
-    }
-    screen->miniMapScale = 4;
+    MapWindowFixture::SetUp();
   }
   void TearDown() override {
     view.reset();
-    SizedEntity::ResetImageLoaderForTests();
-    window.reset();
-    screen->windowStack.clear();
-    MapWindow::ResetForTests();
-    DataCenter::GetInstance().SetScreen(nullptr);
-    DataCenter::GetInstance().npcTemplates.clear();
-    DataCenter::GetInstance().worldMapNodes.clear();
-    GameWorldFixture::TearDown();
-    folder.reset();
+    MapWindowFixture::TearDown();
     ViewResets::Run();
     RetainedResets::Run();
   }
 
   // A map window on top of the game screen with its view bound; the first frame shown.
-  void Open(int32_t tab = 0) {
+  void OpenWithView(int32_t tab = 0) {
     window = MapWindow::Create(screen.get());
     screen->OpenWindow(window);
     screen->topWindow = window.get();
@@ -120,15 +94,15 @@ class UguiMapViewTest : public GameWorldFixture {
   UguiMapTerritoryPage& Territory() { return Page<UguiMapTerritoryPage>(2); }
   UguiMapQuickFindPage& QuickFind() { return Page<UguiMapQuickFindPage>(3); }
 
-  void ZoneList(int32_t current, const std::vector<int32_t>& counts) {
+  // The zone list of these players per zone, the player in `current`.
+  void Zones(int32_t current, const std::vector<int32_t>& counts) {
     Bytes payload{static_cast<uint8_t>(counts.size()), static_cast<uint8_t>(current), 50,
                   static_cast<uint8_t>(counts.size())};
     for (size_t k = 0; k < counts.size(); ++k) {
       payload.push_back(static_cast<uint8_t>(k));
       payload.push_back(static_cast<uint8_t>(counts[k]));
     }
-    Message msg(-6, payload);
-    MapWindow::OnReceiveZoneList(msg);
+    ZoneList(payload);
   }
   static std::shared_ptr<ClanTerritory> Clan(const std::u16string& name, int32_t mapOrCount) {
     auto entry = std::make_shared<ClanTerritory>();
@@ -137,8 +111,6 @@ class UguiMapViewTest : public GameWorldFixture {
     return entry;
   }
 
-  std::optional<Tests::TempDataFolder> folder;
-  std::shared_ptr<MapWindow> window;
   std::shared_ptr<UguiMapView> view;
 };
 
@@ -148,7 +120,7 @@ TEST_F(UguiMapViewTest, TheRegistrationShowsTheMapWindowThroughTheMapView) {
 }
 
 TEST_F(UguiMapViewTest, APictureArrivingWhileShownIsShownInThatFrame) {
-  Open();
+  OpenWithView();
   auto& picture = *Current().Picture();
   // No picture: the view is one pixel, picture and frame hidden, the name shown over the view.
   EXPECT_FALSE(Shown(picture.Viewport()));
@@ -175,8 +147,8 @@ TEST_F(UguiMapViewTest, APictureArrivingWhileShownIsShownInThatFrame) {
 }
 
 TEST_F(UguiMapViewTest, EveryZoneHasACellAndTheGridFollowsTheCrowd) {
-  Open();
-  ZoneList(1, {3, 25, 21, 0, 0, 0, 0, 0, 0, 0, 7, 9});
+  OpenWithView();
+  Zones(1, {3, 25, 21, 0, 0, 0, 0, 0, 0, 0, 7, 9});
   Frame();
   const auto& grid = *window->zoneGrid;
   const auto& cells = Current().ZoneCells();
@@ -190,7 +162,7 @@ TEST_F(UguiMapViewTest, EveryZoneHasACellAndTheGridFollowsTheCrowd) {
   EXPECT_EQ(cells[1]->Count()->Color(), UguiMapCurrentPage::ZoneCell::BusyCountColor);
 
   // 25 -> 26: the number turns red and the count goes; 21 -> 20: the count turns white.
-  ZoneList(1, {3, 26, 20, 0, 0, 0, 0, 0, 0, 0, 7, 9});
+  Zones(1, {3, 26, 20, 0, 0, 0, 0, 0, 0, 0, 7, 9});
   Frame();
   EXPECT_EQ(cells[1]->Number()->Color(), UguiMapCurrentPage::ZoneCell::CrowdedNumberColor);
   EXPECT_FALSE(Shown(cells[1]->Count()->Node()));
@@ -200,7 +172,7 @@ TEST_F(UguiMapViewTest, EveryZoneHasACellAndTheGridFollowsTheCrowd) {
   EXPECT_EQ(cells[2]->Count()->Text(), u"20");
 
   // Fewer zones: the cells past them hide and stay.
-  ZoneList(0, {1, 2});
+  Zones(0, {1, 2});
   Frame();
   ASSERT_EQ(cells.size(), 12u);
   EXPECT_TRUE(Shown(cells[1]->Root()));
@@ -216,8 +188,8 @@ TEST_F(UguiMapViewTest, TheZoneBlockShowsOnOrdinaryMapsAndOnlyTheListedActivityM
   for (const Case& c : {Case{0, 0, true}, Case{41, 5, true}, Case{40, 5, false}, Case{44, 11, true}}) {
     UseTemplate(c.mapId, 2000, u"Bản đồ")->type = c.type;
     screen->mapID = c.mapId;
-    Open();
-    ZoneList(0, {1, 2, 3});
+    OpenWithView();
+    Zones(0, {1, 2, 3});
     Frame();
     EXPECT_EQ(Shown(Current().Info()), c.shown) << c.mapId;
     EXPECT_EQ(Shown(Current().ZoneArea()->Viewport()), c.shown) << c.mapId;
@@ -225,8 +197,8 @@ TEST_F(UguiMapViewTest, TheZoneBlockShowsOnOrdinaryMapsAndOnlyTheListedActivityM
 }
 
 TEST_F(UguiMapViewTest, TheZoneTextsAreSetAgainOnlyWhenWhatTheySayChanges) {
-  Open();
-  ZoneList(2, {1, 2, 3, 4});
+  OpenWithView();
+  Zones(2, {1, 2, 3, 4});
   Frame();
   auto& page = Current();
   EXPECT_EQ(page.Position()->Text(), u"XY: 500, 400");
@@ -259,7 +231,7 @@ TEST_F(UguiMapViewTest, WorldLabelsTheSelectedNodeAlwaysAndThePlayersMapEightTic
     node->y = static_cast<int16_t>(y);
     data.worldMapNodes.push_back(node);
   }
-  Open(1);
+  OpenWithView(1);
   Frame();
   auto& page = World();
   ASSERT_EQ(page.NodeGroups().size(), 3u);
@@ -299,7 +271,7 @@ TEST_F(UguiMapViewTest, WorldLabelsTheSelectedNodeAlwaysAndThePlayersMapEightTic
 TEST_F(UguiMapViewTest, TerritoryRowsFollowTheirLaterOwnerAndTheClanRowsTheirCount) {
   screen->territoryOwners = {Clan(u"Mây", 80), Clan(u"Gió", 80)};
   screen->clanTerritoryCounts = {Clan(u"A", 1), Clan(u"B", 2), Clan(u"C", 3), Clan(u"D", 4), Clan(u"E", 5)};
-  Open(2);
+  OpenWithView(2);
   auto& page = Territory();
   const auto& line = page.TerritoryLines()[0];
   EXPECT_EQ(line.label->Argb(), UguiMapTerritoryPage::OwnedColor);
@@ -327,7 +299,7 @@ TEST_F(UguiMapViewTest, TerritoryRowsFollowTheirLaterOwnerAndTheClanRowsTheirCou
 }
 
 TEST_F(UguiMapViewTest, QuickFindListsItsRowsAndThePressedHeaderShiftsAndDarkens) {
-  Open(3);
+  OpenWithView(3);
   auto& page = QuickFind();
   EXPECT_TRUE(Shown(page.ListGroup()));
   EXPECT_FALSE(Shown(page.DetailGroup()));
