@@ -38,10 +38,14 @@
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
+#include "data/MapTemplate.h"
 #include "data/MarketListing.h"
+#include "data/Party.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
 #include "data/Task.h"
+#include "data/WorldMapNode.h"
+#include "data/ZonePopulation.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
@@ -49,6 +53,8 @@
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/quests/QuestWindow.h"
+#include "features/quests/MapWindow.h"
+#include "features/shops/views/UguiShopViewsRegistration.h"
 #include "features/social/ChatWindow.h"
 #include "features/social/EmoticonPickerPopup.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
@@ -798,5 +804,60 @@ void BM_SteadyQuestView(benchmark::State& state) {
   GameScreen::ResetForTests();
 }
 BENCHMARK(BM_SteadyQuestView)->Unit(benchmark::kMillisecond);
+// The map window on each of its tabs (the argument): nine zones, three world nodes, two held
+// territories with the clans' statistics, and the quick finder's list.
+void BM_SteadyMapView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {-7, 0, 5, 22, 23, 55, 56, 84, 395, 396, 398})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto& data = DataCenter::GetInstance();
+  data.mapTemplates.clear();
+  for (int16_t id = 0; id < 3; ++id) {
+    auto templ = std::make_shared<MapTemplate>(id);
+    templ->name = u"Làng Lá";
+    data.mapTemplates.push_back(templ);
+  }
+  data.worldMapNodes.clear();
+  for (int16_t i = 0; i < 3; ++i) {
+    auto node = std::make_shared<WorldMapNode>();
+    node->mapId = i;
+    node->x = static_cast<int16_t>(60 + 40 * i);
+    node->y = static_cast<int16_t>(50 + 20 * i);
+    data.worldMapNodes.push_back(node);
+  }
+  auto game = GameScreen::GetInstance();
+  game->mapID = 0;
+  auto clan = [](const std::u16string& name, int32_t mapOrCount) {
+    auto entry = std::make_shared<ClanTerritory>();
+    entry->clanName = name;
+    entry->mapIdOrCount = mapOrCount;
+    return entry;
+  };
+  game->territoryOwners = {clan(u"Mây", 80), clan(u"Gió", 79)};
+  game->clanTerritoryCounts = {clan(u"Mây", 1), clan(u"Gió", 1)};
+  Character::GetInstance()->SetXY(500, 300);
+  auto window = MapWindow::Create(bench.screen.get());
+  window->zones.assign(9, ZonePopulation{});
+  for (size_t k = 0; k < 9; ++k) window->zones[k].playerCount = static_cast<int32_t>(k * 4);
+  window->RebuildZoneGrid();
+  window->selectedWorldNode = 1;
+  window->SelectTab(static_cast<int32_t>(state.range(0)));
+  bench.screen->windowStack.push_back(window);
+  UguiShopViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  window.reset();
+  MapWindow::ResetForTests();
+  GameScreen::ResetForTests();
+  data.worldMapNodes.clear();
+  data.mapTemplates.clear();
+}
+BENCHMARK(BM_SteadyMapView)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
+#include "features/shops/views/UguiShopViewsRegistration.h"
 
 #include "core/ScrambledText.h"
 
@@ -115,6 +116,7 @@ void AppListener::Initialize() {
   UguiCharacterViewsRegistration::Install();
   UguiSocialViewsRegistration::Install();
   UguiWelfareViewsRegistration::Install();
+  UguiShopViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

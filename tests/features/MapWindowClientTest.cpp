@@ -146,10 +146,18 @@ TEST_F(MapWindowClientTest, TheFourTabs) {
   Settle();
   AtTheBlinksShowingPhase();
   // The village's picture with the zone block, the markers and the NPC list.
-  ExpectMatchesFixture("map_window_current.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_current.png");
+  // Twelve zones, the player in the last: the grid scrolls to its row and shows zones 9 to 11.
+  const std::vector<uint8_t> twelve{12, 11, 90, 12, 0, 1, 1, 2, 2, 3,  3,  4,  4,  5,
+                                    5,  6,  6,  7,  7, 8, 8, 9, 9, 21, 10, 26, 11, 10};
+  Game::Message zoneList(-6, twelve);
+  Game::MapWindow::OnReceiveZoneList(zoneList);
+  Settle();
+  AtTheBlinksShowingPhase();
+  ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_current_twelve_zones.png");
   SelectTab(1);
   // The world map with the village's node.
-  ExpectMatchesFixture("map_window_world.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_world.png");
   // Two clans hold three territories (the later owner of map 80 holds it).
   Game::DataWriter owners;
   owners.WriteByte(3);
@@ -162,10 +170,25 @@ TEST_F(MapWindowClientTest, TheFourTabs) {
   Screen()->OnReceiveTerritoryOwners(msg);
   SelectTab(2);
   // The territories, two held and the others neutral, and the clans' statistics.
-  ExpectMatchesFixture("map_window_territory.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Window(), "map_window_territory.png");
   SelectTab(3);
   // The quick finder's list.
-  ExpectMatchesFixture("map_window_quickfind.png");
+  // The window's own painting draws the list's scroll bar inside the list's clip, where it never
+  // shows; the view shows it beside the list.
+  const auto& list = *Window()->QuickFindViews()[0];
+  const double sx = 1280.0 / DataCenter::GetInstance().widthScreen;
+  const double sy = 720.0 / DataCenter::GetInstance().heightScreen;
+  const int32_t barX = Window()->GetScreenX() + list.cx + list.width + 5;
+  const int32_t barY = Window()->GetScreenY() + list.cy;
+  ExpectViewMatchesItsPictureAndTheWindow(
+      *Window(), "map_window_quickfind.png",
+      {{static_cast<int32_t>(barX * sx) - 2, static_cast<int32_t>(barY * sy) - 2,
+        static_cast<int32_t>(2 * sx) + 4, static_cast<int32_t>(list.height * sy) + 4,
+        "the list's scroll bar"},
+       // Two lines of the first row's lower edge take their shades a pixel apart.
+       {static_cast<int32_t>((barX - list.width - 5) * sx) - 2, static_cast<int32_t>((barY + 14) * sy),
+        static_cast<int32_t>(list.width * sx) + 4, static_cast<int32_t>(8 * sy),
+        "the first row's lower edge"}});
 }
 
 }  // namespace

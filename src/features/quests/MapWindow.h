@@ -106,6 +106,10 @@ class MapWindow : public TabbedWindow, public ImageArrivalSubscriber {
     bool owned = false;
   };
   static std::vector<TerritoryRow> TerritoryRowTexts();
+  // A territory row's text: the map, its level and its owner clan, or neutral without one.
+  static std::u16string TerritoryText(int32_t mapId, const std::u16string* ownerClan);
+  // A clan statistics row: the clan's name and how many territories it holds.
+  static std::u16string ClanTerritoryText(const std::u16string& clanName, int32_t count);
 
   // ---- Tables -------------------------------------------------------------------------
   // The level shown beside a map's name; 0 for a map without one.

@@ -343,17 +343,27 @@ std::vector<MapWindow::TerritoryRow> MapWindow::TerritoryRowTexts() {
   std::vector<TerritoryRow> rows;
   for (const int32_t mapId : TerritoryMapIds()) {
     TerritoryRow row;
-    row.text =
-        MapName(mapId) + ReplaceHash(Caption::levelFormatSuffix, DecimalParser::ToText(GetMapLevel(mapId)));
-    if (const auto owner = owners.find(mapId); owner != owners.end()) {
-      row.owned = true;
-      row.text += ReplaceHash(Caption::occupiedByClanFormat, u"c#cyan" + owner->second + u"c#yellow");
-    } else {
-      row.text += Caption::neutralAreaSuffix;
-    }
+    const auto owner = owners.find(mapId);
+    row.owned = owner != owners.end();
+    row.text = TerritoryText(mapId, row.owned ? &owner->second : nullptr);
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::u16string MapWindow::ClanTerritoryText(const std::u16string& clanName, int32_t count) {
+  return clanName + ReplaceHash(Caption::territoriesFormat, DecimalParser::ToText(count));
+}
+
+std::u16string MapWindow::TerritoryText(int32_t mapId, const std::u16string* ownerClan) {
+  std::u16string text =
+      MapName(mapId) + ReplaceHash(Caption::levelFormatSuffix, DecimalParser::ToText(GetMapLevel(mapId)));
+  if (ownerClan != nullptr) {
+    text += ReplaceHash(Caption::occupiedByClanFormat, u"c#cyan" + *ownerClan + u"c#yellow");
+  } else {
+    text += Caption::neutralAreaSuffix;
+  }
+  return text;
 }
 
 void MapWindow::PaintTerritoryTab(Graphics& g) {
@@ -379,10 +389,8 @@ void MapWindow::PaintTerritoryTab(Graphics& g) {
       int32_t j = 0;
       for (const auto& clan : game->clanTerritoryCounts) {
         if (!clan) continue;
-        GameFont::DrawRichString(GameFont::small, g,
-                                 clan->clanName + ReplaceHash(Caption::territoriesFormat,
-                                                              DecimalParser::ToText(clan->mapIdOrCount)),
-                                 3, 6 + 13 * j++, 0, OwnedColor, 0);
+        GameFont::DrawRichString(GameFont::small, g, ClanTerritoryText(clan->clanName, clan->mapIdOrCount), 3,
+                                 6 + 13 * j++, 0, OwnedColor, 0);
       }
       stats->PaintScrollBar(g, -12, -10);
       EndScrollView(g);
