@@ -30,6 +30,8 @@ namespace {
 constexpr int32_t RoleMenuOffsetX = 5;
 constexpr int32_t TooltipWidth = 180;
 constexpr int32_t SkillPopupWidth = 220;
+constexpr int32_t RoleRegionMargin = 2;
+constexpr int32_t RoleRegionHeight = 14;
 
 std::u16string OwnName() {
   const auto own = Character::GetInstance();
@@ -176,8 +178,11 @@ void ClanWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   ChatTabWindow::CreateTouchRegions(regions);
   if (GetSelectedTab() != ClanTab) return;
   regions.push_back(clanTabBar->CreateTouchRegion());
-  if (Character::GetInstance() && Character::GetInstance()->clanInfo)
-    regions.emplace_back(RoleLabelAction, roleTextX - 5, 0, roleTextWidth + 10, 26, nullptr, this);
+  if (Character::GetInstance() && Character::GetInstance()->clanInfo) {
+    const int32_t bottom = RoleLabelBottom();
+    regions.emplace_back(RoleLabelAction, roleTextX - RoleRegionMargin, bottom - RoleRegionHeight,
+                         roleTextX + roleTextWidth + RoleRegionMargin, bottom, nullptr, this);
+  }
   switch (SelectedSection()) {
     case MembersSection:
       regions.push_back(clanViews[1]->CreateRegion(MemberListAction, this));
@@ -189,10 +194,10 @@ void ClanWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
       regions.push_back(clanViews[2]->CreateRegion(SkillListAction, this));
       break;
     case InfoSection:
-      regions.push_back(clanViews[0]->CreateRegion(0, this));
+      regions.push_back(clanViews[0]->CreateRegion(ScrollOnlyAction, this));
       break;
     case LogSection:
-      regions.push_back(clanViews[3]->CreateRegion(0, this));
+      regions.push_back(clanViews[3]->CreateRegion(ScrollOnlyAction, this));
       break;
     default:
       break;
