@@ -476,6 +476,28 @@ TEST_F(ClanWindowTest, TheRoleLabelsRegionStandsOnTheContentsBottomAndTheTextLis
   EXPECT_EQ(RegionOf(regions, ClanWindow::RoleLabelAction), nullptr);
 }
 
+TEST_F(ClanWindowTest, EachMenuOrPopupTakesThePopupSlotFromTheOneBefore) {
+  auto window = Open({.members = {{u"Hiro", 5}, {u"Lan", 0}}});
+  const auto count = [&window](auto* kind) {
+    using Kind = std::remove_pointer_t<decltype(kind)>;
+    return std::count_if(window->controls.begin(), window->controls.end(),
+                         [](const auto& c) { return dynamic_cast<Kind*>(c.get()) != nullptr; });
+  };
+  Click(*window, ClanWindow::RoleLabelAction, 40, 200);
+  ASSERT_NE(dynamic_cast<MenuPopup*>(window->popup.get()), nullptr);
+  window->clanTabBar->SelectTab(ClanWindow::SkillsSection);
+  window->clanViews[2]->selectedIndex = 0;
+  Click(*window, ClanWindow::SkillListAction);
+  ASSERT_NE(dynamic_cast<ClanSkillInfoPopup*>(window->popup.get()), nullptr);
+  EXPECT_EQ(count(static_cast<MenuPopup*>(nullptr)), 0);
+  window->clanTabBar->SelectTab(ClanWindow::MembersSection);
+  window->clanViews[1]->selectedIndex = 1;
+  Click(*window, ClanWindow::MemberListAction, 60, 80);
+  ASSERT_NE(dynamic_cast<MenuPopup*>(window->popup.get()), nullptr);
+  EXPECT_EQ(count(static_cast<ClanSkillInfoPopup*>(nullptr)), 0);
+  EXPECT_EQ(count(static_cast<MenuPopup*>(nullptr)), 1);
+}
+
 TEST_F(ClanWindowTest, MemberRowsReadTwoLinesCompactAndFourInFull) {
   auto& classes = DataCenter::GetInstance().charClassNames;
   const auto oldClasses = classes;

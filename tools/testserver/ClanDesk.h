@@ -22,8 +22,8 @@ class ClanDesk {
  public:
   static constexpr int8_t FunctionId = 54;
   static constexpr int8_t TagCommand = -88;
-  // The player is the clan's vice leader.
-  static constexpr int8_t PlayerRole = 4;
+  // The sample character, Naruto, leads the clan.
+  static constexpr int8_t PlayerRole = 5;
   static constexpr const char16_t* ClanName = u"Hỏa Ảnh";
 
   // The player's clan label.

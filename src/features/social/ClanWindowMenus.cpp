@@ -170,8 +170,7 @@ void ClanWindow::ShowSkillPopup(int32_t row) {
   if (data.heightScreen - created->height - cy < y) y = data.heightScreen - created->height - cy;
   created->cx = x;
   created->cy = y;
-  AddControl(created);
-  popup = created;
+  ReplacePopup(std::move(created));
 }
 
 void ClanWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
@@ -247,7 +246,7 @@ void ClanWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     case ItemGridAction: {
       const int32_t cell = clanItemGrid->selectedIndex;
       if (cell >= 0 && static_cast<size_t>(cell) < clanItems.size() && clanItems[static_cast<size_t>(cell)])
-        popup = SizedEntity::ShowItemInfoForRegion(region, this, clanItems[static_cast<size_t>(cell)]);
+        ReplacePopup(SizedEntity::ShowItemInfoForRegion(region, this, clanItems[static_cast<size_t>(cell)]));
       break;
     }
     default:
