@@ -43,7 +43,7 @@ constexpr int32_t Centred = 3;
 constexpr int32_t TopLeft = 20;
 constexpr int32_t RowCorner = 84;
 constexpr int32_t RowEdge = 5;
-constexpr int32_t BadgeIconId = 92;
+constexpr int32_t MemberBadgeIconId = 92;
 constexpr int32_t OnlineIconId = 302;
 constexpr int32_t OfflineIconId = 304;
 constexpr int32_t MutedIconId = 584;
@@ -193,7 +193,7 @@ void ClanWindow::PaintMembers(Graphics& g) {
       const int32_t top = r * view.itemSize;
       PaintFrame(g, 0, top, view.width, view.itemSize - 2, r == view.selectedIndex ? 4 : -17, RowCorner,
                  RowEdge, 1, 1);
-      DrawIcon(g, BadgeIconId, at.iconX, top + at.iconY, at.badgePercent, Centred);
+      DrawIcon(g, MemberBadgeIconId, at.iconX, top + at.iconY, at.badgePercent, Centred);
       DrawIcon(g, m.GetAvatarIconId(), at.iconX, top + at.iconY, at.avatarPercent, Centred);
       DrawIcon(g, m.isOnline ? OnlineIconId : OfflineIconId, at.statusX, top + at.statusY, at.statusPercent,
                TopLeft);
