@@ -12,12 +12,14 @@
 #include "data/CacheStore.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/DataNameChar.h"
 #include "data/Friend.h"
 #include "data/GameSettings.h"
 #include "data/Item.h"
 #include "data/Party.h"
 #include "data/PlayerRecords.h"
 #include "data/SkillClan.h"
+#include "data/Task.h"
 #include "features/social/ClanSkillInfoPopup.h"
 #include "features/social/ClanWindow.h"
 #include "game/ActionProgressWindow.h"
@@ -433,6 +435,135 @@ TEST_F(ClanWindowTest, InvitationsAndJoinRequestsAnswerTheirOwnAsker) {
     screen->topWindow = progress.get();
   }
   screen->topWindow = screen.get();
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+const TouchRegion* RegionOf(const std::vector<TouchRegion>& regions, int32_t action) {
+  for (const auto& region : regions)
+    if (region.actionId == action) return &region;
+  return nullptr;
+}
+
+TEST_F(ClanWindowTest, TheRoleLabelsRegionStandsOnTheContentsBottomAndTheTextListsOnlyScroll) {
+  auto window = Open({.members = {{u"Hiro", 5}}});
+  window->RunFrameLogic();
+  EXPECT_EQ(window->roleTextX, ClanWindow::RoleTextLeft);
+  const int32_t bottom = window->GetContentTop() + window->GetContentHeight();
+  EXPECT_EQ(bottom, 216);
+  for (const int32_t section : {ClanWindow::InfoSection, ClanWindow::LogSection}) {
+    window->clanTabBar->SelectTab(section);
+    std::vector<TouchRegion> regions;
+    window->CreateTouchRegions(regions);
+    const TouchRegion* role = RegionOf(regions, ClanWindow::RoleLabelAction);
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->left, 16);
+    EXPECT_EQ(role->top, bottom - 14);
+    EXPECT_EQ(role->right, 18 + window->roleTextWidth + 2);
+    EXPECT_EQ(role->bottom, bottom);
+    const TouchRegion* list = RegionOf(regions, ClanWindow::ScrollOnlyAction);
+    ASSERT_NE(list, nullptr) << section;
+    EXPECT_EQ(list->scrollView, window->clanViews[section == ClanWindow::InfoSection ? 0 : 3]);
+  }
+  // Without a clan there is no role label to tap.
+  Player()->clanInfo.reset();
+  std::vector<TouchRegion> regions;
+  window->CreateTouchRegions(regions);
+  EXPECT_EQ(RegionOf(regions, ClanWindow::RoleLabelAction), nullptr);
+}
+
+TEST_F(ClanWindowTest, EachMenuOrPopupTakesThePopupSlotFromTheOneBefore) {
+  auto window = Open({.members = {{u"Hiro", 5}, {u"Lan", 0}}});
+  const auto count = [&window](auto* kind) {
+    using Kind = std::remove_pointer_t<decltype(kind)>;
+    return std::count_if(window->controls.begin(), window->controls.end(),
+                         [](const auto& c) { return dynamic_cast<Kind*>(c.get()) != nullptr; });
+  };
+  Click(*window, ClanWindow::RoleLabelAction, 40, 200);
+  ASSERT_NE(dynamic_cast<MenuPopup*>(window->popup.get()), nullptr);
+  window->clanTabBar->SelectTab(ClanWindow::SkillsSection);
+  window->clanViews[2]->selectedIndex = 0;
+  Click(*window, ClanWindow::SkillListAction);
+  ASSERT_NE(dynamic_cast<ClanSkillInfoPopup*>(window->popup.get()), nullptr);
+  EXPECT_EQ(count(static_cast<MenuPopup*>(nullptr)), 0);
+  window->clanTabBar->SelectTab(ClanWindow::MembersSection);
+  window->clanViews[1]->selectedIndex = 1;
+  Click(*window, ClanWindow::MemberListAction, 60, 80);
+  ASSERT_NE(dynamic_cast<MenuPopup*>(window->popup.get()), nullptr);
+  EXPECT_EQ(count(static_cast<ClanSkillInfoPopup*>(nullptr)), 0);
+  EXPECT_EQ(count(static_cast<MenuPopup*>(nullptr)), 1);
+}
+
+TEST_F(ClanWindowTest, MemberRowsReadTwoLinesCompactAndFourInFull) {
+  auto& classes = DataCenter::GetInstance().charClassNames;
+  const auto oldClasses = classes;
+  classes = {std::make_shared<DataNameChar>(0), std::make_shared<DataNameChar>(1)};
+  classes[1]->name = u"Ninja Tiêu";
+  MemberInfo m;
+  m.name = u"Lan";
+  m.idClass = 1;
+  m.level = 35;
+  m.weeklyContribution = 1500;
+  m.contribution = 12000;
+  struct Case {
+    int32_t role;
+    bool compact;
+    std::vector<std::u16string> lines;
+  };
+  const Case cases[] = {
+      {4,
+       true,
+       {u"Tên: Lan (Tộc phó), Lớp: Ninja Tiêu, Cấp: 35", u"Cống hiến tuần:  1.500, Cống hiến:  12.000"}},
+      {0, true, {u"Tên: Lan, Lớp: Ninja Tiêu, Cấp: 35", u"Cống hiến tuần:  1.500, Cống hiến:  12.000"}},
+      {3,
+       false,
+       {u"Tên: Lan (Trưởng lão)", u"Lớp: Ninja Tiêu, Cấp: 35", u"Cống hiến tuần:  1.500",
+        u"Cống hiến:  12.000"}},
+      {5,
+       false,
+       {u"Tên: Lan (Tộc trưởng)", u"Lớp: Ninja Tiêu, Cấp: 35", u"Cống hiến tuần:  1.500",
+        u"Cống hiến:  12.000"}},
+      // Positions 1 and 2 have no name.
+      {2,
+       false,
+       {u"Tên: Lan", u"Lớp: Ninja Tiêu, Cấp: 35", u"Cống hiến tuần:  1.500", u"Cống hiến:  12.000"}},
+  };
+  for (const Case& c : cases) {
+    m.clanRole = static_cast<int8_t>(c.role);
+    EXPECT_EQ(ClanWindow::MemberLines(m, c.compact), c.lines) << c.role << " " << c.compact;
+  }
+  EXPECT_EQ(ClanWindow::SkillPriceText(100000), u"Giá: 100.000 bạc ngân sách");
+  classes = oldClasses;
+}
+
+TEST_F(ClanWindowTest, TheChatTabShowsTheClanChannelAndClosingOnTheClanStepAsksForTheNextFunction) {
+  auto window = Open({.members = {{u"Hiro", 0}}});
+  window->channelTabs->SelectTab(ChatLogView::GeneralTab);
+  window->SelectTab(window->GetLastTabIndex());
+  EXPECT_EQ(window->channelTabs->tabs->selectedIndex, ChatLogView::ClanTab);
+  window->SelectTab(ClanWindow::ClanTab);
+  TakeQueued();
+
+  auto& tasks = DataCenter::GetInstance().tasks;
+  const auto oldTasks = tasks;
+  auto task = std::make_shared<Task>();
+  for (const int32_t id : {43, 44}) {
+    auto step = std::make_shared<Step>();
+    step->id = id;
+    task->vStep.push_back(step);
+  }
+  tasks = {task};
+  screen->taskId = 0;
+  for (const auto& [stepIndex, sent] : {std::pair{0, ""}, std::pair{1, "7A 00 01 5D"}}) {
+    screen->idStep = stepIndex;
+    window->OnClose();
+    EXPECT_EQ(SentHex(), sent) << stepIndex;
+  }
+  tasks = oldTasks;
 }
 
 }  // namespace

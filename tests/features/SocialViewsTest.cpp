@@ -10,8 +10,10 @@
 #include "data/DataCenter.h"
 #include "features/social/ChatFilterWindow.h"
 #include "features/social/ChatWindow.h"
+#include "features/social/ClanSkillInfoPopup.h"
 #include "features/social/ReminderWindow.h"
 #include "features/social/views/UguiChatViews.h"
+#include "features/social/views/UguiClanSkillInfoPopupWidget.h"
 #include "features/social/views/UguiPickerPopupWidgets.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "ui/ChatLogView.h"
@@ -19,6 +21,7 @@
 #include "views/UguiIcon.h"
 #include "views/UguiLabel.h"
 #include "views/UguiPanelFrame.h"
+#include "views/UguiRichText.h"
 #include "views/UguiShapes.h"
 #include "views/UguiWindowFrame.h"
 #include "views/UguiWindowTabStrip.h"
@@ -191,6 +194,36 @@ TEST_F(SocialViewsTest, ThePressedColourIsOnePixelInTwoSmallerAndOutlinedInWhite
   const auto swatch = pressed.Swatch().Icon()->GetImage()->GetColor();
   EXPECT_FLOAT_EQ(swatch.r, 1.0f);  // orange 0xFF4400
   EXPECT_FLOAT_EQ(swatch.g, 0x44 / 255.0f);
+}
+
+TEST_F(SocialViewsTest, TheSkillPopupWidgetShowsOneRichRowPerLineAndFollowsTheButtons) {
+  ClanSkillInfoPopup popup(0, 0, 220, nullptr, u"c#mocHỏa\r\nc#greenHỗ trợ tự động\r\nLevel yêu cầu: 3",
+                           false);
+  ASSERT_EQ(popup.Lines().size(), 3u);
+  auto& widget = WidgetOf<UguiClanSkillInfoPopupWidget>(popup);
+  EXPECT_TRUE(widget.Frame().IsClaimed());
+  ASSERT_EQ(widget.Lines().Count(), 3);
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& row = widget.Lines().RowAt(i);
+    EXPECT_EQ(Geometry::PositionOf(row.Root()).second, 13.0f * static_cast<float>(i)) << i;
+    EXPECT_EQ(row.Text()->Text(), popup.Lines()[i]) << i;
+  }
+  EXPECT_EQ(widget.Buttons().Widgets().size(), 2u);
+
+  // Its row of the social registration registers it.
+  const auto registration =
+      UguiSocialViewsRegistration::RowRegistration(UguiSocialViewsRegistration::Row::ClanSkillInfoPopup);
+  ASSERT_NE(registration, nullptr);
+  registration();
+  EXPECT_NE(UguiControlWidgets::FactoryFor(popup), nullptr);
+
+  // A shorter text hides the rows left over.
+  ClanSkillInfoPopup shorter(0, 0, 220, nullptr, u"c#mocHỏa", true);
+  widget.Bind(&shorter);
+  widget.Refresh();
+  EXPECT_EQ(widget.Lines().Count(), 1);
+  EXPECT_TRUE(Active(widget.Lines().RowAt(0).Root()));
+  EXPECT_FALSE(Active(widget.Lines().RowAt(1).Root()));
 }
 
 TEST_F(SocialViewsTest, TheRegistrationRunsItsNineteenRowsInOrderAndRegistersOnlyExactTypes) {

@@ -147,6 +147,9 @@ void InterfaceIcons(Builder& b) {
   b.Client(302, Role::Glyph, 10, 10, Mark::Dot, 0x7ED957);
   b.Client(303, Role::Glyph, 10, 10, Mark::Dot, 0xFFD23F);
   b.Client(304, Role::Glyph, 10, 10, Mark::Dot, 0x8A8070);
+  // The clan window: a muted member's mark and the clan skills' icons.
+  b.Client(584, Role::Glyph, 10, 10, Mark::Cross, 0xD9413A);
+  for (int32_t id : {41, 42}) b.Client(id, Role::SkillSlot, 24, 24, MarkFor(id), TintFor(id));
   b.Client(366, Role::Glyph, 12, 12, Mark::Arrow, 0xFFD23F);
   b.Client(381, Role::Glyph, 8, 8, Mark::Arrow, 0xFFFFFF);
   b.Client(419, Role::Glyph, 20, 20, Mark::Hand, 0xF2C9A0);

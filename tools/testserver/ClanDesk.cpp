@@ -20,17 +20,34 @@ struct Member {
 
 constexpr Member Members[] = {
     {5, 0, 1, u"Naruto", 12000, 800, true, false},    {4, 1, 35, u"Sakura", 9500, 650, true, false},
-    {3, 2, 28, u"Shikamaru", 4000, 120, true, false}, {0, 1, 22, u"Choji", 900, 40, false, true},
-    {0, 3, 19, u"Ino", 300, 0, true, false},
+    {3, 0, 28, u"Shikamaru", 4000, 120, true, false}, {0, 1, 22, u"Choji", 900, 40, false, true},
+    {0, 0, 19, u"Ino", 300, 0, true, false},
 };
 
+// The clan's chest: healing potions (template 1) in three piles.
+constexpr int16_t PotionTemplate = 1;
+constexpr int32_t PotionPiles[] = {20, 5, 1};
+
 }  // namespace
+
+std::vector<uint8_t> ClanDesk::TagFrame(int32_t characterId) {
+  Game::DataWriter body;
+  body.WriteInt(characterId);
+  body.WriteUTF(ClanName);
+  body.WriteUTF(u"Naruto");
+  body.WriteByte(PlayerRole);
+  return ServerFrames::Plain(TagCommand, body.ToByteArray());
+}
+
+bool ClanDesk::AsksForTheClan(int8_t cmd, const std::vector<uint8_t>& payload) {
+  return cmd == 122 && !payload.empty() && static_cast<int8_t>(payload[0]) == FunctionId;
+}
 
 std::optional<std::vector<uint8_t>> ClanDesk::EventFrame(const std::string& event) {
   if (event != "clan") return std::nullopt;
   Game::DataWriter body;
   body.WriteByte(FunctionId);
-  body.WriteUTF(u"Hỏa Ảnh");
+  body.WriteUTF(ClanName);
   body.WriteUTF(u"");
   body.WriteLong(1766200000000LL);
   body.WriteShort(4);
@@ -58,7 +75,14 @@ std::optional<std::vector<uint8_t>> ClanDesk::EventFrame(const std::string& even
       u"Ino gia nhập gia tộc."};
   body.WriteShort(static_cast<int16_t>(std::size(logs)));
   for (const char16_t* line : logs) body.WriteUTF(line);
-  body.WriteShort(0);
+  body.WriteShort(static_cast<int16_t>(std::size(PotionPiles)));
+  for (const int32_t amount : PotionPiles) {
+    body.WriteShort(PotionTemplate);
+    body.WriteBoolean(false);
+    body.WriteLong(-1);
+    body.WriteInt(amount);
+    body.WriteShort(0);
+  }
   body.WriteByte(1);
   body.WriteByte(1);
   body.WriteLong(0);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "testserver/AccountWorld.h"
+#include "testserver/ClanDesk.h"
 #include "testserver/MapInteractions.h"
 
 namespace Nuvero::Tools {
@@ -204,6 +205,10 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
     if (there) return Arrive(*session, *there, there->spawnX, there->spawnY);
   }
   auto answers = WorldEventAnswers(*here, frame);
+  if (!answers.empty() && ClanDesk::AsksForTheClan(frame.cmd, frame.payload) && characterIds_) {
+    if (const auto charId = characterIds_(frame.connection))
+      answers.insert(answers.begin(), ClanDesk::TagFrame(*charId));
+  }
   if (!answers.empty()) return answers;
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
   if (frame.cmd == ZoneListCommand || frame.cmd == ChangeZoneCommand)

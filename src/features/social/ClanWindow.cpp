@@ -12,8 +12,10 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "data/Item.h"
+#include "data/Task.h"
 #include "game/GameScreen.h"
 #include "render/GameFont.h"
+#include "ui/ChatLogView.h"
 #include "ui/CheckBox.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
@@ -39,6 +41,9 @@ constexpr int32_t ItemFloor = 30;
 // The least bytes of one member: three bytes, a level, an empty name, two numbers, two flags.
 constexpr int32_t MemberMinBytes = 3 + 2 + 2 + 4 + 4 + 2;
 constexpr int32_t TextMinBytes = 2;
+// Closing the window on this main-quest step asks for the quest's next function.
+constexpr int32_t QuestStepAskingForClan = 44;
+constexpr int32_t QuestFunctionAfterClan = 93;
 
 std::u16string OwnName() {
   const auto own = Character::GetInstance();
@@ -281,6 +286,10 @@ void ClanWindow::Update() {
 
 void ClanWindow::SelectTab(int32_t tabIndex) {
   ChatTabWindow::SelectTab(tabIndex);
+  if (IsChatTabSelected() && channelTabs && channelTabs->tabs) {
+    channelTabs->SelectTab(ChatLogView::ClanTab);
+    RefreshCurrentChannel();
+  }
   if (const auto game = GameScreen::GetInstanceOrNull()) game->clanWindowTab = GetSelectedTab();
   if (clanTabBar) clanTabBar->SetTabControlsHidden(GetSelectedTab() != ClanTab);
 }
@@ -289,6 +298,12 @@ void ClanWindow::OnClose() {
   if (const auto game = GameScreen::GetInstanceOrNull()) {
     game->clanWindowTab = GetSelectedTab();
     game->clanWindowSubTab = SelectedSection();
+    try {
+      if (const auto step = game->GetCurrentStep(); step && step->id == QuestStepAskingForClan)
+        GameScreen::OpenFunc(QuestFunctionAfterClan);
+    } catch (const std::exception& error) {
+      Utils::Println(error, "ClanWindow.OnClose");
+    }
   }
   ChatTabWindow::OnClose();
 }

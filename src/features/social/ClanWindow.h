@@ -74,6 +74,8 @@ class ClanWindow : public ContactListWindow {
   static constexpr int32_t ClanOnlineOnlyAction = 100;
   static constexpr int32_t CompactViewAction = 101;
   static constexpr int32_t SectionAction = 1001;
+  // The info and log lists only scroll.
+  static constexpr int32_t ScrollOnlyAction = 1003;
   static constexpr int32_t RoleLabelAction = 1004;
   static constexpr int32_t MemberListAction = 1010;
   static constexpr int32_t SkillListAction = 1011;
@@ -145,6 +147,12 @@ class ClanWindow : public ContactListWindow {
   std::vector<std::u16string> InfoLines() const;
 
   static std::string OnlineOnlyCacheKey();
+  // A member row's lines: two in the compact view, four in the full one.
+  static std::vector<std::u16string> MemberLines(const MemberInfo& member, bool compact);
+  // "Giá: " + the price + " bạc ngân sách", the state line of a skill not unlocked yet.
+  static std::u16string SkillPriceText(int32_t price);
+  // The role label stands on this line (window units).
+  int32_t RoleLabelBottom() const;
 
   std::shared_ptr<VerticalTabBar> clanTabBar;
   std::array<std::shared_ptr<ScrollView>, SectionCount> clanViews{};
@@ -186,6 +194,8 @@ class ClanWindow : public ContactListWindow {
   void PaintSection(Graphics& g);
   void PaintInfo(Graphics& g);
   void PaintMembers(Graphics& g);
+  void PaintItems(Graphics& g);
+  void PaintSkills(Graphics& g);
   void PaintLog(Graphics& g);
   void PaintRoleLabel(Graphics& g);
 };

@@ -30,6 +30,8 @@ namespace {
 constexpr int32_t RoleMenuOffsetX = 5;
 constexpr int32_t TooltipWidth = 180;
 constexpr int32_t SkillPopupWidth = 220;
+constexpr int32_t RoleRegionMargin = 2;
+constexpr int32_t RoleRegionHeight = 14;
 
 std::u16string OwnName() {
   const auto own = Character::GetInstance();
@@ -168,16 +170,18 @@ void ClanWindow::ShowSkillPopup(int32_t row) {
   if (data.heightScreen - created->height - cy < y) y = data.heightScreen - created->height - cy;
   created->cx = x;
   created->cy = y;
-  AddControl(created);
-  popup = created;
+  ReplacePopup(std::move(created));
 }
 
 void ClanWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   ChatTabWindow::CreateTouchRegions(regions);
   if (GetSelectedTab() != ClanTab) return;
   regions.push_back(clanTabBar->CreateTouchRegion());
-  if (Character::GetInstance() && Character::GetInstance()->clanInfo)
-    regions.emplace_back(RoleLabelAction, roleTextX - 5, 0, roleTextWidth + 10, 26, nullptr, this);
+  if (Character::GetInstance() && Character::GetInstance()->clanInfo) {
+    const int32_t bottom = RoleLabelBottom();
+    regions.emplace_back(RoleLabelAction, roleTextX - RoleRegionMargin, bottom - RoleRegionHeight,
+                         roleTextX + roleTextWidth + RoleRegionMargin, bottom, nullptr, this);
+  }
   switch (SelectedSection()) {
     case MembersSection:
       regions.push_back(clanViews[1]->CreateRegion(MemberListAction, this));
@@ -189,10 +193,10 @@ void ClanWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
       regions.push_back(clanViews[2]->CreateRegion(SkillListAction, this));
       break;
     case InfoSection:
-      regions.push_back(clanViews[0]->CreateRegion(0, this));
+      regions.push_back(clanViews[0]->CreateRegion(ScrollOnlyAction, this));
       break;
     case LogSection:
-      regions.push_back(clanViews[3]->CreateRegion(0, this));
+      regions.push_back(clanViews[3]->CreateRegion(ScrollOnlyAction, this));
       break;
     default:
       break;
@@ -242,7 +246,7 @@ void ClanWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     case ItemGridAction: {
       const int32_t cell = clanItemGrid->selectedIndex;
       if (cell >= 0 && static_cast<size_t>(cell) < clanItems.size() && clanItems[static_cast<size_t>(cell)])
-        popup = SizedEntity::ShowItemInfoForRegion(region, this, clanItems[static_cast<size_t>(cell)]);
+        ReplacePopup(SizedEntity::ShowItemInfoForRegion(region, this, clanItems[static_cast<size_t>(cell)]));
       break;
     }
     default:

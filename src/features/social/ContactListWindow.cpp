@@ -15,6 +15,8 @@
 #include "net/GameService.h"
 #include "ui/CheckBox.h"
 #include "ui/MainScreen.h"
+#include "ui/MenuPopup.h"
+#include "ui/Popup.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -247,8 +249,14 @@ void ContactListWindow::ShowRowMenu(int32_t row, const MenuItems& items, int32_t
     values.push_back(action);
     labels.push_back(label);
   }
-  SizedEntity::ShowPopupMenu(this, x + MenuOffsetX, y,
-                             std::make_shared<OptionList>(row, std::move(values), std::move(labels)));
+  ReplacePopup(SizedEntity::ShowPopupMenu(
+      this, x + MenuOffsetX, y, std::make_shared<OptionList>(row, std::move(values), std::move(labels))));
+}
+
+void ContactListWindow::ReplacePopup(std::shared_ptr<Popup> next) {
+  if (popup && popup != next) RemoveControl(popup.get());
+  if (next) AddControl(next);
+  popup = std::move(next);
 }
 
 void ContactListWindow::ShowShownRowMenu(int32_t x, int32_t y) {

@@ -125,6 +125,8 @@ class ContactListWindow : public ChatTabWindow {
   static bool TakeSubTabTap(TabBar& bar, int32_t& last);
   // At the tap point; a menu without items is not opened.
   void ShowRowMenu(int32_t row, const MenuItems& items, int32_t x, int32_t y);
+  // Puts a new popup in the popup slot; the one it replaces leaves the controls.
+  void ReplacePopup(std::shared_ptr<Popup> next);
   // The shown list's row menu, for a row of the shown list.
   void ShowShownRowMenu(int32_t x, int32_t y);
 

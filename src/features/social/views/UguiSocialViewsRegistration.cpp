@@ -1,6 +1,7 @@
 #include "features/social/views/UguiSocialViewsRegistration.h"
 
 #include "features/social/views/UguiChatViews.h"
+#include "features/social/views/UguiClanSkillInfoPopupWidget.h"
 #include "features/social/views/UguiPickerPopupWidgets.h"
 #include "views/UguiControlWidget.h"
 #include "views/UguiViewRegistry.h"
@@ -15,6 +16,7 @@ UguiSocialViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::ChatFilterWindow)] = &RegisterChatFilterWindow;
   built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
   built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
+  built[static_cast<size_t>(Row::ClanSkillInfoPopup)] = &RegisterClanSkillInfoPopup;
   return built;
 }
 
@@ -54,6 +56,10 @@ void UguiSocialViewsRegistration::RegisterEmoticonPicker() {
 
 void UguiSocialViewsRegistration::RegisterColorPicker() {
   UguiControlWidgets::RegisterWidget<ColorPickerPopup, UguiColorPickerPopupWidget>();
+}
+
+void UguiSocialViewsRegistration::RegisterClanSkillInfoPopup() {
+  UguiControlWidgets::RegisterWidget<ClanSkillInfoPopup, UguiClanSkillInfoPopupWidget>();
 }
 
 }  // namespace Nuvero::Game

@@ -71,6 +71,7 @@ class UguiSocialViewsRegistration {
   static void RegisterChatFilterWindow();
   static void RegisterEmoticonPicker();
   static void RegisterColorPicker();
+  static void RegisterClanSkillInfoPopup();
 
  private:
   static std::array<RegisterFunction, RowCount> BuiltInRows();
