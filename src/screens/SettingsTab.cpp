@@ -17,8 +17,11 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-const std::vector<std::u16string> SettingsTab::arrayAuto = {u"Nhận phúc lợi", u"Ưu tiên đánh tinh anh",
-                                                            u"Ưu tiên đánh thủ lĩnh"};
+const std::vector<std::u16string> SettingsTab::arrayAuto = {
+    u"Nhận phúc lợi",    u"Ưu tiên đánh tinh anh", u"Ưu tiên đánh thủ lĩnh", u"Vẽ đường tới người",
+    u"Vẽ đường tới đồ",  u"Vẽ đường tới NPC",      u"Tự mua HP/MP",          u"Tự mua thức ăn",
+    u"Đặt lên mục tiêu", u"Dùng chiêu loại 0",     u"HP không chờ",          u"Giảm trạng thái",
+    u"Đi đường thẳng"};
 
 namespace {
 
@@ -123,7 +126,8 @@ void SettingsTab::Build() {
     // Page 3: automation switches.
     for (size_t n = 0; n < arrayAuto.size(); ++n) {
       const auto k = static_cast<int32_t>(n);
-      optionCheckBoxes[3].push_back(AddPageBox(3, k < 7 ? 16 : 129, fr + (k < 7 ? k : k - 7) * rs,
+      // The second column clears the longest labels of the first.
+      optionCheckBoxes[3].push_back(AddPageBox(3, k < 7 ? 16 : 146, fr + (k < 7 ? k : k - 7) * rs,
                                                arrayAuto[n], FirstAutomationAction + k));
     }
     // Page 1: pickup.

@@ -180,6 +180,14 @@ TEST_F(SettingsTabTest, PageControlsWriteTheirBytesAndSaveTheBlock) {
   Tap(tab->optionCheckBoxes[3][1]);
   EXPECT_EQ(LastToast(), u"Tắt Ưu tiên đánh tinh anh");
   EXPECT_EQ(Stored(BlockKey), tab->autoSettings);
+  // Every switch up to 12 has its box; the guide lines to ground items are switch 4.
+  ASSERT_EQ(tab->optionCheckBoxes[3].size(), 13u);
+  Tap(tab->optionCheckBoxes[3][4]);
+  EXPECT_TRUE(tab->IsAuto(4));
+  EXPECT_EQ(LastToast(), u"Bật Vẽ đường tới đồ");
+  Tap(tab->optionCheckBoxes[3][12]);
+  EXPECT_EQ(tab->autoSettings[112], 0);
+  EXPECT_EQ(Stored(BlockKey), tab->autoSettings);
 }
 
 TEST_F(SettingsTabTest, APageTwoChangeStoresOnlyTheClientSettings) {
