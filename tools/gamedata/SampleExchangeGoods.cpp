@@ -17,6 +17,7 @@ GameDataDescription SampleWorld::Served() {
   GameDataDescription world = Small();
   AddBattlefieldExits(world);
   AddExchangeGoods(world);
+  AddAutoPlaySupplies(world);
   return world;
 }
 
