@@ -34,8 +34,8 @@ TEST(StoneDeskTest, TheVillageEldersLastOptionHandsOutTheSupplies) {
     if (pick.npcIndex == 0 && pick.option == 12 && !pick.frame.empty())
       commands.push_back(static_cast<int8_t>(pick.frame[0]));
   }
-  // The bag's items, locked silver, hit points, then five ground items.
-  EXPECT_EQ(commands, (std::vector<int8_t>{120, 91, 66, 60, 60, 60, 60, 60}));
+  // The bag's items, locked silver, hit points, then five ground items Hinata drops.
+  EXPECT_EQ(commands, (std::vector<int8_t>{120, 91, 66, 111, 111, 111, 111, 111}));
   EXPECT_NE(village.npcs.at(0).menu.rfind(u";Đồ tự động"), std::u16string::npos);
 }
 
