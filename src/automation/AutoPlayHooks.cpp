@@ -3,6 +3,7 @@
 #include "automation/AutoPlay.h"
 #include "features/crafting/CraftingWindows.h"
 #include "game/GameScreen.h"
+#include "screens/SettingsTab.h"
 
 namespace Nuvero::Game {
 
@@ -36,6 +37,11 @@ void AutoPlay::Install() {
 }
 
 void AutoPlay::RunItemSteps(GameScreen& screen) {
+  screen.PickUpNearbyItems();
+  // Auto-training without a target looks at the ground items, which is also where wine on the
+  // ground has the player drink.
+  if (SettingsTab::GetInstance()->autoTrain && !screen.selectedTarget && screen.pickupCooldown >= 1000)
+    screen.GroundItemTargets();
   screen.AutoCombineStones();
 }
 

@@ -273,6 +273,16 @@ class GameScreen : public MainScreen, public WorldState {
   // Tries one ground item by the pick-up filters; each item is tried once.
   void PickUpItemMap(const std::shared_ptr<ItemMap>& itemMap);
   bool IsAlwaysPickupItem(int32_t itemId) const;
+  // The pick-up in passing of each auto-play turn: with automatic pick-up on and the player
+  // alive, every ground item within `NearbyPickupRange` but item 223 is tried.
+  void PickUpNearbyItems();
+  // The ground items auto-training may walk to, in map order: the player's, nobody's, not yet
+  // tried, with room in the bag and wanted. Wine on the ground (item 224) of the player, of
+  // nobody or of a party member is never one of them: it has the player drink (`UseWine`).
+  List<ItemMap> GroundItemTargets();
+  static constexpr int32_t NearbyPickupRange = 49;
+  // Whether the pick-up filters take the item; refining-crystal value counts when takesValuables.
+  bool IsWantedGroundItem(const Item& item, bool takesValuables) const;
   void UseHpPotion(bool isManual) override;
   void UseMpPotion(bool isManual) override;
   void UseFood(bool isManual) override;

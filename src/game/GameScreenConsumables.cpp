@@ -11,6 +11,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "game/DeathWindow.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
 #include "platform/TcpSocket.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int32_t PickupReady = 1000;
 constexpr int32_t NeverPickedItem = 244;
 constexpr int32_t CooldownPickItem = 223;
+// Wine lying on the map: its owner's side drinks wine from the bag.
+constexpr int32_t WineOnGroundItem = 224;
 constexpr int32_t HpPotionType = 22;
 constexpr int32_t MpPotionType = 23;
 constexpr int32_t FoodType = 24;
@@ -141,6 +144,58 @@ int32_t GameScreen::PotionLevelCap(int32_t levelIndex) {
   return levelIndex >= 1 && levelIndex <= 6 ? Caps[levelIndex - 1] : 60;
 }
 
+bool GameScreen::IsWantedGroundItem(const Item& item, bool takesValuables) const {
+  const auto settings = SettingsTab::GetInstance();
+  const auto templ = item.GetItemTemplate();
+  const bool stone = item.IsStone();
+  const bool equipment = item.IsTypeTrangBi();
+  const bool eventItem = item.IsEventItem();
+  const int32_t stoneLevel = settings->GetStonePickupLevel();
+  return IsAlwaysPickupItem(item.id) ||
+         (templ && templ->isXepChong && item.expiry == -1 && !eventItem && !stone) ||
+         (takesValuables && item.GetTinhThachValue() > 0) ||
+         (settings->IsPickStonesEnabled() && stone && (stoneLevel == 0 || stoneLevel <= item.id)) ||
+         (settings->IsPickAllEquipmentEnabled() && equipment) ||
+         (settings->IsPickEventItemsEnabled() && eventItem) ||
+         (settings->IsPickOtherItemsEnabled() && !stone && !equipment && !eventItem);
+}
+
+void GameScreen::PickUpNearbyItems() {
+  try {
+    const auto player = Character::GetInstance();
+    if (!SettingsTab::GetInstance()->IsAutoPickupEnabled() || player->IsDead()) return;
+    if (dynamic_cast<const DeathWindow*>(GetTopWindow()) != nullptr) return;
+    // A pick-up may change the map's list; the ones seen at the start are tried.
+    const auto items = vItemMap;
+    for (const auto& itemMap : items) {
+      if (!itemMap || !itemMap->item || itemMap->item->id == CooldownPickItem) continue;
+      if (Utils::GetRange(*itemMap, *player) <= NearbyPickupRange) PickUpItemMap(itemMap);
+    }
+  } catch (const std::exception&) {
+    // The rest of the turn goes on.
+  }
+}
+
+GameScreen::List<ItemMap> GameScreen::GroundItemTargets() {
+  List<ItemMap> targets;
+  const auto player = Character::GetInstance();
+  if (!SettingsTab::GetInstance()->IsAutoPickupEnabled() || player->IsDead()) return targets;
+  const auto items = vItemMap;
+  for (const auto& itemMap : items) {
+    if (!itemMap || !itemMap->item) continue;
+    const int32_t owner = itemMap->idChar;
+    const bool mineOrNobodys = owner == player->idEntity || owner == -1;
+    if (itemMap->item->id == WineOnGroundItem) {
+      if (mineOrNobodys || IsPartyMember(owner)) UseWine(false);
+      continue;
+    }
+    if (!mineOrNobodys || player->IsBagFullFor(itemMap.get())) continue;
+    if (std::find(vItemMapPickUp.begin(), vItemMapPickUp.end(), itemMap) != vItemMapPickUp.end()) continue;
+    if (IsWantedGroundItem(*itemMap->item, true)) targets.push_back(itemMap);
+  }
+  return targets;
+}
+
 bool GameScreen::IsAlwaysPickupItem(int32_t itemId) const {
   return std::find(alwaysPickupItemIds.begin(), alwaysPickupItemIds.end(), itemId) !=
          alwaysPickupItemIds.end();
@@ -155,20 +210,7 @@ void GameScreen::PickUpItemMap(const std::shared_ptr<ItemMap>& itemMap) {
   if (!item || item->id == NeverPickedItem || player->IsBagFullFor(itemMap.get())) return;
   if (itemMap->idChar != player->idEntity && itemMap->idChar != -1) return;
   const auto settings = SettingsTab::GetInstance();
-  const auto templ = item->GetItemTemplate();
-  const bool stone = item->IsStone();
-  const bool equipment = item->IsTypeTrangBi();
-  const bool eventItem = item->IsEventItem();
-  const int32_t stoneLevel = settings->GetStonePickupLevel();
-  const bool wanted =
-      IsAlwaysPickupItem(item->id) ||
-      (templ && templ->isXepChong && item->expiry == -1 && !eventItem && !stone) ||
-      (settings->IsPickValuableItemsEnabled() && item->GetTinhThachValue() > 0) ||
-      (settings->IsPickStonesEnabled() && stone && (stoneLevel == 0 || stoneLevel <= item->id)) ||
-      (settings->IsPickAllEquipmentEnabled() && equipment) ||
-      (settings->IsPickEventItemsEnabled() && eventItem) ||
-      (settings->IsPickOtherItemsEnabled() && !stone && !equipment && !eventItem);
-  if (!wanted) return;
+  if (!IsWantedGroundItem(*item, settings->IsPickValuableItemsEnabled())) return;
   if (item->id == CooldownPickItem) {
     // Only with the valuable-items filter; it holds further pick-ups back for a while.
     if (!settings->IsPickValuableItemsEnabled()) return;

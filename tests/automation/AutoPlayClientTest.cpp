@@ -1,7 +1,9 @@
 // Auto-play in the whole client against the local test server: the guide lines over the village
-// in a painted frame, and the bytes of the automatic pick-up and potion use at the server.
+// in a painted frame, and the bytes of the automatic pick-up, the HP threshold's potion and the
+// wine at the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,7 @@
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "views/ScreenshotCompare.h"
+#include "world/Character.h"
 #include "world/ItemMap.h"
 
 namespace Nuvero::Testing {
@@ -108,16 +111,60 @@ TEST_F(AutoPlayClientTest, GuideLinesOverTheVillageAndItemRequestsAtTheServer) {
   Screen()->PickUpItemMap(ground);
   EXPECT_EQ(Received(), (std::vector<Bytes>{{0x3B, 0x00, 0x02, 0x00, 0x4D}}));
 
-  // Wine in cell 6 is drunk once; not with automatic wine off.
+  // In passing: the scrap at the player's feet is tried and never asked for, the valuable item
+  // beside it is left to the valuable-items filter, which asks for it once and holds pick-ups back.
   auto& templates = DataCenter::GetInstance().itemTemplates;
   while (templates.size() <= 285)
     templates.push_back(std::make_shared<Game::ItemTemplate>(static_cast<int32_t>(templates.size())));
+  const auto player = Game::Character::GetInstance();
+  const auto lying = [&](int16_t templateId, int16_t id, int32_t dx) {
+    auto ground = std::make_shared<Game::ItemMap>();
+    ground->item = std::make_shared<Game::Item>(templateId);
+    ground->idEntity = id;
+    ground->idChar = -1;
+    ground->cx = player->cx + dx;
+    ground->cy = player->cy;
+    Screen()->vItemMap.push_back(ground);
+    return ground;
+  };
+  const auto scrap = lying(244, 90, 0);
+  const auto valuable = lying(223, 91, 10);
+  EXPECT_TRUE(Received().empty());
+  EXPECT_NE(std::find(Screen()->vItemMapPickUp.begin(), Screen()->vItemMapPickUp.end(), scrap),
+            Screen()->vItemMapPickUp.end());
+  block[25] = Game::SettingsTab::Off;
+  Screen()->PickUpItemMap(valuable);
+  EXPECT_TRUE(Received().empty());
+  Screen()->vItemMapPickUp.clear();
+  block[25] = 0;
+  Screen()->PickUpItemMap(valuable);
+  EXPECT_EQ(Screen()->pickupCooldown, 999);
+  EXPECT_EQ(Received(), (std::vector<Bytes>{{0x3B, 0x00, 0x02, 0x00, 0x5B}}));
+  std::erase(Screen()->vItemMap, scrap);
+  std::erase(Screen()->vItemMap, valuable);
+
+  // Below half of its hit points the player drinks the HP potion of cell 4 once, then waits.
+  templates[20]->type = 22;
+  auto potion = std::make_shared<Game::Item>(20);
+  potion->SetAmount(5);
+  potion->index = 4;
+  auto& cells = player->arrItemBag;
+  ASSERT_GT(cells.size(), 6u);
+  cells[4] = potion;
+  block[0] = 0;
+  block[10] = 9;
+  player->hpFull = 1000;
+  player->hp = 499;
+  EXPECT_EQ(Received(), (std::vector<Bytes>{{0x74, 0x00, 0x02, 0x00, 0x04}}));
+  EXPECT_TRUE(Received().empty()) << "the potion's 50 ticks";
+  player->hp = player->hpFull;
+  block[0] = Game::SettingsTab::Off;
+
+  // Wine in cell 6 is drunk once; not with automatic wine off.
   auto wine = std::make_shared<Game::Item>(285);
   wine->SetAmount(1);
   wine->index = 6;
-  auto& bag = Game::Character::GetInstance()->arrItemBag;
-  ASSERT_GT(bag.size(), 6u);
-  bag[6] = wine;
+  cells[6] = wine;
   block[6] = Game::SettingsTab::Off;
   Screen()->UseWine(false);
   EXPECT_TRUE(Received().empty());

@@ -263,6 +263,60 @@ TEST_F(AutoPlayItemsTest, GroundItemsAreTriedOnceAndTakenByTheFilters) {
   }
 }
 
+TEST_F(AutoPlayItemsTest, InPassingItemsWithinFortyNinePixelsAreTriedButNeverTheValuableOne) {
+  for (size_t filter = 21; filter <= 25; ++filter) settings->autoSettings[filter] = 0;
+  const auto at = [&](int16_t id, int16_t entityId, int32_t dx) {
+    auto ground = Ground(id, -1, entityId);
+    ground->cx = Player()->cx + dx;
+    ground->cy = Player()->cy;
+    return ground;
+  };
+  const auto near = at(Wine, 1, 49), far = at(Wine, 2, 50), valuable = at(Valuable, 3, 0);
+  screen->vItemMap = {valuable, far, near};
+  const auto alive = Player()->status;
+  struct Case {
+    const char* name;
+    bool pickupOn, dead;
+    size_t sent;
+  } cases[] = {{"pick-up off", false, false, 0}, {"dead", true, true, 0}, {"alive", true, false, 1}};
+  for (const auto& c : cases) {
+    screen->vItemMapPickUp.clear();
+    settings->autoSettings[17] = c.pickupOn ? 0 : 255;
+    Player()->status = c.dead ? Entity::StatusDead : alive;
+    screen->PickUpNearbyItems();
+    screen->PickUpNearbyItems();
+    const auto sent = Sent(0x3B);
+    EXPECT_EQ(sent.size(), c.sent) << c.name;
+    if (c.sent == 1) {
+      EXPECT_EQ(sent[0], (Bytes{0x3B, 0x00, 0x02, 0x00, 0x01})) << c.name;
+    }
+  }
+  EXPECT_EQ(screen->vItemMapPickUp, GameScreen::List<ItemMap>{near});
+}
+
+TEST_F(AutoPlayItemsTest, GroundItemTargetsSkipTriedAndForeignItemsAndWineOnTheGroundHasThePlayerDrink) {
+  const int32_t me = Player()->idEntity;
+  for (size_t filter = 21; filter <= 25; ++filter) settings->autoSettings[filter] = SettingsTab::Off;
+  settings->autoSettings[6] = 0;
+  Put(Wine, 6);
+  const auto tried = Ground(Wine, -1, 1), foreign = Ground(Wine, me + 1, 2), plain = Ground(Plain, -1, 3),
+             mine = Ground(Wine, me, 4);
+  screen->vItemMapPickUp = {tried};
+  struct Case {
+    const char* name;
+    int32_t wineOwner;
+    size_t drinks;
+  } cases[] = {{"a stranger's wine", me + 1, 0}, {"nobody's wine", -1, 1}, {"the player's wine", me, 1}};
+  for (const auto& c : cases) {
+    screen->wineCooldown = 0;
+    screen->vItemMap = {tried, Ground(224, c.wineOwner, 5), foreign, plain, mine};
+    EXPECT_EQ(screen->GroundItemTargets(), GameScreen::List<ItemMap>{mine}) << c.name;
+    EXPECT_EQ(UseRequests().size(), c.drinks) << c.name;
+  }
+  settings->autoSettings[17] = SettingsTab::Off;
+  EXPECT_TRUE(screen->GroundItemTargets().empty()) << "pick-up off";
+}
+
 TEST_F(AutoPlayItemsTest, StonesCombineAtTheRateAndCostOfTheirCount) {
   settings->autoSettings[7] = 0;
   settings->autoSettings[15] = 2;  // up to level 3

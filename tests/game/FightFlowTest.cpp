@@ -16,6 +16,7 @@
 #include "data/Item.h"
 #include "features/quests/GameMenuWindow.h"
 #include "game/GameScreen.h"
+#include "screens/SettingsTab.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/MapWorld.h"
 #include "world/ItemMap.h"
@@ -148,6 +149,8 @@ TEST_F(FightFlowTest, TheLoginMenuShowsItsRowsAndEachRowDoesWhatItSays) {
 
 TEST_F(FightFlowTest, TheWolfFallsToThePlayersBlowsDropsAPotionThatIsPickedUpAndComesBack) {
   LogCapture log;
+  // The tap's own pick-up: the automatic one would take the drop beside the player first.
+  Game::SettingsTab::GetInstance()->autoSettings[17] = Game::SettingsTab::Off;
   ASSERT_TRUE(EnterWithReturningCharacter());
   ASSERT_TRUE(FrameUntil([&] { return Screen()->IsMapReady() && !Screen()->vMob.empty(); }, 300));
   for (int i = 0; i < 20; ++i) Frame();

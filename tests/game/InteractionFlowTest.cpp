@@ -14,6 +14,7 @@
 #include "data/Skill.h"
 #include "game/ActionProgressWindow.h"
 #include "game/GameScreen.h"
+#include "screens/SettingsTab.h"
 #include "testserver/MapWorld.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
@@ -116,6 +117,8 @@ TEST_F(InteractionFlowTest, TappingAnNpcInReachSendsTheTalkRequestAndTheServerAn
 }
 
 TEST_F(InteractionFlowTest, AGroundItem38PxAwayIsPickedUpWithoutWalking) {
+  // The tap's own pick-up: the automatic one would take the item in passing first.
+  Game::SettingsTab::GetInstance()->autoSettings[17] = Game::SettingsTab::Off;
   ASSERT_TRUE(Enter("item 7 0 1038 400\n"));
   ASSERT_EQ(Screen()->vItemMap.size(), 1u);
   const int32_t startX = Player()->cx;

@@ -13,12 +13,25 @@ class SampleWorld {
   // items, a monster and an NPC with their bodies, skills, part layers and effects.
   static GameDataDescription Small();
   // The world the local test server serves: the small world with the battlefield exits, the
-  // exchange counters' goods and the card flip's lucky ticket.
+  // exchange counters' goods, the card flip's lucky ticket and the auto-play supplies.
   static GameDataDescription Served();
   // The goods of the exchange counters at their template ids 768, 769, 771, 777 (inputs) and 803
   // (the reward), and the lucky ticket 932; the templates between the world's own and them are
   // plain fillers.
   static void AddExchangeGoods(GameDataDescription& world);
+  // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
+  // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
+  // their own template ids with the stone tables, and the regeneration and drunkenness effects.
+  static constexpr uint8_t LastStoneLevel = 5;
+  static constexpr size_t HpPotionSmall = 20;
+  static constexpr size_t HpPotionLarge = 21;
+  static constexpr size_t MpPotionSmall = 22;
+  static constexpr size_t RiceBall = 23;
+  static constexpr size_t HpRegenEffect = 2;
+  static constexpr size_t MpRegenEffect = 3;
+  static constexpr size_t FoodEffect = 4;
+  static constexpr size_t DrunkEffect = 47;
+  static void AddAutoPlaySupplies(GameDataDescription& world);
   // A world of the given size with filler names; every monster and NPC has a body and every
   // map an exit to the next.
   static GameDataDescription Generated(int items, int mobs, int maps, int skills);

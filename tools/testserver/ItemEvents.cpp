@@ -122,6 +122,17 @@ std::optional<std::vector<uint8_t>> Frame(const std::string& event, std::istring
     ServerRecords::WriteBagItem(body, ParseItem(words.Word("item")));
     return Out(109, body);
   }
+  if (event == "dropped") {
+    body.WriteInt(static_cast<int32_t>(words.Number("dropper id")));
+    ServerRecords::GroundItem item;
+    item.id = static_cast<int16_t>(words.Number("item id"));
+    item.itemId = static_cast<int16_t>(words.Number("item template"));
+    item.x = static_cast<int16_t>(words.Number("item x"));
+    item.y = static_cast<int16_t>(words.Number("item y"));
+    if (words.More()) item.owner = static_cast<int32_t>(words.Number("item owner"));
+    ServerRecords::WriteGroundItem(body, item);
+    return Out(111, body);
+  }
   if (event == "bagremove") {
     std::vector<int16_t> cells;
     while (words.More()) cells.push_back(static_cast<int16_t>(words.Number("bag cell")));

@@ -16,6 +16,7 @@ namespace Nuvero::Tools::ItemEvents {
 //   bagitem ITEM                 109  one item
 //   bagslots ITEM...             -29  short n, n items
 //   bagremove CELL...            10   sbyte n, n shorts bag cell
+//   dropped CHAR ID ITEM X Y [OWNER]   111  int dropper id, a ground-item record (owner -1 default)
 //   split CELL N CELL2 N2        118  short cell, int amount, short second cell, int second amount
 //   sorted CONTAINER             117  sbyte container (0 bag, 1 chest)
 //   used CELL LOCK               116  short cell, bool locked (equipment, pet and halo items)

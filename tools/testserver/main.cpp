@@ -55,6 +55,7 @@
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
+#include "testserver/StoneDesk.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     Nuvero::Tools::ShellGameDesk shellGame;
     server.AddResponder(
         [&shellGame](const Nuvero::Tools::ClientFrame& frame) { return shellGame.Answer(frame); });
+    // The stone combining of auto-play: the stones go.
+    server.AddResponder(&Nuvero::Tools::StoneDesk::Answer);
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);
