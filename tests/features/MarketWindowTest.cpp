@@ -275,6 +275,8 @@ TEST_F(MarketWindowTest, SellingChecksTheFormAndTheAnswerClearsTheSlot) {
     EXPECT_TRUE(Sent().empty());
   }
   EXPECT_EQ(market->SelectedDurationFee(), 100);
+  EXPECT_EQ(market->comboBoxes[1]->options->labels,
+            (std::vector<std::u16string>{u"8 giờ", u"16 giờ", u"24 giờ", u"48 giờ", u"72 giờ"}));
 
   // Bag cell 4 for "24 giờ" at 5000 silver.
   market->SelectTab(0);

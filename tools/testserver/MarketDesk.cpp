@@ -1,6 +1,7 @@
 #include "testserver/MarketDesk.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "core/DataWriter.h"
 #include "testserver/AccountWorld.h"
@@ -40,10 +41,11 @@ ServerRecords::BagItem Sword(int16_t cell) {
 
 }  // namespace
 
-std::vector<MarketDesk::Listing> MarketDesk::SampleListings() {
-  return {{77, u"Sasuke", 5000, LaterExpiry, Sword(0)},
-          {78, u"Sakura", 120, LaterExpiry, Potions(20, 0)},
-          {79, u"Hinata", 800, EndedExpiry, Potions(5, 0)}};
+std::vector<MarketDesk::Listing> MarketDesk::SampleListings(int64_t nowSeconds) {
+  const auto at = [nowSeconds](int32_t seconds) { return static_cast<int32_t>(nowSeconds + seconds); };
+  return {{77, u"Sasuke", 5000, at(LongLasting), Sword(0)},
+          {78, u"Sakura", 120, at(LongLasting), Potions(20, 0)},
+          {79, u"Hinata", 800, at(NearlyEnded), Potions(5, 0)}};
 }
 
 std::vector<uint8_t> MarketDesk::ChestFrame(bool keepsMoney) {
@@ -63,14 +65,19 @@ std::vector<uint8_t> MarketDesk::ChestFrame(bool keepsMoney) {
 }
 
 MarketDesk::MarketDesk(int64_t silver, int64_t lockedSilver)
-    : startSilver_(silver), lockedSilver_(lockedSilver) {}
+    : startSilver_(silver), lockedSilver_(lockedSilver), now_([] { return int64_t{std::time(nullptr)}; }) {}
+
+void MarketDesk::SetClock(std::function<int64_t()> nowSeconds) {
+  std::lock_guard lock(mutex_);
+  if (nowSeconds) now_ = std::move(nowSeconds);
+}
 
 MarketDesk::Stall& MarketDesk::StallOf(int connection) {
   auto found = stalls_.find(connection);
   if (found != stalls_.end()) return found->second;
   Stall stall;
   stall.silver = startSilver_;
-  stall.listings = SampleListings();
+  stall.listings = SampleListings(now_());
   return stalls_.emplace(connection, std::move(stall)).first->second;
 }
 
@@ -137,7 +144,7 @@ std::vector<std::vector<uint8_t>> MarketDesk::Answer(const ClientFrame& frame) {
                                    [cell](const ServerRecords::BagItem& b) { return b.bagIndex == cell; });
     if (item == bag.end() || price < 1) return {WorldMessages::RedMessage(u"Không thể bán vật phẩm này")};
     stall.own.push_back(
-        {stall.nextId++, u"", price, LaterExpiry - (72 - HoursOfDuration[duration]) * 3600, *item});
+        {stall.nextId++, u"", price, static_cast<int32_t>(now_() + HoursOfDuration[duration] * 3600), *item});
     DataWriter body;
     body.WriteLong(lockedSilver_);
     body.WriteShort(cell);

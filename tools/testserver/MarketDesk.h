@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,7 +15,7 @@ namespace Nuvero::Tools {
 // The player market and the storage chest of the sample world, written from their layouts
 // (big-endian, strings as charset strings, items as bag records).
 // The market keeps, per connection, the sample listings of other sellers (SampleListings, two to a
-// page) and the player's own listings. It answers
+// page, made when the connection first asks) and the player's own listings. It answers
 //   101 [byte category, byte sort, short page]  the page asked for, or the last page for one past
 //        the end: 101 [short page, short n, n x (long id, UTF seller, int price, int expiry
 //        (Unix seconds), bag record)]; category and sort order are not looked at
@@ -23,7 +24,7 @@ namespace Nuvero::Tools {
 //   98 [long id]               a listing the silver pays for leaves the list: 98 [long silver];
 //                              else a red message (-105: UTF text)
 //   99 [short bag cell, byte duration, int price]  the sample bag's item of that cell becomes an
-//        own listing (lasting 8 to 72 hours): 99 [long locked silver, short bag cell]
+//        own listing (lasting 8 to 72 hours from then): 99 [long locked silver, short bag cell]
 //   -19 [long id]              the advertisement: a yellow notice (-106: UTF text)
 // The chest (function 50 of the open-function message 122): sbyte 50, short size, short n,
 // n bag records, bool keeps money, long silver, long locked silver, long gold, long locked gold.
@@ -37,10 +38,10 @@ class MarketDesk {
   static constexpr int8_t OpenFuncCommand = 122;
   static constexpr int8_t ChestFunction = 50;
   static constexpr int32_t PageSize = 2;
-  // Listings end at fixed times, so that pictures stay the same: 2030-01-01 (UTC) and a minute
-  // after 2026-01-01.
-  static constexpr int32_t LaterExpiry = 1893456000;
-  static constexpr int32_t EndedExpiry = 1767225660;
+  // How long the sample listings last from when a connection first asks: three days and half an
+  // hour (the time shown stays "3d0h" for that half hour), and half a minute.
+  static constexpr int32_t LongLasting = 3 * 24 * 3600 + 1800;
+  static constexpr int32_t NearlyEnded = 30;
   static constexpr int16_t ChestSize = 27;
 
   struct Listing {
@@ -50,12 +51,14 @@ class MarketDesk {
     int32_t expiry = 0;
     ServerRecords::BagItem item;
   };
-  static std::vector<Listing> SampleListings();
+  static std::vector<Listing> SampleListings(int64_t nowSeconds);
   // The chest with five items; with or without the money it keeps.
   static std::vector<uint8_t> ChestFrame(bool keepsMoney);
 
   // The silver and locked silver each connection starts with.
   MarketDesk(int64_t silver, int64_t lockedSilver);
+  // The server clock in Unix seconds (by default the machine's): a test gives the client's.
+  void SetClock(std::function<int64_t()> nowSeconds);
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
  private:
@@ -72,6 +75,7 @@ class MarketDesk {
   std::mutex mutex_;
   int64_t startSilver_ = 0;
   int64_t lockedSilver_ = 0;
+  std::function<int64_t()> now_;
   std::map<int, Stall> stalls_;
 };
 
