@@ -238,6 +238,11 @@ TEST_F(MarketWindowTest, AConfirmedPurchaseBuysTheListingItAskedAbout) {
   ShopMessageHandlers::OnReceiveMarketBuyResult(bought);
   EXPECT_EQ(Player()->bac, 1234);
   EXPECT_EQ(Sent(), (std::vector<std::string>{ownListings, firstPage}));
+  // One cut short changes nothing and asks for nothing.
+  Message cut(98, std::vector<uint8_t>{0, 0, 1});
+  ShopMessageHandlers::OnReceiveMarketBuyResult(cut);
+  EXPECT_EQ(Player()->bac, 1234);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MarketWindowTest, SellingChecksTheFormAndTheAnswerClearsTheSlot) {

@@ -159,7 +159,11 @@ void ShopMessageHandlers::OnTradeInvitation(Message&) {}
 
 void ShopMessageHandlers::OnReceiveMarketBuyResult(Message& msg) {
   const int64_t silver = msg.ReadLong();
-  if (msg.RanPastEnd()) Utils::Println("GameScreen.OnReceiveMarketBuyResult: cut short; silver read as 0");
+  // The handling stops where the message does: a balance cut short is not a balance.
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnReceiveMarketBuyResult: cut short; dropped");
+    return;
+  }
   Character::GetInstance()->UpdateBac(silver, false, true);
   if (auto* market = FirstMarketWindow()) {
     MarketWindow::RequestMyListings();
