@@ -12,10 +12,12 @@
 #include "data/ItemTemplate.h"
 #include "data/MarketListing.h"
 #include "features/items/ChestMoneyWindows.h"
+#include "features/quests/OpenFuncHandler.h"
 #include "features/shops/MarketWindow.h"
 #include "features/shops/ShopMessageHandlers.h"
 #include "features/shops/StorageChestWindow.h"
 #include "game/GameWorldFixture.h"
+#include "testserver/MarketDesk.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/MenuPopup.h"
@@ -504,6 +506,29 @@ TEST_F(StorageChestWindowTest, SortAndAddSlotsBelongToTheChestTab) {
   EXPECT_FALSE(Shows(*chest, chest->addSlotsButton));
   chest->OnClick(Region(BagTabWindow::SortAction, chest.get()), 0, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{Hex({0x75, 0x00, 0x01, 0x00})});
+}
+
+TEST_F(StorageChestWindowTest, TheServersChestOpensWithoutMoneyAndIsReusedWithIt) {
+  // The desk's frames: the command, two length bytes, then the open-function payload.
+  const auto receive = [](bool keepsMoney) {
+    const auto frame = Tools::MarketDesk::ChestFrame(keepsMoney);
+    Message msg(frame[0], std::vector<uint8_t>(frame.begin() + 3, frame.end()));
+    OpenFuncHandler::OnReceiveOpenFunc(msg);
+  };
+  // The desk's swords are worn gear (template 0), its potions stack (template 1).
+  DataCenter::GetInstance().itemTemplates[0]->type = 1;
+  receive(false);
+  auto* chest = dynamic_cast<StorageChestWindow*>(screen->GetTopWindow());
+  ASSERT_NE(chest, nullptr);
+  EXPECT_FALSE(chest->hasStoredCurrency);
+  EXPECT_EQ(BagTabWindow::UsedSlotsText(Player()->arrItemBox), u"Ô sử dụng: 5/27");
+  EXPECT_FALSE(HasRegion(Regions(*chest), 5005));
+  receive(true);
+  EXPECT_EQ(screen->GetTopWindow(), chest);
+  EXPECT_TRUE(chest->hasStoredCurrency);
+  EXPECT_EQ(chest->storedSilver, 2750000);
+  EXPECT_EQ(chest->storedLockedGold, 35);
+  EXPECT_TRUE(HasRegion(Regions(*chest), 5005));
 }
 
 }  // namespace
