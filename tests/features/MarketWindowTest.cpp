@@ -16,6 +16,7 @@
 #include "features/shops/MarketWindow.h"
 #include "features/shops/ShopMessageHandlers.h"
 #include "features/shops/StorageChestWindow.h"
+#include "features/shops/TradeWindow.h"
 #include "game/GameWorldFixture.h"
 #include "testserver/MarketDesk.h"
 #include "ui/Button.h"
@@ -378,6 +379,21 @@ TEST_F(MarketWindowTest, EveryWayOffTheStackPutsTheSellItemBack) {
     EXPECT_EQ(market->sellItem, nullptr);
     screen->CloseAllWindows();
   }
+}
+
+TEST_F(MarketWindowTest, ClosingATradeGivesTheOfferBackAndCancelsIt) {
+  auto trade = MakeBagTabWindow<TradeWindow>(screen.get(), std::u16string(u"Sasuke"));
+  screen->OpenWindow(trade);
+  auto first = PutInBag(2);
+  auto second = PutInBag(9);
+  trade->myOfferItems = {first, nullptr, second};
+  Player()->arrItemBag[2] = Player()->arrItemBag[9] = nullptr;
+  Sent();
+  screen->CloseAllWindows();
+  EXPECT_EQ(Player()->arrItemBag[2], first);
+  EXPECT_EQ(Player()->arrItemBag[9], second);
+  EXPECT_EQ(trade->myOfferItems, (std::vector<std::shared_ptr<Item>>{nullptr, nullptr, nullptr}));
+  EXPECT_EQ(Sent(), std::vector<std::string>{Hex({0x53, 0x00, 0x00})});
 }
 
 // ---- The storage chest ---------------------------------------------------------------------
