@@ -16,7 +16,6 @@
 #include "data/Skill.h"
 #include "data/StartupState.h"
 #include "data/Task.h"
-#include "features/quests/GameMenuWindow.h"
 #include "features/events/ActivityWindow.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
 #include "features/events/RewardWindows.h"
@@ -24,14 +23,16 @@
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/ItemMessageHandlers.h"
+#include "features/quests/GameMenuWindow.h"
 #include "features/quests/MapWindow.h"
 #include "features/quests/OpenFuncHandler.h"
+#include "features/shops/MarketWindow.h"
 #include "features/social/ChatFilterWindow.h"
+#include "features/social/ChatWindow.h"
+#include "features/social/EmoticonPickerPopup.h"
 #include "features/social/MailboxWindow.h"
 #include "features/social/PartyWindow.h"
 #include "features/social/RelationshipWindow.h"
-#include "features/social/ChatWindow.h"
-#include "features/social/EmoticonPickerPopup.h"
 #include "game/EffectInfoPopup.h"
 #include "game/FloatingText.h"
 #include "game/GameButtonHooks.h"
@@ -115,6 +116,9 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
       break;
     case GameScreen::HudWindow::Mailbox:
       game->OpenWindow(MakeBagTabWindow<MailboxWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::Market:
+      game->OpenWindow(MakeBagTabWindow<MarketWindow>(game.get()));
       break;
     case GameScreen::HudWindow::MailCompose: {
       auto mailbox = MakeBagTabWindow<MailboxWindow>(game.get());

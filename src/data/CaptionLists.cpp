@@ -11,7 +11,7 @@ void Caption::LoadVNLists() {
   weaponAccessorySlotNames = {weapon, rope, ironHook, dartTube, ninjaPouch};
   specialSlotNames = {pet, secretScroll, cloak, explosiveTag};
   classFilters = {u"Tất cả", u"Lớp kiếm", u"Lớp ám khí", u"Lớp gậy", u"Lớp đao", u"Lớp dao"};
-  saleDurations = {u"6 giờ", u"12 giờ", u"24 giờ", u"48 giờ", u"72 giờ"};
+  saleDurations = {u"8 giờ", u"16 giờ", u"24 giờ", u"48 giờ", u"72 giờ"};
   rankingCategories = {u"Cao thủ", u"Nạp vàng", u"Tài phú", u"Chuyên cần", u"Gia tộc"};
   chatChannelNames = {u"Thế giới", u"Riêng",        u"Gia tộc",  u"Nhóm",     u"Lớp",
                       u"Khu vực",  u"Liên máy chủ", u"Hệ thống", u"Thông báo"};

@@ -179,9 +179,9 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.updateMove, the world's WalksWithSinglePoints: the auto-navigation across maps.
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
-  //   inputHooks.openWindow for Market, the other ranking windows, GiftCode, GiftCodeAlt and
-  //     ModUpdate: the player market, the ranking windows, the gift-code windows and the mod
-  //     update window, each through the same seam.
+  //   inputHooks.openWindow for the other ranking windows, GiftCode, GiftCodeAlt and ModUpdate:
+  //     the ranking windows, the gift-code windows and the mod update window, each through the
+  //     same seam.
   // What the tick asks of the automation and the application; the higher
   // layers install them (nothing happens until then).
   struct TickHooks {

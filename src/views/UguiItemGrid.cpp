@@ -111,6 +111,7 @@ void UguiItemGrid::Refresh(const GridView* grid, const ItemAt& itemAt) {
 
 void UguiItemGrid::AddGridCell(const GridView& grid, const ItemAt& itemAt, int32_t row, int32_t column,
                                int32_t index) {
+  if (CellLimit >= 0 && index >= CellLimit) return;
   const int32_t selection = SelectionIndexAt ? SelectionIndexAt(*this, row, column) : index;
   const std::u16string* label = EmptyLabelAt ? EmptyLabelAt(index) : nullptr;
   AddCell(column * grid.itemSize, row * grid.itemSize, itemAt(index), selection == grid.selectedIndex,

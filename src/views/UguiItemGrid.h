@@ -95,6 +95,8 @@ class UguiItemGrid {
 
   LineAxis Lines = LineAxis::FromOrientation;
   bool CullsHiddenLines = true;
+  // Cells from this index on are not drawn (a last line the item array does not fill); -1: all.
+  int32_t CellLimit = -1;
   int32_t EmptyIconId = NoEmptyIcon;
   LabelAt EmptyLabelAt;
   int32_t ShadeIconId = NoShade;

@@ -125,6 +125,7 @@ TEST_F(BagWindowClientTest, TheBagButtonThroughTheBridgeAndThePictures) {
   Screen()->CloseWindow(Screen()->topWindow);
   auto market = Game::MakeBagTabWindow<Game::MarketWindow>(Screen().get());
   Screen()->OpenWindow(market);
+  market->SelectTab(market->GetLastTabIndex());
   ASSERT_EQ(market->FindLeftOutCells().size(), 1u);
   EXPECT_EQ(market->FindLeftOutCells()[0].cell, 11);
   Settle();

@@ -12,7 +12,6 @@
 #include "ItemInfoPopupTestSupport.h"
 #include "data/CacheStore.h"
 #include "data/MarketListing.h"
-#include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/items/CharacterWindow.h"
@@ -21,6 +20,7 @@
 #include "features/shops/ShopWindows.h"
 #include "features/shops/SplitItemWindow.h"
 #include "features/shops/UseItemQuantityWindow.h"
+#include "features/social/ClanWindow.h"
 #include "net/SessionTestSupport.h"
 #include "screens/SettingsTab.h"
 #include "ui/ItemQuickActionPopup.h"
@@ -412,10 +412,11 @@ TEST_F(ItemInfoPopupClickTest, WindowRowsOpenAndCallTheirWindows) {
   market->listings = {std::make_shared<MarketListing>()};
   for (const auto& [index, bought122] : {std::pair{-1, false}, std::pair{1, false}, std::pair{0, true}}) {
     SCOPED_TRACE(index);
-    market->lastClickKind = 0;
+    market->pendingBuyListing = nullptr;
     market->selectedListingIndex = index;
     Click(*PopupOver(market, item), 122);
-    EXPECT_EQ(market->lastClickKind, bought122 ? MarketWindow::ClickBuyListing : 0);
+    // A purchase asks first, about the listing it would buy.
+    EXPECT_EQ(market->pendingBuyListing, bought122 ? market->listings[0] : nullptr);
   }
 }
 

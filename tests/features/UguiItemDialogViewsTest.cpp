@@ -156,6 +156,15 @@ TEST_F(UguiItemDialogViewsTest, EachWindowGetsTheViewOfItsExactTypeAndReportsIts
   EXPECT_NE(UguiControlWidgets::FactoryFor(list), nullptr);
 }
 
+TEST_F(UguiItemDialogViewsTest, TheChestPageDrawsNoCellPastTheChest) {
+  auto window = Chest(30, 5);
+  auto& view = ViewOf<UguiStorageChestView>(window);
+  auto& page = dynamic_cast<UguiStorageChestPage&>(*view.Pages()[1]);
+  view.Tick();
+  EXPECT_EQ(window->StorageGrid()->itemCount, 4);
+  EXPECT_EQ(page.StorageGrid()->CellCount(), 30);
+}
+
 TEST_F(UguiItemDialogViewsTest, TheChestPageShowsItsSlotsLineAndOnlyTheBarsOfTheChestsMoneyBoxes) {
   auto window = Chest(60, 12);
   auto& view = ViewOf<UguiStorageChestView>(window);

@@ -96,6 +96,10 @@ void InterfaceIcons(Builder& b) {
   b.Client(19, Role::RoundButton, 30, 30, Mark::None, 0x6E8899);
   b.Client(554, Role::RoundButton, 25, 25, Mark::None, 0x2E4450);
   b.Client(553, Role::Glyph, 10, 10, Mark::Arrow, 0xFFD23F);
+  // The market's page buttons: a page on (286) and the first or last page (287), both pointing
+  // right; the buttons that go back draw them mirrored.
+  b.Client(286, Role::SquareButton, 15, 12, Mark::Arrow, 0x4E6E86);
+  b.Client(287, Role::SquareButton, 15, 12, Mark::DoubleArrow, 0x4E6E86);
   b.Client(751, Role::Glyph, 16, 16, Mark::Bag, 0xE8C890);
   b.Client(59, Role::SquareButton, 22, 30, Mark::Lines, 0x4E6E86);
   b.Client(73, Role::SquareButton, 20, 17, Mark::Chat, 0x4E6E86);

@@ -86,6 +86,7 @@ enum class Mark : uint8_t {
   Hand,
   Box,
   Spinner,
+  DoubleArrow,
 };
 
 struct ArtEntry {

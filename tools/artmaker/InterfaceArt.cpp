@@ -244,6 +244,15 @@ void DrawMark(Picture& pic, Mark mark, float cx, float cy, float size, Rgba c) {
       Polygon(pic, {{cx - s * 0.45f, cy - s * 0.7f}, {cx + s * 0.6f, cy}, {cx - s * 0.45f, cy + s * 0.7f}},
               c);
       return;
+    case Mark::DoubleArrow:
+      for (const float dx : {-s * 0.45f, s * 0.35f}) {
+        Polygon(pic,
+                {{cx + dx - s * 0.4f, cy - s * 0.7f},
+                 {cx + dx + s * 0.4f, cy},
+                 {cx + dx - s * 0.4f, cy + s * 0.7f}},
+                c);
+      }
+      return;
     case Mark::Star: {
       std::vector<Point> points;
       for (int i = 0; i < 10; ++i) {

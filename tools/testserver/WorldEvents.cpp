@@ -4,16 +4,17 @@
 
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
-#include "testserver/ChatMessages.h"
-#include "testserver/CompetitionDesk.h"
-#include "testserver/ExchangeCounter.h"
-#include "testserver/QuestMessages.h"
 #include "testserver/ActivityBoard.h"
-#include "testserver/ClanDesk.h"
 #include "testserver/BattlePassDesk.h"
+#include "testserver/ChatMessages.h"
+#include "testserver/ClanDesk.h"
+#include "testserver/CompetitionDesk.h"
 #include "testserver/EventWindowDesk.h"
+#include "testserver/ExchangeCounter.h"
 #include "testserver/ItemEvents.h"
 #include "testserver/LuckyGames.h"
+#include "testserver/MarketDesk.h"
+#include "testserver/QuestMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
 
@@ -236,6 +237,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     const auto left = static_cast<int32_t>(Number(words, "purchases left", -1, 1'000'000));
     return ShopCounter::SaleStockFrame(idBuy, left);
   }
+  if (event == "chest") return MarketDesk::ChestFrame(Number(words, "keeps money", 0, 1) == 1);
   if (event == "battlepass") return BattlePassDesk::OpenFrame(BattlePassDesk::Sample());
   if (event == "eventwindow") return EventWindowDesk::OpenFrame(EventWindowDesk::Sample());
   if (event == "prompt") {

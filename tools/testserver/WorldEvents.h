@@ -165,6 +165,8 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   salestock IDBUY LEFT            (-123/-56: a sale offer's purchases left)
 //   question CONFIRM TEXT...
 //   battlepass                      (the battle pass of BattlePassDesk::Sample)
+//   chest MONEY                     (the storage chest of MarketDesk::ChestFrame; MONEY 1: it
+//                                   keeps money, 0: it does not)
 //   eventexchange TAB               (NPC 77's counter on tab 0-3: ExchangeCounter::OpenFrame)
 //   and the quest and menu events of QuestMessages.h, the chat events of ChatMessages.h
 // (TEXT... is the rest of the line, blanks included)

@@ -20,7 +20,8 @@
 // (BattlePassDesk) answers its claims and the VIP purchase with the pass as it stands; the
 // treasure chest (ShellGameDesk) answers its spins, its rewards and its crafts; the rankings of
 // the battlefield maps east of the forest (RankingDesk) answer by the player's map; the party
-// desk (PartyDesk) answers the party, party search, friend and enemy requests. Attacked
+// desk (PartyDesk) answers the party, party search, friend and enemy requests; the market
+// (MarketDesk) answers its listings, purchases and sales. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later. The lucky draw (CompetitionDesk) answers each draw with a prize after --draw-delay
 // milliseconds (default 1500).
@@ -49,14 +50,15 @@
 #include "testserver/MailboxScript.h"
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
-#include "testserver/RankingDesk.h"
-#include "testserver/TopRaceDesk.h"
+#include "testserver/MarketDesk.h"
 #include "testserver/PartyDesk.h"
+#include "testserver/RankingDesk.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
 #include "testserver/TestServer.h"
+#include "testserver/TopRaceDesk.h"
 
 namespace {
 
@@ -163,6 +165,10 @@ int main(int argc, char** argv) {
     shops.SetStart(Nuvero::Tools::AccountWorld::SampleMoney, Nuvero::Tools::AccountWorld::SampleBagItems(),
                    Nuvero::Tools::AccountWorld::SampleBagSize);
     server.AddResponder([&shops](const Nuvero::Tools::ClientFrame& frame) { return shops.Answer(frame); });
+    // The player market's listings, purchases and sales.
+    Nuvero::Tools::MarketDesk market(Nuvero::Tools::AccountWorld::SampleMoney[0],
+                                     Nuvero::Tools::AccountWorld::SampleMoney[1]);
+    server.AddResponder([&market](const Nuvero::Tools::ClientFrame& frame) { return market.Answer(frame); });
     // The mailbox: its list whenever a bag-tab window opens, reads, deletes, claims and sends.
     Nuvero::Tools::MailboxScript mailbox(Nuvero::Tools::AccountWorld::SampleMoney[0],
                                          Nuvero::Tools::AccountWorld::SampleMoney[1]);
@@ -197,7 +203,8 @@ int main(int argc, char** argv) {
     });
     // The top race window's reward events and the event ranking's information.
     Nuvero::Tools::TopRaceDesk topRace;
-    server.AddResponder([&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });
+    server.AddResponder(
+        [&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });
     // The party, its search, friends and enemies.
     Nuvero::Tools::PartyDesk party;
     party.SetPlayerNames([&accounts](int connection) { return accounts.CharacterNameOf(connection); });
@@ -208,7 +215,8 @@ int main(int argc, char** argv) {
     Nuvero::Tools::FusionDesk fusion;
     fusion.LoadSheets(NUVERO_TESTSERVER_FUSION);
     fusion.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
-    if (const char* fused = std::getenv("NUVERO_LOCAL_FUSED"); fused != nullptr && std::string(fused) == "1") {
+    if (const char* fused = std::getenv("NUVERO_LOCAL_FUSED");
+        fused != nullptr && std::string(fused) == "1") {
       Nuvero::Tools::FusionDesk::State state;
       state.active = true;
       fusion.SetStart(state);

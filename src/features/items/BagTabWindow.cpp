@@ -68,15 +68,6 @@ std::shared_ptr<Item> At(const std::vector<std::shared_ptr<Item>>& items, int32_
 constexpr int32_t MoneyViewX[4] = {103, 103, 199, 199};
 constexpr int32_t MoneyViewY[4] = {99, 123, 99, 123};
 
-// The bar's name: silverTypes or goldTypes, the plain one first.
-std::u16string MoneyViewName(MoneyViewIndex view) {
-  const bool locked = view == MoneyViewIndex::LockedSilver || view == MoneyViewIndex::LockedGold;
-  const bool gold = view == MoneyViewIndex::Gold || view == MoneyViewIndex::LockedGold;
-  const auto& names = gold ? Caption::goldTypes : Caption::silverTypes;
-  const size_t index = locked ? 1 : 0;
-  return index < names.size() ? names[index] : u"";
-}
-
 }  // namespace
 
 BagTabWindow::BagTabWindow(MainScreen* owner, std::vector<std::u16string> extraTabs)
@@ -179,6 +170,24 @@ std::u16string BagTabWindow::UsedSlotsText() {
 std::u16string BagTabWindow::UsedSlotsText(const std::vector<std::shared_ptr<Item>>& items) {
   return Caption::slotsUsedLabel + u" " + DecimalParser::ToText(CountUsedSlots(items)) + u"/" +
          DecimalParser::ToText(static_cast<int64_t>(items.size()));
+}
+
+std::u16string BagTabWindow::MoneyViewName(MoneyViewIndex view) {
+  const bool locked = view == MoneyViewIndex::LockedSilver || view == MoneyViewIndex::LockedGold;
+  const bool gold = view == MoneyViewIndex::Gold || view == MoneyViewIndex::LockedGold;
+  const auto& names = gold ? Caption::goldTypes : Caption::silverTypes;
+  const size_t index = locked ? 1 : 0;
+  return index < names.size() ? names[index] : u"";
+}
+
+void BagTabWindow::PutBackInBag(std::shared_ptr<Item>& item) {
+  if (!item) return;
+  auto player = Character::GetInstance();
+  const int32_t index = item->index;
+  if (player && index >= 0 && static_cast<size_t>(index) < player->arrItemBag.size()) {
+    player->arrItemBag[static_cast<size_t>(index)] = item;
+  }
+  item.reset();
 }
 
 void BagTabWindow::SetPopup(std::shared_ptr<Popup> newPopup) {

@@ -82,6 +82,10 @@ class BagTabWindow : public TabbedWindow {
   // The bag items missing from `bagItems`, in bag order, each in the next cell that shows nothing.
   // Kept in the window, so a paint does not allocate once the list has grown.
   const std::vector<LeftOutCell>& FindLeftOutCells();
+  // A money bar's name: silverTypes or goldTypes, the plain one first.
+  static std::u16string MoneyViewName(MoneyViewIndex view);
+  // A held item goes back into its own bag cell (when the bag still has it) and is let go.
+  static void PutBackInBag(std::shared_ptr<Item>& item);
   // Makes `newPopup` the window's one popup, replacing the last.
   void SetPopup(std::shared_ptr<Popup> newPopup);
 

@@ -1,8 +1,10 @@
 #include "features/shops/ShopMessageHandlers.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Message.h"
 #include "core/TextUtils.h"
@@ -10,9 +12,11 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "data/MarketListing.h"
 #include "features/items/BagTabWindow.h"
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/GoldShopWindow.h"
+#include "features/shops/MarketWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
@@ -84,6 +88,48 @@ void RefreshOpenBags() {
   }
 }
 
+// The first market window of the game screen's stack, from the bottom.
+MarketWindow* FirstMarketWindow() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return nullptr;
+  for (const auto& window : game->windowStack) {
+    if (auto* market = dynamic_cast<MarketWindow*>(window.get())) return market;
+  }
+  return nullptr;
+}
+
+// A count of listings and the listings: id, the seller's name on the buy list only, price, expiry
+// and the item. A count the bytes left cannot hold, or records that run past the end, drop the
+// whole list.
+std::optional<std::vector<std::shared_ptr<MarketListing>>> ReadListings(Message& msg, bool withSeller,
+                                                                        const char* where) {
+  // Id, price, expiry and the least item record; the buy list adds the name's length.
+  const int64_t minRecord = 8 + 4 + 4 + MinItemRecordBytes + (withSeller ? 2 : 0);
+  const int32_t count = msg.ReadShort();
+  if (msg.RanPastEnd() || count < 0 || count * minRecord > msg.Available()) {
+    Utils::Println(std::string(where) + ": " + std::to_string(count) + " listings in " +
+                   std::to_string(msg.Available()) + " bytes; dropped");
+    return std::nullopt;
+  }
+  std::vector<std::shared_ptr<MarketListing>> listings;
+  listings.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    auto listing = std::make_shared<MarketListing>();
+    listing->listingId = msg.ReadLong();
+    if (withSeller) listing->sellerName = msg.ReadUTF();
+    listing->price = msg.ReadInt();
+    listing->expireTime = msg.ReadInt();
+    listing->item = std::make_shared<Item>();
+    listing->item->Read(msg);
+    if (msg.RanPastEnd()) {
+      Utils::Println(std::string(where) + ": listing " + std::to_string(i) + " cut short; dropped");
+      return std::nullopt;
+    }
+    listings.push_back(std::move(listing));
+  }
+  return listings;
+}
+
 }  // namespace
 
 void ShopMessageHandlers::Register(CommandTable& table) {
@@ -111,13 +157,65 @@ void ShopMessageHandlers::OnTradeCancelled(Message&) {}
 
 void ShopMessageHandlers::OnTradeInvitation(Message&) {}
 
-void ShopMessageHandlers::OnReceiveMarketBuyResult(Message&) {}
+void ShopMessageHandlers::OnReceiveMarketBuyResult(Message& msg) {
+  const int64_t silver = msg.ReadLong();
+  // The handling stops where the message does: a balance cut short is not a balance.
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnReceiveMarketBuyResult: cut short; dropped");
+    return;
+  }
+  Character::GetInstance()->UpdateBac(silver, false, true);
+  if (auto* market = FirstMarketWindow()) {
+    MarketWindow::RequestMyListings();
+    market->RequestListings();
+  }
+}
 
-void ShopMessageHandlers::OnItemPutUpForSaleOnMarket(Message&) {}
+void ShopMessageHandlers::OnItemPutUpForSaleOnMarket(Message& msg) {
+  const int64_t lockedSilver = msg.ReadLong();
+  const int32_t index = msg.ReadShort();
+  auto player = Character::GetInstance();
+  auto& bag = player->arrItemBag;
+  if (msg.RanPastEnd() || index < 0 || static_cast<size_t>(index) >= bag.size()) {
+    Utils::Println("GameScreen.OnItemPutUpForSaleOnMarket: bag cell " + std::to_string(index) + " of " +
+                   std::to_string(bag.size()) + (msg.RanPastEnd() ? ", cut short" : "") + "; dropped");
+    return;
+  }
+  player->UpdateBacKhoa(lockedSilver, false, true);
+  bag[static_cast<size_t>(index)] = nullptr;
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (auto* market = game ? dynamic_cast<MarketWindow*>(game->GetTopWindow()) : nullptr)
+    market->OnItemListed();
+}
 
-void ShopMessageHandlers::OnReceiveMyMarketListings(Message&) {}
+void ShopMessageHandlers::OnReceiveMyMarketListings(Message& msg) {
+  auto read = ReadListings(msg, false, "GameScreen.OnReceiveMyMarketListings");
+  if (!read) return;
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  const auto player = Character::GetInstance();
+  for (auto& listing : *read) listing->sellerName = player ? player->name : u"";
+  game->myMarketListings = std::move(*read);
+  if (auto* market = FirstMarketWindow()) market->CreateMyListingViews();
+}
 
-void ShopMessageHandlers::OnReceiveMarketListings(Message&) {}
+void ShopMessageHandlers::OnReceiveMarketListings(Message& msg) {
+  const int32_t page = msg.ReadShort();
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnReceiveMarketListings: cut short; dropped");
+    return;
+  }
+  auto read = ReadListings(msg, true, "GameScreen.OnReceiveMarketListings");
+  if (!read) return;
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  const bool wasEmpty = game->marketListings.empty();
+  game->marketListings = std::move(*read);
+  auto* market = FirstMarketWindow();
+  if (!market) return;
+  if (!(wasEmpty && game->marketListings.empty())) market->currentPage = page;
+  market->CreateBuyListViews();
+}
 
 void ShopMessageHandlers::OnReceiveItemSold(Message& msg) {
   // What was read whole is applied in order; the handling ends where the message does.

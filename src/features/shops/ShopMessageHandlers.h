@@ -14,6 +14,11 @@ class Message;
 //                              n item records (Item::Read), each with its bag index
 //   119        item sold       long locked silver, long silver, short bag index
 //   -123/-56   sale stock      int idBuy, int purchases left
+//   101        market page     short page, short n, n times: long id, string seller, int price,
+//                              int expiry (seconds), item record
+//   100        own listings    short n, n times: long id, int price, int expiry, item record
+//   98         market purchase long silver
+//   99         item listed     long locked silver, short bag index
 class ShopMessageHandlers {
  public:
   static void Register(CommandTable& table);

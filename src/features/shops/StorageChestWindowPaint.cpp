@@ -38,10 +38,10 @@ void StorageChestWindow::Paint(Graphics& g) {
       if (!storageGrid->IsItemVisible(row)) continue;
       for (int32_t column = 0; column < storageGrid->columns; ++column) {
         const int32_t cell = row * storageGrid->columns + column;
-        static const std::shared_ptr<Item> none;
-        const auto& item = static_cast<size_t>(cell) < box.size() ? box[static_cast<size_t>(cell)] : none;
-        SizedEntity::PaintItemSlot(g, column * CellSize, row * CellSize, item,
-                                   cell == storageGrid->selectedIndex);
+        // Cells past the chest's end stay blank.
+        if (static_cast<size_t>(cell) >= box.size()) break;
+        SizedEntity::PaintItemSlotAlt(g, column * CellSize, row * CellSize, box[static_cast<size_t>(cell)],
+                                      cell == storageGrid->selectedIndex);
       }
     }
     EndScrollView(g);

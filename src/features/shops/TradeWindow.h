@@ -22,6 +22,9 @@ class TradeWindow : public BagTabWindow {
       : BagTabWindow(screen, {}), partnerName(std::move(partner)) {}
 
   int32_t GetCurrentTab() const { return GetSelectedTab(); }
+  // Every way off the stack gives the offered items back to their bag cells and cancels the trade
+  // on the server (which sets the silver).
+  void OnClose() override;
 
   std::u16string partnerName;
   std::vector<std::shared_ptr<Item>> myOfferItems;

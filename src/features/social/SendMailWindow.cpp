@@ -213,13 +213,7 @@ void SendMailWindow::OnReceiveMailSent(Message& msg) {
 }
 
 void SendMailWindow::GiveBackAttachedItem() {
-  if (!attachedItem) return;
-  auto player = Character::GetInstance();
-  const int32_t index = attachedItem->index;
-  if (player && index >= 0 && static_cast<size_t>(index) < player->arrItemBag.size()) {
-    player->arrItemBag[static_cast<size_t>(index)] = attachedItem;
-  }
-  attachedItem.reset();
+  PutBackInBag(attachedItem);
 }
 
 void SendMailWindow::OnClose() {

@@ -61,6 +61,8 @@ void UguiStorageChestPage::Refresh(StorageChestWindow& window) {
   UguiDraw::SetVisible(info, items != nullptr);
   UguiDraw::SetVisible(barGroup, items != nullptr && window.hasStoredCurrency);
   if (items == nullptr) return;
+  // A chest whose size is not a multiple of nine leaves the rest of its last row blank.
+  storageGrid->CellLimit = static_cast<int32_t>(items->size());
   storageGrid->Refresh(window.storageGrid.get(), items);
   UguiDraw::MoveGroup(info, InfoX, window.GetContentTop());
   RefreshSlotsUsed(*items);
