@@ -44,6 +44,7 @@
 #include "testserver/AccountWorld.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/CompetitionDesk.h"
+#include "testserver/DiscipleDesk.h"
 #include "testserver/FusionDesk.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MailboxScript.h"
@@ -211,6 +212,14 @@ int main(int argc, char** argv) {
       fusion.SetStart(state);
     }
     server.AddResponder([&fusion](const Nuvero::Tools::ClientFrame& frame) { return fusion.Answer(frame); });
+    // The disciple: with NUVERO_LOCAL_DISCIPLE=1 in the environment every character enters the
+    // world with one, and its window's pages are answered.
+    Nuvero::Tools::DiscipleDesk disciple;
+    disciple.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
+    if (const char* own = std::getenv("NUVERO_LOCAL_DISCIPLE"); own != nullptr && std::string(own) == "1")
+      disciple.SetStart({});
+    server.AddResponder(
+        [&disciple](const Nuvero::Tools::ClientFrame& frame) { return disciple.Answer(frame); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
