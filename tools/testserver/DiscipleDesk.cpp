@@ -129,10 +129,9 @@ std::vector<uint8_t> DiscipleDesk::BeastSkillsFrame(int32_t charId,
 
 std::vector<std::vector<uint8_t>> DiscipleDesk::Answer(const ClientFrame& frame) {
   std::lock_guard lock(mutex_);
-  if (!start_) return {};
   const auto charId = ids_ ? ids_(frame.connection) : std::nullopt;
   if (!charId) return {};
-  if (frame.cmd != SelectCommand && greeted_.insert(frame.connection).second)
+  if (start_ && frame.cmd != SelectCommand && greeted_.insert(frame.connection).second)
     return {RecordFrame(*charId, *start_)};
   if (frame.kind == ClientFrameKind::Movement || frame.cmd != Command) return {};
   const auto sub = frame.Sub();
@@ -158,8 +157,7 @@ std::vector<std::vector<uint8_t>> DiscipleDesk::Answer(const ClientFrame& frame)
       return {SkillsFrame(*charId, 2, 0, {0, 1})};
     case SubBehaviour:
       if (p.size() < 6) return {};
-      start_->behaviour = static_cast<int8_t>(p[5]);
-      return {BehaviourFrame(*charId, start_->behaviour)};
+      return {BehaviourFrame(*charId, static_cast<int8_t>(p[5]))};
     case SubBeastSkills:
       return {BeastSkillsFrame(*charId, {{0, 1}})};
     default:

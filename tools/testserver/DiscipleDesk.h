@@ -35,8 +35,9 @@ namespace Nuvero::Tools {
 //   sub 8   beast skills sbyte count, count x (sbyte skill id, sbyte level)
 // Requests (int disciple id first): 1 (byte 0) asks for the stats, 1 (byte 1, 4 x short) places
 // the new totals; 2 (byte 0) asks for the skill list; 4 (byte) changes the behaviour; 8 asks for
-// the beast skills. With a disciple set for the connection's start, the record is sent unasked in
-// answer to the connection's first frame after the character's selection (-122).
+// the beast skills. Requests are answered for the connections that have a character id. With a
+// disciple set for the start, its record is sent unasked in answer to the connection's first frame
+// after the character's selection (-122).
 class DiscipleDesk {
  public:
   static constexpr int8_t Command = -119;
