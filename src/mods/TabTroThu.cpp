@@ -14,6 +14,7 @@
 #include "data/PhanThan.h"
 #include "data/Skill.h"
 #include "data/SkillClan.h"
+#include "data/SkillTemplate.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/ItemMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -523,6 +524,27 @@ void TabTroThu::CapNhatNutHopThe() {
   btnNangCapHopThe->SetDisabled(!HopTheInfo::moKhoa || HopTheInfo::cap >= HopTheInfo::capToiDa);
 }
 
+void TabTroThu::UpdateButtonSkill() {
+  if (!submit_Skill || !select_Skill) return;
+  if (!_char || _char->idClass == 0 || !IsOwnDisciple()) {
+    Hide({submit_Skill, select_Skill});
+    return;
+  }
+  submit_Skill->SetHidden(false);
+  select_Skill->SetHidden(false);
+  if (selectedSkillIndex < 0 || static_cast<size_t>(selectedSkillIndex) >= skills.size()) {
+    submit_Skill->SetDisabled(true);
+    select_Skill->SetDisabled(true);
+    return;
+  }
+  const Skill& skill = *skills[static_cast<size_t>(selectedSkillIndex)];
+  select_Skill->SetDisabled(!(skill.level > 0 && skill.IsActiveSkill() && skill.id != idSelect));
+  const auto templ = skill.GetSkillTemplate();
+  const auto next = GetNextSkill(skill.idTemplate, skill.level + 1);
+  submit_Skill->SetDisabled(pointSkill < 1 || (templ && skill.level >= templ->levelMax) ||
+                            (next && _char->Level() < next->levelNeed));
+}
+
 void TabTroThu::Update() {
   BagTabWindow::Update();
   try {
@@ -536,6 +558,12 @@ void TabTroThu::Update() {
     if (buttonTrangThai) numAction = static_cast<int8_t>(buttonTrangThai->GetSelectedIndex());
     if (updateAction && _char && _char->infoPhanThan)
       updateAction->SetDisabled(numAction == _char->infoPhanThan->type);
+    // The skill buttons show on the skills page once a skill is chosen.
+    if (GetSubTab() == PageSkills && selectedSkillIndex >= 0) {
+      UpdateButtonSkill();
+    } else {
+      Hide({submit_Skill, select_Skill});
+    }
     if (navBar1) navBar1->Update();
     CapNhatNutHopThe();
     Hide({btn_upVT, btn_delVT});

@@ -143,6 +143,9 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   void Messkill(int32_t idSkill, int8_t type);
   void SelectSkill();
   void UpSkill();
+  // Shows the skill buttons to the own disciple of a class with skills and enables them by the
+  // selected skill; hides them otherwise.
+  void UpdateButtonSkill();
   // The own disciple's worn gear is on show: its item popups offer to take it off.
   bool OffersTakeOff() const override { return GetSelectedTab() == GearTab && GetSubTab() == 0 && !xem; }
 

@@ -73,6 +73,31 @@ TEST_F(TabTroThuTest, TheWindowsAreBuiltAsTheirDiscipleAsks) {
   EXPECT_TRUE(isControl(*own, own->submit_Skill));
 }
 
+TEST_F(TabTroThuTest, SkillButtonsShowOnlyOnTheSkillsPageOfTheOwnDisciple) {
+  Player()->deTu->name = Player()->name;
+  struct Case {
+    int8_t idClass;
+    int32_t page;
+    int32_t selected;
+    bool shown;
+  };
+  const Case cases[] = {{1, 3, 0, true}, {1, 3, -1, false}, {1, 0, 0, false}, {0, 3, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.idClass * 100 + c.page * 10 + c.selected);
+    Player()->deTu->idClass = c.idClass;
+    auto window = OpenOwn();
+    window->ChonTabCon(c.page);
+    window->selectedSkillIndex = c.selected;
+    window->Update();
+    EXPECT_EQ(!window->submit_Skill->isHidden, c.shown);
+    EXPECT_EQ(!window->select_Skill->isHidden, c.shown);
+    // No skill in the list: both stay disabled.
+    if (c.shown) {
+      EXPECT_TRUE(window->submit_Skill->isDisabled && window->select_Skill->isDisabled);
+    }
+  }
+}
+
 TEST_F(TabTroThuTest, TheCombatBookAndTheTailedBeastFollowTheDisciple) {
   struct Case {
     int32_t level;
