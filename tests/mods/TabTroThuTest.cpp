@@ -7,7 +7,9 @@
 #include "data/Item.h"
 #include "data/MobTemplate.h"
 #include "data/Skill.h"
+#include "features/items/ItemMessageHandlers.h"
 #include "mods/DiscipleTestSupport.h"
+#include "testserver/ProfileMessages.h"
 #include "ui/Button.h"
 #include "ui/OptionList.h"
 #include "ui/ScreenNotice.h"
@@ -287,6 +289,23 @@ TEST_F(TabTroThuTest, TheViewedDiscipleEndsAnotherPlayersInformation) {
   EXPECT_TRUE(without->xem);
   EXPECT_TRUE(without->skills.empty());
   skills.clear();
+}
+
+TEST_F(TabTroThuTest, AViewedPlayersInformationBringsItsDiscipleWindow) {
+  UseReadyMap();
+  Tools::DiscipleDesk::Disciple konohamaru;
+  konohamaru.name = u"Konohamaru";
+  Tools::ProfileMessages::SetViewedDisciple(konohamaru);
+  auto frame = Tools::ProfileMessages::Profile(u"Naruto", 1, 1);
+  Tools::ProfileMessages::SetViewedDisciple(std::nullopt);
+  Message m(34, std::vector<uint8_t>(frame.begin() + 3, frame.end()));
+  ItemMessageHandlers::OnReceiveViewedCharInfo(m);
+  auto window = std::dynamic_pointer_cast<CharacterWindow>(screen->windowStack.back());
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->tabDeTuXem, nullptr);
+  EXPECT_TRUE(window->tabDeTuXem->xem);
+  EXPECT_EQ(window->tabDeTuXem->cuaSoChuXem, window.get());
+  EXPECT_EQ(window->tabs->labels, (std::vector<std::u16string>{u"Naruto", u"Đệ Konohamaru", u"Túi"}));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "testserver/RankingDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "testserver/PartyDesk.h"
+#include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
@@ -213,11 +214,16 @@ int main(int argc, char** argv) {
     }
     server.AddResponder([&fusion](const Nuvero::Tools::ClientFrame& frame) { return fusion.Answer(frame); });
     // The disciple: with NUVERO_LOCAL_DISCIPLE=1 in the environment every character enters the
-    // world with one, and its window's pages are answered.
+    // world with one, its window's pages are answered, and every viewed player has one too.
     Nuvero::Tools::DiscipleDesk disciple;
     disciple.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
-    if (const char* own = std::getenv("NUVERO_LOCAL_DISCIPLE"); own != nullptr && std::string(own) == "1")
+    if (const char* own = std::getenv("NUVERO_LOCAL_DISCIPLE"); own != nullptr && std::string(own) == "1") {
       disciple.SetStart({});
+      Nuvero::Tools::DiscipleDesk::Disciple viewed;
+      viewed.id = -2002;
+      viewed.name = u"Konohamaru";
+      Nuvero::Tools::ProfileMessages::SetViewedDisciple(viewed);
+    }
     server.AddResponder(
         [&disciple](const Nuvero::Tools::ClientFrame& frame) { return disciple.Answer(frame); });
     // A character whose introduction is done gets the first map with its selection.
