@@ -44,6 +44,16 @@ TEST_F(PhanThanMessageTest, WindowMessagesReachOnlyTheOwnDiscipleWindowOnTop) {
   auto own = OpenOwn();
   Receive(Disciple(1, MyId, Stats));
   EXPECT_EQ(own->pointTiemNang, 5);
+  // A stats block cut short: what is there applies, the rest reads as 0, one line is logged.
+  Receive(Disciple(1, MyId, [](DataWriter& out) {
+    out.WriteShort(9);
+    out.WriteInt(70);
+  }));
+  EXPECT_EQ(own->pointTiemNang, 9);
+  EXPECT_EQ(own->pointSucManh, 70);
+  EXPECT_EQ(own->pointHp, 0);
+  EXPECT_TRUE(Logged("stats block was cut short"));
+  Receive(Disciple(1, MyId, Stats));
   Receive(Disciple(4, MyId, [](DataWriter& out) { out.WriteByte(3); }));
   EXPECT_EQ(own->_char->infoPhanThan->type, 3);
   EXPECT_EQ(own->numAction, 3);
