@@ -109,7 +109,7 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
       break;
     }
     case GameScreen::HudWindow::Disciple:
-      TabTroThu::MoTuHud(0);
+      TabTroThu::MoTuHud();
       break;
     case GameScreen::HudWindow::Map:
       game->OpenWindow(MapWindow::Create(game.get()));

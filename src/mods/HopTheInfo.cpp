@@ -71,9 +71,12 @@ std::optional<std::u16string> HopTheInfo::MoTaThieu() {
 std::optional<int32_t> HopTheInfo::DiscipleId() {
   const auto me = Character::GetInstance();
   if (!me || !me->deTu) return std::nullopt;
-  const int32_t id = me->deTu->idEntity;
+  return RequestId(me->deTu->idEntity);
+}
+
+std::optional<int32_t> HopTheInfo::RequestId(int32_t id) {
   if (id == std::numeric_limits<int32_t>::min()) {
-    Utils::Println("HopTheInfo: disciple id " + std::to_string(id) + " has no absolute value, nothing sent");
+    Utils::Println("disciple id " + std::to_string(id) + " has no absolute value, nothing sent");
     return std::nullopt;
   }
   return id < 0 ? -id : id;

@@ -64,6 +64,10 @@ class HopTheInfo {
   static inline int64_t themMs = 0;
   static inline int64_t lucNhan = 0;
 
+  // A disciple id as the disciple's requests carry it: made non-negative; none (logged) when its
+  // absolute value does not fit.
+  static std::optional<int32_t> RequestId(int32_t discipleId);
+
  private:
   // The disciple id the requests carry; none (logged) without a disciple or when
   // its absolute value does not fit.

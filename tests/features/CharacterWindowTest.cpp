@@ -62,7 +62,7 @@ class CharacterWindowTest : public ItemInfoPopupTest {
   }
   std::shared_ptr<CharacterWindow> Own() { return Window<CharacterWindow>(Character::GetInstance(), skills); }
   std::shared_ptr<TabTroThu> Disciple(const std::shared_ptr<Character>& disciple) {
-    return MakeBagTabWindow<TabTroThu>(Owner(), disciple, std::vector<std::u16string>{u"A", u"B"});
+    return MakeBagTabWindow<TabTroThu>(Owner(), std::vector<std::u16string>{u"A", u"B"}, disciple, true);
   }
   // A press on the region the window builds for `actionId`, with `cell` selected in its view.
   static void Press(CharacterWindow& window, int32_t actionId, int32_t cell = 0) {

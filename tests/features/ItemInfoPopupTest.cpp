@@ -212,9 +212,9 @@ TEST_F(ItemInfoPopupButtonsTest, TheDiscipleWindowAndTheBagExpansionWindowAddThe
   const Case cases[] = {{1, 0, false, true}, {1, 0, true, false}, {1, 1, false, false}, {0, 0, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab * 10 + c.subTab);
-    auto window = Window<TabTroThu>(std::make_shared<Character>(), std::vector<std::u16string>{u"Đệ", u"Đồ"});
+    auto window = Window<TabTroThu>(std::vector<std::u16string>{u"Đệ", u"Đồ"}, std::make_shared<Character>(), false);
     Select(*window, c.tab);
-    window->subTab = c.subTab;
+    window->ChonTabCon(c.subTab);
     window->xem = c.otherPlayers;
     const auto ids = Ids(*Open(window.get(), MakeItem(StoneId, 1, true)));
     EXPECT_EQ(ids, (c.takesOff ? std::vector<int32_t>{100, 176} : std::vector<int32_t>{100}));

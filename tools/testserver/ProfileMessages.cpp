@@ -30,6 +30,16 @@ void NoFrames(Game::DataWriter& w) {
 
 }  // namespace
 
+namespace {
+
+std::optional<DiscipleDesk::Disciple> viewedDisciple;
+
+}  // namespace
+
+void SetViewedDisciple(std::optional<DiscipleDesk::Disciple> disciple) {
+  viewedDisciple = std::move(disciple);
+}
+
 std::vector<uint8_t> Profile(const std::u16string& name, int8_t classId, int8_t gender) {
   Game::DataWriter w;
   w.WriteUTF(name);
@@ -63,6 +73,15 @@ std::vector<uint8_t> Profile(const std::u16string& name, int8_t classId, int8_t 
   w.WriteByte(0);  // pet items
   NoFrames(w);     // wings
   NoFrames(w);     // eyes, without the halo part
+  if (viewedDisciple) {
+    for (int i = 0; i < 3; ++i) NoFrames(w);  // the halo part, for the parts after it
+    w.WriteByte(0);                           // talents
+    w.WriteByte(1);
+    DiscipleDesk::WriteRecord(w, *viewedDisciple);
+    DiscipleDesk::WriteStats(w, {});
+    w.WriteByte(0);
+    DiscipleDesk::WriteSkills(w, 0, 0, {});
+  }
   return ServerFrames::Plain(ViewInfoCommand, w.ToByteArray());
 }
 

@@ -45,6 +45,7 @@
 #include "testserver/AccountWorld.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/CompetitionDesk.h"
+#include "testserver/DiscipleDesk.h"
 #include "testserver/FusionDesk.h"
 #include "testserver/HttpSite.h"
 #include "testserver/MailboxScript.h"
@@ -53,6 +54,7 @@
 #include "testserver/MarketDesk.h"
 #include "testserver/PartyDesk.h"
 #include "testserver/RankingDesk.h"
+#include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
@@ -222,6 +224,19 @@ int main(int argc, char** argv) {
       fusion.SetStart(state);
     }
     server.AddResponder([&fusion](const Nuvero::Tools::ClientFrame& frame) { return fusion.Answer(frame); });
+    // The disciple: with NUVERO_LOCAL_DISCIPLE=1 in the environment every character enters the
+    // world with one, its window's pages are answered, and every viewed player has one too.
+    Nuvero::Tools::DiscipleDesk disciple;
+    disciple.SetCharacterIds([&accounts](int connection) { return accounts.CharacterIdOf(connection); });
+    if (const char* own = std::getenv("NUVERO_LOCAL_DISCIPLE"); own != nullptr && std::string(own) == "1") {
+      disciple.SetStart({});
+      Nuvero::Tools::DiscipleDesk::Disciple viewed;
+      viewed.id = -2002;
+      viewed.name = u"Konohamaru";
+      Nuvero::Tools::ProfileMessages::SetViewedDisciple(viewed);
+    }
+    server.AddResponder(
+        [&disciple](const Nuvero::Tools::ClientFrame& frame) { return disciple.Answer(frame); });
     // A character whose introduction is done gets the first map with its selection.
     accounts.SetWorldEntry([&maps](int connection) { return maps.Enter(connection); });
     server.SetFrameListener([](const Nuvero::Tools::ClientFrame& frame) {
