@@ -9,6 +9,7 @@
 #include "testserver/ExchangeCounter.h"
 #include "testserver/QuestMessages.h"
 #include "testserver/ActivityBoard.h"
+#include "testserver/GiftDesk.h"
 #include "testserver/ClanDesk.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/EventWindowDesk.h"
@@ -69,6 +70,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
+  if (auto gift = GiftDesk::EventFrame(event)) return std::move(*gift);
   if (auto clan = ClanDesk::EventFrame(event)) return std::move(*clan);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);

@@ -50,6 +50,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/RankingDesk.h"
+#include "testserver/GiftDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "testserver/PartyDesk.h"
 #include "testserver/ServerFrames.h"
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
       return competition.Answer(frame, steadyMillis());
     });
     // The top race window's reward events and the event ranking's information.
+    Nuvero::Tools::GiftDesk gifts;
+    server.AddResponder([&gifts](const Nuvero::Tools::ClientFrame& frame) { return gifts.Answer(frame); });
     Nuvero::Tools::TopRaceDesk topRace;
     server.AddResponder([&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });
     // The party, its search, friends and enemies.
