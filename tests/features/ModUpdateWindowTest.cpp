@@ -2,14 +2,16 @@
 // rules, its own activity list and a fetch answer that comes after the window is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "core/BackgroundThread.h"
 #include "core/BuildFlags.h"
 #include "core/TestMainThread.h"
 #include "core/UrlOpener.h"
@@ -33,7 +35,10 @@ class ModUpdateWindowTest : public GameWorldFixture {
     ModUpdateWindow::ResetForTests();
     ModUpdateWindow::modVersion = [] { return std::u16string(u"0.4"); };
     ModUpdateWindow::fetchText = [this](const std::string& url) -> ModUpdateWindow::FetchedText {
+      // The two fetches of an opening run at once, in either order.
+      std::lock_guard lock(fetchedMutex);
       fetched.push_back(url);
+      std::sort(fetched.begin(), fetched.end());
       const auto it = site.find(url);
       if (it == site.end()) return std::nullopt;
       return it->second;
@@ -58,7 +63,7 @@ class ModUpdateWindowTest : public GameWorldFixture {
   }
   // Waits for the fetch threads to return their work (no clock involved) and runs their answers.
   void Settle() {
-    while (Engine::Platform::BackgroundThread::LiveCount() > 0) std::this_thread::yield();
+    while (ModUpdateWindow::FetchesInFlight() > 0) std::this_thread::yield();
     main.Drain();
   }
   std::shared_ptr<ModUpdateWindow> OpenSettled() {
@@ -81,6 +86,7 @@ class ModUpdateWindowTest : public GameWorldFixture {
 
   TestMainThread main;
   std::map<std::string, std::u16string> site;
+  std::mutex fetchedMutex;
   std::vector<std::string> fetched;
   std::vector<std::string> opened;
 };
@@ -88,7 +94,7 @@ class ModUpdateWindowTest : public GameWorldFixture {
 TEST_F(ModUpdateWindowTest, WithTheSiteDownOnlyTheHeadingAndNoToast) {
   auto window = OpenSettled();
   EXPECT_EQ(fetched,
-            (std::vector<std::string>{"http://mods.test/text_mod.txt", "http://mods.test/checkmod.txt"}));
+            (std::vector<std::string>{"http://mods.test/checkmod.txt", "http://mods.test/text_mod.txt"}));
   EXPECT_EQ(window->NoticeLines(), (std::vector<std::u16string>{u"Phiên bản Mod 0.4 có gì mới?"}));
   ASSERT_NE(window->NoticeView(), nullptr);
   EXPECT_EQ(window->NoticeView()->cy, window->GetContentTop() + 14);
@@ -154,7 +160,7 @@ TEST_F(ModUpdateWindowTest, AnAnswerForAWindowAlreadyGoneChangesNothing) {
   std::atomic<bool> release{false};
   ModUpdateWindow::fetchText = [this, &release](const std::string& url) -> ModUpdateWindow::FetchedText {
     while (!release) std::this_thread::yield();
-    return site[url];
+    return site.at(url);
   };
   std::weak_ptr<ModUpdateWindow> weak = ModUpdateWindow::Open(screen.get());
   screen->windowStack.clear();

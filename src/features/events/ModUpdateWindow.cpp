@@ -143,12 +143,20 @@ std::shared_ptr<Engine::Platform::ThreadHandle> ModUpdateWindow::FetchTextInBack
     Engine::Platform::MainThread::Post([onFetched = std::move(onFetched)] { onFetched(std::nullopt); });
     return nullptr;
   }
+  ++fetchesInFlight;
   return Engine::Platform::BackgroundThread::Start(
       [url, onFetched = std::move(onFetched)]() mutable {
-        FetchedText text = fetchText ? fetchText(url) : CacheStore::FetchTextRetrying(url, FetchAttempts);
-        if (text) text = DisplayText(*text);
+        FetchedText text;
+        try {
+          text = fetchText ? fetchText(url) : CacheStore::FetchTextRetrying(url, FetchAttempts);
+          if (text) text = DisplayText(*text);
+        } catch (const std::exception& error) {
+          Utils::Println(error, "[Nuvero-Mod] fetch of " + url);
+          text.reset();
+        }
         Engine::Platform::MainThread::Post(
             [onFetched = std::move(onFetched), text = std::move(text)] { onFetched(text); });
+        --fetchesInFlight;
       },
       std::string(ThreadName));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +72,8 @@ class ModUpdateWindow : public TabbedWindow {
   // that is not http or https is refused (logged) and answers none without a thread.
   static std::shared_ptr<Engine::Platform::ThreadHandle> FetchTextInBackground(
       const std::string& url, std::function<void(const FetchedText&)> onFetched);
+  // Fetches started and not yet handed to the main thread.
+  static int32_t FetchesInFlight() { return fetchesInFlight.load(); }
   // The address of one of the mod-update files; empty while no address is set.
   static std::string FileUrl(std::string_view file);
   // The download page of this platform; empty where there is none or no address is set.
@@ -103,6 +106,7 @@ class ModUpdateWindow : public TabbedWindow {
 
  private:
   void StartFetches();
+  static inline std::atomic<int32_t> fetchesInFlight{0};
   static std::u16string RunningVersion();
 };
 
