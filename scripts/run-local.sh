@@ -27,6 +27,7 @@ serverListUrl = http://127.0.0.1:$http_port/serverlist.txt
 defaultHost = 127.0.0.1
 reachabilityHost = 127.0.0.1
 probeExemptHost = 127.0.0.1
+modUpdateUrl = http://127.0.0.1:$http_port/mod/
 CONF
 
 "$build/nuvero" --config "$config" "$@"

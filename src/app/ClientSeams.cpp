@@ -8,6 +8,7 @@
 #include "app/Canvas.h"
 #include "app/ClientSettingsActions.h"
 #include "app/VoiceRecorder.h"
+#include "core/TextUtils.h"
 #include "automation/AutoPlay.h"
 #include "data/DataCenter.h"
 #include "data/DataCenterHooks.h"
@@ -18,6 +19,8 @@
 #include "data/Task.h"
 #include "features/events/ActivityWindow.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
+#include "features/events/GiftCodeWindow.h"
+#include "features/events/ModUpdateWindow.h"
 #include "features/events/RewardWindows.h"
 #include "features/events/VillageBattlefieldRankingWindow.h"
 #include "features/items/BagTabWindow.h"
@@ -78,6 +81,12 @@ constexpr int32_t ChatFilterRow = 1046;
 // The windows of the HUD and the game menu whose classes this client has; the others are opened
 // by their features when they come (see GameScreen's list of hooks not installed yet).
 void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
+  if (window == GameScreen::HudWindow::ModUpdate) {
+    // The game menu of the login screens opens it too: the data names the screen.
+    const auto* owner = std::any_cast<MainScreen*>(&data);
+    ModUpdateWindow::Open(owner && *owner ? *owner : DataCenter::GetInstance().currentScreen.get());
+    return;
+  }
   auto game = GameScreen::GetInstanceOrNull();
   if (!game) return;
   switch (window) {
@@ -151,6 +160,12 @@ void OpenHudWindow(GameScreen::HudWindow window, const std::any& data) {
     case GameScreen::HudWindow::PrivateChat:
       if (const auto* name = std::any_cast<std::u16string>(&data)) ChatWindow::OpenPrivateChat(*name);
       break;
+    case GameScreen::HudWindow::GiftCode:
+      game->OpenWindow(std::make_shared<GiftCodeWindow>(game.get()));
+      break;
+    case GameScreen::HudWindow::GiftCodeAlt:
+      game->OpenWindow(std::make_shared<GiftCodeAltWindow>(game.get()));
+      break;
     default:
       break;
   }
@@ -168,6 +183,7 @@ void ClientSeams::Install() {
     AutoPlay::srcPL = std::move(window);
   };
   VoiceRecorder::InstallButtonHooks();
+  ModUpdateWindow::modVersion = [] { return TextUtils::FromUtf8(AutoPlay::VER); };
   UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;
   ChatLogView::openChatWindow = ChatWindow::Open;
   HudPanel::hooks.frameRate = [] { return Canvas::fps; };

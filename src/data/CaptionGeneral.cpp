@@ -14,8 +14,8 @@ void Caption::LoadVNTime() {
   waitPrefix = u"Chờ ";
   remainingPrefix = u"Còn ";
   autoSkillBelowTwentyPercentHp = u"Chiêu sẽ tự động sử dụng khi Hp giảm dưới 20%.";
-  offlineTimePrefix = u"Thời gian rời mạng: ";
-  xichLinhChiTimePrefix = u"Thời gian Xích Linh Chi: ";
+  offlineTimePrefix = u"- Thời gian đã rời mạng ";
+  xichLinhChiTimePrefix = u"\n- Thời gian sử dụng Xích Linh Chi ";
   saleTime = u"Thời gian bán";
   timeLabel = u"Thời gian:";
   time = u"Thời gian";
@@ -131,7 +131,8 @@ void Caption::LoadVNGeneral() {
   boundToShortcutSuffix = u" đã được gắn vào phím tắt.";
   opened = u"Đã mở";
   experienceReceivedPrefix = u"\n- Kinh nghiệm nhận được ";
-  canUseXichLinhChiForExp = u"Có thể dùng Xích Linh Chi để nhận thêm kinh nghiệm khi rời mạng.";
+  canUseXichLinhChiForExp =
+      u"\n- Có thể sử dụng Xích Linh Chi để nhận được kinh nghiệm ủy thác trong lần đăng nhập này.";
   isInfix = u" là ";
   andInfix = u" và ";
   openPotentialToAddPoints = u"Mở giao diện Thông tin/Tiềm năng để tăng điểm.";

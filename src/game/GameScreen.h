@@ -438,6 +438,8 @@ class GameScreen : public MainScreen, public WorldState {
   // dropped where a failed request changes nothing the player would miss.
   static void OpenFunc(int32_t funcId);
   static void OpenFuncWithElement(int32_t funcId, int32_t element);
+  // Asks for a top-up on a phone (not on iOS while its top-up is switched off); elsewhere nothing.
+  static void RequestTopUp();
   static void SendUseItem(const Item& item);
   static void SendSellItem(const Item& item, bool isAutoSell);
   static void SendAppraiseItem(const Item& item);

@@ -2,7 +2,9 @@
 #include <exception>
 #include <memory>
 
+#include "core/BuildFlags.h"
 #include "core/Utils.h"
+#include "data/DataCenter.h"
 #include "data/Item.h"
 #include "game/ActionProgressWindow.h"
 #include "game/GameScreen.h"
@@ -49,6 +51,14 @@ void GameScreen::OpenFunc(int32_t funcId) {
 
 void GameScreen::OpenFuncWithElement(int32_t funcId, int32_t element) {
   Swallowed([&] { GameService::OpenElementShop(funcId, element); });
+}
+
+void GameScreen::RequestTopUp() {
+  Logged("GameScreen.RequestTopUp", [] {
+    if (!BuildFlags::IsMobile()) return;
+    if (BuildFlags::IsIOS() && DataCenter::GetInstance().disableIosTopUp) return;
+    GameService::RequestTopUp();
+  });
 }
 
 void GameScreen::SendUseItem(const Item& item) {

@@ -17,9 +17,9 @@
 namespace Nuvero::Engine::Platform {
 
 namespace {
-constexpr std::array<std::string_view, 11> KeyList = {
-    "dataUrl", "serverListUrl",      "defaultHost", "reachabilityHost", "probeExemptHost",   "homePage",
-    "appKey",  "hiddenServerDigest", "voiceHost",   "voiceUploadPort",  "voiceDownloadPort",
+constexpr std::array<std::string_view, 12> KeyList = {
+    "dataUrl",   "serverListUrl",      "defaultHost", "reachabilityHost", "probeExemptHost",   "homePage",
+    "appKey",    "hiddenServerDigest", "voiceHost",   "voiceUploadPort",  "voiceDownloadPort", "modUpdateUrl",
 };
 
 std::string_view Trim(std::string_view s) {

@@ -244,8 +244,10 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
   EXPECT_EQ(screen->tiSoGiaToc.size(), 2u);
   ASSERT_EQ(ActivityWindow::Activities().size(), 1u);
   EXPECT_EQ(ActivityWindow::Activities()[0]->name, u"Q");
-  EXPECT_EQ(ModUpdateWindow::scheduleText, u"0;Q;1;2;-1;-1");
+  ASSERT_EQ(ModUpdateWindow::Activities().size(), 1u);
+  EXPECT_EQ(ModUpdateWindow::Activities()[0]->name, u"Q");
   ActivityWindow::ResetForTests();
+  ModUpdateWindow::ResetForTests();
   EXPECT_EQ(NamedSignals::Get("openfunc-53"), NamedSignals::Get(OpenFuncHandler::SignalName(-53)));
 }
 

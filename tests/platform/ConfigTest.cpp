@@ -26,7 +26,8 @@ TEST(Config, EnvironmentNamesAreUpperSnakeCase) {
   EXPECT_EQ(Config::EnvironmentName("appKey"), "NUVERO_APP_KEY");
   EXPECT_EQ(Config::EnvironmentName("voiceDownloadPort"), "NUVERO_VOICE_DOWNLOAD_PORT");
   EXPECT_EQ(Config::EnvironmentName("homePage"), "NUVERO_HOME_PAGE");
-  EXPECT_EQ(Config::Keys().size(), 11u);
+  EXPECT_EQ(Config::EnvironmentName("modUpdateUrl"), "NUVERO_MOD_UPDATE_URL");
+  EXPECT_EQ(Config::Keys().size(), 12u);
 }
 
 TEST(Config, ReadsKeyValueLinesWithComments) {

@@ -8,6 +8,7 @@
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "mapdata/MapPictures.h"
+#include "testserver/GiftDesk.h"
 #include "testserver/ZipBuilder.h"
 
 namespace Nuvero::Tools {
@@ -57,6 +58,11 @@ HttpSite::HttpSite(int gamePort, int port)
   for (const char* name : {"/checkandroid.txt", "/checkios.txt", "/checkpc.txt"}) {
     server_->Get(name, [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(CheckText(), "text/plain");
+    });
+  }
+  for (const auto& entry : GiftDesk::SiteTexts()) {
+    server_->Get(entry.first, [text = entry.second](const httplib::Request&, httplib::Response& response) {
+      response.set_content(text, "text/plain; charset=utf-8");
     });
   }
   server_->Get("/serverlist.txt", [this](const httplib::Request&, httplib::Response& response) {

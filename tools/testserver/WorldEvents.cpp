@@ -5,9 +5,10 @@
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
 #include "testserver/ActivityBoard.h"
+#include "testserver/GiftDesk.h"
+#include "testserver/ClanDesk.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
-#include "testserver/ClanDesk.h"
 #include "testserver/CompetitionDesk.h"
 #include "testserver/EventWindowDesk.h"
 #include "testserver/ExchangeCounter.h"
@@ -70,6 +71,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto quest = QuestMessages::EventFrame(event, words)) return std::move(*quest);
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
+  if (auto gift = GiftDesk::EventFrame(event)) return std::move(*gift);
   if (auto clan = ClanDesk::EventFrame(event)) return std::move(*clan);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);

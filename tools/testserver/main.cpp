@@ -52,15 +52,16 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/MarketDesk.h"
-#include "testserver/PartyDesk.h"
 #include "testserver/RankingDesk.h"
+#include "testserver/GiftDesk.h"
+#include "testserver/TopRaceDesk.h"
+#include "testserver/PartyDesk.h"
 #include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
 #include "testserver/TestServer.h"
-#include "testserver/TopRaceDesk.h"
 
 namespace {
 
@@ -204,6 +205,8 @@ int main(int argc, char** argv) {
       return competition.Answer(frame, steadyMillis());
     });
     // The top race window's reward events and the event ranking's information.
+    Nuvero::Tools::GiftDesk gifts;
+    server.AddResponder([&gifts](const Nuvero::Tools::ClientFrame& frame) { return gifts.Answer(frame); });
     Nuvero::Tools::TopRaceDesk topRace;
     server.AddResponder(
         [&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });

@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/Item.h"
+#include "features/events/ActivityTimetable.h"
 #include "game/GameScreen.h"
 #include "render/GameFont.h"
 #include "ui/Button.h"
@@ -30,21 +31,9 @@ constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
 constexpr int32_t PopupWidth = 180;
 
-struct Timetable {
-  ActivityScheduleConfig::Schedule activities;
-  ActivityScheduleConfig::Refs refs{};
-  Timetable() { ActivityScheduleConfig::Load(activities, refs); }
-};
-
-std::unique_ptr<Timetable>& TimetableSlot() {
-  static std::unique_ptr<Timetable> timetable;
+ActivityTimetable& GetTimetable() {
+  static ActivityTimetable timetable;
   return timetable;
-}
-
-Timetable& GetTimetable() {
-  auto& slot = TimetableSlot();
-  if (!slot) slot = std::make_unique<Timetable>();
-  return *slot;
 }
 
 bool HasJoinedClass() {
@@ -123,34 +112,24 @@ bool ActivityWindow::IsRewardUnbound(int32_t entry, int32_t templateId) {
 // ---- The timetable --------------------------------------------------------------------------
 
 ActivityScheduleConfig::Schedule& ActivityWindow::Activities() {
-  return GetTimetable().activities;
+  return GetTimetable().Activities();
 }
 
 ActivityScheduleConfig::Refs& ActivityWindow::Refs() {
-  return GetTimetable().refs;
+  return GetTimetable().Refs();
 }
 
 void ActivityWindow::ResetForTests() {
-  TimetableSlot().reset();
+  GetTimetable().Reset();
 }
 
 void ActivityWindow::UpdateSchedule(const std::u16string& data) {
-  auto& timetable = GetTimetable();
-  ActivityScheduleConfig::Refs refs{};
-  ActivityScheduleConfig::Schedule schedule = timetable.activities;
-  if (!ActivityScheduleConfig::LoadFromString(data, schedule, refs)) {
-    Utils::Println("[Nuvero-Activity] schedule update refused: the text does not parse");
-    return;
-  }
-  timetable.activities = std::move(schedule);
-  timetable.refs = refs;
+  GetTimetable().Update(data, "[Nuvero-Activity]");
 }
 
 void ActivityWindow::CollectActivitiesOfDay(int32_t day,
                                             std::vector<std::shared_ptr<ActivityScheduleEntry>>& result) {
-  result.clear();
-  for (const auto& entry : Activities())
-    if (entry && entry->dayOfWeek == day) result.push_back(entry);
+  GetTimetable().CollectOfDay(day, result);
 }
 
 std::vector<std::shared_ptr<ActivityScheduleEntry>> ActivityWindow::GetActivitiesOfDay(int32_t day) {
@@ -160,9 +139,7 @@ std::vector<std::shared_ptr<ActivityScheduleEntry>> ActivityWindow::GetActivitie
 }
 
 std::shared_ptr<ActivityScheduleEntry> ActivityWindow::FindActiveActivity() {
-  for (const auto& entry : GetActivitiesOfDay(Utils::GetDay()))
-    if (entry->IsActiveNow()) return entry;
-  return nullptr;
+  return GetTimetable().FindActive();
 }
 
 bool ActivityWindow::IsAnyMasterNinjaRunning() {

@@ -12,6 +12,7 @@
 #include "features/events/FeatsRankingWindow.h"
 #include "features/events/LuckyDrawWindow.h"
 #include "features/events/MatchListWindow.h"
+#include "features/events/OfflineExpWindow.h"
 #include "features/events/RankingRows.h"
 #include "features/events/RewardWindows.h"
 #include "features/events/VillageBattlefieldRankingWindow.h"
@@ -44,6 +45,9 @@ void EventMessageHandlers::Register(CommandTable& table) {
   };
   table.RegisterSub(GeneralMessages::Family, RewardEventsSub, OnReceiveRewardEvents);
   table.RegisterSub(GeneralMessages::Family, EventInfoSub, OnReceiveEventInfo);
+  GameScreen::tickHooks.openOfflineExpWindow = [](GameScreen& game) {
+    game.OpenWindow(std::make_shared<OfflineExpWindow>(game.offlineExpReportText, &game));
+  };
   // The chest refreshes its recipes and comes back after a timed action begun over it.
   GameScreen::reopenAfterTimedAction = [](UiContainer& previousTop) {
     auto* chest = dynamic_cast<BachBaoRuongWindow*>(&previousTop);
@@ -94,7 +98,9 @@ BachBaoRuongWindow* TopChest(GameScreen& game) {
 
 }  // namespace
 
-void EventMessageHandlers::OnOfflineExperienceReportText(Message&) {}
+void EventMessageHandlers::OnOfflineExperienceReportText(Message& msg) {
+  OfflineExpWindow::OnReceiveReport(msg);
+}
 
 void EventMessageHandlers::OnPlayTimeCounters(Message& msg) {
   // Each counter is read only when the message still holds it.

@@ -5,6 +5,7 @@
 #include "data/Caption.h"
 #include "features/events/ActivityWindow.h"
 #include "features/events/LuckyDrawWindow.h"
+#include "features/events/ModUpdateWindow.h"
 #include "features/TitledFeatureWindow.h"
 
 namespace Nuvero::Game {
@@ -16,13 +17,6 @@ class Message;
 class ArenaListWindow : public TitledFeatureWindow {
  public:
   ArenaListWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
-};
-
-class ModUpdateWindow : public TitledFeatureWindow {
- public:
-  ModUpdateWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
-  static void UpdateSchedule(const std::u16string& text) { scheduleText = text; }
-  static inline std::u16string scheduleText;
 };
 
 class BlessingWheelWindow : public TitledFeatureWindow {

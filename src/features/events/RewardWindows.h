@@ -5,6 +5,7 @@
 #include "data/Caption.h"
 #include "data/EventInfo.h"
 #include "features/TitledFeatureWindow.h"
+#include "features/events/FirstTopUpWindow.h"
 #include "features/events/EventRankingWindow.h"
 #include "features/events/FeatsRankingWindow.h"
 #include "features/events/TopRaceWindow.h"
@@ -13,15 +14,8 @@ namespace Nuvero::Game {
 
 class Message;
 
-// The welfare and top-up windows and the ranking windows whose reward items show remaining times in their
+// The welfare window and the ranking windows whose reward items show remaining times in their
 // item popups. Their pages come with their features; the server's page is left unread until then.
-class FirstTopUpWindow : public TitledFeatureWindow {
- public:
-  explicit FirstTopUpWindow(MainScreen* screen)
-      : TitledFeatureWindow(screen, Localization::Caption::topUpGold) {}
-  FirstTopUpWindow(MainScreen* screen, Message&) : FirstTopUpWindow(screen) {}
-};
-
 class PhucLoiWindow : public TitledFeatureWindow {
  public:
   explicit PhucLoiWindow(MainScreen* screen) : TitledFeatureWindow(screen, Localization::Caption::welfare) {}
