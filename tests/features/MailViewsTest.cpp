@@ -209,7 +209,8 @@ TEST_F(MailViewsTest, ADetailPopupShowsItsAmountsWithTheirCurrenciesAndHidesThem
   mail->vang = 2;
   mail->bacKhoa = 1500;
   mail->exp = 1234567;
-  mail->item = std::make_shared<Item>();
+  AddTemplate(5, 3);
+  mail->item = std::make_shared<Item>(5);
   auto window = Mailbox();
   MailDetailPopup popup(10, 10, 0, window.get(), mail);
   auto& widget = WidgetOf<UguiMailDetailPopupWidget>(popup);
