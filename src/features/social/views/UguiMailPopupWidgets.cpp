@@ -47,6 +47,17 @@ std::array<std::unique_ptr<UguiCurrencyIcon>, UguiMailDetailPopupWidget::AmountS
   return icons;
 }
 
+// One white row per line of `texts` that lies in the view's visible range, in content coordinates.
+void ShowVisibleLines(UguiSocialRowPool<UguiSocialTextRow>& pool, const ScrollView* view,
+                      const std::vector<std::u16string>& texts, int32_t rowHeight, int32_t x, int32_t y) {
+  pool.Begin();
+  for (size_t i = 0; view != nullptr && i < texts.size(); ++i) {
+    const int32_t top = static_cast<int32_t>(i) * rowHeight;
+    if (view->IsPixelVisible(top)) pool.Next(0, top).Text().Set(texts[i], x, y, UguiSocialFormat::White);
+  }
+  pool.End();
+}
+
 }  // namespace
 
 // ---- UguiMailDetailPopupWidget ------------------------------------------------------
@@ -89,14 +100,7 @@ void UguiMailDetailPopupWidget::Refresh(MailDetailPopup& popup) {
     contentFrame.Hide();
   }
   content->Refresh(view);
-  lines->Begin();
-  const auto& text = popup.ContentLines();
-  for (size_t i = 0; view != nullptr && i < text.size(); ++i) {
-    const int32_t y = static_cast<int32_t>(i) * MailDetailPopup::LineHeight;
-    if (!view->IsPixelVisible(y)) continue;
-    lines->Next(0, y).Text().Set(text[i], LineX, LineY, UguiSocialFormat::White);
-  }
-  lines->End();
+  ShowVisibleLines(*lines, view, popup.ContentLines(), MailDetailPopup::LineHeight, LineX, LineY);
   const auto& popupButtons = popup.Buttons();
   buttonList.assign(popupButtons.begin(), popupButtons.end());
   buttons.Refresh(buttonList);
@@ -155,14 +159,7 @@ void UguiRecentRecipientsPopupWidget::Refresh(RecentRecipientsPopup& popup) {
   title.Set(Caption::recentRecipients, TitleX, TitleY, TitleColor);
   ScrollView* view = popup.NameListView().get();
   names->Refresh(view);
-  rows->Begin();
-  const auto& list = popup.RecipientNames();
-  for (size_t i = 0; view != nullptr && i < list.size(); ++i) {
-    const int32_t y = static_cast<int32_t>(i) * RecentRecipientsPopup::RowHeight;
-    if (!view->IsPixelVisible(y)) continue;
-    rows->Next(0, y).Text().Set(list[i], NameX, NameY, UguiSocialFormat::White);
-  }
-  rows->End();
+  ShowVisibleLines(*rows, view, popup.RecipientNames(), RecentRecipientsPopup::RowHeight, NameX, NameY);
   buttons.Refresh(popup.Buttons());
   scrollBar->SetVisible(view != nullptr);
   if (view != nullptr) scrollBar->Refresh(view, ScrollBarOffsetX, ScrollBarOffsetY);
