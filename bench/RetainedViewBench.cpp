@@ -33,6 +33,7 @@
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/Utils.h"
 #include "data/DanhHieu.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
@@ -46,6 +47,7 @@
 #include "data/Task.h"
 #include "data/WorldMapNode.h"
 #include "data/ZonePopulation.h"
+#include "data/Thu.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
@@ -57,6 +59,8 @@
 #include "features/shops/views/UguiShopViewsRegistration.h"
 #include "features/social/ChatWindow.h"
 #include "features/social/EmoticonPickerPopup.h"
+#include "features/social/MailDetailPopup.h"
+#include "features/social/MailboxWindow.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "mods/HopTheInfo.h"
@@ -859,5 +863,67 @@ void BM_SteadyMapView(benchmark::State& state) {
   data.mapTemplates.clear();
 }
 BENCHMARK(BM_SteadyMapView)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The mailbox on its list of 30 mails (every third with an attachment), with the detail popup of
+// the first mail open over it or not. The clock stands still, so the time left keeps its text.
+void SteadyMailbox(benchmark::State& state, bool withDetail) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {3, 5, 25, 35, 44, 53, 55, 56, 83, 84, 377, 418, 842, 1000})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& data = DataCenter::GetInstance();
+  if (data.itemTemplates.size() < 2) data.itemTemplates.resize(2);
+  data.itemTemplates[1] = std::make_shared<ItemTemplate>(1);
+  data.itemTemplates[1]->idIcon = 1000;
+  Utils::SetClockSource({[] { return int64_t{1'700'000'000'000}; }, {}});
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  GameScreen::ResetForTests();
+  const auto game = GameScreen::GetInstance();
+  for (int32_t i = 0; i < 30; ++i) {
+    auto mail = std::make_shared<Thu>();
+    mail->id = i + 1;
+    mail->title = u"Thư số " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
+    mail->sender = i % 2 == 0 ? u"Lan" : u"Hệ thống";
+    mail->content = u"Chào mừng bạn đến với làng. Đây là quà khởi đầu.";
+    mail->isRead = i % 2 == 1;
+    mail->expireTime = 1'700'000'000 + 86400 * (1 + i % 7);
+    if (i % 3 == 0) {
+      mail->vang = 2;
+      mail->bacKhoa = 1500;
+      mail->exp = 1234567;
+      mail->item = std::make_shared<Item>(1);
+    }
+    game->vThu.push_back(mail);
+  }
+  auto window = MakeBagTabWindow<MailboxWindow>(bench.screen.get());
+  window->MailListView()->selectedIndex = 0;
+  if (withDetail) {
+    auto detail =
+        std::make_shared<MailDetailPopup>(window->cx + 30, window->cy, 0, window.get(), game->vThu[0]);
+    window->AddControl(detail);
+    window->popup = detail;
+  }
+  bench.screen->windowStack.push_back(window);
+  UguiSocialViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["mails"] = static_cast<double>(game->vThu.size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  GameScreen::ResetForTests();
+  Utils::SetClockSource({});
+}
+
+void BM_SteadyMailboxView(benchmark::State& state) {
+  SteadyMailbox(state, false);
+}
+BENCHMARK(BM_SteadyMailboxView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyMailDetailPopup(benchmark::State& state) {
+  SteadyMailbox(state, true);
+}
+BENCHMARK(BM_SteadyMailDetailPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,8 +27,9 @@ class MailboxClientTest : public SampleVillageFixture {
  protected:
   void SetUp() override {
     SampleVillageFixture::SetUp();
-    // The mails expire a week after the client's clock, so the pictures keep their remaining time.
-    mailbox.SetClock([] { return Game::Utils::Time() / 1000; });
+    // The mails expire a week after the client's clock less a second, so the pictures keep their
+    // remaining time ("6 ngày 23 giờ") whether or not a second turns before they are taken.
+    mailbox.SetClock([] { return Game::Utils::Time() / 1000 - 1; });
     server.AddResponder([this](const ClientFrame& frame) { return mailbox.Answer(frame); });
   }
   Game::MailboxWindow* Mailbox() const { return dynamic_cast<Game::MailboxWindow*>(Screen()->topWindow); }

@@ -48,19 +48,25 @@ std::shared_ptr<Button> StyledButton(int32_t x, int32_t y, int32_t w, int32_t h,
 
 }  // namespace
 
-std::vector<MailDetailPopup::AmountRow> MailDetailPopup::AmountRows(const Thu& mail) {
+size_t MailDetailPopup::FillAmountRows(const Thu& mail, AmountRowSet& rows) {
   const AmountRow all[] = {{mail.vang, ToInt(CurrencyTypeCode::Gold), 0},
                            {mail.vangKhoa, ToInt(CurrencyTypeCode::LockedGold), 0},
                            {mail.bac, ToInt(CurrencyTypeCode::Silver), 0},
                            {mail.bacKhoa, ToInt(CurrencyTypeCode::LockedSilver), 0},
                            {mail.exp, ToInt(CurrencyTypeCode::Experience), 0}};
-  std::vector<AmountRow> rows;
+  size_t count = 0;
   for (const AmountRow& row : all) {
     if (row.amount < 1) continue;
-    rows.push_back(
-        {row.amount, row.currencyCode, FirstAmountRowY + AmountRowStep * static_cast<int32_t>(rows.size())});
+    rows[count] = {row.amount, row.currencyCode, FirstAmountRowY + AmountRowStep * static_cast<int32_t>(count)};
+    ++count;
   }
-  return rows;
+  return count;
+}
+
+std::vector<MailDetailPopup::AmountRow> MailDetailPopup::AmountRows(const Thu& mail) {
+  AmountRowSet rows{};
+  const size_t count = FillAmountRows(mail, rows);
+  return {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 int32_t MailDetailPopup::HeightFor(const Thu& mail) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class MailDetailPopup : public Popup {
   };
   // The amounts of at least 1, gold first and experience last, on their rows.
   static std::vector<AmountRow> AmountRows(const Thu& mail);
+  // The same rows written into `rows`, without allocating; returns how many there are.
+  using AmountRowSet = std::array<AmountRow, 5>;
+  static size_t FillAmountRows(const Thu& mail, AmountRowSet& rows);
   static int32_t HeightFor(const Thu& mail);
 
   const std::shared_ptr<Thu>& Mail() const { return mail; }

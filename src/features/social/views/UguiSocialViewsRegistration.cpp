@@ -2,6 +2,8 @@
 
 #include "features/social/views/UguiChatViews.h"
 #include "features/social/views/UguiClanSkillInfoPopupWidget.h"
+#include "features/social/views/UguiMailPopupWidgets.h"
+#include "features/social/views/UguiMailboxViews.h"
 #include "features/social/views/UguiPickerPopupWidgets.h"
 #include "views/UguiControlWidget.h"
 #include "views/UguiViewRegistry.h"
@@ -13,7 +15,11 @@ std::array<UguiSocialViewsRegistration::RegisterFunction, UguiSocialViewsRegistr
 UguiSocialViewsRegistration::BuiltInRows() {
   std::array<RegisterFunction, RowCount> built{};
   built[static_cast<size_t>(Row::ChatWindow)] = &RegisterChatWindow;
+  built[static_cast<size_t>(Row::MailboxWindow)] = &RegisterMailboxWindow;
+  built[static_cast<size_t>(Row::SendMailWindow)] = &RegisterSendMailWindow;
   built[static_cast<size_t>(Row::ChatFilterWindow)] = &RegisterChatFilterWindow;
+  built[static_cast<size_t>(Row::MailDetailPopup)] = &RegisterMailDetailPopup;
+  built[static_cast<size_t>(Row::RecentRecipientsPopup)] = &RegisterRecentRecipientsPopup;
   built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
   built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
   built[static_cast<size_t>(Row::ClanSkillInfoPopup)] = &RegisterClanSkillInfoPopup;
@@ -44,6 +50,23 @@ void UguiSocialViewsRegistration::ResetForTests() {
 
 void UguiSocialViewsRegistration::RegisterChatWindow() {
   UguiViews::RegisterView<ChatWindow, UguiChatWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterMailboxWindow() {
+  UguiViews::RegisterView<MailboxWindow, UguiMailboxWindowView>();
+}
+
+// No plain composer is opened today; its view stays registered for the day one is.
+void UguiSocialViewsRegistration::RegisterSendMailWindow() {
+  UguiViews::RegisterView<SendMailWindow, UguiSendMailWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterMailDetailPopup() {
+  UguiControlWidgets::RegisterWidget<MailDetailPopup, UguiMailDetailPopupWidget>();
+}
+
+void UguiSocialViewsRegistration::RegisterRecentRecipientsPopup() {
+  UguiControlWidgets::RegisterWidget<RecentRecipientsPopup, UguiRecentRecipientsPopupWidget>();
 }
 
 void UguiSocialViewsRegistration::RegisterChatFilterWindow() {
