@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,7 +34,7 @@ class UguiKeyedRowPool {
   // Forgets the keys taken; the active rows stay as they are.
   void Begin() {
     takenKeys.clear();
-    takenSet.clear();
+    ++frame;
   }
   // The key's row: an active one unchanged, else an idle or new one, shown. A key taken twice in a
   // frame counts once, at its first place.
@@ -53,25 +52,28 @@ class UguiKeyedRowPool {
       } else {
         row = create(key);
       }
-      found = active.emplace(key, std::move(row)).first;
-      setVisible(*found->second, true);
+      found = active.emplace(key, Active{std::move(row), 0}).first;
+      setVisible(*found->second.row, true);
     }
-    if (takenSet.insert(key).second) takenKeys.push_back(key);
-    return *found->second;
+    if (found->second.takenFrame != frame) {
+      found->second.takenFrame = frame;
+      takenKeys.push_back(key);
+    }
+    return *found->second.row;
   }
   // Hides and frees every active row whose key was not taken since Begin.
   void End() {
     releasedKeys.clear();
     for (const auto& entry : active) {
-      if (takenSet.count(entry.first) == 0) releasedKeys.push_back(entry.first);
+      if (entry.second.takenFrame != frame) releasedKeys.push_back(entry.first);
     }
     for (const TKey& key : releasedKeys) {
       auto found = active.find(key);
-      setVisible(*found->second, false);
+      setVisible(*found->second.row, false);
       if (keepPerKey) {
-        parked.emplace(key, std::move(found->second));
+        parked.emplace(key, std::move(found->second.row));
       } else {
-        idle.push_back(std::move(found->second));
+        idle.push_back(std::move(found->second.row));
       }
       active.erase(found);
     }
@@ -84,12 +86,12 @@ class UguiKeyedRowPool {
   // The keys taken this frame, in the order of their first take.
   int32_t Count() const { return static_cast<int32_t>(takenKeys.size()); }
   TKey KeyAt(int32_t order) const { return takenKeys[static_cast<size_t>(order)]; }
-  TRow& RowAt(int32_t order) const { return *active.at(KeyAt(order)); }
+  TRow& RowAt(int32_t order) const { return *active.at(KeyAt(order)).row; }
   const std::vector<TKey>& Taken() const { return takenKeys; }
   // The row active (or parked) for a key, or null.
   TRow* Find(TKey key) const {
     auto found = active.find(key);
-    if (found != active.end()) return found->second.get();
+    if (found != active.end()) return found->second.row.get();
     auto kept = parked.find(key);
     return kept == parked.end() ? nullptr : kept->second.get();
   }
@@ -97,11 +99,17 @@ class UguiKeyedRowPool {
   size_t IdleCount() const { return idle.size(); }
 
  private:
-  std::unordered_map<TKey, std::unique_ptr<TRow>> active;
+  // A row in use and the frame that last took its key (frames are counted by Begin).
+  struct Active {
+    std::unique_ptr<TRow> row;
+    uint64_t takenFrame = 0;
+  };
+
+  std::unordered_map<TKey, Active> active;
   std::vector<std::unique_ptr<TRow>> idle;
   std::unordered_map<TKey, std::unique_ptr<TRow>> parked;
   std::vector<TKey> takenKeys;
-  std::unordered_set<TKey> takenSet;
+  uint64_t frame = 1;
   std::vector<TKey> releasedKeys;
   Create create;
   Show setVisible;
