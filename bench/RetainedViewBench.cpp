@@ -56,6 +56,8 @@
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/quests/QuestWindow.h"
 #include "features/quests/MapWindow.h"
+#include "features/shops/Npc77ExchangeWindow.h"
+#include "features/shops/ShopWindows.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
 #include "features/social/ChatWindow.h"
 #include "features/social/EmoticonPickerPopup.h"
@@ -103,6 +105,7 @@
 namespace {
 std::atomic<uint64_t> allocations{0};
 }  // namespace
+
 
 // The replaced operators pair malloc with free; GCC at -O2 sees free against the new expressions it
 // inlines them into and takes them for a mismatch.
@@ -925,5 +928,75 @@ void BM_SteadyMailDetailPopup(benchmark::State& state) {
   SteadyMailbox(state, true);
 }
 BENCHMARK(BM_SteadyMailDetailPopup)->Unit(benchmark::kMillisecond);
+// The NPC shop's goods page: two rows of goods, the second item selected.
+void BM_SteadyShopView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {-22, 55, 56, 1000}) IconManager::clientIcons[id] = Picture(16, 16);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.assign(3, nullptr);
+  for (int16_t id = 0; id < 3; ++id) {
+    data.itemTemplates[static_cast<size_t>(id)] = std::make_shared<ItemTemplate>();
+    data.itemTemplates[static_cast<size_t>(id)]->idIcon = 1000;
+    data.itemTemplates[static_cast<size_t>(id)]->name = u"Bình máu";
+  }
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto window = std::make_shared<ShopWindow>(bench.screen.get(), int8_t{0}, u"Cửa hàng", -1);
+  window->Init();
+  const int32_t category = window->SelectedCategory();
+  window->isTabLoading[static_cast<size_t>(category)] = false;
+  std::vector<std::shared_ptr<Item>> goods;
+  for (int32_t k = 0; k < 5; ++k) goods.push_back(std::make_shared<Item>(k % 3, false, 1));
+  window->FillTab(category, goods, window.get(),
+                  window->GetContentTop() + ShopWindow::CategoryStripHeight + 2);
+  window->selectedItemIndex = 1;
+  bench.screen->windowStack.push_back(window);
+  UguiShopViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  data.itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyShopView)->Unit(benchmark::kMillisecond);
+
+// NPC 77's counter: four rows of the server's items on three tabs, one input without template.
+void BM_SteadyNpc77ExchangeView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {76, 78, 1000}) IconManager::clientIcons[id] = Picture(16, 16);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.assign(3, nullptr);
+  for (int16_t id = 0; id < 3; ++id) {
+    data.itemTemplates[static_cast<size_t>(id)] = std::make_shared<ItemTemplate>();
+    data.itemTemplates[static_cast<size_t>(id)]->idIcon = 1000;
+  }
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto window = std::make_shared<Npc77ExchangeWindow>(bench.screen.get());
+  window->db.tabs = {u"Một", u"Hai", u"Ba"};
+  window->db.title = u"Đổi quà sự kiện";
+  window->db.note = u"Số trong () là số lượng bạn có.";
+  window->tabRecipes.clear();
+  for (int32_t r = 0; r < 4; ++r) {
+    window->tabRecipes.push_back(std::make_shared<Npc77Recipe>(
+        0,
+        std::vector<std::shared_ptr<Item>>{std::make_shared<Item>(1, true, 2),
+                                           std::make_shared<Item>(40, true, 1)},
+        std::vector<int32_t>{3, 9}, std::make_shared<Item>(2, true, 1), u"Đổi"));
+  }
+  window->CreateScrollView();
+  bench.screen->windowStack.push_back(window);
+  UguiShopViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  data.itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyNpc77ExchangeView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "views/UguiInfoPopupWidgets.h"
 #include "views/UguiSavedAccountsView.h"
 #include "views/UguiServerListView.h"
-#include "views/UguiSettingsView.h"
 #include "views/UguiSystemSettingsView.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
@@ -21,10 +20,6 @@ void UguiAccountViewsRegistration::Run(Part part) {
 
 void UguiAccountViewsRegistration::ResetForTests() {
   installed.fill(nullptr);
-}
-
-void UguiAccountViewsRegistration::RegisterSettings() {
-  UguiViews::RegisterView<SettingsTab, UguiSettingsView>();
 }
 
 void UguiAccountViewsRegistration::Register() {

@@ -26,7 +26,8 @@ void UguiSettingsView::BuildContent(Node* content) {
   Node* rows = hotkeyArea->Content();
   hotkeyRows = UguiKeyedRowPool<HotkeyRow>(
       [rows](int32_t slot) { return std::make_unique<HotkeyRow>(rows, slot); },
-      [](HotkeyRow& row, bool visible) { UguiDraw::SetVisible(row.root, visible); });
+      [](HotkeyRow& row, bool visible) { UguiDraw::SetVisible(row.root, visible); },
+      UguiKeyedRowPool<HotkeyRow>::Reuse::KeepPerKey);
 }
 
 void UguiSettingsView::RefreshFrame(SettingsTab&) {
@@ -48,7 +49,7 @@ void UguiSettingsView::RefreshHotkeys(SettingsTab& window) {
   ScrollView& view = *window.hotkeyView;
   hotkeyPanel->Set(30, window.GetContentTop() + 25, window.width - 68, window.height - 72, -22, 84, 5, 1, 1);
   hotkeyArea->Refresh(&view);
-  hotkeyRows.BeginFrame();
+  hotkeyRows.Begin();
   const auto& buttons = window.hotkeyButtons;
   const size_t names = Caption::hotkeyActionNames.size();
   for (size_t k = 0; k < buttons.size() && k < names; ++k) {
@@ -64,7 +65,7 @@ void UguiSettingsView::RefreshHotkeys(SettingsTab& window) {
     row.button->MoveTo(button->cx, button->cy);
     row.button->Refresh();
   }
-  hotkeyRows.EndFrame();
+  hotkeyRows.End();
   hotkeyScrollBar->Refresh(&view, ScrollBarOffsetX, ScrollBarOffsetY);
 }
 

@@ -8,7 +8,6 @@ void UguiViewRegistry::RegisterAll() {
   Run(Area::Base);
   Run(Area::CraftingB);
   UguiDialogViewsRegistration::Register();
-  UguiAccountViewsRegistration::RegisterSettings();
   Run(Area::Shop);
   UguiPopupViewsRegistration::Register();
   UguiAccountViewsRegistration::Register();

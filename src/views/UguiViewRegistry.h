@@ -61,7 +61,7 @@ class UguiPopupViewsRegistration {
   static void Register();
 };
 
-// The game menu, the settings and account windows, the on-screen keyboard
+// The game menu, the account windows, the on-screen keyboard
 // and the information popups. The game menu's window lives above the view
 // framework, which installs its registration here (it runs first).
 class UguiAccountViewsRegistration {
@@ -70,9 +70,6 @@ class UguiAccountViewsRegistration {
   using RegisterFunction = void (*)();
 
   static void Register();
-  // The settings window's view, registered with the shop views (which may
-  // replace it).
-  static void RegisterSettings();
   static void Install(Part part, RegisterFunction registration);
   static void ResetForTests();
 

@@ -54,7 +54,7 @@ TEST_F(NpcMenuClientTest, TappingTheElderOpensHisMenuAndATapOnAnOptionSendsThePi
   EXPECT_EQ(menu->PromptLines(), std::vector<std::u16string>{u"Xin chào " + Player()->name});
   ASSERT_EQ(menu->OptionTexts().size(), 3u);
   Settle();
-  ExpectMatchesFixture("npc_menu_village.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*menu, "npc_menu_village.png");
 
   // "Nhận nhiệm vụ": the row's middle.
   const auto& list = *menu->OptionListView();

@@ -47,7 +47,7 @@ TEST_F(ShopClientTest, APharmacyPageOpensTheShopWhereThePlayerBuysAPotion) {
            Shop()->CategoryItems().size() == 2;
   }));
   Settle();
-  ExpectMatchesFixture("shop_pharmacy.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Shop(), "shop_pharmacy.png");
 
   // The sword in thousands is more than the player's silver: the not-enough line.
   Click("id=2001");

@@ -95,7 +95,7 @@ class UguiMapQuickFindPage : public UguiTabPage<MapWindow> {
   Node* ListGroup() const { return listGroup; }
   Node* DetailGroup() const { return detailGroup; }
   const NpcRow* ListRow(int32_t row) const { return listRows.Find(row); }
-  size_t ListRowCount() const { return listRows.Count(); }
+  size_t ListRowCount() const { return listRows.ActiveCount(); }
   NpcRow* DetailRow() const { return detailRow.get(); }
   UguiIcon* BackIcon() const { return backIcon; }
   // Where the back icon was placed last (its y follows the press).

@@ -1,21 +1,58 @@
 #include "features/shops/views/UguiShopViewsRegistration.h"
 
+#include <memory>
+
+#include "features/quests/MapWindow.h"
+#include "features/quests/NpcMenuWindow.h"
 #include "features/quests/views/UguiMapView.h"
+#include "features/shops/Npc77ExchangeWindow.h"
+#include "features/shops/Npc9ExchangeWindow.h"
+#include "features/shops/ShopWindows.h"
+#include "features/shops/views/UguiNpc77ExchangeView.h"
+#include "features/shops/views/UguiNpc9ExchangeView.h"
+#include "features/shops/views/UguiNpcMenuView.h"
+#include "features/shops/views/UguiShopView.h"
+#include "screens/SettingsTab.h"
+#include "views/UguiSettingsView.h"
 #include "views/UguiViewRegistry.h"
-#include "views/UguiViews.h"
 
 namespace Nuvero::Game {
+
+namespace {
+
+template <typename TWindow, typename TView>
+UguiShopViewsRegistration::Entry Listed() {
+  return {std::type_index(typeid(TWindow)),
+          []() -> std::shared_ptr<UguiView<>> { return std::make_shared<TView>(); }};
+}
+
+}  // namespace
 
 void UguiShopViewsRegistration::Install() {
   UguiViewRegistry::Install(UguiViewRegistry::Area::Shop, &Register);
 }
 
-void UguiShopViewsRegistration::Register() {
-  RegisterMapWindow();
+UguiShopViewsRegistration::Table UguiShopViewsRegistration::MakeTable() {
+  ++tableBuilds;
+  Table table{};
+  table[static_cast<size_t>(Row::NpcMenu)] = Listed<NpcMenuWindow, UguiNpcMenuView>();
+  table[static_cast<size_t>(Row::Shop)] = Listed<ShopWindow, UguiShopView>();
+  table[static_cast<size_t>(Row::Map)] = Listed<MapWindow, UguiMapView>();
+  table[static_cast<size_t>(Row::Settings)] = Listed<SettingsTab, UguiSettingsView>();
+  table[static_cast<size_t>(Row::Npc9Exchange)] = Listed<Npc9ExchangeWindow, UguiNpc9ExchangeView>();
+  table[static_cast<size_t>(Row::Npc77Exchange)] = Listed<Npc77ExchangeWindow, UguiNpc77ExchangeView>();
+  return table;
 }
 
-void UguiShopViewsRegistration::RegisterMapWindow() {
-  UguiViews::RegisterView<MapWindow, UguiMapView>();
+const UguiShopViewsRegistration::Table& UguiShopViewsRegistration::Rows() {
+  static const Table table = MakeTable();
+  return table;
+}
+
+void UguiShopViewsRegistration::Register() {
+  for (const Entry& entry : Rows()) {
+    if (entry.window && entry.create) UguiViews::RegisterType(*entry.window, entry.create);
+  }
 }
 
 }  // namespace Nuvero::Game

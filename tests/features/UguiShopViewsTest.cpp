@@ -1,0 +1,480 @@
+// The shop family's retained views outside the whole client: the registration table, the row
+// pool and the goods cell, the NPC shop and menu views and the two exchange counters' views.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "data/Caption.h"
+#include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "features/quests/MapWindow.h"
+#include "features/quests/NpcMenuWindow.h"
+#include "features/shops/Npc77ExchangeWindow.h"
+#include "features/shops/Npc9ExchangeWindow.h"
+#include "features/shops/ShopWindows.h"
+#include "features/shops/views/UguiNpc77ExchangeView.h"
+#include "features/shops/views/UguiNpc9ExchangeView.h"
+#include "features/shops/views/UguiNpcMenuView.h"
+#include "features/shops/views/UguiShopView.h"
+#include "features/shops/views/UguiShopViewsRegistration.h"
+#include "features/shops/views/UguiShopsItemCell.h"
+#include "features/shops/views/UguiShopsShineText.h"
+#include "game/GameScreen.h"
+#include "platform/RetainedNode.h"
+#include "screens/SettingsTab.h"
+#include "support/TempDataFolder.h"
+#include "ui/Button.h"
+#include "ui/ScrollView.h"
+#include "ui/WidgetTestSupport.h"
+#include "views/UguiButtonWidget.h"
+#include "views/UguiDraw.h"
+#include "views/UguiIcon.h"
+#include "views/UguiItemSlot.h"
+#include "views/UguiLabel.h"
+#include "views/UguiPanelFrame.h"
+#include "views/UguiPendingElements.h"
+#include "views/UguiRichText.h"
+#include "views/UguiScrollArea.h"
+#include "views/UguiTabBar.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
+#include "views/ViewTestSupport.h"
+#include "world/Character.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Node = Engine::Platform::RetainedNode;
+using Localization::Caption;
+
+struct ShopRetainedResets : RenderTest {
+  static void Run() { ResetAll(); }
+};
+struct ShopViewResets : ViewTest {
+  static void Run() { ResetViews(); }
+};
+
+bool Shown(const Node* node) {
+  return node != nullptr && node->ActiveSelf();
+}
+
+class OwnNpcMenuWindow : public NpcMenuWindow {
+ public:
+  using NpcMenuWindow::NpcMenuWindow;
+};
+
+class UguiShopViewsTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    ShopRetainedResets::Run();
+    ShopViewResets::Run();
+    WidgetTest::SetUp();
+    folder = std::make_unique<Tests::TempDataFolder>();
+    GameScreen::ResetForTests();
+    Character::ResetForTests();
+    auto& data = DataCenter::GetInstance();
+    data.widthScreen = 800;
+    data.heightScreen = 480;
+    game = GameScreen::GetInstance();
+    data.currentScreen = game;
+    UguiViewRegistry::Install(UguiViewRegistry::Area::Shop, &UguiShopViewsRegistration::Register);
+    rootNode = Node::Create("root", nullptr);
+    root = rootNode.get();
+  }
+  void TearDown() override {
+    game->windowStack.resize(1);
+    kept.clear();
+    ShopViewResets::Run();
+    rootNode.reset();
+    auto& data = DataCenter::GetInstance();
+    data.currentScreen.reset();
+    data.itemTemplates.clear();
+    data.gameTick = 0;
+    Character::ResetForTests();
+    GameScreen::ResetForTests();
+    folder.reset();
+    WidgetTest::TearDown();
+    ShopRetainedResets::Run();
+  }
+
+  template <typename TWindow>
+  void Push(const std::shared_ptr<TWindow>& window) {
+    game->windowStack.push_back(window);
+    UguiViews::Update();
+  }
+  template <typename TView>
+  TView& ViewOf(const UiContainer* window) {
+    auto view = std::dynamic_pointer_cast<TView>(UguiViews::BoundViewOf(window));
+    if (!view) throw std::runtime_error("no view of the listed type");
+    kept.push_back(view);
+    return *view;
+  }
+  std::shared_ptr<NpcMenuWindow> Menu(const std::u16string& prompt,
+                                      const std::vector<std::u16string>& options) {
+    std::vector<int32_t> actions(options.size(), NpcMenuWindow::NoAction);
+    return std::make_shared<NpcMenuWindow>(game.get(), prompt, options, actions);
+  }
+  // Item templates 0..count-1, all named.
+  static void Templates(int32_t count) {
+    auto& templates = DataCenter::GetInstance().itemTemplates;
+    templates.clear();
+    for (int32_t id = 0; id < count; ++id) {
+      auto t = std::make_shared<ItemTemplate>();
+      t->id = static_cast<int16_t>(id);
+      t->name = u"vat pham";
+      templates.push_back(t);
+    }
+  }
+  template <typename TWindow, typename TRecipe>
+  static void Recipes(TWindow& window, std::vector<std::u16string> tabs,
+                      std::vector<std::shared_ptr<TRecipe>> rows) {
+    window.db.tabs = std::move(tabs);
+    window.db.title = u"Doi do";
+    window.db.note = u"Ghi chu";
+    window.tabIndex = 0;
+    window.tabRecipes = std::move(rows);
+    window.SetWindowSize(TWindow::WindowWidth, TWindow::WindowHeight);
+    window.CreateScrollView();
+  }
+
+  std::shared_ptr<GameScreen> game;
+  std::vector<std::shared_ptr<UguiView<>>> kept;
+  std::shared_ptr<Node> rootNode;
+  Node* root = nullptr;
+  std::unique_ptr<Tests::TempDataFolder> folder;
+};
+
+TEST_F(UguiShopViewsTest, EachBuiltWindowTypeGetsItsListedViewByExactTypeAndTheFactoriesAreMadeOnce) {
+  UguiShopViewsRegistration::Register();
+  UguiShopViewsRegistration::Register();
+  EXPECT_EQ(UguiShopViewsRegistration::TableBuilds(), 1);
+  struct Case {
+    std::type_index window;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{typeid(NpcMenuWindow), "Nuvero Npc Menu"}, Case{typeid(ShopWindow), "Nuvero Shop"},
+        Case{typeid(MapWindow), "Nuvero Map"}, Case{typeid(SettingsTab), "Nuvero Settings"},
+        Case{typeid(Npc9ExchangeWindow), "Nuvero Npc9 Exchange"},
+        Case{typeid(Npc77ExchangeWindow), "Nuvero Npc77 Exchange"}}) {
+    ASSERT_TRUE(UguiViews::HasView(c.window)) << c.name;
+    const auto& rows = UguiShopViewsRegistration::Rows();
+    bool listed = false;
+    for (const auto& row : rows) {
+      if (row.window != c.window) continue;
+      listed = true;
+      EXPECT_EQ(row.create()->ViewName(), c.name);
+    }
+    EXPECT_TRUE(listed) << c.name;
+  }
+  // The rows whose view is not built stay empty.
+  using Row = UguiShopViewsRegistration::Row;
+  for (Row row : {Row::GoldShop, Row::Market, Row::Trade, Row::TradeSilver, Row::LockedSilverTrade,
+                  Row::LockedSilverBuy, Row::LockedSilverSell})
+    EXPECT_FALSE(UguiShopViewsRegistration::Rows()[static_cast<size_t>(row)].create);
+
+  // Through the registry: the menu gets its view, a subclass of it none.
+  auto menu = Menu(u"", {u"Mua"});
+  Push(menu);
+  EXPECT_EQ(ViewOf<UguiNpcMenuView>(menu.get()).ViewName(), "Nuvero Npc Menu");
+  auto own = std::make_shared<OwnNpcMenuWindow>(game.get(), u"", std::vector<std::u16string>{u"Mua"},
+                                                std::vector<int32_t>{NpcMenuWindow::NoAction});
+  Push(own);
+  EXPECT_EQ(UguiViews::BoundViewOf(own.get()), nullptr);
+}
+
+struct PoolRow {
+  int32_t made = 0;
+  bool visible = false;
+};
+
+TEST_F(UguiShopViewsTest, TheRowPoolCountsAKeyOnceAndGivesAHiddenRowToTheNextNewKey) {
+  int32_t made = 0;
+  UguiShopsRowPool<PoolRow> pool(
+      [&made](int32_t) {
+        return std::make_unique<PoolRow>(PoolRow{++made, false});
+      },
+      [](PoolRow& row, bool visible) { row.visible = visible; });
+  pool.Begin();
+  PoolRow& four = pool.Take(4);
+  pool.Take(5);
+  EXPECT_EQ(&pool.Take(4), &four);
+  pool.End();
+  ASSERT_EQ(pool.Count(), 2);
+  EXPECT_EQ(pool.KeyAt(0), 4);
+  EXPECT_EQ(pool.KeyAt(1), 5);
+  EXPECT_EQ(&pool.RowAt(0), &four);
+  EXPECT_TRUE(four.visible);
+
+  // Key 4 left out: hidden at End, and its row is the next new key's.
+  pool.Begin();
+  pool.Take(5);
+  pool.End();
+  EXPECT_FALSE(four.visible);
+  EXPECT_EQ(pool.Count(), 1);
+  pool.Begin();
+  pool.Take(5);
+  EXPECT_EQ(&pool.Take(9), &four);
+  pool.End();
+  EXPECT_TRUE(four.visible);
+  EXPECT_EQ(made, 2);
+
+  pool.HideAll();
+  EXPECT_EQ(pool.Count(), 0);
+  EXPECT_FALSE(four.visible);
+  EXPECT_EQ(pool.ActiveCount(), 0u);
+  EXPECT_EQ(pool.IdleCount(), 2u);
+}
+
+TEST_F(UguiShopViewsTest, AGoodsCellWithoutButtonHidesItsPriceAndANullItemShowsAnEmptySlotAndPriceZero) {
+  Templates(3);
+  UguiShopsItemCell cell(root, false, 28);
+  cell.Refresh(96, 50, 96, std::make_shared<Item>(2, false, 1), false, nullptr);
+  EXPECT_TRUE(Shown(cell.Frame()->Root()));
+  EXPECT_TRUE(Shown(cell.Slot()->Root()));
+  EXPECT_TRUE(Shown(cell.PlainName()->Node()));
+  EXPECT_EQ(cell.NameText(), u"Vat pham");
+  EXPECT_FALSE(Shown(cell.Price()->Node()));
+  EXPECT_FALSE(Shown(cell.BuyButton()->Root()));
+
+  Button buy(96 + 40, 50 + 14, 0, 0, u"Mua", nullptr, 0, 0);
+  cell.Refresh(96, 50, 96, nullptr, false, &buy);
+  EXPECT_EQ(cell.Slot()->GetItem(), nullptr);
+  EXPECT_EQ(cell.NameText(), u"");
+  EXPECT_EQ(cell.PlainName()->Text(), u"");
+  EXPECT_EQ(cell.PriceText(), Caption::priceLabel + u" 0");
+  EXPECT_TRUE(Shown(cell.Price()->Node()));
+  EXPECT_EQ(cell.Price()->X(), 40);
+  EXPECT_EQ(cell.Price()->Y(), 14 + UguiShopsItemCell::PriceOffsetY);
+  EXPECT_TRUE(Shown(cell.BuyButton()->Root()));
+  EXPECT_EQ(cell.BuyButton()->Control(), &buy);
+}
+
+TEST_F(UguiShopViewsTest, TheShineTextLightsThreeLettersThatMoveEveryTwoTicks) {
+  UguiShopsShineText shine(root, "notice", GameFont::regular);
+  const std::u16string text = u"Khong giam";
+  const int32_t color = static_cast<int32_t>(0xFFFFF600u);
+  auto& data = DataCenter::GetInstance();
+  data.gameTick = 9;
+  shine.Set(&text, 100, 20, 0, color, 0, 1, 3);
+  ASSERT_EQ(shine.Glyphs().size(), text.size());
+  for (UguiLabel* glyph : shine.Glyphs()) {
+    EXPECT_EQ(glyph->Color(), color);
+    EXPECT_EQ(glyph->Y(), 20);
+  }
+  // Ticks 8 and 9 with delay 2: letter 4 is the head, letters 2 to 4 lit, one pixel lower, in white.
+  const auto lit = [&](int32_t tick) {
+    data.gameTick = tick;
+    shine.Set(&text, 100, 20, 0, color, 2, 1, 3);
+    std::vector<int32_t> on;
+    for (size_t i = 0; i < shine.Glyphs().size(); ++i) {
+      UguiLabel* glyph = shine.Glyphs()[i];
+      if (glyph->Color() != UguiShopsShineText::ShineColor) continue;
+      EXPECT_EQ(glyph->Y(), 21);
+      on.push_back(static_cast<int32_t>(i));
+    }
+    return on;
+  };
+  EXPECT_EQ(lit(8), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_EQ(lit(9), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_EQ(lit(10), (std::vector<int32_t>{3, 4, 5}));
+  EXPECT_EQ(lit(0), (std::vector<int32_t>{0}));
+  EXPECT_EQ(shine.Layouts(), 1);
+  // Letters stand at the sum of the widths before them; centred moves the group by half.
+  EXPECT_EQ(shine.GlyphOffsets()[1], GameFont::GetWidth(GameFont::regular, u"K"));
+  const std::u16string shorter = u"Het";
+  shine.Set(&shorter, 100, 20, UguiShopsShineText::AlignCenter, color, 0, 1, 3);
+  EXPECT_EQ(shine.Layouts(), 2);
+  EXPECT_FALSE(Shown(shine.Glyphs()[3]->Node()));
+  EXPECT_EQ(shine.TextWidth(), GameFont::GetWidth(GameFont::regular, u"H") +
+                                   GameFont::GetWidth(GameFont::regular, u"e") +
+                                   GameFont::GetWidth(GameFont::regular, u"t"));
+}
+
+TEST_F(UguiShopViewsTest, TheShopPageShowsOnlyTheStripWhileTheCategoryLoadsAndHidesOnTheBagTab) {
+  Templates(3);
+  auto shop = std::make_shared<ShopWindow>(game.get(), int8_t{0}, u"Cửa hàng", -1);
+  shop->Init();
+  ASSERT_NE(shop->CategoryTabs(), nullptr);
+  const int32_t category = shop->SelectedCategory();
+  shop->isTabLoading[static_cast<size_t>(category)] = false;
+  std::vector<std::shared_ptr<Item>> goods;
+  for (int32_t k = 0; k < 4; ++k) goods.push_back(std::make_shared<Item>(k % 3, false, 1));
+  shop->FillTab(category, goods, shop.get(), shop->GetContentTop() + ShopWindow::CategoryStripHeight + 2);
+  shop->selectedItemIndex = 1;
+  Push(shop);
+  auto& view = ViewOf<UguiShopView>(shop.get());
+  ASSERT_EQ(view.Pages().size(), 2u);
+  auto& page = static_cast<UguiShopItemsPage&>(*view.Pages()[1]);
+  view.Refresh();
+  ASSERT_EQ(page.Cells().Count(), 4);
+  EXPECT_EQ(page.Cells().Find(3)->Root()->ActiveSelf(), true);
+  EXPECT_TRUE(Shown(page.ItemArea()->Viewport()));
+  EXPECT_TRUE(page.Cells().Find(1)->Slot()->Selection() != nullptr);
+  // Item 3 sits in the second row, first column.
+  const auto* cell3 = page.Cells().Find(3);
+  EXPECT_EQ(cell3->Slot()->GetItem(), goods[3]);
+
+  shop->isTabLoading[static_cast<size_t>(category)] = true;
+  view.Refresh();
+  EXPECT_TRUE(Shown(page.CategoryBar()->Root()));
+  EXPECT_FALSE(Shown(page.ItemArea()->Viewport()));
+  EXPECT_EQ(page.Cells().Count(), 0);
+  EXPECT_FALSE(Shown(cell3->Root()));
+
+  shop->isTabLoading[static_cast<size_t>(category)] = false;
+  shop->SelectTab(shop->GetLastTabIndex());
+  view.Refresh();
+  EXPECT_FALSE(Shown(page.Root()));
+  EXPECT_TRUE(Shown(view.Pages()[0]->Root()));
+}
+
+TEST_F(UguiShopViewsTest, TheMenuShowsTheTextBeforeTheCommaMovesAPressedOptionAndKeepsUnusedPromptLines) {
+  const std::u16string words =
+      u"Mot hai ba bon nam sau bay tam chin muoi mot hai ba bon nam sau bay tam chin ";
+  auto menu = Menu(words + words + words + words + words, {u"Mua,12", u"Ban hang"});
+  Push(menu);
+  auto& view = ViewOf<UguiNpcMenuView>(menu.get());
+  const size_t lines = menu->PromptLines().size();
+  ASSERT_GE(lines, 3u);
+  ScrollView& list = *menu->OptionListView();
+  list.selectedIndex = 0;
+  list.pressedIndex = 1;
+  view.Refresh();
+  auto* first = view.OptionRows().Find(0);
+  auto* second = view.OptionRows().Find(1);
+  ASSERT_TRUE(first != nullptr && second != nullptr);
+  // The shown part keeps the option's icon tag and drops what follows the comma.
+  EXPECT_EQ(first->LabelText(), MenuOptionText::ShownPart(menu->OptionTexts()[0]));
+  EXPECT_TRUE(first->LabelText().ends_with(u"Mua"));
+  EXPECT_EQ(first->LabelText().find(u','), std::u16string::npos);
+  EXPECT_TRUE(second->LabelText().ends_with(u"Ban hang"));
+  EXPECT_EQ(first->Label()->X(), 0);
+  EXPECT_EQ(first->Label()->Y(), UguiNpcMenuView::OptionLabelY);
+  EXPECT_EQ(second->Label()->X(), 1);
+  EXPECT_EQ(second->Label()->Y(), list.itemSize + UguiNpcMenuView::OptionLabelY + 1);
+  // The highlight of the selected option: 20 from the list's left edge, 25 narrower than it.
+  EXPECT_TRUE(Shown(first->Selection()->Node()));
+  EXPECT_FALSE(Shown(second->Selection()->Node()));
+  const auto at = first->Selection()->Node()->AnchoredPosition();
+  const auto size = first->Selection()->Node()->SizeDelta();
+  const float k = size.y / static_cast<float>(list.itemSize);
+  EXPECT_FLOAT_EQ(at.x - size.x / 2, UguiNpcMenuView::SelectionX * k);
+  EXPECT_FLOAT_EQ(size.x, static_cast<float>(list.width - UguiNpcMenuView::SelectionWidthTrim) * k);
+
+  const auto& labels = view.PromptLabels();
+  ASSERT_EQ(labels.size(), lines);
+  EXPECT_EQ(labels[0]->Y(), menu->GetContentTop() + UguiNpcMenuView::PromptOffsetY);
+  EXPECT_EQ(labels[1]->Y(), menu->GetContentTop() + UguiNpcMenuView::PromptOffsetY + 14);
+  EXPECT_EQ(labels[0]->Text(), menu->PromptLines()[0]);
+
+  menu->InitMenu(game.get(), u"Mot", {u"Mua,12", u"Ban hang"});
+  ASSERT_EQ(menu->PromptLines().size(), 1u);
+  view.Refresh();
+  ASSERT_EQ(view.PromptLabels().size(), lines);
+  EXPECT_TRUE(Shown(labels[0]->Root()));
+  for (size_t i = 1; i < lines; ++i) EXPECT_FALSE(Shown(labels[i]->Root()));
+}
+
+TEST_F(UguiShopViewsTest, ExchangeTabsCentreOnTheWindowAndARowOfOneInputPlacesItsSigns) {
+  Templates(10);
+  auto counter = std::make_shared<Npc9ExchangeWindow>(game.get());
+  Recipes(*counter, {u"A", u"B", u"C"},
+          std::vector<std::shared_ptr<Npc9Recipe>>{
+              std::make_shared<Npc9Recipe>(0, std::vector<int32_t>{3}, std::vector<int32_t>{2}, 5, 1, u"Doi"),
+              std::make_shared<Npc9Recipe>(0, std::vector<int32_t>{3, 4}, std::vector<int32_t>{1, 1}, 6, 1,
+                                           u"Doi")});
+  Character::GetInstance()->arrItemBag.assign(5, nullptr);
+  Character::GetInstance()->arrItemBag[0] = std::make_shared<Item>(5, false, 7);
+  Push(counter);
+  auto& view = ViewOf<UguiNpc9ExchangeView>(counter.get());
+  view.Refresh();
+  const auto& images = view.Tabs()->Images();
+  ASSERT_EQ(images.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(view.Tabs()->Labels()[k]->X(), 72 * static_cast<int32_t>(k + 1) + 36);
+    EXPECT_TRUE(Shown(images[k]->Node()));
+  }
+  EXPECT_EQ(view.Tabs()->Labels()[0]->Color(), UguiShopsExchangeTabs::SelectedLabelColor);
+  EXPECT_EQ(view.Title()->X(), 180);
+
+  auto& row = view.Rows().Find(0)->Row();
+  EXPECT_TRUE(Shown(row.Input(0).Group()));
+  for (int32_t k = 1; k < 4; ++k) EXPECT_FALSE(Shown(row.Input(k).Group()));
+  for (int32_t k = 0; k < 4; ++k) EXPECT_FALSE(Shown(row.Plus(k)->Node()));
+  EXPECT_EQ(row.EqualsSign()->X(), 62);
+  EXPECT_EQ(row.Reward().X(), 80);
+  EXPECT_EQ(row.Locked()->X(), 95);
+  EXPECT_FALSE(Shown(row.Error()->Node()));
+  // NPC 9's reward shows how many the player has of it.
+  EXPECT_EQ(row.Reward().Count()->Text(), u"(7)");
+  EXPECT_EQ(row.Input(0).Count()->Text(), u"(0)");
+  auto& two = view.Rows().Find(1)->Row();
+  EXPECT_TRUE(Shown(two.Plus(0)->Node()));
+  EXPECT_EQ(two.Plus(0)->X(), 55);
+  EXPECT_EQ(two.ButtonWidget()->Control(), two.LegacyButton());
+
+  // Reopened with two tabs: the third tab hides.
+  counter->db.tabs = {u"A", u"B"};
+  view.Refresh();
+  EXPECT_FALSE(Shown(images[2]->Node()));
+  EXPECT_FALSE(Shown(view.Tabs()->Labels()[2]->Node()));
+  EXPECT_EQ(view.Tabs()->Labels()[0]->X(), 180 - 72 + 36);
+}
+
+TEST_F(UguiShopViewsTest, Npc77RowsShowTheServerCountsTheIdOfAnUnknownItemAndReuseScrolledRows) {
+  Templates(10);
+  auto counter = std::make_shared<Npc77ExchangeWindow>(game.get());
+  std::vector<std::shared_ptr<Npc77Recipe>> rows;
+  for (int32_t r = 0; r < 8; ++r) {
+    rows.push_back(std::make_shared<Npc77Recipe>(
+        0,
+        std::vector<std::shared_ptr<Item>>{std::make_shared<Item>(2, true, 1),
+                                           std::make_shared<Item>(44, true, 1)},
+        std::vector<int32_t>{3, 9}, std::make_shared<Item>(1, true, 1), u"Doi"));
+  }
+  Recipes(*counter, {u"Su kien"}, rows);
+  Push(counter);
+  auto& view = ViewOf<UguiNpc77ExchangeView>(counter.get());
+  view.Refresh();
+  auto& row = view.Rows().Find(0)->Row();
+  EXPECT_EQ(row.Input(0).Slot()->GetItem(), rows[0]->inputItems->at(0));
+  EXPECT_EQ(row.Input(0).Count()->Text(), u"(3)");
+  // Template 44 is missing: an empty slot labelled with the id, and the server's count.
+  EXPECT_EQ(row.Input(1).Slot()->GetItem(), nullptr);
+  EXPECT_EQ(row.Input(1).Slot()->EmptyLabel(0)->Text(), u"44");
+  EXPECT_EQ(row.Input(1).Count()->Text(), u"(9)");
+  EXPECT_EQ(row.Reward().Count()->Text(), u"(0)");
+
+  // Rows out of the list's reach have no retained row; scrolling hands a hidden row to another.
+  ScrollView& list = *counter->RecipeScroll();
+  std::vector<int32_t> visible;
+  for (int32_t r = 0; r < 8; ++r)
+    if (list.IsItemVisible(r)) visible.push_back(r);
+  ASSERT_LT(visible.size(), 8u);
+  EXPECT_EQ(view.Rows().Count(), static_cast<int32_t>(visible.size()));
+  auto* firstRow = view.Rows().Find(visible.front());
+  list.scrollOffset = list.itemSize * 3;
+  list.scrollIndex = 3;
+  view.Refresh();
+  EXPECT_EQ(view.Rows().Find(0), nullptr);
+  EXPECT_FALSE(Shown(firstRow->Row().Root()));
+  const size_t made = view.Rows().ActiveCount() + view.Rows().IdleCount();
+  // Back at the top: the rows hidden a frame ago serve the top rows again, none is made.
+  list.scrollOffset = 0;
+  list.scrollIndex = 0;
+  view.Refresh();
+  EXPECT_EQ(view.Rows().ActiveCount() + view.Rows().IdleCount(), made);
+  bool reused = false;
+  for (int32_t k = 0; k < view.Rows().Count(); ++k) reused = reused || &view.Rows().RowAt(k) == firstRow;
+  EXPECT_TRUE(reused);
+  EXPECT_TRUE(Shown(firstRow->Row().Root()));
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
