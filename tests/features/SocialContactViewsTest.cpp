@@ -1,4 +1,4 @@
-// The party, relationship and add-friend views outside the whole client.
+// The party, relationship, add-friend and clan views outside the whole client.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,9 +12,11 @@
 #include "data/GameSettings.h"
 #include "data/Party.h"
 #include "features/social/AddFriendWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/social/PartyWindow.h"
 #include "features/social/RelationshipWindow.h"
 #include "features/social/views/UguiAddFriendWindowView.h"
+#include "features/social/views/UguiClanWindowView.h"
 #include "features/social/views/UguiPartyWindowView.h"
 #include "features/social/views/UguiRelationshipWindowView.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
@@ -23,10 +25,12 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "views/UguiIcon.h"
+#include "views/UguiItemGrid.h"
 #include "views/UguiLabel.h"
 #include "views/UguiToggleWidgets.h"
 #include "views/UguiWindowFrame.h"
 #include "views/ViewElementSupport.h"
+#include "world/Character.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -58,6 +62,7 @@ class SocialContactViewsTest : public ChatTest {
     game->vFriend.clear();
     game->vEnemy.clear();
     game->party.reset();
+    Character::GetInstance()->clanInfo.reset();
     UguiSocialViewsRegistration::ResetForTests();
     ViewResets::Run();
     DataCenter::GetInstance().currentScreen.reset();
@@ -269,6 +274,98 @@ TEST_F(SocialContactViewsTest, NearbyRowsAreCompactOrFullAndASteadyFrameChangesN
   EXPECT_EQ(page.Count().Label()->Text(), u"Số lượng: 0");
 }
 
+// A clan record of two members and a two-line log, announcing `announcement`.
+ClanInfoRecord ClanRecord(const std::u16string& announcement) {
+  ClanInfoRecord record;
+  record.clanName = u"Rồng Lửa";
+  record.clanLevel = 2;
+  record.announcement = announcement;
+  for (const char16_t* name : {u"Hiro", u"Lan"}) {
+    MemberInfo member;
+    member.name = name;
+    member.level = 10;
+    member.clanRole = name[0] == u'H' ? 5 : 0;
+    member.weeklyContribution = 1200;
+    member.isOnline = true;
+    record.members.push_back(member);
+  }
+  record.logLines = {u"Lan vào tộc", u"Hiro góp 100 bạc"};
+  return record;
+}
+
+TEST_F(SocialContactViewsTest, TheClanMembersFollowTheCompactFlagAndARecordRebuildsOnlyWhatChanged) {
+  Character::GetInstance()->clanInfo = std::make_shared<ClanTag>();
+  ClanWindow window(game.get());
+  window.ApplyRecord(ClanRecord(u"Chào mừng"));
+  auto& view = ViewOf<UguiClanWindowView>(window);
+  auto& page = PageOf<UguiClanPage>(view);
+  ASSERT_TRUE(page.IsShown());
+  auto& info = page.Info();
+  EXPECT_EQ(info.Line(0).Label()->Text(), Caption::clanNamePrefix + u"Rồng Lửa");
+  EXPECT_TRUE(Shown(info.Status()));
+  ASSERT_EQ(info.Announcement().Count(), 1);
+  EXPECT_EQ(info.Announcement().RowAt(0).Text().Label()->Text(), u"Chào mừng");
+  EXPECT_TRUE(Active(page.Role()));
+
+  // The same values in a new record: only the announcement rows are laid out again.
+  const int32_t lines = info.LineLayouts();
+  const int32_t announcements = info.AnnouncementLayouts();
+  view.Refresh();
+  EXPECT_EQ(info.LineLayouts(), lines);
+  EXPECT_EQ(info.AnnouncementLayouts(), announcements);
+  window.ApplyRecord(ClanRecord(u"Chào mừng"));
+  view.Refresh();
+  EXPECT_EQ(info.LineLayouts(), lines);
+  EXPECT_EQ(info.AnnouncementLayouts(), announcements + 1);
+
+  window.clanTabBar->SelectTab(ClanWindow::MembersSection);
+  struct Case {
+    bool compact;
+    bool fullLines;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, true}}) {
+    window.compactViewCheckBox->isChecked = c.compact;
+    window.OnAction(ClanWindow::CompactViewAction, std::any(c.compact), window.compactViewCheckBox.get());
+    view.Refresh();
+    ASSERT_TRUE(Active(page.Members().Rows().Container())) << c.compact;
+    ASSERT_GE(page.Members().Rows().Count(), 2) << c.compact;
+    auto& leader = page.Members().Rows().RowAt(0);
+    const auto expected = ClanWindow::MemberLines(window.shownMembers[0], c.compact);
+    EXPECT_EQ(leader.Line(0).Label()->Text(), expected[0]) << c.compact;
+    EXPECT_EQ(leader.Line(1).Label()->Text(), expected[1]) << c.compact;
+    EXPECT_EQ(Shown(leader.Line(2)), c.fullLines) << c.compact;
+    EXPECT_EQ(Shown(leader.Line(3)), c.fullLines) << c.compact;
+  }
+  // A still frame makes no member text again.
+  const int32_t builds = page.Members().Rows().RowAt(0).TextBuilds();
+  view.Refresh();
+  EXPECT_EQ(page.Members().Rows().RowAt(0).TextBuilds(), builds);
+}
+
+TEST_F(SocialContactViewsTest, WithoutAClanTheSkillsRoleAndStatusStayHidden) {
+  ClanWindow window(game.get());
+  window.ApplyRecord(ClanRecord(u""));
+  auto& view = ViewOf<UguiClanWindowView>(window);
+  auto& page = PageOf<UguiClanPage>(view);
+  EXPECT_FALSE(Shown(page.Info().Status()));
+  EXPECT_FALSE(Active(page.Role()));
+  EXPECT_EQ(page.Info().Announcement().Count(), 0);
+  window.clanTabBar->SelectTab(ClanWindow::SkillsSection);
+  view.Refresh();
+  EXPECT_FALSE(Active(page.Skills().Root()));
+  // The items section lends the grid the window's items only while it refreshes.
+  window.clanTabBar->SelectTab(ClanWindow::ItemsSection);
+  view.Refresh();
+  EXPECT_TRUE(Active(page.Items().Root()));
+  EXPECT_EQ(page.ClanItemAt(0), nullptr);
+  // Joining a clan brings the status and the role back.
+  Character::GetInstance()->clanInfo = std::make_shared<ClanTag>();
+  window.clanTabBar->SelectTab(ClanWindow::InfoSection);
+  view.Refresh();
+  EXPECT_TRUE(Shown(page.Info().Status()));
+  EXPECT_TRUE(Active(page.Role()));
+}
+
 TEST_F(SocialContactViewsTest, TheAddFriendDialogShowsItsPanelAndPromptAndEveryViewIsRegistered) {
   AddFriendWindow window(game.get(), {});
   auto& view = ViewOf<UguiAddFriendWindowView>(window);
@@ -281,6 +378,7 @@ TEST_F(SocialContactViewsTest, TheAddFriendDialogShowsItsPanelAndPromptAndEveryV
   EXPECT_TRUE(UguiViews::HasView(typeid(PartyWindow)));
   EXPECT_TRUE(UguiViews::HasView(typeid(RelationshipWindow)));
   EXPECT_TRUE(UguiViews::HasView(typeid(AddFriendWindow)));
+  EXPECT_TRUE(UguiViews::HasView(typeid(ClanWindow)));
 }
 
 }  // namespace
