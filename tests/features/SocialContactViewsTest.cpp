@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ChatTestSupport.h"
+#include "SocialViewTestSupport.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/Friend.h"
@@ -41,41 +41,20 @@ struct Geometry : ElementTest {
   using ElementTest::PositionOf;
 };
 
-class SocialContactViewsTest : public ChatTest {
+class SocialContactViewsTest : public SocialViewTest {
  protected:
-  struct RetainedResets : RenderTest {
-    static void Run() { ResetAll(); }
-  };
-  struct ViewResets : ViewTest {
-    static void Run() { ResetViews(); }
-  };
-
   void SetUp() override {
-    RetainedResets::Run();
-    ViewResets::Run();
-    ChatTest::SetUp();
-    DataCenter::GetInstance().currentScreen = game;
-    UguiSocialViewsRegistration::ResetForTests();
+    SocialViewTest::SetUp();
+    // The sub-tabs the windows open on are those tapped last by any window.
+    PartyWindow::lastPartyTab = 0;
+    RelationshipWindow::lastRelationTab = 0;
   }
   void TearDown() override {
-    views.clear();
     game->vFriend.clear();
     game->vEnemy.clear();
     game->party.reset();
     Character::GetInstance()->clanInfo.reset();
-    UguiSocialViewsRegistration::ResetForTests();
-    ViewResets::Run();
-    DataCenter::GetInstance().currentScreen.reset();
-    ChatTest::TearDown();
-    RetainedResets::Run();
-  }
-  template <typename TView, typename TWindow>
-  TView& ViewOf(TWindow& window) {
-    auto view = std::make_shared<TView>();
-    view->Show();
-    view->BindController(&window);
-    views.push_back(view);
-    return *view;
+    SocialViewTest::TearDown();
   }
   void AddFriend(const std::u16string& name, int8_t status, bool online) {
     auto entry = std::make_shared<Friend>();
@@ -104,8 +83,6 @@ class SocialContactViewsTest : public ChatTest {
     bar.tabStrip->selectedIndex = tab;
     window.OnClick(TouchRegion(ContactListWindow::SubTabAction, 0, 0, 0, 0, nullptr, &window), 0, 0);
   }
-
-  std::vector<std::shared_ptr<UguiView<>>> views;
 };
 
 TEST_F(SocialContactViewsTest, SwitchingFromFriendsToEnemiesKeepsTheContactsPageAndSwapsItsRows) {

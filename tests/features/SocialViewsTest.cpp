@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ChatTestSupport.h"
+#include "SocialViewTestSupport.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "features/social/ChatFilterWindow.h"
@@ -48,54 +48,9 @@ struct Geometry : ElementTest {
   using ElementTest::SolidOf;
 };
 
-class SocialViewsTest : public ChatTest {
+class SocialViewsTest : public SocialViewTest {
  protected:
-  struct RetainedResets : RenderTest {
-    static void Run() { ResetAll(); }
-  };
-  struct ViewResets : ViewTest {
-    static void Run() { ResetViews(); }
-  };
-
-  void SetUp() override {
-    RetainedResets::Run();
-    ViewResets::Run();
-    ChatTest::SetUp();
-    DataCenter::GetInstance().currentScreen = game;
-    UguiSocialViewsRegistration::ResetForTests();
-  }
-  void TearDown() override {
-    views.clear();
-    widgets.clear();
-    UguiSocialViewsRegistration::ResetForTests();
-    ViewResets::Run();
-    DataCenter::GetInstance().currentScreen.reset();
-    ChatTest::TearDown();
-    RetainedResets::Run();
-  }
-  template <typename TView, typename TWindow>
-  TView& ViewOf(TWindow& window) {
-    auto view = std::make_shared<TView>();
-    view->Show();
-    view->BindController(&window);
-    views.push_back(view);
-    return *view;
-  }
-  template <typename TWidget, typename TControl>
-  TWidget& WidgetOf(TControl& control) {
-    auto widget = std::make_unique<TWidget>(root.get());
-    widget->Bind(&control);
-    widget->Refresh();
-    TWidget& out = *widget;
-    widgets.push_back(std::move(widget));
-    return out;
-  }
   static bool Active(const Engine::Platform::RetainedNode* node) { return node->ActiveSelf(); }
-
-  std::shared_ptr<Engine::Platform::RetainedNode> root =
-      Engine::Platform::RetainedNode::Create("root", nullptr);
-  std::vector<std::shared_ptr<UguiView<>>> views;
-  std::vector<std::unique_ptr<UguiControlWidget<>>> widgets;
 };
 
 TEST_F(SocialViewsTest, AChatWindowShowsTheCentredTitleAndNoTabStrip) {

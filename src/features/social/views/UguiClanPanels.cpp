@@ -29,17 +29,6 @@ constexpr int32_t SmallFont = 5;
 constexpr int32_t Centred = 3;
 constexpr int32_t TopLeft = 20;
 constexpr int32_t AnnouncementColor = UguiSocialFormat::Yellow;
-constexpr int32_t LineStep = 10;
-
-// Where a member row's pieces go, in the compact and the full view.
-struct MemberRowLayout {
-  int32_t iconX, iconY, badgePercent, avatarPercent;
-  int32_t statusX, statusY, statusPercent;  // 0: natural size
-  int32_t bannedInset, bannedY, bannedPercent;
-  int32_t textX, textY;
-};
-constexpr MemberRowLayout CompactRow{11, 11, 42, 40, 3, 14, 60, 6, 15, 60, 24, 7};
-constexpr MemberRowLayout FullRow{22, 24, 86, 83, 5, 32, 0, 10, 36, 0, 46, 8};
 
 bool PlayerHasClan() {
   const auto own = Character::GetInstance();
@@ -240,7 +229,8 @@ void UguiClanMembersPanel::Refresh(ClanWindow& window, ScrollView* view) {
   rows->Begin();
   if (view != nullptr) {
     const bool compact = window.IsCompactView();
-    const MemberRowLayout& at = compact ? CompactRow : FullRow;
+    const ClanWindow::MemberRowLayout& at =
+        compact ? ClanWindow::CompactMemberRow : ClanWindow::FullMemberRow;
     const int32_t font = compact ? SmallFont : RegularFont;
     const int32_t size = view->itemSize;
     for (size_t i = 0; i < window.shownMembers.size(); ++i) {
@@ -259,13 +249,14 @@ void UguiClanMembersPanel::Refresh(ClanWindow& window, ScrollView* view) {
                   m.isOnline ? UguiSocialContacts::OnlineIconId : UguiSocialContacts::OfflineIconId,
                   at.statusX, at.statusY, at.statusPercent, TopLeft);
         if (m.isChatBanned)
-          PlaceIcon(row.Banned(), BannedIconId, view->width - at.bannedInset, at.bannedY, at.bannedPercent,
+          PlaceIcon(row.Banned(), BannedIconId, view->width - at.mutedInset, at.mutedY, at.mutedPercent,
                     Centred);
         const int32_t s = UguiSocialPlayers::IsShifted(*view, r, m.name) ? 1 : 0;
         const auto& texts = row.Texts(m, compact);
         const size_t count = compact ? 2 : UguiSocialClanMemberRow::LineCount;
         for (size_t k = 0; k < count; ++k)
-          row.Line(k).Set(font, texts[k], at.textX + s, at.textY + s + LineStep * static_cast<int32_t>(k),
+          row.Line(k).Set(font, texts[k], at.textX + s,
+                          at.textY + s + ClanWindow::MemberLineStep * static_cast<int32_t>(k),
                           UguiSocialFormat::White);
       } catch (const std::exception&) {
         // A member that went away leaves its row as far as it was filled.
