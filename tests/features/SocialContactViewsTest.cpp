@@ -150,9 +150,10 @@ TEST_F(SocialContactViewsTest, ThePartyPageMarksTheLeaderSizesFoundPartiesAndCou
     int32_t count;
     bool locked;
   };
-  for (const Found& spec : {Found{3, true}, Found{6, false}}) {
+  for (const Found& spec : {Found{3, true}, Found{6, false}, Found{2, false}}) {
     auto found = std::make_shared<Party>();
-    found->members.push_back(party->members[1]);
+    // The third party's leader went away: its row shows empty and the others are not hurt.
+    if (spec.count != 2) found->members.push_back(party->members[1]);
     found->memberCount = spec.count;
     found->isLocked = spec.locked;
     window.foundParties.push_back(found);
@@ -160,7 +161,9 @@ TEST_F(SocialContactViewsTest, ThePartyPageMarksTheLeaderSizesFoundPartiesAndCou
   SelectSubTab(window, *window.partyTabs, PartyWindow::FoundPartiesSubTab);
   window.RebuildFoundPartyList();
   view.Refresh();
-  ASSERT_EQ(group.Rows().Count(), 2);
+  ASSERT_EQ(group.Rows().Count(), 3);
+  EXPECT_FALSE(Shown(group.Rows().RowAt(2).Line(0)));
+  EXPECT_FALSE(group.Rows().RowAt(2).Frame().IsClaimed());
   auto& locked = group.Rows().RowAt(0);
   const std::u16string size = u"(3" + Caption::membersSuffix;
   EXPECT_EQ(locked.Side().Label()->Text(), size);

@@ -1,6 +1,7 @@
 #include "features/social/views/UguiPartyWindowView.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "data/Party.h"
 #include "game/GameScreen.h"
@@ -77,14 +78,17 @@ void UguiPartyGroupPage::MemberRows(const ScrollView& view, int32_t windowWidth)
     UguiSocialPlayerRow& row = rows->Next(0, r * view.itemSize);
     row.Begin();
     try {
-      const MemberInfo& member = *party->members.at(i);
+      const auto& entry = party->members.at(i);
+      if (!entry) throw std::out_of_range("no member in that row");
+      const MemberInfo& member = *entry;
       UguiSocialPlayers::Background(row, view, r, UguiSocialPlayers::SelectionHeightTrim);
       UguiSocialPlayers::Avatar(row, member.GetAvatarIconId(), UguiSocialPlayers::AvatarX,
                                 UguiSocialPlayers::AvatarY, UguiSocialPlayers::AvatarPercent);
       UguiSocialPlayers::Summary(row, view, r, member.name, member.level, member.idClass, SummaryY);
       if (r == 0) UguiSocialPlayers::LeaderMark(row, windowWidth);
     } catch (const std::exception&) {
-      // A member that went away leaves its row as far as it was filled.
+      // A member that went away shows an empty row.
+      row.Begin();
     }
     row.End();
   }
@@ -97,8 +101,11 @@ void UguiPartyGroupPage::FoundPartyRows(PartyWindow& window, const ScrollView& v
     UguiSocialPlayerRow& row = rows->Next(0, r * view.itemSize);
     row.Begin();
     try {
-      const Party& found = *window.foundParties.at(i);
-      const MemberInfo& leader = *found.members.at(0);
+      const auto& party = window.foundParties.at(i);
+      if (!party || party->members.empty() || !party->members.front())
+        throw std::out_of_range("no leader in that row");
+      const Party& found = *party;
+      const MemberInfo& leader = *found.members.front();
       UguiSocialPlayers::Background(row, view, r, UguiSocialPlayers::SelectionHeightTrim);
       UguiSocialPlayers::Avatar(row, leader.GetAvatarIconId(), UguiSocialPlayers::AvatarX,
                                 UguiSocialPlayers::AvatarY, UguiSocialPlayers::AvatarPercent);
@@ -106,7 +113,8 @@ void UguiPartyGroupPage::FoundPartyRows(PartyWindow& window, const ScrollView& v
       UguiSocialPlayers::PartySize(row, found.IsFull(), found.memberCount, found.isLocked,
                                    UguiSocialPlayers::IsShifted(view, r, leader.name), window.width);
     } catch (const std::exception&) {
-      // A party that went away leaves its row as far as it was filled.
+      // A party that went away shows an empty row.
+      row.Begin();
     }
     row.End();
   }
@@ -119,13 +127,16 @@ void UguiPartyGroupPage::NearbyRows(PartyWindow& window, const ScrollView& view)
     UguiSocialPlayerRow& row = rows->Next(0, r * view.itemSize);
     row.Begin();
     try {
-      const Character& player = *window.nearbyChars.at(i);
+      const auto& entry = window.nearbyChars.at(i);
+      if (!entry) throw std::out_of_range("no player in that row");
+      const Character& player = *entry;
       UguiSocialPlayers::Background(row, view, r, UguiSocialPlayers::SelectionHeightTrim);
       UguiSocialPlayers::Avatar(row, UguiSocialPlayers::AvatarIconOf(player), UguiSocialPlayers::AvatarX,
                                 UguiSocialPlayers::AvatarY, UguiSocialPlayers::AvatarPercent);
       UguiSocialPlayers::Summary(row, view, r, player.name, player.Level(), player.idClass, SummaryY);
     } catch (const std::exception&) {
-      // A player that went away leaves its row as far as it was filled.
+      // A player that went away shows an empty row.
+      row.Begin();
     }
     row.End();
   }

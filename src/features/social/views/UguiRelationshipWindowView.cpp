@@ -1,6 +1,7 @@
 #include "features/social/views/UguiRelationshipWindowView.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "ui/ScrollView.h"
 #include "views/UguiDraw.h"
@@ -82,7 +83,9 @@ void UguiRelationshipPage::NearbyRows(RelationshipWindow& window, const ScrollVi
     UguiSocialPlayerRow& row = players->Next(0, r * view.itemSize);
     row.Begin();
     try {
-      const Character& player = *window.nearbyChars.at(i);
+      const auto& entry = window.nearbyChars.at(i);
+      if (!entry) throw std::out_of_range("no player in that row");
+      const Character& player = *entry;
       UguiSocialPlayers::Background(row, view, r, NearbySelectionHeightTrim);
       const int32_t icon = UguiSocialPlayers::AvatarIconOf(player);
       if (compact) {
@@ -95,7 +98,8 @@ void UguiRelationshipPage::NearbyRows(RelationshipWindow& window, const ScrollVi
         FullLines(row, view, r, player);
       }
     } catch (const std::exception&) {
-      // A player that went away leaves its row as far as it was filled.
+      // A player that went away shows an empty row.
+      row.Begin();
     }
     row.End();
   }

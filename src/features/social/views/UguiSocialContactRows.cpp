@@ -125,12 +125,13 @@ void UguiSocialContacts::Rows(UguiSocialRowPool<UguiSocialContactRow>& pool, con
     try {
       CheckBox* box = i < boxes.size() ? boxes[i].get() : nullptr;
       if (enemies) {
-        FillEnemy(row, view, r, *window.enemies.at(i), box);
+        if (const auto& entry = window.enemies.at(i)) FillEnemy(row, view, r, *entry, box);
       } else {
-        FillFriend(row, view, r, *window.friends.at(i), box);
+        if (const auto& entry = window.friends.at(i)) FillFriend(row, view, r, *entry, box);
       }
     } catch (const std::exception&) {
-      // An entry that went away leaves its row as far as it was filled.
+      // An entry that went away shows an empty row.
+      row.Begin();
     }
     row.End();
   }
