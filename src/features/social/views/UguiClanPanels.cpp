@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "core/TextUtils.h"
-#include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/Party.h"
@@ -163,16 +161,7 @@ void UguiSocialClanMemberRow::End() {
 }
 
 std::u16string UguiSocialClanMemberRow::RoleSuffix(int32_t role) {
-  switch (role) {
-    case ElderRole:
-      return u" (" + Caption::clanElder + u")";
-    case ViceLeaderRole:
-      return u" (" + Caption::clanViceLeader + u")";
-    case LeaderRole:
-      return u" (" + Caption::clanLeader + u")";
-    default:
-      return u"";
-  }
+  return role >= ElderRole && role <= LeaderRole ? u" (" + ClanRoleText(role) + u")" : u"";
 }
 
 const std::array<std::u16string, UguiSocialClanMemberRow::LineCount>& UguiSocialClanMemberRow::Texts(
@@ -193,18 +182,9 @@ const std::array<std::u16string, UguiSocialClanMemberRow::LineCount>& UguiSocial
   textContribution = m.contribution;
   textLabels = labels;
   ++textBuilds;
-  const auto& l = Caption::partyPanelLabels;
-  const std::u16string name = l.at(3) + u" " + m.name + RoleSuffix(m.clanRole);
-  const std::u16string classAndLevel = l.at(4) + u" " + UguiSocialFormat::ClassName(m.idClass) + u", " +
-                                       l.at(5) + u" " + TextUtils::FromUtf8(std::to_string(m.level));
-  const std::u16string weekly =
-      Caption::weeklyContributionPrefix + u" " + Utils::NumberFormat(m.weeklyContribution);
-  const std::u16string total = Caption::contributionPrefix + u" " + Utils::NumberFormat(m.contribution);
-  if (compact) {
-    texts = {name + u", " + classAndLevel, weekly + u", " + total, u"", u""};
-  } else {
-    texts = {name, classAndLevel, weekly, total};
-  }
+  // The window's own painting makes the same lines.
+  auto made = ClanWindow::MemberLines(m, compact);
+  for (size_t k = 0; k < LineCount; ++k) texts[k] = k < made.size() ? std::move(made[k]) : std::u16string();
   return texts;
 }
 
