@@ -36,6 +36,7 @@
 #include "core/Utils.h"
 #include "data/DanhHieu.h"
 #include "data/DataCenter.h"
+#include "data/Friend.h"
 #include "data/Item.h"
 #include "data/ItemInfoLine.h"
 #include "data/ItemTemplate.h"
@@ -60,9 +61,11 @@
 #include "features/shops/ShopWindows.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
 #include "features/social/ChatWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/social/EmoticonPickerPopup.h"
 #include "features/social/MailDetailPopup.h"
 #include "features/social/MailboxWindow.h"
+#include "features/social/PartyWindow.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "mods/HopTheInfo.h"
@@ -758,6 +761,81 @@ void BM_SteadyChatView(benchmark::State& state) {
   ChatLogView::ResetStoreForTests();
 }
 BENCHMARK(BM_SteadyChatView)->Unit(benchmark::kMillisecond);
+
+// The party window's friends tab with 50 friends, a third of them online, a few invitations.
+void BM_SteadyFriendsView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {4, 5, 24, 55, 56, 60, 84, 302, 303, 304})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  Character::GetInstance()->name = u"Hiro";
+  const auto game = GameScreen::GetInstance();
+  game->vFriend.clear();
+  for (int i = 0; i < 50; ++i) {
+    auto entry = std::make_shared<Friend>();
+    entry->name = u"Bạn " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                  std::u16string(1, static_cast<char16_t>(u'0' + i / 26));
+    entry->status = static_cast<int8_t>(i % 7 == 0 ? 2 : 1);
+    entry->isOnline = i % 3 == 0;
+    game->vFriend.push_back(entry);
+  }
+  auto window = std::make_shared<PartyWindow>(bench.screen.get());
+  window->SelectTab(PartyWindow::FriendsTab);
+  window->RebuildFriendList();
+  window->friendsView->selectedIndex = 2;
+  bench.screen->windowStack.push_back(window);
+  UguiSocialViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->friends.size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  game->vFriend.clear();
+}
+BENCHMARK(BM_SteadyFriendsView)->Unit(benchmark::kMillisecond);
+
+// The clan window's members section with 40 members in the full view.
+void BM_SteadyClanMembersView(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {4, 5, 24, 55, 56, 60, 61, 84, 92, 302, 304, 584})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  Character::GetInstance()->name = u"Hiro";
+  Character::GetInstance()->clanInfo = std::make_shared<ClanTag>();
+  ClanInfoRecord record;
+  record.clanName = u"Rồng Lửa";
+  record.clanLevel = 5;
+  for (int i = 0; i < 40; ++i) {
+    MemberInfo member;
+    member.name = i == 0 ? u"Hiro" : u"Thành viên " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
+    member.level = static_cast<int16_t>(10 + i);
+    member.clanRole = static_cast<int8_t>(i == 0 ? 5 : i < 3 ? 3 : 0);
+    member.weeklyContribution = 100 * i;
+    member.contribution = 2500 * i;
+    member.isOnline = i % 2 == 0;
+    member.isChatBanned = i % 9 == 4;
+    record.members.push_back(member);
+  }
+  auto window = std::make_shared<ClanWindow>(bench.screen.get());
+  window->ApplyRecord(record);
+  window->clanTabBar->SelectTab(ClanWindow::MembersSection);
+  window->RebuildMemberList();
+  bench.screen->windowStack.push_back(window);
+  UguiSocialViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->shownMembers.size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  Character::GetInstance()->clanInfo.reset();
+}
+BENCHMARK(BM_SteadyClanMembersView)->Unit(benchmark::kMillisecond);
 
 // The quest book on its main tab: a taken task with its steps, a note and the reward row of its
 // four currencies, over the rows of the tab column.

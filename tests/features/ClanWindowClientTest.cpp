@@ -17,6 +17,7 @@
 #include "ui/CheckBox.h"
 #include "ui/TabBar.h"
 #include "ui/UiWindow.h"
+#include "views/UguiViews.h"
 #include "views/UguiWindowView.h"
 #include "world/Character.h"
 
@@ -78,6 +79,8 @@ TEST_F(ClanWindowClientTest, TheClanRecordOpensTheWindowItsSectionsShowAndASecon
   EXPECT_EQ(first->LevelProgressPercent(), 50);
 
   ShowSection(*first, Game::ClanWindow::InfoSection);
+  // The pictures are those of the window's retained view.
+  EXPECT_NE(Game::UguiViews::BoundViewOf(first), nullptr);
   ExpectMatchesFixture("clan_window_info.png");
   first->compactViewCheckBox->isChecked = false;
   first->OnAction(Game::ClanWindow::CompactViewAction, {}, nullptr);

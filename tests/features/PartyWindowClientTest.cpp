@@ -20,6 +20,7 @@
 #include "ui/StandardActionId.h"
 #include "ui/TabBar.h"
 #include "ui/TextBox.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -62,6 +63,8 @@ TEST_F(PartyWindowClientTest, TheHudOpensThePartyTheServerFillsAndAMemberIsWritt
   EXPECT_EQ(Screen()->party->members[1]->name, u"Lan");
   EXPECT_TRUE(Screen()->hasFriendRequest);
   Settle();
+  // The pictures are those of the windows' retained views.
+  EXPECT_NE(Game::UguiViews::BoundViewOf(window), nullptr);
   ExpectMatchesFixture("party_members.png");
 
   // The found parties: one full, one open, one locked.
@@ -87,6 +90,7 @@ TEST_F(PartyWindowClientTest, TheHudOpensThePartyTheServerFillsAndAMemberIsWritt
     relationship->OnAction(Game::RelationshipWindow::CompactViewAction, std::any(compact),
                            relationship->compactViewCheckBox.get());
     Frames(10);
+    EXPECT_NE(Game::UguiViews::BoundViewOf(relationship), nullptr);
     ExpectMatchesFixture(compact ? "relationship_compact.png" : "relationship_full.png");
   }
   // A member's private chat: the chat tab with the name in the box.

@@ -1,6 +1,6 @@
-// The chat window with full logs and each of its pickers, the chat filter window, and the mailbox
-// with its composer and both mail popups, through their retained views against committed pictures
-// and against their own painting.
+// The chat window with full logs and each of its pickers, the chat filter window, the mailbox with
+// its composer and both mail popups, and the party, relationship, add-friend and clan windows,
+// through their retained views against committed pictures and against their own painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +12,12 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/Thu.h"
+#include "data/Friend.h"
+#include "data/Party.h"
+#include "features/social/AddFriendWindow.h"
 #include "features/social/ChatFilterWindow.h"
 #include "features/social/ChatWindow.h"
+#include "features/social/ClanWindow.h"
 #include "features/social/ColorPickerPopup.h"
 #include "features/social/EmoticonPickerPopup.h"
 #include "features/social/MailDetailPopup.h"
@@ -22,8 +26,13 @@
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "render/IconManager.h"
+#include "features/social/PartyWindow.h"
+#include "features/social/RelationshipWindow.h"
+#include "features/social/views/UguiSocialViewsRegistration.h"
+#include "game/GameScreen.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
+#include "ui/CheckBox.h"
 #include "ui/MainScreen.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -193,6 +202,138 @@ TEST_F(SocialViewScreenshotTest, TheMailboxTheComposerAndBothMailPopupsMatchThei
   window->attachedItem.reset();
   screen->CloseWindow(window.get());
   game->vThu.clear();
+// A tap on a sub-tab of a contact window's bar.
+void TapSubTab(Game::ContactListWindow& window, Game::TabBar& bar, int32_t tab) {
+  bar.tabStrip->selectedIndex = tab;
+  window.OnClick(Game::TouchRegion(Game::ContactListWindow::SubTabAction, 0, 0, 0, 0, nullptr, &window), 0,
+                 0);
+}
+
+std::shared_ptr<Game::MemberInfo> Member(const std::u16string& name, int16_t level) {
+  auto member = std::make_shared<Game::MemberInfo>();
+  member->name = name;
+  member->level = level;
+  return member;
+}
+
+// The marquee runs further left over the longer run of shots below. Each window has a tick
+// before its picture, which hides the chat logs of the tabs not shown.
+const std::vector<Allowed> LongMarquee{{336, 245, 24, 25, "the canvas marquee's head"}};
+
+TEST_F(SocialViewScreenshotTest, ThePartyRelationshipAddFriendAndClanWindowsMatchTheirOwnPainting) {
+  auto& data = Game::DataCenter::GetInstance();
+  auto screen = data.currentScreen;
+  ASSERT_NE(screen, nullptr);
+  auto game = Game::GameScreen::GetInstance();
+  auto party = std::make_shared<Game::Party>();
+  for (const auto& [name, level] : {std::pair{u"Hiro", 12}, {u"Lan", 9}, {u"Minh", 15}})
+    party->members.push_back(Member(name, static_cast<int16_t>(level)));
+  game->party = party;
+  const std::pair<const char16_t*, int8_t> friends[] = {{u"Hoa", 2}, {u"Lan", 1}, {u"Tuấn", 1}};
+  for (const auto& [name, status] : friends) {
+    auto entry = std::make_shared<Game::Friend>();
+    entry->name = name;
+    entry->status = status;
+    entry->isOnline = status == 1 && name[0] == u'L';
+    game->vFriend.push_back(entry);
+  }
+  for (const char16_t* name : {u"Sói Xám", u"Kẻ Lạ"}) {
+    auto entry = std::make_shared<Game::Enemy>();
+    entry->name = name;
+    game->vEnemy.push_back(entry);
+  }
+  auto stranger = std::make_shared<Game::Character>();
+  stranger->name = u"Vân";
+  game->vChar.push_back(stranger);
+
+  auto window = std::make_shared<Game::PartyWindow>(screen.get());
+  window->SetXY(20, 20);
+  screen->OpenWindow(window);
+  window->RefreshPartyState();
+  window->membersView->selectedIndex = 1;
+  window->Update();
+  Compare("party_members", *window, LongMarquee);
+  for (const auto& [count, locked] : {std::pair{3, true}, {6, false}}) {
+    auto found = std::make_shared<Game::Party>();
+    found->members.push_back(Member(locked ? u"Minh" : u"Tuấn", 20));
+    found->memberCount = count;
+    found->isLocked = locked;
+    window->foundParties.push_back(found);
+  }
+  TapSubTab(*window, *window->partyTabs, Game::PartyWindow::FoundPartiesSubTab);
+  window->RebuildFoundPartyList();
+  window->Update();
+  Compare("party_found", *window, LongMarquee);
+  TapSubTab(*window, *window->partyTabs, Game::PartyWindow::NearbySubTab);
+  window->Update();
+  Compare("party_nearby", *window, LongMarquee);
+  window->SelectTab(Game::PartyWindow::FriendsTab);
+  window->friendsView->selectedIndex = 0;
+  window->Update();
+  Compare("party_friends", *window, LongMarquee);
+  window->SelectTab(Game::PartyWindow::EnemiesTab);
+  window->Update();
+  Compare("party_enemies", *window, LongMarquee);
+  screen->CloseWindow(window.get());
+
+  auto relationship = std::make_shared<Game::RelationshipWindow>(screen.get(), 0);
+  relationship->SetXY(20, 20);
+  screen->OpenWindow(relationship);
+  TapSubTab(*relationship, *relationship->relationTabs, Game::RelationshipWindow::NearbySubTab);
+  for (const bool compact : {true, false}) {
+    relationship->compactViewCheckBox->isChecked = compact;
+    relationship->OnAction(Game::RelationshipWindow::CompactViewAction, std::any(compact),
+                           relationship->compactViewCheckBox.get());
+    relationship->nearbyView->selectedIndex = 1;
+    relationship->Update();
+    Compare(compact ? "relationship_compact" : "relationship_full", *relationship, LongMarquee);
+  }
+  screen->CloseWindow(relationship.get());
+
+  auto addFriend =
+      std::make_shared<Game::AddFriendWindow>(screen.get(), std::weak_ptr<Game::ContactListWindow>{});
+  addFriend->SetXY(60, 60);
+  screen->OpenWindow(addFriend);
+  addFriend->Update();
+  Compare("add_friend", *addFriend, LongMarquee);
+  screen->CloseWindow(addFriend.get());
+
+  Game::Character::GetInstance()->clanInfo = std::make_shared<Game::ClanTag>();
+  auto clan = std::make_shared<Game::ClanWindow>(screen.get());
+  Game::ClanInfoRecord record;
+  record.clanName = u"Rồng Lửa";
+  record.clanLevel = 2;
+  record.clanExp = 1500;
+  record.clanExpNeeded = 4000;
+  record.weeklyContribution = 900;
+  record.clanBudget = 125000;
+  record.announcement = u"Tối nay đi săn sói ở Làng Lá";
+  for (const auto& [name, role] : {std::pair{u"Hiro", 5}, {u"Lan", 3}, {u"Minh", 0}}) {
+    Game::MemberInfo member;
+    member.name = name;
+    member.level = 14;
+    member.clanRole = static_cast<int8_t>(role);
+    member.weeklyContribution = 300 * (role + 1);
+    member.contribution = 4200;
+    member.isOnline = role != 0;
+    record.members.push_back(member);
+  }
+  record.logLines = {u"Lan vào tộc", u"Hiro góp 100 bạc", u"Minh được phong Trưởng lão"};
+  clan->ApplyRecord(record);
+  clan->SetXY(20, 20);
+  screen->OpenWindow(clan);
+  const char* sections[] = {"clan_info", "clan_members", "clan_items", "clan_skills", "clan_log"};
+  for (int32_t s = 0; s < Game::ClanWindow::SectionCount; ++s) {
+    clan->clanTabBar->SelectTab(s);
+    clan->Update();
+    Compare(sections[s], *clan, LongMarquee);
+  }
+  screen->CloseWindow(clan.get());
+  Game::Character::GetInstance()->clanInfo.reset();
+  game->party.reset();
+  game->vFriend.clear();
+  game->vEnemy.clear();
+  game->vChar.clear();
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ class ClanWindow : public ContactListWindow {
   static constexpr int32_t MuteMenuItem = 64;
   static constexpr int32_t TransferMenuItem = 65;
 
+  // Where a member row's pieces go, in the compact and the full view (percent 0: natural size).
+  struct MemberRowLayout {
+    int32_t iconX, iconY, badgePercent, avatarPercent;
+    int32_t statusX, statusY, statusPercent;
+    int32_t mutedInset, mutedY, mutedPercent;
+    int32_t textX, textY;
+  };
+  static constexpr MemberRowLayout CompactMemberRow{11, 11, 42, 40, 3, 14, 60, 6, 15, 60, 24, 7};
+  static constexpr MemberRowLayout FullMemberRow{22, 24, 86, 83, 5, 32, 0, 10, 36, 0, 46, 8};
+  static constexpr int32_t MemberLineStep = 10;
+
   // An empty clan (no record yet).
   explicit ClanWindow(MainScreen* screen);
   // Opened by the server with the clan's record.

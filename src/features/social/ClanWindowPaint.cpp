@@ -51,16 +51,6 @@ constexpr int32_t RoleTextRise = 10;
 constexpr int32_t RoleLineRise = 5;
 constexpr int32_t RoleLineEndRise = 9;
 
-// Where a member row's pieces go, in the compact and the full view.
-struct MemberRowLayout {
-  int32_t iconX, iconY, badgePercent, avatarPercent;
-  int32_t statusX, statusY, statusPercent;  // 0: natural size
-  int32_t mutedInset, mutedY, mutedPercent;
-  int32_t textX, textY;
-};
-constexpr MemberRowLayout CompactRow{11, 11, 42, 40, 3, 14, 60, 6, 15, 60, 24, 7};
-constexpr MemberRowLayout FullRow{22, 24, 86, 83, 5, 32, 0, 10, 36, 0, 46, 8};
-constexpr int32_t MemberLineStep = 10;
 
 void DrawIcon(Graphics& g, int32_t iconId, int32_t x, int32_t y, int32_t percent, int32_t anchor) {
   if (percent > 0)
@@ -183,7 +173,7 @@ void ClanWindow::PaintMembers(Graphics& g) {
   const int32_t originX = g.translateX, originY = g.translateY;
   const bool compact = IsCompactView();
   const auto& font = compact ? GameFont::small : GameFont::regular;
-  const MemberRowLayout& at = compact ? CompactRow : FullRow;
+  const MemberRowLayout& at = compact ? CompactMemberRow : FullMemberRow;
   BeginScrollView(g, view);
   for (size_t i = 0; i < shownMembers.size(); ++i) {
     const auto r = static_cast<int32_t>(i);

@@ -1,10 +1,14 @@
 #include "features/social/views/UguiSocialViewsRegistration.h"
 
+#include "features/social/views/UguiAddFriendWindowView.h"
 #include "features/social/views/UguiChatViews.h"
 #include "features/social/views/UguiClanSkillInfoPopupWidget.h"
 #include "features/social/views/UguiMailPopupWidgets.h"
 #include "features/social/views/UguiMailboxViews.h"
+#include "features/social/views/UguiClanWindowView.h"
+#include "features/social/views/UguiPartyWindowView.h"
 #include "features/social/views/UguiPickerPopupWidgets.h"
+#include "features/social/views/UguiRelationshipWindowView.h"
 #include "views/UguiControlWidget.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
@@ -20,6 +24,10 @@ UguiSocialViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::ChatFilterWindow)] = &RegisterChatFilterWindow;
   built[static_cast<size_t>(Row::MailDetailPopup)] = &RegisterMailDetailPopup;
   built[static_cast<size_t>(Row::RecentRecipientsPopup)] = &RegisterRecentRecipientsPopup;
+  built[static_cast<size_t>(Row::PartyWindow)] = &RegisterPartyWindow;
+  built[static_cast<size_t>(Row::ClanWindow)] = &RegisterClanWindow;
+  built[static_cast<size_t>(Row::AddFriendWindow)] = &RegisterAddFriendWindow;
+  built[static_cast<size_t>(Row::RelationshipWindow)] = &RegisterRelationshipWindow;
   built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
   built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
   built[static_cast<size_t>(Row::ClanSkillInfoPopup)] = &RegisterClanSkillInfoPopup;
@@ -71,6 +79,22 @@ void UguiSocialViewsRegistration::RegisterRecentRecipientsPopup() {
 
 void UguiSocialViewsRegistration::RegisterChatFilterWindow() {
   UguiViews::RegisterView<ChatFilterWindow, UguiChatFilterWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterPartyWindow() {
+  UguiViews::RegisterView<PartyWindow, UguiPartyWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterClanWindow() {
+  UguiViews::RegisterView<ClanWindow, UguiClanWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterAddFriendWindow() {
+  UguiViews::RegisterView<AddFriendWindow, UguiAddFriendWindowView>();
+}
+
+void UguiSocialViewsRegistration::RegisterRelationshipWindow() {
+  UguiViews::RegisterView<RelationshipWindow, UguiRelationshipWindowView>();
 }
 
 void UguiSocialViewsRegistration::RegisterEmoticonPicker() {

@@ -64,7 +64,7 @@ class UguiSocialViewsRegistration {
   static void Fill(Row row, RegisterFunction registration);
   // The registration of a row, or nullptr while its view does not exist.
   static RegisterFunction RowRegistration(Row row);
-  // The rows as at start: the chat, mail, chat filter and picker rows filled, the others empty.
+  // The rows as at start: the rows of the views of this folder filled, the others empty.
   static void ResetForTests();
 
   static void RegisterChatWindow();
@@ -73,6 +73,10 @@ class UguiSocialViewsRegistration {
   static void RegisterChatFilterWindow();
   static void RegisterMailDetailPopup();
   static void RegisterRecentRecipientsPopup();
+  static void RegisterPartyWindow();
+  static void RegisterClanWindow();
+  static void RegisterAddFriendWindow();
+  static void RegisterRelationshipWindow();
   static void RegisterEmoticonPicker();
   static void RegisterColorPicker();
   static void RegisterClanSkillInfoPopup();
