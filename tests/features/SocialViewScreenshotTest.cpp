@@ -202,6 +202,8 @@ TEST_F(SocialViewScreenshotTest, TheMailboxTheComposerAndBothMailPopupsMatchThei
   window->attachedItem.reset();
   screen->CloseWindow(window.get());
   game->vThu.clear();
+}
+
 // A tap on a sub-tab of a contact window's bar.
 void TapSubTab(Game::ContactListWindow& window, Game::TabBar& bar, int32_t tab) {
   bar.tabStrip->selectedIndex = tab;
