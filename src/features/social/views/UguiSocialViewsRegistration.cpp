@@ -1,6 +1,7 @@
 #include "features/social/views/UguiSocialViewsRegistration.h"
 
 #include "features/social/views/UguiChatViews.h"
+#include "features/social/views/UguiClanDialogViews.h"
 #include "features/social/views/UguiClanSkillInfoPopupWidget.h"
 #include "features/social/views/UguiPickerPopupWidgets.h"
 #include "views/UguiControlWidget.h"
@@ -17,6 +18,16 @@ UguiSocialViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
   built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
   built[static_cast<size_t>(Row::ClanSkillInfoPopup)] = &RegisterClanSkillInfoPopup;
+  built[static_cast<size_t>(Row::CreateClanWindow)] =
+      &UguiViews::RegisterView<CreateClanWindow, UguiCreateClanWindowView>;
+  built[static_cast<size_t>(Row::ClanAnnouncementWindow)] =
+      &UguiViews::RegisterView<ClanAnnouncementWindow, UguiClanAnnouncementWindowView>;
+  built[static_cast<size_t>(Row::ClanFundDonateWindow)] =
+      &UguiViews::RegisterView<ClanFundDonateWindow, UguiClanFundDonateWindowView>;
+  built[static_cast<size_t>(Row::ClanFundWithdrawWindow)] =
+      &UguiViews::RegisterView<ClanFundWithdrawWindow, UguiClanFundWithdrawWindowView>;
+  built[static_cast<size_t>(Row::ClanSalaryWindow)] =
+      &UguiViews::RegisterView<ClanSalaryWindow, UguiClanSalaryWindowView>;
   return built;
 }
 

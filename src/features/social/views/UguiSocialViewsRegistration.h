@@ -64,7 +64,7 @@ class UguiSocialViewsRegistration {
   static void Fill(Row row, RegisterFunction registration);
   // The registration of a row, or nullptr while its view does not exist.
   static RegisterFunction RowRegistration(Row row);
-  // The rows as at start: the chat, chat filter and picker rows filled, the others empty.
+  // The rows as at start: the chat, chat filter, picker and clan dialog rows filled, the others empty.
   static void ResetForTests();
 
   static void RegisterChatWindow();
