@@ -2,6 +2,7 @@
 
 #include "features/social/views/UguiChatViews.h"
 #include "features/social/views/UguiClanDialogViews.h"
+#include "features/social/views/UguiClanListWindowView.h"
 #include "features/social/views/UguiClanSkillInfoPopupWidget.h"
 #include "features/social/views/UguiPickerPopupWidgets.h"
 #include "views/UguiControlWidget.h"
@@ -18,6 +19,8 @@ UguiSocialViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
   built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
   built[static_cast<size_t>(Row::ClanSkillInfoPopup)] = &RegisterClanSkillInfoPopup;
+  built[static_cast<size_t>(Row::ClanListWindow)] =
+      &UguiViews::RegisterView<ClanListWindow, UguiClanListWindowView>;
   built[static_cast<size_t>(Row::CreateClanWindow)] =
       &UguiViews::RegisterView<CreateClanWindow, UguiCreateClanWindowView>;
   built[static_cast<size_t>(Row::ClanAnnouncementWindow)] =
