@@ -560,6 +560,10 @@ class GameScreen : public MainScreen, public WorldState {
   // yes/no dialog that answers the one who asked.
   void OnReceiveClanInvite(Message& msg);
   void OnReceiveClanJoinRequest(Message& msg);
+  // A yes/no question from another player, titled "Thông báo": its answer (`agreeId` or
+  // `cancelId`) goes to this asker even when a later question changed `requesterName`.
+  void AskForRequester(const std::u16string& asker, const std::u16string& message, int32_t agreeId,
+                       int32_t cancelId);
   void OnReceiveCharDropItem(Message& msg);
   void OnReceiveItemMapPickedUp(Message& msg);
   void OnReceiveItemMapRemoved(Message& msg);

@@ -41,21 +41,21 @@ class ClanQuestionAnswer : public UiComponent {
   std::u16string requester;
 };
 
-void Ask(GameScreen& game, const std::u16string& asker, const std::u16string& message, int32_t agreeId,
-         int32_t cancelId) {
-  MainScreen* screen = DataCenter::GetInstance().currentScreen.get();
-  if (!screen) return;
-  auto answer = std::make_shared<ClanQuestionAnswer>(game, asker);
-  auto dialog = screen->ShowConfirmDialog(message, Caption::notification, agreeId, cancelId, answer.get());
-  // The dialog keeps its answer for as long as it is open.
-  if (dialog) dialog->callbackOwner = std::move(answer);
-}
-
 std::u16string Number(int32_t value) {
   return TextUtils::FromUtf8(std::to_string(value));
 }
 
 }  // namespace
+
+void GameScreen::AskForRequester(const std::u16string& asker, const std::u16string& message, int32_t agreeId,
+                                 int32_t cancelId) {
+  MainScreen* screen = DataCenter::GetInstance().currentScreen.get();
+  if (!screen) return;
+  auto answer = std::make_shared<ClanQuestionAnswer>(*this, asker);
+  auto dialog = screen->ShowConfirmDialog(message, Caption::notification, agreeId, cancelId, answer.get());
+  // The dialog keeps its answer for as long as it is open.
+  if (dialog) dialog->callbackOwner = std::move(answer);
+}
 
 void GameScreen::OnReceiveClanInvite(Message& msg) {
   if (IsPickingUpValuableItem()) return;
@@ -67,7 +67,7 @@ void GameScreen::OnReceiveClanInvite(Message& msg) {
     if (role == 3) roleText = Caption::clanElder;
     if (role == 4) roleText = Caption::clanViceLeader;
     if (role == 5) roleText = Caption::clanLeader;
-    Ask(*this, requesterName,
+    AskForRequester(requesterName,
         requesterName + Caption::isInfix + roleText + Caption::ofClanInfix + clanName +
             Caption::clanInviteSuffix,
         AcceptInviteId, DeclineInviteId);
@@ -81,7 +81,7 @@ void GameScreen::OnReceiveClanJoinRequest(Message& msg) {
     requesterName = msg.ReadUTF();
     const int32_t level = msg.ReadShort();
     const int32_t wealth = msg.ReadInt();
-    Ask(*this, requesterName,
+    AskForRequester(requesterName,
         requesterName + Caption::levelInfix + Number(level) + Caption::wealthInfix +
             Utils::NumberFormat(wealth) + Caption::clanJoinRequestSuffix,
         AcceptJoinRequestId, DeclineJoinRequestId);

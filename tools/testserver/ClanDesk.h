@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ class ClanDesk {
 
   // "clan": the record; nothing for any other event.
   static std::optional<std::vector<uint8_t>> EventFrame(const std::string& event);
+
+  // The clan list and the duel and vendetta events, written from their layouts:
+  //   clanlist             122: sbyte function id 91, short n, n x (UTF leader, int level,
+  //                        int level percent, int members, int member limit, UTF clan name)
+  //   duelinvite NAME      32: UTF the inviter
+  //   duelstart A B        31: int A, sbyte PK type 1, int B, sbyte PK type 1
+  //   duelresult R A B     29: sbyte result (1 draw, 2 A won, 3 B won), int A, int B
+  //   vendetta A B         19: int attacker, int victim
+  //   vendettaend ID N     18: int character, bool notify (N 0 or 1)
+  // Nothing for any other event; a missing or bad number throws.
+  static std::optional<std::vector<uint8_t>> DuelOrListFrame(const std::string& event,
+                                                             std::istringstream& words);
+  static constexpr int8_t ClanListFunctionId = 91;
 };
 
 }  // namespace Nuvero::Tools

@@ -73,6 +73,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
   if (auto gift = GiftDesk::EventFrame(event)) return std::move(*gift);
   if (auto clan = ClanDesk::EventFrame(event)) return std::move(*clan);
+  if (auto duel = ClanDesk::DuelOrListFrame(event, words)) return std::move(*duel);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
   if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);

@@ -1,8 +1,5 @@
 #include "features/items/ChestMoneyWindows.h"
 
-#include <limits>
-
-#include "core/DecimalParser.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "net/GameService.h"
@@ -56,19 +53,7 @@ void ChestMoneyWindow::Paint(Graphics& g) {
 }
 
 std::optional<int32_t> ChestMoneyWindow::AmountToSend() const {
-  if (!amountInput || amountInput->text.empty()) return 0;
-  int64_t value = 0;
-  try {
-    value = DecimalParser::ParseInt64(amountInput->text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min()) {
-    Utils::Println("ChestMoneyWindow: amount " + std::to_string(value) +
-                   " is beyond the request's int; not sent");
-    return std::nullopt;
-  }
-  return static_cast<int32_t>(value);
+  return AmountOf(amountInput.get());
 }
 
 void ChestMoneyWindow::OnClick(const TouchRegion& region, int32_t, int32_t) {

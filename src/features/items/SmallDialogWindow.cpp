@@ -1,6 +1,13 @@
 #include "features/items/SmallDialogWindow.h"
 
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "core/DecimalParser.h"
+#include "core/Utils.h"
 #include "render/Graphics.h"
+#include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 #include "ui/WindowDragHandle.h"
 
@@ -22,6 +29,22 @@ void SmallDialogWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   std::vector<TouchRegion> base;
   FeatureWindow::CreateTouchRegions(base);
   regions.emplace_back(0, 0, 0, width, height, dragHandle, this);
+}
+
+std::optional<int32_t> SmallDialogWindow::AmountOf(const TextBox* box) {
+  if (!box || box->text.empty()) return 0;
+  int64_t value = 0;
+  try {
+    value = DecimalParser::ParseInt64(box->text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min()) {
+    Utils::Println("SmallDialogWindow: amount " + std::to_string(value) +
+                   " is beyond the request's int; not sent");
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace Nuvero::Game

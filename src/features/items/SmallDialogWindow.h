@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/UiWindow.h"
 
 namespace Nuvero::Game {
+
+class TextBox;
 
 // The small dialogs of the item windows: layer 2, no footer bar, the panel frame over the whole
 // dialog and one region over it that drags it. Their controls keep their own regions.
@@ -22,6 +25,10 @@ class SmallDialogWindow : public FeatureWindow {
   void CreateTouchRegions(std::vector<TouchRegion>& regions) override;
   void OnAction(int32_t, std::any, UiComponent*) override {}
   void OnActionHold(int32_t, std::any) override {}
+
+  // The amount in a box for a request's int: 0 when the box is empty or holds no number; nothing
+  // (logged) for a number that the int cannot carry.
+  static std::optional<int32_t> AmountOf(const TextBox* box);
 };
 
 }  // namespace Nuvero::Game

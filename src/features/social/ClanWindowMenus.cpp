@@ -9,6 +9,7 @@
 #include "data/GameSettings.h"
 #include "data/Item.h"
 #include "data/SkillClan.h"
+#include "features/social/ClanDialogs.h"
 #include "features/social/ClanSkillInfoPopup.h"
 #include "features/social/ClanWindow.h"
 #include "game/GameScreen.h"
@@ -273,9 +274,22 @@ void ClanWindow::OnAction(int32_t actionId, std::any data, UiComponent* sender) 
 
 void ClanWindow::RunMenuItem(int32_t item, int32_t row) {
   MainScreen* screen = CurrentScreen();
-  if (item == AnnouncementMenuItem || item == WithdrawFundMenuItem || item == ContributeFundMenuItem) {
-    // The announcement and fund dialogs come with their own windows.
-    return;
+  // The clan dialogs open on the game screen, owned by this window's screen.
+  const auto openDialog = [](std::shared_ptr<UiContainer> dialog) {
+    if (const auto game = GameScreen::GetInstanceOrNull()) game->OpenWindow(std::move(dialog));
+  };
+  switch (item) {
+    case AnnouncementMenuItem:
+      openDialog(std::make_shared<ClanAnnouncementWindow>(Screen()));
+      return;
+    case WithdrawFundMenuItem:
+      openDialog(std::make_shared<ClanFundWithdrawWindow>(Screen(), clanBudget));
+      return;
+    case ContributeFundMenuItem:
+      openDialog(std::make_shared<ClanFundDonateWindow>(Screen()));
+      return;
+    default:
+      break;
   }
   if (item == LeaveMenuItem) {
     LeaveClan(true);
@@ -296,6 +310,9 @@ void ClanWindow::RunMenuItem(int32_t item, int32_t row) {
       break;
     case ViewInfoMenuItem:
       RunContactAction(ViewInfoItem, Contacts::None, name, false);
+      break;
+    case PaySalaryMenuItem:
+      openDialog(std::make_shared<ClanSalaryWindow>(Screen(), name));
       break;
     case DismissMenuItem:
       SetMemberRole(row, static_cast<int32_t>(ClanRole::Member));

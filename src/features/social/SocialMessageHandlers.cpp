@@ -101,10 +101,6 @@ void SocialMessageHandlers::OnReceiveCrossServerChat(Message& msg) {
   }
 }
 
-void SocialMessageHandlers::OnReceiveCuuSatCancel(Message&) {}
-
-void SocialMessageHandlers::OnReceiveCuuSatStart(Message&) {}
-
 void SocialMessageHandlers::OnReceiveNearbyChat(Message& msg) {
   try {
     const std::u16string sender = msg.ReadUTF();
@@ -200,12 +196,6 @@ void SocialMessageHandlers::OnReceiveVoiceMessage(Message& msg) {
     // A faulty voice message is skipped.
   }
 }
-
-void SocialMessageHandlers::OnReceiveDuelResult(Message&) {}
-
-void SocialMessageHandlers::OnReceiveDuelStart(Message&) {}
-
-void SocialMessageHandlers::OnDuelInvitation(Message&) {}
 
 void SocialMessageHandlers::OnRequestJoinPlayerParty(Message&) {}
 

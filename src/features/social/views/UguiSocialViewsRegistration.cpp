@@ -2,6 +2,8 @@
 
 #include "features/social/views/UguiAddFriendWindowView.h"
 #include "features/social/views/UguiChatViews.h"
+#include "features/social/views/UguiClanDialogViews.h"
+#include "features/social/views/UguiClanListWindowView.h"
 #include "features/social/views/UguiClanSkillInfoPopupWidget.h"
 #include "features/social/views/UguiMailPopupWidgets.h"
 #include "features/social/views/UguiMailboxViews.h"
@@ -31,6 +33,18 @@ UguiSocialViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::EmoticonPickerPopup)] = &RegisterEmoticonPicker;
   built[static_cast<size_t>(Row::ColorPickerPopup)] = &RegisterColorPicker;
   built[static_cast<size_t>(Row::ClanSkillInfoPopup)] = &RegisterClanSkillInfoPopup;
+  built[static_cast<size_t>(Row::ClanListWindow)] =
+      &UguiViews::RegisterView<ClanListWindow, UguiClanListWindowView>;
+  built[static_cast<size_t>(Row::CreateClanWindow)] =
+      &UguiViews::RegisterView<CreateClanWindow, UguiCreateClanWindowView>;
+  built[static_cast<size_t>(Row::ClanAnnouncementWindow)] =
+      &UguiViews::RegisterView<ClanAnnouncementWindow, UguiClanAnnouncementWindowView>;
+  built[static_cast<size_t>(Row::ClanFundDonateWindow)] =
+      &UguiViews::RegisterView<ClanFundDonateWindow, UguiClanFundDonateWindowView>;
+  built[static_cast<size_t>(Row::ClanFundWithdrawWindow)] =
+      &UguiViews::RegisterView<ClanFundWithdrawWindow, UguiClanFundWithdrawWindowView>;
+  built[static_cast<size_t>(Row::ClanSalaryWindow)] =
+      &UguiViews::RegisterView<ClanSalaryWindow, UguiClanSalaryWindowView>;
   return built;
 }
 
