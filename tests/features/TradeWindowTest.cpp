@@ -16,6 +16,8 @@
 #include "features/shops/TradeSilverWindow.h"
 #include "features/shops/TradeWindow.h"
 #include "game/GameWorldFixture.h"
+#include "net/GameService.h"
+#include "testserver/TradeDesk.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/MessageDialog.h"
@@ -350,6 +352,93 @@ TEST_F(TradeWindowTest, ThePlayersClosesGiveTheOfferBackAndCancel) {
     EXPECT_EQ(trade->myOfferItems[4], nullptr);
     EXPECT_EQ(Sent(), std::vector<std::string>{Hex({0x53, 0x00, 0x00})});
   }
+}
+
+// The test server's trade partner and order desk against the client's handlers.
+class TradeDeskTest : public TradeWindowTest {
+ protected:
+  // Hands what the client sent to the desk and its answers to the client.
+  void Exchange() {
+    Tools::ClientFrameSplitter splitter;
+    std::vector<uint8_t> raw;
+    while (connection->TryDequeueOutgoingFrame(raw)) splitter.Feed(raw.data(), raw.size());
+    while (auto frame = splitter.Next()) {
+      for (const auto& answer : desk.Answer(*frame)) {
+        Message msg(static_cast<int8_t>(answer[0]), std::vector<uint8_t>(answer.begin() + 3, answer.end()));
+        switch (msg.cmd) {
+          case 122:
+            QuestMessageHandlers::OnReceiveOpenFunc(msg);
+            break;
+          case 82:
+            ShopMessageHandlers::OnReceiveTradePartnerLocked(msg);
+            break;
+          case 81:
+            ShopMessageHandlers::OnTradePartnerConfirmed(msg);
+            break;
+          case 80:
+            ShopMessageHandlers::OnReceiveTradeCompleted(msg);
+            break;
+          case 83:
+            ShopMessageHandlers::OnTradeCancelled(msg);
+            break;
+          default:
+            ADD_FAILURE() << "unexpected answer " << int{msg.cmd};
+        }
+      }
+    }
+  }
+  Tools::TradeDesk desk;
+};
+
+TEST_F(TradeDeskTest, ThePartnerLocksAgreesAndTheOrdersFollowTheRequests) {
+  // The desk's swords are worn gear (template 0), its potions stack (template 1).
+  DataCenter::GetInstance().itemTemplates[0]->type = 1;
+  Player()->arrItemBag.assign(45, nullptr);
+  Player()->bac = 1'250'000;
+  GameService::AcceptTradeInvite();
+  Exchange();
+  auto trade = std::dynamic_pointer_cast<TradeWindow>(screen->GetTopWindowShared());
+  ASSERT_NE(trade, nullptr);
+  EXPECT_EQ(trade->partnerName, u"Sasuke");
+  Offer(*trade, 0, PutInBag(3));
+  trade->LockOrAgree();
+  Exchange();
+  EXPECT_EQ(trade->partnerTradeState, TradeWindow::OfferLocked);
+  EXPECT_EQ(trade->partnerOfferedSilver, Tools::TradeDesk::PartnerSilver);
+  ASSERT_NE(trade->partnerOfferItems[1], nullptr);
+  Advance(6000);
+  trade->LockOrAgree();
+  Exchange();
+  EXPECT_FALSE(screen->HasWindow(trade.get()));
+  EXPECT_EQ(Player()->bac, 1'250'000 + Tools::TradeDesk::PartnerSilver);
+  // The sample bag less the offered cell; the partner's potions and sword in the first free cells.
+  ASSERT_NE(Player()->arrItemBag[3], nullptr);
+  EXPECT_EQ(Player()->arrItemBag[3]->id, 1);
+  ASSERT_NE(Player()->arrItemBag[12], nullptr);
+  EXPECT_EQ(Player()->arrItemBag[12]->id, 0);
+  EXPECT_EQ(Player()->arrItemBag[13], nullptr);
+  EXPECT_EQ(Toasts(), std::vector<std::u16string>{u"Giao dịch thành công."});
+  GameService::CancelTrade();
+  Exchange();
+
+  auto open = Tools::TradeDesk::OrdersFrame(false, Tools::TradeDesk::SampleOrders());
+  Message msg(open[0], std::vector<uint8_t>(open.begin() + 3, open.end()));
+  QuestMessageHandlers::OnReceiveOpenFunc(msg);
+  auto* list = dynamic_cast<LockedSilverTradeWindow*>(screen->GetTopWindow());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Orders().size(), 3u);
+  GameService::SellLockedSilver(5000, 300);
+  Exchange();
+  ASSERT_EQ(list->Orders().size(), 4u);
+  EXPECT_EQ(list->Orders()[3].silverAmount, 1'500'000);
+  EXPECT_TRUE(list->sellButton->isDisabled);
+  GameService::BuyLockedSilver(100);
+  Exchange();
+  EXPECT_EQ(list->Orders()[0].silverAmount, 1'000'000);
+  GameService::CancelLockedSilverOrder();
+  Exchange();
+  EXPECT_EQ(list->Orders().size(), 3u);
+  EXPECT_FALSE(list->sellButton->isDisabled);
 }
 
 // ---- Locked-silver orders ----------------------------------------------------------------------
