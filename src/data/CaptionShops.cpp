@@ -66,6 +66,7 @@ void Caption::LoadVNShops() {
   feeLabel = u"Lệ phí:";
   notEnoughSilverToSendMaxFormat = u"Túi không đủ bạc để gởi, chỉ có thể chuyển tối đa # bạc";
   tradeSuccessful = u"Giao dịch thành công.";
+  tradePartnerChangedOffer = u"Đối phương đã thay đổi vật phẩm, giao dịch bị hủy.";
   nobleChestDescription =
       u"Mở ra sẽ nhận được ngẫu nhiên đá cấp 8 hoặc cấp 9 hoặc cấp 10.\nMỗi tuần mở tối đa được 8 rương";
   priceColumn = u"Giá";

@@ -309,12 +309,12 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        StoneId,
        {108}},
       {"trade, locked item",
-       [&](auto& t) { return bagSide(t.template Window<TradeWindow>(std::vector<std::u16string>{u"A"})); },
+       [&](auto& t) { return bagSide(t.template Window<TradeWindow>(std::u16string(u"A"))); },
        StoneId,
        {}},
       {"trade, own offer",
        [](auto& t) {
-         auto w = t.template Window<TradeWindow>(std::vector<std::u16string>{u"A"});
+         auto w = t.template Window<TradeWindow>(std::u16string(u"A"));
          Select(*w, 0);
          w->selectedOfferSide = 1;
          return w;
@@ -323,7 +323,7 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        {126}},
       {"trade, offer closed",
        [](auto& t) {
-         auto w = t.template Window<TradeWindow>(std::vector<std::u16string>{u"A"});
+         auto w = t.template Window<TradeWindow>(std::u16string(u"A"));
          Select(*w, 0);
          w->selectedOfferSide = 1;
          w->myTradeState = 1;

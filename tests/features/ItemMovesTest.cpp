@@ -655,6 +655,9 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
     // The windows' first-free arrays hold no slot until their features size them.
     auto window = c.make(*this);
     if (auto* hokage = dynamic_cast<HokageUpgradeWindow*>(window.get())) hokage->gemItems.clear();
+    // The trade offer has its twelve cells from the start: all taken.
+    if (auto* trade = dynamic_cast<TradeWindow*>(window.get()))
+      trade->myOfferItems.assign(TradeWindow::OfferCells, MakeItem(StoneId));
     auto item = Put(5, CrystalId, 2);
     Move(c.choose, window.get(), item);
     EXPECT_EQ(Bag()[5], item);

@@ -100,6 +100,8 @@ void InterfaceIcons(Builder& b) {
   // right; the buttons that go back draw them mirrored.
   b.Client(286, Role::SquareButton, 15, 12, Mark::Arrow, 0x4E6E86);
   b.Client(287, Role::SquareButton, 15, 12, Mark::DoubleArrow, 0x4E6E86);
+  // The trade window's button that takes the offered silver back.
+  b.Client(288, Role::SquareButton, 15, 14, Mark::Minus, 0x4E6E86);
   b.Client(751, Role::Glyph, 16, 16, Mark::Bag, 0xE8C890);
   b.Client(59, Role::SquareButton, 22, 30, Mark::Lines, 0x4E6E86);
   b.Client(73, Role::SquareButton, 20, 17, Mark::Chat, 0x4E6E86);

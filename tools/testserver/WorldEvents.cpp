@@ -15,6 +15,7 @@
 #include "testserver/ItemEvents.h"
 #include "testserver/LuckyGames.h"
 #include "testserver/MarketDesk.h"
+#include "testserver/TradeDesk.h"
 #include "testserver/QuestMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShopCounter.h"
@@ -241,6 +242,8 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
     return ShopCounter::SaleStockFrame(idBuy, left);
   }
   if (event == "chest") return MarketDesk::ChestFrame(Number(words, "keeps money", 0, 1) == 1);
+  if (event == "tradeinvite") return TradeDesk::InviteFrame(RestOfLine(words, "inviter name"));
+  if (event == "silverorders") return TradeDesk::OrdersFrame(false, TradeDesk::SampleOrders());
   if (event == "battlepass") return BattlePassDesk::OpenFrame(BattlePassDesk::Sample());
   if (event == "eventwindow") return EventWindowDesk::OpenFrame(EventWindowDesk::Sample());
   if (event == "prompt") {

@@ -167,6 +167,8 @@ std::vector<uint8_t> ServerQuestion(const std::u16string& question, int16_t conf
 //   battlepass                      (the battle pass of BattlePassDesk::Sample)
 //   chest MONEY                     (the storage chest of MarketDesk::ChestFrame; MONEY 1: it
 //                                   keeps money, 0: it does not)
+//   tradeinvite NAME...             (86: NAME invites the player to trade; TradeDesk plays Sasuke)
+//   silverorders                    (the locked-silver orders of TradeDesk::SampleOrders)
 //   eventexchange TAB               (NPC 77's counter on tab 0-3: ExchangeCounter::OpenFrame)
 //   and the quest and menu events of QuestMessages.h, the chat events of ChatMessages.h
 // (TEXT... is the rest of the line, blanks included)

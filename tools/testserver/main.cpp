@@ -21,7 +21,8 @@
 // treasure chest (ShellGameDesk) answers its spins, its rewards and its crafts; the rankings of
 // the battlefield maps east of the forest (RankingDesk) answer by the player's map; the party
 // desk (PartyDesk) answers the party, party search, friend and enemy requests; the market
-// (MarketDesk) answers its listings, purchases and sales. Attacked
+// (MarketDesk) answers its listings, purchases and sales; the trade desk (TradeDesk) plays a
+// trade partner and keeps the locked-silver orders. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later. The lucky draw (CompetitionDesk) answers each draw with a prize after --draw-delay
 // milliseconds (default 1500).
@@ -52,10 +53,11 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 #include "testserver/MarketDesk.h"
+#include "testserver/TradeDesk.h"
+#include "testserver/PartyDesk.h"
 #include "testserver/RankingDesk.h"
 #include "testserver/GiftDesk.h"
 #include "testserver/TopRaceDesk.h"
-#include "testserver/PartyDesk.h"
 #include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
@@ -172,6 +174,9 @@ int main(int argc, char** argv) {
     Nuvero::Tools::MarketDesk market(Nuvero::Tools::AccountWorld::SampleMoney[0],
                                      Nuvero::Tools::AccountWorld::SampleMoney[1]);
     server.AddResponder([&market](const Nuvero::Tools::ClientFrame& frame) { return market.Answer(frame); });
+    // The scripted trade partner and the locked-silver exchange.
+    Nuvero::Tools::TradeDesk trades;
+    server.AddResponder([&trades](const Nuvero::Tools::ClientFrame& frame) { return trades.Answer(frame); });
     // The mailbox: its list whenever a bag-tab window opens, reads, deletes, claims and sends.
     Nuvero::Tools::MailboxScript mailbox(Nuvero::Tools::AccountWorld::SampleMoney[0],
                                          Nuvero::Tools::AccountWorld::SampleMoney[1]);

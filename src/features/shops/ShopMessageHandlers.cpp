@@ -17,6 +17,8 @@
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/GoldShopWindow.h"
 #include "features/shops/MarketWindow.h"
+#include "features/shops/TradeSilverWindow.h"
+#include "features/shops/TradeWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
@@ -32,6 +34,9 @@ constexpr int32_t NoticeChannel = 7;
 constexpr int32_t SilentTemplate = 160;
 // The least bytes of one item record: an empty record is its template id alone.
 constexpr int64_t MinItemRecordBytes = 2;
+// The game screen's answers to the trade invitation.
+constexpr int32_t AcceptTradeAction = 2998;
+constexpr int32_t DeclineTradeAction = 2999;
 
 void RequireRead(const Message& msg, const char* what) {
   if (msg.RanPastEnd()) throw std::runtime_error(std::string(what) + " cut short");
@@ -88,14 +93,28 @@ void RefreshOpenBags() {
   }
 }
 
-// The first market window of the game screen's stack, from the bottom.
-MarketWindow* FirstMarketWindow() {
+// False, logged, for a count read past the end, negative or more records than the bytes left can
+// hold.
+bool CountFits(const Message& msg, int32_t count, int64_t minRecord, const char* where, const char* what) {
+  if (!msg.RanPastEnd() && count >= 0 && count * minRecord <= msg.Available()) return true;
+  Utils::Println(std::string(where) + ": " + std::to_string(count) + " " + what + " in " +
+                 std::to_string(msg.Available()) + " bytes; dropped");
+  return false;
+}
+
+// The first window of the class on the game screen's stack, from the bottom.
+template <class T>
+T* FirstOnStack() {
   const auto game = GameScreen::GetInstanceOrNull();
   if (!game) return nullptr;
   for (const auto& window : game->windowStack) {
-    if (auto* market = dynamic_cast<MarketWindow*>(window.get())) return market;
+    if (auto* typed = dynamic_cast<T*>(window.get())) return typed;
   }
   return nullptr;
+}
+
+MarketWindow* FirstMarketWindow() {
+  return FirstOnStack<MarketWindow>();
 }
 
 // A count of listings and the listings: id, the seller's name on the buy list only, price, expiry
@@ -106,11 +125,7 @@ std::optional<std::vector<std::shared_ptr<MarketListing>>> ReadListings(Message&
   // Id, price, expiry and the least item record; the buy list adds the name's length.
   const int64_t minRecord = 8 + 4 + 4 + MinItemRecordBytes + (withSeller ? 2 : 0);
   const int32_t count = msg.ReadShort();
-  if (msg.RanPastEnd() || count < 0 || count * minRecord > msg.Available()) {
-    Utils::Println(std::string(where) + ": " + std::to_string(count) + " listings in " +
-                   std::to_string(msg.Available()) + " bytes; dropped");
-    return std::nullopt;
-  }
+  if (!CountFits(msg, count, minRecord, where, "listings")) return std::nullopt;
   std::vector<std::shared_ptr<MarketListing>> listings;
   listings.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
@@ -130,6 +145,54 @@ std::optional<std::vector<std::shared_ptr<MarketListing>>> ReadListings(Message&
   return listings;
 }
 
+// The trade window wherever it is on the game screen's stack.
+TradeWindow* FirstTradeWindow() {
+  return FirstOnStack<TradeWindow>();
+}
+
+// The trade windows and their silver dialogs leave the stack, each through its close hook.
+void CloseTradeWindows(GameScreen& game) {
+  game.RemoveWindows([](const UiContainer& w) {
+    return dynamic_cast<const TradeWindow*>(&w) != nullptr ||
+           dynamic_cast<const TradeSilverWindow*>(&w) != nullptr;
+  });
+}
+
+// The server ended the trade: its bag replaces the offer, so nothing goes back and no cancel is sent.
+void EndTradeByServer() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return;
+  for (const auto& window : game->windowStack) {
+    if (auto* trade = dynamic_cast<TradeWindow*>(window.get())) trade->EndByServer();
+  }
+  CloseTradeWindows(*game);
+}
+
+// The bag that ends a trade: a count the bytes left can hold (else nothing, logged: the message is
+// dropped with nothing applied).
+std::optional<int32_t> ReadTradeBagCount(Message& msg, const char* where) {
+  const int32_t count = msg.ReadShort();
+  if (!CountFits(msg, count, MinItemRecordBytes, where, "items")) return std::nullopt;
+  return count;
+}
+
+// Every bag cell is emptied and the records fill their own cells; a record cut short ends the
+// reading (logged), the cells before it stay.
+void ReadTradeBag(Message& msg, int32_t count, const char* where) {
+  auto& bag = Character::GetInstance()->arrItemBag;
+  for (auto& cell : bag) cell.reset();
+  for (int32_t i = 0; i < count; ++i) {
+    auto item = std::make_shared<Item>();
+    item->Read(msg);
+    if (msg.RanPastEnd()) {
+      Utils::Println(std::string(where) + ": bag item " + std::to_string(i) + " cut short");
+      return;
+    }
+    if (item->index >= 0 && static_cast<size_t>(item->index) < bag.size())
+      bag[static_cast<size_t>(item->index)] = std::move(item);
+  }
+}
+
 }  // namespace
 
 void ShopMessageHandlers::Register(CommandTable& table) {
@@ -147,15 +210,83 @@ void ShopMessageHandlers::Register(CommandTable& table) {
   table.RegisterSub(GeneralMessages::Family, -56, OnReceiveSaleItemStock);
 }
 
-void ShopMessageHandlers::OnReceiveTradeCompleted(Message&) {}
+void ShopMessageHandlers::OnReceiveTradeCompleted(Message& msg) {
+  constexpr const char* where = "GameScreen.OnReceiveTradeCompleted";
+  const int32_t silver = msg.ReadInt();
+  const auto count = ReadTradeBagCount(msg, where);
+  if (!count) return;
+  EndTradeByServer();
+  Character::GetInstance()->UpdateBac(silver, false, true);
+  ReadTradeBag(msg, *count, where);
+  RefreshOpenBags();
+  if (msg.RanPastEnd()) return;
+  if (auto game = GameScreen::GetInstanceOrNull())
+    game->ShowMessage(Localization::Caption::tradeSuccessful, MainScreen::NoticeYellow);
+}
 
-void ShopMessageHandlers::OnTradePartnerConfirmed(Message&) {}
+void ShopMessageHandlers::OnTradePartnerConfirmed(Message&) {
+  if (auto* trade = FirstTradeWindow()) trade->TakePartnerAgree();
+}
 
-void ShopMessageHandlers::OnReceiveTradePartnerLocked(Message&) {}
+void ShopMessageHandlers::OnReceiveTradePartnerLocked(Message& msg) {
+  constexpr const char* where = "GameScreen.OnReceiveTradePartnerLocked";
+  const int32_t silver = msg.ReadInt();
+  const int32_t n = msg.ReadByte();
+  // A count past the offer's cells, or an offer cut short, shows nothing as locked: agreeing to an
+  // offer only partly seen would carry out a trade the player never looked at.
+  if (n > TradeWindow::OfferCells) {
+    Utils::Println(std::string(where) + ": " + std::to_string(n) + " items past the offer's cells; dropped");
+    return;
+  }
+  if (!CountFits(msg, n, MinItemRecordBytes, where, "items")) return;
+  std::vector<std::shared_ptr<Item>> items;
+  for (int32_t i = 0; i < n; ++i) {
+    auto item = std::make_shared<Item>();
+    item->Read(msg);
+    if (msg.RanPastEnd()) {
+      Utils::Println(std::string(where) + ": item " + std::to_string(i) + " cut short; dropped");
+      return;
+    }
+    items.push_back(std::move(item));
+  }
+  auto* trade = FirstTradeWindow();
+  if (!trade) return;
+  if (trade->myTradeState >= TradeWindow::OfferAgreed) {
+    // The partner changed the offer the player already agreed to: the trade is called off.
+    auto game = GameScreen::GetInstanceOrNull();
+    if (game) {
+      CloseTradeWindows(*game);
+      game->ShowMessage(Localization::Caption::tradePartnerChangedOffer, TradeWindow::RefusalColor);
+    }
+    return;
+  }
+  trade->TakePartnerLock(silver, std::move(items));
+}
 
-void ShopMessageHandlers::OnTradeCancelled(Message&) {}
+void ShopMessageHandlers::OnTradeCancelled(Message& msg) {
+  constexpr const char* where = "GameScreen.OnTradeCancelled";
+  const int64_t silver = msg.ReadLong();
+  const auto count = ReadTradeBagCount(msg, where);
+  if (!count) return;
+  EndTradeByServer();
+  Character::GetInstance()->bac = silver;
+  ReadTradeBag(msg, *count, where);
+  RefreshOpenBags();
+}
 
-void ShopMessageHandlers::OnTradeInvitation(Message&) {}
+void ShopMessageHandlers::OnTradeInvitation(Message& msg) {
+  const std::u16string inviter = msg.ReadUTF();
+  if (msg.RanPastEnd()) {
+    Utils::Println("GameScreen.OnTradeInvitation: cut short; dropped");
+    return;
+  }
+  auto game = GameScreen::GetInstanceOrNull();
+  if (!game || game->IsPickingUpValuableItem()) return;
+  // The dialog is of the layer that holds one: a later invitation takes its place.
+  game->ShowConfirmDialog(u"'" + inviter + Localization::Caption::tradeInviteSuffix,
+                          Localization::Caption::notification, AcceptTradeAction, DeclineTradeAction,
+                          game.get());
+}
 
 void ShopMessageHandlers::OnReceiveMarketBuyResult(Message& msg) {
   const int64_t silver = msg.ReadLong();
@@ -246,11 +377,7 @@ void ShopMessageHandlers::OnReceiveShopPurchase(Message& msg) {
   const int64_t gold = msg.ReadLong();
   const int64_t lockedGold = msg.ReadLong();
   const int32_t count = msg.ReadShort();
-  if (msg.RanPastEnd() || count < 0 || count * MinItemRecordBytes > msg.Available()) {
-    Utils::Println("GameScreen.OnReceiveShopPurchase: " + std::to_string(count) + " items in " +
-                   std::to_string(msg.Available()) + " bytes; dropped");
-    return;
-  }
+  if (!CountFits(msg, count, MinItemRecordBytes, "GameScreen.OnReceiveShopPurchase", "items")) return;
   player->bac = silver;
   player->bacKhoa = lockedSilver;
   player->vang = gold;
