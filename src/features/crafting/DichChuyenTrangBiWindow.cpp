@@ -29,7 +29,6 @@ constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
 constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
-constexpr int32_t TransferTalismanType = 25;
 
 // Where the three cells stand from the content top.
 constexpr std::array<std::array<int32_t, 2>, 3> CellOffsets = {{{94, 20}, {174, 20}, {134, 65}}};
