@@ -94,25 +94,6 @@ class MailboxTest : public GameWorldFixture {
   static void Tick(MailboxWindow& window, int32_t row) {
     Click(window, MailboxWindow::FirstRowBoxAction + row);
   }
-  static std::vector<std::u16string> Toasts() {
-    std::vector<std::u16string> texts;
-    for (const auto& entry : ToastMessage::GetInstance().queue) texts.push_back(entry->text);
-    return texts;
-  }
-  static int32_t LastToastColor() {
-    const auto& queue = ToastMessage::GetInstance().queue;
-    return queue.empty() ? 0 : queue.back()->color;
-  }
-  // The queued frames as hex digits.
-  std::string SentHex() {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (const uint8_t b : TakeQueued()) {
-      hex += Digits[b >> 4];
-      hex += Digits[b & 15];
-    }
-    return hex;
-  }
   // The confirm dialog's agree button answers the window with this id.
   bool ConfirmDialogShown() const { return dynamic_cast<MessageDialog*>(screen->GetTopWindow()) != nullptr; }
 

@@ -156,6 +156,26 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
     while (connection->TryDequeueOutgoingFrame(frame)) all.insert(all.end(), frame.begin(), frame.end());
     return all;
   }
+  // The queued frames as hex digits, without spaces.
+  std::string SentHex() {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const uint8_t b : TakeQueued()) {
+      hex += Digits[b >> 4];
+      hex += Digits[b & 15];
+    }
+    return hex;
+  }
+  // The texts of the toasts shown so far, and the colour of the last.
+  static std::vector<std::u16string> Toasts() {
+    std::vector<std::u16string> texts;
+    for (const auto& entry : ToastMessage::GetInstance().queue) texts.push_back(entry->text);
+    return texts;
+  }
+  static int32_t LastToastColor() {
+    const auto& queue = ToastMessage::GetInstance().queue;
+    return queue.empty() ? 0 : queue.back()->color;
+  }
   bool Logged(const std::string& part) {
     std::lock_guard lock(logMutex);
     for (const auto& line : logLines) {

@@ -19,6 +19,13 @@ class SampleWorld {
   // (the reward), and the lucky ticket 932; the templates between the world's own and them are
   // plain fillers.
   static void AddExchangeGoods(GameDataDescription& world);
+  // The enhancement transfer's goods: the three transfer talismans (type 25) and an iron sword
+  // (type 1, level need 5) beside the wooden sword.
+  static constexpr size_t MediumTransferTalisman = 157;
+  static constexpr size_t AdvancedTransferTalisman = 158;
+  static constexpr size_t PlainTransferTalisman = 159;
+  static constexpr size_t IronSword = 160;
+  static void AddTransferGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

@@ -50,8 +50,9 @@ ServerRecords::BagItem ParseItem(const std::string& spec) {
   if (parts.size() < 3 || parts.size() > 4) throw std::invalid_argument("bad item '" + spec + "'");
   ServerRecords::BagItem item;
   item.templateId = static_cast<int16_t>(ParseNumber(parts[0], "item template"));
-  item.worn = parts[1] == "w";
+  item.worn = !parts[1].empty() && parts[1][0] == 'w';
   if (!item.worn) item.amount = static_cast<int32_t>(ParseNumber(parts[1], "item amount"));
+  if (item.worn && parts[1].size() > 1) item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
   item.bagIndex = static_cast<int16_t>(ParseNumber(parts[2], "item cell"));
   if (parts.size() == 4) item.expiry = ParseNumber(parts[3], "item expiry");
   return item;

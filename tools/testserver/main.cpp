@@ -63,6 +63,7 @@
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
+#include "testserver/TransferDesk.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -192,6 +193,9 @@ int main(int argc, char** argv) {
         [&shellGame](const Nuvero::Tools::ClientFrame& frame) { return shellGame.Answer(frame); });
     // The stone combining of auto-play: the stones go.
     server.AddResponder(&Nuvero::Tools::StoneDesk::Answer);
+    // The enhancement transfer: the two pieces come back with their levels swapped.
+    Nuvero::Tools::TransferDesk transfer;
+    server.AddResponder([&transfer](const Nuvero::Tools::ClientFrame& frame) { return transfer.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

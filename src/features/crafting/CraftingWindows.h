@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
 
 namespace Nuvero::Game {
@@ -58,14 +59,6 @@ class TachNgocKhamWindow : public EquipBagTabWindow {
   virtual void RefreshGemFilter() {}
   ItemSlots equipItems = ItemSlots(1);
   int32_t selectedSlotType = -1;
-};
-
-// An item's enhancement moved onto another item.
-class DichChuyenTrangBiWindow : public EquipBagTabWindow {
- public:
-  using EquipBagTabWindow::EquipBagTabWindow;
-  // 0 the source equipment, 1 the target equipment, 2 the transfer material.
-  ItemSlots transferItems = ItemSlots(3);
 };
 
 // The older refining window.

@@ -331,7 +331,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<TachCuongHoaWindow>(screen, Blacksmith(3));
       return;
     case 85:
-      Open<DichChuyenTrangBiWindow>(screen, Blacksmith(4));
+      Open<DichChuyenTrangBiWindow>(screen, Caption::transfer);
       return;
     case 86:
       OpenShellGame(msg, screen);
