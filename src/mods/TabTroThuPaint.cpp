@@ -49,10 +49,6 @@ void Text(Graphics& g, const std::u16string& text, int32_t x, int32_t y, int32_t
   GameFont::DrawString(GameFont::regular, g, text, x, y, 0, color);
 }
 
-std::u16string Number(int64_t value) {
-  return TextUtils::FromUtf8(std::to_string(value));
-}
-
 const std::u16string& Entry(const std::vector<std::u16string>& list, size_t index) {
   static const std::u16string empty;
   return index < list.size() ? list[index] : empty;
@@ -165,8 +161,7 @@ void TabTroThu::PaintPotentialPage(Graphics& g) {
       g.SetColor(White);
       g.DrawLine(32, 145, 32 + GameFont::GetPlainWidth(GameFont::small, Caption::guide), 145);
     }
-    Text(g, CharacterStatTexts::PointsLabel(0) + u" " + Number(pointTiemNang) + u" " + Caption::pointsSuffix,
-         26, guide ? 164 : 143);
+    Text(g, CharacterStatTexts::RemainingPoints(pointTiemNang), 26, guide ? 164 : 143);
     return;
   }
   const auto& list = tabTiemNang[static_cast<size_t>(sub == 1 ? 1 : 2)];
@@ -194,10 +189,8 @@ void TabTroThu::PaintSkillsPage(Graphics& g) {
   if (skills.empty() || !tabIconSkills1 || !tabIconSkills2 || !tabInfoSkills) return;
   const int32_t originX = g.translateX;
   const int32_t originY = g.translateY;
-  GameFont::DrawRichString(
-      GameFont::regular, g,
-      CharacterStatTexts::PointsLabel(0) + u" " + Number(pointSkill) + u" " + Caption::pointsSuffix, 50,
-      tabInfoSkills->height + 30, 0, PointsBeige, 0);
+  GameFont::DrawRichString(GameFont::regular, g, CharacterStatTexts::RemainingPoints(pointSkill), 50,
+                           tabInfoSkills->height + 30, 0, PointsBeige, 0);
   const auto icon = [](const std::shared_ptr<Skill>& skill) {
     const auto templ = skill ? skill->GetSkillTemplate() : nullptr;
     return templ ? templ->idIcon : EmptySkillIcon;
