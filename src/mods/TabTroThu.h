@@ -256,6 +256,7 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   void PaintSkillsPage(Graphics& g);
   void PaintBehaviourPage(Graphics& g);
   void PaintFusionPage(Graphics& g);
+  void PaintBeastSkillPage(Graphics& g);
 
   // The viewed player's window, held only while this one is shown in its place.
   std::shared_ptr<UiContainer> heldOwnerWindow;

@@ -8,9 +8,11 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemOption.h"
+#include "data/MobTemplate.h"
 #include "data/Skill.h"
 #include "data/SkillClan.h"
 #include "data/SkillTemplate.h"
+#include "data/SpriteFrame.h"
 #include "features/items/CharacterStatTexts.h"
 #include "mods/DiscipleTexts.h"
 #include "mods/HopTheInfo.h"
@@ -45,6 +47,12 @@ constexpr int32_t PointsBeige = static_cast<int32_t>(0xFFFFE6A8u);
 constexpr int32_t OutlineBrown = static_cast<int32_t>(0xFF633600u);
 constexpr int32_t White = DiscipleTexts::White;
 
+void Hide(std::initializer_list<std::shared_ptr<Button>> controls) {
+  for (const auto& control : controls) {
+    if (control) control->SetHidden(true);
+  }
+}
+
 void Text(Graphics& g, const std::u16string& text, int32_t x, int32_t y, int32_t color = White) {
   GameFont::DrawString(GameFont::regular, g, text, x, y, 0, color);
 }
@@ -59,7 +67,17 @@ const std::u16string& Entry(const std::vector<std::u16string>& list, size_t inde
 void TabTroThu::Paint(Graphics& g) {
   BagTabWindow::Paint(g);
   try {
-    if (GetSelectedTab() != TAB_DE_TU || !navBar1) return;
+    if (GetSelectedTab() != TAB_DE_TU) {
+      // The beast pages take a window tab of their own only where the bag does not.
+      if (GetSelectedTab() == TAB_DE_TU + 1 && !IsBagTabSelected() && navBar2) {
+        navBar2->Paint(g);
+        Hide({btn_upVT, btn_delVT});
+        SetSkillButtonsHidden(true);
+        if (navBar2->tabs && navBar2->tabs->selectedIndex == 0) PaintBeastSkillPage(g);
+      }
+      return;
+    }
+    if (!navBar1) return;
     navBar1->Paint(g);
     if (GetSubTab() != PageSkills) SetSkillButtonsHidden(true);
     switch (GetSubTab()) {
@@ -251,6 +269,54 @@ void TabTroThu::PaintFusionPage(Graphics& g) {
         i < stateLines ? 12 + 14 * at : guideTop + LineStep * (at - static_cast<int32_t>(stateLines));
     Text(g, lines[i].text, 10, y, lines[i].color);
   }
+}
+
+void TabTroThu::PaintBeastSkillPage(Graphics& g) {
+  TranslateTo(g, GetScreenX() + 4, GetScreenY() + PageTop);
+  PaintFrame(g, 2, 2, 40, 170, -20, FrameCorner, FrameEdge);
+  PaintFrame(g, 45, 2, 240, 170, -23, FrameCorner, FrameEdge);
+  const int64_t now = Utils::DeviceTime();
+  if (now > timePainMob) {
+    index_img = 1 - index_img;
+    timePainMob = now + 250;
+  }
+  if (!tabIconSkillVT || !tabInfoSkillVT) return;
+  const int32_t originX = g.translateX;
+  const int32_t originY = g.translateY;
+  BeginScrollView(g, *tabIconSkillVT);
+  for (int32_t i = 0; i < BeastSkillSlots; ++i) {
+    if (!tabIconSkillVT->IsItemVisible(i)) continue;
+    const auto& skill = skillsViThu[static_cast<size_t>(i)];
+    IconManager::DrawClientIcon(g, skill ? skill->idIcon : EmptySkillIcon, 0, 1, 27 * i, TopLeft);
+  }
+  EndScrollView(g);
+  TranslateTo(g, originX, originY);
+  BeginScrollView(g, *tabInfoSkillVT);
+  const bool picked =
+      index_sk >= 0 && index_sk < BeastSkillSlots && skillsViThu[static_cast<size_t>(index_sk)];
+  if (index_sk == -1 && mob) {
+    const auto frame = static_cast<size_t>(index_img);
+    if (frame < mob->frames.size() && mob->frames[frame] && !mob->frames[frame]->parts.empty()) {
+      const auto& part = mob->frames[frame]->parts[0];
+      IconManager::DrawCharIcon(g, part.imageId, Utils::GetTransformAngle(part.transform), 125,
+                                29 + part.offsetY + 100, BottomCentre);
+    }
+    Hide({btn_upVT, btn_delVT});
+  } else if (picked) {
+    const auto& skill = *skillsViThu[static_cast<size_t>(index_sk)];
+    GameFont::DrawRichString(GameFont::regular, g, skill.name, 15, 15, 0, DiscipleTexts::SkillGreen, 0);
+    Text(g, Caption::autoSupport, 15, 35, DiscipleTexts::SupportGreen);
+    Text(g, Caption::skillLevelPrefix + TextUtils::FromUtf8(std::to_string(skill.levelNeed + 1)), 15, 55,
+         DiscipleTexts::Yellow);
+    std::vector<std::u16string> lines;
+    AddSkillOptionLines(lines, skill);
+    for (size_t i = 0; i < lines.size(); ++i) Text(g, lines[i], 15, 80 + 20 * static_cast<int32_t>(i));
+    for (const auto& button : {btn_upVT, btn_delVT}) {
+      if (button) button->SetHidden(false);
+    }
+  }
+  EndScrollView(g);
+  TranslateTo(g, originX, originY);
 }
 
 void TabTroThu::SetSkillButtonsHidden(bool hidden) {
