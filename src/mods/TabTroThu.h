@@ -248,6 +248,10 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   void BackToMaster();
   // The actions of the disciple tab; true when handled.
   bool HandleDiscipleAction(int32_t actionId, const TouchRegion* region);
+  // The beast pages have a window tab of their own only where the bag does not take it.
+  bool ShowsBeastPages() const;
+  // Every tap there asks for the beast skills again, then does its own part.
+  void HandleBeastAction(int32_t actionId);
   void OpenCellItem(const TouchRegion& region, GridView& cell, const std::shared_ptr<Item>& item);
   void PaintPageFrame(Graphics& g);
   void PaintEquipmentPage(Graphics& g);

@@ -6,6 +6,7 @@
 #include "data/PhanThan.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
+#include "features/items/BeastSkillWindows.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/PotentialPointBoxes.h"
 #include "game/GameScreen.h"
@@ -66,7 +67,10 @@ void TabTroThu::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
     BagTabWindow::OnClick(region, x, y);
     if (GetSelectedTab() == TAB_DE_TU) {
       HandleDiscipleAction(region.actionId, &region);
-    } else if (IsBagTabSelected()) {
+      return;
+    }
+    if (ShowsBeastPages()) HandleBeastAction(region.actionId);
+    if (IsBagTabSelected() || ShowsBeastPages()) {
       if (buttonSub[0]) buttonSub[0]->SelectTab(AttackSubTab);
       if (tabTT) tabTT->SelectTab(HiddenBehaviourTab);
       if (updateAction) updateAction->SetHidden(true);
@@ -83,6 +87,9 @@ void TabTroThu::OnAction(int32_t actionId, std::any data, UiComponent* sender) {
       HopTheInfo::GuiNangCap();
     } else if (GetSelectedTab() == TAB_DE_TU) {
       HandleDiscipleAction(actionId, nullptr);
+    } else if (ShowsBeastPages() &&
+               (actionId == UpgradeBeastSkillAction || actionId == RemoveBeastSkillAction)) {
+      HandleBeastAction(actionId);
     }
   } catch (const std::exception& error) {
     Utils::Println(error, "TabTroThu.OnAction");
@@ -172,6 +179,36 @@ bool TabTroThu::HandleDiscipleAction(int32_t actionId, const TouchRegion* region
   return false;
 }
 
+bool TabTroThu::ShowsBeastPages() const {
+  return GetSelectedTab() == TAB_DE_TU + 1 && !IsBagTabSelected();
+}
+
+void TabTroThu::HandleBeastAction(int32_t actionId) {
+  try {
+    if (const auto id = RequestId()) GameService::RequestDiscipleBeastSkills(*id);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "TabTroThu.RequestDiscipleBeastSkills");
+  }
+  MainScreen* owner = screen != nullptr ? screen : Screen();
+  switch (actionId) {
+    case BeastPageBarAction:
+      if (const int32_t page = TappedTab(navBar2); page >= 0) navBar2->SelectTab(page);
+      index_sk = -1;
+      break;
+    case LeftSkillsAction:
+      if (tabIconSkillVT && tabIconSkillVT->selectedIndex >= 0) index_sk = tabIconSkillVT->selectedIndex;
+      break;
+    case UpgradeBeastSkillAction:
+      if (owner != nullptr) owner->OpenWindow(std::make_shared<UpSkillVT>(owner, index_sk, _char));
+      break;
+    case RemoveBeastSkillAction:
+      if (owner != nullptr) owner->OpenWindow(std::make_shared<DelSkillVT>(owner, index_sk, _char));
+      break;
+    default:
+      break;
+  }
+}
+
 void TabTroThu::OpenCellItem(const TouchRegion& region, GridView& cell, const std::shared_ptr<Item>& item) {
   SelectGridCell(cell, 0);
   if (!item) return;
@@ -224,6 +261,12 @@ void TabTroThu::OnClose() {
 
 void TabTroThu::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   BagTabWindow::CreateTouchRegions(regions);
+  if (ShowsBeastPages() && navBar2) {
+    regions.push_back(navBar2->CreateTouchRegion());
+    if (navBar2->tabs && navBar2->tabs->selectedIndex == 0 && tabIconSkillVT)
+      regions.push_back(tabIconSkillVT->CreateRegion(LeftSkillsAction, this));
+    return;
+  }
   if (GetSelectedTab() != TAB_DE_TU || !navBar1) return;
   regions.push_back(navBar1->CreateTouchRegion());
   switch (GetSubTab()) {

@@ -69,7 +69,7 @@ void TabTroThu::Paint(Graphics& g) {
   try {
     if (GetSelectedTab() != TAB_DE_TU) {
       // The beast pages take a window tab of their own only where the bag does not.
-      if (GetSelectedTab() == TAB_DE_TU + 1 && !IsBagTabSelected() && navBar2) {
+      if (ShowsBeastPages() && navBar2) {
         navBar2->Paint(g);
         Hide({btn_upVT, btn_delVT});
         SetSkillButtonsHidden(true);
