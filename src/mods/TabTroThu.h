@@ -146,6 +146,26 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   // Shows the skill buttons to the own disciple of a class with skills and enables them by the
   // selected skill; hides them otherwise.
   void UpdateButtonSkill();
+  // Hides the two skill buttons and the three fusion buttons.
+  void AnNutTabDeTu();
+  // Shows, hides and enables the fusion buttons by the page and the fusion state.
+  void CapNhatNutHopThe();
+  void SetSkillButtonsHidden(bool hidden);
+  // On the disciple tab: the skill buttons only on the skills page, and there, with five skills or
+  // more, only while a skill of the list is selected.
+  void HideSkillButtonsOutsideSkillTab();
+  // What the retained view runs every frame in place of the painter's button hiding.
+  void RunFrameLogic();
+  // The non-empty option texts of a beast skill.
+  static void AddSkillOptionLines(std::vector<std::u16string>& lines, const SkillClan& skill);
+  // The potential rows: one point back (step -1) or `step` points placed (1 or 10).
+  void StepPotential(size_t row, int32_t step);
+  // The placed points go back to the unspent ones.
+  void CancelPotential();
+  // Sends the four totals of the boxes.
+  void SendPotential();
+  // The fusion upgrade button: the checks, then the confirmation.
+  void AskFusionUpgrade();
   // The own disciple's worn gear is on show: its item popups offer to take it off.
   bool OffersTakeOff() const override { return GetSelectedTab() == GearTab && GetSubTab() == 0 && !xem; }
 
@@ -225,10 +245,22 @@ class TabTroThu : public BagTabWindow, public GearTakeOffWindow {
   void ChiXem();
   // The disciple id the window's requests carry; none (logged) when it has no absolute value.
   std::optional<int32_t> RequestId() const;
-  // Hides the two skill buttons and the three fusion buttons.
-  void AnNutTabDeTu();
-  void CapNhatNutHopThe();
   void BackToMaster();
+  // The actions of the disciple tab; true when handled.
+  bool HandleDiscipleAction(int32_t actionId, const TouchRegion* region);
+  // The beast pages have a window tab of their own only where the bag does not take it.
+  bool ShowsBeastPages() const;
+  // Every tap there asks for the beast skills again, then does its own part.
+  void HandleBeastAction(int32_t actionId);
+  void OpenCellItem(const TouchRegion& region, GridView& cell, const std::shared_ptr<Item>& item);
+  void PaintPageFrame(Graphics& g);
+  void PaintEquipmentPage(Graphics& g);
+  void PaintInfoPage(Graphics& g);
+  void PaintPotentialPage(Graphics& g);
+  void PaintSkillsPage(Graphics& g);
+  void PaintBehaviourPage(Graphics& g);
+  void PaintFusionPage(Graphics& g);
+  void PaintBeastSkillPage(Graphics& g);
 
   // The viewed player's window, held only while this one is shown in its place.
   std::shared_ptr<UiContainer> heldOwnerWindow;

@@ -42,6 +42,7 @@ TEST_F(DiscipleWindowClientTest, TheDiscipleTabOpensTheWindowWhosePagesAskTheSer
   ASSERT_TRUE(server.Send(Tools::DiscipleDesk::RecordFrame(Player()->idEntity, {}), connection));
   ASSERT_TRUE(FrameUntil([&] { return Player()->deTu != nullptr; }));
   EXPECT_EQ(Player()->deTu->name, u"Lee");
+  WarmUpIcons();
 
   // The avatar opens the character window; its disciple tab replaces it with the disciple window.
   Call("/click?id=1001");
@@ -69,6 +70,14 @@ TEST_F(DiscipleWindowClientTest, TheDiscipleTabOpensTheWindowWhosePagesAskTheSer
             (std::vector<std::string>{"89 00 06 02 00 00 03 E9 00", "89 00 06 02 00 00 03 E9 00",
                                       "89 00 05 0C 00 00 03 E9"}));
   EXPECT_EQ(Disciple()->GetSubTab(), 5);
+
+  // The pages as the player sees them, the skills page with its first skill chosen.
+  for (int page = 0; page < 6; ++page) {
+    Call("/click?id=1001&item=" + std::to_string(page));
+    if (page == 3) Call("/click?id=1201&item=0");
+    SettleIcons();
+    ExpectMatchesFixture("disciple_page" + std::to_string(page) + ".png");
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class DiscipleDesk {
     int8_t behaviour = 1;
     int32_t hp = 900;
     int32_t mp = 300;
-    int64_t exp = 12345;
+    int64_t exp = 250;
   };
   struct Stats {
     int16_t unspent = 5;

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "features/items/CharacterStatTexts.h"
+#include "features/items/PotentialPointBoxes.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -36,8 +37,6 @@ constexpr int32_t ScrollBarOffsetX = -17;
 constexpr int32_t ScrollBarOffsetY = -13;
 constexpr int32_t HelpPopupOffsetX = 40;
 constexpr int32_t HelpPopupWidth = 205;
-// What a 16-bit field of the request carries.
-constexpr int32_t MaxSentTotal = 32767;
 
 const std::u16string& Entry(const std::vector<std::u16string>& list, size_t index) {
   static const std::u16string empty;
@@ -144,43 +143,18 @@ void CharacterWindow::PaintPotentialTab(Graphics& g) {
 }
 
 void CharacterWindow::StepStatPoint(size_t box, int32_t step) {
-  if (box >= statTextBoxes.size() || !statTextBoxes[box]) return;
-  TextBox& field = *statTextBoxes[box];
-  const int32_t value = field.GetIntValue();
-  if (step < 0) {
-    if (value - 1 < field.minValue) return;
-    field.SetText(value - 1);
-    remainingPotentialPoints += 1;
-    return;
-  }
-  if (remainingPotentialPoints < 1) return;
-  // +10 takes what is left when fewer than eleven points remain.
-  const int32_t added = step == 1 || remainingPotentialPoints > 10 ? step : remainingPotentialPoints;
-  field.SetText(value + added);
-  remainingPotentialPoints -= added;
+  PotentialPointBoxes::Step(statTextBoxes, box, step, remainingPotentialPoints);
 }
 
 void CharacterWindow::CancelStatPoints() {
-  const auto bases = BaseStatValues();
-  int32_t spent = 0;
-  for (size_t k = 0; k < statTextBoxes.size(); ++k) spent += BoxValue(statTextBoxes[k]) - bases[k];
-  remainingPotentialPoints += spent;
-  for (size_t k = 0; k < statTextBoxes.size(); ++k) {
-    if (statTextBoxes[k]) statTextBoxes[k]->SetText(bases[k]);
-  }
+  PotentialPointBoxes::Cancel(statTextBoxes, BaseStatValues(), remainingPotentialPoints);
 }
 
 void CharacterWindow::SendStatPoints() {
-  std::array<int32_t, 4> totals{};
-  for (size_t k = 0; k < statTextBoxes.size(); ++k) {
-    totals[k] = BoxValue(statTextBoxes[k]);
-    if (totals[k] < 0 || totals[k] > MaxSentTotal) {
-      Utils::Println("[Nuvero-Character] Điểm tiềm năng ngoài phạm vi: " + std::to_string(totals[k]));
-      return;
-    }
-  }
+  const auto totals = PotentialPointBoxes::SentTotals(statTextBoxes);
+  if (!totals) return;
   try {
-    GameService::AddPotentialPoints(totals[0], totals[1], totals[2], totals[3]);
+    GameService::AddPotentialPoints((*totals)[0], (*totals)[1], (*totals)[2], (*totals)[3]);
   } catch (const std::exception& error) {
     Utils::Println(error, "CharacterWindow.SendStatPoints");
   }
