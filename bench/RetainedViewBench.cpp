@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/Message.h"
 #include "core/Utils.h"
 #include "data/DanhHieu.h"
 #include "data/DataCenter.h"
@@ -46,17 +48,18 @@
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
 #include "data/Task.h"
+#include "data/Thu.h"
 #include "data/WorldMapNode.h"
 #include "data/ZonePopulation.h"
-#include "data/Thu.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
-#include "features/events/views/UguiWelfareViewsRegistration.h"
-#include "features/quests/QuestWindow.h"
 #include "features/quests/MapWindow.h"
+#include "features/quests/QuestWindow.h"
+#include "features/shops/GoldShopWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
@@ -103,12 +106,10 @@
 #include "views/hud/UguiHudOverlayView.h"
 #include "views/hud/UguiHudView.h"
 #include "world/Character.h"
-#include "core/Message.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
 }  // namespace
-
 
 // The replaced operators pair malloc with free; GCC at -O2 sees free against the new expressions it
 // inlines them into and takes them for a mismatch.
@@ -1006,12 +1007,12 @@ void BM_SteadyMailDetailPopup(benchmark::State& state) {
   SteadyMailbox(state, true);
 }
 BENCHMARK(BM_SteadyMailDetailPopup)->Unit(benchmark::kMillisecond);
-// The NPC shop's goods page: two rows of goods, the second item selected.
-void BM_SteadyShopView(benchmark::State& state) {
+// The fonts, the shop cells' frame and icon pictures and three named item templates.
+void SetUpShopGoods(std::initializer_list<int32_t> iconIds) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
-  for (const int32_t id : {-22, 55, 56, 1000}) IconManager::clientIcons[id] = Picture(16, 16);
+  for (const int32_t id : iconIds) IconManager::clientIcons[id] = Picture(16, 16);
   auto& data = DataCenter::GetInstance();
   data.itemTemplates.assign(3, nullptr);
   for (int16_t id = 0; id < 3; ++id) {
@@ -1019,6 +1020,12 @@ void BM_SteadyShopView(benchmark::State& state) {
     data.itemTemplates[static_cast<size_t>(id)]->idIcon = 1000;
     data.itemTemplates[static_cast<size_t>(id)]->name = u"Bình máu";
   }
+}
+
+// The NPC shop's goods page: two rows of goods, the second item selected.
+void BM_SteadyShopView(benchmark::State& state) {
+  SetUpShopGoods({-22, 55, 56, 1000});
+  auto& data = DataCenter::GetInstance();
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;
@@ -1076,5 +1083,35 @@ void BM_SteadyNpc77ExchangeView(benchmark::State& state) {
   data.itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyNpc77ExchangeView)->Unit(benchmark::kMillisecond);
+
+// The gold shop's timed sale: four items with old prices and stock, one sold out, a sale period.
+void BM_SteadyGoldShopSaleView(benchmark::State& state) {
+  SetUpShopGoods({-22, 55, 56, 757, 1000});
+  auto& data = DataCenter::GetInstance();
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto window = std::make_shared<GoldShopWindow>(bench.screen.get());
+  window->tabBar->SelectTab(GoldShopWindow::SaleTab);
+  std::vector<std::shared_ptr<Item>> sale;
+  for (int32_t k = 0; k < 4; ++k) {
+    auto item = std::make_shared<Item>(k % 3, false, 1);
+    item->vangBuy = 70 + k;
+    item->moneyOld = 100;
+    item->amountBuy = k;
+    sale.push_back(item);
+  }
+  window->FillTab(GoldShopWindow::SaleTab, sale, window.get(),
+                  window->GetContentTop() + GoldShopWindow::TabStripHeight, ShopCellLayout::GoldShopSale());
+  window->saleStartTime = 0;
+  window->saleEndTime = 86'400'000;
+  bench.screen->windowStack.push_back(window);
+  UguiShopViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  data.itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyGoldShopSaleView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

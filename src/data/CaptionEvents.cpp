@@ -35,7 +35,10 @@ void Caption::LoadVNEvents() {
   chooseTopUpAmount = u"Chọn mệnh giá nạp";
   accumulatedTopUp = u"Tích lũy nạp";
   accumulatedTopUpRewardsInfo =
-      u"Nạp vàng tích lũy đạt mốc sẽ nhận được phần thưởng tương ứng, mỗi mốc chỉ nhận được một lần.";
+      u"Bạn đã tích lũy # điểm nạp, qua ngày đầu tiên của tháng điểm tích lũy sẽ trở về 0. Sau khi nhận "
+      u"thưởng điểm tích lũy cũng sẽ bị giảm đi\n- 200.000: 20 vàng khóa\n- 500.000: 60 vàng khóa\n"
+      u"- 1.000.000: 150 vàng khóa\n- 2.000.000: 350 vàng khóa\n- 5.000.000: 1.000 vàng khóa\n"
+      u"- 10.000.000: 2.200 vàng khóa";
   topUpPriceTable = u"Bảng Giá Nạp";
   welfare = u"Phúc lợi";
   claimWelfare = u"Nhận";

@@ -14,9 +14,12 @@
 #include "data/ItemTemplate.h"
 #include "features/quests/MapWindow.h"
 #include "features/quests/NpcMenuWindow.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
+#include "features/shops/GoldShopWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
+#include "features/shops/views/UguiGoldShopView.h"
 #include "features/shops/views/UguiNpc77ExchangeView.h"
 #include "features/shops/views/UguiNpc9ExchangeView.h"
 #include "features/shops/views/UguiNpcMenuView.h"
@@ -24,12 +27,16 @@
 #include "features/shops/views/UguiShopViewsRegistration.h"
 #include "features/shops/views/UguiShopsItemCell.h"
 #include "features/shops/views/UguiShopsShineText.h"
+#include "features/shops/views/UguiTopUpPointsView.h"
 #include "game/GameScreen.h"
+#include "core/DataWriter.h"
+#include "core/Message.h"
 #include "platform/RetainedNode.h"
 #include "screens/SettingsTab.h"
 #include "support/TempDataFolder.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/WidgetTestSupport.h"
 #include "views/UguiButtonWidget.h"
 #include "views/UguiDraw.h"
@@ -159,6 +166,7 @@ TEST_F(UguiShopViewsTest, EachBuiltWindowTypeGetsItsListedViewByExactTypeAndTheF
   };
   for (const Case& c :
        {Case{typeid(NpcMenuWindow), "Nuvero Npc Menu"}, Case{typeid(ShopWindow), "Nuvero Shop"},
+        Case{typeid(GoldShopWindow), "Nuvero Gold Shop"},
         Case{typeid(MapWindow), "Nuvero Map"}, Case{typeid(SettingsTab), "Nuvero Settings"},
         Case{typeid(Npc9ExchangeWindow), "Nuvero Npc9 Exchange"},
         Case{typeid(Npc77ExchangeWindow), "Nuvero Npc77 Exchange"}}) {
@@ -174,7 +182,7 @@ TEST_F(UguiShopViewsTest, EachBuiltWindowTypeGetsItsListedViewByExactTypeAndTheF
   }
   // The rows whose view is not built stay empty.
   using Row = UguiShopViewsRegistration::Row;
-  for (Row row : {Row::GoldShop, Row::Market, Row::Trade, Row::TradeSilver, Row::LockedSilverTrade,
+  for (Row row : {Row::Market, Row::Trade, Row::TradeSilver, Row::LockedSilverTrade,
                   Row::LockedSilverBuy, Row::LockedSilverSell})
     EXPECT_FALSE(UguiShopViewsRegistration::Rows()[static_cast<size_t>(row)].create);
 
@@ -474,6 +482,160 @@ TEST_F(UguiShopViewsTest, Npc77RowsShowTheServerCountsTheIdOfAnUnknownItemAndReu
   for (int32_t k = 0; k < view.Rows().Count(); ++k) reused = reused || &view.Rows().RowAt(k) == firstRow;
   EXPECT_TRUE(reused);
   EXPECT_TRUE(Shown(firstRow->Row().Root()));
+}
+
+// A gold shop whose first tab and tab `tab` hold `count` items of one page (template 2, gold
+// prices 10, 20, ...), `tab` selected.
+std::shared_ptr<GoldShopWindow> GoldShopOn(GameScreen& game, int32_t tab, int32_t count,
+                                           std::vector<std::vector<std::shared_ptr<Item>>> rewards = {}) {
+  game.shopItems.clear();
+  for (int32_t k = 0; k < count; ++k) {
+    auto item = std::make_shared<Item>(2, false, 1);
+    item->vangBuy = 10 * (k + 1);
+    game.shopItems.push_back(item);
+  }
+  auto shop = std::make_shared<GoldShopWindow>(&game);
+  shop->tabBar->SelectTab(tab);
+  shop->LoadTabItems(tab, rewards, {});
+  return shop;
+}
+
+TEST_F(UguiShopViewsTest, TheGoldShopViewFollowsItsTabsInTheSameFrame) {
+  Templates(3);
+  auto shop = GoldShopOn(*game, GoldShopWindow::SaleTab, 4);
+  shop->saleStartTime = 0;
+  shop->saleEndTime = 86400000;
+  for (size_t k = 0; k < 4; ++k) {
+    shop->tabItems[GoldShopWindow::SaleTab][k]->moneyOld = k == 1 ? 0 : 100;
+    shop->tabItems[GoldShopWindow::SaleTab][k]->amountBuy = static_cast<int32_t>(k) + 1;
+  }
+  Push(shop);
+  auto& view = ViewOf<UguiGoldShopView>(shop.get());
+  EXPECT_EQ(view.ViewName(), "Nuvero Gold Shop");
+  view.Refresh();
+  ASSERT_EQ(view.SaleCells().Count(), 4);
+  EXPECT_EQ(view.GridCells().Count(), 0);
+  EXPECT_TRUE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_EQ(view.PeriodLabel()->Text(), GoldShopWindow::SalePeriodText(0, 86400000));
+  EXPECT_EQ(view.PeriodLabel()->Y(), shop->height - UguiGoldShopView::PeriodBottomInset);
+  auto& first = *view.SaleCells().Find(0);
+  EXPECT_EQ(first.OldPrice()->Text(), u"Giá cũ: 100");
+  EXPECT_EQ(first.NewPrice()->Text(), u"Giá mới: 10");
+  EXPECT_EQ(first.Remaining()->Text(), u"Còn: 1 lượt mua");
+  EXPECT_EQ(first.Discount()->Text(), u"-90%");
+  EXPECT_TRUE(Shown(first.Remaining()->Node()));
+  EXPECT_FALSE(Shown(first.SoldOut()->Node()));
+  // An old price of 0: the badge without discount text.
+  auto& second = *view.SaleCells().Find(1);
+  EXPECT_FALSE(Shown(second.Discount()->Node()));
+  EXPECT_TRUE(Shown(second.Badge()->Node()));
+
+  // Stock of the first item drops to 0: only its stock texts and button change, on the next frame.
+  const int32_t builds = first.TextBuilds();
+  view.Refresh();
+  EXPECT_EQ(first.TextBuilds(), builds);
+  EXPECT_EQ(second.TextBuilds(), 1);
+  shop->tabItems[GoldShopWindow::SaleTab][0]->amountBuy = 0;
+  view.Refresh();
+  view.PaintIslands();
+  EXPECT_EQ(first.TextBuilds(), builds + 1);
+  EXPECT_EQ(second.TextBuilds(), 1);
+  EXPECT_TRUE(Shown(first.SoldOut()->Node()));
+  EXPECT_FALSE(Shown(first.Remaining()->Node()));
+  EXPECT_FALSE(Shown(first.BuyButton()->Root()));
+  EXPECT_EQ(first.OldPrice()->Text(), u"Giá cũ: 100");
+  // The window's own frame logic hid the sold-out button while the view was shown.
+  EXPECT_TRUE(shop->SelectedBuyButtons()[0]->isHidden);
+  EXPECT_FALSE(shop->SelectedBuyButtons()[1]->isHidden);
+
+  // Back to tab 0: every sale cell and the period line go, grid cells come, in one frame.
+  shop->tabBar->SelectTab(0);
+  view.Refresh();
+  EXPECT_EQ(view.SaleCells().Count(), 0);
+  for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(view.SaleCells().Find(k), nullptr);
+  EXPECT_FALSE(Shown(first.Root()));
+  EXPECT_FALSE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_EQ(view.GridCells().Count(), 4);
+  EXPECT_TRUE(Shown(view.GridCells().Find(3)->Root()));
+  EXPECT_NE(view.GridCells().Find(0)->PlainName(), nullptr);
+
+  // A tab waiting for its page: the frame and the strip only.
+  shop->tabBar->SelectTab(1);
+  shop->isTabLoading[1] = true;
+  view.Refresh();
+  EXPECT_EQ(view.GridCells().Count() + view.SaleCells().Count() + view.RankRows().Count(), 0);
+  EXPECT_FALSE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_FALSE(Shown(view.NoDiscountLabel()->Root()));
+  EXPECT_TRUE(Shown(view.Tabs()->Root()));
+}
+
+TEST_F(UguiShopViewsTest, AnEmptySaleShowsTheNoticeAndRankPackagesPastTheFifteenthHaveNoName) {
+  Templates(3);
+  std::vector<std::vector<std::shared_ptr<Item>>> rewards(16);
+  for (auto& r : rewards) r = {std::make_shared<Item>(1, false, 1), std::make_shared<Item>(2, false, 1)};
+  auto shop = GoldShopOn(*game, GoldShopWindow::RankTab, 16, rewards);
+  Push(shop);
+  auto& view = ViewOf<UguiGoldShopView>(shop.get());
+  auto* grid = shop->SelectedGrid().get();
+  ASSERT_NE(grid, nullptr);
+  grid->scrollIndex = 13;
+  grid->scrollOffset = 13 * grid->itemSize;
+  view.Refresh();
+  auto* last = view.RankRows().Find(15);
+  auto* named = view.RankRows().Find(14);
+  ASSERT_NE(last, nullptr);
+  ASSERT_NE(named, nullptr);
+  EXPECT_FALSE(Shown(last->PackageName()->Root()));
+  EXPECT_TRUE(Shown(named->PackageName()->Root()));
+  EXPECT_EQ(last->UsedRewards(), 2);
+  EXPECT_TRUE(Shown(last->Reward(1)->Root()));
+  EXPECT_EQ(last->Reward(1)->GetItem(), rewards[15][1]);
+  EXPECT_TRUE(Shown(last->Price()->Node()));
+  EXPECT_EQ(last->Price()->Text(), Caption::priceLabel + u" 160");
+  EXPECT_TRUE(Shown(last->BuyButton()->Root()));
+  const Button& button = *shop->SelectedBuyButtons()[15];
+  EXPECT_EQ(last->Price()->Y(), button.cy - 15 * shop->rankRowHeight + UguiGoldShopView::RankRow::PriceOffsetY);
+
+  // The sale tab with no items: the shining notice in the middle, no cells, no scroll bar.
+  game->shopItems.clear();
+  shop->tabBar->SelectTab(GoldShopWindow::SaleTab);
+  shop->LoadTabItems(GoldShopWindow::SaleTab, {}, {});
+  view.Refresh();
+  EXPECT_TRUE(Shown(view.NoDiscountLabel()->Root()));
+  EXPECT_FALSE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_EQ(view.SaleCells().Count() + view.RankRows().Count(), 0);
+}
+
+TEST_F(UguiShopViewsTest, TheTopUpPointsViewShowsThePointsInTheFirstLineAndOnlyTheLinesInReach) {
+  UguiWelfareViewsRegistration::Install();
+  UguiViewRegistry::RegisterAll();
+  const std::u16string savedInfo = Caption::accumulatedTopUpRewardsInfo;
+  Caption::accumulatedTopUpRewardsInfo += u"\n- 20.000.000: 4.500 vàng khóa\n- 50.000.000: 12.000 vàng khóa\n- 100.000.000: 25.000 vàng khóa"
+        u"\n- 200.000.000: 52.000 vàng khóa\n- 500.000.000: 140.000 vàng khóa";
+  DataWriter body;
+  body.WriteInt(1234567);
+  Message msg(122, body.ToByteArray());
+  auto page = std::make_shared<TopUpPointsWindow>(game.get(), msg);
+  Caption::accumulatedTopUpRewardsInfo = savedInfo;
+  Push(page);
+  auto& view = ViewOf<UguiTopUpPointsView>(page.get());
+  EXPECT_EQ(view.ViewName(), "Nuvero Top Up Points");
+  view.Refresh();
+  const auto& lines = page->InfoLines();
+  ASSERT_GT(lines.size(), 8u);
+  ASSERT_GE(view.Lines().Count(), 2);
+  const std::u16string first = view.Lines()[0]->Text();
+  EXPECT_EQ(first.rfind(u"Bạn đã tích lũy 1.234.567 điểm nạp, qua ngày đầu tiên của tháng", 0), 0u) << first.size();
+  EXPECT_EQ(first, Utils::ReplaceAll(lines[0], u"1.234.567"));
+  // Wrapped before the points went in: only the first line grows.
+  EXPECT_EQ(view.Lines()[1]->Text(), lines[1]);
+  int32_t inReach = 0;
+  for (size_t i = 0; i < lines.size(); ++i) inReach += page->InfoView()->IsItemVisible(static_cast<int32_t>(i));
+  EXPECT_LT(inReach, static_cast<int32_t>(lines.size()));
+  EXPECT_EQ(view.Lines().Count(), inReach);
+  EXPECT_EQ(view.Lines()[1]->Y(), UguiTopUpPointsView::LineTop + UguiTopUpPointsView::LineSpacing);
+  view.Refresh();
+  EXPECT_EQ(view.FirstLineBuilds(), 1);
 }
 
 }  // namespace

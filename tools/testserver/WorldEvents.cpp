@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "testserver/ActivityBoard.h"
 #include "testserver/GiftDesk.h"
+#include "testserver/TopUpPointsDesk.h"
 #include "testserver/ClanDesk.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
@@ -73,6 +74,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto chat = ChatMessages::EventFrame(event, words)) return std::move(*chat);
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
   if (auto gift = GiftDesk::EventFrame(event)) return std::move(*gift);
+  if (auto points = TopUpPointsDesk::EventFrame(event, words)) return std::move(*points);
   if (auto clan = ClanDesk::EventFrame(event)) return std::move(*clan);
   if (auto duel = ClanDesk::DuelOrListFrame(event, words)) return std::move(*duel);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);

@@ -57,6 +57,7 @@
 #include "testserver/PartyDesk.h"
 #include "testserver/RankingDesk.h"
 #include "testserver/GiftDesk.h"
+#include "testserver/TopUpPointsDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
@@ -216,6 +217,10 @@ int main(int argc, char** argv) {
     // The top race window's reward events and the event ranking's information.
     Nuvero::Tools::GiftDesk gifts;
     server.AddResponder([&gifts](const Nuvero::Tools::ClientFrame& frame) { return gifts.Answer(frame); });
+    // The top-up points page's claims.
+    Nuvero::Tools::TopUpPointsDesk topUpPoints;
+    server.AddResponder(
+        [&topUpPoints](const Nuvero::Tools::ClientFrame& frame) { return topUpPoints.Answer(frame); });
     Nuvero::Tools::TopRaceDesk topRace;
     server.AddResponder(
         [&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });

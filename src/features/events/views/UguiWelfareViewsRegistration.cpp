@@ -2,6 +2,8 @@
 
 #include "features/quests/QuestWindow.h"
 #include "features/quests/views/UguiQuestView.h"
+#include "features/shops/TopUpPointsWindow.h"
+#include "features/shops/views/UguiTopUpPointsView.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
 
@@ -11,6 +13,7 @@ std::array<UguiWelfareViewsRegistration::RegisterFunction, UguiWelfareViewsRegis
 UguiWelfareViewsRegistration::BuiltInRows() {
   std::array<RegisterFunction, RowCount> built{};
   built[static_cast<size_t>(Row::QuestWindow)] = &RegisterQuestWindow;
+  built[static_cast<size_t>(Row::TopUpPoints)] = &RegisterTopUpPoints;
   return built;
 }
 
@@ -38,6 +41,10 @@ void UguiWelfareViewsRegistration::ResetForTests() {
 
 void UguiWelfareViewsRegistration::RegisterQuestWindow() {
   UguiViews::RegisterView<QuestWindow, UguiQuestView>();
+}
+
+void UguiWelfareViewsRegistration::RegisterTopUpPoints() {
+  UguiViews::RegisterView<TopUpPointsWindow, UguiTopUpPointsView>();
 }
 
 }  // namespace Nuvero::Game

@@ -10,7 +10,7 @@ namespace Nuvero::Game {
 // the rankings). A row stays empty while its view does not exist.
 class UguiWelfareViewsRegistration {
  public:
-  enum class Row : size_t { QuestWindow, Count };
+  enum class Row : size_t { QuestWindow, TopUpPoints, Count };
   using RegisterFunction = void (*)();
   static constexpr size_t RowCount = static_cast<size_t>(Row::Count);
 
@@ -25,6 +25,7 @@ class UguiWelfareViewsRegistration {
   static void ResetForTests();
 
   static void RegisterQuestWindow();
+  static void RegisterTopUpPoints();
 
  private:
   static std::array<RegisterFunction, RowCount> BuiltInRows();

@@ -5,9 +5,11 @@
 #include "features/quests/MapWindow.h"
 #include "features/quests/NpcMenuWindow.h"
 #include "features/quests/views/UguiMapView.h"
+#include "features/shops/GoldShopWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
+#include "features/shops/views/UguiGoldShopView.h"
 #include "features/shops/views/UguiNpc77ExchangeView.h"
 #include "features/shops/views/UguiNpc9ExchangeView.h"
 #include "features/shops/views/UguiNpcMenuView.h"
@@ -37,6 +39,7 @@ UguiShopViewsRegistration::Table UguiShopViewsRegistration::MakeTable() {
   Table table{};
   table[static_cast<size_t>(Row::NpcMenu)] = Listed<NpcMenuWindow, UguiNpcMenuView>();
   table[static_cast<size_t>(Row::Shop)] = Listed<ShopWindow, UguiShopView>();
+  table[static_cast<size_t>(Row::GoldShop)] = Listed<GoldShopWindow, UguiGoldShopView>();
   table[static_cast<size_t>(Row::Map)] = Listed<MapWindow, UguiMapView>();
   table[static_cast<size_t>(Row::Settings)] = Listed<SettingsTab, UguiSettingsView>();
   table[static_cast<size_t>(Row::Npc9Exchange)] = Listed<Npc9ExchangeWindow, UguiNpc9ExchangeView>();

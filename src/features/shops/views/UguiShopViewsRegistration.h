@@ -14,7 +14,6 @@ namespace Nuvero::Game {
 // area's place in the view registry (after the dialogs, before the popups).
 //
 // Rows whose view is not built yet stay empty; each is filled here when its view exists:
-//   GoldShop           GoldShopWindow          -> UguiGoldShopView           "Nuvero Gold Shop"
 //   Market             MarketWindow            -> UguiMarketView             "Nuvero Market"
 //   Trade              TradeWindow             -> UguiTradeView              "Nuvero Trade"
 //   TradeSilver        TradeSilverWindow       -> UguiTradeSilverView        "Nuvero Trade Silver"

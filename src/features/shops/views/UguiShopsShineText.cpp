@@ -20,21 +20,20 @@ void UguiShopsShineText::Layout(const std::u16string& value, int32_t zoom) {
   laidOut = true;
   text = value;
   appliedZoom = zoom;
-  glyphOffsets.assign(text.size(), 0);
+  // Each letter sits where the whole run puts it, as the painted shine text does: a space or a
+  // kerned pair moves the letters after it.
+  GameFont::LetterOffsets(font, text, glyphOffsets);
   const int32_t fontType = font ? font->fontType : 0;
-  int32_t x = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (i == glyphs.size())
-      glyphs.push_back(UguiDraw::Text(root, "glyph" + std::to_string(i), fontType, u"", x, 0,
+      glyphs.push_back(UguiDraw::Text(root, "glyph" + std::to_string(i), fontType, u"", glyphOffsets[i], 0,
                                       UguiDraw::AlignLeft, ShineColor));
     const std::u16string letter(1, text[i]);
     UguiLabel* glyph = glyphs[i];
     UguiDraw::SetVisible(glyph->Node(), true);
     glyph->SetText(letter);
-    glyphOffsets[i] = x;
-    x += GameFont::GetWidth(font, letter);
   }
-  textWidth = x;
+  textWidth = font ? GameFont::GetWidth(font, text) : 0;
   for (size_t i = text.size(); i < glyphs.size(); ++i) UguiDraw::SetVisible(glyphs[i]->Node(), false);
 }
 
