@@ -1,14 +1,17 @@
-// One whole frame of the game screen on the shared busy scene (WorldScene.h),
-// bodies drawn from images: the tick, then the paint of the camera's view and
-// of the HUD down to the draw calls, which a recording surface counts instead of
-// rendering. A second case adds 500 sprite effects; a third hides the HUD (its
-// panels still tick), so that the difference to the first is the HUD's share; a
-// fourth shows the HUD through the retained layer instead of the immediate painting.
+// One whole frame of the game screen on the shared busy scene (WorldScene.h) as
+// the client lays it out on a 1280 x 720 screen (480 x 270 game units, drawn at a
+// view scale of 2/3), every entity in the view, bodies drawn from images: the
+// tick, then the paint of the camera's view and of the HUD down to the draw
+// calls, which a recording surface counts instead of rendering. A second case
+// adds 500 sprite effects; a third hides the HUD (its panels still tick), so that
+// the difference to the first is the HUD's share; a fourth shows the HUD through
+// the retained layer instead of the immediate painting.
 // There is no library doing the same work, so the figure is CPU time per frame;
 // the goal is at most 2 ms (Release). The draw calls per frame are reported.
 #include <benchmark/benchmark.h>
 
 #include "WorldScene.h"
+#include "app/ScaleGUI.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
 #include "data/DataCenter.h"
@@ -38,13 +41,14 @@ void RunFrames(benchmark::State& state, int32_t effects, bool hudShown, bool ret
     renderer.SetTargetSize(1280, 720);
     GameScreen::paintHooks.renderHud = [](GameScreen& s, Graphics& g) { return UguiHud::RenderHud(s, g); };
   }
+  // The client's layout of a 1280 x 720 screen.
+  ScaleGUI::UpdateScreenSize(1280, 720);
+  auto& data = DataCenter::GetInstance();
   const auto screen = GameScreen::GetInstance();
   if (screen->GetTopWindow() == nullptr) screen->Init();
-  Nuvero::Bench::BuildWorldScene(*screen);
+  Nuvero::Bench::BuildViewScene(*screen, 100, 200);
   Nuvero::Bench::AddSceneImages(*screen);
-  Nuvero::Bench::AddSceneEffects(*screen, effects);
-  auto& data = DataCenter::GetInstance();
-  data.heightScreen = 720;
+  Nuvero::Bench::AddViewEffects(*screen, effects);
   screen->SetSize(data.widthScreen, data.heightScreen);
   // The image housekeeping's first purge is behind it.
   screen->initialImagePurgeDone = true;
@@ -56,8 +60,8 @@ void RunFrames(benchmark::State& state, int32_t effects, bool hudShown, bool ret
     screen->UpdateCamera();
     Nuvero::Bench::KeepWalking(*screen);
     screen->Update();
-    g.BeginFrame({static_cast<float>(data.widthScreen * 4), static_cast<float>(data.heightScreen * 4)},
-                 {0, 0}, {1, 1});
+    g.BeginFrame({static_cast<float>(ScaleGUI::WorldWidth), static_cast<float>(ScaleGUI::WorldHeight)},
+                 {0, 0}, ScaleGUI::ViewScale());
     g.Clean();
     g.ResetClip();
     if (retainedHud) {

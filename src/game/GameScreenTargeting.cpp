@@ -18,6 +18,7 @@
 #include "world/Character.h"
 #include "world/Effect.h"
 #include "world/EntityComparators.h"
+#include "world/EntitySorter.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
@@ -138,7 +139,7 @@ bool GameScreen::CanAttackChar(const Character& target) const {
 }
 
 void GameScreen::SortTargetCandidates() {
-  std::stable_sort(targetCandidates.begin(), targetCandidates.end(), Entity::distanceComparator);
+  EntitySorter::Tick().SortByDistance(targetCandidates);
 }
 
 bool GameScreen::SelectNearestTarget(bool skipFilters) {
@@ -150,13 +151,16 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
   const int32_t mapType = MapTemplateType();
   const bool fightMap = mapType == 6 || mapType == 10;
   const auto step = GetCurrentStep();
-  for (const auto& candidate : List<Entity>(targetCandidates)) {
+  // Nothing below edits the list: each entry is looked at in place and only the
+  // chosen one is kept.
+  for (size_t i = 0; i < targetCandidates.size(); ++i) {
+    Entity* candidate = targetCandidates[i].get();
     if (!candidate) continue;
-    auto* mob = dynamic_cast<Mob*>(candidate.get());
-    auto* other = dynamic_cast<Character*>(candidate.get());
-    auto* item = dynamic_cast<ItemMap*>(candidate.get());
+    if (!skipFilters && candidate->IsNonPlayerCharacter()) continue;
+    auto* mob = dynamic_cast<Mob*>(candidate);
+    auto* other = mob ? nullptr : dynamic_cast<Character*>(candidate);
+    auto* item = mob || other ? nullptr : dynamic_cast<ItemMap*>(candidate);
     if (!skipFilters) {
-      if (dynamic_cast<Npc*>(candidate.get())) continue;
       if (mob) {
         const int8_t type = mob->GetMobTemplate()->type;
         const bool questMob = (repeatableQuest && repeatableQuest->taskType == RepeatableKillTask &&
@@ -188,7 +192,7 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
       chosen = Utils::GetRange(player->cx, player->GetCenterY(), item->cx, item->cy) <= GroundItemReach;
     }
     if (chosen) {
-      selectedTarget = candidate;
+      selectedTarget = targetCandidates[i];
       return true;
     }
   }

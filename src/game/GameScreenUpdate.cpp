@@ -32,6 +32,7 @@
 #include "world/Effect.h"
 #include "world/EntityComparators.h"
 #include "world/EntityShadow.h"
+#include "world/EntitySorter.h"
 #include "world/ItemMap.h"
 #include "world/MapObject.h"
 #include "world/Mob.h"
@@ -426,7 +427,7 @@ void GameScreen::Update() {
 
     // 35. The painting order.
     try {
-      std::stable_sort(drawList.begin(), drawList.end(), Entity::drawOrderComparator);
+      EntitySorter::Tick().SortForDrawing(drawList);
     } catch (const std::exception& error) {
       OnceLog::Println(error, "GameScreen.Update");
     }

@@ -6,8 +6,10 @@
 
 #include "WorldTestSupport.h"
 #include "screens/SettingsTab.h"
+#include "world/AnimEffect.h"
 #include "world/Character.h"
 #include "world/EntityComparators.h"
+#include "world/EntitySorter.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
 
@@ -174,6 +176,50 @@ TEST(EntityTest, DistanceOrderPutsEntitiesFirstAndNearerFirst) {
   auto mob1 = At<Mob>(900, 900), mob2 = At<Mob>(1, 1);
   world.mobOrder = -7;
   EXPECT_EQ(order.Compare(mob1.get(), mob2.get()), -7);
+}
+
+// The sorter gives the lists exactly the order std::stable_sort gives them with
+// the comparators, ties and all: a crowd on a few rows and columns (equal
+// distances, NPCs within 2 px of the player, two layers), and two monster
+// orders of the world, one of them answering "equal" to every pair.
+TEST(EntityTest, SorterKeepsTheComparatorsOrder) {
+  PlayerAt me(40, 20);
+  FakeWorld world(1000, 1000);
+  std::vector<std::shared_ptr<Entity>> crowd = {me.player};
+  for (int32_t i = 0; i < 90; ++i) {
+    const int32_t x = (i * 7) % 5 * 20, y = 18 + (i * 11) % 6;
+    if (i % 3 == 0) {
+      auto npc = At<Npc>(x, y);
+      if (i % 9 == 0) npc->idd = 47;
+      crowd.push_back(npc);
+    } else if (i % 3 == 1) {
+      crowd.push_back(At<Mob>(x, y));
+    } else {
+      auto other = std::make_shared<Character>(100 + i);
+      other->SetXY(x, y);
+      crowd.push_back(other);
+    }
+  }
+  EntitySorter sorter;
+  for (const int32_t mobOrder : {0, -1}) {
+    world.mobOrder = mobOrder;
+    auto expected = crowd, sorted = crowd;
+    std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+    sorter.SortForDrawing(sorted);
+    EXPECT_EQ(sorted, expected) << "drawing, monster order " << mobOrder;
+    expected = crowd, sorted = crowd;
+    std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
+    sorter.SortByDistance(sorted);
+    EXPECT_EQ(sorted, expected) << "distance, monster order " << mobOrder;
+  }
+  // An effect whose layer cannot be told is left out; the rest is still sorted and the error is passed on.
+  auto broken = std::make_shared<AnimEffect>(30000, 10, 10, -1);
+  ASSERT_THROW(broken->GetLayer(), std::exception);
+  auto expected = crowd, sorted = crowd;
+  std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+  sorted.insert(sorted.begin() + 7, broken);
+  EXPECT_THROW(sorter.SortForDrawing(sorted), std::exception);
+  EXPECT_EQ(sorted, expected);
 }
 
 TEST(EntityTest, YThenXOrdersPointsTopFirstThenRightFirst) {

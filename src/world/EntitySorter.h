@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Nuvero::Game {
+
+class Entity;
+class Mob;
+
+// Sorts lists of entities stably in the shared orders of EntityComparators.h,
+// as std::stable_sort with those comparators would (the same comparisons, and so
+// the same order even for equals), but reads each entity's sort key once rather
+// than in every comparison, and keeps its buffers from one call to the next, so
+// that a tick's sorts allocate nothing per entity.
+class EntitySorter {
+ public:
+  using Entities = std::vector<std::shared_ptr<Entity>>;
+
+  // The sorter of the game's tick (main thread only), its buffers grown once.
+  static EntitySorter& Tick();
+
+  // The painting order (DrawOrderComparator). An entity whose layer cannot be
+  // told (its GetLayer throws) is taken out of the list, the rest is sorted, and
+  // then the first such error is thrown on.
+  void SortForDrawing(Entities& list);
+  // Nearest to the player first (EntityDistanceComparator).
+  void SortByDistance(Entities& list);
+
+  struct DrawKey {
+    int32_t layer;
+    int32_t cx;
+    int32_t cy;
+    bool own;
+    bool npc;
+    uint32_t index;
+  };
+  struct DistanceKey {
+    const Mob* mob;
+    int32_t distance;
+    bool entity;
+    uint32_t index;
+  };
+
+ private:
+  // Puts the list in the order of the sorted keys (an entry without a key is dropped).
+  template <typename Key>
+  void Reorder(Entities& list, const std::vector<Key>& keys);
+
+  std::vector<DrawKey> drawKeys;
+  std::vector<DistanceKey> distanceKeys;
+  Entities scratch;
+};
+
+}  // namespace Nuvero::Game
