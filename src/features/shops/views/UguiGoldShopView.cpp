@@ -241,8 +241,9 @@ void UguiGoldShopView::SaleCell::RefreshTexts(int32_t oldValue, int32_t newValue
   appliedAmount = amount;
   ++textBuilds;
   static const std::u16string none;
-  const auto label = [&labels](size_t i) -> const std::u16string& {
-    return i < labels.size() ? labels[i] : none;
+  const auto label = [](size_t i) -> const std::u16string& {
+    const auto& all = Caption::saleItemLabels;
+    return i < all.size() ? all[i] : none;
   };
   oldPrice->SetText(label(0) + Utils::NumberFormat(oldValue));
   newPrice->SetText(label(1) + Utils::NumberFormat(newValue));
