@@ -156,6 +156,15 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
     while (connection->TryDequeueOutgoingFrame(frame)) all.insert(all.end(), frame.begin(), frame.end());
     return all;
   }
+  // The queued requests of one command, each frame whole.
+  std::vector<Bytes> Sent(uint8_t command) {
+    std::vector<Bytes> frames;
+    Bytes frame;
+    while (connection->TryDequeueOutgoingFrame(frame)) {
+      if (!frame.empty() && frame[0] == command) frames.push_back(frame);
+    }
+    return frames;
+  }
   bool Logged(const std::string& part) {
     std::lock_guard lock(logMutex);
     for (const auto& line : logLines) {

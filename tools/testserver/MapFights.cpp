@@ -95,7 +95,7 @@ std::vector<std::vector<uint8_t>> MapFights::DueFrames(const MapScript& script, 
     if (!mob) continue;
     tracked.respawnAt.reset();
     tracked.hp = mob->hp;
-    frames.push_back(WorldMessages::MobRespawn(tracked.id, tracked.hp));
+    frames.push_back(WorldMessages::MobRespawn(tracked.id, tracked.hp, mob->bossKind));
   }
   return frames;
 }

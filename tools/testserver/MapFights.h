@@ -60,7 +60,7 @@ class MapFights {
   static std::vector<std::vector<uint8_t>> Answer(const MapScript& script, const ClientFrame& frame,
                                                   State& state, int32_t charId, int64_t nowMillis);
   // The respawns (57: short id, short level 1, sbyte element 0, int hp, int max hp = hp, int exp 0,
-  // sbyte boss level 0, sbyte status 0) due at `nowMillis`; each is sent once.
+  // sbyte the monster's boss kind, sbyte status 0) due at `nowMillis`; each is sent once.
   static std::vector<std::vector<uint8_t>> DueFrames(const MapScript& script, State& state,
                                                      int64_t nowMillis);
 };

@@ -158,6 +158,7 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         mob.x = ReadShort(words, "monster x");
         mob.y = ReadShort(words, "monster y");
         mob.hp = ReadOptional(words, 100, "monster hp");
+        mob.bossKind = static_cast<int8_t>(ReadOptional(words, 0, "monster boss kind"));
         script.mobs.push_back(mob);
       } else if (word == "npc") {
         Npc npc;

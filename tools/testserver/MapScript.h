@@ -21,7 +21,7 @@ class TestServer;
 //   spawn X Y           the player's position on arrival
 //   file PATH           the map file, relative to the script's folder
 //   sample NAME [N]     or a sample map of the map-file writer: minimal, village, generated N
-//   mob ID TEMPLATE X Y [HP]       a monster
+//   mob ID TEMPLATE X Y [HP] [BOSS]  a monster (BOSS: its boss kind, default 0)
 //   npc TEMPLATE X Y [STATUS]      a non-player character
 //   item ID ITEM X Y [OWNER]       an item on the ground (ITEM: a template that is not equipment)
 //   char ID NAME X Y               another player (NAME in UTF-8, without blanks)

@@ -281,7 +281,7 @@ std::vector<uint8_t> MobDeath(int16_t id) {
   return Frame(6, body);
 }
 
-std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp) {
+std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp, int8_t bossKind) {
   DataWriter body;
   body.WriteShort(id);
   body.WriteShort(1);
@@ -289,7 +289,7 @@ std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp) {
   body.WriteInt(hp);
   body.WriteInt(hp);
   body.WriteInt(0);
-  body.WriteByte(0);
+  body.WriteByte(bossKind);
   body.WriteByte(0);
   return Frame(57, body);
 }

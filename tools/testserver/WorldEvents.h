@@ -84,7 +84,7 @@ struct CharStats {
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
 std::vector<uint8_t> MobDamaged(int16_t id, int32_t hp, bool critical);
 std::vector<uint8_t> MobDeath(int16_t id);
-std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp);
+std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp, int8_t bossKind = 0);
 std::vector<uint8_t> MobDropItem(int16_t mobId, const ServerRecords::GroundItem& item);
 struct PickedItem {
   int16_t templateId = 0;
