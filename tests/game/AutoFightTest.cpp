@@ -12,6 +12,7 @@
 #include "data/Item.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
+#include "game/ActionProgressWindow.h"
 #include "world/Effect.h"
 #include "world/EntityComparators.h"
 #include "world/ItemMap.h"
@@ -294,6 +295,29 @@ TEST_F(AutoFightTest, ManualMovementAndAnotherMapSwitchTrainingOff) {
   settings->autoTrainMapId = 5;
   screen->UpdateAutoPlay();
   EXPECT_FALSE(settings->autoTrain);
+}
+
+TEST_F(AutoFightTest, UnderAnActionBarOnlyTheLastValuablePickUpLetsTrainingGoOn) {
+  settings->autoSettings[25] = 0;
+  struct Case {
+    const char* name;
+    int16_t lastTried;
+    bool goesOn;
+  } cases[] = {{"the valuable item", 223, true}, {"another item", PlainItem, false}};
+  for (const auto& c : cases) {
+    settings->autoTrain = true;
+    screen->pickupCooldown = 1000;
+    auto tried = std::make_shared<ItemMap>();
+    tried->item = std::make_shared<Item>(c.lastTried);
+    screen->vItemMapPickUp = {tried};
+    const auto bar = std::make_shared<ActionProgressWindow>(screen.get(), 1000, u"Nhặt", 0);
+    screen->OpenWindow(bar);
+    ASSERT_EQ(screen->GetTopWindow(), bar.get()) << c.name;
+    screen->UpdateAutoPlay();
+    EXPECT_EQ(settings->autoTrain, c.goesOn) << c.name;
+    EXPECT_EQ(screen->GetTopWindow() != bar.get(), c.goesOn) << c.name;
+    if (screen->HasWindow(bar.get())) screen->CloseWindow(bar.get());
+  }
 }
 
 TEST_F(AutoFightTest, AfterADeathReturnTrainingWaitsThenResumesAtTheSpot) {
