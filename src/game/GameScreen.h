@@ -883,7 +883,11 @@ class GameScreen : public MainScreen, public WorldState {
     selectedTarget.reset();
     isApproachingTarget = false;
   }
-  void SetManualMoving() override { isKeyMoving = true; }
+  // A step by hand also tells auto-training that the player steers.
+  void SetManualMoving() override {
+    isKeyMoving = true;
+    keyState.isManualMoving = true;
+  }
   void ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) override;
   void ApplySkillList(Character& character, SkillListState& state) override;
   void ShowSkillBubble(Character& character, const std::u16string& text) override;

@@ -287,7 +287,9 @@ TEST_F(AutoFightTest, AGroundItemIsWalkedToFrom51AndPickedAt50) {
 
 TEST_F(AutoFightTest, ManualMovementAndAnotherMapSwitchTrainingOff) {
   AddMob(1, 510, 400);
-  screen->keyState.isManualMoving = true;
+  // A step by hand marks the screen's key state.
+  ASSERT_TRUE(Player()->MoveTo(450, 400, 0));
+  EXPECT_TRUE(screen->keyState.isManualMoving);
   screen->UpdateAutoPlay();
   EXPECT_FALSE(settings->autoTrain);
   screen->keyState.isManualMoving = false;
