@@ -160,6 +160,9 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         mob.hp = ReadOptional(words, 100, "monster hp");
         mob.bossKind = static_cast<int8_t>(ReadOptional(words, 0, "monster boss kind"));
         script.mobs.push_back(mob);
+      } else if (word == "deadly") {
+        script.deadlyBlows = ReadOptional(words, 0, "deadly blow count");
+        if (script.deadlyBlows < 0) throw std::invalid_argument("bad deadly blow count");
       } else if (word == "npc") {
         Npc npc;
         npc.templateId = ReadShort(words, "npc template");

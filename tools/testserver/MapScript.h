@@ -22,6 +22,8 @@ class TestServer;
 //   file PATH           the map file, relative to the script's folder
 //   sample NAME [N]     or a sample map of the map-file writer: minimal, village, generated N
 //   mob ID TEMPLATE X Y [HP] [BOSS]  a monster (BOSS: its boss kind, default 0)
+//   deadly N                       every N-th blow at the map's monsters is answered with the
+//                                  player's death as well (MapFights; default 0: never)
 //   npc TEMPLATE X Y [STATUS]      a non-player character
 //   item ID ITEM X Y [OWNER]       an item on the ground (ITEM: a template that is not equipment)
 //   char ID NAME X Y               another player (NAME in UTF-8, without blanks)
@@ -80,6 +82,8 @@ struct MapScript {
   int16_t spawnY = 0;
   std::vector<uint8_t> mapFile;
   std::vector<ServerRecords::Monster> mobs;
+  // 0: the monsters never kill the player.
+  int32_t deadlyBlows = 0;
   std::vector<Npc> npcs;
   std::vector<ServerRecords::GroundItem> items;
   std::vector<OtherPlayer> players;

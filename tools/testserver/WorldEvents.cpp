@@ -345,14 +345,15 @@ std::vector<uint8_t> EffectPlayed(int32_t charId, int16_t effectId) {
   return Frame(3, body);
 }
 
-std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp) {
+std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp, int16_t deathX, int16_t deathY,
+                               const std::u16string& killer) {
   DataWriter body;
   if (charId) body.WriteInt(*charId);
   body.WriteInt(hp);
   if (hp < 1) {
-    body.WriteShort(0);
-    body.WriteShort(0);
-    body.WriteUTF(u"");
+    body.WriteShort(deathX);
+    body.WriteShort(deathY);
+    body.WriteUTF(killer);
   }
   return Frame(charId ? 70 : 66, body);
 }
