@@ -111,7 +111,7 @@ TEST_F(MapFightsTest, TheDropIsPickedUpOnceByThePlayerAndTheMonsterComesBackOnTi
 }
 
 // A deadly map kills the player on every second blow; the return to the village revives them
-// and puts them at the first map's spawn.
+// and puts them at the first map's spawn, or at the map's own revive point.
 TEST_F(MapFightsTest, ADeadlyMapKillsThePlayerAndTheReturnToTheVillageRevivesThemThere) {
   const MapScript village = MapScript::Parse("map 0\nspawn 40 50\nsample minimal\nexit 5 0 0 900 900\n", {});
   const MapScript field =
@@ -142,6 +142,20 @@ TEST_F(MapFightsTest, ADeadlyMapKillsThePlayerAndTheReturnToTheVillageRevivesThe
   EXPECT_EQ(training.mapId, 7);
   EXPECT_EQ(training.mobs.size(), 3u);
   EXPECT_GT(training.deadlyBlows, 0);
+  ASSERT_TRUE(training.revivePoint.has_value());
+  EXPECT_EQ(training.revivePoint->mapId, 7);
+
+  // A map with a revive point: the return from it arrives there instead.
+  const MapScript ground =
+      MapScript::Parse("map 5\nspawn 70 80\nsample minimal\nrevive 5 120 380\nmob 1 0 600 380\n", {});
+  Tools::MapWorld elsewhere({village, ground});
+  elsewhere.SetCharacterIds([](int) { return std::optional<int32_t>(CharId); });
+  elsewhere.Enter(0);
+  elsewhere.Answer(Request(127, {}));
+  const auto revived = elsewhere.Answer(Request(48, {}));
+  ASSERT_EQ(revived.size(), 3u);
+  EXPECT_EQ(revived[2], ground.JoinMapFrame(120, 380));
+  EXPECT_EQ(elsewhere.PlaceOf(0)->mapId, 5);
   const MapScript elder = MapScript::Load(folder + "village.txt");
   EXPECT_EQ(elder.menuPicks.back().option, 14);
   EXPECT_EQ(elder.menuPicks.back().travelTo, std::optional<int16_t>(7));

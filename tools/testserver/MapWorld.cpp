@@ -140,8 +140,11 @@ std::vector<std::vector<uint8_t>> MapWorld::ReturnToVillage(Session& session, in
   revive.WriteInt(RevivedPoints);
   revive.WriteInt(RevivedPoints);
   std::vector<std::vector<uint8_t>> frames{ServerFrames::Plain(ReviveCommand, revive.ToByteArray())};
-  const MapScript& first = scripts_.front();
-  for (auto& frame : Arrive(session, first, first.spawnX, first.spawnY)) frames.push_back(std::move(frame));
+  const MapScript* here = Find(session.place.mapId);
+  const MapScript* there = here && here->revivePoint ? Find(here->revivePoint->mapId) : nullptr;
+  auto arrival = there ? Arrive(session, *there, here->revivePoint->x, here->revivePoint->y)
+                       : Arrive(session, scripts_.front(), scripts_.front().spawnX, scripts_.front().spawnY);
+  for (auto& frame : arrival) frames.push_back(std::move(frame));
   return frames;
 }
 

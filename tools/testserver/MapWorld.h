@@ -29,7 +29,8 @@ namespace Nuvero::Tools {
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
 //   a menu pick that travels (53)      the file and join of that map at its spawn
 //   the return to the village (48)     the player's revival (49: int char id, int hp 100,
-//                                      int mp 100), then the first map's file and join at its spawn
+//                                      int mp 100), then the file and join of the map's `revive`
+//                                      point (default: the first map's spawn)
 //   a command the map's `on` lines name  their world messages (WorldEvent)
 // and gives the world messages of the map's `at` lines for the ticks a test asks for.
 class MapWorld {
