@@ -31,6 +31,7 @@
 #include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
@@ -107,26 +108,7 @@
 #include "views/hud/UguiHudView.h"
 #include "world/Character.h"
 
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-// The replaced operators pair malloc with free; GCC at -O2 sees free against the new expressions it
-// inlines them into and takes them for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+using Nuvero::Bench::allocations;
 
 namespace {
 

@@ -37,12 +37,7 @@ void AutoPlay::Install() {
 }
 
 void AutoPlay::RunItemSteps(GameScreen& screen) {
-  screen.PickUpNearbyItems();
-  // Auto-training without a target looks at the ground items, which is also where wine on the
-  // ground has the player drink.
-  if (SettingsTab::GetInstance()->autoTrain && !screen.selectedTarget && screen.pickupCooldown >= 1000)
-    screen.GroundItemTargets();
-  screen.AutoCombineStones();
+  screen.UpdateAutoPlay();
 }
 
 }  // namespace Nuvero::Game

@@ -178,9 +178,4 @@ void GameScreen::OnBackPressed() {
   ShowConfirmDialog(Caption::confirmSwitchAccount, DialogActionId::SwitchAccount, this);
 }
 
-int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
-  // The automation's own rules for monsters come with auto-play; until then, nearer first.
-  return EntityDistanceComparator::CompareByDistance(m1, m2);
-}
-
 }  // namespace Nuvero::Game

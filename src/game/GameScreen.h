@@ -279,7 +279,7 @@ class GameScreen : public MainScreen, public WorldState {
   // The ground items auto-training may walk to, in map order: the player's, nobody's, not yet
   // tried, with room in the bag and wanted. Wine on the ground (item 224) of the player, of
   // nobody or of a party member is never one of them: it has the player drink (`UseWine`).
-  List<ItemMap> GroundItemTargets();
+  const List<ItemMap>& GroundItemTargets();
   static constexpr int32_t NearbyPickupRange = 49;
   // Whether the pick-up filters take the item; refining-crystal value counts when takesValuables.
   bool IsWantedGroundItem(const Item& item, bool takesValuables) const;
@@ -808,8 +808,32 @@ class GameScreen : public MainScreen, public WorldState {
   // Sight is never blocked.
   bool IsLineOfSightBlocked(const XYEntity&) const { return false; }
 
-  // The automation's order of two monsters (nearest to the player first).
+  // The automation's order of two monsters: by `GetMobAutoScore`, then nearer in x, then
+  // further left.
   static int32_t CompareMobDistanceStatic(const Mob& m1, const Mob& m2);
+
+  // ---- Auto-fight (GameScreenAutoFight.cpp) ---------------------------------------
+  // One auto-play turn: the pick-up in passing, the walk back to the training spot, target
+  // choice, skills and approach while auto-training, then the stone combining.
+  void UpdateAutoPlay();
+  // The best monster of that boss kind that auto-training may fight; none when there is none.
+  std::shared_ptr<Mob> FindMobWithLevelBoss(int32_t levelBoss) const;
+  // Lower is better: horizontal distance plus 2.5 times the vertical one, 90 more from 37 px up,
+  // 100000 more for a template other than `priorityMobId`; the largest float for no monster.
+  // A null player stands for the player's own character.
+  static float GetMobAutoScore(const Character* player, const Mob* mob);
+  // The monsters auto-training may fight and the ground items it may walk to, rebuilt each
+  // turn into buffers that keep their room.
+  const List<Mob>& AutoMobCandidates() const { return autoMobCandidates; }
+  // The auto-training part of the turn, the skills it casts before the choice, and what it does
+  // with the chosen target (mob2, mob3: the boss candidates of kinds 1 and 2 that passed).
+  void UpdateAutoTraining(Character& player, SettingsTab& settings);
+  void CastAutoTrainSkills(Character& player, const SettingsTab& settings);
+  void ActOnAutoTarget(Character& player, const int32_t (&reach)[4], const std::shared_ptr<Mob>& mob2,
+                       const std::shared_ptr<Mob>& mob3);
+  static constexpr float TargetKeepSlack = 45.0f;
+  static constexpr int32_t SpotReach = 40;
+  static constexpr int32_t GroundItemPickReach = 50;
 
   // ---- WorldState ---------------------------------------------------------------
   int32_t MapMaxX() const override { return maxX; }
@@ -865,7 +889,11 @@ class GameScreen : public MainScreen, public WorldState {
     selectedTarget.reset();
     isApproachingTarget = false;
   }
-  void SetManualMoving() override { isKeyMoving = true; }
+  // A step by hand also tells auto-training that the player steers.
+  void SetManualMoving() override {
+    isKeyMoving = true;
+    keyState.isManualMoving = true;
+  }
   void ApplyOwnCharacterScreenState(OwnCharacterScreenState& state) override;
   void ApplySkillList(Character& character, SkillListState& state) override;
   void ShowSkillBubble(Character& character, const std::u16string& text) override;
@@ -974,6 +1002,10 @@ class GameScreen : public MainScreen, public WorldState {
   List<Entity> drawList;
   List<Entity> targetCandidates;
   List<ItemMap> vItemMapPickUp;
+  List<Mob> autoMobCandidates;
+  List<ItemMap> groundItemTargets;
+  // Skill templates of the bar missing from the game data, logged once each.
+  std::vector<int16_t> missingAutoSkillTemplates;
   std::vector<int32_t> alwaysPickupItemIds;
 
   // ---- Target and interaction ---------------------------------------------------

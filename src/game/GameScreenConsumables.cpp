@@ -165,9 +165,9 @@ void GameScreen::PickUpNearbyItems() {
     const auto player = Character::GetInstance();
     if (!SettingsTab::GetInstance()->IsAutoPickupEnabled() || player->IsDead()) return;
     if (dynamic_cast<const DeathWindow*>(GetTopWindow()) != nullptr) return;
-    // A pick-up may change the map's list; the ones seen at the start are tried.
-    const auto items = vItemMap;
-    for (const auto& itemMap : items) {
+    // A pick-up only sends a request: the map's list stays as it is while it is walked.
+    for (size_t i = 0; i < vItemMap.size(); ++i) {
+      const auto itemMap = vItemMap[i];
       if (!itemMap || !itemMap->item || itemMap->item->id == CooldownPickItem) continue;
       if (Utils::GetRange(*itemMap, *player) <= NearbyPickupRange) PickUpItemMap(itemMap);
     }
@@ -176,12 +176,13 @@ void GameScreen::PickUpNearbyItems() {
   }
 }
 
-GameScreen::List<ItemMap> GameScreen::GroundItemTargets() {
-  List<ItemMap> targets;
+const GameScreen::List<ItemMap>& GameScreen::GroundItemTargets() {
+  auto& targets = groundItemTargets;
+  targets.clear();
   const auto player = Character::GetInstance();
   if (!SettingsTab::GetInstance()->IsAutoPickupEnabled() || player->IsDead()) return targets;
-  const auto items = vItemMap;
-  for (const auto& itemMap : items) {
+  for (size_t i = 0; i < vItemMap.size(); ++i) {
+    const auto itemMap = vItemMap[i];
     if (!itemMap || !itemMap->item) continue;
     const int32_t owner = itemMap->idChar;
     const bool mineOrNobodys = owner == player->idEntity || owner == -1;

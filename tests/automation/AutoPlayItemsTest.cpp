@@ -86,15 +86,6 @@ class AutoPlayItemsTest : public GameWorldFixture {
     ground->idEntity = entityId;
     return ground;
   }
-  // The queued requests of one command, each frame whole.
-  std::vector<Bytes> Sent(uint8_t command) {
-    std::vector<Bytes> frames;
-    Bytes frame;
-    while (connection->TryDequeueOutgoingFrame(frame)) {
-      if (!frame.empty() && frame[0] == command) frames.push_back(frame);
-    }
-    return frames;
-  }
   std::vector<Bytes> UseRequests() { return Sent(0x74); }
   bool Toasted(const std::u16string& text, uint32_t color) {
     for (const auto& entry : ToastMessage::GetInstance().queue) {

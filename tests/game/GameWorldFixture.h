@@ -176,6 +176,15 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
     const auto& queue = ToastMessage::GetInstance().queue;
     return queue.empty() ? 0 : queue.back()->color;
   }
+  // The queued requests of one command, each frame whole.
+  std::vector<Bytes> Sent(uint8_t command) {
+    std::vector<Bytes> frames;
+    Bytes frame;
+    while (connection->TryDequeueOutgoingFrame(frame)) {
+      if (!frame.empty() && frame[0] == command) frames.push_back(frame);
+    }
+    return frames;
+  }
   bool Logged(const std::string& part) {
     std::lock_guard lock(logMutex);
     for (const auto& line : logLines) {

@@ -6,6 +6,7 @@
 #include "support/ClientRequests.h"
 #include "testserver/MapFights.h"
 #include "testserver/MapScript.h"
+#include "testserver/MapWorld.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -107,6 +108,57 @@ TEST_F(MapFightsTest, TheDropIsPickedUpOnceByThePlayerAndTheMonsterComesBackOnTi
   EXPECT_TRUE(MapFights::DueFrames(script, state, 1000 + 2 * MapFights::RespawnMillis).empty());
   // Back at full health it takes blows again.
   ASSERT_EQ(Answer(Blow).size(), 1u);
+}
+
+// A deadly map kills the player on every second blow; the return to the village revives them
+// and puts them at the first map's spawn, or at the map's own revive point.
+TEST_F(MapFightsTest, ADeadlyMapKillsThePlayerAndTheReturnToTheVillageRevivesThemThere) {
+  const MapScript village = MapScript::Parse("map 0\nspawn 40 50\nsample minimal\nexit 5 0 0 900 900\n", {});
+  const MapScript field =
+      MapScript::Parse("map 5\nspawn 70 80\nsample minimal\ndeadly 2\nmob 1 0 600 380 200\n", {});
+  EXPECT_THROW(MapScript::Parse("map 5\nsample minimal\ndeadly -1\n", {}), std::runtime_error);
+  Tools::MapWorld world({village, field});
+  world.SetCharacterIds([](int) { return std::optional<int32_t>(CharId); });
+  ASSERT_EQ(world.Enter(0).size(), 2u);
+  ASSERT_EQ(world.Answer(Request(127, {})).size(), 2u);
+  ASSERT_EQ(world.PlaceOf(0)->mapId, 5);
+  // The first blow only wounds the monster; the second also sends
+  // 66 [hp 0][death x 600][death y 380][killer: an empty name].
+  ASSERT_EQ(world.Answer(Blow).size(), 1u);
+  const auto second = world.Answer(Blow);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[1], (Bytes{0x42, 0x00, 0x0B, 0, 0, 0, 0, 0x02, 0x58, 0x01, 0x7C, 0x00, 0x00, 0x00}));
+  // 49 [char id][hp 100][mp 100], then the village's file and its join at the spawn.
+  const auto back = world.Answer(Request(48, {}));
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[0], (Bytes{0x31, 0x00, 0x0C, 0, 0, 0x03, 0xE9, 0, 0, 0, 100, 0, 0, 0, 100}));
+  EXPECT_EQ(back[2], village.JoinMapFrame(40, 50));
+  EXPECT_EQ(world.PlaceOf(0)->mapId, 0);
+  // Without `deadly` the monsters never kill; the repository's training ground, which the village
+  // elder's last menu entry travels to, has three monsters that do.
+  EXPECT_EQ(script.deadlyBlows, 0);
+  const std::string folder = std::string(NUVERO_SOURCE_DIR) + "/tools/testserver/maps/";
+  const MapScript training = MapScript::Load(folder + "training.txt");
+  EXPECT_EQ(training.mapId, 7);
+  EXPECT_EQ(training.mobs.size(), 3u);
+  EXPECT_GT(training.deadlyBlows, 0);
+  ASSERT_TRUE(training.revivePoint.has_value());
+  EXPECT_EQ(training.revivePoint->mapId, 7);
+
+  // A map with a revive point: the return from it arrives there instead.
+  const MapScript ground =
+      MapScript::Parse("map 5\nspawn 70 80\nsample minimal\nrevive 5 120 380\nmob 1 0 600 380\n", {});
+  Tools::MapWorld elsewhere({village, ground});
+  elsewhere.SetCharacterIds([](int) { return std::optional<int32_t>(CharId); });
+  elsewhere.Enter(0);
+  elsewhere.Answer(Request(127, {}));
+  const auto revived = elsewhere.Answer(Request(48, {}));
+  ASSERT_EQ(revived.size(), 3u);
+  EXPECT_EQ(revived[2], ground.JoinMapFrame(120, 380));
+  EXPECT_EQ(elsewhere.PlaceOf(0)->mapId, 5);
+  const MapScript elder = MapScript::Load(folder + "village.txt");
+  EXPECT_EQ(elder.menuPicks.back().option, 22);
+  EXPECT_EQ(elder.menuPicks.back().travelTo, std::optional<int16_t>(7));
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ std::vector<std::vector<uint8_t>> MapFights::Answer(const MapScript& script, con
       silver.WriteBoolean(false);
       frames.push_back(ServerFrames::Plain(SilverCommand, silver.ToByteArray()));
     }
+    if (script.deadlyBlows > 0 && state.blows % script.deadlyBlows == 0)
+      frames.push_back(WorldMessages::HitPoints(std::nullopt, 0, mob->x, mob->y, mob->name));
     return frames;
   }
   if (frame.cmd == PickUpCommand) {
@@ -95,7 +97,7 @@ std::vector<std::vector<uint8_t>> MapFights::DueFrames(const MapScript& script, 
     if (!mob) continue;
     tracked.respawnAt.reset();
     tracked.hp = mob->hp;
-    frames.push_back(WorldMessages::MobRespawn(tracked.id, tracked.hp));
+    frames.push_back(WorldMessages::MobRespawn(tracked.id, tracked.hp, mob->bossKind));
   }
   return frames;
 }

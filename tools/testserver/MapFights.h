@@ -18,7 +18,9 @@ namespace Nuvero::Tools {
 //       entity ids from FirstDropId on), then the 52 with hp 0 that starts its death. RespawnMillis
 //       later it is back at full health (57, see DueFrames). The player then has KillExperience
 //       more experience (94: long experience) and KillSilver more silver (90: long silver, bool
-//       toast 0), counted over the whole connection from Rewards' start.
+//       toast 0), counted over the whole connection from Rewards' start. On a map whose script is
+//       `deadly N`, every N-th blow of the stay at a living monster also kills the player: own hit
+//       points 0 (66: int 0, short x, short y of the monster, UTF the monster's name).
 //   pick up (59)           [short item id]
 //       a drop of this stay, once: item picked up (59: short item id, int the player's character
 //       id, the item: short template, bool 0, long 0, int amount 1, short bag index DropBagIndex)
@@ -60,7 +62,7 @@ class MapFights {
   static std::vector<std::vector<uint8_t>> Answer(const MapScript& script, const ClientFrame& frame,
                                                   State& state, int32_t charId, int64_t nowMillis);
   // The respawns (57: short id, short level 1, sbyte element 0, int hp, int max hp = hp, int exp 0,
-  // sbyte boss level 0, sbyte status 0) due at `nowMillis`; each is sent once.
+  // sbyte the monster's boss kind, sbyte status 0) due at `nowMillis`; each is sent once.
   static std::vector<std::vector<uint8_t>> DueFrames(const MapScript& script, State& state,
                                                      int64_t nowMillis);
 };

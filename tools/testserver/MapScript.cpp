@@ -158,7 +158,17 @@ MapScript MapScript::Parse(const std::string& text, const std::filesystem::path&
         mob.x = ReadShort(words, "monster x");
         mob.y = ReadShort(words, "monster y");
         mob.hp = ReadOptional(words, 100, "monster hp");
+        mob.bossKind = static_cast<int8_t>(ReadOptional(words, 0, "monster boss kind"));
         script.mobs.push_back(mob);
+      } else if (word == "deadly") {
+        script.deadlyBlows = ReadOptional(words, 0, "deadly blow count");
+        if (script.deadlyBlows < 0) throw std::invalid_argument("bad deadly blow count");
+      } else if (word == "revive") {
+        RevivePoint point;
+        point.mapId = ReadShort(words, "revive map");
+        point.x = ReadShort(words, "revive x");
+        point.y = ReadShort(words, "revive y");
+        script.revivePoint = point;
       } else if (word == "npc") {
         Npc npc;
         npc.templateId = ReadShort(words, "npc template");

@@ -21,7 +21,11 @@ class TestServer;
 //   spawn X Y           the player's position on arrival
 //   file PATH           the map file, relative to the script's folder
 //   sample NAME [N]     or a sample map of the map-file writer: minimal, village, generated N
-//   mob ID TEMPLATE X Y [HP]       a monster
+//   mob ID TEMPLATE X Y [HP] [BOSS]  a monster (BOSS: its boss kind, default 0)
+//   deadly N                       every N-th blow at the map's monsters is answered with the
+//                                  player's death as well (MapFights; default 0: never)
+//   revive MAP X Y                 where the return to the village brings a player who died here
+//                                  (default: the first map's spawn)
 //   npc TEMPLATE X Y [STATUS]      a non-player character
 //   item ID ITEM X Y [OWNER]       an item on the ground (ITEM: a template that is not equipment)
 //   char ID NAME X Y               another player (NAME in UTF-8, without blanks)
@@ -80,6 +84,15 @@ struct MapScript {
   int16_t spawnY = 0;
   std::vector<uint8_t> mapFile;
   std::vector<ServerRecords::Monster> mobs;
+  // 0: the monsters never kill the player.
+  int32_t deadlyBlows = 0;
+  // Set: the return to the village from here arrives on this map at this point.
+  struct RevivePoint {
+    int16_t mapId = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+  };
+  std::optional<RevivePoint> revivePoint;
   std::vector<Npc> npcs;
   std::vector<ServerRecords::GroundItem> items;
   std::vector<OtherPlayer> players;

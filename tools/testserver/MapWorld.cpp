@@ -6,9 +6,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/DataWriter.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/ClanDesk.h"
 #include "testserver/MapInteractions.h"
+#include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
@@ -21,6 +23,10 @@ constexpr int8_t ResourceLoadCommand = -111;
 constexpr int8_t BuildMapStep = 4;
 constexpr int8_t ZoneListCommand = -6;
 constexpr int8_t ChangeZoneCommand = -7;
+constexpr int8_t ReturnToVillageCommand = 48;
+constexpr int8_t ReviveCommand = 49;
+// The hit points and MP of the sample character, full again after a revival.
+constexpr int32_t RevivedPoints = 100;
 
 int16_t Short(const std::vector<uint8_t>& bytes, size_t at) {
   return static_cast<int16_t>(static_cast<uint16_t>((bytes[at] << 8) | bytes[at + 1]));
@@ -127,6 +133,21 @@ std::vector<std::vector<uint8_t>> MapWorld::ArriveInZone(Session& session, const
   return frames;
 }
 
+std::vector<std::vector<uint8_t>> MapWorld::ReturnToVillage(Session& session, int connection) {
+  const std::optional<int32_t> charId = characterIds_ ? characterIds_(connection) : std::nullopt;
+  Game::DataWriter revive;
+  revive.WriteInt(charId.value_or(0));
+  revive.WriteInt(RevivedPoints);
+  revive.WriteInt(RevivedPoints);
+  std::vector<std::vector<uint8_t>> frames{ServerFrames::Plain(ReviveCommand, revive.ToByteArray())};
+  const MapScript* here = Find(session.place.mapId);
+  const MapScript* there = here && here->revivePoint ? Find(here->revivePoint->mapId) : nullptr;
+  auto arrival = there ? Arrive(session, *there, here->revivePoint->x, here->revivePoint->y)
+                       : Arrive(session, scripts_.front(), scripts_.front().spawnX, scripts_.front().spawnY);
+  for (auto& frame : arrival) frames.push_back(std::move(frame));
+  return frames;
+}
+
 std::vector<std::vector<uint8_t>> MapWorld::ZoneAnswers(Session& session, const MapScript& here,
                                                         const ClientFrame& frame) {
   if (frame.cmd == ZoneListCommand) return {here.ZoneListFrame(session.place.zone)};
@@ -211,6 +232,7 @@ std::vector<std::vector<uint8_t>> MapWorld::Answer(const ClientFrame& frame) {
   }
   if (!answers.empty()) return answers;
   if (frame.cmd == ResourceLoadCommand && frame.Sub() == BuildMapStep) return here->MapFrames();
+  if (frame.cmd == ReturnToVillageCommand) return ReturnToVillage(*session, frame.connection);
   if (frame.cmd == ZoneListCommand || frame.cmd == ChangeZoneCommand)
     return ZoneAnswers(*session, *here, frame);
   if (frame.cmd != NextMapCommand) {

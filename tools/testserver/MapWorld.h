@@ -28,6 +28,9 @@ namespace Nuvero::Tools {
 //   attacks and pickups of drops       what MapFights answers on the current map
 //   talk, pickup, harvest, monster     what MapInteractions answers on the current map
 //   a menu pick that travels (53)      the file and join of that map at its spawn
+//   the return to the village (48)     the player's revival (49: int char id, int hp 100,
+//                                      int mp 100), then the file and join of the map's `revive`
+//                                      point (default: the first map's spawn)
 //   a command the map's `on` lines name  their world messages (WorldEvent)
 // and gives the world messages of the map's `at` lines for the ticks a test asks for.
 class MapWorld {
@@ -86,6 +89,7 @@ class MapWorld {
   std::vector<std::vector<uint8_t>> Arrive(Session& session, const MapScript& script, int16_t x, int16_t y);
   std::vector<std::vector<uint8_t>> ArriveInZone(Session& session, const MapScript& script, int16_t x,
                                                  int16_t y, int16_t zone);
+  std::vector<std::vector<uint8_t>> ReturnToVillage(Session& session, int connection);
   std::vector<std::vector<uint8_t>> ZoneAnswers(Session& session, const MapScript& here,
                                                 const ClientFrame& frame);
 

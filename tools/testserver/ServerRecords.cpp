@@ -39,7 +39,7 @@ void WriteMonster(Game::DataWriter& out, const Monster& mob) {
   out.WriteInt(mob.hp);
   out.WriteInt(mob.hp);
   out.WriteInt(0);
-  out.WriteByte(0);
+  out.WriteByte(mob.bossKind);
   out.WriteByte(0);
 }
 

@@ -37,6 +37,8 @@ struct Monster {
   int16_t y = 0;
   int32_t hp = 100;
   std::u16string name;
+  // 0 a common monster; 1 and 2 the boss kinds auto-training may go for first.
+  int8_t bossKind = 0;
 };
 void WriteMonster(Game::DataWriter& out, const Monster& mob);
 

@@ -289,7 +289,7 @@ std::vector<uint8_t> MobDeath(int16_t id) {
   return Frame(6, body);
 }
 
-std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp) {
+std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp, int8_t bossKind) {
   DataWriter body;
   body.WriteShort(id);
   body.WriteShort(1);
@@ -297,7 +297,7 @@ std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp) {
   body.WriteInt(hp);
   body.WriteInt(hp);
   body.WriteInt(0);
-  body.WriteByte(0);
+  body.WriteByte(bossKind);
   body.WriteByte(0);
   return Frame(57, body);
 }
@@ -353,14 +353,15 @@ std::vector<uint8_t> EffectPlayed(int32_t charId, int16_t effectId) {
   return Frame(3, body);
 }
 
-std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp) {
+std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp, int16_t deathX, int16_t deathY,
+                               const std::u16string& killer) {
   DataWriter body;
   if (charId) body.WriteInt(*charId);
   body.WriteInt(hp);
   if (hp < 1) {
-    body.WriteShort(0);
-    body.WriteShort(0);
-    body.WriteUTF(u"");
+    body.WriteShort(deathX);
+    body.WriteShort(deathY);
+    body.WriteUTF(killer);
   }
   return Frame(charId ? 70 : 66, body);
 }

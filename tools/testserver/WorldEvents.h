@@ -84,7 +84,7 @@ struct CharStats {
 std::vector<uint8_t> MobSpawn(const ServerRecords::Monster& mob);
 std::vector<uint8_t> MobDamaged(int16_t id, int32_t hp, bool critical);
 std::vector<uint8_t> MobDeath(int16_t id);
-std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp);
+std::vector<uint8_t> MobRespawn(int16_t id, int32_t hp, int8_t bossKind = 0);
 std::vector<uint8_t> MobDropItem(int16_t mobId, const ServerRecords::GroundItem& item);
 struct PickedItem {
   int16_t templateId = 0;
@@ -96,8 +96,9 @@ std::vector<uint8_t> ItemRemoved(int16_t itemId);
 std::vector<uint8_t> EffectAdded(int32_t charId, int16_t effectId, int64_t start, int32_t duration);
 std::vector<uint8_t> EffectRemoved(int32_t charId, int16_t effectId);
 std::vector<uint8_t> EffectPlayed(int32_t charId, int16_t effectId);
-// 66 for the player (`charId` none), 70 for another player.
-std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp);
+// 66 for the player (`charId` none), 70 for another player; a death (hp below 1) at (deathX, deathY).
+std::vector<uint8_t> HitPoints(std::optional<int32_t> charId, int32_t hp, int16_t deathX = 0,
+                               int16_t deathY = 0, const std::u16string& killer = {});
 std::vector<uint8_t> ActionStart(int32_t duration, const std::u16string& text, int8_t actionType);
 std::vector<uint8_t> ActionEnd(int32_t charId);
 std::vector<uint8_t> PlayerJoins(int32_t charId, const ServerRecords::CharacterInfo& info);
