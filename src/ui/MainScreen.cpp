@@ -68,7 +68,9 @@ void MainScreen::OpenWindow(std::shared_ptr<UiContainer> window) {
     if (auto* stick = dynamic_cast<Joystick*>(button)) stick->OnRelease();
   }
   if (HasWindow(window.get())) return;
-  if (topWindow != nullptr && topWindow->layer == 5) {
+  // The stack itself, not the cached top: callers that change the stack directly may not have
+  // refreshed it yet.
+  if (!windowStack.empty() && windowStack.back()->layer == 5) {
     RemoveWindows([](const UiContainer& w) { return w.layer == 5; });
   }
   if (window->layer != 0) {

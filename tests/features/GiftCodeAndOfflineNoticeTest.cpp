@@ -35,6 +35,7 @@ class GiftCodeAndOfflineNoticeTest : public GameWorldFixture {
   }
   void TearDown() override {
     screen->windowStack.clear();
+    screen->RefreshTopWindow();
     GameScreen::tickHooks.openOfflineExpWindow = nullptr;
     DataCenter::GetInstance().isHudCached = false;
     DataCenter::GetInstance().SetScreen(nullptr);
@@ -83,6 +84,7 @@ TEST_F(GiftCodeAndOfflineNoticeTest, TheCodeGoesAsTypedAndTheWindowStaysWithIt) 
     box->SetText(thirty + u"Q");
     EXPECT_EQ(box->GetText(), thirty);
     screen->windowStack.clear();
+    screen->RefreshTopWindow();
   }
 }
 
@@ -127,6 +129,7 @@ TEST_F(GiftCodeAndOfflineNoticeTest, TheNoticeIsAcknowledgedOnceHoweverItCloses)
   ASSERT_TRUE(GameScreen::tickHooks.openOfflineExpWindow);
   // The stack holds the screen itself first.
   screen->windowStack = {screen};
+  screen->RefreshTopWindow();
   tick();
   auto* notice = OpenNotice();
   ASSERT_NE(notice, nullptr);
@@ -143,6 +146,7 @@ TEST_F(GiftCodeAndOfflineNoticeTest, TheNoticeIsAcknowledgedOnceHoweverItCloses)
         Path{"all windows", [&](OfflineExpWindow&) { screen->CloseAllWindows(); }}}) {
     screen->offlineExpReportText = u"- Kinh nghiệm nhận được 5";
     screen->windowStack = {screen};
+    screen->RefreshTopWindow();
     data.isHudCached = true;
     tick();
     notice = OpenNotice();

@@ -54,6 +54,7 @@ class ModUpdateWindowTest : public GameWorldFixture {
     Config::SetCurrent(Config());
     BuildFlags::Reset();
     screen->windowStack.clear();
+    screen->RefreshTopWindow();
     DataCenter::GetInstance().SetScreen(nullptr);
     GameWorldFixture::TearDown();
   }
@@ -121,6 +122,7 @@ TEST_F(ModUpdateWindowTest, TheNoticeAndTheVersionToasts) {
     Settle();
     EXPECT_EQ(Toasts(), c.onCheck);
     screen->windowStack.clear();
+    screen->RefreshTopWindow();
   }
   auto window = OpenSettled();
   const std::vector<std::u16string> lines(window->NoticeLines().begin(), window->NoticeLines().begin() + 3);
@@ -150,6 +152,7 @@ TEST_F(ModUpdateWindowTest, TheDownloadPageAndTheAddressRules) {
       EXPECT_TRUE(fetched.empty()) << "nothing is fetched from " << c.address;
     }
     screen->windowStack.clear();
+    screen->RefreshTopWindow();
   }
   EXPECT_TRUE(Logged("refused the mod-update address ftp://mods.test/text_mod.txt"));
 }
@@ -164,6 +167,7 @@ TEST_F(ModUpdateWindowTest, AnAnswerForAWindowAlreadyGoneChangesNothing) {
   };
   std::weak_ptr<ModUpdateWindow> weak = ModUpdateWindow::Open(screen.get());
   screen->windowStack.clear();
+  screen->RefreshTopWindow();
   EXPECT_TRUE(weak.expired());
   release = true;
   Settle();
