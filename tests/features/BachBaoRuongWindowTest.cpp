@@ -23,6 +23,7 @@
 #include "game/ShellGameState.h"
 #include "net/CommandTable.h"
 #include "platform/RetainedNode.h"
+#include "testserver/ClientFrameSplitter.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/OptionList.h"
@@ -106,16 +107,7 @@ class BachBaoRuongWindowTest : public GameWorldFixture {
     }
     return steps;
   }
-  static std::string Hex(const Bytes& bytes) {
-    std::string out;
-    static const char* digits = "0123456789ABCDEF";
-    for (const uint8_t b : bytes) {
-      if (!out.empty()) out += ' ';
-      out += digits[b >> 4];
-      out += digits[b & 15];
-    }
-    return out;
-  }
+  static std::string Hex(const Bytes& bytes) { return Tools::ToHex(bytes); }
   // A stack's item record: template, unlocked, expiry, amount, bag cell.
   static void WriteStack(DataWriter& body, int16_t templateId, int64_t expiry, int32_t amount, int16_t cell) {
     body.WriteShort(templateId);

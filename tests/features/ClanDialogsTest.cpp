@@ -18,6 +18,7 @@
 #include "game/GameWorldFixture.h"
 #include "net/CommandTable.h"
 #include "support/TempDataFolder.h"
+#include "testserver/ClientFrameSplitter.h"
 #include "ui/ChatLogView.h"
 #include "ui/MenuPopup.h"
 #include "ui/MessageDialog.h"
@@ -78,16 +79,7 @@ class ClanDialogsTest : public GameWorldFixture {
   static void Click(UiComponent& target, int32_t action, int32_t x = 0, int32_t y = 0) {
     target.OnClick(TouchRegion(action, 0, 0, 0, 0, nullptr, &target), x, y);
   }
-  std::string SentHex() {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (const uint8_t b : TakeQueued()) {
-      if (!hex.empty()) hex += ' ';
-      hex += Digits[b >> 4];
-      hex += Digits[b & 15];
-    }
-    return hex;
-  }
+  std::string SentHex() { return Tools::ToHex(TakeQueued()); }
   static std::vector<std::u16string> Toasts() {
     std::vector<std::u16string> out;
     for (const auto& e : ToastMessage::GetInstance().queue) out.push_back(e->text);

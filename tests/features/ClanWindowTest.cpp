@@ -29,6 +29,7 @@
 #include "render/GameFont.h"
 #include "screens/SettingsTab.h"
 #include "support/TempDataFolder.h"
+#include "testserver/ClientFrameSplitter.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
 #include "ui/CheckBox.h"
@@ -169,16 +170,7 @@ class ClanWindowTest : public GameWorldFixture {
     ASSERT_NE(target, nullptr);
     Click(*target, id);
   }
-  std::string SentHex() {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (const uint8_t b : TakeQueued()) {
-      if (!hex.empty()) hex += ' ';
-      hex += Digits[b >> 4];
-      hex += Digits[b & 15];
-    }
-    return hex;
-  }
+  std::string SentHex() { return Tools::ToHex(TakeQueued()); }
   static std::vector<std::u16string> Toasts() {
     std::vector<std::u16string> out;
     for (const auto& e : ToastMessage::GetInstance().queue) out.push_back(e->text);

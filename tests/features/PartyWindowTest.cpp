@@ -28,6 +28,7 @@
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
 #include "support/TempDataFolder.h"
+#include "testserver/ClientFrameSplitter.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
 #include "ui/CheckBox.h"
@@ -174,16 +175,7 @@ class PartyWindowTest : public GameWorldFixture {
     return std::find(labels.begin(), labels.end(), label) != labels.end();
   }
   std::string SentHex() { return Hex(TakeQueued()); }
-  static std::string Hex(const Bytes& bytes) {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (const uint8_t b : bytes) {
-      if (!hex.empty()) hex += ' ';
-      hex += Digits[b >> 4];
-      hex += Digits[b & 15];
-    }
-    return hex;
-  }
+  static std::string Hex(const Bytes& bytes) { return Tools::ToHex(bytes); }
   static std::vector<std::pair<std::u16string, int32_t>> Toasts() {
     std::vector<std::pair<std::u16string, int32_t>> out;
     for (const auto& e : ToastMessage::GetInstance().queue) out.emplace_back(e->text, e->color);

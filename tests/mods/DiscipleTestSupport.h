@@ -14,6 +14,7 @@
 #include "features/items/ItemMessageHandlers.h"
 #include "game/GameWorldFixture.h"
 #include "mods/TabTroThu.h"
+#include "testserver/ClientFrameSplitter.h"
 #include "testserver/DiscipleDesk.h"
 #include "world/Character.h"
 
@@ -74,16 +75,7 @@ class DiscipleFixture : public GameWorldFixture {
     if (body) body(out);
     return Message(-119, out.ToByteArray());
   }
-  static std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    static const char* digits = "0123456789ABCDEF";
-    for (uint8_t b : bytes) {
-      if (!out.empty()) out += ' ';
-      out += digits[b >> 4];
-      out += digits[b & 15];
-    }
-    return out;
-  }
+  static std::string Hex(const std::vector<uint8_t>& bytes) { return Tools::ToHex(bytes); }
 };
 
 }  // namespace Nuvero::Game::Testing
