@@ -90,11 +90,11 @@ TEST_F(MapFightsTest, EveryFourthBlowIsCriticalAndTakesTwice) {
 
 TEST_F(MapFightsTest, TheDropIsPickedUpOnceByThePlayerAndTheMonsterComesBackOnTime) {
   for (int i = 0; i < 3; ++i) Answer(Blow, 1000);
-  // 59 [item 1000][char 1001][template 1][not locked][expiry 0][amount 1][bag index 0].
+  // 59 [item 1000][char 1001][template 1][not locked][expiry 0][amount 1][bag index 29].
   const auto picked = Answer(Request(59, {0x03, 0xE8}));
   ASSERT_EQ(picked.size(), 1u);
   EXPECT_EQ(picked[0], (Bytes{0x3B, 0x00, 0x17, 0x03, 0xE8, 0x00, 0x00, 0x03, 0xE9, 0x00, 0x01, 0x00, 0x00,
-                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00}));
+                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x1D}));
   EXPECT_TRUE(Answer(Request(59, {0x03, 0xE8})).empty());
   // An item of the script is not the fights' to answer.
   EXPECT_TRUE(Answer(Request(59, {0x00, 0x07})).empty());
@@ -106,8 +106,14 @@ TEST_F(MapFightsTest, TheDropIsPickedUpOnceByThePlayerAndTheMonsterComesBackOnTi
   EXPECT_EQ(back[0], (Bytes{0x39, 0x00, 0x13, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
                             0x64, 0x00, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(MapFights::DueFrames(script, state, 1000 + 2 * MapFights::RespawnMillis).empty());
-  // Back at full health it takes blows again.
+  // Back at full health it takes blows again; its next drop stacks on the first: amount 2.
   ASSERT_EQ(Answer(Blow).size(), 1u);
+  for (int i = 0; i < 3 && state.drops.empty(); ++i) Answer(Blow, 2000);
+  ASSERT_EQ(state.drops, (std::vector<int16_t>{1001}));
+  const auto again = Answer(Request(59, {0x03, 0xE9}));
+  ASSERT_EQ(again.size(), 1u);
+  // [...][amount 2][bag index 29]
+  EXPECT_EQ(Bytes(again[0].end() - 6, again[0].end()), (Bytes{0x00, 0x00, 0x00, 0x02, 0x00, 0x1D}));
 }
 
 // A deadly map kills the player on every second blow; the return to the village revives them

@@ -82,8 +82,9 @@ std::vector<std::vector<uint8_t>> MapFights::Answer(const MapScript& script, con
     const auto drop = std::find(state.drops.begin(), state.drops.end(), id);
     if (drop == state.drops.end()) return {};
     state.drops.erase(drop);
+    ++state.rewards.pickedDrops;
     frames.push_back(WorldMessages::ItemPickedUp(
-        id, charId, WorldMessages::PickedItem{DropItemTemplate, 1, DropBagIndex}));
+        id, charId, WorldMessages::PickedItem{DropItemTemplate, state.rewards.pickedDrops, DropBagIndex}));
   }
   return frames;
 }

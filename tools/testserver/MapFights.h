@@ -23,7 +23,9 @@ namespace Nuvero::Tools {
 //       points 0 (66: int 0, short x, short y of the monster, UTF the monster's name).
 //   pick up (59)           [short item id]
 //       a drop of this stay, once: item picked up (59: short item id, int the player's character
-//       id, the item: short template, bool 0, long 0, int amount 1, short bag index DropBagIndex)
+//       id, the item: short template, bool 0, long 0, int amount, short bag index DropBagIndex).
+//       Every drop picked up over the connection stacks in that one cell, which neither the sample
+//       bag nor a new character's uses: the amount is the stack's new size.
 // Blows at a dead monster or at none of the map are not answered.
 class MapFights {
  public:
@@ -31,9 +33,9 @@ class MapFights {
   static constexpr int32_t CriticalEvery = 4;
   static constexpr int64_t RespawnMillis = 5000;
   static constexpr int16_t FirstDropId = 1000;
-  // The sample world's healing potion.
+  // The sample world's healing potion, in the last cell of the smaller bag.
   static constexpr int16_t DropItemTemplate = 1;
-  static constexpr int16_t DropBagIndex = 0;
+  static constexpr int16_t DropBagIndex = 29;
   static constexpr int64_t KillExperience = 20;
   static constexpr int64_t KillSilver = 100;
 
@@ -41,6 +43,8 @@ class MapFights {
   struct Rewards {
     int64_t experience = 0;
     int64_t silver = 0;
+    // The drops picked up, stacked in DropBagIndex.
+    int32_t pickedDrops = 0;
   };
 
   // What one connection's fights on its current map left behind.
