@@ -4,7 +4,7 @@
 #include "data/Caption.h"
 #include "render/GameFont.h"
 #include "views/UguiDraw.h"
-#include "views/UguiRichText.h"
+#include "views/UguiLabel.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -13,8 +13,16 @@ using Localization::Caption;
 
 namespace {
 
-UguiRichText* Line(UguiCharacterFramedDialogView<LockedSilverBuyWindow>::Node* content, const char* name) {
-  return UguiRichText::Create(content, name, GameFont::regular);
+UguiLabel* Line(UguiDraw::Node* content, const char* name) {
+  return UguiDraw::Text(content, name, *GameFont::regular, u"", 0, 0, UguiDraw::AlignLeft,
+                        UguiLockedSilverBuyView::WhiteColor);
+}
+
+// A line of the dialog, placed and aligned as the dialog paints it.
+void Place(UguiLabel& line, const std::u16string& text, int32_t x, int32_t y, int32_t align) {
+  line.SetText(text);
+  line.SetPosition(x, y);
+  line.SetAlign(align);
 }
 
 }  // namespace
@@ -30,9 +38,9 @@ void UguiLockedSilverBuyView::BuildDialog(Node* content) {
 
 void UguiLockedSilverBuyView::RefreshDialog(LockedSilverBuyWindow& window) {
   const int32_t t = window.GetContentTop();
-  prompt->Set(Caption::enterEvenGoldAmount, PromptX, t + PromptOffsetY, UguiDraw::AlignLeft, WhiteColor);
-  spendLabel->Set(Caption::goldToSpendLabel, LabelRightX, t + SpendOffsetY, UguiDraw::AlignRight, WhiteColor);
-  ownedLabel->Set(Caption::goldOwnedLabel, LabelRightX, t + OwnedOffsetY, UguiDraw::AlignRight, WhiteColor);
+  Place(*prompt, Caption::enterEvenGoldAmount, PromptX, t + PromptOffsetY, UguiDraw::AlignLeft);
+  Place(*spendLabel, Caption::goldToSpendLabel, LabelRightX, t + SpendOffsetY, UguiDraw::AlignRight);
+  Place(*ownedLabel, Caption::goldOwnedLabel, LabelRightX, t + OwnedOffsetY, UguiDraw::AlignRight);
   const auto player = Character::GetInstance();
   const int64_t gold = player ? player->vang : 0;
   if (gold != appliedOwned || Caption::goldSuffix != appliedOwnedSuffix) {
@@ -41,7 +49,7 @@ void UguiLockedSilverBuyView::RefreshDialog(LockedSilverBuyWindow& window) {
     ownedText = Utils::NumberFormat(gold) + appliedOwnedSuffix;
     ++ownedWrites;
   }
-  ownedValue->Set(ownedText, ValueX, t + OwnedOffsetY, UguiDraw::AlignLeft, WhiteColor);
+  Place(*ownedValue, ownedText, ValueX, t + OwnedOffsetY, UguiDraw::AlignLeft);
 }
 
 void UguiLockedSilverSellView::BuildDialog(Node* content) {
@@ -64,10 +72,9 @@ void UguiLockedSilverSellView::RefreshDialog(LockedSilverSellWindow& window) {
   const int32_t t = window.GetContentTop();
   const int64_t price = window.PriceValue();
   const int32_t i = window.GoldAmountIndex();
-  prompt->Set(Caption::enterLockedSilverSellPrice, PromptX, t + PromptOffsetY, UguiDraw::AlignLeft,
-              WhiteColor);
+  Place(*prompt, Caption::enterLockedSilverSellPrice, PromptX, t + PromptOffsetY, UguiDraw::AlignLeft);
   struct Label {
-    UguiRichText* text;
+    UguiLabel* text;
     const std::u16string& caption;
     int32_t offsetY;
   };
@@ -76,9 +83,9 @@ void UguiLockedSilverSellView::RefreshDialog(LockedSilverSellWindow& window) {
                              Label{feeLabel, Caption::chargeFeeLabel, FeeOffsetY},
                              Label{currentLabel, Caption::currentLockedSilverLabel, CurrentOffsetY},
                              Label{invoiceLabel, Caption::invoiceLabel, InvoiceOffsetY}})
-    label.text->Set(label.caption, LabelRightX, t + label.offsetY, UguiDraw::AlignRight, WhiteColor);
+    Place(*label.text, label.caption, LabelRightX, t + label.offsetY, UguiDraw::AlignRight);
   static const std::u16string fee = FeeText;
-  feeValue->Set(fee, ValueX, t + FeeOffsetY, UguiDraw::AlignLeft, WhiteColor);
+  Place(*feeValue, fee, ValueX, t + FeeOffsetY, UguiDraw::AlignLeft);
 
   const auto player = Character::GetInstance();
   const int64_t lockedSilver = player ? player->bacKhoa : 0;
@@ -88,7 +95,7 @@ void UguiLockedSilverSellView::RefreshDialog(LockedSilverSellWindow& window) {
     currentText = Utils::NumberFormat(lockedSilver) + appliedCurrentSuffix;
     ++currentWrites;
   }
-  currentValue->Set(currentText, ValueX, t + CurrentOffsetY, UguiDraw::AlignLeft, WhiteColor);
+  Place(*currentValue, currentText, ValueX, t + CurrentOffsetY, UguiDraw::AlignLeft);
 
   if (price != appliedConsumePrice || i != appliedConsumeIndex ||
       Caption::consumePrefix != appliedConsumePrefix || Caption::lockedSilverSuffix != appliedConsumeSuffix) {
@@ -100,7 +107,7 @@ void UguiLockedSilverSellView::RefreshDialog(LockedSilverSellWindow& window) {
         appliedConsumePrefix + Utils::NumberFormat(ConsumedLockedSilver(price, i)) + appliedConsumeSuffix;
     ++consumeWrites;
   }
-  consumeValue->Set(consumeText, ValueX, t + InvoiceOffsetY, UguiDraw::AlignLeft, WhiteColor);
+  Place(*consumeValue, consumeText, ValueX, t + InvoiceOffsetY, UguiDraw::AlignLeft);
 
   if (i != appliedReceiveIndex || Caption::receivePrefix != appliedReceivePrefix ||
       Caption::goldSuffix != appliedReceiveSuffix) {
@@ -110,7 +117,7 @@ void UguiLockedSilverSellView::RefreshDialog(LockedSilverSellWindow& window) {
     receiveText = appliedReceivePrefix + Utils::NumberFormat(ReceivedGold(i)) + appliedReceiveSuffix;
     ++receiveWrites;
   }
-  receiveValue->Set(receiveText, ValueX, t + ReceiveOffsetY, UguiDraw::AlignLeft, WhiteColor);
+  Place(*receiveValue, receiveText, ValueX, t + ReceiveOffsetY, UguiDraw::AlignLeft);
 }
 
 }  // namespace Nuvero::Game

@@ -10,9 +10,10 @@
 
 namespace Nuvero::Game {
 
-class UguiRichText;
+class UguiLabel;
 
-// The buy dialog of the locked-silver exchange: the prompt, the two labels and the player's gold.
+// The buy dialog of the locked-silver exchange: the prompt, the two labels and the player's gold,
+// in plain labels aligned as the dialog aligns its lines.
 class UguiLockedSilverBuyView : public UguiCharacterFramedDialogView<LockedSilverBuyWindow> {
  public:
   static constexpr int32_t PromptX = 9;
@@ -25,10 +26,10 @@ class UguiLockedSilverBuyView : public UguiCharacterFramedDialogView<LockedSilve
 
   std::string ViewName() const override { return "Nuvero Locked Silver Buy"; }
 
-  UguiRichText* Prompt() const { return prompt; }
-  UguiRichText* SpendLabel() const { return spendLabel; }
-  UguiRichText* OwnedLabel() const { return ownedLabel; }
-  UguiRichText* OwnedValue() const { return ownedValue; }
+  UguiLabel* Prompt() const { return prompt; }
+  UguiLabel* SpendLabel() const { return spendLabel; }
+  UguiLabel* OwnedLabel() const { return ownedLabel; }
+  UguiLabel* OwnedValue() const { return ownedValue; }
   const std::u16string& OwnedText() const { return ownedText; }
   int32_t OwnedWrites() const { return ownedWrites; }
 
@@ -37,10 +38,10 @@ class UguiLockedSilverBuyView : public UguiCharacterFramedDialogView<LockedSilve
   void RefreshDialog(LockedSilverBuyWindow& window) override;
 
  private:
-  UguiRichText* prompt = nullptr;
-  UguiRichText* spendLabel = nullptr;
-  UguiRichText* ownedLabel = nullptr;
-  UguiRichText* ownedValue = nullptr;
+  UguiLabel* prompt = nullptr;
+  UguiLabel* spendLabel = nullptr;
+  UguiLabel* ownedLabel = nullptr;
+  UguiLabel* ownedValue = nullptr;
   int64_t appliedOwned = std::numeric_limits<int64_t>::min();
   std::u16string appliedOwnedSuffix;
   std::u16string ownedText;
@@ -76,9 +77,9 @@ class UguiLockedSilverSellView : public UguiCharacterFramedDialogView<LockedSilv
     return static_cast<int64_t>(amountIndex) * GoldPerUnit + GoldPerUnit;
   }
 
-  UguiRichText* CurrentValue() const { return currentValue; }
-  UguiRichText* ConsumeValue() const { return consumeValue; }
-  UguiRichText* ReceiveValue() const { return receiveValue; }
+  UguiLabel* CurrentValue() const { return currentValue; }
+  UguiLabel* ConsumeValue() const { return consumeValue; }
+  UguiLabel* ReceiveValue() const { return receiveValue; }
   const std::u16string& CurrentText() const { return currentText; }
   const std::u16string& ConsumeText() const { return consumeText; }
   const std::u16string& ReceiveText() const { return receiveText; }
@@ -92,16 +93,16 @@ class UguiLockedSilverSellView : public UguiCharacterFramedDialogView<LockedSilv
   void RefreshDialog(LockedSilverSellWindow& window) override;
 
  private:
-  UguiRichText* prompt = nullptr;
-  UguiRichText* rateLabel = nullptr;
-  UguiRichText* quantityLabel = nullptr;
-  UguiRichText* feeLabel = nullptr;
-  UguiRichText* feeValue = nullptr;
-  UguiRichText* currentLabel = nullptr;
-  UguiRichText* currentValue = nullptr;
-  UguiRichText* invoiceLabel = nullptr;
-  UguiRichText* consumeValue = nullptr;
-  UguiRichText* receiveValue = nullptr;
+  UguiLabel* prompt = nullptr;
+  UguiLabel* rateLabel = nullptr;
+  UguiLabel* quantityLabel = nullptr;
+  UguiLabel* feeLabel = nullptr;
+  UguiLabel* feeValue = nullptr;
+  UguiLabel* currentLabel = nullptr;
+  UguiLabel* currentValue = nullptr;
+  UguiLabel* invoiceLabel = nullptr;
+  UguiLabel* consumeValue = nullptr;
+  UguiLabel* receiveValue = nullptr;
   int64_t appliedCurrent = std::numeric_limits<int64_t>::min();
   std::u16string appliedCurrentSuffix;
   int64_t appliedConsumePrice = std::numeric_limits<int64_t>::min();

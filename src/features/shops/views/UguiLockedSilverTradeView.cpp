@@ -5,6 +5,7 @@
 #include "render/GameFont.h"
 #include "ui/ScrollView.h"
 #include "views/UguiDraw.h"
+#include "views/UguiLabel.h"
 #include "views/UguiPanelFrame.h"
 #include "views/UguiRichText.h"
 #include "views/UguiScrollArea.h"
@@ -13,13 +14,22 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
+namespace {
+
+UguiLabel* Column(UguiDraw::Node* row, const char* name, int32_t x) {
+  return UguiDraw::Text(row, name, *GameFont::regular, u"", x, 0, UguiDraw::AlignCenter,
+                        UguiLockedSilverTradeView::WhiteColor);
+}
+
+}  // namespace
+
 UguiLockedSilverTradeView::OrderRow::OrderRow(Node* parent, int32_t index)
     : root(UguiDraw::Group(parent, "order" + std::to_string(index), 0, 0)),
-      order(UguiRichText::Create(root, "index", GameFont::regular)),
-      seller(UguiRichText::Create(root, "seller", GameFont::regular)),
-      amount(UguiRichText::Create(root, "amount", GameFont::regular)),
-      rate(UguiRichText::Create(root, "rate", GameFont::regular)) {
-  order->Set(Utils::NumberFormat(index + 1), OrderColumnX, 0, UguiDraw::AlignCenter, WhiteColor);
+      order(Column(root, "index", OrderColumnX)),
+      seller(Column(root, "seller", SellerColumnX)),
+      amount(Column(root, "amount", AmountColumnX)),
+      rate(Column(root, "rate", RateColumnX)) {
+  order->SetText(Utils::NumberFormat(index + 1));
 }
 
 void UguiLockedSilverTradeView::OrderRow::SetVisible(bool visible) {
@@ -28,7 +38,7 @@ void UguiLockedSilverTradeView::OrderRow::SetVisible(bool visible) {
 
 void UguiLockedSilverTradeView::OrderRow::Refresh(const SilverTradeOrder& value, int32_t y) {
   UguiDraw::MoveGroup(root, 0, y);
-  seller->Set(value.sellerName, SellerColumnX, 0, UguiDraw::AlignCenter, WhiteColor);
+  seller->SetText(value.sellerName);
   if (value.silverAmount == appliedAmount && value.ratePerGold == appliedRate &&
       Caption::tradeLockedSilverSuffix == appliedSuffix)
     return;
@@ -36,9 +46,8 @@ void UguiLockedSilverTradeView::OrderRow::Refresh(const SilverTradeOrder& value,
   appliedRate = value.ratePerGold;
   appliedSuffix = Caption::tradeLockedSilverSuffix;
   ++valueWrites;
-  amount->Set(Utils::NumberFormat(appliedAmount), AmountColumnX, 0, UguiDraw::AlignCenter, WhiteColor);
-  rate->Set(Utils::NumberFormat(appliedRate) + appliedSuffix, RateColumnX, 0, UguiDraw::AlignCenter,
-            WhiteColor);
+  amount->SetText(Utils::NumberFormat(appliedAmount));
+  rate->SetText(Utils::NumberFormat(appliedRate) + appliedSuffix);
 }
 
 UguiLockedSilverTradeView::UguiLockedSilverTradeView() = default;

@@ -11,6 +11,7 @@
 
 namespace Nuvero::Game {
 
+class UguiLabel;
 class UguiPanelFrame;
 class UguiRichText;
 class UguiScrollArea;
@@ -39,7 +40,8 @@ class UguiLockedSilverTradeView : public UguiWindowView<LockedSilverTradeWindow>
   static constexpr int32_t RowTextY = 7;
   static constexpr int32_t WhiteColor = static_cast<int32_t>(0xFFFFFFFFu);
 
-  // One order: its number in the list, the seller, the amount and the rate per gold.
+  // One order: its number in the list, the seller, the amount and the rate per gold, in plain
+  // labels centred on their columns as the window centres them.
   class OrderRow {
    public:
     OrderRow(Node* parent, int32_t index);
@@ -47,19 +49,19 @@ class UguiLockedSilverTradeView : public UguiWindowView<LockedSilverTradeWindow>
     void Refresh(const SilverTradeOrder& order, int32_t y);
 
     Node* Root() const { return root; }
-    UguiRichText* Order() const { return order; }
-    UguiRichText* Seller() const { return seller; }
-    UguiRichText* Amount() const { return amount; }
-    UguiRichText* Rate() const { return rate; }
+    UguiLabel* Order() const { return order; }
+    UguiLabel* Seller() const { return seller; }
+    UguiLabel* Amount() const { return amount; }
+    UguiLabel* Rate() const { return rate; }
     // How many times the amount and rate texts were written.
     int32_t ValueWrites() const { return valueWrites; }
 
    private:
     Node* root;
-    UguiRichText* order;
-    UguiRichText* seller;
-    UguiRichText* amount;
-    UguiRichText* rate;
+    UguiLabel* order;
+    UguiLabel* seller;
+    UguiLabel* amount;
+    UguiLabel* rate;
     int32_t appliedAmount = INT_MIN;
     int32_t appliedRate = INT_MIN;
     std::u16string appliedSuffix;
