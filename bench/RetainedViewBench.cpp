@@ -61,6 +61,7 @@
 #include "features/quests/MapWindow.h"
 #include "features/quests/QuestWindow.h"
 #include "features/shops/GoldShopWindow.h"
+#include "features/shops/MarketWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
@@ -1095,5 +1096,40 @@ void BM_SteadyGoldShopSaleView(benchmark::State& state) {
   data.itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyGoldShopSaleView)->Unit(benchmark::kMillisecond);
+
+// The market's buy list: a full page of listings (the list shows four rows at a time), the
+// clock held still so the time column stays as it is.
+void BM_SteadyMarketView(benchmark::State& state) {
+  SetUpShopGoods({-13, 84, 5, 4, 55, 56, 1000});
+  constexpr int64_t Now = 1'700'000'000'000;
+  Utils::SetClockSource({[] { return Now; }, [](int64_t) { return int64_t{0}; }});
+  auto& data = DataCenter::GetInstance();
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  GameScreen::ResetForTests();
+  const auto game = GameScreen::GetInstance();
+  auto window = std::make_shared<MarketWindow>(bench.screen.get());
+  window->Init();
+  for (int32_t k = 0; k < 10; ++k) {
+    auto listing = std::make_shared<MarketListing>();
+    listing->sellerName = u"Người bán " + Utils::NumberFormat(k);
+    listing->price = 1000 * (k + 1);
+    listing->expireTime = static_cast<int32_t>(Now / 1000) + 3600 * (k + 1);
+    listing->item = std::make_shared<Item>(k % 3, false, 1);
+    game->marketListings.push_back(listing);
+  }
+  window->CreateBuyListViews();
+  window->selectedListingIndex = 1;
+  bench.screen->windowStack.push_back(window);
+  UguiShopViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  GameScreen::ResetForTests();
+  Utils::SetClockSource({});
+  data.itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyMarketView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

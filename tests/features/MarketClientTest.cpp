@@ -1,7 +1,7 @@
 // The whole client in the sample village with the test server's market: the HUD's market button
 // opens the market, whose pages the server sends; a listing is bought and a bag item put up for
-// sale. Both inner tabs of the market and a storage chest that keeps money are compared with
-// committed pictures.
+// sale. Both inner tabs of the market, shown through the market's retained view, are compared with
+// committed pictures and with the window's own painting; so is a storage chest that keeps money.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "ui/ScreenNotices.h"
 #include "ui/TabBar.h"
 #include "ui/TextBox.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -34,6 +35,10 @@ class MarketClientTest : public SampleVillageFixture {
     market.SetClock([] { return Game::Utils::Time() / 1000; });
     server.AddResponder([this](const ClientFrame& frame) { return market.Answer(frame); });
   }
+  void TearDown() override {
+    Game::UguiViews::SetEnabled(true);
+    SampleVillageFixture::TearDown();
+  }
   Game::MarketWindow* Market() const { return dynamic_cast<Game::MarketWindow*>(Screen()->topWindow); }
   void Click(Game::UiContainer& window, int32_t action) {
     window.OnClick(Game::TouchRegion(action, 0, 0, 0, 0, nullptr, &window), 0, 0);
@@ -44,6 +49,9 @@ class MarketClientTest : public SampleVillageFixture {
     }
     return false;
   }
+
+  // The top edge of the inner buy / sell strip is cut a pixel apart in the two layers.
+  static inline const Allowed InnerStripEdge{255, 124, 772, 8, "the inner strip's top edge"};
 
   Tools::MarketDesk market{Tools::AccountWorld::SampleMoney[0], Tools::AccountWorld::SampleMoney[1]};
 };
@@ -57,7 +65,8 @@ TEST_F(MarketClientTest, TheHudOpensTheMarketAListingIsBoughtAndABagItemListed) 
   EXPECT_EQ(Requests({101, 100}, 2), (std::vector<std::string>{"65 00 04 00 00 00 00", "64 00 00"}));
   ASSERT_TRUE(FrameUntil([&] { return Market() != nullptr && Market()->listings.size() == 2; }));
   Settle();
-  ExpectMatchesFixture("market_buy.png");
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(Market())->ViewName(), "Nuvero Market");
+  ExpectViewMatchesItsPictureAndTheWindow(*Market(), "market_buy.png", {InnerStripEdge});
 
   // The first listing, asked about and agreed to.
   auto* shown = Market();
@@ -85,7 +94,7 @@ TEST_F(MarketClientTest, TheHudOpensTheMarketAListingIsBoughtAndABagItemListed) 
   Market()->sellPriceInput->SetText(u"5000");
   Market()->comboBoxes[1]->SetSelectedIndex(2);
   Settle();
-  ExpectMatchesFixture("market_sell.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Market(), "market_sell.png", {InnerStripEdge});
   Click(*Market(), Game::MarketWindow::SellAction);
   EXPECT_EQ(Requests({99}, 1).size(), 1u);
   ASSERT_TRUE(FrameUntil([&] { return ToastShows(u"Vật phẩm đã được gởi bán."); }));

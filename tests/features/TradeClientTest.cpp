@@ -1,6 +1,8 @@
 // The whole client in the sample village with the test server's trade partner: Sasuke invites,
-// both sides lock, both agree and the trade is done; then the locked-silver orders open. The trade
-// tab with both offers locked and the order list are compared with committed pictures.
+// both sides lock, both agree and the trade is done; then the locked-silver orders open with their
+// sell and buy dialogs. The silver dialog, the trade tab with both offers locked, the order list and
+// the two dialogs are shown through their retained views and compared with committed pictures and
+// with the windows' own painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,9 +18,11 @@
 #include "game/GameScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/TradeDesk.h"
+#include "ui/ComboBox.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenNotices.h"
 #include "ui/TextBox.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -28,6 +32,17 @@ class TradeClientTest : public SampleVillageFixture {
   void SetUp() override {
     SampleVillageFixture::SetUp();
     server.AddResponder([this](const ClientFrame& frame) { return trades.Answer(frame); });
+  }
+  void TearDown() override {
+    Game::UguiViews::SetEnabled(true);
+    SampleVillageFixture::TearDown();
+  }
+  void ExpectView(const Game::UiContainer& window, const std::string& viewName, const std::string& picture) {
+    Settle();
+    const auto view = Game::UguiViews::BoundViewOf(&window);
+    ASSERT_NE(view, nullptr) << picture;
+    EXPECT_EQ(view->ViewName(), viewName);
+    ExpectViewMatchesItsPictureAndTheWindow(window, picture);
   }
   template <class T>
   T* Top() const {
@@ -72,6 +87,7 @@ TEST_F(TradeClientTest, ThePartnerInvitesBothLockAndAgreeAndTheOrdersOpen) {
   auto* dialog = Top<Game::TradeSilverWindow>();
   ASSERT_NE(dialog, nullptr);
   dialog->amountInput->SetText(u"1000");
+  ExpectView(*dialog, "Nuvero Trade Silver", "trade_silver_view.png");
   Click(*dialog, Game::TradeSilverWindow::ConfirmAction);
   EXPECT_EQ(Top<Game::TradeWindow>(), trade);
   trade->SelectTab(Game::TradeWindow::TradeTab);
@@ -80,8 +96,7 @@ TEST_F(TradeClientTest, ThePartnerInvitesBothLockAndAgreeAndTheOrdersOpen) {
   ASSERT_TRUE(FrameUntil([&] { return trade->partnerTradeState == Game::TradeWindow::OfferLocked; }));
   // The wait is the device clock's: it is taken as over, so the picture shows "Đồng ý".
   trade->agreeEnableTime = Game::Utils::Time();
-  Settle();
-  ExpectMatchesFixture("trade_both_locked.png");
+  ExpectView(*trade, "Nuvero Trade", "trade_both_locked.png");
 
   Click(*trade, Game::TradeWindow::LockAction);
   EXPECT_EQ(Requests({81}, 1), std::vector<std::string>{"51 00 00"});
@@ -96,8 +111,24 @@ TEST_F(TradeClientTest, ThePartnerInvitesBothLockAndAgreeAndTheOrdersOpen) {
   ASSERT_TRUE(FrameUntil([&] { return Top<Game::LockedSilverTradeWindow>() != nullptr; }));
   EXPECT_EQ(Top<Game::LockedSilverTradeWindow>()->Orders().size(), 3u);
   EXPECT_TRUE(Requests({83}, 0).empty());
-  Settle();
-  ExpectMatchesFixture("locked_silver_orders.png");
+  auto* orders = Top<Game::LockedSilverTradeWindow>();
+  ExpectView(*orders, "Nuvero Locked Silver Trade", "locked_silver_orders.png");
+
+  // The sell dialog at 5.000.000 for "500 vàng", then the buy dialog.
+  Click(*orders, Game::LockedSilverTradeWindow::SellAction);
+  auto* sell = Top<Game::LockedSilverSellWindow>();
+  ASSERT_NE(sell, nullptr);
+  sell->amountInput->SetText(u"5000000");
+  sell->goldAmountCombo->SetSelectedIndex(4);
+  EXPECT_EQ(sell->PromptLines().at(8).text, u"- Tiêu hao 2.500.000.000 bạc khóa");
+  ExpectView(*sell, "Nuvero Locked Silver Sell", "locked_silver_sell_view.png");
+  Screen()->CloseWindow(sell);
+  ASSERT_EQ(Top<Game::LockedSilverTradeWindow>(), orders);
+  Click(*orders, Game::LockedSilverTradeWindow::BuyAction);
+  auto* buy = Top<Game::LockedSilverBuyWindow>();
+  ASSERT_NE(buy, nullptr);
+  buy->amountInput->SetText(u"20");
+  ExpectView(*buy, "Nuvero Locked Silver Buy", "locked_silver_buy_view.png");
 }
 
 }  // namespace

@@ -1,160 +1,9 @@
 // The shop family's retained views outside the whole client: the registration table, the row
 // pool and the goods cell, the NPC shop and menu views and the two exchange counters' views.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <typeindex>
-#include <vector>
-
-#include "data/Caption.h"
-#include "data/DataCenter.h"
-#include "data/Item.h"
-#include "data/ItemTemplate.h"
-#include "features/quests/MapWindow.h"
-#include "features/quests/NpcMenuWindow.h"
-#include "features/events/views/UguiWelfareViewsRegistration.h"
-#include "features/shops/GoldShopWindow.h"
-#include "features/shops/Npc77ExchangeWindow.h"
-#include "features/shops/Npc9ExchangeWindow.h"
-#include "features/shops/ShopWindows.h"
-#include "features/shops/views/UguiGoldShopView.h"
-#include "features/shops/views/UguiNpc77ExchangeView.h"
-#include "features/shops/views/UguiNpc9ExchangeView.h"
-#include "features/shops/views/UguiNpcMenuView.h"
-#include "features/shops/views/UguiShopView.h"
-#include "features/shops/views/UguiShopViewsRegistration.h"
-#include "features/shops/views/UguiShopsItemCell.h"
-#include "features/shops/views/UguiShopsShineText.h"
-#include "features/shops/views/UguiTopUpPointsView.h"
-#include "game/GameScreen.h"
-#include "core/DataWriter.h"
-#include "core/Message.h"
-#include "platform/RetainedNode.h"
-#include "screens/SettingsTab.h"
-#include "support/TempDataFolder.h"
-#include "ui/Button.h"
-#include "ui/ScrollView.h"
-#include "ui/TabBar.h"
-#include "ui/WidgetTestSupport.h"
-#include "views/UguiButtonWidget.h"
-#include "views/UguiDraw.h"
-#include "views/UguiIcon.h"
-#include "views/UguiItemSlot.h"
-#include "views/UguiLabel.h"
-#include "views/UguiPanelFrame.h"
-#include "views/UguiPendingElements.h"
-#include "views/UguiRichText.h"
-#include "views/UguiScrollArea.h"
-#include "views/UguiTabBar.h"
-#include "views/UguiViewRegistry.h"
-#include "views/UguiViews.h"
-#include "views/ViewTestSupport.h"
-#include "world/Character.h"
+#include "features/UguiShopViewsFixture.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
-
-using Node = Engine::Platform::RetainedNode;
-using Localization::Caption;
-
-struct ShopRetainedResets : RenderTest {
-  static void Run() { ResetAll(); }
-};
-struct ShopViewResets : ViewTest {
-  static void Run() { ResetViews(); }
-};
-
-bool Shown(const Node* node) {
-  return node != nullptr && node->ActiveSelf();
-}
-
-class OwnNpcMenuWindow : public NpcMenuWindow {
- public:
-  using NpcMenuWindow::NpcMenuWindow;
-};
-
-class UguiShopViewsTest : public WidgetTest {
- protected:
-  void SetUp() override {
-    ShopRetainedResets::Run();
-    ShopViewResets::Run();
-    WidgetTest::SetUp();
-    folder = std::make_unique<Tests::TempDataFolder>();
-    GameScreen::ResetForTests();
-    Character::ResetForTests();
-    auto& data = DataCenter::GetInstance();
-    data.widthScreen = 800;
-    data.heightScreen = 480;
-    game = GameScreen::GetInstance();
-    data.currentScreen = game;
-    UguiViewRegistry::Install(UguiViewRegistry::Area::Shop, &UguiShopViewsRegistration::Register);
-    rootNode = Node::Create("root", nullptr);
-    root = rootNode.get();
-  }
-  void TearDown() override {
-    game->windowStack.resize(1);
-    kept.clear();
-    ShopViewResets::Run();
-    rootNode.reset();
-    auto& data = DataCenter::GetInstance();
-    data.currentScreen.reset();
-    data.itemTemplates.clear();
-    data.gameTick = 0;
-    Character::ResetForTests();
-    GameScreen::ResetForTests();
-    folder.reset();
-    WidgetTest::TearDown();
-    ShopRetainedResets::Run();
-  }
-
-  template <typename TWindow>
-  void Push(const std::shared_ptr<TWindow>& window) {
-    game->windowStack.push_back(window);
-    UguiViews::Update();
-  }
-  template <typename TView>
-  TView& ViewOf(const UiContainer* window) {
-    auto view = std::dynamic_pointer_cast<TView>(UguiViews::BoundViewOf(window));
-    if (!view) throw std::runtime_error("no view of the listed type");
-    kept.push_back(view);
-    return *view;
-  }
-  std::shared_ptr<NpcMenuWindow> Menu(const std::u16string& prompt,
-                                      const std::vector<std::u16string>& options) {
-    std::vector<int32_t> actions(options.size(), NpcMenuWindow::NoAction);
-    return std::make_shared<NpcMenuWindow>(game.get(), prompt, options, actions);
-  }
-  // Item templates 0..count-1, all named.
-  static void Templates(int32_t count) {
-    auto& templates = DataCenter::GetInstance().itemTemplates;
-    templates.clear();
-    for (int32_t id = 0; id < count; ++id) {
-      auto t = std::make_shared<ItemTemplate>();
-      t->id = static_cast<int16_t>(id);
-      t->name = u"vat pham";
-      templates.push_back(t);
-    }
-  }
-  template <typename TWindow, typename TRecipe>
-  static void Recipes(TWindow& window, std::vector<std::u16string> tabs,
-                      std::vector<std::shared_ptr<TRecipe>> rows) {
-    window.db.tabs = std::move(tabs);
-    window.db.title = u"Doi do";
-    window.db.note = u"Ghi chu";
-    window.tabIndex = 0;
-    window.tabRecipes = std::move(rows);
-    window.SetWindowSize(TWindow::WindowWidth, TWindow::WindowHeight);
-    window.CreateScrollView();
-  }
-
-  std::shared_ptr<GameScreen> game;
-  std::vector<std::shared_ptr<UguiView<>>> kept;
-  std::shared_ptr<Node> rootNode;
-  Node* root = nullptr;
-  std::unique_ptr<Tests::TempDataFolder> folder;
-};
 
 TEST_F(UguiShopViewsTest, EachBuiltWindowTypeGetsItsListedViewByExactTypeAndTheFactoriesAreMadeOnce) {
   UguiShopViewsRegistration::Register();
@@ -166,10 +15,15 @@ TEST_F(UguiShopViewsTest, EachBuiltWindowTypeGetsItsListedViewByExactTypeAndTheF
   };
   for (const Case& c :
        {Case{typeid(NpcMenuWindow), "Nuvero Npc Menu"}, Case{typeid(ShopWindow), "Nuvero Shop"},
-        Case{typeid(GoldShopWindow), "Nuvero Gold Shop"},
-        Case{typeid(MapWindow), "Nuvero Map"}, Case{typeid(SettingsTab), "Nuvero Settings"},
+        Case{typeid(GoldShopWindow), "Nuvero Gold Shop"}, Case{typeid(MapWindow), "Nuvero Map"},
+        Case{typeid(SettingsTab), "Nuvero Settings"},
         Case{typeid(Npc9ExchangeWindow), "Nuvero Npc9 Exchange"},
-        Case{typeid(Npc77ExchangeWindow), "Nuvero Npc77 Exchange"}}) {
+        Case{typeid(Npc77ExchangeWindow), "Nuvero Npc77 Exchange"},
+        Case{typeid(MarketWindow), "Nuvero Market"}, Case{typeid(TradeWindow), "Nuvero Trade"},
+        Case{typeid(TradeSilverWindow), "Nuvero Trade Silver"},
+        Case{typeid(LockedSilverTradeWindow), "Nuvero Locked Silver Trade"},
+        Case{typeid(LockedSilverBuyWindow), "Nuvero Locked Silver Buy"},
+        Case{typeid(LockedSilverSellWindow), "Nuvero Locked Silver Sell"}}) {
     ASSERT_TRUE(UguiViews::HasView(c.window)) << c.name;
     const auto& rows = UguiShopViewsRegistration::Rows();
     bool listed = false;
@@ -180,11 +34,8 @@ TEST_F(UguiShopViewsTest, EachBuiltWindowTypeGetsItsListedViewByExactTypeAndTheF
     }
     EXPECT_TRUE(listed) << c.name;
   }
-  // The rows whose view is not built stay empty.
-  using Row = UguiShopViewsRegistration::Row;
-  for (Row row : {Row::Market, Row::Trade, Row::TradeSilver, Row::LockedSilverTrade,
-                  Row::LockedSilverBuy, Row::LockedSilverSell})
-    EXPECT_FALSE(UguiShopViewsRegistration::Rows()[static_cast<size_t>(row)].create);
+  // Every row of the table is filled.
+  for (const auto& row : UguiShopViewsRegistration::Rows()) EXPECT_TRUE(row.create && row.window);
 
   // Through the registry: the menu gets its view, a subclass of it none.
   auto menu = Menu(u"", {u"Mua"});
@@ -594,7 +445,8 @@ TEST_F(UguiShopViewsTest, AnEmptySaleShowsTheNoticeAndRankPackagesPastTheFifteen
   EXPECT_EQ(last->Price()->Text(), Caption::priceLabel + u" 160");
   EXPECT_TRUE(Shown(last->BuyButton()->Root()));
   const Button& button = *shop->SelectedBuyButtons()[15];
-  EXPECT_EQ(last->Price()->Y(), button.cy - 15 * shop->rankRowHeight + UguiGoldShopView::RankRow::PriceOffsetY);
+  EXPECT_EQ(last->Price()->Y(),
+            button.cy - 15 * shop->rankRowHeight + UguiGoldShopView::RankRow::PriceOffsetY);
 
   // The sale tab with no items: the shining notice in the middle, no cells, no scroll bar.
   game->shopItems.clear();
@@ -610,8 +462,9 @@ TEST_F(UguiShopViewsTest, TheTopUpPointsViewShowsThePointsInTheFirstLineAndOnlyT
   UguiWelfareViewsRegistration::Install();
   UguiViewRegistry::RegisterAll();
   const std::u16string savedInfo = Caption::accumulatedTopUpRewardsInfo;
-  Caption::accumulatedTopUpRewardsInfo += u"\n- 20.000.000: 4.500 vàng khóa\n- 50.000.000: 12.000 vàng khóa\n- 100.000.000: 25.000 vàng khóa"
-        u"\n- 200.000.000: 52.000 vàng khóa\n- 500.000.000: 140.000 vàng khóa";
+  Caption::accumulatedTopUpRewardsInfo +=
+      u"\n- 20.000.000: 4.500 vàng khóa\n- 50.000.000: 12.000 vàng khóa\n- 100.000.000: 25.000 vàng khóa"
+      u"\n- 200.000.000: 52.000 vàng khóa\n- 500.000.000: 140.000 vàng khóa";
   DataWriter body;
   body.WriteInt(1234567);
   Message msg(122, body.ToByteArray());
@@ -625,12 +478,14 @@ TEST_F(UguiShopViewsTest, TheTopUpPointsViewShowsThePointsInTheFirstLineAndOnlyT
   ASSERT_GT(lines.size(), 8u);
   ASSERT_GE(view.Lines().Count(), 2);
   const std::u16string first = view.Lines()[0]->Text();
-  EXPECT_EQ(first.rfind(u"Bạn đã tích lũy 1.234.567 điểm nạp, qua ngày đầu tiên của tháng", 0), 0u) << first.size();
+  EXPECT_EQ(first.rfind(u"Bạn đã tích lũy 1.234.567 điểm nạp, qua ngày đầu tiên của tháng", 0), 0u)
+      << first.size();
   EXPECT_EQ(first, Utils::ReplaceAll(lines[0], u"1.234.567"));
   // Wrapped before the points went in: only the first line grows.
   EXPECT_EQ(view.Lines()[1]->Text(), lines[1]);
   int32_t inReach = 0;
-  for (size_t i = 0; i < lines.size(); ++i) inReach += page->InfoView()->IsItemVisible(static_cast<int32_t>(i));
+  for (size_t i = 0; i < lines.size(); ++i)
+    inReach += page->InfoView()->IsItemVisible(static_cast<int32_t>(i));
   EXPECT_LT(inReach, static_cast<int32_t>(lines.size()));
   EXPECT_EQ(view.Lines().Count(), inReach);
   EXPECT_EQ(view.Lines()[1]->Y(), UguiTopUpPointsView::LineTop + UguiTopUpPointsView::LineSpacing);

@@ -66,8 +66,8 @@ void MarketWindow::Paint(Graphics& g) {
   }
   TranslateTo(g, originX, originY);
   if (buying) {
-    GameFont::DrawString(GameFont::regular, g, Caption::searchByLabel, 6, 35, AlignLeft, White);
-    GameFont::DrawString(GameFont::regular, g, Caption::sortByLabel, 6, 72, AlignLeft, White);
+    GameFont::DrawString(GameFont::regular, g, Caption::searchByLabel, 6, 35, AlignLeft, HeaderColor);
+    GameFont::DrawString(GameFont::regular, g, Caption::sortByLabel, 6, 72, AlignLeft, HeaderColor);
     return;
   }
   PaintSellForm(g);
@@ -113,7 +113,7 @@ void MarketWindow::PaintSellForm(Graphics& g) {
   GameFont::DrawString(GameFont::regular, g, Caption::extraOnePercentDeducted, 6, 179, AlignLeft, PriceColor);
   GameFont::DrawString(GameFont::regular, g, Caption::silverAfterSaleSuffix, 6, 191, AlignLeft, PriceColor);
   const std::u16string fee = Utils::NumberFormat(SelectedDurationFee());
-  GameFont::DrawString(GameFont::regular, g, fee, 26, 167, AlignLeft, White);
+  GameFont::DrawString(GameFont::regular, g, fee, 26, 167, AlignLeft, PriceColor);
   SizedEntity::PaintCurrencyIcon(g, 26, 167, fee, 0);
 }
 

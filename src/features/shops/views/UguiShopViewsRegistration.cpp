@@ -6,14 +6,23 @@
 #include "features/quests/NpcMenuWindow.h"
 #include "features/quests/views/UguiMapView.h"
 #include "features/shops/GoldShopWindow.h"
+#include "features/shops/LockedSilverTradeWindow.h"
+#include "features/shops/MarketWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
+#include "features/shops/TradeSilverWindow.h"
+#include "features/shops/TradeWindow.h"
 #include "features/shops/views/UguiGoldShopView.h"
+#include "features/shops/views/UguiLockedSilverOrderViews.h"
+#include "features/shops/views/UguiLockedSilverTradeView.h"
+#include "features/shops/views/UguiMarketView.h"
 #include "features/shops/views/UguiNpc77ExchangeView.h"
 #include "features/shops/views/UguiNpc9ExchangeView.h"
 #include "features/shops/views/UguiNpcMenuView.h"
 #include "features/shops/views/UguiShopView.h"
+#include "features/shops/views/UguiTradeSilverView.h"
+#include "features/shops/views/UguiTradeView.h"
 #include "screens/SettingsTab.h"
 #include "views/UguiSettingsView.h"
 #include "views/UguiViewRegistry.h"
@@ -40,8 +49,16 @@ UguiShopViewsRegistration::Table UguiShopViewsRegistration::MakeTable() {
   table[static_cast<size_t>(Row::NpcMenu)] = Listed<NpcMenuWindow, UguiNpcMenuView>();
   table[static_cast<size_t>(Row::Shop)] = Listed<ShopWindow, UguiShopView>();
   table[static_cast<size_t>(Row::GoldShop)] = Listed<GoldShopWindow, UguiGoldShopView>();
+  table[static_cast<size_t>(Row::Market)] = Listed<MarketWindow, UguiMarketView>();
+  table[static_cast<size_t>(Row::Trade)] = Listed<TradeWindow, UguiTradeView>();
   table[static_cast<size_t>(Row::Map)] = Listed<MapWindow, UguiMapView>();
   table[static_cast<size_t>(Row::Settings)] = Listed<SettingsTab, UguiSettingsView>();
+  table[static_cast<size_t>(Row::TradeSilver)] = Listed<TradeSilverWindow, UguiTradeSilverView>();
+  table[static_cast<size_t>(Row::LockedSilverTrade)] =
+      Listed<LockedSilverTradeWindow, UguiLockedSilverTradeView>();
+  table[static_cast<size_t>(Row::LockedSilverBuy)] = Listed<LockedSilverBuyWindow, UguiLockedSilverBuyView>();
+  table[static_cast<size_t>(Row::LockedSilverSell)] =
+      Listed<LockedSilverSellWindow, UguiLockedSilverSellView>();
   table[static_cast<size_t>(Row::Npc9Exchange)] = Listed<Npc9ExchangeWindow, UguiNpc9ExchangeView>();
   table[static_cast<size_t>(Row::Npc77Exchange)] = Listed<Npc77ExchangeWindow, UguiNpc77ExchangeView>();
   return table;

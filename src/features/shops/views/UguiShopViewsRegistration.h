@@ -12,14 +12,6 @@ namespace Nuvero::Game {
 // The retained views of the shop family, and in the same table those of the map window and the
 // settings window, registered by exact window type in the order of the rows below, at the shop
 // area's place in the view registry (after the dialogs, before the popups).
-//
-// Rows whose view is not built yet stay empty; each is filled here when its view exists:
-//   Market             MarketWindow            -> UguiMarketView             "Nuvero Market"
-//   Trade              TradeWindow             -> UguiTradeView              "Nuvero Trade"
-//   TradeSilver        TradeSilverWindow       -> UguiTradeSilverView        "Nuvero Trade Silver"
-//   LockedSilverTrade  LockedSilverTradeWindow -> UguiLockedSilverTradeView  "Nuvero Locked Silver Trade"
-//   LockedSilverBuy    LockedSilverBuyWindow   -> UguiLockedSilverBuyView    "Nuvero Locked Silver Buy"
-//   LockedSilverSell   LockedSilverSellWindow  -> UguiLockedSilverSellView   "Nuvero Locked Silver Sell"
 class UguiShopViewsRegistration {
  public:
   enum class Row : size_t {
