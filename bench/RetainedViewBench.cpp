@@ -46,8 +46,8 @@
 #include "data/MapTemplate.h"
 #include "data/MarketListing.h"
 #include "data/Party.h"
-#include "data/Skill.h"
 #include "data/PhanThan.h"
+#include "data/Skill.h"
 #include "data/SkillTemplate.h"
 #include "data/Task.h"
 #include "data/Thu.h"
@@ -1100,7 +1100,7 @@ BENCHMARK(BM_SteadyGoldShopSaleView)->Unit(benchmark::kMillisecond);
 
 // The disciple window on page `page` of its disciple tab, through its view: a clothed disciple
 // with five skills (the first described), stats, forge points and a running fusion.
-void MeasureTroThuPage(benchmark::State& state, int32_t page) {
+void BM_SteadyTroThuPage(benchmark::State& state, int32_t page) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
@@ -1149,7 +1149,8 @@ void MeasureTroThuPage(benchmark::State& state, int32_t page) {
   window->selectedSkillIndex = 0;
   window->pointTiemNang = 3;
   window->pointSkill = 2;
-  for (size_t i = 0; i < window->optionPT.size(); ++i) window->optionPT[i] = 1250 * static_cast<int64_t>(i + 1);
+  for (size_t i = 0; i < window->optionPT.size(); ++i)
+    window->optionPT[i] = 1250 * static_cast<int64_t>(i + 1);
   bench.screen->windowStack.push_back(window);
   UguiTroThuView::Register();
   MeasureSteadyFrames(state, renderer, *window);
@@ -1161,34 +1162,11 @@ void MeasureTroThuPage(benchmark::State& state, int32_t page) {
   data.exps.clear();
 }
 
-void BM_SteadyTroThuEquipment(benchmark::State& state) {
-  MeasureTroThuPage(state, TabTroThu::PageEquipment);
-}
-BENCHMARK(BM_SteadyTroThuEquipment)->Unit(benchmark::kMillisecond);
-
-void BM_SteadyTroThuInfo(benchmark::State& state) {
-  MeasureTroThuPage(state, TabTroThu::PageInfo);
-}
-BENCHMARK(BM_SteadyTroThuInfo)->Unit(benchmark::kMillisecond);
-
-void BM_SteadyTroThuPotential(benchmark::State& state) {
-  MeasureTroThuPage(state, TabTroThu::PagePotential);
-}
-BENCHMARK(BM_SteadyTroThuPotential)->Unit(benchmark::kMillisecond);
-
-void BM_SteadyTroThuSkills(benchmark::State& state) {
-  MeasureTroThuPage(state, TabTroThu::PageSkills);
-}
-BENCHMARK(BM_SteadyTroThuSkills)->Unit(benchmark::kMillisecond);
-
-void BM_SteadyTroThuStatus(benchmark::State& state) {
-  MeasureTroThuPage(state, TabTroThu::PageBehaviour);
-}
-BENCHMARK(BM_SteadyTroThuStatus)->Unit(benchmark::kMillisecond);
-
-void BM_SteadyTroThuHopThe(benchmark::State& state) {
-  MeasureTroThuPage(state, TabTroThu::TAB_HOP_THE);
-}
-BENCHMARK(BM_SteadyTroThuHopThe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Equipment, TabTroThu::PageEquipment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Info, TabTroThu::PageInfo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Potential, TabTroThu::PagePotential)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Skills, TabTroThu::PageSkills)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Behaviour, TabTroThu::PageBehaviour)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, HopThe, TabTroThu::TAB_HOP_THE)->Unit(benchmark::kMillisecond);
 
 }  // namespace
