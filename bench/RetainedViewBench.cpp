@@ -46,6 +46,7 @@
 #include "data/MapTemplate.h"
 #include "data/MarketListing.h"
 #include "data/Party.h"
+#include "data/PhanThan.h"
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
 #include "data/Task.h"
@@ -75,6 +76,7 @@
 #include "game/GameScreen.h"
 #include "mods/HopTheInfo.h"
 #include "mods/TabTroThu.h"
+#include "mods/views/UguiTroThuView.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedRenderer.h"
@@ -1131,5 +1133,76 @@ void BM_SteadyMarketView(benchmark::State& state) {
   data.itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyMarketView)->Unit(benchmark::kMillisecond);
+
+// The disciple window on page `page` of its disciple tab, through its view: a clothed disciple
+// with five skills (the first described), stats, forge points and a running fusion.
+void BM_SteadyTroThuPage(benchmark::State& state, int32_t page) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  for (const int32_t id : {5, 16, 55, 56, 60, 61, 24, 84, 460, 5, 6, 7, 8})
+    IconManager::clientIcons[id] = Picture(16, 16);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto& me = *Character::GetInstance();
+  me.name = u"Sasuke";
+  me.arrItemBag.assign(45, nullptr);
+  auto disciple = std::make_shared<Character>();
+  disciple->name = u"Sasuke";
+  disciple->idClass = 1;
+  disciple->idhe = 1;
+  disciple->exp = 250;
+  disciple->hp = disciple->hpFull = 12000;
+  disciple->mp = disciple->mpFull = 3000;
+  disciple->arrItemBody.assign(19, nullptr);
+  disciple->infoPhanThan = std::make_shared<PhanThan>();
+  disciple->infoPhanThan->timeRenLuyen = 3'600'000;
+  me.deTu = disciple;
+  auto& data = DataCenter::GetInstance();
+  data.exps = {0, 100, 300, 600};
+  data.skillTemplates.assign(2, nullptr);
+  auto templ = std::make_shared<SkillTemplate>(1);
+  templ->name = u"Hỏa Độn Hào Hỏa Cầu";
+  templ->levelMax = 5;
+  templ->idIcon = 5;
+  data.skillTemplates[1] = templ;
+  HopTheInfo::ResetForTests();
+  HopTheInfo::daNhan = true;
+  HopTheInfo::moKhoa = true;
+  HopTheInfo::cap = 2;
+  HopTheInfo::mienPhiMs = 3'600'000;
+  auto window = MakeBagTabWindow<TabTroThu>(bench.screen.get());
+  window->tabs->selectedIndex = TabTroThu::TAB_DE_TU;
+  window->navBar1->tabs->selectedIndex = page;
+  for (int8_t i = 0; i < 5; ++i) {
+    auto skill = std::make_shared<Skill>();
+    skill->idTemplate = 1;
+    skill->level = static_cast<int8_t>(1 + i % 3);
+    skill->coolDown = 1500;
+    window->skills.push_back(skill);
+  }
+  window->selectedSkillIndex = 0;
+  window->pointTiemNang = 3;
+  window->pointSkill = 2;
+  for (size_t i = 0; i < window->optionPT.size(); ++i)
+    window->optionPT[i] = 1250 * static_cast<int64_t>(i + 1);
+  bench.screen->windowStack.push_back(window);
+  UguiTroThuView::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  HopTheInfo::ResetForTests();
+  me.deTu = nullptr;
+  data.skillTemplates.clear();
+  data.exps.clear();
+}
+
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Equipment, TabTroThu::PageEquipment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Info, TabTroThu::PageInfo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Potential, TabTroThu::PagePotential)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Skills, TabTroThu::PageSkills)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Behaviour, TabTroThu::PageBehaviour)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SteadyTroThuPage, HopThe, TabTroThu::TAB_HOP_THE)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
+#include "mods/views/UguiTroThuView.h"
 
 #include "core/ScrambledText.h"
 
@@ -114,6 +115,7 @@ void AppListener::Initialize() {
   UguiGameMenuView::Install();
   UguiBaseViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
+  UguiTroThuView::Install();
   UguiSocialViewsRegistration::Install();
   UguiWelfareViewsRegistration::Install();
   UguiShopViewsRegistration::Install();

@@ -74,6 +74,7 @@ void UguiCharacterViewsRegistration::Register() {
   RegisterCurrencyDialog<ChestWithdrawWindow>("Nuvero Chest Withdraw", &WithdrawableAmount);
   UguiControlWidgets::RegisterWidget<SkillInfoPopup, UguiSkillInfoPopupWidget>();
   UguiControlWidgets::RegisterWidget<NoiTaiListPopup, UguiNoiTaiListPopupWidget>();
+  if (discipleViews) discipleViews();
   RegisterMessageDialog<BeastSkillUpgradeWindow>("Nuvero Beast Skill Upgrade", &UpgradeMessage);
   RegisterMessageDialog<BeastSkillRemoveWindow>("Nuvero Beast Skill Remove", &RemoveMessage);
   RegisterMessageDialog<UpSkillVT>("Nuvero Up Skill VT", &DiscipleUpgradeMessage);

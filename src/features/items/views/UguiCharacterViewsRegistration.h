@@ -14,7 +14,6 @@ class ChestWithdrawWindow;
 // Rows of the table whose view is not built yet; each registers here (or in the base views'
 // registration, as marked) when its view exists:
 //   base       DoiBuaNoWindow  -> UguiDoiBuaNoView
-//   character  TabTroThu       -> UguiTroThuView
 //   character  RenTrangBi      -> UguiRenTrangBiView
 class UguiCharacterViewsRegistration {
  public:
@@ -26,6 +25,11 @@ class UguiCharacterViewsRegistration {
   // Puts Register in the registry's table (at start-up, before the registry first runs).
   static void Install();
   static void Register();
+
+  // The disciple window's view lives with the disciple, above the item views: it puts its
+  // registration here, which runs at that window's row.
+  using RegisterFunction = void (*)();
+  static inline RegisterFunction discipleViews = nullptr;
 
   // The player's own money of a currency code (the window is not read).
   static int64_t DepositedAmount(ChestDepositWindow& window, int32_t currencyType);
