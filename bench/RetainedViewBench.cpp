@@ -60,6 +60,7 @@
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
 #include "features/quests/MapWindow.h"
 #include "features/quests/QuestWindow.h"
+#include "features/events/BlessingWheelWindow.h"
 #include "features/shops/GoldShopWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
@@ -1095,5 +1096,37 @@ void BM_SteadyGoldShopSaleView(benchmark::State& state) {
   data.itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyGoldShopSaleView)->Unit(benchmark::kMillisecond);
+
+// The blessing wheel turning at full speed while its answer is awaited (the clock stands still,
+// so the spin never runs out of time): the wheel is placed anew every frame at a new angle.
+BlessingWheelWindow* turningWheel = nullptr;
+void TurnTheWheel() {
+  turningWheel->Update();
+}
+void BM_SteadyTurningBlessingWheel(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  IconManager::clientIcons[BlessingWheelWindow::WheelIconId] = Picture(120, 120);
+  IconManager::clientIcons[BlessingWheelWindow::PointerIconId] = Picture(16, 24);
+  Utils::SetClockSource({[] { return int64_t{0}; }, {}});
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto window = std::make_shared<BlessingWheelWindow>(bench.screen.get());
+  window->ApplyState(3, 2, 4, 1);
+  window->Update();
+  window->Spin().Start(BlessingWheelWindow::StartSpeed, 20, 0);
+  turningWheel = window.get();
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window, &TurnTheWheel);
+  state.counters["spinning"] = window->IsSpinning() ? 1 : 0;
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  turningWheel = nullptr;
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyTurningBlessingWheel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

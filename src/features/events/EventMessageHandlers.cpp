@@ -3,9 +3,11 @@
 #include <string>
 
 #include <memory>
+#include <optional>
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/events/BachBaoRuongWindow.h"
+#include "features/events/BlessingWheelWindow.h"
 
 #include "core/Message.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
@@ -32,8 +34,8 @@ void EventMessageHandlers::Register(CommandTable& table) {
   table.Register(-30, OnReceiveClanRanking);
   table.Register(-28, OnTwoServerValues);
   table.Register(-22, OnReceivePlayerRanking);
-  table.Register(-11, OnBlessingWheelState);
-  table.Register(-10, OnBlessingWheelResult);
+  table.Register(-11, OnBlessingWheelResult);
+  table.Register(-10, OnBlessingWheelState);
   table.Register(72, OnReceiveBachBaoRuongSpinResult);
   table.Register(73, OnTreasureChestSpinState);
   table.Register(74, OnTreasureChestSpinReset);
@@ -205,9 +207,40 @@ void EventMessageHandlers::OnReceiveVillageBattlefieldRanking(Message& msg) {
   game->OpenWindow(window);
 }
 
-void EventMessageHandlers::OnBlessingWheelState(Message&) {}
+namespace {
 
-void EventMessageHandlers::OnBlessingWheelResult(Message&) {}
+// The blessing wheel when it is the game screen's top window: its answers are applied only then.
+BlessingWheelWindow* TopBlessingWheel() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  return game ? dynamic_cast<BlessingWheelWindow*>(game->GetTopWindow()) : nullptr;
+}
+
+}  // namespace
+
+void EventMessageHandlers::OnBlessingWheelState(Message& msg) {
+  BlessingWheelWindow* wheel = TopBlessingWheel();
+  if (wheel == nullptr) return;
+  const int32_t count = msg.ReadByte();
+  const int32_t element = msg.ReadByte();
+  const int32_t level = msg.ReadByte();
+  const int32_t state = msg.ReadByte();
+  if (msg.RanPastEnd()) Utils::Println("blessing wheel state: the message ended early; missing values read as 0");
+  wheel->ApplyState(count, element, level, state);
+}
+
+void EventMessageHandlers::OnBlessingWheelResult(Message& msg) {
+  BlessingWheelWindow* wheel = TopBlessingWheel();
+  if (wheel == nullptr) return;
+  const int32_t count = msg.ReadByte();
+  const int32_t element = msg.ReadByte();
+  const int32_t level = msg.ReadByte();
+  const int32_t state = msg.ReadByte();
+  std::optional<int32_t> landing;
+  if (msg.Available() > 0) landing = msg.ReadByte();
+  if (msg.RanPastEnd() || !landing)
+    Utils::Println("blessing wheel spin: the message ended early; missing values read as 0");
+  wheel->ApplySpinAnswer(count, element, level, state, landing);
+}
 
 void EventMessageHandlers::OnReceiveBachBaoRuongSpinResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
