@@ -52,6 +52,7 @@
 #include "data/Thu.h"
 #include "data/WorldMapNode.h"
 #include "data/ZonePopulation.h"
+#include "features/events/BlessingWheelWindow.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
@@ -60,7 +61,6 @@
 #include "features/items/views/UguiSkillInfoPopupWidget.h"
 #include "features/quests/MapWindow.h"
 #include "features/quests/QuestWindow.h"
-#include "features/events/BlessingWheelWindow.h"
 #include "features/shops/GoldShopWindow.h"
 #include "features/shops/Npc77ExchangeWindow.h"
 #include "features/shops/ShopWindows.h"
@@ -1098,7 +1098,8 @@ void BM_SteadyGoldShopSaleView(benchmark::State& state) {
 BENCHMARK(BM_SteadyGoldShopSaleView)->Unit(benchmark::kMillisecond);
 
 // The blessing wheel turning at full speed while its answer is awaited (the clock stands still,
-// so the spin never runs out of time): the wheel is placed anew every frame at a new angle.
+// so the spin never runs out of time): the wheel is placed anew every frame at a new angle, one
+// layer write a frame and no allocation.
 BlessingWheelWindow* turningWheel = nullptr;
 void TurnTheWheel() {
   turningWheel->Update();

@@ -33,10 +33,6 @@ constexpr int32_t SideInset = 4;
 constexpr int32_t TextColor = -1;
 constexpr int32_t AnchorCenter = 3;
 
-std::u16string Title() {
-  return Caption::blessingLabels.empty() ? std::u16string() : Caption::blessingLabels[0];
-}
-
 }  // namespace
 
 BlessingWheelWindow::BlessingWheelWindow(MainScreen* screen) : FeatureWindow(screen) {
@@ -164,6 +160,11 @@ void BlessingWheelWindow::ApplySpinAnswer(int32_t count, int32_t element, int32_
   pendingLevel = level;
   pendingState = state;
   if (landingElement && spin.Spinning()) spin.Land(SectorCount - *landingElement, SectorCount);
+}
+
+const std::u16string& BlessingWheelWindow::Title() {
+  static const std::u16string none;
+  return Caption::blessingLabels.empty() ? none : Caption::blessingLabels[0];
 }
 
 std::u16string BlessingWheelWindow::WithNumber(const std::u16string& prefix, int32_t value) {

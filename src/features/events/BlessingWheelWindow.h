@@ -108,6 +108,8 @@ class BlessingWheelWindow : public FeatureWindow {
                        std::optional<int32_t> landingElement);
   // The rewards of a level, in cell order, null beyond the list.
   static std::array<std::shared_ptr<Item>, RewardCount> RewardsForLevel(int32_t level);
+  // The window's title ("Chúc phúc").
+  static const std::u16string& Title();
   // The prefix followed by the number.
   static std::u16string WithNumber(const std::u16string& prefix, int32_t value);
   // The game data's name of an element, null when there is none.

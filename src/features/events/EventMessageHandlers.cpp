@@ -215,31 +215,43 @@ BlessingWheelWindow* TopBlessingWheel() {
   return game ? dynamic_cast<BlessingWheelWindow*>(game->GetTopWindow()) : nullptr;
 }
 
+// The four signed bytes both blessing wheel answers begin with.
+struct BlessingWheelFields {
+  int32_t count;
+  int32_t element;
+  int32_t level;
+  int32_t state;
+};
+
+BlessingWheelFields ReadBlessingWheelFields(Message& msg) {
+  BlessingWheelFields f{};
+  f.count = msg.ReadByte();
+  f.element = msg.ReadByte();
+  f.level = msg.ReadByte();
+  f.state = msg.ReadByte();
+  return f;
+}
+
 }  // namespace
 
 void EventMessageHandlers::OnBlessingWheelState(Message& msg) {
   BlessingWheelWindow* wheel = TopBlessingWheel();
   if (wheel == nullptr) return;
-  const int32_t count = msg.ReadByte();
-  const int32_t element = msg.ReadByte();
-  const int32_t level = msg.ReadByte();
-  const int32_t state = msg.ReadByte();
-  if (msg.RanPastEnd()) Utils::Println("blessing wheel state: the message ended early; missing values read as 0");
-  wheel->ApplyState(count, element, level, state);
+  const BlessingWheelFields f = ReadBlessingWheelFields(msg);
+  if (msg.RanPastEnd())
+    Utils::Println("blessing wheel state: the message ended early; missing values read as 0");
+  wheel->ApplyState(f.count, f.element, f.level, f.state);
 }
 
 void EventMessageHandlers::OnBlessingWheelResult(Message& msg) {
   BlessingWheelWindow* wheel = TopBlessingWheel();
   if (wheel == nullptr) return;
-  const int32_t count = msg.ReadByte();
-  const int32_t element = msg.ReadByte();
-  const int32_t level = msg.ReadByte();
-  const int32_t state = msg.ReadByte();
+  const BlessingWheelFields f = ReadBlessingWheelFields(msg);
   std::optional<int32_t> landing;
   if (msg.Available() > 0) landing = msg.ReadByte();
   if (msg.RanPastEnd() || !landing)
     Utils::Println("blessing wheel spin: the message ended early; missing values read as 0");
-  wheel->ApplySpinAnswer(count, element, level, state, landing);
+  wheel->ApplySpinAnswer(f.count, f.element, f.level, f.state, landing);
 }
 
 void EventMessageHandlers::OnReceiveBachBaoRuongSpinResult(Message& msg) {

@@ -59,7 +59,7 @@ void UguiBlessingWheelView::BuildContent(Node* content) {
 }
 
 void UguiBlessingWheelView::RefreshFrame(BlessingWheelWindow&) {
-  SetStyledFrame(Caption::blessingLabels.empty() ? std::u16string() : Caption::blessingLabels[0]);
+  SetStyledFrame(BlessingWheelWindow::Title());
 }
 
 void UguiBlessingWheelView::RefreshContent(BlessingWheelWindow& window) {

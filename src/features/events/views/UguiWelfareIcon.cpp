@@ -35,21 +35,7 @@ int32_t UguiWelfareIcon::Zoom() {
 
 bool UguiWelfareIcon::Changes(Placement kind, int32_t iconId, int32_t transform, int32_t x, int32_t y,
                               int32_t width, int32_t height, int32_t anchor) {
-  const int32_t zoom = Zoom();
-  if (kind == placement && iconId == appliedIconId && transform == appliedTransform && x == appliedX &&
-      y == appliedY && width == appliedWidth && height == appliedHeight && anchor == appliedAnchor &&
-      zoom == appliedZoom)
-    return false;
-  placement = kind;
-  appliedIconId = iconId;
-  appliedTransform = transform;
-  appliedX = x;
-  appliedY = y;
-  appliedWidth = width;
-  appliedHeight = height;
-  appliedAnchor = anchor;
-  appliedZoom = zoom;
-  return true;
+  return applied.Changes(static_cast<int32_t>(kind), iconId, transform, x, y, width, height, anchor, Zoom());
 }
 
 void UguiWelfareIcon::Natural(int32_t iconId, int32_t transform, int32_t x, int32_t y, int32_t anchor) {
@@ -85,7 +71,7 @@ void UguiWelfareIcon::Character(int32_t iconId, int32_t x, int32_t y, int32_t an
 
 void UguiWelfareIcon::Rotated(int32_t iconId, int32_t angle, int32_t x, int32_t y) {
   SetVisible(true);
-  const Placement previous = placement;
+  const Placement previous = Kind();
   if (!Changes(Placement::Rotated, iconId, angle, x, y, 0, 0, AnchorCenter)) return;
   if (previous == Placement::Rotated) {
     ++invalidations;
@@ -101,15 +87,16 @@ void UguiWelfareIcon::Rotated(int32_t iconId, int32_t angle, int32_t x, int32_t 
 }
 
 std::shared_ptr<GameImage> UguiWelfareIcon::RotatedImage() const {
-  return IconManager::GetClientIcon(appliedIconId);
+  return IconManager::GetClientIcon(applied.Id());
 }
 
 bool UguiWelfareIcon::PlaceRotated(const std::shared_ptr<GameImage>& image, int32_t zoom,
                                    SpritePlacement& out) const {
   if (!image) return false;
-  return Graphics::TryPlaceRegion(image, 0, 0, image->width, image->height, appliedTransform, appliedX * zoom,
-                                  appliedY * zoom, Graphics::ScaleNative(image->width),
-                                  Graphics::ScaleNative(image->height), appliedAnchor, zoom, true, true, out);
+  return Graphics::TryPlaceRegion(image, 0, 0, image->width, image->height, applied.Transform(),
+                                  applied.X() * zoom, applied.Y() * zoom, Graphics::ScaleNative(image->width),
+                                  Graphics::ScaleNative(image->height), applied.Anchor(), zoom, true, true,
+                                  out);
 }
 
 }  // namespace Nuvero::Game

@@ -6,6 +6,7 @@
 
 #include "platform/RetainedNode.h"
 #include "platform/RetainedTypes.h"
+#include "views/UguiPlacementKey.h"
 
 namespace Nuvero::Game {
 
@@ -64,22 +65,14 @@ class UguiWelfareIcon {
   std::shared_ptr<GameImage> RotatedImage() const;
   bool PlaceRotated(const std::shared_ptr<GameImage>& image, int32_t zoom, SpritePlacement& placement) const;
 
-  Placement Kind() const { return placement; }
+  Placement Kind() const { return static_cast<Placement>(applied.Kind()); }
   // How many times the element was configured, and how many times it was only marked for placing.
   int32_t Configurations() const { return configurations; }
   int32_t Invalidations() const { return invalidations; }
 
  private:
   UguiIcon* icon;
-  Placement placement = Placement::None;
-  int32_t appliedIconId = 0;
-  int32_t appliedTransform = 0;
-  int32_t appliedX = 0;
-  int32_t appliedY = 0;
-  int32_t appliedWidth = 0;
-  int32_t appliedHeight = 0;
-  int32_t appliedAnchor = 0;
-  int32_t appliedZoom = 0;
+  UguiPlacementKey applied;
   int32_t configurations = 0;
   int32_t invalidations = 0;
 };
