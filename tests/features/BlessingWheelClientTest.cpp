@@ -1,7 +1,8 @@
 // The blessing wheel in the whole client, with the test server's wheel desk: the server opens the
 // wheel (function 79), which asks for its state; "Bắt đầu" sends the spin request, the wheel turns
 // (its view and its own painting agree mid-turn) and the desk's answer stops it in the sector of
-// the element it names; at rest the view matches its committed picture and the window's painting.
+// the element it names; at rest the view matches its committed picture and the window's painting,
+// and an element the game data does not name shows no name in either.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +10,12 @@
 
 #include "features/SampleVillageFixture.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/views/UguiBlessingWheelView.h"
 #include "testserver/BlessingWheelDesk.h"
 #include "testserver/WorldEvents.h"
 #include "ui/Button.h"
+#include "views/UguiLabel.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -59,6 +63,17 @@ TEST_F(BlessingWheelClientTest, TheServerOpensTheWheelWhoseSpinStopsInTheAnswere
   EXPECT_EQ(Wheel()->SpinCount(), 2);
   Settle();
   ExpectViewMatchesItsPictureAndTheWindow(*Wheel(), "blessing_wheel.png");
+
+  // An element the game data does not name: no name in the view nor in the window's painting.
+  ASSERT_TRUE(server.Send(Tools::BlessingWheelDesk::StateFrame({2, 9, 1, 1})));
+  ASSERT_TRUE(FrameUntil([&] { return Wheel()->AccumulatedElement() == 9; }));
+  Frame();
+  const auto* view =
+      dynamic_cast<const Game::UguiBlessingWheelView*>(Game::UguiViews::BoundViewOf(Wheel()).get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ElementLabel()->Text(), u"");
+  EXPECT_EQ(view->LevelLabel()->Text(), u"Cấp tích lũy: 1");
+  ExpectViewMatchesTheWindow(*Wheel(), "blessing_wheel_unnamed.png");
 }
 
 }  // namespace

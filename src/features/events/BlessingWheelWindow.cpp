@@ -193,9 +193,10 @@ void BlessingWheelWindow::Paint(Graphics& g) {
   GameFont::DrawString(GameFont::regular, g, WithNumber(Caption::topUpSpinCountPrefix, spinCount), TextX,
                        height - SpinCountRise, 0, TextColor);
   if (spinState > NotStarted) {
-    const std::u16string* name = ElementName(accumulatedElement);
-    GameFont::DrawString(GameFont::regular, g, Caption::accumulatedPointsPrefix + (name ? *name : u""), TextX,
-                         height - ElementRise, 0, TextColor);
+    // An element the game data does not name shows no line, as in the retained view.
+    if (const std::u16string* name = ElementName(accumulatedElement))
+      GameFont::DrawString(GameFont::regular, g, Caption::accumulatedPointsPrefix + *name, TextX,
+                           height - ElementRise, 0, TextColor);
     GameFont::DrawString(GameFont::regular, g,
                          WithNumber(Caption::blessingAccumulatedLevelPrefix, accumulatedLevel), TextX,
                          height - LevelRise, 0, TextColor);
