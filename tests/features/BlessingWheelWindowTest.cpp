@@ -198,6 +198,19 @@ TEST_F(BlessingWheelWindowTest, ASpinWithoutAnswerOrWithAnUnknownElementStopsAnd
   EXPECT_FALSE(wheel->IsSpinning());
 }
 
+TEST_F(BlessingWheelWindowTest, AStateAnswerCutShortAppliesZerosForWhatIsMissingAndLogsOneLine) {
+  State(4, 3, 2, 1);
+  LogCapture log;
+  Dispatch(-10, {5, 4});
+  EXPECT_EQ(log.CountContaining("blessing wheel"), 1);
+  EXPECT_EQ(wheel->SpinCount(), 5);
+  EXPECT_EQ(wheel->AccumulatedElement(), 4);
+  EXPECT_EQ(wheel->AccumulatedLevel(), 0);
+  EXPECT_EQ(wheel->SpinState(), 0);
+  // State 0: the wheel keeps the angle of the answer before.
+  EXPECT_EQ(wheel->WheelAngle(), 180);
+}
+
 TEST_F(BlessingWheelWindowTest, InStateTwoTheButtonClaimsWithoutTurningTheWheel) {
   State(1, 2, 6, 2);
   wheel->Update();
