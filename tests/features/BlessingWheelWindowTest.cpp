@@ -3,6 +3,7 @@
 // reward columns' selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
