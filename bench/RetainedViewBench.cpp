@@ -53,6 +53,7 @@
 #include "data/Thu.h"
 #include "data/WorldMapNode.h"
 #include "data/ZonePopulation.h"
+#include "features/events/BlessingWheelWindow.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
@@ -1204,5 +1205,38 @@ BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Potential, TabTroThu::PagePotential)->Uni
 BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Skills, TabTroThu::PageSkills)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Behaviour, TabTroThu::PageBehaviour)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SteadyTroThuPage, HopThe, TabTroThu::TAB_HOP_THE)->Unit(benchmark::kMillisecond);
+
+// The blessing wheel turning at full speed while its answer is awaited (the clock stands still,
+// so the spin never runs out of time): the wheel is placed anew every frame at a new angle, one
+// layer write a frame and no allocation.
+BlessingWheelWindow* turningWheel = nullptr;
+void TurnTheWheel() {
+  turningWheel->Update();
+}
+void BM_SteadyTurningBlessingWheel(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  IconManager::clientIcons[BlessingWheelWindow::WheelIconId] = Picture(120, 120);
+  IconManager::clientIcons[BlessingWheelWindow::PointerIconId] = Picture(16, 24);
+  Utils::SetClockSource({[] { return int64_t{0}; }, {}});
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto window = std::make_shared<BlessingWheelWindow>(bench.screen.get());
+  window->ApplyState(3, 2, 4, 1);
+  window->Update();
+  window->Spin().Start(BlessingWheelWindow::StartSpeed, 20, 0);
+  turningWheel = window.get();
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window, &TurnTheWheel);
+  state.counters["spinning"] = window->IsSpinning() ? 1 : 0;
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  turningWheel = nullptr;
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyTurningBlessingWheel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

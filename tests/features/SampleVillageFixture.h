@@ -140,6 +140,13 @@ class SampleVillageFixture : public BridgedLoginFixture {
                                                const std::vector<Allowed>& alsoAllowed = {}) {
     ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
     ExpectMatchesFixture(name);
+    ExpectViewMatchesTheWindow(window, name, alsoAllowed);
+  }
+  // The shot with the view against the window's own painting alone (for a scene that moves on
+  // with the ticks, such as a turning wheel, taken on frames without a tick).
+  void ExpectViewMatchesTheWindow(const Game::UiContainer& window, const std::string& name,
+                                  const std::vector<Allowed>& alsoAllowed = {}) {
+    ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
     int w = 0, h = 0;
     const auto viewed = ShotOf(host, name, w, h);
     // Frames without a game tick: the village behind the window, which shows through it, stays

@@ -261,6 +261,13 @@ void TreasureChestIcons(Builder& b) {
   b.Add("char", 891, Role::Glyph, 32, 32, Mark::Box, 0x9A6A30);
 }
 
+// The blessing wheel: the wheel itself (a five-pointed star, one point per element, so that its
+// turning shows) and the pointer standing over it.
+void BlessingWheelIcons(Builder& b) {
+  b.Client(306, Role::Glyph, 140, 140, Mark::Star, 0xE8B04A);
+  b.Client(301, Role::Glyph, 14, 40, Mark::Arrow, 0xF04A3A);
+}
+
 }  // namespace
 
 const std::vector<ArtEntry>& ArtManifest() {
@@ -272,6 +279,7 @@ const std::vector<ArtEntry>& ArtManifest() {
     MapPictures(b);
     EffectFrames(b);
     TreasureChestIcons(b);
+    BlessingWheelIcons(b);
     return b.entries;
   }();
   return manifest;

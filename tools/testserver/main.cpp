@@ -58,6 +58,7 @@
 #include "testserver/RankingDesk.h"
 #include "testserver/GiftDesk.h"
 #include "testserver/TopUpPointsDesk.h"
+#include "testserver/BlessingWheelDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
@@ -221,6 +222,10 @@ int main(int argc, char** argv) {
     Nuvero::Tools::TopUpPointsDesk topUpPoints;
     server.AddResponder(
         [&topUpPoints](const Nuvero::Tools::ClientFrame& frame) { return topUpPoints.Answer(frame); });
+    // The blessing wheel's state and spin answers.
+    Nuvero::Tools::BlessingWheelDesk blessingWheel;
+    server.AddResponder(
+        [&blessingWheel](const Nuvero::Tools::ClientFrame& frame) { return blessingWheel.Answer(frame); });
     Nuvero::Tools::TopRaceDesk topRace;
     server.AddResponder(
         [&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });

@@ -3,9 +3,11 @@
 #include <string>
 
 #include <memory>
+#include <optional>
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/events/BachBaoRuongWindow.h"
+#include "features/events/BlessingWheelWindow.h"
 
 #include "core/Message.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
@@ -32,8 +34,8 @@ void EventMessageHandlers::Register(CommandTable& table) {
   table.Register(-30, OnReceiveClanRanking);
   table.Register(-28, OnTwoServerValues);
   table.Register(-22, OnReceivePlayerRanking);
-  table.Register(-11, OnBlessingWheelState);
-  table.Register(-10, OnBlessingWheelResult);
+  table.Register(-11, OnBlessingWheelResult);
+  table.Register(-10, OnBlessingWheelState);
   table.Register(72, OnReceiveBachBaoRuongSpinResult);
   table.Register(73, OnTreasureChestSpinState);
   table.Register(74, OnTreasureChestSpinReset);
@@ -205,9 +207,52 @@ void EventMessageHandlers::OnReceiveVillageBattlefieldRanking(Message& msg) {
   game->OpenWindow(window);
 }
 
-void EventMessageHandlers::OnBlessingWheelState(Message&) {}
+namespace {
 
-void EventMessageHandlers::OnBlessingWheelResult(Message&) {}
+// The blessing wheel when it is the game screen's top window: its answers are applied only then.
+BlessingWheelWindow* TopBlessingWheel() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  return game ? dynamic_cast<BlessingWheelWindow*>(game->GetTopWindow()) : nullptr;
+}
+
+// The four signed bytes both blessing wheel answers begin with.
+struct BlessingWheelFields {
+  int32_t count;
+  int32_t element;
+  int32_t level;
+  int32_t state;
+};
+
+BlessingWheelFields ReadBlessingWheelFields(Message& msg) {
+  BlessingWheelFields f{};
+  f.count = msg.ReadByte();
+  f.element = msg.ReadByte();
+  f.level = msg.ReadByte();
+  f.state = msg.ReadByte();
+  return f;
+}
+
+}  // namespace
+
+void EventMessageHandlers::OnBlessingWheelState(Message& msg) {
+  BlessingWheelWindow* wheel = TopBlessingWheel();
+  if (wheel == nullptr) return;
+  const BlessingWheelFields f = ReadBlessingWheelFields(msg);
+  if (msg.RanPastEnd())
+    Utils::Println("blessing wheel state: the message ended early; missing values read as 0");
+  wheel->ApplyState(f.count, f.element, f.level, f.state);
+}
+
+void EventMessageHandlers::OnBlessingWheelResult(Message& msg) {
+  BlessingWheelWindow* wheel = TopBlessingWheel();
+  if (wheel == nullptr) return;
+  const BlessingWheelFields f = ReadBlessingWheelFields(msg);
+  std::optional<int32_t> landing;
+  if (msg.Available() > 0) landing = msg.ReadByte();
+  if (msg.RanPastEnd() || !landing)
+    Utils::Println("blessing wheel spin: the message ended early; missing values read as 0");
+  wheel->ApplySpinAnswer(f.count, f.element, f.level, f.state, landing);
+}
 
 void EventMessageHandlers::OnReceiveBachBaoRuongSpinResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();

@@ -39,9 +39,9 @@ class EventMessageHandlers {
   // -53 (unless the costume combine window is on top): village battlefield ranking, in a new
   // village battlefield window
   static void OnReceiveVillageBattlefieldRanking(Message& msg);
-  // -11: blessing wheel state
+  // -10: blessing wheel state (spin count, element, level, state)
   static void OnBlessingWheelState(Message& msg);
-  // -10: blessing wheel result
+  // -11: blessing wheel spin answer (the state's four values, then the landing element)
   static void OnBlessingWheelResult(Message& msg);
   // 72: treasure chest spin result
   static void OnReceiveBachBaoRuongSpinResult(Message& msg);

@@ -4,6 +4,7 @@
 
 #include "data/Caption.h"
 #include "features/events/ActivityWindow.h"
+#include "features/events/BlessingWheelWindow.h"
 #include "features/events/LuckyDrawWindow.h"
 #include "features/events/ModUpdateWindow.h"
 #include "features/TitledFeatureWindow.h"
@@ -17,12 +18,6 @@ class Message;
 class ArenaListWindow : public TitledFeatureWindow {
  public:
   ArenaListWindow(MainScreen* screen, Message&) : TitledFeatureWindow(screen, u"") {}
-};
-
-class BlessingWheelWindow : public TitledFeatureWindow {
- public:
-  explicit BlessingWheelWindow(MainScreen* screen)
-      : TitledFeatureWindow(screen, ListEntry(Localization::Caption::shopNames, 13)) {}
 };
 
 }  // namespace Nuvero::Game

@@ -1,5 +1,7 @@
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 
+#include "features/events/BlessingWheelWindow.h"
+#include "features/events/views/UguiBlessingWheelView.h"
 #include "features/quests/QuestWindow.h"
 #include "features/quests/views/UguiQuestView.h"
 #include "features/shops/TopUpPointsWindow.h"
@@ -14,6 +16,7 @@ UguiWelfareViewsRegistration::BuiltInRows() {
   std::array<RegisterFunction, RowCount> built{};
   built[static_cast<size_t>(Row::QuestWindow)] = &RegisterQuestWindow;
   built[static_cast<size_t>(Row::TopUpPoints)] = &RegisterTopUpPoints;
+  built[static_cast<size_t>(Row::BlessingWheel)] = &RegisterBlessingWheel;
   return built;
 }
 
@@ -45,6 +48,10 @@ void UguiWelfareViewsRegistration::RegisterQuestWindow() {
 
 void UguiWelfareViewsRegistration::RegisterTopUpPoints() {
   UguiViews::RegisterView<TopUpPointsWindow, UguiTopUpPointsView>();
+}
+
+void UguiWelfareViewsRegistration::RegisterBlessingWheel() {
+  UguiViews::RegisterView<BlessingWheelWindow, UguiBlessingWheelView>();
 }
 
 }  // namespace Nuvero::Game

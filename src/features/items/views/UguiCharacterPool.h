@@ -38,6 +38,11 @@ class UguiCharacterPool {
   void End() {
     for (size_t i = static_cast<size_t>(used); i < elements.size(); ++i) setVisible(elements[i], false);
   }
+  // Hides every element (Begin, then End).
+  void HideAll() {
+    Begin();
+    End();
+  }
 
  private:
   std::vector<T> elements;

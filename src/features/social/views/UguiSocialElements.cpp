@@ -104,20 +104,8 @@ int32_t UguiSocialIcon::CurrentZoom() {
 
 bool UguiSocialIcon::Changes(Placement kind, int32_t id, int32_t transform, int32_t x, int32_t y,
                              int32_t width, int32_t height, int32_t anchor) {
-  const int32_t zoom = CurrentZoom();
-  if (kind == placement && id == appliedId && transform == appliedTransform && x == appliedX &&
-      y == appliedY && width == appliedWidth && height == appliedHeight && anchor == appliedAnchor &&
-      zoom == appliedZoom)
+  if (!applied.Changes(static_cast<int32_t>(kind), id, transform, x, y, width, height, anchor, CurrentZoom()))
     return false;
-  placement = kind;
-  appliedId = id;
-  appliedTransform = transform;
-  appliedX = x;
-  appliedY = y;
-  appliedWidth = width;
-  appliedHeight = height;
-  appliedAnchor = anchor;
-  appliedZoom = zoom;
   ++configurations;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/RetainedNode.h"
+#include "views/UguiPlacementKey.h"
 
 namespace Nuvero::Game {
 
@@ -94,7 +95,7 @@ class UguiSocialIcon {
   void FillRgb(int32_t rgb, int32_t x, int32_t y, int32_t width, int32_t height);
 
   UguiIcon* Icon() const { return icon; }
-  Placement AppliedPlacement() const { return placement; }
+  Placement AppliedPlacement() const { return static_cast<Placement>(applied.Kind()); }
   bool IsClaimed() const { return claimed; }
   // How often the element was configured (for the views' own checks).
   int32_t Configurations() const { return configurations; }
@@ -104,15 +105,7 @@ class UguiSocialIcon {
 
  private:
   UguiIcon* icon;
-  Placement placement = Placement::None;
-  int32_t appliedId = 0;
-  int32_t appliedTransform = 0;
-  int32_t appliedX = 0;
-  int32_t appliedY = 0;
-  int32_t appliedWidth = 0;
-  int32_t appliedHeight = 0;
-  int32_t appliedAnchor = 0;
-  int32_t appliedZoom = 0;
+  UguiPlacementKey applied;
   int32_t configurations = 0;
   bool claimed = false;
 };

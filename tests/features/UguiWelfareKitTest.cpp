@@ -1,0 +1,220 @@
+// The welfare element kit: what each element writes to the retained layer, and when it writes
+// nothing because the placement is the one applied last.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/events/views/UguiWelfareButton.h"
+#include "features/events/views/UguiWelfareFill.h"
+#include "features/events/views/UguiWelfareIcon.h"
+#include "features/events/views/UguiWelfarePool.h"
+#include "render/SpritePlacement.h"
+#include "ui/Button.h"
+#include "views/UguiButtonWidget.h"
+#include "views/UguiIcon.h"
+#include "views/ViewElementSupport.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Engine::Platform::RetainedNode;
+using Placement = UguiWelfareIcon::Placement;
+
+int32_t testZoom = 4;
+
+class UguiWelfareKitTest : public ElementTest {
+ protected:
+  UguiWelfareKitTest() {
+    UguiWelfareIcon::zoomForTests = [] { return testZoom; };
+  }
+  ~UguiWelfareKitTest() override {
+    UguiWelfareIcon::zoomForTests = nullptr;
+    testZoom = 4;
+  }
+  // The writes that `step` gives to the retained layer.
+  static uint64_t WritesOf(const std::function<void()>& step) {
+    const uint64_t before = RetainedNode::Writes();
+    step();
+    return RetainedNode::Writes() - before;
+  }
+  static bool Active(const UguiIcon* icon) { return icon->Node()->ActiveSelf(); }
+};
+
+TEST_F(UguiWelfareKitTest, AFillWritesOnlyWhatChangedAndAnEmptyOneHidesKeepingWhatItApplied) {
+  UguiWelfareFill fill(root.get(), "fill");
+  EXPECT_FALSE(Active(fill.Icon()));
+  struct Step {
+    const char* what;
+    std::function<void()> call;
+    bool writes;
+    bool shown;
+  };
+  const std::vector<Step> steps = {
+      {"first Set", [&] { fill.Argb(static_cast<int32_t>(0xFF102030u), 4, 6, 12, 8); }, true, true},
+      {"the same again", [&] { fill.Argb(static_cast<int32_t>(0xFF102030u), 4, 6, 12, 8); }, false, true},
+      {"width 0", [&] { fill.Argb(static_cast<int32_t>(0xFF102030u), 4, 6, 0, 8); }, false, false},
+      {"the last rectangle again", [&] { fill.Argb(static_cast<int32_t>(0xFF102030u), 4, 6, 12, 8); }, false,
+       true},
+      {"height 0 with other values", [&] { fill.Argb(0x7F00FF00, 9, 9, 5, 0); }, false, false},
+      {"the last rectangle again", [&] { fill.Argb(static_cast<int32_t>(0xFF102030u), 4, 6, 12, 8); }, false,
+       true},
+      {"a new colour", [&] { fill.Rgb(0x102031, 4, 6, 12, 8); }, true, true},
+      {"a zoom change",
+       [&] {
+         testZoom = 3;
+         fill.Rgb(0x102031, 4, 6, 12, 8);
+       },
+       true, true},
+      {"the same at that zoom", [&] { fill.Rgb(0x102031, 4, 6, 12, 8); }, false, true},
+  };
+  for (const Step& step : steps) {
+    const int32_t before = fill.Applies();
+    step.call();
+    EXPECT_EQ(fill.Applies() - before, step.writes ? 1 : 0) << step.what;
+    EXPECT_EQ(Active(fill.Icon()), step.shown) << step.what;
+  }
+  // Hidden, the rectangle kept: shown again by the same rectangle without a new configuration.
+  const LegacyRect r = SolidOf(fill.Icon());
+  EXPECT_FLOAT_EQ(r.x, 4);
+  EXPECT_FLOAT_EQ(r.w, 12);
+}
+
+TEST_F(UguiWelfareKitTest, RgbIsOpaqueAndArgbWithAlphaZeroIsInvisible) {
+  UguiWelfareFill opaque(root.get(), "opaque");
+  UguiWelfareFill clear(root.get(), "clear");
+  for (int32_t rgb : {0x000000, 0x123456, 0x00FFFFFF, static_cast<int32_t>(0x7F123456u)}) {
+    opaque.Rgb(rgb, 0, 0, 10, 10);
+    EXPECT_FLOAT_EQ(opaque.Icon()->GetImage()->GetColor().a, 1.0f) << rgb;
+  }
+  clear.Argb(0x00FF0000, 0, 0, 10, 10);
+  EXPECT_FLOAT_EQ(clear.Icon()->GetImage()->GetColor().a, 0.0f);
+  const LegacyRect r = SolidOf(opaque.Icon());
+  EXPECT_FLOAT_EQ(r.w, 10);
+  EXPECT_FLOAT_EQ(r.h, 10);
+}
+
+TEST_F(UguiWelfareKitTest, EveryPlacementAppliesFirstThenOnlyOnAChangeOfKindNumbersOrZoom) {
+  struct Case {
+    const char* what;
+    Placement kind;
+    std::function<void(UguiWelfareIcon&, int32_t)> place;
+  };
+  const std::vector<Case> cases = {
+      {"Natural", Placement::Natural, [](UguiWelfareIcon& i, int32_t x) { i.Natural(-5, 0, x, 7, 20); }},
+      {"Stretched", Placement::Stretched,
+       [](UguiWelfareIcon& i, int32_t x) { i.Stretched(-5, 0, x, 7, 30, 12); }},
+      {"Scaled", Placement::Scaled, [](UguiWelfareIcon& i, int32_t x) { i.Scaled(-5, 0, x, 7, 50, 20); }},
+      {"Character", Placement::Character, [](UguiWelfareIcon& i, int32_t x) { i.Character(-5, x, 7, 20); }},
+      {"Rotated", Placement::Rotated, [](UguiWelfareIcon& i, int32_t x) { i.Rotated(-5, 0, x, 7); }},
+  };
+  for (const Case& c : cases) {
+    testZoom = 4;
+    UguiWelfareIcon icon(root.get(), c.what);
+    EXPECT_EQ(icon.Kind(), Placement::None);
+    EXPECT_FALSE(Active(icon.Icon()));
+    // The change test itself: a new icon always changes, the same placement again never.
+    EXPECT_TRUE(icon.Changes(c.kind, -5, 1, 1, 1, 0, 0, 0)) << c.what;
+    EXPECT_FALSE(icon.Changes(c.kind, -5, 1, 1, 1, 0, 0, 0)) << c.what;
+    UguiWelfareIcon fresh(root.get(), std::string(c.what) + "Fresh");
+    c.place(fresh, 10);
+    EXPECT_EQ(fresh.Kind(), c.kind) << c.what;
+    EXPECT_TRUE(Active(fresh.Icon())) << c.what;
+    EXPECT_EQ(fresh.Configurations(), 1) << c.what;
+    c.place(fresh, 10);
+    EXPECT_EQ(fresh.Configurations(), 1) << c.what << " placed again";
+    c.place(fresh, 11);
+    EXPECT_EQ(fresh.Configurations() + fresh.Invalidations(), 2) << c.what << " moved";
+    testZoom = 2;
+    c.place(fresh, 11);
+    EXPECT_EQ(fresh.Configurations() + fresh.Invalidations(), 3) << c.what << " at a new zoom";
+  }
+  // The kind is part of the test: Natural and Character with equal numbers.
+  testZoom = 4;
+  UguiWelfareIcon icon(root.get(), "switch");
+  EXPECT_TRUE(icon.Changes(Placement::Natural, 7, 0, 1, 2, 0, 0, 20));
+  EXPECT_TRUE(icon.Changes(Placement::Character, 7, 0, 1, 2, 0, 0, 20));
+  EXPECT_TRUE(icon.Changes(Placement::Natural, 7, 0, 1, 2, 0, 0, 20));
+}
+
+TEST_F(UguiWelfareKitTest, ATurningIconIsConfiguredOnceAndThenOnlyMarkedForPlacing) {
+  UguiWelfareIcon wheel(root.get(), "wheel");
+  wheel.Rotated(306, 0, 125, 114);
+  ASSERT_TRUE(wheel.Icon()->HasSource());
+  // A configuration tints the element white: a tint given afterwards stays while only the angle
+  // changes, and goes with the next placement of another kind.
+  const Engine::Platform::Color red{1, 0, 0, 1};
+  wheel.SetTint(red);
+  for (int32_t angle = 50; angle < 360; angle += 50) {
+    wheel.Rotated(306, angle, 125, 114);
+    EXPECT_EQ(wheel.Kind(), Placement::Rotated);
+    EXPECT_FLOAT_EQ(wheel.Icon()->GetImage()->GetColor().g, 0.0f) << angle;
+  }
+  EXPECT_EQ(wheel.Configurations(), 1);
+  EXPECT_EQ(wheel.Invalidations(), 7);
+  wheel.Natural(306, 0, 125, 114, 3);
+  wheel.Rotated(306, 10, 125, 114);
+  EXPECT_FLOAT_EQ(wheel.Icon()->GetImage()->GetColor().g, 1.0f);
+  SpritePlacement placement;
+  EXPECT_FALSE(wheel.PlaceRotated(nullptr, 4, placement));
+}
+
+TEST_F(UguiWelfareKitTest, ColourBoxIdsGiveATwentyPixelBoxOrFillTheRectangle) {
+  UguiWelfareIcon natural(root.get(), "natural");
+  UguiWelfareIcon stretched(root.get(), "stretched");
+  natural.Natural(-5, 0, 10, 20, 20);
+  stretched.Stretched(-5, 0, 10, 20, 60, 30);
+  const LegacyRect box = SolidOf(natural.Icon());
+  EXPECT_FLOAT_EQ(box.w, 20);
+  EXPECT_FLOAT_EQ(box.h, 20);
+  const LegacyRect fill = SolidOf(stretched.Icon());
+  EXPECT_FLOAT_EQ(fill.x, 10);
+  EXPECT_FLOAT_EQ(fill.y, 20);
+  EXPECT_FLOAT_EQ(fill.w, 60);
+  EXPECT_FLOAT_EQ(fill.h, 30);
+}
+
+TEST_F(UguiWelfareKitTest, AButtonMirrorHidesForNoButtonRebindsForAnotherAndRepaintsOnlyWhenShown) {
+  UguiWelfareButton mirror(root.get());
+  Button first(0, 0, 0, 0, u"Một", nullptr, 1, 7);
+  Button second(0, 0, 0, 0, u"Hai", nullptr, 2, 7);
+  const auto shown = [&] { return mirror.Widget().Root()->ActiveSelf(); };
+  EXPECT_FALSE(shown());
+  // Hidden and unbound, a repaint writes nothing.
+  EXPECT_EQ(WritesOf([&] { mirror.Repaint(); }), 0u);
+  mirror.Place(&first, 20, 30);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(mirror.Widget().Control(), &first);
+  EXPECT_EQ(mirror.Widget().PlacedX(), 20);
+  mirror.Place(&second, 20, 30);
+  EXPECT_EQ(mirror.Widget().Control(), &second);
+  mirror.Place(nullptr, 0, 0);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(mirror.Widget().Control(), &second);
+  EXPECT_EQ(WritesOf([&] { mirror.Repaint(); }), 0u);
+  mirror.Place(&second, 40, 30);
+  EXPECT_GT(WritesOf([&] { mirror.Repaint(); }), 0u);
+}
+
+TEST_F(UguiWelfareKitTest, HidingTheWholePoolHidesEveryElementMadeSoFar) {
+  std::vector<bool> visible;
+  UguiWelfarePool<int32_t> pool(
+      [&visible](int32_t index) {
+        visible.push_back(false);
+        return index;
+      },
+      [&visible](int32_t& element, bool show) { visible[static_cast<size_t>(element)] = show; });
+  pool.Begin();
+  pool.Next();
+  pool.Next();
+  pool.End();
+  EXPECT_EQ(visible, (std::vector<bool>{true, true}));
+  pool.HideAll();
+  EXPECT_EQ(visible, (std::vector<bool>{false, false}));
+  EXPECT_EQ(pool.Count(), 0);
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
