@@ -9,6 +9,7 @@
 #include "data/ItemTemplate.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
+#include "features/crafting/HokageUpgradeWindows.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -51,13 +52,11 @@ void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
 
 void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveTachNgocKhamResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveKhamNgocResult(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
@@ -84,10 +83,7 @@ namespace {
 // A crafting result's item followed by its container code, stored in that container: worn
 // pieces at their template type, the others at the index of the record. Throws for a container
 // without an array or an index outside it, before anything is stored.
-std::shared_ptr<Item> ReadPlacedItem(Message& msg) {
-  auto item = std::make_shared<Item>();
-  item->Read(msg);
-  const int32_t container = msg.ReadByte();
+void StorePlacedItem(const std::shared_ptr<Item>& item, int32_t container) {
   item->containerType = container;
   if (container == 2 || container == 3) {
     const auto templ = item->GetItemTemplate();
@@ -97,6 +93,12 @@ std::shared_ptr<Item> ReadPlacedItem(Message& msg) {
   auto* array = Character::GetInstance()->GetItemArray(container);
   if (!array) throw std::out_of_range("placed item in container " + std::to_string(container));
   array->at(static_cast<size_t>(item->index)) = item;
+}
+
+std::shared_ptr<Item> ReadPlacedItem(Message& msg) {
+  auto item = std::make_shared<Item>();
+  item->Read(msg);
+  StorePlacedItem(item, msg.ReadByte());
   return item;
 }
 
@@ -126,6 +128,50 @@ void CraftingMessageHandlers::OnReceiveDichChuyenTrangBiResult(Message& msg) {
   } catch (const std::exception& error) {
     // What was stored before the fault stays.
     Utils::Println(error, "GameScreen.OnReceiveDichChuyenTrangBiResult");
+  }
+}
+
+void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message& msg) {
+  try {
+    auto& player = *Character::GetInstance();
+    const int32_t count = msg.ReadByte();
+    std::shared_ptr<Item> combined;
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t container = msg.ReadByte();
+      if (i == 0) {
+        combined = std::make_shared<Item>();
+        combined->Read(msg);
+        StorePlacedItem(combined, container);
+        continue;
+      }
+      const int32_t index = msg.ReadShort();
+      auto* array = container == 2 || container == 3 ? player.GetItemArray(container) : &player.arrItemBag;
+      if (array && index >= 0 && static_cast<size_t>(index) < array->size())
+        (*array)[static_cast<size_t>(index)] = nullptr;
+      if (container == 2) player.CapNhatEffect100();
+    }
+    const auto game = GameScreen::GetInstanceOrNull();
+    if (!game || !combined) return;
+    if (auto* window = NewestWindow<CombineWindow>(*game)) window->OnCombineDone(combined);
+  } catch (const std::exception&) {
+    // What was stored before the fault stays.
+  }
+}
+
+void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message& msg) {
+  try {
+    const auto item = ReadPlacedItem(msg);
+    const int32_t count = msg.ReadByte();
+    auto& bag = Character::GetInstance()->arrItemBag;
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t index = msg.ReadShort();
+      if (index >= 0 && static_cast<size_t>(index) < bag.size()) bag[static_cast<size_t>(index)] = nullptr;
+    }
+    const auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return;
+    if (auto* window = NewestWindow<HokageUpgradeWindow>(*game)) window->OnUpgradeDone(item);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.OnReceiveHokageGearUpgradeResult");
   }
 }
 
