@@ -41,6 +41,10 @@ int64_t CraftResultReader::ReadLong() {
   return msg.ReadLong();
 }
 
+bool CraftResultReader::RanPastEnd() const {
+  return msg.RanPastEnd();
+}
+
 int32_t CraftResultReader::ReadCount(int32_t minBytesEach) {
   const int32_t count = msg.ReadByte();
   RequireWhole("count");

@@ -73,6 +73,8 @@ class CraftResultReader {
   int16_t ReadShort();
   int64_t ReadLong();
 
+  // Some field read so far ran past the end of the message.
+  bool RanPastEnd() const;
   // A byte count of entries of at least `minBytesEach` bytes; a negative count is none.
   int32_t ReadCount(int32_t minBytesEach);
   // A byte count of short bag cells, then the cells.

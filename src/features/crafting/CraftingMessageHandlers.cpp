@@ -13,6 +13,7 @@
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
 #include "world/Character.h"
 
@@ -34,6 +35,7 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(106, OnReceiveNangCapBuaNoResult);
   table.Register(107, OnReceiveCuongHoaResult);
   table.Register(108, OnReceiveGhepDaResult);
+  table.RegisterSub(GeneralMessages::Family, -69, OnReceiveKhamNgocExtraSlots);
 }
 
 void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
@@ -55,8 +57,6 @@ void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveTachNgocKhamResult(Message&) {}
-
-void CraftingMessageHandlers::OnReceiveKhamNgocResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message&) {}
 
