@@ -33,10 +33,6 @@ void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
   mainItems[0] = std::move(item);
 }
 
-void KhamNgocWindow::ReturnGemsToBag() {
-  for (auto& gem : gemItems) ItemMoves::SendHome(gem, ItemMoves::Rule::Bag);
-}
-
 bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {
   return item != nullptr && !Holds(slotItems, item);
 }

@@ -338,9 +338,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       return;
     case 87: {
       const int32_t unlocked = msg.ReadByte();
-      auto window = Make<KhamNgocWindow>(&screen, Blacksmith(5));
-      window->unlockedGemSlots = unlocked;
-      screen.OpenWindow(window);
+      screen.OpenWindow(Make<KhamNgocWindow>(&screen, Blacksmith(5), unlocked));
       return;
     }
     case 88:
