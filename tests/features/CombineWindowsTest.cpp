@@ -122,6 +122,21 @@ TEST_F(CombineWindowsTest, TheOpenFunctionIdsReachTheirMembers) {
     EXPECT_EQ(window->previewItem, nullptr);
     screen->CloseWindow(window);
   }
+  // Every open id of the member table reaches its own row.
+  for (const auto& member : CombineWindow::Members()) {
+    for (const int32_t id : member.openIds) {
+      if (id == 0) continue;
+      SCOPED_TRACE(id);
+      DataWriter body;
+      body.WriteByte(static_cast<int8_t>(id));
+      Message msg(122, body.ToByteArray());
+      QuestMessageHandlers::OnReceiveOpenFunc(msg);
+      auto* window = dynamic_cast<CombineWindow*>(screen->GetTopWindow());
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(&window->Member(), &member);
+      screen->CloseWindow(window);
+    }
+  }
   // The soul-ring window lists soul rings only.
   auto rings = Open<GhepHaoQuangWindow>(46);
   EXPECT_EQ(rings->Title(), u"Ghep Hon Hoan");
