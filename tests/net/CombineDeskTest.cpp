@@ -9,6 +9,7 @@
 #include "core/DataWriter.h"
 #include "support/ClientRequests.h"
 #include "testserver/CombineDesk.h"
+#include "testserver/MapScript.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -68,6 +69,26 @@ TEST(CombineDeskTest, CombinesAndUpgradesAreAnsweredWithTheNewPieces) {
   for (const Bytes& cut : {Bytes{0, 0, 38}, Bytes{0, 0, 38, 2, 0, 39}})
     EXPECT_TRUE(desk.Answer(Tests::ClientRequest(-35, cut)).empty()) << cut.size();
   EXPECT_TRUE(desk.Answer(Tests::ClientRequest(-36, {1, 0, 0, 35})).empty());
+}
+
+TEST(CombineDeskTest, TheVillageEldersCombineEntryOpensEveryWindow) {
+  // The elder's entry of the combine and upgrade windows; the lead may move it in the menu.
+  constexpr int8_t CombineEntry = 23;
+  const auto village =
+      Tools::MapScript::Load(std::string(NUVERO_SOURCE_DIR) + "/tools/testserver/maps/village.txt");
+  std::vector<int8_t> opened;
+  size_t kitFrames = 0;
+  for (const auto& pick : village.menuPicks) {
+    if (pick.npcIndex != 0 || pick.option != CombineEntry || pick.frame.size() < 4) continue;
+    if (pick.frame[0] == 122) {
+      opened.push_back(static_cast<int8_t>(pick.frame[3]));
+    } else {
+      ++kitFrames;
+    }
+  }
+  EXPECT_EQ(opened, (std::vector<int8_t>{-66, -63, -55, -54, -53, 94, -72, 119, 120, 66, 64}));
+  EXPECT_EQ(kitFrames, 5u);
+  EXPECT_NE(village.npcs.at(0).menu.find(u";Ghép trang bị,Ghép Cánh,"), std::u16string::npos);
 }
 
 }  // namespace
