@@ -170,7 +170,6 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-85, &GeneralMessages::OnLuckyDrawResult);
   add(-77, [](Message&) { Game().OpenNpcListMenu(); });
   add(-70, Later("GameScreen.OnReceivePhucLoiRewardClaimed"));
-  add(-69, Later("GameScreen.OnReceiveKhamNgocExtraSlots"));
   add(-61, Later("GameScreen.OnReceivePhucLoiDataRefresh"));
   add(-60, Later("GameScreen.OnReceivePhucLoiSpinResult"));
   add(-59, Later("GameScreen.OnReceivePhucLoiBadge"));

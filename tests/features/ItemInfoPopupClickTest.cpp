@@ -394,7 +394,7 @@ TEST_F(ItemInfoPopupClickTest, WindowRowsOpenAndCallTheirWindows) {
   EXPECT_EQ(many->item, item);
 
   // 152: the combine windows' main item; the refining window is one of them.
-  auto costume = std::make_shared<GhepCaiTrangWindow>(screen.get(), u"Ghép");
+  auto costume = std::make_shared<GhepCaiTrangWindow>(screen.get());
   Click(*PopupOver(costume, item), 152);
   EXPECT_EQ(costume->mainItems[0], item);
   auto refine = std::make_shared<TinhLuyenWindow>(screen.get(), u"Tinh luyện");

@@ -430,19 +430,19 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        StoneId,
        {}},
       {"pet combine, bag side",
-       [&](auto& t) { return bagSide(t.template Window<GhepPetWindow>(u"Pet")); },
+       [&](auto& t) { return bagSide(t.template Window<GhepPetWindow>()); },
        PetId,
        {150}},
       {"pet combine, main slot",
-       [&](auto& t) { return slotSide(t.template Window<GhepPetWindow>(u"Pet"), 0); },
+       [&](auto& t) { return slotSide(t.template Window<GhepPetWindow>(), 0); },
        PetId,
        {151, 152}},
       {"fashion combine, a pet",
-       [&](auto& t) { return bagSide(t.template Window<GhepThoiTrangWindow>(u"TT")); },
+       [&](auto& t) { return bagSide(t.template Window<GhepThoiTrangWindow>()); },
        PetId,
        {}},
       {"fashion combine, fashion",
-       [&](auto& t) { return bagSide(t.template Window<GhepThoiTrangWindow>(u"TT")); },
+       [&](auto& t) { return bagSide(t.template Window<GhepThoiTrangWindow>()); },
        FashionId,
        {150}},
       {"pet split, not upgraded",
@@ -662,7 +662,7 @@ TEST_F(ItemInfoPopupButtonsTest, TheSecondaryActionIsTheFirstSplitDefaultSummonO
   ASSERT_NE(stack->GetSecondaryActionButton(), nullptr);
   EXPECT_EQ(stack->GetSecondaryActionButton()->actionId, 102);
   EXPECT_EQ(Open(bag.get(), MakeItem(PotionId, 1))->GetSecondaryActionButton(), nullptr);
-  auto combine = Window<GhepPetWindow>(u"Pet");
+  auto combine = Window<GhepPetWindow>();
   Select(*combine, 0);
   combine->selectedSlotType = 0;
   EXPECT_EQ(Open(combine.get(), MakeItem(PetId, 1, true))->GetSecondaryActionButton()->actionId, 152);

@@ -368,9 +368,9 @@ TEST_F(ItemMovesTest, CombineMaterialsStopAtTheLimitAndAtADuplicateKind) {
     Bag().assign(45, nullptr);
     std::shared_ptr<CombineWindow> window;
     if (c.tantoWindow) {
-      window = OnBagTab<GhepTantoWindow>(u"Ghép tanto");
+      window = OnBagTab<GhepTantoWindow>();
     } else {
-      window = OnBagTab<GhepCaiTrangWindow>(u"Ghép cải trang");
+      window = OnBagTab<GhepCaiTrangWindow>();
     }
     window->materialItems.assign(20, nullptr);
     for (int32_t i = 0; i < c.filled; ++i)
@@ -391,7 +391,7 @@ TEST_F(ItemMovesTest, CombineMaterialsStopAtTheLimitAndAtADuplicateKind) {
 
 TEST_F(ItemMovesTest, TheServerLimitBoundsTheMaterials) {
   GameScreen::GetInstance()->maxUpgradeGridItems = 2;
-  auto window = OnBagTab<GhepCaiTrangWindow>(u"Ghép cải trang");
+  auto window = OnBagTab<GhepCaiTrangWindow>();
   window->materialItems.assign(20, nullptr);
   window->materialItems[0] = MakeItem(StoneId);
   window->materialItems[1] = MakeItem(OtherStoneId);
@@ -402,7 +402,7 @@ TEST_F(ItemMovesTest, TheServerLimitBoundsTheMaterials) {
 }
 
 TEST_F(ItemMovesTest, AMaterialTakeOutSetsTheMainItemAgainFoundOrNot) {
-  auto window = OnBagTab<CountingCostumeWindow>(u"Ghép cải trang");
+  auto window = OnBagTab<CountingCostumeWindow>();
   window->materialItems.assign(4, nullptr);
   auto main = MakeItem(CostumeId);
   window->mainItems[0] = main;
@@ -646,7 +646,7 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
        u"Ô tinh thạch đã đầy."},
       {"scrolls", [](ItemMovesTest& t) { return t.OnBagTab<LuyenBiKipWindow>(u"Bí kíp"); }, 138,
        u"Ô bí kíp đã đầy."},
-      {"sage gems", [](ItemMovesTest& t) { return t.OnBagTab<HienNhanUpgradeWindow>(u"Hiền nhân"); }, 143,
+      {"sage gems", [](ItemMovesTest& t) { return t.OnBagTab<HienNhanUpgradeWindow>(); }, 143,
        u"Ô chứa ngọc đã đầy."},
   };
   for (const auto& c : cases) {
@@ -736,7 +736,7 @@ TEST_F(ItemMovesTest, TheRulesTakeTheSourceCellItselfAsTheChosenItem) {
 TEST_F(ItemMovesTest, AFailureInsideAMoveLeavesTheItemInExactlyOnePlace) {
   {
     SCOPED_TRACE("the combine preview fails");
-    auto window = OnBagTab<CountingCostumeWindow>(u"Ghép cải trang");
+    auto window = OnBagTab<CountingCostumeWindow>();
     window->materialItems.assign(4, nullptr);
     window->failMainItem = true;
     auto material = Put(7, CostumeId);

@@ -182,7 +182,7 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {84, {}, Is<TachCuongHoaWindow>()},
       {85, {}, Is<DichChuyenTrangBiWindow>()},
       {86, {0, 0, 0, 0, 0}, Is<BachBaoRuongWindow>()},
-      {87, {3}, Is<KhamNgocWindow>([](const auto& w) { return w.unlockedGemSlots == 3; })},
+      {87, {3}, Is<KhamNgocWindow>([](const auto& w) { return w.extraGemSlots == 3; })},
       {88, {}, Is<PhucLoiWindow>()},
       {89, {}, Is<FirstTopUpWindow>()},
       {90, {}, Is<TachNgocKhamWindow>()},

@@ -279,7 +279,7 @@ TEST_F(RankingWindowsTest, AVillageRankingOpensOneFilledWindowThatAsksOnce) {
 }
 
 TEST_F(RankingWindowsTest, UnderTheCostumeCombineWindowTheCommandIsNoRanking) {
-  auto combine = std::make_shared<GhepTantoWindow>(screen.get(), u"");
+  auto combine = std::make_shared<GhepTantoWindow>(screen.get());
   OpenOnTop(combine);
   Message msg(-53, PlayerRanking(VillageRows));
   CraftingMessageHandlers::OnCombineResultElseVillageRanking(msg);

@@ -26,6 +26,13 @@ class SampleWorld {
   static constexpr size_t PlainTransferTalisman = 159;
   static constexpr size_t IronSword = 160;
   static void AddTransferGoods(GameDataDescription& world);
+  // The combine and upgrade kits' goods: three wings (type 18), a Hokage piece for the Byakugan
+  // upgrade (type 6, level need 25), the Byakugan and sage gems, and option templates up to 400.
+  static constexpr size_t SageGem = 353;
+  static constexpr size_t ByakuganGem = 563;
+  static constexpr size_t FirstCombineWings = 940;
+  static constexpr size_t ByakuganPants = 943;
+  static void AddCombineGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

@@ -52,7 +52,8 @@ ServerRecords::BagItem ParseItem(const std::string& spec) {
   item.templateId = static_cast<int16_t>(ParseNumber(parts[0], "item template"));
   item.worn = !parts[1].empty() && parts[1][0] == 'w';
   if (!item.worn) item.amount = static_cast<int32_t>(ParseNumber(parts[1], "item amount"));
-  if (item.worn && parts[1].size() > 1) item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
+  if (item.worn && parts[1].size() > 1)
+    item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
   item.bagIndex = static_cast<int16_t>(ParseNumber(parts[2], "item cell"));
   if (parts.size() == 4) item.expiry = ParseNumber(parts[3], "item expiry");
   return item;
@@ -118,6 +119,14 @@ std::optional<std::vector<uint8_t>> Frame(const std::string& event, std::istring
   if (event == "bagitems" || event == "bagslots") {
     WriteItems(body, words);
     return Out(event == "bagitems" ? 120 : -29, body);
+  }
+  if (event == "gearitem") {
+    ServerRecords::BagItem item;
+    item.worn = true;
+    item.templateId = static_cast<int16_t>(words.Number("item template"));
+    item.bagIndex = static_cast<int16_t>(words.Number("item cell"));
+    ServerRecords::WriteBagItem(body, item, Game::TextUtils::FromUtf8(words.Word("item options")));
+    return Out(109, body);
   }
   if (event == "bagitem") {
     ServerRecords::WriteBagItem(body, ParseItem(words.Word("item")));

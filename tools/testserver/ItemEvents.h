@@ -39,6 +39,7 @@ namespace Nuvero::Tools::ItemEvents {
 //   exp V [CHARID]               94   long experience[, int character id]
 //   hoatluc N                    -23  int activity points
 //   itemoptions CELL TEXT        -25  short bag cell, UTF choices (";" between, "," before sub-choices)
+//   gearitem ID CELL OPTIONS     109  one worn-kind item of level 0 with that option text
 std::optional<std::vector<uint8_t>> Frame(const std::string& event, std::istringstream& words);
 
 }  // namespace Nuvero::Tools::ItemEvents

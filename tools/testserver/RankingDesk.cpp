@@ -74,7 +74,9 @@ std::vector<uint8_t> RankingDesk::ClanFrame(const std::vector<ClanRow>& rows) {
 
 std::vector<std::vector<uint8_t>> RankingDesk::Answer(const ClientFrame& frame) const {
   if (frame.kind == ClientFrameKind::Movement) return {};
-  if (frame.cmd == VillageRanking) return {PlayerFrame(VillageRanking, VillageRows())};
+  // A longer -53 is the tanto combine (the combine desk's).
+  if (frame.cmd == VillageRanking && frame.payload.size() <= 2)
+    return {PlayerFrame(VillageRanking, VillageRows())};
   if (frame.cmd != PlayerRanking) return {};
   const auto map = mapOf_ ? mapOf_(frame.connection) : std::nullopt;
   const int8_t type = map ? MapType(*map) : 0;

@@ -68,6 +68,8 @@ struct BagItem {
   int8_t level = 0;
 };
 void WriteBagItem(Game::DataWriter& out, const BagItem& item);
+// The same, a worn item with that option text.
+void WriteBagItem(Game::DataWriter& out, const BagItem& item, const std::u16string& options);
 
 }  // namespace ServerRecords
 

@@ -66,6 +66,7 @@
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
 #include "testserver/TransferDesk.h"
+#include "testserver/CombineDesk.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -198,6 +199,9 @@ int main(int argc, char** argv) {
     // The enhancement transfer: the two pieces come back with their levels swapped.
     Nuvero::Tools::TransferDesk transfer;
     server.AddResponder([&transfer](const Nuvero::Tools::ClientFrame& frame) { return transfer.Answer(frame); });
+    // The gear combining and the Byakugan and sage upgrades: the results of the elder's kits.
+    Nuvero::Tools::CombineDesk combine;
+    server.AddResponder([&combine](const Nuvero::Tools::ClientFrame& frame) { return combine.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

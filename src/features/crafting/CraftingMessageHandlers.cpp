@@ -1,5 +1,6 @@
 #include "features/crafting/CraftingMessageHandlers.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -8,10 +9,13 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CombineWindows.h"
+#include "features/crafting/CraftResultReader.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
+#include "features/crafting/HokageUpgradeWindows.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
+#include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
 #include "world/Character.h"
 
@@ -33,6 +37,7 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(106, OnReceiveNangCapBuaNoResult);
   table.Register(107, OnReceiveCuongHoaResult);
   table.Register(108, OnReceiveGhepDaResult);
+  table.RegisterSub(GeneralMessages::Family, -69, OnReceiveKhamNgocExtraSlots);
 }
 
 void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
@@ -40,7 +45,7 @@ void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
 void CraftingMessageHandlers::OnReceiveCostumeSplitResult(Message&) {}
 
 void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
-  // Under the costume combine window the command is that window's result.
+  // Under the tanto combine window the command is that window's result.
   const auto game = GameScreen::GetInstanceOrNull();
   if (game && dynamic_cast<GhepTantoWindow*>(game->topWindow) != nullptr) {
     OnReceiveCostumeCombineResult(msg);
@@ -51,13 +56,7 @@ void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
 
 void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message&) {}
-
 void CraftingMessageHandlers::OnReceiveTachNgocKhamResult(Message&) {}
-
-void CraftingMessageHandlers::OnReceiveKhamNgocResult(Message&) {}
-
-void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
@@ -79,54 +78,50 @@ void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   }
 }
 
-namespace {
-
-// A crafting result's item followed by its container code, stored in that container: worn
-// pieces at their template type, the others at the index of the record. Throws for a container
-// without an array or an index outside it, before anything is stored.
-std::shared_ptr<Item> ReadPlacedItem(Message& msg) {
-  auto item = std::make_shared<Item>();
-  item->Read(msg);
-  const int32_t container = msg.ReadByte();
-  item->containerType = container;
-  if (container == 2 || container == 3) {
-    const auto templ = item->GetItemTemplate();
-    if (!templ) throw std::out_of_range("placed item without a template");
-    item->index = templ->type;
-  }
-  auto* array = Character::GetInstance()->GetItemArray(container);
-  if (!array) throw std::out_of_range("placed item in container " + std::to_string(container));
-  array->at(static_cast<size_t>(item->index)) = item;
-  return item;
-}
-
-// The newest window of a type on the game screen's stack: a popup or dialog over it does not
-// hide it from its result.
-template <class TWindow>
-TWindow* NewestWindow(GameScreen& game) {
-  for (auto it = game.windowStack.rbegin(); it != game.windowStack.rend(); ++it) {
-    if (auto* window = dynamic_cast<TWindow*>(it->get())) return window;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void CraftingMessageHandlers::OnReceiveDichChuyenTrangBiResult(Message& msg) {
-  try {
-    const auto source = ReadPlacedItem(msg);
-    const auto target = ReadPlacedItem(msg);
-    const int32_t talismanSlot = msg.ReadShort();
-    auto& bag = Character::GetInstance()->arrItemBag;
-    if (talismanSlot >= 0) bag.at(static_cast<size_t>(talismanSlot)) = nullptr;
-    const auto game = GameScreen::GetInstanceOrNull();
-    if (!game) return;
-    if (auto* window = NewestWindow<DichChuyenTrangBiWindow>(*game))
-      window->OnTransferDone(source, target, talismanSlot >= 0);
-  } catch (const std::exception& error) {
-    // What was stored before the fault stays.
-    Utils::Println(error, "GameScreen.OnReceiveDichChuyenTrangBiResult");
-  }
+  // What was stored before a fault stays.
+  CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
+    const auto source = reader.ReadPlacedItem();
+    source.Store();
+    const auto target = reader.ReadPlacedItem();
+    target.Store();
+    const int32_t talismanSlot = reader.ReadShort();
+    if (talismanSlot >= 0) CraftResultReader::Empty(CraftResultReader::CheckedSlot(0, talismanSlot));
+    if (auto* window = CraftResultReader::NewestWindow<DichChuyenTrangBiWindow>())
+      window->OnTransferDone(source.item, target.item, talismanSlot >= 0);
+  });
+}
+
+void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message& msg) {
+  CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
+    // Each entry opens with its container code: the combined item first, then the cells used up.
+    const int32_t count = reader.ReadCount(3);
+    std::optional<PlacedItemRecord> combined;
+    std::vector<ConsumedSlot> consumed;
+    for (int32_t i = 0; i < count; ++i) {
+      if (i == 0) {
+        combined = reader.ReadContainerThenItem(CraftResultReader::Cell::WornByType);
+      } else {
+        consumed.push_back(reader.ReadContainerSlot(CraftResultReader::Container::WornElseBag));
+      }
+    }
+    if (!combined) return;
+    combined->Store();
+    CraftResultReader::Empty(consumed);
+    if (auto* window = CraftResultReader::NewestWindow<CombineWindow>())
+      window->OnCombineDone(combined->item);
+  });
+}
+
+void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message& msg) {
+  CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
+    const auto upgraded = reader.ReadPlacedItem();
+    const auto gems = reader.ReadBagSlots();
+    upgraded.Store();
+    CraftResultReader::Empty(gems);
+    if (auto* window = CraftResultReader::NewestWindow<HokageUpgradeWindow>())
+      window->OnUpgradeDone(upgraded.item);
+  });
 }
 
 void CraftingMessageHandlers::OnReceiveTachCuongHoaResult(Message&) {}

@@ -26,6 +26,8 @@ class CraftingMessageHandlers {
   static void OnReceiveTachNgocKhamResult(Message& msg);
   // -46: gem inlay result
   static void OnReceiveKhamNgocResult(Message& msg);
+  // -123/-69: gem kinds unlocked for all equipment
+  static void OnReceiveKhamNgocExtraSlots(Message& msg);
   // -35: eye and sage gear upgrade result
   static void OnReceiveHokageGearUpgradeResult(Message& msg);
   // -24: crafting result

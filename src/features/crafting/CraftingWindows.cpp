@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/TextUtils.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CombineWindows.h"
@@ -16,13 +15,6 @@ namespace {
 
 bool Holds(const ItemSlots& slots, const Item* item) {
   return std::any_of(slots.begin(), slots.end(), [item](const auto& slot) { return slot.get() == item; });
-}
-
-// The template type, or -1 without a template.
-int32_t TemplateType(const Item* item) {
-  if (item == nullptr) return -1;
-  auto templ = item->GetItemTemplate();
-  return templ ? templ->type : -1;
 }
 
 }  // namespace
@@ -41,10 +33,6 @@ void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
   mainItems[0] = std::move(item);
 }
 
-void KhamNgocWindow::ReturnGemsToBag() {
-  for (auto& gem : gemItems) ItemMoves::SendHome(gem, ItemMoves::Rule::Bag);
-}
-
 bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {
   return item != nullptr && !Holds(slotItems, item);
 }
@@ -58,42 +46,6 @@ void SlotKindCraftingWindow::Chon(std::shared_ptr<Item> item) {
 void SlotKindCraftingWindow::LayRa(const std::shared_ptr<Item>& item) {
   const auto placed = std::find(slotItems.begin(), slotItems.end(), item);
   if (item && placed != slotItems.end()) placed->reset();
-}
-
-bool GhepTantoWindow::IsManhTanto(const Item* item) {
-  if (item == nullptr) return false;
-  auto templ = item->GetItemTemplate();
-  if (!templ) return false;
-  if (item->id == FragmentId) return true;
-  if (!templ->isXepChong) return false;
-  const std::u16string name = TextUtils::ToLower(TextUtils::Trim(templ->name));
-  const auto has = [&name](std::u16string_view part) { return name.find(part) != std::u16string::npos; };
-  return has(u"mảnh") && (has(u"tanto") || has(u"đoản kiếm") || has(u"thanh đao"));
-}
-
-bool GhepTantoWindow::CanUseMaterial(const Item* item) {
-  if (item == nullptr) return false;
-  auto templ = item->GetItemTemplate();
-  if (!templ) return false;
-  if (IsManhTanto(item)) return true;
-  return templ->type == TantoType && item->expiry == -1 &&
-         Character::GetInstance()->Level() >= templ->levelNeed;
-}
-
-bool GhepHaoQuangWindow::IsHaoQuangType(const Item* item) {
-  const int32_t type = TemplateType(item);
-  return type == Item::TypeAura || type == Item::TypeHieuUng || type == Item::TypeHonHoan;
-}
-
-bool GhepHaoQuangWindow::IsOfTargetType(int32_t targetType, const Item* item) {
-  if (item == nullptr) return false;
-  return targetType < 0 ? IsHaoQuangType(item) : TemplateType(item) == targetType;
-}
-
-bool GhepHaoQuangWindow::CanUseMaterial(const Item* item) const {
-  if (!IsTargetType(item)) return false;
-  const auto& main = mainItems.empty() ? nullptr : mainItems[0];
-  return !main || TemplateType(main.get()) == TemplateType(item);
 }
 
 bool TachHaoQuangWindow::IsTargetType(const Item* item) const {

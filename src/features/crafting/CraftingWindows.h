@@ -7,6 +7,7 @@
 
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
+#include "features/crafting/KhamNgocWindow.h"
 
 namespace Nuvero::Game {
 
@@ -78,19 +79,6 @@ class NangCapBuaNoWindow : public BagCraftingWindow {
   using BagCraftingWindow::BagCraftingWindow;
   ItemSlots tagItems = ItemSlots(1);
   ItemSlots crystalItems;
-  int32_t selectedSlotType = -1;
-};
-
-// Gems inlaid into equipment.
-class KhamNgocWindow : public EquipBagTabWindow {
- public:
-  using EquipBagTabWindow::EquipBagTabWindow;
-  // Every placed gem back into its bag cell, the gem slots emptied (a gem with no room stays).
-  void ReturnGemsToBag();
-  // The gem slots the server has unlocked.
-  int32_t unlockedGemSlots = 0;
-  ItemSlots equipItems = ItemSlots(1);
-  ItemSlots gemItems;
   int32_t selectedSlotType = -1;
 };
 

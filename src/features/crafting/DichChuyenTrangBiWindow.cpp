@@ -3,13 +3,11 @@
 #include "core/DecimalParser.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
-#include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
-#include "render/IconManager.h"
 #include "render/SizedEntity.h"
 #include "ui/Button.h"
 #include "ui/MainScreen.h"
@@ -130,8 +128,7 @@ void DichChuyenTrangBiWindow::Paint(Graphics& g) {
       SizedEntity::PaintItemSlot(g, grid.cx, grid.cy, transferItems[i], grid.selectedIndex >= 0,
                                  i == TalismanCell ? Caption::talisman : Caption::equipment);
     }
-    const int32_t tick = DataCenter::GetInstance().gameTick;
-    IconManager::DrawClientIcon(g, ArrowIconId, 0, 142 - (tick / 3) % 3, top + 25, 20);
+    PaintArrow(g, 142, top + 25);
     const std::array<int32_t, 2> levelX = {101, 181};
     for (size_t i = 0; i < levelX.size(); ++i) {
       if (const auto& piece = transferItems[i])

@@ -27,7 +27,6 @@ class DichChuyenTrangBiWindow : public EquipBagTabWindow {
   static constexpr int32_t FirstCellAction = 1001;
   static constexpr int32_t MediumTalismanId = 157;
   static constexpr int32_t AdvancedTalismanId = 158;
-  static constexpr int32_t ArrowIconId = 95;
 
   DichChuyenTrangBiWindow(MainScreen* screen, const std::u16string& title);
   void Init() override;

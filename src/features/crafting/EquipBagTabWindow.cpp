@@ -6,6 +6,7 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "render/Graphics.h"
+#include "render/IconManager.h"
 #include "render/SizedEntity.h"
 #include "ui/OptionList.h"
 #include "ui/Popup.h"
@@ -248,6 +249,10 @@ void EquipBagTabWindow::UpdateResultEffect() {
 
 void EquipBagTabWindow::PaintResultEffect(Graphics& g) {
   if (resultEffect) resultEffect->PaintEntity(g);
+}
+
+void EquipBagTabWindow::PaintArrow(Graphics& g, int32_t restX, int32_t y) {
+  IconManager::DrawClientIcon(g, ArrowIconId, 0, ArrowX(restX, DataCenter::GetInstance().gameTick), y, 20);
 }
 
 }  // namespace Nuvero::Game

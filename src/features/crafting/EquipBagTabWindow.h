@@ -35,6 +35,18 @@ class EquipBagTabWindow : public BagTabWindow {
   static constexpr int32_t EquipGridCount = 5;
   static constexpr int32_t EquipSetPanelImageId = 61;
   static constexpr int32_t ResultEffectId = 114;
+  static constexpr int32_t ArrowIconId = 95;
+
+  // When the lines of a result or refusal blink show: while the timer runs, in the ticks whose
+  // remainder by `period` is at least `shownFrom`.
+  struct BlinkRule {
+    int32_t period;
+    int32_t shownFrom;
+    constexpr bool Shows(int32_t timer) const { return timer > 0 && timer % period >= shownFrom; }
+  };
+  // The crafting arrow between a source and a result slot: one pixel left every 3 ticks, back
+  // every 9.
+  static constexpr int32_t ArrowX(int32_t restX, int32_t tick) { return restX - (tick % 9) / 3; }
 
   // One grid of a set: where it stands from the selector's right edge and the content top + 11,
   // its cells, the set array index of each cell and the label of an empty cell.
@@ -88,6 +100,8 @@ class EquipBagTabWindow : public BagTabWindow {
   // Advances the result effect and the blink timer; the finished effect is dropped.
   void UpdateResultEffect();
   void PaintResultEffect(Graphics& g);
+  // The arrow (client icon 95, top-left anchored) at its place for the current game tick.
+  static void PaintArrow(Graphics& g, int32_t restX, int32_t y);
 
   int32_t equipSlotSize = 32;
   std::vector<std::array<std::shared_ptr<GridView>, EquipGridCount>> equipGrids;

@@ -415,25 +415,12 @@ struct MaterialWindow {
   bool fragmentsRepeat = false;
 
   explicit MaterialWindow(UiContainer& window) {
-    static const std::u16string auraText = u"đã có trong danh sách ghép";
     static const std::u16string refineText = u"đã có trong ô làm phép";
     combine = dynamic_cast<CombineWindow*>(&window);
     refine = dynamic_cast<TinhLuyenWindow*>(&window);
-    if (dynamic_cast<GhepCaiTrangWindow*>(&window) != nullptr) {
-      duplicateText = &Caption::costumeAlreadyInSlot;
-    } else if (dynamic_cast<GhepTantoWindow*>(&window) != nullptr) {
-      duplicateText = &Caption::tantoAlreadyInSlot;
-      fragmentsRepeat = true;
-    } else if (dynamic_cast<GhepThoiTrangWindow*>(&window) != nullptr) {
-      duplicateText = &Caption::fashionAlreadyInSlot;
-    } else if (dynamic_cast<GhepPetWindow*>(&window) != nullptr) {
-      duplicateText = &Caption::petAlreadyInSlot;
-    } else if (dynamic_cast<GhepCanhWindow*>(&window) != nullptr) {
-      duplicateText = &Caption::wingsAlreadyInSlot;
-    } else if (dynamic_cast<GhepMatWindow*>(&window) != nullptr) {
-      duplicateText = &Caption::eyesAlreadyInSlot;
-    } else if (dynamic_cast<GhepHaoQuangWindow*>(&window) != nullptr) {
-      duplicateText = &auraText;
+    if (combine != nullptr) {
+      duplicateText = &combine->Texts().duplicate;
+      fragmentsRepeat = combine->Member().rule == CombinePreviewRule::Tanto;
     } else if (refine != nullptr) {
       duplicateText = &refineText;
     }

@@ -160,13 +160,13 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
   switch (id) {
     case FunctionId::FUNC_GHEP_HAO_QUANG:
     case 118:
-      Open<GhepHaoQuangWindow>(screen, Caption::combine, 44);
+      Open<GhepHaoQuangWindow>(screen, 44);
       return;
     case 119:
-      Open<GhepHaoQuangWindow>(screen, Caption::combine, 46);
+      Open<GhepHaoQuangWindow>(screen, 46);
       return;
     case 120:
-      Open<GhepHaoQuangWindow>(screen, Caption::combine, 45);
+      Open<GhepHaoQuangWindow>(screen, 45);
       return;
     case FunctionId::FUNC_TACH_HAO_QUANG:
     case 121:
@@ -183,22 +183,22 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<TachCanhWindow>(screen, Caption::splitWingsTitle);
       return;
     case FunctionId::FUNC_GHEP_CANH:
-      Open<GhepCanhWindow>(screen, Caption::combineWingsTitle);
+      Open<GhepCanhWindow>(screen);
       return;
     case 113:
       Utils::Println("MO GHEP CANH");
-      Open<GhepCanhWindow>(screen, Caption::combineWingsTitle);
+      Open<GhepCanhWindow>(screen);
       return;
     case FunctionId::FUNC_TACH_MAT:
     case 114:
       Open<TachMatWindow>(screen, Caption::splitEyesTitle);
       return;
     case FunctionId::FUNC_GHEP_MAT:
-      Open<GhepMatWindow>(screen, Caption::combineEyesTitle);
+      Open<GhepMatWindow>(screen);
       return;
     case 112:
       Utils::Println("MO GHEP MAT");
-      Open<GhepMatWindow>(screen, Caption::combineEyesTitle);
+      Open<GhepMatWindow>(screen);
       return;
     case FunctionId::FUNC_TACH_TANTO:
       Open<TachTantoWindow>(screen, Caption::splitTantoTitle);
@@ -211,14 +211,14 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<TachThoiTrangWindow>(screen, Caption::splitFashionTitle);
       return;
     case FunctionId::FUNC_GHEP_PET:
-      Open<GhepPetWindow>(screen, Caption::combinePetTitle);
+      Open<GhepPetWindow>(screen);
       return;
     case FunctionId::FUNC_GHEP_THOI_TRANG:
-      Open<GhepThoiTrangWindow>(screen, Caption::combineFashionTitle);
+      Open<GhepThoiTrangWindow>(screen);
       return;
     case FunctionId::FUNC_GHEP_TANTO:
     case 106:
-      Open<GhepTantoWindow>(screen, Caption::combineTantoTitle);
+      Open<GhepTantoWindow>(screen);
       return;
     case FunctionId::FUNC_GHEP_DO:
       MoGhepDo(msg);
@@ -277,13 +277,13 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       OpenExchange(screen, ExchangeTabs(Caption::exchangeToken), id);
       return;
     case 64:
-      Open<HienNhanUpgradeWindow>(screen, Caption::upgrade);
+      Open<HienNhanUpgradeWindow>(screen);
       return;
     case 65:
       Open<SharinganUpgradeWindow>(screen, Caption::upgrade);
       return;
     case 66:
-      Open<ByakuganUpgradeWindow>(screen, Caption::upgrade);
+      Open<ByakuganUpgradeWindow>(screen);
       return;
     case 67:
       Open<RinneganUpgradeWindow>(screen, Caption::upgrade);
@@ -338,9 +338,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       return;
     case 87: {
       const int32_t unlocked = msg.ReadByte();
-      auto window = Make<KhamNgocWindow>(&screen, Blacksmith(5));
-      window->unlockedGemSlots = unlocked;
-      screen.OpenWindow(window);
+      screen.OpenWindow(Make<KhamNgocWindow>(&screen, Blacksmith(5), unlocked));
       return;
     }
     case 88:
@@ -356,7 +354,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<ClanListWindow>(screen, msg);
       return;
     case 94:
-      Open<GhepCaiTrangWindow>(screen, Blacksmith(7));
+      Open<GhepCaiTrangWindow>(screen);
       return;
     case 95:
       Open<TachCaiTrangWindow>(screen, Blacksmith(8));

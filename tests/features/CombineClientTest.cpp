@@ -1,0 +1,172 @@
+// The whole client in the sample village with the test server's combine desk: the server hands
+// out three wings and opens the wings combine window (function -66); the wings are chosen
+// through the item popup's "Chọn" by the debug bridge, the combine is agreed to and answered.
+// Then a Hokage piece and Byakugan gems go into the Byakugan upgrade window (function 66), which
+// sends the upgrade and shows the answer. Both work pages are compared with committed pictures.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemOption.h"
+#include "data/ItemTemplate.h"
+#include "features/SampleVillageFixture.h"
+#include "features/crafting/CombineWindows.h"
+#include "features/crafting/HokageUpgradeWindows.h"
+#include "game/GameScreen.h"
+#include "testserver/CombineDesk.h"
+#include "testserver/ItemEvents.h"
+#include "testserver/WorldEvents.h"
+#include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+using Game::ByakuganUpgradeWindow;
+using Game::CombineWindow;
+using Tools::CombineDesk;
+
+class CombineClientTest : public SampleVillageFixture {
+ protected:
+  void SetUp() override {
+    SampleVillageFixture::SetUp();
+    server.AddResponder([this](const ClientFrame& frame) { return desk.Answer(frame); });
+  }
+  template <class TWindow>
+  TWindow* Top() const {
+    return dynamic_cast<TWindow*>(Screen()->topWindow);
+  }
+  // The kits' goods as the served world has them.
+  static void AddCombineGoods() {
+    auto& data = DataCenter::GetInstance();
+    auto& templates = data.itemTemplates;
+    if (templates.size() <= static_cast<size_t>(CombineDesk::ByakuganPants))
+      templates.resize(static_cast<size_t>(CombineDesk::ByakuganPants) + 1);
+    const auto gear = [&](int16_t id, int8_t type, int16_t levelNeed, std::u16string name) {
+      auto templ = std::make_shared<Game::ItemTemplate>(id);
+      templ->type = type;
+      templ->levelNeed = levelNeed;
+      templ->gioiTinh = 2;
+      templ->idIcon = 4101;
+      templ->name = std::move(name);
+      templates[static_cast<size_t>(id)] = templ;
+    };
+    gear(CombineDesk::FirstWings, 18, 0, u"Cánh Phượng");
+    gear(CombineDesk::FirstWings + 1, 18, 0, u"Cánh Thiên Thần");
+    gear(CombineDesk::FirstWings + 2, 18, 0, u"Cánh Ác Quỷ");
+    gear(CombineDesk::ByakuganPants, 6, 25, u"Quần Hokage");
+    gear(CombineDesk::ByakuganGem, 32, 0, u"Ngọc Byakugan");
+    templates[CombineDesk::ByakuganGem]->isXepChong = true;
+    templates[CombineDesk::ByakuganGem]->idIcon = 4102;
+    auto& options = data.itemOptionTemplates;
+    while (options.size() < 400) {
+      auto option = std::make_shared<Game::ItemOptionTemplate>(static_cast<int32_t>(options.size()));
+      option->name = u"Chỉ số: +#";
+      options.push_back(option);
+    }
+    const std::vector<std::pair<int32_t, int8_t>> kinds = {{2, 2}, {3, 4}, {4, 7}};
+    for (const auto& kind : kinds) options[static_cast<size_t>(kind.first)]->type = kind.second;
+    options[163]->name = u"Byakugan";
+  }
+  void Send(const std::string& event, const std::string& arguments) {
+    std::istringstream in(arguments);
+    const auto frame = Tools::ItemEvents::Frame(event, in);
+    ASSERT_TRUE(frame.has_value());
+    ASSERT_TRUE(server.Send(*frame));
+  }
+  // The bag cell's item through the bag tab's grid and the item popup's button.
+  void ChooseFromBag(Game::BagTabWindow& window, size_t cell, int32_t button) {
+    window.SelectTab(window.GetLastTabIndex());
+    Frame();
+    const auto wanted = Player()->arrItemBag.at(cell);
+    ASSERT_NE(wanted, nullptr) << cell;
+    const auto& shown = window.bagItems;
+    size_t at = 0;
+    while (at < shown.size() && shown[at] != wanted) ++at;
+    ASSERT_LT(at, shown.size()) << cell;
+    auto& grid = *window.bagGrids[0];
+    grid.selectedIndex = static_cast<int32_t>(at);
+    window.OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, &window), 0, 0);
+    ASSERT_NE(window.popup, nullptr) << cell;
+    Frame();
+    const auto reply = Get("/click?id=" + std::to_string(button));
+    EXPECT_EQ(reply["ok"], true) << reply.dump();
+    ASSERT_TRUE(FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted; }));
+  }
+
+  CombineDesk desk;
+};
+
+TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheServer) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  AddCombineGoods();
+  WarmUpIcons();
+  Send("gearitem", "940 35 2,10;3,5");
+  Send("gearitem", "941 36 2,6");
+  Send("gearitem", "942 37 3,4;4,1");
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(-66, {})));
+  ASSERT_TRUE(
+      FrameUntil([&] { return Top<Game::GhepCanhWindow>() != nullptr && Player()->arrItemBag.at(37); }));
+  auto* wings = Top<Game::GhepCanhWindow>();
+  ChooseFromBag(*wings, 35, 150);
+  ChooseFromBag(*wings, 36, 150);
+  ChooseFromBag(*wings, 37, 150);
+  wings->SelectTab(0);
+  Frame();
+  ASSERT_NE(wings->previewItem, nullptr);
+  EXPECT_EQ(wings->previewItem->level, 2);
+  EXPECT_EQ(wings->previewItem->strOptions, u"2,16;3,9;4,1");
+  Game::ToastMessage::GetInstance().Clear();
+  SettleIcons();
+  ExpectMatchesFixture("combine_wings_tab.png");
+
+  seen = server.Frames().size();
+  wings->OnClick(Game::TouchRegion(CombineWindow::CombineAction, 0, 0, 0, 0, nullptr, wings), 0, 0);
+  auto* question = Screen()->topWindow;
+  ASSERT_NE(question, wings);
+  question->OnClick(Game::TouchRegion(2501, 0, 0, 0, 0, nullptr, question), 0, 0);
+  EXPECT_EQ(Requests({-66}, 1), (std::vector<std::string>{"BE 00 0A 03 00 00 23 00 00 24 00 00 25"}));
+  ASSERT_TRUE(
+      FrameUntil([&] { return Top<Game::GhepCanhWindow>() && Top<Game::GhepCanhWindow>()->isCombineDone; }));
+  ASSERT_NE(Player()->arrItemBag[35], nullptr);
+  EXPECT_EQ(Player()->arrItemBag[35]->level, 2);
+  EXPECT_EQ(Player()->arrItemBag[36], nullptr);
+  EXPECT_EQ(wings->previewItem, Player()->arrItemBag[35]);
+
+  Send("gearitem", "943 38 148,0;2,10;3,8;4,7");
+  Send("bagitems", "563/5/39 563/3/40");
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(66, {})));
+  ASSERT_TRUE(
+      FrameUntil([&] { return Top<ByakuganUpgradeWindow>() != nullptr && Player()->arrItemBag.at(40); }));
+  auto* upgrade = Top<ByakuganUpgradeWindow>();
+  ChooseFromBag(*upgrade, 38, 159);
+  ChooseFromBag(*upgrade, 39, 159);
+  ChooseFromBag(*upgrade, 40, 159);
+  upgrade->SelectTab(0);
+  Frame();
+  ASSERT_NE(upgrade->upgradeItems[1], nullptr);
+  EXPECT_EQ(upgrade->upgradeItems[1]->strOptions,
+            u"166,60,-1;173,20,-1;2,10;3,8;32,20,-1;42,20,-1;4,7;163,0,-1");
+  Game::ToastMessage::GetInstance().Clear();
+  SettleIcons();
+  ExpectMatchesFixture("byakugan_upgrade_tab.png");
+
+  seen = server.Frames().size();
+  upgrade->OnClick(Game::TouchRegion(Game::HokageUpgradeWindow::UpgradeAction, 0, 0, 0, 0, nullptr, upgrade),
+                   0, 0);
+  EXPECT_EQ(Requests({-35}, 1), (std::vector<std::string>{"DD 00 08 00 00 26 02 00 27 00 28"}));
+  ASSERT_TRUE(FrameUntil([&] { return upgrade->isUpgradeDone; }));
+  EXPECT_EQ(upgrade->upgradeItems[1], Player()->arrItemBag[38]);
+  EXPECT_EQ(Player()->arrItemBag[39], nullptr);
+  EXPECT_GT(upgrade->blinkTimer, 0);
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
