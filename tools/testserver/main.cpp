@@ -64,6 +64,7 @@
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
+#include "testserver/HandOverDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/TestServer.h"
 
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
     // The enhancement transfer: the two pieces come back with their levels swapped.
     Nuvero::Tools::TransferDesk transfer;
     server.AddResponder([&transfer](const Nuvero::Tools::ClientFrame& frame) { return transfer.Answer(frame); });
+    // The item delivery and the equipment exchanges: the bag cells handed over are emptied.
+    server.AddResponder(&Nuvero::Tools::HandOverDesk::Answer);
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);
