@@ -72,25 +72,6 @@ class ListExchangeClientTest : public SampleVillageFixture {
     mark->name = u"Trang bị Kazekage";
     options[KazekageMark] = mark;
   }
-  // The bag cell's item through the bag tab's grid and the item popup's "Chọn" (move `move`).
-  void ChooseFromBag(BagTabWindow& window, size_t cell, int32_t move) {
-    window.SelectTab(window.GetLastTabIndex());
-    Frame();
-    const auto wanted = Player()->arrItemBag.at(cell);
-    ASSERT_NE(wanted, nullptr) << cell;
-    const auto& shown = window.bagItems;
-    size_t at = 0;
-    while (at < shown.size() && shown[at] != wanted) ++at;
-    ASSERT_LT(at, shown.size()) << cell;
-    auto& grid = *window.bagGrids[0];
-    grid.selectedIndex = static_cast<int32_t>(at);
-    window.OnClick(grid.CreateRegion(BagTabWindow::BagGridAction, &window), 0, 0);
-    ASSERT_NE(window.popup, nullptr) << cell;
-    Frame();
-    const auto reply = Get("/click?id=" + std::to_string(move));
-    EXPECT_EQ(reply["ok"], true) << reply.dump();
-    ASSERT_TRUE(FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted; })) << cell;
-  }
   // Tab 0 as the player sees it, then "Đồng ý".
   void LookAndAgree(BagTabWindow& window, const std::string& picture) {
     window.SelectTab(0);
