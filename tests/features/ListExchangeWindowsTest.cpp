@@ -248,6 +248,17 @@ TEST_F(ListExchangeWindowsTest, DeliverySendsTheHeldCellsAndTheAnswerClosesTheWi
   EXPECT_EQ(std::count(window->deliverItems.begin(), window->deliverItems.end(), nullptr), 16);
 }
 
+TEST_F(ListExchangeWindowsTest, TheSortPressGivesTheHeldStacksBackFirst) {
+  auto window = Open<DoiBiKipWindow>();
+  const auto stack = Put(0, 6, Fragment, u"", 30);
+  Choose(*window, window->GetLastTabIndex(), 141, stack);
+  EXPECT_EQ(Bag()[6], nullptr);
+  Click(*window, BagTabWindow::SortAction);
+  EXPECT_EQ(Bag()[6], stack);
+  EXPECT_EQ(std::count(window->fragmentItems.begin(), window->fragmentItems.end(), nullptr), 16);
+  EXPECT_NE(SentHex(), "");
+}
+
 TEST_F(ListExchangeWindowsTest, TheTutorialHandPointsAtTheBagTabThenTheButton) {
   auto& data = DataCenter::GetInstance();
   data.tutorialPointer = std::make_shared<TutorialPointer>(screen.get());
