@@ -260,7 +260,7 @@ TEST_F(ItemBagMessagesTest, RemovedCellsEmptyAndASplitCopiesTheStack) {
   EXPECT_EQ(Bag()[7]->level, 3);
 
   // A hand-over window on top closes first.
-  auto deliver = std::make_shared<DeliverItemsWindow>(screen.get(), u"Nhiệm vụ");
+  auto deliver = MakeBagTabWindow<DeliverItemsWindow>(screen.get());
   screen->OpenWindow(deliver);
   DataWriter removed;
   removed.WriteByte(2);

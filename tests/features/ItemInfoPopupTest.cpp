@@ -394,12 +394,12 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        StoneId,
        {124}},
       {"delivery, bag side",
-       [&](auto& t) { return bagSide(t.template Window<DeliverItemsWindow>(u"Giao")); },
+       [&](auto& t) { return bagSide(t.template Window<DeliverItemsWindow>()); },
        StoneId,
        {129}},
       {"delivery, slot side",
        [](auto& t) {
-         auto w = t.template Window<DeliverItemsWindow>(u"Giao");
+         auto w = t.template Window<DeliverItemsWindow>();
          Select(*w, 0);
          return w;
        },
@@ -422,11 +422,11 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        StoneId,
        {136}},
       {"book fragments, 310",
-       [&](auto& t) { return bagSide(t.template Window<DoiBiKipWindow>(u"BK")); },
+       [&](auto& t) { return bagSide(t.template Window<DoiBiKipWindow>()); },
        310,
        {141}},
       {"book fragments, other",
-       [&](auto& t) { return bagSide(t.template Window<DoiBiKipWindow>(u"BK")); },
+       [&](auto& t) { return bagSide(t.template Window<DoiBiKipWindow>()); },
        StoneId,
        {}},
       {"pet combine, bag side",

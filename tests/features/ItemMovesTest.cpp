@@ -500,7 +500,7 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
   const auto split = [](BagTabWindow& w) -> Slots& { return dynamic_cast<SplitWindow&>(w).sourceItems; };
   const Case cases[] = {
       {"trade", [](ItemMovesTest& t) { return t.OnBagTab<TradeWindow>(); }, trade, 125, 126, StoneId, 1},
-      {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(u"Giao"); }, deliver, 129,
+      {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(); }, deliver, 129,
        130, StoneId, 1},
       {"exchange, function 68",
        [](ItemMovesTest& t) { return t.OnBagTab<EquipExchangeWindow>(u"Đổi", int8_t{68}); }, exchange, 135,
@@ -510,7 +510,7 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
          return t.OnBagTab<EquipExchangeWindow>(u"Đổi", EquipExchangeWindow::ForCrystals);
        },
        exchange, 135, 136, ClothesId, 1},
-      {"book fragments", [](ItemMovesTest& t) { return t.OnBagTab<DoiBiKipWindow>(u"Đổi"); }, fragments, 141,
+      {"book fragments", [](ItemMovesTest& t) { return t.OnBagTab<DoiBiKipWindow>(); }, fragments, 141,
        142, StoneId, 1},
       {"pills", [](ItemMovesTest& t) { return t.OnBagTab<PillTransferWindow>(u"Đan"); }, pills, 155, 156,
        StoneId, 1},
@@ -640,7 +640,7 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
   };
   const Case cases[] = {
       {"trade", [](ItemMovesTest& t) { return t.OnBagTab<TradeWindow>(); }, 125, u"Ô giao dịch đã đầy."},
-      {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(u"Giao"); }, 129,
+      {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(); }, 129,
        u"Ô chứa vật phẩm đã đầy."},
       {"crystals", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(u"Bùa"); }, 118,
        u"Ô tinh thạch đã đầy."},
@@ -658,6 +658,9 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
     // The trade offer has its twelve cells from the start: all taken.
     if (auto* trade = dynamic_cast<TradeWindow*>(window.get()))
       trade->myOfferItems.assign(TradeWindow::OfferCells, MakeItem(StoneId));
+    // So has the delivery: all sixteen taken.
+    if (auto* delivery = dynamic_cast<DeliverItemsWindow*>(window.get()))
+      delivery->deliverItems.assign(DeliverItemsWindow::SlotCount, MakeItem(StoneId));
     auto item = Put(5, CrystalId, 2);
     Move(c.choose, window.get(), item);
     EXPECT_EQ(Bag()[5], item);
@@ -763,7 +766,7 @@ TEST_F(ItemMovesTest, AFailureInsideAMoveLeavesTheItemInExactlyOnePlace) {
   }
   {
     SCOPED_TRACE("a fixed slot past a short array");
-    auto window = OnBagTab<DoiBuaNoWindow>(u"Đổi bùa");
+    auto window = OnBagTab<DoiBuaNoWindow>();
     window->tagItems.clear();
     auto tag = Put(4, TagId);
     Move(163, window.get(), tag);

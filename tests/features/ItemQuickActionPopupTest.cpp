@@ -236,7 +236,7 @@ TEST_F(ItemQuickActionPopupTest, TheTutorialHandInTheDeliveryWindow) {
   auto game = GameScreen::GetInstance();
   auto pointer = std::make_shared<TutorialPointer>();
   DataCenter::GetInstance().tutorialPointer = pointer;
-  auto delivery = Window<DeliverItemsWindow>(u"Giao");
+  auto delivery = Window<DeliverItemsWindow>();
   delivery->SetXY(12, 8);
   delivery->SetSize(300, 200);
   window->SetXY(12, 8);

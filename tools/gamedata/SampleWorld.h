@@ -33,6 +33,15 @@ class SampleWorld {
   static constexpr size_t FirstCombineWings = 940;
   static constexpr size_t ByakuganPants = 943;
   static void AddCombineGoods(GameDataDescription& world);
+  // What the elder's exchange windows take: secret-book fragments, an explosive tag (type 13),
+  // Kazekage boots (type 8, level need 55, marked by option `KazekageMark`), a charm worth 120
+  // locked crystals (type 10) and the four token kinds (353, 563, 565, 567).
+  static constexpr size_t SecretBookFragment = 310;
+  static constexpr size_t ExplosiveTag = 311;
+  static constexpr size_t KazekageBoots = 312;
+  static constexpr size_t CrystalCharm = 313;
+  static constexpr size_t KazekageMark = 159;
+  static void AddHandOverGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

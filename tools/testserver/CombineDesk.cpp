@@ -26,7 +26,8 @@ void WritePiece(Game::DataWriter& out, int16_t templateId, int8_t level, const s
   item.locked = true;
   item.level = level;
   item.bagIndex = index;
-  ServerRecords::WriteBagItem(out, item, options);
+  item.options = options;
+  ServerRecords::WriteBagItem(out, item);
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ ServerRecords::BagItem ParseItem(const std::string& spec) {
   item.templateId = static_cast<int16_t>(ParseNumber(parts[0], "item template"));
   item.worn = !parts[1].empty() && parts[1][0] == 'w';
   if (!item.worn) item.amount = static_cast<int32_t>(ParseNumber(parts[1], "item amount"));
-  if (item.worn && parts[1].size() > 1)
-    item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
+  // A worn item: w, its level, then ':' and its options.
+  const size_t colon = parts[1].find(':');
+  const std::string level = item.worn ? parts[1].substr(1, colon == std::string::npos ? colon : colon - 1) : "";
+  if (!level.empty()) item.level = static_cast<int8_t>(ParseNumber(level, "item level"));
+  if (item.worn && colon != std::string::npos) item.options = Game::TextUtils::FromUtf8(parts[1].substr(colon + 1));
   item.bagIndex = static_cast<int16_t>(ParseNumber(parts[2], "item cell"));
   if (parts.size() == 4) item.expiry = ParseNumber(parts[3], "item expiry");
   return item;
@@ -125,7 +128,8 @@ std::optional<std::vector<uint8_t>> Frame(const std::string& event, std::istring
     item.worn = true;
     item.templateId = static_cast<int16_t>(words.Number("item template"));
     item.bagIndex = static_cast<int16_t>(words.Number("item cell"));
-    ServerRecords::WriteBagItem(body, item, Game::TextUtils::FromUtf8(words.Word("item options")));
+    item.options = Game::TextUtils::FromUtf8(words.Word("item options"));
+    ServerRecords::WriteBagItem(body, item);
     return Out(109, body);
   }
   if (event == "bagitem") {

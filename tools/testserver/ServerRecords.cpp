@@ -56,17 +56,13 @@ void WriteGroundItem(Game::DataWriter& out, const GroundItem& item) {
 }
 
 void WriteBagItem(Game::DataWriter& out, const BagItem& item) {
-  WriteBagItem(out, item, u"");
-}
-
-void WriteBagItem(Game::DataWriter& out, const BagItem& item, const std::u16string& options) {
   out.WriteShort(item.templateId);
   out.WriteBoolean(item.locked);
   out.WriteLong(item.expiry);
   if (item.worn) {
     out.WriteByte(0);
     out.WriteByte(item.level);
-    out.WriteUTF(options);
+    out.WriteUTF(item.options);
   } else {
     out.WriteInt(item.amount);
   }

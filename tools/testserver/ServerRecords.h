@@ -66,10 +66,10 @@ struct BagItem {
   int64_t expiry = -1;
   // The upgrade level of a worn item.
   int8_t level = 0;
+  // The options of a worn item ("id,value[,max];…").
+  std::u16string options = {};
 };
 void WriteBagItem(Game::DataWriter& out, const BagItem& item);
-// The same, a worn item with that option text.
-void WriteBagItem(Game::DataWriter& out, const BagItem& item, const std::u16string& options);
 
 }  // namespace ServerRecords
 

@@ -65,6 +65,7 @@
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
+#include "testserver/HandOverDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/CombineDesk.h"
 #include "testserver/TestServer.h"
@@ -202,6 +203,8 @@ int main(int argc, char** argv) {
     // The gear combining and the Byakugan and sage upgrades: the results of the elder's kits.
     Nuvero::Tools::CombineDesk combine;
     server.AddResponder([&combine](const Nuvero::Tools::ClientFrame& frame) { return combine.Answer(frame); });
+    // The item delivery and the equipment exchanges: the bag cells handed over are emptied.
+    server.AddResponder(&Nuvero::Tools::HandOverDesk::Answer);
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "features/crafting/DeliverItemsWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
+#include "features/crafting/DoiBiKipWindow.h"
+#include "features/crafting/DoiBuaNoWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
+#include "features/crafting/EquipExchangeWindow.h"
 #include "features/crafting/KhamNgocWindow.h"
 
 namespace Nuvero::Game {
@@ -82,11 +86,6 @@ class NangCapBuaNoWindow : public BagCraftingWindow {
   int32_t selectedSlotType = -1;
 };
 
-// Items handed in for a task.
-class DeliverItemsWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots deliverItems;
 };
 
 // Pills moved between items.
@@ -94,31 +93,6 @@ class PillTransferWindow : public BagCraftingWindow {
  public:
   using BagCraftingWindow::BagCraftingWindow;
   ItemSlots pillItems;
-};
-
-// Equipment exchanged for other equipment, another element or crystals, by function id.
-class EquipExchangeWindow : public EquipBagTabWindow {
- public:
-  static constexpr int8_t ForCrystals = 78;
-  EquipExchangeWindow(MainScreen* screen, const std::u16string& title, int8_t function)
-      : EquipBagTabWindow(screen, title), functionId(function) {}
-  // 60 to 63 exchange equipment, 68 to 71 change the element, 78 exchange for crystals.
-  int8_t functionId = 0;
-  ItemSlots exchangeItems;
-};
-
-// Secret-book fragments exchanged.
-class DoiBiKipWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots fragmentItems;
-};
-
-// Maxed explosive tags exchanged.
-class DoiBuaNoWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots tagItems = ItemSlots(1);
 };
 
 // Secret books trained with scrolls.

@@ -17,6 +17,7 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/ListExchangeWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/ItemMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -38,6 +39,7 @@ constexpr int32_t BagExpansionType = 28;
 constexpr int32_t FirstPetType = 40;
 constexpr int32_t LastPetType = 43;
 constexpr int32_t MountSlot = 16;
+constexpr int32_t BagContainer = 0;
 constexpr int32_t BeastSlot = 10;
 constexpr int8_t BeastMoveTicks = 50;
 
@@ -131,6 +133,7 @@ void StoreInBag(int32_t cmd, const std::shared_ptr<Item>& item, Announce announc
   // The message carries the new stack: what was received is the difference.
   const int32_t gained = item->GetAmount() - (bag[*cell] ? bag[*cell]->GetAmount() : 0);
   bag[*cell] = item;
+  ForgetOverwrittenHeldItems(BagContainer, item->index);
   if (item->expiry == 0) {
     bag[*cell] = nullptr;
     return;
@@ -246,7 +249,10 @@ void ItemMessageHandlers::OnReceiveBagItemsRemoved(Message& msg) {
   if (!count) return;
   auto& bag = Me().arrItemBag;
   for (int32_t i = 0; i < *count; ++i) {
-    if (const auto cell = Cell(10, msg.ReadShort(), bag, "bag")) bag[*cell] = nullptr;
+    if (const auto cell = Cell(10, msg.ReadShort(), bag, "bag")) {
+      bag[*cell] = nullptr;
+      ForgetOverwrittenHeldItems(BagContainer, static_cast<int32_t>(*cell));
+    }
   }
 }
 
@@ -439,6 +445,8 @@ void ItemMessageHandlers::OnReceiveEquipSets(Message& msg) {
   }
   me.arrItemBody = std::move(body);
   me.arrItemBody2 = std::move(backup);
+  ForgetOverwrittenHeldItems(EquipBagTabWindow::WornSetContainer, -1);
+  ForgetOverwrittenHeldItems(EquipBagTabWindow::BackupSetContainer, -1);
   me.arrItemHoaQuang = std::move(halo.arrItemHoaQuang);
   me.CapNhatEffect100();
   if (auto* window = TopCharacterWindow()) {
@@ -508,6 +516,7 @@ void ItemMessageHandlers::OnReceiveBagAndPhanThanInfo(Message& msg) {
   if (CutShort(Cmd, msg, "clone skill")) return;
   Character& me = Me();
   std::fill(me.arrItemBag.begin(), me.arrItemBag.end(), nullptr);
+  ForgetOverwrittenHeldItems(BagContainer, -1);
   me.bac = silver;
   for (auto& item : received) {
     if (const auto cell = Cell(Cmd, item->index, me.arrItemBag, "bag"))

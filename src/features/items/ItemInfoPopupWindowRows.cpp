@@ -161,32 +161,11 @@ bool MailChoose(const RowContext& c) {
 }
 
 bool ExchangeChoose(const RowContext& c) {
-  if (!BagSide(c)) return false;
-  const Item& item = c.item;
-  switch (As<EquipExchangeWindow>(c).functionId) {
-    case EquipExchangeWindow::ForCrystals:
-      return item.GetTinhThachValue() > 0;
-    case 61:
-    case 69:
-      return item.HasSharinganMarker();
-    case 60:
-    case 68:
-      return item.HasHienNhanMarker();
-    case 62:
-    case 71:
-      return item.HasByakuganMarker();
-    case 63:
-    case 70:
-      return item.HasRinneganMarker();
-    default:
-      return false;
-  }
+  return BagSide(c) && As<EquipExchangeWindow>(c).Accepts(c.item);
 }
 
-constexpr int32_t SecretBookFragmentId = 310;
-
 bool SecretBookChoose(const RowContext& c) {
-  return BagSide(c) && c.item.id == SecretBookFragmentId;
+  return BagSide(c) && As<DoiBiKipWindow>(c).Accepts(c.item);
 }
 
 bool TantoChoose(const RowContext& c) {

@@ -191,7 +191,7 @@ void NpcMenuWindow::RunActionUnguarded(int32_t actionId) {
       return;
     case Action::CrystalExchange:
       if (MainScreen* owner = Screen())
-        owner->OpenWindow(std::make_shared<EquipExchangeWindow>(
+        owner->OpenWindow(MakeBagTabWindow<EquipExchangeWindow>(
             owner, Caption::crystalExchangeTabs.empty() ? std::u16string() : Caption::crystalExchangeTabs[0],
             static_cast<int8_t>(CrystalExchangeFunction)));
       return;

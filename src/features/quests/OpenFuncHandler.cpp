@@ -304,7 +304,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<LuckyDrawWindow>(screen, msg);
       return;
     case 75:
-      Open<DoiBiKipWindow>(screen, Caption::exchangeBook);
+      Open<DoiBiKipWindow>(screen);
       return;
     case 76:
       Open<LuyenBiKipWindow>(screen, Caption::forgeSecretScroll);
@@ -316,7 +316,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<BlessingWheelWindow>(screen);
       return;
     case 80:
-      Open<DeliverItemsWindow>(screen, Caption::quests);
+      Open<DeliverItemsWindow>(screen);
       return;
     case 81:
       Open<GhepDaWindow>(screen, Blacksmith(0));
@@ -363,7 +363,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<PillTransferWindow>(screen, Caption::transfer);
       return;
     case 97:
-      Open<DoiBuaNoWindow>(screen, Caption::explosiveTag);
+      Open<DoiBuaNoWindow>(screen);
       return;
     case 98:
       // Not over a map still loading.
