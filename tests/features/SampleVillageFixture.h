@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
+#include "data/Item.h"
 #include "features/items/BagTabWindow.h"
 #include "game/HudPanel.h"
 #include "game/QuestTracker.h"
@@ -20,6 +21,7 @@
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/WindowPaintAllowances.h"
@@ -133,6 +135,30 @@ class SampleVillageFixture : public BridgedLoginFixture {
     SettleIcons();
     Screen()->CloseWindow(warmUp.get());
     Settle();
+  }
+  // A bag cell's item chosen into a bag-tab window through the bag tab's grid and the item
+  // popup's button `chooseAction` (by the debug bridge); done once the item left its cell or the
+  // stack gave a unit.
+  void ChooseFromBag(Game::BagTabWindow* window, size_t cell, int32_t chooseAction) {
+    ASSERT_NE(window, nullptr);
+    window->SelectTab(window->GetLastTabIndex());
+    Frame();
+    const auto wanted = Player()->arrItemBag.at(cell);
+    ASSERT_NE(wanted, nullptr) << cell;
+    const auto& shown = window->bagItems;
+    size_t at = 0;
+    while (at < shown.size() && shown[at] != wanted) ++at;
+    ASSERT_LT(at, shown.size()) << cell;
+    auto& grid = *window->bagGrids[0];
+    grid.selectedIndex = static_cast<int32_t>(at);
+    window->OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, window), 0, 0);
+    ASSERT_NE(window->popup, nullptr) << cell;
+    Frame();
+    const int32_t amount = wanted->amount;
+    const auto reply = Get("/click?id=" + std::to_string(chooseAction));
+    EXPECT_EQ(reply["ok"], true) << reply.dump();
+    ASSERT_TRUE(
+        FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount; }));
   }
   // The shot with the view against its picture, then the window's own painting: inside the
   // window they differ only where the frame and the button pictures are cut differently.

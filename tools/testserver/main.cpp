@@ -64,6 +64,7 @@
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
+#include "testserver/InlayDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/TestServer.h"
 
@@ -197,6 +198,9 @@ int main(int argc, char** argv) {
     // The enhancement transfer: the two pieces come back with their levels swapped.
     Nuvero::Tools::TransferDesk transfer;
     server.AddResponder([&transfer](const Nuvero::Tools::ClientFrame& frame) { return transfer.Answer(frame); });
+    // The gem inlay: the gems go into the sword; one more gem kind on each unlock.
+    Nuvero::Tools::InlayDesk inlay;
+    server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);
