@@ -379,6 +379,13 @@ TEST_F(KhamNgocWindowTest, BadAnswersChangeNothingOrOnlyWhatWasWhole) {
   EXPECT_EQ(window->equipItems[0], sword);
   EXPECT_EQ(window->resultEffect, nullptr);
   EXPECT_EQ(BadCraftLines(), 3);
+
+  // An answer for another piece: the held one goes home, the new one is held.
+  Dispatch(-46, Answer({}, 5, u"199,10,-1,2").ToByteArray());
+  EXPECT_EQ(Player()->arrItemBag[3], sword);
+  ASSERT_NE(window->equipItems[0], nullptr);
+  EXPECT_EQ(window->equipItems[0]->index, 5);
+  EXPECT_EQ(Player()->arrItemBag[5], nullptr);
 }
 
 TEST_F(KhamNgocWindowTest, TheSlotsOpenThePopupOfTheirItemOrSendThePlayerToTheBag) {

@@ -243,8 +243,12 @@ void KhamNgocWindow::OnInlayDone(const std::shared_ptr<Item>& item, std::span<co
     if (used) gem.reset();
   }
   ReturnGemsToBag();
-  // The old piece was replaced by the new one in its container.
-  equipItems[EquipSlot].reset();
+  // The old piece was replaced by the new one in its container; a piece the answer does not
+  // name goes home.
+  auto& held = equipItems[EquipSlot];
+  if (held && (held->containerType != item->containerType || held->index != item->index))
+    HeldItems::GiveBack(held);
+  held.reset();
   equipItems[PreviewSlot].reset();
   equipItems[EquipSlot] = item;
   if (auto* cells = CraftResultReader::Cells(item->containerType)) {
