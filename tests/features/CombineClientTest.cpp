@@ -80,26 +80,6 @@ class CombineClientTest : public SampleVillageFixture {
     ASSERT_TRUE(frame.has_value());
     ASSERT_TRUE(server.Send(*frame));
   }
-  // The bag cell's item through the bag tab's grid and the item popup's button.
-  void ChooseFromBag(Game::BagTabWindow& window, size_t cell, int32_t button) {
-    window.SelectTab(window.GetLastTabIndex());
-    Frame();
-    const auto wanted = Player()->arrItemBag.at(cell);
-    ASSERT_NE(wanted, nullptr) << cell;
-    const auto& shown = window.bagItems;
-    size_t at = 0;
-    while (at < shown.size() && shown[at] != wanted) ++at;
-    ASSERT_LT(at, shown.size()) << cell;
-    auto& grid = *window.bagGrids[0];
-    grid.selectedIndex = static_cast<int32_t>(at);
-    window.OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, &window), 0, 0);
-    ASSERT_NE(window.popup, nullptr) << cell;
-    Frame();
-    const auto reply = Get("/click?id=" + std::to_string(button));
-    EXPECT_EQ(reply["ok"], true) << reply.dump();
-    ASSERT_TRUE(FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted; }));
-  }
-
   CombineDesk desk;
 };
 

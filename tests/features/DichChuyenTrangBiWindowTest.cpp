@@ -100,8 +100,6 @@ class DichChuyenTrangBiWindowTest : public GameWorldFixture {
     ASSERT_TRUE(ItemMoves::RunMove(116, &window, item));
   }
 
-
-
   static void WriteEquipment(DataWriter& w, int16_t id, int8_t level, int16_t index) {
     w.WriteShort(id);
     w.WriteBoolean(true);
@@ -366,6 +364,48 @@ TEST_F(DichChuyenTrangBiWindowTest, ACutAnswerKeepsWhatWasStoredBeforeTheCut) {
   EXPECT_EQ(Player()->arrItemBag[3]->level, 4);
   EXPECT_FALSE(window->isTransferDone);
   EXPECT_TRUE(Logged("[Nuvero-Craft] bad message 104: container 9 has no cells"));
+}
+
+TEST_F(DichChuyenTrangBiWindowTest, TheAnswerStoresWornPiecesAtTheirTypeAndEmptiesTheNamedTalismanCell) {
+  struct Case {
+    const char* name;
+    int8_t targetContainer;
+    int16_t talismanCell;
+    int32_t bagTalismansAfter;  // the stack left in bag cell 7
+  };
+  const std::vector<Case> cases = {
+      {"worn target, the last talisman used", 2, 7, 0},
+      {"backup target, the stack keeps units", 3, -1, 2},
+      {"bag target", 0, -1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& player = *Player();
+    player.arrItemBag.assign(20, nullptr);
+    player.arrItemBody.assign(16, nullptr);
+    player.arrItemBody2.assign(16, nullptr);
+    auto window = Open();
+    Choose(*window, window->GetLastTabIndex(), Put(0, 3, Gloves, 5));
+    Choose(*window, window->GetLastTabIndex(), Put(0, 4, Gloves, 0));
+    Choose(*window, window->GetLastTabIndex(), Put(0, 7, PlainTalisman, 0, 3));
+    DataWriter w;
+    WriteEquipment(w, Gloves, 0, 3);
+    w.WriteByte(0);
+    // The record's own cell (9) stands only for the bag.
+    WriteEquipment(w, Gloves, 5, c.targetContainer == 0 ? 4 : 9);
+    w.WriteByte(c.targetContainer);
+    w.WriteShort(c.talismanCell);
+    Dispatch(104, w.ToByteArray());
+    const size_t cell = c.targetContainer == 0 ? 4 : 2;  // gloves are of type 2
+    const auto& target = Player()->GetItemArray(c.targetContainer)->at(cell);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->level, 5);
+    EXPECT_EQ(window->transferItems[1], target);
+    EXPECT_EQ(window->transferItems[2], nullptr);
+    const auto& talismans = Player()->arrItemBag[7];
+    EXPECT_EQ(talismans ? talismans->GetAmount() : 0, c.bagTalismansAfter);
+    screen->CloseWindow(window.get());
+  }
 }
 
 }  // namespace

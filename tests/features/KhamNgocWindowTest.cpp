@@ -379,6 +379,40 @@ TEST_F(KhamNgocWindowTest, BadAnswersChangeNothingOrOnlyWhatWasWhole) {
   EXPECT_EQ(window->equipItems[0], sword);
   EXPECT_EQ(window->resultEffect, nullptr);
   EXPECT_EQ(BadCraftLines(), 3);
+
+  // An answer for another piece: the held one goes home, the new one is held.
+  Dispatch(-46, Answer({}, 5, u"199,10,-1,2").ToByteArray());
+  EXPECT_EQ(Player()->arrItemBag[3], sword);
+  ASSERT_NE(window->equipItems[0], nullptr);
+  EXPECT_EQ(window->equipItems[0]->index, 5);
+  EXPECT_EQ(Player()->arrItemBag[5], nullptr);
+}
+
+TEST_F(KhamNgocWindowTest, TheSlotsOpenThePopupOfTheirItemOrSendThePlayerToTheBag) {
+  auto window = Open();
+  // An empty piece slot: the bag tab and a white hint.
+  Click(*window, KhamNgocWindow::FirstSlotAction + KhamNgocWindow::EquipSlot);
+  EXPECT_EQ(window->GetSelectedTab(), window->GetLastTabIndex());
+  EXPECT_EQ(Toasts(), std::vector<std::u16string>{Caption::chooseEquipmentAndGem});
+  EXPECT_EQ(LastToastColor(), White);
+  EXPECT_EQ(window->popup, nullptr);
+  Choose(*window, Put(0, 12, FireGem, 2));
+  EXPECT_EQ(window->gemItems[0]->index, 12);
+  window->gemItems[5] = std::move(window->gemItems[0]);
+  // The gem cell released on is selected alone and opens its gem's popup.
+  auto& gems = *window->slotGrids[KhamNgocWindow::GemGrid];
+  window->slotGrids[KhamNgocWindow::PreviewSlot]->selectedIndex = 0;
+  gems.selectedIndex = 5;
+  Click(*window, KhamNgocWindow::FirstSlotAction + KhamNgocWindow::GemGrid);
+  EXPECT_EQ(window->selectedSlotType, 3);
+  EXPECT_EQ(gems.selectedIndex, 5);
+  EXPECT_EQ(window->slotGrids[KhamNgocWindow::PreviewSlot]->selectedIndex, -1);
+  EXPECT_NE(window->popup, nullptr);
+  // A release outside every cell opens nothing.
+  window->SetPopup(nullptr);
+  gems.selectedIndex = -1;
+  Click(*window, KhamNgocWindow::FirstSlotAction + KhamNgocWindow::GemGrid);
+  EXPECT_EQ(window->popup, nullptr);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ class SampleWorld {
   static constexpr size_t CrystalCharm = 313;
   static constexpr size_t KazekageMark = 159;
   static void AddHandOverGoods(GameDataDescription& world);
+  // The gem inlay's goods: two gems (type 32) whose options (type 8) raise by 10 a level, and
+  // the gem table where level L takes L gems.
+  static constexpr size_t FireGem = 406;
+  static constexpr size_t WaterGem = 407;
+  static constexpr size_t FireGemOption = 199;
+  static constexpr size_t WaterGemOption = 200;
+  static void AddInlayGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

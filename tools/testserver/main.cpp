@@ -66,6 +66,7 @@
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
 #include "testserver/HandOverDesk.h"
+#include "testserver/InlayDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/CombineDesk.h"
 #include "testserver/TestServer.h"
@@ -205,6 +206,9 @@ int main(int argc, char** argv) {
     server.AddResponder([&combine](const Nuvero::Tools::ClientFrame& frame) { return combine.Answer(frame); });
     // The item delivery and the equipment exchanges: the bag cells handed over are emptied.
     server.AddResponder(&Nuvero::Tools::HandOverDesk::Answer);
+    // The gem inlay: the gems go into the sword; one more gem kind on each unlock.
+    Nuvero::Tools::InlayDesk inlay;
+    server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

@@ -86,8 +86,6 @@ class NangCapBuaNoWindow : public BagCraftingWindow {
   int32_t selectedSlotType = -1;
 };
 
-};
-
 // Pills moved between items.
 class PillTransferWindow : public BagCraftingWindow {
  public:

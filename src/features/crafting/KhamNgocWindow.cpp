@@ -243,8 +243,12 @@ void KhamNgocWindow::OnInlayDone(const std::shared_ptr<Item>& item, std::span<co
     if (used) gem.reset();
   }
   ReturnGemsToBag();
-  // The old piece was replaced by the new one in its container.
-  equipItems[EquipSlot].reset();
+  // The old piece was replaced by the new one in its container; a piece the answer does not
+  // name goes home.
+  auto& held = equipItems[EquipSlot];
+  if (held && (held->containerType != item->containerType || held->index != item->index))
+    HeldItems::GiveBack(held);
+  held.reset();
   equipItems[PreviewSlot].reset();
   equipItems[EquipSlot] = item;
   if (auto* cells = CraftResultReader::Cells(item->containerType)) {
@@ -282,16 +286,18 @@ void KhamNgocWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
   }
   const int32_t slot = region.actionId - FirstSlotAction;
   if (slot < 0 || slot >= static_cast<int32_t>(slotGrids.size())) return;
-  auto& grid = *slotGrids[static_cast<size_t>(slot)];
-  OpenSlot(slot, slot == GemGrid ? std::max(grid.pressedCell, 0) : 0);
+  // The gem grid names the cell released on; the single slots have one.
+  const int32_t cell = slot == GemGrid ? slotGrids[GemGrid]->selectedIndex : 0;
+  if (cell < 0 || cell >= GemCells) return;
+  OpenSlot(slot, cell);
 }
 
 void KhamNgocWindow::OpenSlot(int32_t slot, int32_t cell) {
   auto& grid = *slotGrids[static_cast<size_t>(slot)];
   SelectGridCell(grid, cell);
   selectedSlotType = slot + 1;
-  const auto& item = slot == GemGrid ? (cell < GemCells ? gemItems[static_cast<size_t>(cell)] : nullptr)
-                                     : equipItems[static_cast<size_t>(slot)];
+  const auto& item =
+      slot == GemGrid ? gemItems[static_cast<size_t>(cell)] : equipItems[static_cast<size_t>(slot)];
   if (item) {
     const int32_t size = slot == GemGrid ? GemCell : SlotCell;
     const int32_t column = slot == GemGrid ? cell % GemColumns : 0;
