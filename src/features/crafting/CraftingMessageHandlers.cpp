@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "data/Caption.h"
 #include "features/crafting/CombineWindows.h"
+#include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
+#include "features/crafting/GhepDaWindow.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -16,6 +20,8 @@
 #include "world/Character.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(-96, OnReceiveLuyenBiKipResult);
@@ -133,8 +139,84 @@ void CraftingMessageHandlers::OnReceiveTachCuongHoaResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveCuongHoaResult(Message&) {}
+namespace {
 
-void CraftingMessageHandlers::OnReceiveGhepDaResult(Message&) {}
+// The balances and the used-up bag cells at the head of the enhancement and stone results.
+struct SpentStones {
+  int64_t silver = 0;
+  int64_t lockedSilver = 0;
+  std::vector<size_t> emptiedCells;
+};
+
+// Reads the balances and the bag cells; a cell outside the bag throws before anything changes.
+SpentStones ReadSpentStones(Message& msg) {
+  SpentStones spent;
+  spent.silver = msg.ReadLong();
+  spent.lockedSilver = msg.ReadLong();
+  const int32_t count = msg.ReadByte();
+  const auto& bag = Character::GetInstance()->arrItemBag;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t cell = msg.ReadShort();
+    if (cell < 0 || static_cast<size_t>(cell) >= bag.size())
+      throw std::out_of_range("stone cell " + std::to_string(cell));
+    spent.emptiedCells.push_back(static_cast<size_t>(cell));
+  }
+  return spent;
+}
+
+void Apply(const SpentStones& spent) {
+  const auto player = Character::GetInstance();
+  player->UpdateBac(spent.silver, false, false);
+  player->UpdateBacKhoa(spent.lockedSilver, false, false);
+  for (const size_t cell : spent.emptiedCells) player->arrItemBag[cell].reset();
+}
+
+}  // namespace
+
+void CraftingMessageHandlers::OnReceiveCuongHoaResult(Message& msg) {
+  try {
+    const bool success = msg.ReadBoolean();
+    const bool levelDropped = msg.ReadBoolean();
+    const auto spent = ReadSpentStones(msg);
+    const int32_t talismanSlot = msg.ReadShort();
+    auto& bag = Character::GetInstance()->arrItemBag;
+    if (talismanSlot >= 0 && static_cast<size_t>(talismanSlot) >= bag.size())
+      throw std::out_of_range("talisman cell " + std::to_string(talismanSlot));
+    // The piece is the last field: it is stored only once the whole answer has been read.
+    const auto piece = ReadPlacedItem(msg);
+    Apply(spent);
+    if (talismanSlot >= 0) bag[static_cast<size_t>(talismanSlot)].reset();
+    const auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return;
+    if (auto* window = NewestWindow<CuongHoaWindow>(*game))
+      window->OnEnhanceResult(success, levelDropped, piece, talismanSlot >= 0);
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.OnReceiveCuongHoaResult");
+  }
+}
+
+void CraftingMessageHandlers::OnReceiveGhepDaResult(Message& msg) {
+  try {
+    const auto spent = ReadSpentStones(msg);
+    auto stone = std::make_shared<Item>();
+    stone->Read(msg);
+    auto& bag = Character::GetInstance()->arrItemBag;
+    if (stone->index < 0 || static_cast<size_t>(stone->index) >= bag.size())
+      throw std::out_of_range("combined stone cell " + std::to_string(stone->index));
+    Apply(spent);
+    bag[static_cast<size_t>(stone->index)] = stone;
+    const auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return;
+    if (auto* window = NewestWindow<GhepDaWindow>(*game)) {
+      window->OnCombineResult(stone);
+      return;
+    }
+    const auto templ = stone->GetItemTemplate();
+    game->ShowMessage(Caption::autoCombineInto + u" " + (templ ? templ->name : std::u16string()),
+                      static_cast<int32_t>(0xFFFFF600u));
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.OnReceiveGhepDaResult");
+  }
+}
 
 }  // namespace Nuvero::Game
