@@ -11,6 +11,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
+#include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CraftingMessageHandlers.h"
 #include "features/crafting/CuongHoaWindow.h"
@@ -36,9 +37,9 @@ constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
 constexpr int32_t Orange = static_cast<int32_t>(0xFFFF8700u);
 constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int16_t Helmet = 20;    // clothing, level need 50
-constexpr int16_t Sword = 21;     // weapon, level need 50
-constexpr int16_t Ring = 22;      // accessory, level need 50
+constexpr int16_t Helmet = 20;  // clothing, level need 50
+constexpr int16_t Sword = 21;   // weapon, level need 50
+constexpr int16_t Ring = 22;    // accessory, level need 50
 constexpr int16_t Talisman = 162;
 constexpr int16_t Chest = 277;
 
@@ -128,7 +129,8 @@ TEST_F(CuongHoaWindowTest, EachKindOfPieceTakesItsOwnTablesAtThePreviewLevel) {
     int32_t cost;
     int64_t points;
   };
-  const Case cases[] = {{Helmet, 2, 5000, 100}, {Sword, 3, 4444, 44}, {Sword, 2, 7000, 200}, {Ring, 0, 9000, 400}};
+  const Case cases[] = {
+      {Helmet, 2, 5000, 100}, {Sword, 3, 4444, 44}, {Sword, 2, 7000, 200}, {Ring, 0, 9000, 400}};
   auto window = Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " +" + std::to_string(c.level));
@@ -145,6 +147,9 @@ TEST_F(CuongHoaWindowTest, EachKindOfPieceTakesItsOwnTablesAtThePreviewLevel) {
 }
 
 TEST_F(CuongHoaWindowTest, ASixPathsPieceStopsAtLevelOneHundred) {
+  auto& options = DataCenter::GetInstance().itemOptionTemplates;
+  options.resize(400);
+  options[361] = std::make_shared<ItemOptionTemplate>(361);
   auto window = Open();
   auto piece = std::make_shared<Item>(Helmet);
   piece->strOptions = u"361,0";
@@ -168,8 +173,8 @@ TEST_F(CuongHoaWindowTest, TheShownRateAndTheSilverLines) {
     int32_t previewLevel;
     int64_t shown;
   };
-  const RateCase rates[] = {{100, false, 11, 99}, {100, true, 11, 100}, {98, true, 11, 100},
-                            {100, false, 10, 100}, {40, true, 5, 43}, {150, false, 3, 100}};
+  const RateCase rates[] = {{100, false, 11, 99},  {100, true, 11, 100}, {98, true, 11, 100},
+                            {100, false, 10, 100}, {40, true, 5, 43},    {150, false, 3, 100}};
   for (const auto& c : rates)
     EXPECT_EQ(CuongHoaWindow::ShownRate(c.rate, c.talisman, c.previewLevel), c.shown)
         << c.rate << (c.talisman ? " with" : " without") << " at " << c.previewLevel;
@@ -191,9 +196,9 @@ TEST_F(CuongHoaWindowTest, TheShownRateAndTheSilverLines) {
     Player()->bac = 10'000'000;
     Player()->bacKhoa = c.locked;
     window->UpdateEnhancePreview();
-    EXPECT_EQ(window->InfoLines(), (std::vector<Line>{{u"- Tỉ lệ thành công: 64 %", Orange},
-                                                      {c.silverLine, Orange},
-                                                      {c.lockedLine, Orange}}));
+    EXPECT_EQ(window->InfoLines(),
+              (std::vector<Line>{
+                  {u"- Tỉ lệ thành công: 64 %", Orange}, {c.silverLine, Orange}, {c.lockedLine, Orange}}));
   }
   window->heldItems.Forget();
 }
@@ -234,7 +239,8 @@ TEST_F(CuongHoaWindowTest, ThePressChecksThePieceTheRateAndTheSilverBeforeSendin
       {{}, 80, Caption::useSilverIfLockedSilverShort},
   };
   for (const auto& c : cases) {
-    for (size_t i = 0; i < c.extra.size(); ++i) window->stoneItems[2 + i] = std::make_shared<Item>(c.extra[i]);
+    for (size_t i = 0; i < c.extra.size(); ++i)
+      window->stoneItems[2 + i] = std::make_shared<Item>(c.extra[i]);
     window->UpdateEnhancePreview();
     EXPECT_EQ(window->SuccessRate(), c.rate);
     Click(*window, CuongHoaWindow::EnhanceAction);

@@ -365,7 +365,7 @@ TEST_F(DichChuyenTrangBiWindowTest, ACutAnswerKeepsWhatWasStoredBeforeTheCut) {
   ASSERT_NE(Player()->arrItemBag[3], nullptr);
   EXPECT_EQ(Player()->arrItemBag[3]->level, 4);
   EXPECT_FALSE(window->isTransferDone);
-  EXPECT_TRUE(Logged("OnReceiveDichChuyenTrangBiResult"));
+  EXPECT_TRUE(Logged("[Nuvero-Craft] bad message 104: container 9 has no cells"));
 }
 
 }  // namespace

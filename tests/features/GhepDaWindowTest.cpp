@@ -203,22 +203,13 @@ TEST_F(GhepDaWindowTest, TheAutomaticChoicePrefersTheLowestLevelOfTheWantedLock)
     std::vector<int32_t> takenCells;
   };
   const Case cases[] = {
-      {"four locked of level 2 beat three of level 1",
-       {{1, 3, true}, {2, 4, true}, {0, 1, false}},
-       5,
-       {1}},
-      {"unlocked stones only when the locked ones are too few",
-       {{1, 4, false}, {2, 2, true}},
-       5,
-       {1}},
+      {"four locked of level 2 beat three of level 1", {{1, 3, true}, {2, 4, true}, {0, 1, false}}, 5, {1}},
+      {"unlocked stones only when the locked ones are too few", {{1, 4, false}, {2, 2, true}}, 5, {1}},
       {"no level reaching two: every stone up to the combo's level",
        {{0, 1, true}, {1, 1, true}, {2, 1, true}, {3, 1, true}},
        1,
        {0, 1}},
-      {"unlocked stones when no locked stone fits",
-       {{0, 1, false}, {1, 1, false}},
-       5,
-       {0, 1}},
+      {"unlocked stones when no locked stone fits", {{0, 1, false}, {1, 1, false}}, 5, {0, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,9 +226,11 @@ TEST_F(GhepDaWindowTest, TheAutomaticChoicePrefersTheLowestLevelOfTheWantedLock)
       if (entry) taken.push_back(entry->index);
     }
     EXPECT_EQ(taken, c.takenCells);
-    for (const int32_t cell : c.takenCells) EXPECT_EQ(Player()->arrItemBag[static_cast<size_t>(cell)], nullptr);
+    for (const int32_t cell : c.takenCells)
+      EXPECT_EQ(Player()->arrItemBag[static_cast<size_t>(cell)], nullptr);
     screen->CloseWindow(window.get());
-    for (size_t i = 0; i < c.bag.size(); ++i) EXPECT_NE(Player()->arrItemBag[i], nullptr) << "closing gives back";
+    for (size_t i = 0; i < c.bag.size(); ++i)
+      EXPECT_NE(Player()->arrItemBag[i], nullptr) << "closing gives back";
   }
 }
 

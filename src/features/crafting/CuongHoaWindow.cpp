@@ -116,15 +116,16 @@ void CuongHoaWindow::Init() {
     slotGrids[i] = std::make_shared<GridView>(Vertical, CellOffsets[i][0], top + CellOffsets[i][1], CellSide,
                                               CellSide, CellSide, 1, 1);
   }
-  slotGrids[3] = std::make_shared<GridView>(Vertical, 14, top + 20, StoneCellSide * StoneColumns,
-                                            StoneCellSide * StoneColumns, StoneCellSide, StoneColumns,
-                                            StoneColumns);
-  enhanceButton = AddButton(width - 70, height - 33, Caption::blacksmithFunctions[1], this, EnhanceAction, -8);
+  slotGrids[3] =
+      std::make_shared<GridView>(Vertical, 14, top + 20, StoneCellSide * StoneColumns,
+                                 StoneCellSide * StoneColumns, StoneCellSide, StoneColumns, StoneColumns);
+  enhanceButton =
+      AddButton(width - 70, height - 33, Caption::blacksmithFunctions[1], this, EnhanceAction, -8);
   autoSelectButton = AddButton(109, height - 33, Caption::customChoice, this, AutoSelectAction, -8);
   const int32_t rows = DataCenter::GetInstance().heightScreen > 240 ? 12 : 9;
-  maxStoneLevelCombo =
-      AddComboBox(14, height - 32, ComboWidth, rows,
-                  std::make_shared<OptionList>(MaxStoneLevelAction, Caption::stoneBelowLevelOptions), this, DropUp);
+  maxStoneLevelCombo = AddComboBox(
+      14, height - 32, ComboWidth, rows,
+      std::make_shared<OptionList>(MaxStoneLevelAction, Caption::stoneBelowLevelOptions), this, DropUp);
   const int32_t stored = GameSettings::GetInstance().ReadByte(MaxStoneLevelSetting);
   const auto optionCount = static_cast<int32_t>(Caption::stoneBelowLevelOptions.size());
   maxStoneLevelCombo->SetSelectedIndex(stored >= 0 && stored < optionCount ? stored : 0);
@@ -225,13 +226,14 @@ std::vector<CuongHoaWindow::InfoLine> CuongHoaWindow::InfoLines() const {
       return lines;
     }
     const auto& preview = enhanceItems[PreviewCell];
-    const int64_t rate =
-        ShownRate(successRate, enhanceItems[TalismanCell] != nullptr, preview ? preview->level : piece->level + 1);
+    const int64_t rate = ShownRate(successRate, enhanceItems[TalismanCell] != nullptr,
+                                   preview ? preview->level : piece->level + 1);
     lines.push_back({Caption::successRateLabel + u" " + Digits(rate) + u" %", Orange});
     const int64_t locked = Character::GetInstance() ? Character::GetInstance()->bacKhoa : 0;
     if (locked >= silverCost) {
       lines.push_back({Caption::silverCostLabel + u" 0", Orange});
-      lines.push_back({Caption::lockedSilverCostLabel + u" " + Utils::NumberFormat(int64_t{silverCost}), Orange});
+      lines.push_back(
+          {Caption::lockedSilverCostLabel + u" " + Utils::NumberFormat(int64_t{silverCost}), Orange});
     } else {
       lines.push_back({Caption::silverCostLabel + u" " + Utils::NumberFormat(silverCost - locked), Orange});
       lines.push_back({Caption::lockedSilverCostLabel + u" " + Utils::NumberFormat(locked), Orange});
@@ -245,7 +247,8 @@ std::vector<CuongHoaWindow::InfoLine> CuongHoaWindow::InfoLines() const {
       lines.push_back({Caption::equipmentLeveledUp, Yellow});
     } else if (resultCode == 2 || resultCode == 3) {
       lines.push_back({Caption::enhanceFailed, White});
-      lines.push_back({resultCode == 2 ? Caption::equipmentUnchanged : Caption::enhanceLevelDecreased, White});
+      lines.push_back(
+          {resultCode == 2 ? Caption::equipmentUnchanged : Caption::enhanceLevelDecreased, White});
     }
     return lines;
   }
@@ -266,7 +269,7 @@ void CuongHoaWindow::Paint(Graphics& g) {
     const auto& font = GameFont::regular;
     GameFont::DrawString(font, g, Caption::placeStoneAndEquipment, 14, top + 9, 0, Hint);
     static const std::array<const std::u16string*, 3> labels = {&Caption::equipment, &Caption::preview,
-                                                                 &Caption::enhanceTalisman};
+                                                                &Caption::enhanceTalisman};
     for (size_t i = 0; i < labels.size(); ++i) {
       const auto& grid = *slotGrids[i];
       SizedEntity::PaintItemSlot(g, grid.cx, grid.cy, enhanceItems[i], grid.selectedIndex >= 0, *labels[i]);
@@ -343,7 +346,8 @@ void CuongHoaWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
   if (cell == 3) {
     const int32_t pressed = grid.selectedIndex;
     SelectGridCell(grid, pressed);
-    const auto item = pressed >= 0 && pressed < StoneCellCount ? stoneItems[static_cast<size_t>(pressed)] : nullptr;
+    const auto item =
+        pressed >= 0 && pressed < StoneCellCount ? stoneItems[static_cast<size_t>(pressed)] : nullptr;
     SetPopup(SizedEntity::ShowItemInfoForRegion(region, this, item));
     return;
   }
@@ -479,7 +483,8 @@ void CuongHoaWindow::StopAutoEnhance() {
 void CuongHoaWindow::PointAutoCombineAt(int32_t stoneId) {
   auto& block = SettingsTab::GetInstance()->autoSettings;
   if (block.size() <= AutoCombineLevelByte) return;
-  if (!savedAutoCombineBytes) savedAutoCombineBytes = {block[AutoCombineSwitchByte], block[AutoCombineLevelByte]};
+  if (!savedAutoCombineBytes)
+    savedAutoCombineBytes = {block[AutoCombineSwitchByte], block[AutoCombineLevelByte]};
   block[AutoCombineSwitchByte] = 0;
   block[AutoCombineLevelByte] = static_cast<uint8_t>(stoneId - 2);
 }
@@ -532,8 +537,8 @@ bool CuongHoaWindow::RunAutoEnhanceStep() {
     int32_t ofThisId = 0;
     for (const auto& stone : Stones::BagStones([j](const Item& item) { return item.id == j; })) {
       int32_t units = 0;
-      while (units < std::max(1, stone->GetAmount()) && ofThisId < StoneCellCount && chosen < StoneCellCount &&
-             percentOf(sum) <= EnoughRate) {
+      while (units < std::max(1, stone->GetAmount()) && ofThisId < StoneCellCount &&
+             chosen < StoneCellCount && percentOf(sum) <= EnoughRate) {
         ++units;
         ++ofThisId;
         ++chosen;

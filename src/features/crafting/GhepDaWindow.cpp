@@ -51,7 +51,8 @@ std::u16string Digits(int64_t value) {
 }  // namespace
 
 GhepDaWindow::GhepDaWindow(MainScreen* screen, const std::u16string& title)
-    : BagTabWindow(screen, {title}), silverTypeGroup(std::make_shared<RadioGroup>(SilverGroupId, LockedSilverIndex)) {}
+    : BagTabWindow(screen, {title}),
+      silverTypeGroup(std::make_shared<RadioGroup>(SilverGroupId, LockedSilverIndex)) {}
 
 GhepDaWindow::~GhepDaWindow() = default;
 
@@ -59,15 +60,15 @@ void GhepDaWindow::Init() {
   BagTabWindow::Init();
   const int32_t top = GetContentTop();
   slotGrids[0] = std::make_shared<GridView>(Vertical, 193, top + 20, CellSide, CellSide, CellSide, 1, 1);
-  slotGrids[1] = std::make_shared<GridView>(Vertical, 14, top + 20, StoneCellSide * StoneColumns,
-                                            StoneCellSide * StoneColumns, StoneCellSide, StoneColumns,
-                                            StoneColumns);
+  slotGrids[1] =
+      std::make_shared<GridView>(Vertical, 14, top + 20, StoneCellSide * StoneColumns,
+                                 StoneCellSide * StoneColumns, StoneCellSide, StoneColumns, StoneColumns);
   combineButton = AddButton(width - 70, height - 33, Caption::combine, this, CombineAction, -8);
   autoSelectButton = AddButton(109, height - 33, Caption::customChoice, this, AutoSelectAction, -8);
   const int32_t rows = DataCenter::GetInstance().heightScreen > 240 ? 12 : 9;
-  maxStoneLevelCombo =
-      AddComboBox(14, height - 32, ComboWidth, rows,
-                  std::make_shared<OptionList>(MaxStoneLevelAction, Caption::stoneBelowLevelOptions), this, DropUp);
+  maxStoneLevelCombo = AddComboBox(
+      14, height - 32, ComboWidth, rows,
+      std::make_shared<OptionList>(MaxStoneLevelAction, Caption::stoneBelowLevelOptions), this, DropUp);
   maxStoneLevelCombo->notifyOnSelect = true;
   const int32_t stored = GameSettings::GetInstance().ReadByte(MaxStoneLevelSetting);
   const auto optionCount = static_cast<int32_t>(Caption::stoneBelowLevelOptions.size());
@@ -103,14 +104,16 @@ void GhepDaWindow::UpdateCombine() {
   stoneCount = static_cast<int32_t>(std::min<int64_t>(Stones::CountOf(stoneItems), INT32_MAX));
   totalStonePoints = Stones::PointsOf(stoneItems);
   if (totalStonePoints <= 0) return;
-  const auto first = std::find_if(stoneItems.begin(), stoneItems.end(), [](const auto& s) { return s != nullptr; });
+  const auto first =
+      std::find_if(stoneItems.begin(), stoneItems.end(), [](const auto& s) { return s != nullptr; });
   const int32_t kind = (*first)->id;
-  const bool oneKind =
-      std::all_of(stoneItems.begin(), stoneItems.end(), [kind](const auto& s) { return !s || s->id == kind; });
+  const bool oneKind = std::all_of(stoneItems.begin(), stoneItems.end(),
+                                   [kind](const auto& s) { return !s || s->id == kind; });
   const auto& data = DataCenter::GetInstance();
   const auto costAt = [&data](int64_t index) {
-    return static_cast<size_t>(index) < data.bacKhoaGhepDa.size() ? int64_t{data.bacKhoaGhepDa[static_cast<size_t>(index)]}
-                                                                  : int64_t{0};
+    return static_cast<size_t>(index) < data.bacKhoaGhepDa.size()
+               ? int64_t{data.bacKhoaGhepDa[static_cast<size_t>(index)]}
+               : int64_t{0};
   };
   if (oneKind) {
     resultLevelIndex = Stones::LevelIndex(kind);
@@ -131,7 +134,8 @@ void GhepDaWindow::UpdateCombine() {
   }
   const int64_t next = int64_t{resultLevelIndex} + 1;
   if (!Stones::IsLevelIndex(next)) return;
-  successRate = std::min<int64_t>(100, Stones::Percent(totalStonePoints, data.pointGhepDa[static_cast<size_t>(next)]));
+  successRate =
+      std::min<int64_t>(100, Stones::Percent(totalStonePoints, data.pointGhepDa[static_cast<size_t>(next)]));
   silverCost = costAt(next);
 }
 
@@ -139,7 +143,8 @@ std::vector<GhepDaWindow::InfoLine> GhepDaWindow::InfoLines() const {
   std::vector<InfoLine> lines;
   if (totalStonePoints <= 0 || stoneCount <= 1) return lines;
   if (!ResultIsValid()) {
-    if (maxLevelWarningTicks == 0 || maxLevelWarningTicks % 10 > 5) lines.push_back({Caption::stoneExceedsMax, Orange});
+    if (maxLevelWarningTicks == 0 || maxLevelWarningTicks % 10 > 5)
+      lines.push_back({Caption::stoneExceedsMax, Orange});
     return lines;
   }
   std::u16string level = Caption::combineIntoStoneLevel + u" " + Digits(int64_t{resultLevelIndex} + 2);
@@ -159,12 +164,14 @@ void GhepDaWindow::Paint(Graphics& g) {
     const auto& font = GameFont::regular;
     GameFont::DrawString(font, g, Caption::placeStonesToCombine, 14, top + 9, 0, Hint);
     const auto& result = *slotGrids[0];
-    SizedEntity::PaintItemSlot(g, result.cx, result.cy, resultItem, result.selectedIndex >= 0, Caption::preview);
+    SizedEntity::PaintItemSlot(g, result.cx, result.cy, resultItem, result.selectedIndex >= 0,
+                               Caption::preview);
     const int32_t tick = DataCenter::GetInstance().gameTick;
     IconManager::DrawClientIcon(g, ArrowIconId, 0, 158 - (tick % 9) / 3, top + 25, 20);
     const auto lines = InfoLines();
     for (size_t i = 0; i < lines.size(); ++i)
-      GameFont::DrawString(font, g, lines[i].text, 149, top + 108 + 16 * static_cast<int32_t>(i), 0, lines[i].color);
+      GameFont::DrawString(font, g, lines[i].text, 149, top + 108 + 16 * static_cast<int32_t>(i), 0,
+                           lines[i].color);
     const auto& stones = *slotGrids[1];
     for (int32_t cell = 0; cell < StoneCellCount; ++cell) {
       SizedEntity::PaintItemSlot(g, stones.cx + StoneCellSide * (cell % StoneColumns),
@@ -264,7 +271,8 @@ void GhepDaWindow::AutoSelectStones() {
     const bool lockWanted = SilverTypeIndex() != 0;
     int32_t placed = static_cast<int32_t>(
         std::count_if(stoneItems.begin(), stoneItems.end(), [](const auto& s) { return s != nullptr; }));
-    const auto first = std::find_if(stoneItems.begin(), stoneItems.end(), [](const auto& s) { return s != nullptr; });
+    const auto first =
+        std::find_if(stoneItems.begin(), stoneItems.end(), [](const auto& s) { return s != nullptr; });
     int32_t kind = first != stoneItems.end() ? (*first)->id : -1;
     if (placed == 0) {
       struct Try {
@@ -367,7 +375,8 @@ void GhepDaWindow::OnClose() {
 
 void GhepDaWindow::OnCombineResult(const std::shared_ptr<Item>& stone) {
   const auto& cell = *slotGrids[0];
-  resultEffect = std::make_shared<CompositeEffect>(ResultEffectId, cell.cx + CellSide / 2, cell.cy + CellSide / 2, 1);
+  resultEffect =
+      std::make_shared<CompositeEffect>(ResultEffectId, cell.cx + CellSide / 2, cell.cy + CellSide / 2, 1);
   for (auto& entry : stoneItems) entry.reset();
   resultItem = stone ? stone->Copy() : nullptr;
 }

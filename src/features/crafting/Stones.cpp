@@ -36,7 +36,8 @@ int64_t PointsOf(int32_t id) {
 int64_t PointsOf(const std::vector<ItemPtr>& stones) {
   int64_t total = 0;
   for (const auto& stone : stones) {
-    if (stone) total = SaturatedAdd(total, SaturatedTimes(PointsOf(stone->id), std::max(1, stone->GetAmount())));
+    if (stone)
+      total = SaturatedAdd(total, SaturatedTimes(PointsOf(stone->id), std::max(1, stone->GetAmount())));
   }
   return total;
 }

@@ -20,7 +20,9 @@ constexpr int32_t HighIdOffset = 993;
 constexpr int32_t LowIdLimit = 11;
 
 // The level index of a stone id (the level shown to the player is one more).
-constexpr int32_t LevelIndex(int32_t id) { return id <= LowIdLimit ? id : id - HighIdOffset; }
+constexpr int32_t LevelIndex(int32_t id) {
+  return id <= LowIdLimit ? id : id - HighIdOffset;
+}
 // True when `index` has an entry in the points table.
 bool IsLevelIndex(int64_t index);
 // Points of one stone of that id; 0 outside the table.
