@@ -67,32 +67,6 @@ class ForgeClientTest : public SampleVillageFixture {
     data.pointUpgradeVuKhi.assign(101, 100);
     data.bacKhoaUpgradeVuKhi.assign(101, 5000);
   }
-  // The bag cell's item through the bag tab's grid and the item popup's "Chọn" (`move`).
-  template <class TWindow>
-  void ChooseFromBag(size_t cell, int32_t move) {
-    SCOPED_TRACE("bag cell " + std::to_string(cell));
-    auto* window = Top<TWindow>();
-    ASSERT_NE(window, nullptr);
-    window->SelectTab(window->GetLastTabIndex());
-    Frame();
-    const auto wanted = Player()->arrItemBag.at(cell);
-    ASSERT_NE(wanted, nullptr) << cell;
-    const auto& shown = window->bagItems;
-    size_t at = 0;
-    while (at < shown.size() && shown[at] != wanted) ++at;
-    ASSERT_LT(at, shown.size()) << cell;
-    auto& grid = *window->bagGrids[0];
-    grid.selectedIndex = static_cast<int32_t>(at);
-    window->OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, window), 0, 0);
-    ASSERT_NE(window->popup, nullptr) << cell;
-    Frame();
-    Frame();
-    const int32_t amount = wanted->amount;
-    const auto reply = Get("/click?id=" + std::to_string(move));
-    EXPECT_EQ(reply["ok"], true) << reply.dump();
-    ASSERT_TRUE(
-        FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount; }));
-  }
   static void Press(Game::UiContainer& target, int32_t action) {
     target.OnClick(Game::TouchRegion(action, 0, 0, 0, 0, nullptr, &target), 0, 0);
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
+#include "data/Item.h"
 #include "features/items/BagTabWindow.h"
 #include "game/HudPanel.h"
 #include "game/QuestTracker.h"
@@ -20,6 +21,8 @@
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
+#include "ui/TouchRegion.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/WindowPaintAllowances.h"
@@ -124,6 +127,33 @@ class SampleVillageFixture : public BridgedLoginFixture {
     const auto diff = Tests::CompareWithFixture(name, w, h, pixels, 8);
     ASSERT_TRUE(diff.loaded) << name;
     EXPECT_LE(diff.pixelsOff, VillageShotPixelsOff(w, h)) << name;
+  }
+  // The bag cell's item through the bag tab's grid of the top window (a `TWindow`) and the item
+  // popup's button `move` pressed by the debug bridge; frames until the item left its cell or
+  // gave a unit.
+  template <class TWindow>
+  void ChooseFromBag(size_t cell, int32_t move) {
+    SCOPED_TRACE("bag cell " + std::to_string(cell));
+    auto* window = dynamic_cast<TWindow*>(Screen()->topWindow);
+    ASSERT_NE(window, nullptr);
+    window->SelectTab(window->GetLastTabIndex());
+    Frame();
+    const auto wanted = Player()->arrItemBag.at(cell);
+    ASSERT_NE(wanted, nullptr);
+    const auto& shown = window->bagItems;
+    size_t at = 0;
+    while (at < shown.size() && shown[at] != wanted) ++at;
+    ASSERT_LT(at, shown.size());
+    auto& grid = *window->bagGrids[0];
+    grid.selectedIndex = static_cast<int32_t>(at);
+    window->OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, window), 0, 0);
+    ASSERT_NE(window->popup, nullptr);
+    Frame();
+    const int32_t amount = wanted->amount;
+    const auto reply = Get("/click?id=" + std::to_string(move));
+    EXPECT_EQ(reply["ok"], true) << reply.dump();
+    ASSERT_TRUE(
+        FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount; }));
   }
   // The item and money icons load on threads of their own: a bag open until they have all come
   // has them in hand before the pictures.
