@@ -484,7 +484,7 @@ void CuongHoaWindow::PointAutoCombineAt(int32_t stoneId) {
   auto& block = SettingsTab::GetInstance()->autoSettings;
   if (block.size() <= AutoCombineLevelByte) return;
   if (!savedAutoCombineBytes)
-    savedAutoCombineBytes = {block[AutoCombineSwitchByte], block[AutoCombineLevelByte]};
+    savedAutoCombineBytes = std::array<uint8_t, 2>{block[AutoCombineSwitchByte], block[AutoCombineLevelByte]};
   block[AutoCombineSwitchByte] = 0;
   block[AutoCombineLevelByte] = static_cast<uint8_t>(stoneId - 2);
 }
