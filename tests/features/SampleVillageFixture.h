@@ -22,6 +22,7 @@
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
+#include "ui/TouchRegion.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/WindowPaintAllowances.h"
@@ -149,6 +150,13 @@ class SampleVillageFixture : public BridgedLoginFixture {
     ASSERT_TRUE(FrameUntil([&] {
       return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount;
     })) << cell;
+  }
+  // The same through the top window, a `TWindow`.
+  template <class TWindow>
+  void ChooseFromBag(size_t cell, int32_t move) {
+    auto* window = dynamic_cast<TWindow*>(Screen()->topWindow);
+    ASSERT_NE(window, nullptr) << cell;
+    ChooseFromBag(*window, cell, move);
   }
   // The item and money icons load on threads of their own: a bag open until they have all come
   // has them in hand before the pictures.

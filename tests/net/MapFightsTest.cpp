@@ -1,6 +1,7 @@
 // The test server's answers to the player's blows at a map's monsters, byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/ClientRequests.h"
@@ -163,8 +164,12 @@ TEST_F(MapFightsTest, ADeadlyMapKillsThePlayerAndTheReturnToTheVillageRevivesThe
   EXPECT_EQ(revived[2], ground.JoinMapFrame(120, 380));
   EXPECT_EQ(elsewhere.PlaceOf(0)->mapId, 5);
   const MapScript elder = MapScript::Load(folder + "village.txt");
-  EXPECT_EQ(elder.menuPicks.back().option, 22);
-  EXPECT_EQ(elder.menuPicks.back().travelTo, std::optional<int16_t>(7));
+  // The elder's training-ground option takes the player there.
+  const auto toTraining = std::find_if(elder.menuPicks.begin(), elder.menuPicks.end(), [](const auto& pick) {
+    return pick.npcIndex == 0 && pick.option == 22;
+  });
+  ASSERT_NE(toTraining, elder.menuPicks.end());
+  EXPECT_EQ(toTraining->travelTo, std::optional<int16_t>(7));
 }
 
 }  // namespace

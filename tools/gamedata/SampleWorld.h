@@ -62,6 +62,10 @@ class SampleWorld {
   static constexpr size_t FoodEffect = 4;
   static constexpr size_t DrunkEffect = 47;
   static void AddAutoPlaySupplies(GameDataDescription& world);
+  // What the enhancement uses: the enhancement talisman (type 25) and the enhancement tables, a
+  // flat 100 points and 5,000 locked silver for every level.
+  static constexpr size_t EnhanceTalisman = 162;
+  static void AddEnhanceGoods(GameDataDescription& world);
   // A world of the given size with filler names; every monster and NPC has a body and every
   // map an exit to the next.
   static GameDataDescription Generated(int items, int mobs, int maps, int skills);

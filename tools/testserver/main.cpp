@@ -64,9 +64,9 @@
 #include "testserver/ServerFrames.h"
 #include "testserver/ShellGameDesk.h"
 #include "testserver/ShopCounter.h"
-#include "testserver/StoneDesk.h"
 #include "testserver/HandOverDesk.h"
 #include "testserver/InlayDesk.h"
+#include "testserver/ForgeDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/CombineDesk.h"
 #include "testserver/TestServer.h"
@@ -196,8 +196,9 @@ int main(int argc, char** argv) {
     Nuvero::Tools::ShellGameDesk shellGame;
     server.AddResponder(
         [&shellGame](const Nuvero::Tools::ClientFrame& frame) { return shellGame.Answer(frame); });
-    // The stone combining of auto-play: the stones go.
-    server.AddResponder(&Nuvero::Tools::StoneDesk::Answer);
+    // The enhancement and the stone combining (of the window and of auto-play).
+    Nuvero::Tools::ForgeDesk forge;
+    server.AddResponder([&forge](const Nuvero::Tools::ClientFrame& frame) { return forge.Answer(frame); });
     // The enhancement transfer: the two pieces come back with their levels swapped.
     Nuvero::Tools::TransferDesk transfer;
     server.AddResponder([&transfer](const Nuvero::Tools::ClientFrame& frame) { return transfer.Answer(frame); });

@@ -3,15 +3,19 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Message.h"
 #include "core/Utils.h"
+#include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftResultReader.h"
+#include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/HokageUpgradeWindows.h"
+#include "features/crafting/GhepDaWindow.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -20,6 +24,8 @@
 #include "world/Character.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(-96, OnReceiveLuyenBiKipResult);
@@ -128,8 +134,58 @@ void CraftingMessageHandlers::OnReceiveTachCuongHoaResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveCuongHoaResult(Message&) {}
+namespace {
 
-void CraftingMessageHandlers::OnReceiveGhepDaResult(Message&) {}
+void ApplyBalances(int64_t silver, int64_t lockedSilver) {
+  const auto player = Character::GetInstance();
+  player->UpdateBac(silver, false, false);
+  player->UpdateBacKhoa(lockedSilver, false, false);
+}
+
+}  // namespace
+
+void CraftingMessageHandlers::OnReceiveCuongHoaResult(Message& msg) {
+  // Everything is read before anything is applied.
+  CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
+    const bool success = reader.ReadBool();
+    const bool levelDropped = reader.ReadBool();
+    const int64_t silver = reader.ReadLong();
+    const int64_t lockedSilver = reader.ReadLong();
+    const auto stones = reader.ReadBagSlots();
+    const int32_t talismanSlot = reader.ReadShort();
+    std::vector<ConsumedSlot> talisman;
+    if (talismanSlot >= 0)
+      talisman.push_back(CraftResultReader::CheckedSlot(CraftResultReader::BagContainer, talismanSlot));
+    const auto piece = reader.ReadPlacedItem();
+    ApplyBalances(silver, lockedSilver);
+    CraftResultReader::Empty(stones);
+    CraftResultReader::Empty(talisman);
+    piece.Store();
+    if (auto* window = CraftResultReader::NewestWindow<CuongHoaWindow>())
+      window->OnEnhanceResult(success, levelDropped, piece.item, talismanSlot >= 0);
+  });
+}
+
+void CraftingMessageHandlers::OnReceiveGhepDaResult(Message& msg) {
+  CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
+    const int64_t silver = reader.ReadLong();
+    const int64_t lockedSilver = reader.ReadLong();
+    const auto stones = reader.ReadBagSlots();
+    const auto stone = reader.ReadItem();
+    const auto cell = CraftResultReader::CheckedSlot(CraftResultReader::BagContainer, stone->index);
+    ApplyBalances(silver, lockedSilver);
+    CraftResultReader::Empty(stones);
+    Character::GetInstance()->arrItemBag[static_cast<size_t>(cell.index)] = stone;
+    if (auto* window = CraftResultReader::NewestWindow<GhepDaWindow>()) {
+      window->OnCombineResult(stone);
+      return;
+    }
+    const auto game = GameScreen::GetInstanceOrNull();
+    if (!game) return;
+    const auto templ = stone->GetItemTemplate();
+    game->ShowMessage(Caption::autoCombineInto + u" " + (templ ? templ->name : std::u16string()),
+                      static_cast<int32_t>(0xFFFFF600u));
+  });
+}
 
 }  // namespace Nuvero::Game

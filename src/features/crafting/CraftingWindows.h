@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "features/crafting/DeliverItemsWindow.h"
+#include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/DoiBiKipWindow.h"
 #include "features/crafting/DoiBuaNoWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
 #include "features/crafting/EquipExchangeWindow.h"
 #include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/GhepDaWindow.h"
 
 namespace Nuvero::Game {
 
@@ -26,26 +28,6 @@ using ItemSlots = std::vector<std::shared_ptr<Item>>;
 class BagCraftingWindow : public BagTabWindow {
  public:
   BagCraftingWindow(MainScreen* screen, const std::u16string& title) : BagTabWindow(screen, {title}) {}
-};
-
-// Stones combined into a better stone.
-class GhepDaWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots stoneItems;
-  std::shared_ptr<Item> resultItem;
-};
-
-// Equipment enhanced with stones.
-class CuongHoaWindow : public EquipBagTabWindow {
- public:
-  CuongHoaWindow(MainScreen* screen, const std::u16string& title)
-      : EquipBagTabWindow(screen, title), enhanceItems(3), stoneItems(16) {}
-  ItemSlots enhanceItems;
-  ItemSlots stoneItems;
-  int32_t selectedSlotType = -1;
-  // The window is enhancing by itself (automatic stone combining waits meanwhile).
-  bool isAutoCuongHoa = false;
 };
 
 // The enhancement taken back off an item.
