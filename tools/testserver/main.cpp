@@ -65,6 +65,7 @@
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
 #include "testserver/TransferDesk.h"
+#include "testserver/CombineExchangeDesk.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
     // The enhancement transfer: the two pieces come back with their levels swapped.
     Nuvero::Tools::TransferDesk transfer;
     server.AddResponder([&transfer](const Nuvero::Tools::ClientFrame& frame) { return transfer.Answer(frame); });
+    // The identical-item combine and the item exchange: previews, refusals and results.
+    server.AddResponder(&Nuvero::Tools::CombineExchangeDesk::Answer);
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

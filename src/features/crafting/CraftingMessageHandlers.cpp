@@ -10,6 +10,7 @@
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftResultReader.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
+#include "features/crafting/ServerPreviewMessages.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -34,6 +35,7 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(106, OnReceiveNangCapBuaNoResult);
   table.Register(107, OnReceiveCuongHoaResult);
   table.Register(108, OnReceiveGhepDaResult);
+  ServerPreviewMessages::Register(table);
 }
 
 void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}

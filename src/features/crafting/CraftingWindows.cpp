@@ -14,10 +14,6 @@ namespace Nuvero::Game {
 
 namespace {
 
-bool Holds(const ItemSlots& slots, const Item* item) {
-  return std::any_of(slots.begin(), slots.end(), [item](const auto& slot) { return slot.get() == item; });
-}
-
 // The template type, or -1 without a template.
 int32_t TemplateType(const Item* item) {
   if (item == nullptr) return -1;
@@ -43,21 +39,6 @@ void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
 
 void KhamNgocWindow::ReturnGemsToBag() {
   for (auto& gem : gemItems) ItemMoves::SendHome(gem, ItemMoves::Rule::Bag);
-}
-
-bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {
-  return item != nullptr && !Holds(slotItems, item);
-}
-
-void SlotKindCraftingWindow::Chon(std::shared_ptr<Item> item) {
-  if (!CoTheChon(item.get())) return;
-  const auto free = std::find(slotItems.begin(), slotItems.end(), nullptr);
-  if (free != slotItems.end()) *free = std::move(item);
-}
-
-void SlotKindCraftingWindow::LayRa(const std::shared_ptr<Item>& item) {
-  const auto placed = std::find(slotItems.begin(), slotItems.end(), item);
-  if (item && placed != slotItems.end()) placed->reset();
 }
 
 bool GhepTantoWindow::IsManhTanto(const Item* item) {
