@@ -72,22 +72,7 @@ class CombineExchangeClientTest : public SampleVillageFixture {
   void ChooseFromBag(size_t cell, int32_t chooseAction) {
     auto* window = Top<TWindow>();
     ASSERT_NE(window, nullptr);
-    window->SelectTab(window->GetLastTabIndex());
-    Frame();
-    const auto wanted = Player()->arrItemBag.at(cell);
-    ASSERT_NE(wanted, nullptr) << cell;
-    const auto& shown = window->bagItems;
-    size_t at = 0;
-    while (at < shown.size() && shown[at] != wanted) ++at;
-    ASSERT_LT(at, shown.size()) << cell;
-    auto& grid = *window->bagGrids[0];
-    grid.selectedIndex = static_cast<int32_t>(at);
-    window->OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, window), 0, 0);
-    ASSERT_NE(window->popup, nullptr) << cell;
-    Frame();
-    const auto reply = Get("/click?id=" + std::to_string(chooseAction));
-    EXPECT_EQ(reply["ok"], true) << reply.dump();
-    ASSERT_TRUE(FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted; }));
+    ChooseFromBagThroughPopup(*window, cell, chooseAction);
   }
   template <class TWindow>
   static void Press(TWindow& window, int32_t action) {

@@ -64,25 +64,7 @@ class DichChuyenTrangBiClientTest : public SampleVillageFixture {
   void ChooseFromBag(size_t cell) {
     auto* window = Transfer();
     ASSERT_NE(window, nullptr);
-    window->SelectTab(window->GetLastTabIndex());
-    Frame();
-    const auto wanted = Player()->arrItemBag.at(cell);
-    ASSERT_NE(wanted, nullptr) << cell;
-    const auto& shown = window->bagItems;
-    size_t at = 0;
-    while (at < shown.size() && shown[at] != wanted) ++at;
-    ASSERT_LT(at, shown.size()) << cell;
-    auto& grid = *window->bagGrids[0];
-    grid.selectedIndex = static_cast<int32_t>(at);
-    window->OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, window), 0, 0);
-    ASSERT_NE(window->popup, nullptr) << cell;
-    Frame();
-    const int32_t amount = wanted->amount;
-    const auto reply = Get("/click?id=116");
-    EXPECT_EQ(reply["ok"], true) << reply.dump();
-    // The piece leaves its cell; a stack gives one unit.
-    ASSERT_TRUE(
-        FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount; }));
+    ChooseFromBagThroughPopup(*window, cell, 116);
   }
 
   TransferDesk desk;

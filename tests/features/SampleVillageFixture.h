@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/LoginFlowFixture.h"
+#include "data/Item.h"
 #include "features/items/BagTabWindow.h"
 #include "game/HudPanel.h"
 #include "game/QuestTracker.h"
@@ -20,6 +21,7 @@
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
 #include "ui/ScreenNotices.h"
+#include "ui/ScrollView.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
 #include "views/WindowPaintAllowances.h"
@@ -160,6 +162,29 @@ class SampleVillageFixture : public BridgedLoginFixture {
     AddWindowFrameAllowances(allowed, window, w, h);
     allowed.insert(allowed.end(), alsoAllowed.begin(), alsoAllowed.end());
     EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u) << name;
+  }
+  // The bag cell's item chosen into a bag-tab window through the bag tab's grid and the item
+  // popup's button `chooseAction` (clicked by the debug bridge); frames until the cell gives it up
+  // (its item leaves, or a stack gives units).
+  void ChooseFromBagThroughPopup(Game::BagTabWindow& window, size_t cell, int32_t chooseAction) {
+    window.SelectTab(window.GetLastTabIndex());
+    Frame();
+    const auto wanted = Player()->arrItemBag.at(cell);
+    ASSERT_NE(wanted, nullptr) << cell;
+    const auto& shown = window.bagItems;
+    size_t at = 0;
+    while (at < shown.size() && shown[at] != wanted) ++at;
+    ASSERT_LT(at, shown.size()) << cell;
+    auto& grid = *window.bagGrids[0];
+    grid.selectedIndex = static_cast<int32_t>(at);
+    window.OnClick(grid.CreateRegion(Game::BagTabWindow::BagGridAction, &window), 0, 0);
+    ASSERT_NE(window.popup, nullptr) << cell;
+    Frame();
+    const int32_t amount = wanted->amount;
+    const auto reply = Get("/click?id=" + std::to_string(chooseAction));
+    EXPECT_EQ(reply["ok"], true) << reply.dump();
+    ASSERT_TRUE(
+        FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount; }));
   }
   // The village's figures and lights behind and beside a window go on with their frames, a
   // number of frames that varies with the machine's speed (about half a percent of the shot
