@@ -2,6 +2,7 @@
 // checks, the confirmation and request, the result and its server messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,18 @@ TEST_F(DoiDoWindowTest, PlacingA6xItemTakesWholeCrystalStacksAndAsksForItsPrevie
   EXPECT_EQ(window->TongTinhThach(), 35);
   EXPECT_EQ(Toasts().back(), u"Không đổi được món này");
   EXPECT_EQ(LastToastColor(), Red);
+
+  // Sorting the bag first gives back everything and forgets the preview, as closing does.
+  window->Chon(second);
+  AnswerPreview(6);
+  window->SelectTab(window->GetLastTabIndex());
+  Click(*window, BagTabWindow::SortAction);
+  EXPECT_EQ(window->mainItem, nullptr);
+  EXPECT_EQ(window->TongTinhThach(), 0);
+  EXPECT_EQ(window->previewItem, nullptr);
+  EXPECT_EQ(window->indexDangXem, -1);
+  for (const auto& item : {second, c8, c9})
+    EXPECT_NE(std::find(Bag().begin(), Bag().end(), item), Bag().end());
 }
 
 TEST_F(DoiDoWindowTest, TheChecksComeInOrderThenTheQuestionThenTheRequest) {

@@ -79,8 +79,11 @@ void ServerPreviewWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) 
 }
 
 void ServerPreviewWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
-  // The sort must see the whole bag.
-  if (IsBagTabSelected() && region.actionId == SortAction) heldItems.GiveBackAll();
+  // The sort must see the whole bag: everything goes back as on closing.
+  if (IsBagTabSelected() && region.actionId == SortAction) {
+    heldItems.GiveBackAll();
+    ForgetPreview();
+  }
   BagTabWindow::OnClick(region, x, y);
 }
 
