@@ -162,7 +162,8 @@ void GeneralMessages::Register(CommandTable& table) {
   // (-120), the display value (-58), the titles (-75), the summary (-73) and the rank (-72) belong
   // to the character sheet: the items area registers them. The party leader's values (-32) and the
   // reminder (-123) are the social area's; the ranking reward events (-57) and the event
-  // information (-55) the events area's.
+  // information (-55) the events area's; the combine and exchange previews and results (-13 to
+  // -10) the crafting area's.
   add(-127, [](Message& msg) { Game().ReadMobPetChar(msg); });
   add(-119, [](Message& msg) { Game().OnReceiveItemMapList(msg); });
   add(-105, [](Message& msg) { Game().OnReceiveClanInvite(msg); });
@@ -182,10 +183,6 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-36, [](Message& msg) { Game().OnReceiveNpc72Override(msg); });
   add(-29, Later("Character.ReadSkillClan"));
   add(-16, Later("GameScreen.BTinhLuyen"));
-  add(-13, Later("GameScreen.BGhepDo"));
-  add(-12, Later("GameScreen.BGhepDoXemTruoc"));
-  add(-11, Later("GameScreen.BDoiDoXemTruoc"));
-  add(-10, Later("GameScreen.BDoiDo"));
 
   // Orders and values handled here.
   add(-126, BackToLogin);

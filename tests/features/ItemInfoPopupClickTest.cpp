@@ -14,6 +14,8 @@
 #include "data/MarketListing.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/MarketWindow.h"
@@ -403,7 +405,8 @@ TEST_F(ItemInfoPopupClickTest, WindowRowsOpenAndCallTheirWindows) {
   EXPECT_EQ(refine->mainItems[0], item);
 
   // 174 / 175 reach only the equipment combine window, 177 / 178 only the exchange window.
-  auto ghepDo = std::make_shared<RecordingGhepDoWindow>(screen.get(), u"Ghép đồ");
+  auto ghepDo = std::make_shared<RecordingGhepDoWindow>(screen.get(), u"", std::vector<int32_t>{}, 0, 0,
+                                                        std::vector<std::vector<int32_t>>{}, u"", u"");
   for (int32_t id : {174, 175, 177, 178}) Click(*PopupOver(ghepDo, item), id);
   EXPECT_EQ(ghepDo->calls, (std::vector<std::string>{"Chon 22", "LayRa 22"}));
 

@@ -11,6 +11,8 @@
 #include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/SplitWindows.h"
 #include "features/items/CharacterWindow.h"
@@ -38,6 +40,8 @@ constexpr int32_t PetId = 40;      // a pet
 constexpr int32_t FashionId = 41;  // a fashion item
 constexpr int32_t BookId = 435;
 constexpr int32_t ScrollType24Id = 50;
+// The combine window's rates: {pieces, percent}.
+using Rates = std::vector<std::vector<int32_t>>;
 
 class ItemInfoPopupButtonsTest : public ItemInfoPopupTest {
  protected:
@@ -148,8 +152,10 @@ TEST_F(ItemInfoPopupButtonsTest, CraftingWindowsOfferEquipmentToTheCraftNotToThe
   };
   const Case cases[] = {
       {"refining", [&] { return Window<TinhLuyenWindow>(u"Tinh luyện"); }, {100, 109, 137}},
-      {"combining", [&] { return Window<GhepDoWindow>(u"Ghép"); }, {100, 109, 137, 174}},
-      {"exchanging", [&] { return Window<DoiDoWindow>(u"Đổi"); }, {100, 109, 137, 177}},
+      {"combining", [&] { return Window<GhepDoWindow>(u"", std::vector<int32_t>{0}, 15, 5, Rates{}, u"", u""); },
+       {100, 109, 137, 174}},
+      {"exchanging", [&] { return Window<DoiDoWindow>(u"", 0, 0, 0, 1, std::vector<int32_t>{EquipId}, u""); },
+       {100, 109, 137, 177}},
       {"an equipment window", [&] { return Window<TachCaiTrangWindow>(u"Tách"); }, {100, 109, 137}},
       {"the bag", [&] { return Window<BagWindow>(); }, {100, 104, 127, 173, 109, 137}},
   };
@@ -468,7 +474,7 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        {151, 152}},
       {"combining, main slot",
        [](auto& t) {
-         auto w = t.template Window<GhepDoWindow>(u"GD");
+         auto w = t.template Window<GhepDoWindow>(u"", std::vector<int32_t>{}, 0, 0, Rates{}, u"", u"");
          Select(*w, 0);
          w->selectedSlotKind = 0;
          return w;
@@ -477,7 +483,7 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
        {175}},
       {"exchanging, other slot",
        [](auto& t) {
-         auto w = t.template Window<DoiDoWindow>(u"DD");
+         auto w = t.template Window<DoiDoWindow>(u"", 0, 0, 0, 1, std::vector<int32_t>{}, u"");
          Select(*w, 0);
          w->selectedSlotKind = 1;
          return w;

@@ -14,6 +14,8 @@
 #include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/SplitWindows.h"
 #include "features/events/BachBaoRuongWindow.h"
@@ -145,8 +147,14 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {-54, {}, Is<GhepThoiTrangWindow>()},
       {-53, {}, Is<GhepTantoWindow>()},
       {-42, {}, splitType(44)},
-      {-13, {}, Is<GhepDoWindow>()},
-      {-12, {}, Is<DoiDoWindow>()},
+      // The combine and exchange openings carry their rules and end with texts; cut short they
+      // open nothing.
+      {-13, {0, 0, 0, 1, 0, 15, 3, 1, 3, 50, 0, 0, 0, 0, 0, 0},
+       Is<GhepDoWindow>([](const auto& w) { return w.capToiDa == 15 && w.tiLe.size() == 1; })},
+      {-13, {0, 0, 0, 1, 0, 15, 3, 1, 3, 50, 0, 0, 0, 0, 0}, Nothing()},
+      {-12, {0, 0, 0, 0, 5, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 1, 0xF4, 3, 0, 1, 0, 60, 0, 0, 0},
+       Is<DoiDoWindow>([](const auto& w) { return w.phiBac == 500 && w.ids6x == std::vector<int32_t>{60}; })},
+      {-12, {0, 0, 0, 0, 5, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 1, 0xF4, 3, 0, 9, 0, 60, 0, 0, 0}, Nothing()},
       {41, {2, 0x2B, 0x2C, 0, 9, 0}, Is<InputPromptWindow>([](const auto& w) { return w.requestId == 9; })},
       {42, {2, 0x2B, 0x2C, 0, 7}, Is<MessageDialog>()},
       {43, text, Nothing()},

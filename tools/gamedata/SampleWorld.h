@@ -49,6 +49,11 @@ class SampleWorld {
   static constexpr size_t FireGemOption = 199;
   static constexpr size_t WaterGemOption = 200;
   static void AddInlayGoods(GameDataDescription& world);
+  // The item exchange's goods: its crystal (stackable, type 30) and the 7x sword it gives (type 1,
+  // level need 5); the wooden and iron swords are its 6x pieces.
+  static constexpr size_t ExchangeCrystal = 611;
+  static constexpr size_t SwordOf7x = 612;
+  static void AddCombineExchangeGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

@@ -8,6 +8,7 @@
 #include "testserver/GiftDesk.h"
 #include "testserver/TopUpPointsDesk.h"
 #include "testserver/ClanDesk.h"
+#include "testserver/CombineExchangeDesk.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
 #include "testserver/CompetitionDesk.h"
@@ -80,6 +81,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
   if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);
+  if (auto crafting = CombineExchangeDesk::EventFrame(event)) return std::move(*crafting);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

@@ -69,6 +69,7 @@
 #include "testserver/ForgeDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/CombineDesk.h"
+#include "testserver/CombineExchangeDesk.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -210,6 +211,8 @@ int main(int argc, char** argv) {
     // The gem inlay: the gems go into the sword; one more gem kind on each unlock.
     Nuvero::Tools::InlayDesk inlay;
     server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
+    // The identical-item combine and the item exchange: previews, refusals and results.
+    server.AddResponder(&Nuvero::Tools::CombineExchangeDesk::Answer);
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

@@ -16,6 +16,7 @@
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/ServerPreviewMessages.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
@@ -44,6 +45,7 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(107, OnReceiveCuongHoaResult);
   table.Register(108, OnReceiveGhepDaResult);
   table.RegisterSub(GeneralMessages::Family, -69, OnReceiveKhamNgocExtraSlots);
+  ServerPreviewMessages::Register(table);
 }
 
 void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}

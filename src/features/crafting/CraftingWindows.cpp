@@ -13,8 +13,6 @@ namespace Nuvero::Game {
 
 namespace {
 
-bool Holds(const ItemSlots& slots, const Item* item) {
-  return std::any_of(slots.begin(), slots.end(), [item](const auto& slot) { return slot.get() == item; });
 }
 
 }  // namespace
@@ -33,19 +31,6 @@ void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
   mainItems[0] = std::move(item);
 }
 
-bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {
-  return item != nullptr && !Holds(slotItems, item);
-}
-
-void SlotKindCraftingWindow::Chon(std::shared_ptr<Item> item) {
-  if (!CoTheChon(item.get())) return;
-  const auto free = std::find(slotItems.begin(), slotItems.end(), nullptr);
-  if (free != slotItems.end()) *free = std::move(item);
-}
-
-void SlotKindCraftingWindow::LayRa(const std::shared_ptr<Item>& item) {
-  const auto placed = std::find(slotItems.begin(), slotItems.end(), item);
-  if (item && placed != slotItems.end()) placed->reset();
 }
 
 bool TachHaoQuangWindow::IsTargetType(const Item* item) const {

@@ -102,33 +102,4 @@ class TinhLuyenWindow : public BagCraftingWindow {
   int32_t selectedSlotKind = -1;
 };
 
-// A crafting window of four slots whose own rules choose and take out.
-class SlotKindCraftingWindow : public BagCraftingWindow {
- public:
-  static constexpr size_t SlotCount = 4;
-  SlotKindCraftingWindow(MainScreen* screen, const std::u16string& title)
-      : BagCraftingWindow(screen, title), slotItems(SlotCount) {}
-  // Not yet placed; the eligibility of an item kind comes with the window's feature.
-  bool CoTheChon(const Item* item) const;
-  // The window's own choose and take-out; placing comes with the window's feature, so until then
-  // they only keep the item in the first free slot, or take it out of its slot.
-  virtual void Chon(std::shared_ptr<Item> item);
-  virtual void LayRa(const std::shared_ptr<Item>& item);
-  ItemSlots slotItems;
-  // 0: the main slot is selected.
-  int32_t selectedSlotKind = -1;
-};
-
-// Equipment combined.
-class GhepDoWindow : public SlotKindCraftingWindow {
- public:
-  using SlotKindCraftingWindow::SlotKindCraftingWindow;
-};
-
-// Equipment exchanged.
-class DoiDoWindow : public SlotKindCraftingWindow {
- public:
-  using SlotKindCraftingWindow::SlotKindCraftingWindow;
-};
-
 }  // namespace Nuvero::Game

@@ -9,6 +9,8 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/GearTakeOffWindow.h"

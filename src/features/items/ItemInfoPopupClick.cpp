@@ -18,6 +18,8 @@
 #include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
 #include "features/items/BagTabWindow.h"
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/MarketWindow.h"
@@ -632,7 +634,7 @@ void ItemInfoPopup::SetCombineMainItem() {
 
 void ItemInfoPopup::ChooseOrTakeOutSlotItem(bool choose, bool exchange) {
   UiContainer* owner = LiveParent();
-  SlotKindCraftingWindow* window = nullptr;
+  ServerPreviewWindow* window = nullptr;
   if (exchange) {
     window = dynamic_cast<DoiDoWindow*>(owner);
   } else {

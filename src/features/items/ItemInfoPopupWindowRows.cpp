@@ -12,6 +12,8 @@
 #include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/SplitWindows.h"
 #include "features/items/CharacterWindow.h"

@@ -15,6 +15,9 @@
 #include "features/social/ClanWindow.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDoWindow.h"
+#include "features/crafting/ServerPreviewMessages.h"
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/SplitWindows.h"
 #include "features/events/BachBaoRuongWindow.h"
@@ -565,12 +568,12 @@ void OpenFuncHandler::MoXacNhanMayChu(Message& msg) {
   dialog->callbackOwner = answer;
 }
 
-void OpenFuncHandler::MoGhepDo(Message&) {
-  Open<GhepDoWindow>(*GameScreen::GetInstance(), Caption::combine);
+void OpenFuncHandler::MoGhepDo(Message& msg) {
+  ServerPreviewMessages::MoGhepDo(msg);
 }
 
-void OpenFuncHandler::MoDoiDo(Message&) {
-  Open<DoiDoWindow>(*GameScreen::GetInstance(), Caption::equipment);
+void OpenFuncHandler::MoDoiDo(Message& msg) {
+  ServerPreviewMessages::MoDoiDo(msg);
 }
 
 void OpenFuncHandler::ReadVXMM(Message& msg) {
