@@ -1,7 +1,5 @@
 #include "features/crafting/CraftingWindows.h"
 
-#include <algorithm>
-
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CombineWindows.h"
@@ -10,12 +8,6 @@
 #include "world/Character.h"
 
 namespace Nuvero::Game {
-
-namespace {
-
-}
-
-}  // namespace
 
 bool TinhLuyenWindow::IsMaterial(const Item* item) {
   return item != nullptr && (item->IsTinhLuyen() || item->id == RefineStoneId);
@@ -29,8 +21,6 @@ ItemSlots& TinhLuyenWindow::GetActiveItemArray(Item& item) {
 void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
   if (mainItems.empty()) mainItems.resize(1);
   mainItems[0] = std::move(item);
-}
-
 }
 
 bool TachHaoQuangWindow::IsTargetType(const Item* item) const {
