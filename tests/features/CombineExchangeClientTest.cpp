@@ -67,13 +67,6 @@ class CombineExchangeClientTest : public SampleVillageFixture {
     ASSERT_TRUE(open.has_value());
     ASSERT_TRUE(server.Send(*open));
   }
-  // The bag cell's item through the bag tab's grid and the item popup's choose button.
-  template <class TWindow>
-  void ChooseFromBag(size_t cell, int32_t chooseAction) {
-    auto* window = Top<TWindow>();
-    ASSERT_NE(window, nullptr);
-    ChooseFromBag(*window, cell, chooseAction);
-  }
   template <class TWindow>
   static void Press(TWindow& window, int32_t action) {
     window.OnClick(Game::TouchRegion(action, 0, 0, 0, 0, nullptr, &window), 0, 0);
