@@ -159,8 +159,8 @@ class GameScreen : public MainScreen, public WorldState {
   // The target's map becomes this map when an NPC of its template stands here.
   static void SetMapIfNpcInCurrentMap(NavigationTarget& target);
   // The shortest route of map exits over those exit rows (see MapRouteSearch); empty when none.
-  static List<WayPoint> FindMapRoute(std::vector<std::vector<int16_t>> links, int32_t fromMapId, int32_t toMapId,
-                                     bool optimize);
+  static List<WayPoint> FindMapRoute(std::vector<std::vector<int16_t>> links, int32_t fromMapId,
+                                     int32_t toMapId, bool optimize);
   // Copies of the game data's exit rows.
   static std::vector<std::vector<int16_t>> CopyWayPointRows();
   // The transport menu option of NPC 45 or 101 toward that map; -1 for none.
