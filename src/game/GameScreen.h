@@ -144,15 +144,27 @@ class GameScreen : public MainScreen, public WorldState {
   void Update() override;
   // Keys each tick: attack, targets, moves, skill-bar slots.
   void UpdateKey() override;
-  // Auto-navigation towards `navTarget`, then the player's own character update.
+  // Auto-navigation towards `navTarget` (GameScreenNavigationStep.cpp), then the player's own
+  // character update; nothing at all while the map is not ready.
   void UpdateMove();
   // Walks the player to a world point (snapped to ground within 49 px).
   void StartTapMove(int32_t x, int32_t y);
 
   // ---- Navigation (GameScreenNavigation.cpp) ------------------------------------------
-  // A navigation the player chose (quest tracker, quest window): the player stops, the target
-  // becomes `navTarget`, and on this map the player walks to it (to its NPC when that stands here).
+  // A navigation the player chose (quest tracker, quest window): the player stops; from a village
+  // or a map of type 3 a target in another kind of map goes by transport NPC 45 or 101; a step of
+  // kind 10 goes to its item's point (or has the item appraised first), kinds 21 and 22 only show
+  // where points are added; otherwise the target becomes `navTarget`.
   void StartNavigation(const std::shared_ptr<NavigationTarget>& target);
+  // The target's map becomes this map when an NPC of its template stands here.
+  static void SetMapIfNpcInCurrentMap(NavigationTarget& target);
+  // The shortest route of map exits over those exit rows (see MapRouteSearch); empty when none.
+  static List<WayPoint> FindMapRoute(std::vector<std::vector<int16_t>> links, int32_t fromMapId,
+                                     int32_t toMapId, bool optimize);
+  // Copies of the game data's exit rows.
+  static std::vector<std::vector<int16_t>> CopyWayPointRows();
+  // The transport menu option of NPC 45 or 101 toward that map; -1 for none.
+  static int32_t TransportMenuOption(int32_t npcTemplateId, int32_t destinationMapId);
   // Gives a target without a map its map: the fixed village of some NPCs, else the village nearest
   // by map exits (first among those whose entry level the player has, then among all).
   static void AssignNearestVillageMap(NavigationTarget& target);
@@ -176,7 +188,7 @@ class GameScreen : public MainScreen, public WorldState {
   //   tickHooks.autoPlayTurn, setMissingConsumables, inputHooks.usePotion, paintHooks
   //     .paintAutoPlayLines, moveTowardTarget, the world's UseHpPotion, UseMpPotion, UseFood:
   //     the auto-play cycle, its fights and its potion use.
-  //   tickHooks.updateMove, the world's WalksWithSinglePoints: the auto-navigation across maps.
+  //   the world's WalksWithSinglePoints: walks made of single move points.
   //   tickHooks.openOfflineExpWindow: the gift-code windows and the offline experience notice.
   //   paintHooks.hasPendingHudImages: the image loader's queue of pictures still to come.
   //   inputHooks.openWindow for the other ranking windows, GiftCode, GiftCodeAlt and ModUpdate:
@@ -191,8 +203,6 @@ class GameScreen : public MainScreen, public WorldState {
     std::function<void(bool buyHpMp, bool buyFood)> setMissingConsumables;
     // The player's auto-play turn (targets, skills, interaction).
     std::function<void()> autoPlayTurn;
-    // Per-tick auto-navigation towards `navTarget` (before the player's own update).
-    std::function<void()> updateMove;
     // Writes the re-login record and asks the platform to restart the application.
     std::function<void()> restartForIdleAssist;
     // The desktop build (the idle-assist restart is a desktop feature).
@@ -630,6 +640,12 @@ class GameScreen : public MainScreen, public WorldState {
   bool TryTakeWayPoint(Character& character, int32_t x, int32_t y) override;
 
  private:
+  // Steps of the navigation (GameScreenNavigationStep.cpp): toward a target on this map (true
+  // when the player's update is still to run), toward the exit of the route on this map, and the
+  // work on arrival at the target's point.
+  void StepTowardTargetHere(Character& player);
+  void StepTowardOtherMap(Character& player);
+  void ArriveAtTargetPoint();
   // Steps of the tick (GameScreenUpdate.cpp).
   void UpdateBagTallies(Character& player, const SettingsTab& settings);
   void UpdateIdleAssistRestart(const SettingsTab& settings);
@@ -920,6 +936,7 @@ class GameScreen : public MainScreen, public WorldState {
   static inline std::u16string requesterName;
   static inline std::u16string killerName;
   static inline std::u16string privateChatTarget;
+  // After a route search: the position of the route's first link among the exit rows searched.
   static inline int32_t lastRouteLinkIndex = 0;
   static inline int32_t settingsTabIndex = 0;
   // The next paint releases the images of the map just left.

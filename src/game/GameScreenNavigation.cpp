@@ -1,21 +1,30 @@
-// GameScreen: navigation chosen by the player and the village a target without a map is sent to.
-// Routes across maps are not walked here: the player walks to a target on the current map through
-// the in-map path search; a target elsewhere is kept as the navigation target.
+// GameScreen: navigation chosen by the player, the village a target without a map is sent to, the
+// transport NPCs' menus and the routes of map exits.
 #include <algorithm>
-#include <cstddef>
-#include <deque>
+#include <exception>
 #include <map>
-#include <set>
+#include <string>
+#include <utility>
 
+#include "core/Utils.h"
+#include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemOption.h"
 #include "data/MapTemplate.h"
 #include "data/Task.h"
 #include "game/GameScreen.h"
+#include "game/MapRouteSearch.h"
+#include "render/GameFont.h"
+#include "ui/ScreenNotices.h"
 #include "world/Character.h"
 #include "world/NavigationTarget.h"
 #include "world/Npc.h"
+#include "world/WayPoint.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 namespace {
 
@@ -31,36 +40,75 @@ const std::map<int32_t, int32_t>& VillageEntryLevels() {
   return levels;
 }
 
-constexpr size_t ExitRowFields = 10;
-
-bool ZoneUsable(const std::vector<int16_t>& row, size_t first) {
-  return std::all_of(row.begin() + static_cast<std::ptrdiff_t>(first),
-                     row.begin() + static_cast<std::ptrdiff_t>(first + 4), [](int16_t v) { return v >= 0; });
+// The transport NPCs and the menu option that takes the player toward each map.
+constexpr int32_t TypeThreeTransportNpc = 45;
+constexpr int32_t VillageTransportNpc = 101;
+const std::map<std::pair<int32_t, int32_t>, int32_t>& TransportMenus() {
+  static const std::map<std::pair<int32_t, int32_t>, int32_t> options{
+      {{TypeThreeTransportNpc, 11}, 0}, {{TypeThreeTransportNpc, 21}, 3}, {{TypeThreeTransportNpc, 25}, 2},
+      {{TypeThreeTransportNpc, 35}, 1}, {{TypeThreeTransportNpc, 38}, 4}, {{VillageTransportNpc, 13}, 0},
+      {{VillageTransportNpc, 16}, 1},   {{VillageTransportNpc, 24}, 2},   {{VillageTransportNpc, 28}, 3},
+      {{VillageTransportNpc, 34}, 4}};
+  return options;
 }
 
-// The fewest map exits from `from` to every map reachable through the exit table (either direction
-// of a row, each from its own side's zone).
-std::map<int32_t, int32_t> ExitCountsFrom(int32_t from) {
-  std::map<int32_t, std::vector<int32_t>> next;
-  for (const auto* row : DataCenter::GetWayPointList()) {
-    if (!row || row->size() < ExitRowFields) continue;
-    const int32_t a = (*row)[0], b = (*row)[5];
-    if (ZoneUsable(*row, 1)) next[a].push_back(b);
-    if (ZoneUsable(*row, 6)) next[b].push_back(a);
+constexpr int32_t ItemAtPointStep = 10;
+constexpr int32_t PotentialPointsStep = 21;
+constexpr int32_t SkillPointsStep = 22;
+// The option an appraised item carries.
+constexpr int32_t AppraisedOption = 105;
+constexpr int32_t PointsNoticeColor = static_cast<int32_t>(0xFFFFF600u);
+
+bool IsAppraised(const Item& item) {
+  try {
+    const auto options = item.GetOptions();
+    return std::any_of(options.begin(), options.end(),
+                       [](const ItemOption& option) { return option.GetId() == AppraisedOption; });
+  } catch (const std::exception& error) {
+    Utils::Println(error, "GameScreen.StartNavigation");
+    return false;
   }
-  std::map<int32_t, int32_t> counts{{from, 0}};
-  std::deque<int32_t> queue{from};
-  while (!queue.empty()) {
-    const int32_t map = queue.front();
-    queue.pop_front();
-    for (const int32_t to : next[map]) {
-      if (counts.emplace(to, counts[map] + 1).second) queue.push_back(to);
-    }
-  }
-  return counts;
+}
+
+std::shared_ptr<MapTemplate> TemplateOf(int32_t mapId) {
+  const auto& templates = DataCenter::GetInstance().mapTemplates;
+  if (mapId < 0 || static_cast<size_t>(mapId) >= templates.size()) return nullptr;
+  return templates[static_cast<size_t>(mapId)];
 }
 
 }  // namespace
+
+int32_t GameScreen::TransportMenuOption(int32_t npcTemplateId, int32_t destinationMapId) {
+  const auto found = TransportMenus().find({npcTemplateId, destinationMapId});
+  return found == TransportMenus().end() ? -1 : found->second;
+}
+
+std::vector<std::vector<int16_t>> GameScreen::CopyWayPointRows() {
+  std::vector<std::vector<int16_t>> rows;
+  for (const auto* row : DataCenter::GetWayPointList()) {
+    if (row) rows.push_back(*row);
+  }
+  return rows;
+}
+
+GameScreen::List<WayPoint> GameScreen::FindMapRoute(std::vector<std::vector<int16_t>> links,
+                                                    int32_t fromMapId, int32_t toMapId, bool optimize) {
+  MapRouteSearch search(std::move(links));
+  const auto route = search.FindMapRoute(fromMapId, toMapId, optimize);
+  if (search.CapReached()) {
+    Utils::Println("[Nuvero-Map] no route from map " + std::to_string(fromMapId) + " to map " +
+                   std::to_string(toMapId) + ": the search stopped after " +
+                   std::to_string(MapRouteSearch::DefaultVisitCap) + " exit rows");
+    return {};
+  }
+  if (!route.empty()) lastRouteLinkIndex = search.LastFirstLinkIndex();
+  return MapRouteSearch::ToWayPoints(route);
+}
+
+void GameScreen::SetMapIfNpcInCurrentMap(NavigationTarget& target) {
+  const auto screen = GetInstance();
+  if (screen->FindNpcByTemplateId(target.npcId)) target.mapId = screen->mapID;
+}
 
 void GameScreen::AssignNearestVillageMap(NavigationTarget& target) {
   if (const auto fixed = FixedNpcMaps().find(target.npcId); fixed != FixedNpcMaps().end()) {
@@ -74,10 +122,9 @@ void GameScreen::AssignNearestVillageMap(NavigationTarget& target) {
   const int32_t here = screen ? screen->mapID : 0;
   const auto player = Character::GetInstance();
   const int32_t level = player ? player->Level() : 0;
-  const auto counts = ExitCountsFrom(here);
   for (const bool levelled : {true, false}) {
     int32_t best = -1;
-    int32_t bestCount = 0;
+    size_t bestLength = 0;
     for (const auto& map : templates) {
       if (!map || !map->IsMapLang()) continue;
       if (levelled) {
@@ -88,11 +135,10 @@ void GameScreen::AssignNearestVillageMap(NavigationTarget& target) {
         target.mapId = here;
         return;
       }
-      const auto reach = counts.find(map->id);
-      if (reach == counts.end()) continue;
-      if (best < 0 || reach->second < bestCount) {
+      const auto route = FindMapRoute(CopyWayPointRows(), here, map->id, true);
+      if (!route.empty() && (best < 0 || route.size() < bestLength)) {
         best = map->id;
-        bestCount = reach->second;
+        bestLength = route.size();
       }
     }
     if (best >= 0) {
@@ -106,27 +152,49 @@ void GameScreen::StartNavigation(const std::shared_ptr<NavigationTarget>& target
   if (!target) return;
   const auto player = Character::GetInstance();
   player->CleanMove();
+  const auto step = GetCurrentStep();
   int32_t map = target->mapId;
   if (map < 0) {
-    if (const auto step = GetCurrentStep()) {
+    if (step) {
       map = step->idMap;
     } else if (const auto task = GetCurrentTask()) {
       map = task->idMap;
+    } else {
+      navTarget = target;
+      return;
     }
+  }
+  const auto here = TemplateOf(mapID);
+  if (map >= 0 && here && (here->IsMapLang() || here->IsMapType3()) && map != mapID) {
+    const auto there = TemplateOf(map);
+    if (there && there->IsMapType3()) {
+      target->npcId = TypeThreeTransportNpc;
+      SetMapIfNpcInCurrentMap(*target);
+    } else if (there && there->IsMapLang()) {
+      if (FindNpcByTemplateId(target->npcId)) {
+        target->mapId = mapID;
+      } else {
+        target->npcId = VillageTransportNpc;
+        SetMapIfNpcInCurrentMap(*target);
+      }
+    }
+  }
+  if (step && step->id == ItemAtPointStep) {
+    const auto item = player->FindBagItem(step->idItem);
+    if (item && !IsAppraised(*item)) {
+      SendAppraiseItem(*item);
+      return;
+    }
+    navTarget = std::make_shared<NavigationTarget>(step->idMap, step->x, step->y);
+    return;
+  }
+  if (step && (step->id == SkillPointsStep || step->id == PotentialPointsStep)) {
+    ToastMessage::GetInstance().AddMessage(
+        step->id == SkillPointsStep ? Caption::openSkillsToAddPoints : Caption::openPotentialToAddPoints,
+        GameFont::regular, PointsNoticeColor);
+    return;
   }
   navTarget = target;
-  if (map != mapID) return;
-  // On this map: to the NPC where it stands, else to the target's point.
-  int32_t x = target->x;
-  int32_t y = target->y;
-  if (target->npcId >= 0) {
-    if (const auto npc = FindNpcByTemplateId(target->npcId)) {
-      x = npc->cx;
-      y = npc->cy;
-    }
-  }
-  if (x == 0 && y == 0) return;
-  player->NavigateTo(x, y);
 }
 
 }  // namespace Nuvero::Game

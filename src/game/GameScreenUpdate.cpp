@@ -624,10 +624,4 @@ void GameScreen::UpdateMapObject(MapObject& object) {
   }
 }
 
-void GameScreen::UpdateMove() {
-  if (tickHooks.updateMove) tickHooks.updateMove();
-  // The player's own step of the tick: movement, companions and the position upload.
-  Character::GetInstance()->Update();
-}
-
 }  // namespace Nuvero::Game

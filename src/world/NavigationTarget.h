@@ -6,6 +6,8 @@
 
 namespace Nuvero::Game {
 
+class WayPoint;
+
 // Where auto-navigation wants the player to go: a map, a point, and an NPC,
 // item or monster to reach there (-1 none).
 class NavigationTarget {
@@ -26,8 +28,8 @@ class NavigationTarget {
   int32_t mapId = -1;
   int32_t x = 0;
   int32_t y = 0;
-  // The map-to-map route, filled by auto-navigation when first needed.
-  std::shared_ptr<std::vector<int32_t>> path;
+  // The map exits to take, one per map crossed, found by auto-navigation when first needed.
+  std::shared_ptr<std::vector<std::shared_ptr<WayPoint>>> path;
   int32_t destinationMapId = -1;
   int32_t sideQuestType = 0;
   int32_t mobEntityId = -1;
