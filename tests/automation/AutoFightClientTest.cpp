@@ -138,8 +138,9 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
             0u);
 
   // An arrow key is the player taking over.
+  // The key goes through the input queue: the tick after it reaches the screen stops training.
   Get("/key?code=-3");
-  EXPECT_FALSE(settings->autoTrain);
+  EXPECT_TRUE(PlayUntil([&] { return !settings->autoTrain; }, 60));
   const size_t stopped = Blows().size();
   PlayUntil([] { return false; }, 60);
   EXPECT_LE(Blows().size(), stopped + 1) << "at most a blow already on its way";
