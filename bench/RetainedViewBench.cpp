@@ -1250,6 +1250,8 @@ void MeasureBattlePass(benchmark::State& state, int32_t tab) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
   Graphics::CreateFont();
   GameFont::InitRenderers();
+  IconManager::clientIcons[BattlePassLayout::FreeTicketIconId] = Picture(24, 24);
+  IconManager::clientIcons[BattlePassLayout::VipTicketIconId] = Picture(24, 24);
   auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
   renderer.SetTargetSize(960, 540);
   const BenchScreen bench;

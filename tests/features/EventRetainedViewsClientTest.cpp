@@ -1,7 +1,8 @@
 // The activity window and the battle pass painted by their retained views in the whole client:
 // each view shows the committed pictures of the windows' own tests (the timetable, the handbook
-// list, both tabs of the pass), the pass's ticket tab the very picture of the window's own
-// painting, and the clicks that lead there still reach the windows.
+// list, both tabs of the pass) and its own pictures of the notice and an open handbook entry; the
+// notice and the pass's ticket tab show the very picture of the window's own painting, and the
+// clicks that lead there still reach the windows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +70,11 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   Settle();
   ExpectPaintedByItsView(*Activity(), "activity_timetable.png");
 
+  ASSERT_EQ(Get(Click(Game::StandardActionId::TabStrip, 1))["ok"], true);
+  Settle();
+  ASSERT_EQ(Activity()->GetSelectedTab(), Game::UguiActivityView::NoticeTab);
+  ExpectViewMatchesItsPictureAndTheWindow(*Activity(), "activity_notice_view.png");
+
   ASSERT_EQ(Get(Click(Game::StandardActionId::TabStrip, 2))["ok"], true);
   Settle();
   ASSERT_EQ(Activity()->GetSelectedTab(), Game::UguiActivityView::HandbookTab);
@@ -77,7 +83,7 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   ASSERT_EQ(Get(Click(Game::ActivityWindow::HandbookListAction, 4))["ok"], true);
   Settle();
   ASSERT_TRUE(Activity()->IsHandbookDetailOpen());
-  EXPECT_NE(Game::UguiViews::BoundViewOf(Activity()), nullptr);
+  ExpectPaintedByItsView(*Activity(), "activity_handbook_detail_view.png");
   Screen()->CloseWindow(Activity());
   Settle();
   ASSERT_EQ(Activity(), nullptr);
