@@ -205,6 +205,7 @@ TEST_F(UguiActivityViewTest, HandbookRowsShowTheirRewardsRightAlignedAndTheDetai
   rewards[0] = {std::make_shared<Item>(4, false), std::make_shared<Item>(4, true),
                 std::make_shared<Item>(4, false)};
   rewards[1] = {std::make_shared<Item>(4, false), std::make_shared<Item>(4, false)};
+  rewards[3] = {std::make_shared<Item>(30000, true)};
   Tick();
   auto& page = GuidePage(UguiActivityView::HandbookTab);
   const auto& row0 = *page.EntryRows()[0];
@@ -215,6 +216,12 @@ TEST_F(UguiActivityViewTest, HandbookRowsShowTheirRewardsRightAlignedAndTheDetai
   }
   EXPECT_TRUE(Shown(row0.Rewards()[1]->Lock().Icon()->Node()));
   EXPECT_FALSE(Shown(row0.Rewards()[0]->Lock().Icon()->Node()));
+
+  // A reward whose template is missing shows its slot only.
+  const auto& missing = *page.EntryRows()[3]->Rewards()[0];
+  EXPECT_TRUE(Shown(missing.Slot().Icon()->Node()));
+  EXPECT_FALSE(Shown(missing.Icon().Icon()->Node()));
+  EXPECT_FALSE(Shown(missing.Lock().Icon()->Node()));
 
   // The row reused for an entry with two rewards hides its third cell.
   std::swap(rewards[0], rewards[1]);
@@ -264,18 +271,25 @@ TEST_F(UguiActivityViewTest,
   ScrollView& header = *window->TabView(UguiActivityView::StrongerTab, 2);
   const int32_t restY = page.HeaderLabel()->Y();
   auto& data = DataCenter::GetInstance();
-  header.pressedIndex = 0;
-  Tick();
-  EXPECT_EQ(page.HeaderLabel()->Y(), restY + 1);
-  const auto tint = page.CloseIcon().Icon()->GetImage()->GetColor();
-  const bool standard = data.UsesStandardBatch();
-  const auto expected = standard ? UguiActivityGuidePage::DarkenColor : Engine::Platform::Color{1, 1, 1, 1};
-  EXPECT_FLOAT_EQ(tint.r, expected.r);
-  EXPECT_FLOAT_EQ(tint.g, expected.g);
-  header.pressedIndex = -1;
-  Tick();
-  EXPECT_EQ(page.HeaderLabel()->Y(), restY);
-  EXPECT_FLOAT_EQ(page.CloseIcon().Icon()->GetImage()->GetColor().r, 1.0f);
+  const bool wasStandard = data.standardBatchFlag;
+  const auto redOf = [&] { return page.CloseIcon().Icon()->GetImage()->GetColor().r; };
+  struct Case {
+    bool standard;
+    float pressedRed;
+  };
+  for (const Case& c : {Case{true, UguiActivityGuidePage::DarkenColor.r}, Case{false, 1.0f}}) {
+    SCOPED_TRACE(c.standard);
+    data.standardBatchFlag = c.standard;
+    header.pressedIndex = 0;
+    Tick();
+    EXPECT_EQ(page.HeaderLabel()->Y(), restY + 1);
+    EXPECT_FLOAT_EQ(redOf(), c.pressedRed);
+    header.pressedIndex = -1;
+    Tick();
+    EXPECT_EQ(page.HeaderLabel()->Y(), restY);
+    EXPECT_FLOAT_EQ(redOf(), 1.0f);
+  }
+  data.standardBatchFlag = wasStandard;
 }
 
 TEST_F(UguiActivityViewTest, TheNoticePageShowsOnItsTabOrOnEveryTab) {
