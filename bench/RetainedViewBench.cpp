@@ -35,6 +35,7 @@
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/DataWriter.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/DanhHieu.h"
@@ -53,7 +54,11 @@
 #include "data/Thu.h"
 #include "data/WorldMapNode.h"
 #include "data/ZonePopulation.h"
+#include "features/events/ActivityWindow.h"
+#include "features/events/BattlePassWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/views/UguiActivityView.h"
+#include "features/events/views/UguiBattlePassView.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/items/CharacterWindow.h"
 #include "features/items/SkillInfoPopup.h"
@@ -1238,5 +1243,87 @@ void BM_SteadyTurningBlessingWheel(benchmark::State& state) {
   Utils::SetClockSource({});
 }
 BENCHMARK(BM_SteadyTurningBlessingWheel)->Unit(benchmark::kMillisecond);
+
+// The battle pass on each tab, with a track wider than its list and a few tasks: nothing changes,
+// so the view places nothing anew and allocates nothing.
+void MeasureBattlePass(benchmark::State& state, int32_t tab) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  IconManager::clientIcons[BattlePassLayout::FreeTicketIconId] = Picture(24, 24);
+  IconManager::clientIcons[BattlePassLayout::VipTicketIconId] = Picture(24, 24);
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  auto window = std::make_shared<BattlePassWindow>(bench.screen.get());
+  for (int32_t i = 0; i < 12; ++i) {
+    BattlePassReward reward;
+    reward.level = i + 1;
+    reward.freeState = i % 3;
+    reward.vipState = (i + 1) % 3;
+    window->rewards.push_back(reward);
+  }
+  for (int32_t k = 0; k < 4; ++k) {
+    BattlePassTask task;
+    task.name = u"Nhiệm vụ";
+    task.progress = k * 3;
+    task.target = 10;
+    task.exp = 40;
+    task.state = k % 2;
+    window->tasks.push_back(task);
+  }
+  window->InitControls();
+  window->activeTab = tab;
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<BattlePassWindow, UguiBattlePassView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+void BM_SteadyBattlePassTickets(benchmark::State& state) {
+  MeasureBattlePass(state, BattlePassWindow::TAB_TICKET);
+}
+BENCHMARK(BM_SteadyBattlePassTickets)->Unit(benchmark::kMillisecond);
+void BM_SteadyBattlePassTasks(benchmark::State& state) {
+  MeasureBattlePass(state, BattlePassWindow::TAB_TASK);
+}
+BENCHMARK(BM_SteadyBattlePassTasks)->Unit(benchmark::kMillisecond);
+
+// The activity window on its timetable and on its handbook: the day strip, today's grid and the
+// handbook rows come from the view's pools, refreshed every frame without an allocation.
+void MeasureActivity(benchmark::State& state, int32_t tab) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  Utils::SetClockSource({[] { return int64_t{1'704'153'600'000}; }, [](int64_t) { return int64_t{0}; }});
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  DataWriter body;
+  body.WriteUTF(u"Tin một\\nTin hai");
+  body.WriteByte(6);
+  for (int32_t i = 0; i < 6; ++i) {
+    body.WriteUTF(u"Mục");
+    body.WriteUTF(u"Dòng một\\nDòng hai");
+  }
+  Message msg(122, body.ToByteArray());
+  auto window = std::make_shared<ActivityWindow>(bench.screen.get(), msg);
+  window->SelectTab(tab);
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<ActivityWindow, UguiActivityView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  ActivityWindow::ResetForTests();
+  Utils::SetClockSource({});
+}
+void BM_SteadyActivityTimetable(benchmark::State& state) {
+  MeasureActivity(state, UguiActivityView::ScheduleTab);
+}
+BENCHMARK(BM_SteadyActivityTimetable)->Unit(benchmark::kMillisecond);
+void BM_SteadyActivityHandbook(benchmark::State& state) {
+  MeasureActivity(state, UguiActivityView::HandbookTab);
+}
+BENCHMARK(BM_SteadyActivityHandbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
