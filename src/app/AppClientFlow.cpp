@@ -1,6 +1,7 @@
 #include "app/AppClientFlow.h"
 
 #include "app/AppListener.h"
+#include "core/DynamicTypeCheck.h"
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "data/StartupState.h"
@@ -33,8 +34,7 @@ void AppClientFlow::Exit() {
 }
 
 bool AppClientFlow::IsStoryDialogShowing() const {
-  const auto& screen = DataCenter::GetInstance().currentScreen;
-  return screen != nullptr && dynamic_cast<const StoryScreen*>(screen.get()) != nullptr;
+  return IsDynamicType<StoryScreen>(DataCenter::GetInstance().currentScreen.get());
 }
 
 void AppClientFlow::PrepareGameScreen() {

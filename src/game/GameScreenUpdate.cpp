@@ -269,9 +269,10 @@ void GameScreen::Update() {
     }
     UpdateTrails(*player, drawList);
 
-    // 21, 22. Other players.
+    // 21, 22. Other players. An entity's own update never adds or removes the map's
+    // players, monsters or NPCs (only server messages do), so their lists are walked in place.
     int32_t visibleCount = 0;
-    for (const auto& other : List<Character>(vChar)) {
+    for (const auto& other : vChar) {
       if (!other) continue;
       other->Update();
       if (visible(*other, 0)) {
@@ -301,7 +302,7 @@ void GameScreen::Update() {
 
     // 23. Monsters.
     isEscortingMob = false;
-    for (const auto& mob : List<Mob>(vMob)) {
+    for (const auto& mob : vMob) {
       if (!mob) continue;
       try {
         mob->Update();
@@ -347,7 +348,7 @@ void GameScreen::Update() {
     }
 
     // 25. NPCs.
-    for (const auto& npc : List<Npc>(vNpc)) {
+    for (const auto& npc : vNpc) {
       if (!npc) continue;
       try {
         npc->Update();

@@ -1,6 +1,7 @@
 // GameScreen: what the world entities read and change on the screen.
 #include <algorithm>
 
+#include "core/DynamicTypeCheck.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/MapTemplate.h"
@@ -57,7 +58,7 @@ void GameScreen::ShowSkillBubble(Character& character, const std::u16string& tex
 }
 
 bool GameScreen::IsCharacterSelectShowing() const {
-  return dynamic_cast<const SelectCharScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+  return IsDynamicType<SelectCharScreen>(DataCenter::GetInstance().currentScreen.get());
 }
 
 void GameScreen::SpawnEffectMobs() {

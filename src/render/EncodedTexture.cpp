@@ -3,6 +3,7 @@
 #include "core/MainThread.h"
 
 #include <chrono>
+#include <ctime>
 #include <deque>
 #include <string>
 #include <thread>
@@ -32,8 +33,20 @@ double EncodedTexture::Now() {
   if (auto& clock = ClockSlot()) {
     return clock();
   }
+#ifdef CLOCK_MONOTONIC_COARSE
+  // Read on every draw: the coarse clock (a few milliseconds apart, against idle
+  // times of seconds) costs a fraction of the precise one.
+  const auto read = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  static const double start = read();
+  return read() - start;
+#else
   static const auto start = std::chrono::steady_clock::now();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+#endif
 }
 
 void EncodedTexture::SetClock(std::function<double()> clock) {
@@ -93,23 +106,45 @@ EncodedTexture::Texture EncodedTexture::Acquire() {
 }
 
 EncodedTexture::Sprite EncodedTexture::GetSprite(const RectF& r) {
-  Texture t = Acquire();
+  lastUsedTime = Now();
+  {
+    // The usual draw: decoded already, and a picture draws the same few rectangles
+    // (a sheet's frames) again and again, so the last ones answer without a search.
+    std::lock_guard lock(stateLock);
+    if (texture) {
+      for (const auto& [rect, sprite] : recentSprites) {
+        if (sprite && rect == r && sprite->IsAlive()) {
+          return sprite;
+        }
+      }
+      return SpriteFor(texture, r);
+    }
+  }
+  const Texture t = Acquire();
   if (!t) {
     return nullptr;
   }
   std::lock_guard lock(stateLock);
+  return SpriteFor(t, r);
+}
+
+EncodedTexture::Sprite EncodedTexture::SpriteFor(const Texture& t, const RectF& r) {
   const auto key = std::make_tuple(r.x, r.y, r.width, r.height);
+  Sprite found;
   if (auto it = sprites.find(key); it != sprites.end() && it->second->IsAlive()) {
-    return it->second;
+    found = it->second;
+  } else {
+    if (sprites.size() > SpriteCacheLimit - 1) {
+      DestroySprites();
+    }
+    // Texel rectangles count from the bottom; the platform's from the top.
+    found = std::make_shared<Engine::Platform::RetainedSprite>(
+        t, RectF{r.x, static_cast<float>(height) - r.y - r.height, r.width, r.height});
+    sprites[key] = found;
   }
-  if (sprites.size() > SpriteCacheLimit - 1) {
-    DestroySprites();
-  }
-  // Texel rectangles count from the bottom; the platform's from the top.
-  auto sprite = std::make_shared<Engine::Platform::RetainedSprite>(
-      t, RectF{r.x, static_cast<float>(height) - r.y - r.height, r.width, r.height});
-  sprites[key] = sprite;
-  return sprite;
+  recentSprites[nextRecentSprite] = {r, found};
+  nextRecentSprite = (nextRecentSprite + 1) % recentSprites.size();
+  return found;
 }
 
 void EncodedTexture::DestroySprites() {
@@ -117,6 +152,7 @@ void EncodedTexture::DestroySprites() {
     DestroyOnMainThread([s = sprite] { s->Destroy(); });
   }
   sprites.clear();
+  recentSprites = {};
 }
 
 void EncodedTexture::KeepTextureOnly() {

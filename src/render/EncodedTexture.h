@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -7,12 +8,13 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "core/ImageHeader.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedElements.h"
 #include "platform/RetainedTypes.h"
-#include "core/ImageHeader.h"
 
 namespace Nuvero::Game {
 
@@ -65,10 +67,15 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
  private:
   void Destroy();
   void DestroySprites();
+  // The cached sprite over r, made from t when missing (stateLock held).
+  Sprite SpriteFor(const Texture& t, const RectF& r);
   static void DestroyOnMainThread(std::function<void()> destroy);
 
   std::mutex stateLock;
   std::map<std::tuple<float, float, float, float>, Sprite> sprites;
+  // The sprites handed out last from the cache, with their rectangles.
+  std::array<std::pair<RectF, Sprite>, 8> recentSprites;
+  size_t nextRecentSprite = 0;
   ImageBytes encodedData;
   Texture texture;
   bool keepTextureOnly = false;

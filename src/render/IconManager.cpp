@@ -24,6 +24,11 @@ using Engine::Platform::MainThread;
 
 namespace {
 
+// The families' names, made once: every paint of an icon passes one.
+const std::string ClientType{"client"};
+const std::string CharType{"char"};
+const std::string TreeType{"tree"};
+
 // The ids of the list with its runs written as inclusive ranges.
 std::vector<int16_t> Expand(std::initializer_list<std::pair<int16_t, int16_t>> runs) {
   std::vector<int16_t> ids;
@@ -120,9 +125,9 @@ std::shared_ptr<GameImage> IconManager::GetClientIcon(int32_t iconId) {
   const auto id = static_cast<int16_t>(iconId);
   auto img = Find(&clientIcons, id);
   if (IsUsableIcon(img)) return img;
-  RequestIcon(iconId, "client", &clientIcons);
+  RequestIcon(iconId, ClientType, &clientIcons);
   img = Find(&clientIcons, id);
-  if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey("client", iconId));
+  if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey(ClientType, iconId));
   return img ? img : emptyImage;
 }
 
@@ -130,9 +135,9 @@ std::shared_ptr<GameImage> IconManager::ReqestIconChar(int32_t iconId) {
   const auto id = static_cast<int16_t>(iconId);
   auto img = Find(&charIcons, id);
   if (IsUsableIcon(img)) return img;
-  RequestIcon(iconId, "char", &charIcons);
+  RequestIcon(iconId, CharType, &charIcons);
   img = Find(&charIcons, id);
-  if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey("char", iconId));
+  if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey(CharType, iconId));
   return img ? img : emptyImage;
 }
 
@@ -296,25 +301,25 @@ IconManager::Size IconManager::DrawClientIcon(Graphics* g, int32_t iconId, int32
     if (g != nullptr) Graphics::DrawColorIcon(*g, iconId, rotation, x, y, side, side);
     return {20, 20};
   }
-  return DrawIcon(g, iconId, rotation, x, y, 0, 0, anchor, "client", clientIcons, 0, &clientBitmaps,
+  return DrawIcon(g, iconId, rotation, x, y, 0, 0, anchor, ClientType, clientIcons, 0, &clientBitmaps,
                   &DataCenter::GetInstance().clientImageIndex);
 }
 
 IconManager::Size IconManager::DrawCharIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                             int32_t y, int32_t anchor) {
-  return DrawIcon(g, iconId, rotation, x, y, 0, 0, anchor, "char", charIcons, 1, &charBitmaps,
+  return DrawIcon(g, iconId, rotation, x, y, 0, 0, anchor, CharType, charIcons, 1, &charBitmaps,
                   &DataCenter::GetInstance().charImageIndex);
 }
 
 IconManager::Size IconManager::DrawCharIconPartial(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                                    int32_t y, int32_t, int32_t visibleHeight, int32_t) {
-  return DrawIcon(g, iconId, rotation, x, y, 51, visibleHeight, 33, "char", charIcons, 1, &charBitmaps,
+  return DrawIcon(g, iconId, rotation, x, y, 51, visibleHeight, 33, CharType, charIcons, 1, &charBitmaps,
                   &DataCenter::GetInstance().charImageIndex);
 }
 
 IconManager::Size IconManager::DrawCharIconMirrored(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                                     int32_t y, int32_t) {
-  return DrawIconMirrored(g, iconId, rotation, x, y, 3, "char", charIcons, 1, &charBitmaps,
+  return DrawIconMirrored(g, iconId, rotation, x, y, 3, CharType, charIcons, 1, &charBitmaps,
                           &DataCenter::GetInstance().charImageIndex);
 }
 
@@ -324,7 +329,7 @@ IconManager::Size IconManager::DrawCharIconScaled(Graphics* g, int32_t iconId, i
     const auto id = static_cast<int16_t>(iconId);
     auto img = Find(&charIcons, id);
     if (!IsUsableIcon(img)) {
-      RequestIcon(iconId, "char", &charIcons);
+      RequestIcon(iconId, CharType, &charIcons);
       img = Find(&charIcons, id);
     }
     if (g == nullptr || !img || (img->width <= 1 && img->height <= 1)) return {0, 0};
@@ -349,7 +354,7 @@ IconManager::Size IconManager::DrawCharIconScaled(Graphics* g, int32_t iconId, i
 
 IconManager::Size IconManager::DrawClientIconScaled(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                                     int32_t y, int32_t scalePercent, int32_t anchor) {
-  return DrawIconScaled(g, iconId, rotation, x, y, scalePercent, anchor, "client", clientIcons);
+  return DrawIconScaled(g, iconId, rotation, x, y, scalePercent, anchor, ClientType, clientIcons);
 }
 
 IconManager::Size IconManager::DrawClientIconRegion(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
@@ -361,12 +366,12 @@ IconManager::Size IconManager::DrawClientIconRegion(Graphics* g, int32_t iconId,
     return {20, 20};
   }
   return DrawIconRegion(g, iconId, rotation, x, y, destWidth, destHeight, srcX, srcY, srcWidth, srcHeight,
-                        anchor, "client", clientIcons);
+                        anchor, ClientType, clientIcons);
 }
 
 IconManager::Size IconManager::DrawTreeIcon(Graphics* g, int32_t treeId, int32_t rotation, int32_t x,
                                             int32_t y, int32_t width, int32_t height, int32_t) {
-  return ResolveAndDraw(g, treeId, "tree", treeIcons,
+  return ResolveAndDraw(g, treeId, TreeType, treeIcons,
                         [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
                           const int32_t z = Zoom();
                           canvas.DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x - width / 2,
@@ -389,9 +394,9 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
       g, iconId, iconType, imageCache, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
         const auto id = static_cast<int16_t>(iconId);
         const int32_t z = Zoom();
-        if (iconType == "tree") {
+        if (iconType == TreeType) {
           canvas.DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, 20);
-        } else if (iconType == "char") {
+        } else if (iconType == CharType) {
           auto info = Find(iconInfos, id);
           if (!info) info = Find(&DataCenter::GetInstance().charImageSizes, id);
           int32_t w2 = img->width / z;
@@ -444,7 +449,7 @@ IconManager::Size IconManager::DrawIconMirrored(Graphics* g, int32_t iconId, int
       img = Find(&imageCache, id);
     }
     if (g == nullptr || !counts(img)) return {0, 0};
-    if (iconType == "char") {
+    if (iconType == CharType) {
       auto info = Find(iconInfos, id);
       if (!info) info = Find(&DataCenter::GetInstance().charImageSizes, id);
       const int32_t z = Zoom();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "RenderTestSupport.h"
-#include "render/IconManager.h"
 #include "core/ImageHeader.h"
+#include "render/IconManager.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -117,7 +117,12 @@ TEST_F(ImageTest, DecodesOnFirstDrawAndFreesAfterTenIdleSeconds) {
   EXPECT_FALSE(sprite->IsAlive());
   EXPECT_TRUE(EncodedTexture::Uploaded.empty());
 
-  ASSERT_NE(img->GetSprite(), nullptr);  // decoded again
+  // Decoded again: the same rectangle gets a new sprite over the new texture.
+  const auto again = img->GetSprite(2, 0, 2, 4);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, sprite);
+  EXPECT_TRUE(again->IsAlive());
+  EXPECT_EQ(img->GetSprite(2, 0, 2, 4), again);
   img->ReleaseSourceBytes();
   now = 1000;
   GameImage::ReleaseIdleTextures();
@@ -155,9 +160,23 @@ TEST_F(ImageTest, SpriteCacheIsDroppedWhenFull) {
   }
   EXPECT_EQ(img->source->SpriteCount(), 512u);
   EXPECT_EQ(img->GetSprite(0, 0, 1, 1), first);
-  img->GetSprite(512, 0, 1, 1);
+  const auto last = img->GetSprite(512, 0, 1, 1);
   EXPECT_EQ(img->source->SpriteCount(), 1u);
   EXPECT_FALSE(first->IsAlive());
+  // The dropped sprites are never handed out again, not even the latest ones.
+  EXPECT_EQ(img->GetSprite(512, 0, 1, 1), last);
+  const auto remade = img->GetSprite(0, 0, 1, 1);
+  EXPECT_NE(remade, first);
+  EXPECT_TRUE(remade->IsAlive());
+  EXPECT_EQ(img->source->SpriteCount(), 2u);
+  // Rectangles drawn by turns each keep their own sprite.
+  std::vector<EncodedTexture::Sprite> turns;
+  for (int i = 1; i < 4; ++i) turns.push_back(img->GetSprite(static_cast<float>(i), 0, 1, 1));
+  for (int i = 1; i < 4; ++i) {
+    const auto sprite = img->GetSprite(static_cast<float>(i), 0, 1, 1);
+    EXPECT_EQ(sprite, turns[static_cast<size_t>(i - 1)]);
+    EXPECT_EQ(sprite->Rect().x, static_cast<float>(i));
+  }
 }
 
 TEST_F(ImageTest, UndecodableBytesDrawNothingForever) {
