@@ -1,6 +1,7 @@
 #include "ui/SelfPaintedButton.h"
 
 #include "core/Utils.h"
+#include "render/Graphics.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 
@@ -12,7 +13,9 @@ void SelfPaintedButton::Update(Button& button, const ScrollView* pressView) {
 }
 
 void SelfPaintedButton::Paint(Graphics& g, Button& button) {
+  g.Translate(button.cx, button.cy);
   button.Paint(g);
+  g.Translate(-button.cx, -button.cy);
 }
 
 bool SelfPaintedButton::PlaceInside(const Button& button, int32_t originX, int32_t originY, int32_t left,
