@@ -22,6 +22,7 @@
 #include "features/events/GiftCodeWindow.h"
 #include "features/events/ModUpdateWindow.h"
 #include "features/events/RewardWindows.h"
+#include "features/events/WelfareMessages.h"
 #include "features/events/VillageBattlefieldRankingWindow.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
@@ -182,6 +183,7 @@ void ClientSeams::Install() {
   OpenFuncHandler::keepWelfareForAutoPlay = [](std::shared_ptr<PhucLoiWindow> window) {
     AutoPlay::srcPL = std::move(window);
   };
+  WelfareMessages::autoPlayCopy = [] { return AutoPlay::srcPL; };
   VoiceRecorder::InstallButtonHooks();
   ModUpdateWindow::modVersion = [] { return TextUtils::FromUtf8(AutoPlay::VER); };
   UguiTabBar::showsUnreadCounts = TabBar::ShowsUnreadCounts;

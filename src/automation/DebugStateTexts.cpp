@@ -5,6 +5,7 @@
 #include "features/quests/GameMenuWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/EventWindow.h"
+#include "features/events/PhucLoiWindow.h"
 #include "features/events/VxmmWindow.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -108,6 +109,7 @@ constexpr Lister Classes[] = {
 
 std::u16string DebugState::RegionText(const UiComponent& owner, const TouchRegion& region) {
   if (const auto* event = dynamic_cast<const EventWindow*>(&owner)) return event->RegionLabel(region);
+  if (const auto* welfare = dynamic_cast<const PhucLoiWindow*>(&owner)) return welfare->RegionLabel(region);
   // The battle pass paints its own buttons and tabs: each region names what it presses.
   const auto* pass = dynamic_cast<const BattlePassWindow*>(&owner);
   if (pass == nullptr) return {};

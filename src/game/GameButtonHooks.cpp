@@ -4,6 +4,7 @@
 #include "game/GameScreen.h"
 #include "screens/SettingsTab.h"
 #include "ui/Button.h"
+#include "ui/MenuBadges.h"
 
 namespace Nuvero::Game {
 
@@ -35,6 +36,7 @@ void GameButtonHooks::Install() {
                             GameScreen::GetMpPotionIconId()};
   };
   hooks.isAutoTraining = [] { return SettingsTab::GetInstance()->autoTrain; };
+  MenuBadges::chestHasNews = [] { return GameScreen::GetBachBaoRuongBadgeMask() != 0; };
 }
 
 }  // namespace Nuvero::Game

@@ -57,6 +57,10 @@ CommandTable::Handler Later(const char* handlerName) {
   };
 }
 
+void Welfare(int8_t sub, Message& msg) {
+  if (GeneralMessages::welfareMessage) GeneralMessages::welfareMessage(sub, msg);
+}
+
 void BackToLogin(Message&) {
   auto login = LoginPCScreen::GetScreenLogin();
   login->SlideInFromBottom(1000);
@@ -170,10 +174,10 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-104, [](Message& msg) { Game().OnReceiveClanJoinRequest(msg); });
   add(-85, &GeneralMessages::OnLuckyDrawResult);
   add(-77, [](Message&) { Game().OpenNpcListMenu(); });
-  add(-70, Later("GameScreen.OnReceivePhucLoiRewardClaimed"));
-  add(-61, Later("GameScreen.OnReceivePhucLoiDataRefresh"));
-  add(-60, Later("GameScreen.OnReceivePhucLoiSpinResult"));
-  add(-59, Later("GameScreen.OnReceivePhucLoiBadge"));
+  add(-70, [](Message& msg) { Welfare(-70, msg); });
+  add(-61, [](Message& msg) { Welfare(-61, msg); });
+  add(-60, [](Message& msg) { Welfare(-60, msg); });
+  add(-59, [](Message& msg) { Game().hasWelfareReward = msg.ReadBoolean(); });
   add(-51, [](Message& msg) { Game().OnReceiveServerConversation(msg); });
   add(-43, [](Message&) { Game().ForceCloseAllWindows(); });
   add(-42, [](Message& msg) { Game().OnReceiveCharDamageAvoided(msg); });

@@ -34,6 +34,8 @@ class GeneralMessages {
   static inline std::function<std::optional<std::pair<std::u16string, std::u16string>>()> changedPassword;
   // Installed by the events area: shows the prize won in a lucky draw on top, if one is.
   static inline std::function<void(int32_t itemId, int32_t amount)> showLuckyDrawResult;
+  // Installed by the events area: reads the welfare window's sub-commands (-70, -61, -60).
+  static inline std::function<void(int8_t sub, Message& msg)> welfareMessage;
   // Tests: drops the installed callbacks.
   static void ResetForTests();
 };

@@ -11,6 +11,7 @@
 #include "render/IconManager.h"
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
+#include "ui/MenuBadges.h"
 #include "ui/OverlayEffect.h"
 
 namespace Nuvero::Game {
@@ -149,8 +150,12 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     if (pressed) icon(style, 0, 0);
     if (hud && (style == 36 ? hud->hasUnreadMail : hud->hasWelfareReward)) badge();
     label();
-  } else if (In(style, {81, 687})) {
-    // Their badges follow the activity schedule, which this client does not read yet.
+  } else if (style == 81) {
+    if (pressed) icon(style, 0, 0);
+    if (MenuBadges::chestHasNews && MenuBadges::chestHasNews()) badge();
+    label();
+  } else if (style == 687) {
+    // Its badge follows the activity schedule, which this client does not read yet.
     if (pressed) icon(style, 0, 0);
     label();
   } else if (style == -11) {

@@ -35,9 +35,11 @@ bool UguiButtonWidget::HasMenuBadge(int32_t style) {
       return hud->hasWelfareReward;
     case 36:
       return hud->hasUnreadMail;
+    case 81:
+      return GameScreen::GetBachBaoRuongBadgeMask() != 0;
     default:
-      // The treasure-chest mask (81) and the running activity (687) come with
-      // the events windows, which this client does not read yet.
+      // The running activity (687) comes with the activity schedule, which this client does not
+      // read yet.
       return false;
   }
 }

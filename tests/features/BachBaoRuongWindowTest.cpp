@@ -428,14 +428,20 @@ TEST_F(BachBaoRuongWindowTest, SpinMessagesStartTheRunAndAStopCellOffTheRingIsDr
   EXPECT_EQ(chest->targetCellIndex, 9);
   RunToTheEnd();
 
-  // 72: the outcome and a bag cell, then the run.
+  // 72: the outcome and its bag cells, then the run; a cell outside the bag is skipped, logged.
   PutInBag(Shell, 12, 4);
+  PutInBag(Shell, 3, 5);
   DataWriter spin = Outcome(1, 15, 0, false);
-  spin.WriteShort(1);
+  spin.WriteShort(3);
   WriteStack(spin, Shell, -1, 2, 4);
+  WriteStack(spin, Shell, -1, 9, 99);
+  WriteStack(spin, Shell, 0, 1, 5);
+  logLines.clear();
   Dispatch(72, spin);
   EXPECT_EQ(State().prizeLevel, 1);
   EXPECT_EQ(Player()->arrItemBag[4]->GetAmount(), 2);
+  EXPECT_EQ(Player()->arrItemBag[5], nullptr);
+  EXPECT_TRUE(Logged("bag cell 99"));
   EXPECT_EQ(chest->targetCellIndex, 15);
   RunToTheEnd();
   for (int i = 0; i < 4; ++i) chest->Update();

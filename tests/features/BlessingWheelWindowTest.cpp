@@ -186,17 +186,16 @@ TEST_F(BlessingWheelWindowTest, ASpinWithoutAnswerOrWithAnUnknownElementStopsAnd
   EXPECT_EQ(wheel->SpinCount(), 1);
 
   // An answer cut before its landing element: the count applies, one line is logged, and the
-  // wheel waits out its time limit.
+  // missing element reads as 0, which stops the wheel on the next tick and frees the button.
   StartSpin(20);
   LogCapture log;
   Dispatch(-11, {5, 2, 3, 1});
   EXPECT_EQ(wheel->SpinCount(), 5);
   EXPECT_EQ(log.CountContaining("blessing wheel"), 1);
   wheel->Update();
-  EXPECT_TRUE(wheel->IsSpinning());
-  now += WheelSpin::AnswerLimitMillis;
-  wheel->Update();
   EXPECT_FALSE(wheel->IsSpinning());
+  wheel->Update();
+  EXPECT_FALSE(wheel->SpinButton()->isDisabled);
 }
 
 TEST_F(BlessingWheelWindowTest, AStateAnswerCutShortAppliesZerosForWhatIsMissingAndLogsOneLine) {

@@ -191,7 +191,9 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {85, {}, Is<DichChuyenTrangBiWindow>()},
       {86, {0, 0, 0, 0, 0}, Is<BachBaoRuongWindow>()},
       {87, {3}, Is<KhamNgocWindow>([](const auto& w) { return w.extraGemSlots == 3; })},
-      {88, {}, Is<PhucLoiWindow>()},
+      // A welfare list without its group count opens nothing.
+      {88, {}, Nothing()},
+      {88, {0}, Is<PhucLoiWindow>()},
       {89, {}, Is<FirstTopUpWindow>()},
       {90, {}, Is<TachNgocKhamWindow>()},
       {91, {}, Is<ClanListWindow>()},
@@ -392,7 +394,7 @@ TEST_F(OpenFuncTest, TheStorageChestShellGameAndWelfareRows) {
   OpenFuncHandler::keepWelfareForAutoPlay = [&kept88](auto w) { kept88 = std::move(w); };
   auto signal = NamedSignals::Get("OpenFunc88");
   signal->isWait = true;
-  Send(Payload(88));
+  Send(Payload(88, {0}));
   EXPECT_NE(kept88, nullptr);
   EXPECT_EQ(screen->GetTopWindow(), screen.get());
   EXPECT_TRUE(signal->signaled);

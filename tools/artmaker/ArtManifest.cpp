@@ -268,6 +268,14 @@ void BlessingWheelIcons(Builder& b) {
   b.Client(301, Role::Glyph, 14, 40, Mark::Arrow, 0xF04A3A);
 }
 
+// The top-up wheel of the welfare window: the wheel (a toothed ring, so that its turning shows),
+// the pointer over it and the round spin button in its middle.
+void WelfareWheelIcons(Builder& b) {
+  b.Client(710, Role::Glyph, 120, 120, Mark::Gear, 0xE8B04A);
+  b.Client(708, Role::Glyph, 14, 24, Mark::Arrow, 0xF04A3A);
+  b.Client(709, Role::RoundButton, 60, 60, Mark::Spinner, 0xF2E2C8);
+}
+
 }  // namespace
 
 const std::vector<ArtEntry>& ArtManifest() {
@@ -280,6 +288,7 @@ const std::vector<ArtEntry>& ArtManifest() {
     EffectFrames(b);
     TreasureChestIcons(b);
     BlessingWheelIcons(b);
+    WelfareWheelIcons(b);
     return b.entries;
   }();
   return manifest;

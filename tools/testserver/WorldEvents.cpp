@@ -7,6 +7,7 @@
 #include "testserver/ActivityBoard.h"
 #include "testserver/GiftDesk.h"
 #include "testserver/TopUpPointsDesk.h"
+#include "testserver/WelfareDesk.h"
 #include "testserver/ClanDesk.h"
 #include "testserver/CombineExchangeDesk.h"
 #include "testserver/BattlePassDesk.h"
@@ -76,6 +77,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto activity = ActivityBoard::EventFrame(event)) return std::move(*activity);
   if (auto gift = GiftDesk::EventFrame(event)) return std::move(*gift);
   if (auto points = TopUpPointsDesk::EventFrame(event, words)) return std::move(*points);
+  if (auto welfare = WelfareDesk::EventFrame(event)) return std::move(*welfare);
   if (auto clan = ClanDesk::EventFrame(event)) return std::move(*clan);
   if (auto duel = ClanDesk::DuelOrListFrame(event, words)) return std::move(*duel);
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);

@@ -59,6 +59,7 @@
 #include "testserver/GiftDesk.h"
 #include "testserver/TopUpPointsDesk.h"
 #include "testserver/BlessingWheelDesk.h"
+#include "testserver/WelfareDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "testserver/ProfileMessages.h"
 #include "testserver/ServerFrames.h"
@@ -241,6 +242,9 @@ int main(int argc, char** argv) {
     Nuvero::Tools::BlessingWheelDesk blessingWheel;
     server.AddResponder(
         [&blessingWheel](const Nuvero::Tools::ClientFrame& frame) { return blessingWheel.Answer(frame); });
+    // The welfare window's claims, top-up wheel spins and purchases.
+    Nuvero::Tools::WelfareDesk welfare;
+    server.AddResponder([&welfare](const Nuvero::Tools::ClientFrame& frame) { return welfare.Answer(frame); });
     Nuvero::Tools::TopRaceDesk topRace;
     server.AddResponder(
         [&topRace](const Nuvero::Tools::ClientFrame& frame) { return topRace.Answer(frame); });

@@ -392,7 +392,7 @@ void BachBaoRuongWindow::OnClick(const TouchRegion& region, int32_t px, int32_t 
   }
 }
 
-void BachBaoRuongWindow::ReadBagItems(Message& msg) {
+void BachBaoRuongWindow::ReadBagItems(Message& msg, bool skipCellsOutside) {
   const int16_t count = msg.ReadShort();
   auto& bag = Character::GetInstance()->arrItemBag;
   // A list that promises more records than its bytes hold ends with them.
@@ -401,7 +401,12 @@ void BachBaoRuongWindow::ReadBagItems(Message& msg) {
     item->Read(msg);
     // A record of no item names no cell: nothing to store.
     if (item->id < 0) continue;
-    if (item->index < 0 || static_cast<size_t>(item->index) >= bag.size())
+    const bool outside = item->index < 0 || static_cast<size_t>(item->index) >= bag.size();
+    if (outside && skipCellsOutside) {
+      Utils::Println("item for bag cell " + std::to_string(item->index) + " outside the bag: skipped");
+      continue;
+    }
+    if (outside)
       throw std::out_of_range("item for bag cell " + std::to_string(item->index) + " of " +
                               std::to_string(bag.size()));
     bag[static_cast<size_t>(item->index)] = item->expiry == 0 ? nullptr : item;

@@ -110,8 +110,9 @@ class BachBaoRuongWindow : public BagTabWindow {
   void SendCraftRequest();
 
   // Reads a count and that many item records into the player's bag, each at its own cell (an
-  // expiry of 0 empties the cell); throws for a cell outside the bag, what was stored stays.
-  static void ReadBagItems(Message& msg);
+  // expiry of 0 empties the cell); throws for a cell outside the bag, what was stored stays, or,
+  // with `skipCellsOutside`, logs such a record and goes on with the next.
+  static void ReadBagItems(Message& msg, bool skipCellsOutside = false);
   // The game screen's shell-game state (a fresh one while there is no game screen).
   static const ShellGameState& GameState();
 

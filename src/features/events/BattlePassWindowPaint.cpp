@@ -7,6 +7,7 @@
 #include "render/ResourceUtils.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
+#include "ui/SelfPaintedButton.h"
 
 namespace Nuvero::Game {
 
@@ -53,9 +54,7 @@ void BattlePassWindow::PaintBar(Graphics& g, int32_t x, int32_t y, int32_t w, in
 }
 
 void BattlePassWindow::PaintButton(Graphics& g, Button& button) {
-  g.Translate(button.cx, button.cy);
-  button.Paint(g);
-  g.Translate(-button.cx, -button.cy);
+  SelfPaintedButton::Paint(g, button);
 }
 
 void BattlePassWindow::PaintTicketTab(Graphics& g) {

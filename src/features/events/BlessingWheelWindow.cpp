@@ -154,12 +154,12 @@ void BlessingWheelWindow::ApplyState(int32_t count, int32_t element, int32_t lev
 }
 
 void BlessingWheelWindow::ApplySpinAnswer(int32_t count, int32_t element, int32_t level, int32_t state,
-                                          std::optional<int32_t> landingElement) {
+                                          int32_t landingElement) {
   spinCount = count;
   pendingElement = element;
   pendingLevel = level;
   pendingState = state;
-  if (landingElement && spin.Spinning()) spin.Land(SectorCount - *landingElement, SectorCount);
+  if (spin.Spinning()) spin.Land(SectorCount - landingElement, SectorCount);
 }
 
 const std::u16string& BlessingWheelWindow::Title() {

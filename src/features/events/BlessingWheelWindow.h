@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "features/events/WheelSpin.h"
@@ -102,10 +101,8 @@ class BlessingWheelWindow : public FeatureWindow {
   // The state answer: shown at once; in state 1 the wheel rests at the element's angle.
   void ApplyState(int32_t count, int32_t element, int32_t level, int32_t state);
   // The spin answer: the count at once, the rest once the wheel stops in the landing element's
-  // sector. A landing element outside 1..5 stops the wheel where it stands; an answer without one
-  // leaves the spin waiting (up to its time limit).
-  void ApplySpinAnswer(int32_t count, int32_t element, int32_t level, int32_t state,
-                       std::optional<int32_t> landingElement);
+  // sector. A landing element outside 1..5 stops the wheel where it stands.
+  void ApplySpinAnswer(int32_t count, int32_t element, int32_t level, int32_t state, int32_t landingElement);
   // The rewards of a level, in cell order, null beyond the list.
   static std::array<std::shared_ptr<Item>, RewardCount> RewardsForLevel(int32_t level);
   // The window's title ("Chúc phúc").

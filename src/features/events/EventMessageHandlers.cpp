@@ -3,7 +3,6 @@
 #include <string>
 
 #include <memory>
-#include <optional>
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/events/BachBaoRuongWindow.h"
@@ -17,6 +16,7 @@
 #include "features/events/OfflineExpWindow.h"
 #include "features/events/RankingRows.h"
 #include "features/events/RewardWindows.h"
+#include "features/events/WelfareMessages.h"
 #include "features/events/VillageBattlefieldRankingWindow.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
@@ -39,6 +39,7 @@ void EventMessageHandlers::Register(CommandTable& table) {
   table.Register(72, OnReceiveBachBaoRuongSpinResult);
   table.Register(73, OnTreasureChestSpinState);
   table.Register(74, OnTreasureChestSpinReset);
+  WelfareMessages::Install();
   GeneralMessages::showLuckyDrawResult = [](int32_t itemId, int32_t amount) {
     // A result that comes while the draw is not on top is lost.
     const auto game = GameScreen::GetInstanceOrNull();
@@ -247,9 +248,9 @@ void EventMessageHandlers::OnBlessingWheelResult(Message& msg) {
   BlessingWheelWindow* wheel = TopBlessingWheel();
   if (wheel == nullptr) return;
   const BlessingWheelFields f = ReadBlessingWheelFields(msg);
-  std::optional<int32_t> landing;
-  if (msg.Available() > 0) landing = msg.ReadByte();
-  if (msg.RanPastEnd() || !landing)
+  // A missing landing element reads as 0, which names no sector: the wheel stops on the next tick.
+  const int32_t landing = msg.ReadByte();
+  if (msg.RanPastEnd())
     Utils::Println("blessing wheel spin: the message ended early; missing values read as 0");
   wheel->ApplySpinAnswer(f.count, f.element, f.level, f.state, landing);
 }
@@ -260,7 +261,7 @@ void EventMessageHandlers::OnReceiveBachBaoRuongSpinResult(Message& msg) {
   try {
     const SpinOutcome outcome = ReadSpinOutcome(msg);
     if (!StoreSpinOutcome(72, outcome, *game)) return;
-    BachBaoRuongWindow::ReadBagItems(msg);
+    BachBaoRuongWindow::ReadBagItems(msg, true);
     if (auto* chest = TopChest(*game)) chest->StartSpin(outcome.stopCell);
   } catch (const std::exception& error) {
     Utils::Println(error, "GameScreen.OnReceiveBachBaoRuongSpinResult");

@@ -6,6 +6,7 @@
 #include "data/EventInfo.h"
 #include "features/TitledFeatureWindow.h"
 #include "features/events/FirstTopUpWindow.h"
+#include "features/events/PhucLoiWindow.h"
 #include "features/events/EventRankingWindow.h"
 #include "features/events/FeatsRankingWindow.h"
 #include "features/events/TopRaceWindow.h"
@@ -15,11 +16,6 @@ namespace Nuvero::Game {
 class Message;
 
 // The welfare window and the ranking windows whose reward items show remaining times in their
-// item popups. Their pages come with their features; the server's page is left unread until then.
-class PhucLoiWindow : public TitledFeatureWindow {
- public:
-  explicit PhucLoiWindow(MainScreen* screen) : TitledFeatureWindow(screen, Localization::Caption::welfare) {}
-  PhucLoiWindow(MainScreen* screen, Message&) : PhucLoiWindow(screen) {}
-};
+// item popups.
 
 }  // namespace Nuvero::Game

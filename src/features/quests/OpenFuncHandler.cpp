@@ -507,6 +507,8 @@ void OpenFuncHandler::OpenShellGame(Message& msg, GameScreen& screen) {
 
 void OpenFuncHandler::OpenWelfare(Message& msg, GameScreen& screen) {
   auto window = std::make_shared<PhucLoiWindow>(&screen, msg);
+  // A list that could not be read opens nothing (the reader logged it).
+  if (!window->IsBuilt()) return;
   if (NamedSignals::Get(SignalName(88))->isWait && keepWelfareForAutoPlay) {
     keepWelfareForAutoPlay(window);
     return;
