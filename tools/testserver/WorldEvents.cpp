@@ -10,6 +10,7 @@
 #include "testserver/ClanDesk.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
+#include "testserver/ArenaDesk.h"
 #include "testserver/CompetitionDesk.h"
 #include "testserver/EventWindowDesk.h"
 #include "testserver/ExchangeCounter.h"
@@ -80,6 +81,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto exchange = ExchangeCounter::EventFrame(event, words)) return std::move(*exchange);
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
   if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);
+  if (auto arena = ArenaDesk::EventFrame(event, words)) return std::move(*arena);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");
