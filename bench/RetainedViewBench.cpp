@@ -35,6 +35,7 @@
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/DataWriter.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/DanhHieu.h"
@@ -53,6 +54,7 @@
 #include "data/Thu.h"
 #include "data/WorldMapNode.h"
 #include "data/ZonePopulation.h"
+#include "features/events/ArenaListWindow.h"
 #include "features/events/BlessingWheelWindow.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/items/CharacterWindow.h"
@@ -1238,5 +1240,34 @@ void BM_SteadyTurningBlessingWheel(benchmark::State& state) {
   Utils::SetClockSource({});
 }
 BENCHMARK(BM_SteadyTurningBlessingWheel)->Unit(benchmark::kMillisecond);
+
+// The arena list of 30 fights at rest, its seventh row selected: the header band, the visible
+// rows of the ranking list kit and the scroll bar, with nothing to set again and no allocation.
+void BM_SteadyArenaList(benchmark::State& state) {
+  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
+  Graphics::CreateFont();
+  GameFont::InitRenderers();
+  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
+  renderer.SetTargetSize(960, 540);
+  const BenchScreen bench;
+  DataWriter body;
+  body.WriteShort(30);
+  for (int32_t i = 0; i < 30; ++i) {
+    body.WriteShort(i + 1);
+    body.WriteUTF(u"Hinata");
+    body.WriteUTF(u"Sasuke");
+    body.WriteInt(1000 * (i + 1));
+  }
+  Nuvero::Game::Message open(122, body.ToByteArray());
+  auto window = std::make_shared<ArenaListWindow>(bench.screen.get(), open);
+  window->MatchListView()->selectedIndex = 6;
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->Matches().size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyArenaList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
