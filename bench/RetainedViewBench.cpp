@@ -33,9 +33,9 @@
 
 #include "CountingAllocator.h"
 #include "WorldScene.h"
+#include "core/DataWriter.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
-#include "core/DataWriter.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "data/DanhHieu.h"
