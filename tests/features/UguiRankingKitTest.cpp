@@ -303,6 +303,13 @@ TEST_F(UguiRankingKitTest, TheShineRunsAlongTheTextWithTheGameTick) {
     }
   }
   EXPECT_EQ(UguiRankingShineText::ShineHead(30, 0, 5), 0) << "a delay of 0 counts as 1 (30 mod 5)";
+  // The same text object changed in place is laid out again.
+  std::u16string changing = u"abc";
+  shine.Refresh(GameFont::regular, changing, 100, 40, -1, 10, -2, 2);
+  changing = u"xy";
+  shine.Refresh(GameFont::regular, changing, 100, 40, -1, 10, -2, 2);
+  EXPECT_EQ(shine.Characters()[1]->Text(), u"y");
+  EXPECT_FALSE(Shown(shine.Characters()[2]));
   shine.Refresh(GameFont::regular, u"", 100, 40, -1, 10, -2, 2);
   EXPECT_FALSE(Shown(shine.Root()));
   DataCenter::GetInstance().gameTick = 0;

@@ -4,12 +4,6 @@
 
 namespace Nuvero::Game {
 
-namespace {
-
-constexpr int32_t TitleCentered = 2;
-
-}  // namespace
-
 UguiArenaListView::UguiArenaListView() = default;
 UguiArenaListView::~UguiArenaListView() = default;
 
@@ -42,7 +36,7 @@ void UguiArenaListView::BuildContent(Node* content) {
 }
 
 void UguiArenaListView::RefreshFrame(ArenaListWindow&) {
-  SetFrame(ArenaListWindow::Title(), TitleCentered);
+  SetFrame(ArenaListWindow::Title(), TitleCenter);
 }
 
 void UguiArenaListView::RefreshContent(ArenaListWindow& window) {
