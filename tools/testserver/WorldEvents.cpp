@@ -12,6 +12,7 @@
 #include "testserver/CombineExchangeDesk.h"
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
+#include "testserver/ArenaDesk.h"
 #include "testserver/CompetitionDesk.h"
 #include "testserver/EventWindowDesk.h"
 #include "testserver/ExchangeCounter.h"
@@ -84,6 +85,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto lucky = LuckyGames::EventFrame(event, words)) return std::move(*lucky);
   if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);
   if (auto crafting = CombineExchangeDesk::EventFrame(event)) return std::move(*crafting);
+  if (auto arena = ArenaDesk::EventFrame(event, words)) return std::move(*arena);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

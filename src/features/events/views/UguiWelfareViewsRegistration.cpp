@@ -1,6 +1,8 @@
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 
+#include "features/events/ArenaListWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/views/UguiArenaListView.h"
 #include "features/events/views/UguiBlessingWheelView.h"
 #include "features/quests/QuestWindow.h"
 #include "features/quests/views/UguiQuestView.h"
@@ -17,6 +19,7 @@ UguiWelfareViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::QuestWindow)] = &RegisterQuestWindow;
   built[static_cast<size_t>(Row::TopUpPoints)] = &RegisterTopUpPoints;
   built[static_cast<size_t>(Row::BlessingWheel)] = &RegisterBlessingWheel;
+  built[static_cast<size_t>(Row::ArenaList)] = &RegisterArenaList;
   return built;
 }
 
@@ -52,6 +55,10 @@ void UguiWelfareViewsRegistration::RegisterTopUpPoints() {
 
 void UguiWelfareViewsRegistration::RegisterBlessingWheel() {
   UguiViews::RegisterView<BlessingWheelWindow, UguiBlessingWheelView>();
+}
+
+void UguiWelfareViewsRegistration::RegisterArenaList() {
+  UguiViews::RegisterView<ArenaListWindow, UguiArenaListView>();
 }
 
 }  // namespace Nuvero::Game

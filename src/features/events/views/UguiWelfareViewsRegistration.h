@@ -10,7 +10,7 @@ namespace Nuvero::Game {
 // the rankings). A row stays empty while its view does not exist.
 class UguiWelfareViewsRegistration {
  public:
-  enum class Row : size_t { QuestWindow, TopUpPoints, BlessingWheel, Count };
+  enum class Row : size_t { QuestWindow, TopUpPoints, BlessingWheel, ArenaList, Count };
   using RegisterFunction = void (*)();
   static constexpr size_t RowCount = static_cast<size_t>(Row::Count);
 
@@ -27,6 +27,7 @@ class UguiWelfareViewsRegistration {
   static void RegisterQuestWindow();
   static void RegisterTopUpPoints();
   static void RegisterBlessingWheel();
+  static void RegisterArenaList();
 
  private:
   static std::array<RegisterFunction, RowCount> BuiltInRows();
