@@ -3,6 +3,8 @@
 // through the item popup's "Chọn" by the debug bridge, the combine is agreed to and answered.
 // Then a Hokage piece and Byakugan gems go into the Byakugan upgrade window (function 66), which
 // sends the upgrade and shows the answer. Both work pages are compared with committed pictures.
+// Another run takes a Hokage shirt through the Sharingan upgrade window (function 65) and on
+// through the six-paths window (function 100), its answered page compared with a picture.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +32,14 @@ namespace {
 
 using Game::ByakuganUpgradeWindow;
 using Game::CombineWindow;
+using Game::HokageUpgradeWindow;
+using Game::LucDaoUpgradeWindow;
+using Game::SharinganUpgradeWindow;
 using Tools::CombineDesk;
+
+constexpr int16_t SharinganGem = 565;
+constexpr size_t ShirtCell = 42;
+constexpr size_t GemCell = 43;
 
 class CombineClientTest : public SampleVillageFixture {
  protected:
@@ -46,8 +55,8 @@ class CombineClientTest : public SampleVillageFixture {
   static void AddCombineGoods() {
     auto& data = DataCenter::GetInstance();
     auto& templates = data.itemTemplates;
-    if (templates.size() <= static_cast<size_t>(CombineDesk::ByakuganPants))
-      templates.resize(static_cast<size_t>(CombineDesk::ByakuganPants) + 1);
+    if (templates.size() <= static_cast<size_t>(CombineDesk::SharinganShirt))
+      templates.resize(static_cast<size_t>(CombineDesk::SharinganShirt) + 1);
     const auto gear = [&](int16_t id, int8_t type, int16_t levelNeed, std::u16string name) {
       auto templ = std::make_shared<Game::ItemTemplate>(id);
       templ->type = type;
@@ -64,6 +73,11 @@ class CombineClientTest : public SampleVillageFixture {
     gear(CombineDesk::ByakuganGem, 32, 0, u"Ngọc Byakugan");
     templates[CombineDesk::ByakuganGem]->isXepChong = true;
     templates[CombineDesk::ByakuganGem]->idIcon = 4102;
+    gear(CombineDesk::SharinganShirt, 2, 45, u"Áo Hokage");
+    // The served world names item 565 so.
+    gear(SharinganGem, 30, 0, u"Lệnh bài Kazekage");
+    templates[SharinganGem]->isXepChong = true;
+    templates[SharinganGem]->idIcon = 4102;
     auto& options = data.itemOptionTemplates;
     while (options.size() < 400) {
       auto option = std::make_shared<Game::ItemOptionTemplate>(static_cast<int32_t>(options.size()));
@@ -73,12 +87,18 @@ class CombineClientTest : public SampleVillageFixture {
     const std::vector<std::pair<int32_t, int8_t>> kinds = {{2, 2}, {3, 4}, {4, 7}};
     for (const auto& kind : kinds) options[static_cast<size_t>(kind.first)]->type = kind.second;
     options[163]->name = u"Byakugan";
+    // The served world's name of the Sharingan marker option.
+    options[159]->name = u"Trang bị Kazekage";
   }
   void Send(const std::string& event, const std::string& arguments) {
     std::istringstream in(arguments);
     const auto frame = Tools::ItemEvents::Frame(event, in);
     ASSERT_TRUE(frame.has_value());
     ASSERT_TRUE(server.Send(*frame));
+  }
+  void Press(HokageUpgradeWindow& window) {
+    seen = server.Frames().size();
+    window.OnClick(Game::TouchRegion(HokageUpgradeWindow::UpgradeAction, 0, 0, 0, 0, nullptr, &window), 0, 0);
   }
   CombineDesk desk;
 };
@@ -146,6 +166,58 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   EXPECT_EQ(upgrade->upgradeItems[1], Player()->arrItemBag[38]);
   EXPECT_EQ(Player()->arrItemBag[39], nullptr);
   EXPECT_GT(upgrade->blinkTimer, 0);
+}
+
+TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  AddCombineGoods();
+  WarmUpIcons();
+  Send("gearitem", "944 42 148,0;2,10;3,8;4,7");
+  Send("bagitems", "565/5/43");
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(65, {})));
+  ASSERT_TRUE(FrameUntil(
+      [&] { return Top<SharinganUpgradeWindow>() != nullptr && Player()->arrItemBag.at(GemCell); }));
+  auto* eye = Top<SharinganUpgradeWindow>();
+  ChooseFromBag(*eye, ShirtCell, 157);
+  ChooseFromBag(*eye, GemCell, 157);
+  eye->SelectTab(0);
+  Frame();
+  ASSERT_NE(eye->upgradeItems[1], nullptr);
+  EXPECT_EQ(eye->upgradeItems[1]->strOptions, u"162,1,-1;173,20,-1;2,10;3,8;4,7;159,0,-1");
+  Press(*eye);
+  EXPECT_EQ(Requests({-35}, 1), (std::vector<std::string>{"DD 00 06 00 00 2A 01 00 2B"}));
+  ASSERT_TRUE(FrameUntil([&] { return eye->isUpgradeDone; }));
+  const auto shirt = Player()->arrItemBag[ShirtCell];
+  ASSERT_NE(shirt, nullptr);
+  EXPECT_EQ(shirt->strOptions, u"2,10;3,8;4,7;159,0,-1");
+  EXPECT_EQ(eye->upgradeItems[1], shirt);
+  EXPECT_EQ(Player()->arrItemBag[GemCell], nullptr);
+  Game::ToastMessage::GetInstance().Clear();
+  SettleIcons();
+  // How far the effect and the notice's blink have run depends on how long the icons took: the
+  // picture is taken with the effect over and the notice in a lit tick.
+  eye->resultEffect.reset();
+  eye->blinkTimer = 104;
+  Frame();
+  ExpectMatchesFixture("sharingan_upgrade_done.png");
+
+  Send("bagitems", "565/5/43");
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(100, {})));
+  ASSERT_TRUE(
+      FrameUntil([&] { return Top<LucDaoUpgradeWindow>() != nullptr && Player()->arrItemBag.at(GemCell); }));
+  auto* tier = Top<LucDaoUpgradeWindow>();
+  ChooseFromBag(*tier, ShirtCell, 171);
+  ChooseFromBag(*tier, GemCell, 171);
+  tier->SelectTab(0);
+  Frame();
+  EXPECT_EQ(tier->upgradeItems[1], nullptr);
+  Press(*tier);
+  EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 07 EF 00 00 2A 01 00 2B"}));
+  ASSERT_TRUE(FrameUntil([&] { return tier->isUpgradeDone; }));
+  ASSERT_NE(Player()->arrItemBag[ShirtCell], nullptr);
+  EXPECT_EQ(Player()->arrItemBag[ShirtCell]->strOptions, u"2,10;3,8;4,7;361,0,-1");
+  EXPECT_EQ(tier->upgradeItems[1], Player()->arrItemBag[ShirtCell]);
 }
 
 }  // namespace

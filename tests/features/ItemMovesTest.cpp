@@ -500,8 +500,8 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
   const auto split = [](BagTabWindow& w) -> Slots& { return dynamic_cast<SplitWindow&>(w).sourceItems; };
   const Case cases[] = {
       {"trade", [](ItemMovesTest& t) { return t.OnBagTab<TradeWindow>(); }, trade, 125, 126, StoneId, 1},
-      {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(); }, deliver, 129,
-       130, StoneId, 1},
+      {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(); }, deliver, 129, 130,
+       StoneId, 1},
       {"exchange, function 68",
        [](ItemMovesTest& t) { return t.OnBagTab<EquipExchangeWindow>(u"Đổi", int8_t{68}); }, exchange, 135,
        136, ClothesId, 0},
@@ -510,14 +510,14 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
          return t.OnBagTab<EquipExchangeWindow>(u"Đổi", EquipExchangeWindow::ForCrystals);
        },
        exchange, 135, 136, ClothesId, 1},
-      {"book fragments", [](ItemMovesTest& t) { return t.OnBagTab<DoiBiKipWindow>(); }, fragments, 141,
-       142, StoneId, 1},
+      {"book fragments", [](ItemMovesTest& t) { return t.OnBagTab<DoiBiKipWindow>(); }, fragments, 141, 142,
+       StoneId, 1},
       {"pills", [](ItemMovesTest& t) { return t.OnBagTab<PillTransferWindow>(u"Đan"); }, pills, 155, 156,
        StoneId, 1},
-      {"sharingan gem", [](ItemMovesTest& t) { return t.OnBagTab<SharinganUpgradeWindow>(u"Mắt"); }, gems,
-       157, 158, GemId, 1},
-      {"six paths equipment", [](ItemMovesTest& t) { return t.OnBagTab<LucDaoUpgradeWindow>(u"Lục đạo"); },
-       upgrade, 171, 172, ClothesId, 0},
+      {"sharingan gem", [](ItemMovesTest& t) { return t.OnBagTab<SharinganUpgradeWindow>(); }, gems, 157, 158,
+       GemId, 1},
+      {"six paths equipment", [](ItemMovesTest& t) { return t.OnBagTab<LucDaoUpgradeWindow>(); }, upgrade,
+       171, 172, ClothesId, 0},
       {"tag crystals", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(u"Bùa"); }, crystals, 118,
        119, CrystalId, 1},
       {"tag", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(u"Bùa"); }, tags, 118, 119, TagId,
@@ -647,6 +647,8 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
       {"scrolls", [](ItemMovesTest& t) { return t.OnBagTab<LuyenBiKipWindow>(u"Bí kíp"); }, 138,
        u"Ô bí kíp đã đầy."},
       {"sage gems", [](ItemMovesTest& t) { return t.OnBagTab<HienNhanUpgradeWindow>(); }, 143,
+       u"Ô chứa ngọc đã đầy."},
+      {"sharingan gems", [](ItemMovesTest& t) { return t.OnBagTab<SharinganUpgradeWindow>(); }, 157,
        u"Ô chứa ngọc đã đầy."},
   };
   for (const auto& c : cases) {

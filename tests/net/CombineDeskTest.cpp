@@ -71,8 +71,41 @@ TEST(CombineDeskTest, CombinesAndUpgradesAreAnsweredWithTheNewPieces) {
   EXPECT_TRUE(desk.Answer(Tests::ClientRequest(-36, {1, 0, 0, 35})).empty());
 }
 
+TEST(CombineDeskTest, EyeAndTierUpgradesAreAnsweredWithTheUpgradedShirt) {
+  CombineDesk desk;
+  // The kit shirt of cell 42 with the gems of cell 43.
+  struct Case {
+    int8_t command;
+    Bytes request;
+    std::u16string options;
+  };
+  const Case cases[] = {
+      {-35, {0, 0, 42, 1, 0, 43}, u"2,10;3,8;4,7;159,0,-1"},
+      {-123, {0xEF, 0, 0, 42, 1, 0, 43}, u"2,10;3,8;4,7;361,0,-1"},
+      {-123, {0x8B, 0, 0, 42, 1, 0, 43}, u"2,10;3,8;4,7;379,0,-1"},
+      {-123, {0x8A, 0, 0, 42, 1, 0, 43}, u"2,10;3,8;4,7;380,0,-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.request[0]));
+    const auto answer = desk.Answer(Tests::ClientRequest(c.command, c.request));
+    ASSERT_EQ(answer.size(), 1u);
+    ASSERT_FALSE(answer[0].empty());
+    EXPECT_EQ(answer[0][0], 0xDD);
+    DataWriter expected;
+    WritePiece(expected, CombineDesk::SharinganShirt, 0, c.options, 42);
+    expected.WriteByte(0);
+    expected.WriteByte(1);
+    expected.WriteShort(43);
+    EXPECT_EQ(Payload(answer[0]), expected.ToByteArray());
+  }
+  // Cut short, or another sub-command: no answer.
+  for (const Bytes& other :
+       {Bytes{0xEF, 0, 0, 42, 2, 0, 43}, Bytes{0xEF, 0, 0}, Bytes{0x10, 0, 0, 42, 1, 0, 43}})
+    EXPECT_TRUE(desk.Answer(Tests::ClientRequest(-123, other)).empty()) << other.size();
+}
+
 TEST(CombineDeskTest, TheVillageEldersCombineEntryOpensEveryWindow) {
-  // The elder's entry of the combine and upgrade windows; the lead may move it in the menu.
+  // The elder's entry of the combine and upgrade windows.
   constexpr int8_t CombineEntry = 24;
   const auto village =
       Tools::MapScript::Load(std::string(NUVERO_SOURCE_DIR) + "/tools/testserver/maps/village.txt");
@@ -86,8 +119,8 @@ TEST(CombineDeskTest, TheVillageEldersCombineEntryOpensEveryWindow) {
       ++kitFrames;
     }
   }
-  EXPECT_EQ(opened, (std::vector<int8_t>{-66, -63, -55, -54, -53, 94, -72, 119, 120, 66, 64}));
-  EXPECT_EQ(kitFrames, 5u);
+  EXPECT_EQ(opened, (std::vector<int8_t>{-66, -63, -55, -54, -53, 94, -72, 119, 120, 66, 64, 65, 100}));
+  EXPECT_EQ(kitFrames, 7u);
   EXPECT_NE(village.npcs.at(0).menu.find(u";Ghép trang bị,Ghép Cánh,"), std::u16string::npos);
 }
 

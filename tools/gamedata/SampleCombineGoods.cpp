@@ -8,7 +8,7 @@ void SampleWorld::AddCombineGoods(GameDataDescription& world) {
   // The wooden sword's picture stands in for the gear's, the healing potion's for the gems'.
   constexpr int16_t Blade = 4101;
   constexpr int16_t Flask = 4102;
-  while (world.items.size() <= ByakuganPants) {
+  while (world.items.size() <= SharinganShirt) {
     std::u16string name = u"Vật phẩm ";
     for (char c : std::to_string(world.items.size())) name.push_back(static_cast<char16_t>(c));
     world.items.push_back({name, u"", true, 2, 30, 0, Flask, 0, 0, 0, 0});
@@ -19,6 +19,7 @@ void SampleWorld::AddCombineGoods(GameDataDescription& world) {
   world.items[FirstCombineWings + 2] = {
       u"Cánh Ác Quỷ", u"Cánh của ninja", false, 2, 18, 0, Blade, 0, 0, 0, 0};
   world.items[ByakuganPants] = {u"Quần Hokage", u"Trang bị Hokage", false, 2, 6, 0, Blade, 25, 0, 0, 0};
+  world.items[SharinganShirt] = {u"Áo Hokage", u"Trang bị Hokage", false, 2, 2, 0, Blade, 45, 0, 0, 0};
   world.items[ByakuganGem] = {
       u"Ngọc Byakugan", u"Nâng cấp trang bị Byakugan", true, 2, 32, 0, Flask, 0, 0, 0, 0};
   world.items[SageGem] = {u"Ngọc Myoboku", u"Nâng cấp trang bị Hiền Nhân", true, 2, 32, 0, Flask, 0, 0, 0, 0};

@@ -32,6 +32,8 @@ class SampleWorld {
   static constexpr size_t ByakuganGem = 563;
   static constexpr size_t FirstCombineWings = 940;
   static constexpr size_t ByakuganPants = 943;
+  // A Hokage shirt for the Sharingan upgrade (type 2, level need 45).
+  static constexpr size_t SharinganShirt = 944;
   static void AddCombineGoods(GameDataDescription& world);
   // What the elder's exchange windows take: secret-book fragments, an explosive tag (type 13),
   // Kazekage boots (type 8, level need 55, marked by option `KazekageMark`), a charm worth 120

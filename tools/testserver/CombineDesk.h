@@ -18,18 +18,22 @@ namespace Nuvero::Tools {
 // the combined item (-50, -53 for tantos: sbyte n, then sbyte container and the item record of
 // the main item at its cell, level n - 1, then sbyte container and short index of every other
 // material, emptied). An upgrade request (-35: byte container, short index, byte n, n x short
-// gem bag cell) is answered with the upgraded piece (-35: the item record, sbyte container,
-// sbyte n, n x short gem cell emptied). The desk knows its kit's pieces by container and cell;
-// a piece it does not know is the first kit wing. A request cut short gets no answer.
+// gem bag cell; the same after -123 and the sub-command -17 six paths, -117 heavenly path or -118
+// infinity) is answered with the upgraded piece (-35: the item record, sbyte container, sbyte n,
+// n x short gem cell emptied): the kit piece's options with its own marker, or a tier request's
+// tier marker, in place of the Hokage marker. The desk knows its kit's pieces by container and cell; a piece
+// it does not know is the first kit wing. A request cut short gets no answer.
 class CombineDesk {
  public:
   static constexpr int8_t UpgradeCommand = -35;
+  static constexpr int8_t TierUpgradeCommand = -123;
   static constexpr int8_t ResultCommand = -50;
   static constexpr int8_t TantoCommand = -53;
   static constexpr int16_t FirstWings = 940;
   static constexpr int16_t ByakuganPants = 943;
   static constexpr int16_t ByakuganGem = 563;
   static constexpr int16_t ByakuganMarker = 163;
+  static constexpr int16_t SharinganShirt = 944;
 
   CombineDesk();
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
@@ -38,10 +42,13 @@ class CombineDesk {
   struct Piece {
     int16_t templateId;
     std::u16string options;
+    // What the upgrade adds in place of the Hokage marker.
+    std::u16string marker;
   };
   Piece Known(int8_t container, int16_t index) const;
   std::vector<std::vector<uint8_t>> Combine(const ClientFrame& frame) const;
-  std::vector<std::vector<uint8_t>> Upgrade(const ClientFrame& frame) const;
+  // `at` is where the request's fields start; `marker` replaces the piece's own when given.
+  std::vector<std::vector<uint8_t>> Upgrade(const ClientFrame& frame, size_t at, std::u16string marker) const;
 
   std::map<std::pair<int8_t, int16_t>, Piece> pieces;
 };

@@ -124,9 +124,12 @@ void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message& msg) {
 void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message& msg) {
   CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
     const auto upgraded = reader.ReadPlacedItem();
-    const auto gems = reader.ReadBagSlots();
+    // A count beyond the cells left drops the message whole; a cell outside the bag ends it with
+    // the item stored and the cells before it emptied.
+    const int32_t spent = reader.ReadCount(2);
     upgraded.Store();
-    CraftResultReader::Empty(gems);
+    for (int32_t i = 0; i < spent; ++i)
+      CraftResultReader::Empty(reader.ReadSlot(CraftResultReader::BagContainer));
     if (auto* window = CraftResultReader::NewestWindow<HokageUpgradeWindow>())
       window->OnUpgradeDone(upgraded.item);
   });

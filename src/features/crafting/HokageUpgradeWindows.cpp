@@ -1,6 +1,8 @@
 #include "features/crafting/HokageUpgradeWindows.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "core/Utils.h"
 #include "data/Caption.h"
@@ -54,38 +56,60 @@ Options Joined(Options first, const Options& second) {
   return first;
 }
 
-// ---- Byakugan ------------------------------------------------------------------------------
-
-Options ByakuganElement(const Item& item) {
+// The element entry of the eye upgrades.
+Options EyeElement(const Item& item) {
   return ByElement(item, {u"36,120,-1", u"37,120,-1", u"38,120,-1", u"39,120,-1", u"35,120,-1"});
 }
 
-Options ByakuganPair(const Item& item) {
-  switch (TemplateType(item)) {
-    case 6:
-      return {u"166,60,-1", u"173,20,-1"};
-    case 5:
-      return {u"174,2,-1", u"173,20,-1"};
-    case 9:
-      return {u"255,2,-1", u"173,20,-1"};
-    default:
-      return {u"173,20,-1"};
-  }
-}
-
-std::optional<Options> ByakuganTier(const Item& item, int32_t levelNeed, int32_t optionType) {
-  if (Within(levelNeed, 20, 29) && optionType == 4) {
-    const std::u16string kind = TemplateType(item) == 6 ? u"32,20,-1" : u"33,20,-1";
-    return Joined(Joined({kind}, ByakuganElement(item)), {u"42,20,-1"});
-  }
-  if (Within(levelNeed, 30, 39) && optionType == 5) return Joined(ByakuganElement(item), {u"42,20,-1"});
+// The eye upgrades' tier rules; `Line` names the weapon-line option of the 20-29 band.
+template <Options (*Line)(const Item&)>
+std::optional<Options> EyeTier(const Item& item, int32_t levelNeed, int32_t optionType) {
+  if (Within(levelNeed, 20, 29) && optionType == 4)
+    return Joined(Joined(Line(item), EyeElement(item)), {u"42,20,-1"});
+  if (Within(levelNeed, 30, 39) && optionType == 5) return Joined(EyeElement(item), {u"42,20,-1"});
   if (Within(levelNeed, 40, 49) && optionType == 6) return Options{u"42,20,-1"};
   return std::nullopt;
 }
 
-void ByakuganTypeSeven(const Item& item, int32_t levelNeed, std::vector<ItemOption>& list) {
+void EyeTypeSeven(const Item& item, int32_t levelNeed, std::vector<ItemOption>& list) {
   if (levelNeed >= 50) list.emplace_back(u"253,2000,-1");
   if (levelNeed >= 60) item.AddTypeBonusOption(list);
+}
+
+// The entry of the item's template type among `entries`; none for another type.
+Options ByType(const Item& item, std::initializer_list<std::pair<int32_t, const char16_t*>> entries) {
+  const int32_t type = TemplateType(item);
+  for (const auto& [entryType, entry] : entries)
+    if (entryType == type) return {entry};
+  return {};
+}
+
+// ---- Byakugan ------------------------------------------------------------------------------
+
+Options ByakuganPair(const Item& item) {
+  return Joined(ByType(item, {{6, u"166,60,-1"}, {5, u"174,2,-1"}, {9, u"255,2,-1"}}), {u"173,20,-1"});
+}
+
+Options ByakuganLine(const Item& item) {
+  return {TemplateType(item) == 6 ? u"32,20,-1" : u"33,20,-1"};
+}
+
+// ---- Sharingan and Rinnegan ----------------------------------------------------------------
+
+Options SharinganPair(const Item& item) {
+  return Joined(ByType(item, {{8, u"161,85,-1"}, {2, u"162,1,-1"}, {7, u"167,70,-1"}}), {u"173,20,-1"});
+}
+
+Options SharinganLine(const Item& item) {
+  return ByType(item, {{7, u"33,20,-1"}, {2, u"32,20,-1"}, {8, u"32,20,-1"}});
+}
+
+Options RinneganPair(const Item& item) {
+  return Joined(ByType(item, {{0, u"256,4,-1"}, {4, u"257,4,-1"}, {3, u"258,25,-1"}}), {u"173,20,-1"});
+}
+
+Options RinneganLine(const Item& item) {
+  return ByType(item, {{3, u"33,20,-1"}, {0, u"32,20,-1"}, {4, u"32,20,-1"}});
 }
 
 // ---- Sage ----------------------------------------------------------------------------------
@@ -110,17 +134,95 @@ void SageTypeSeven(const Item& item, int32_t levelNeed, std::vector<ItemOption>&
     list.emplace_back(option);
 }
 
-// The upgrade kinds; the other eye upgrades add their rows after these.
-enum KindRow : size_t { Byakugan, Sage };
+// ---- Tier upgrades -------------------------------------------------------------------------
 
-const std::array<HokageUpgradeKind, 2>& Kinds() {
-  static const std::array<HokageUpgradeKind, 2> kinds = {{
-      {&Caption::byakugan, &Item::IsByakuganUpgradeInput, 563, &Caption::needHokagePantsHookPouch,
-       &Caption::byakuganGemSlotHints, ItemOption::ByakuganMarker, u"163,0,-1", 159, 160, ByakuganPair,
-       ByakuganTier, ByakuganTypeSeven},
-      {&Caption::sage, &Item::IsHienNhanUpgradeInput, 353, &Caption::needHokageWeaponLevelForty,
-       &Caption::myobokuGemSlotHints, ItemOption::HienNhanMarker, u"165,0,-1", 143, 144, SagePair, SageTier,
-       SageTypeSeven},
+bool AdvancedOrGem(const Item& item) {
+  return item.IsAdvancedTierOrGem();
+}
+
+bool SixPathsOrGem(const Item& item) {
+  return item.IsLucDaoTierOrGem() && !item.HasThienDaoTier();
+}
+
+bool HeavenlyOrGem(const Item& item) {
+  return item.IsThienDaoTierOrGem() && !item.HasVoCucTier();
+}
+
+const std::u16string HeavenlyLabel = u"Thiên đạo";
+const std::u16string InfinityLabel = u"Vô cực";
+const std::vector<std::u16string> NoGemHints;
+
+// A tier upgrade: no preview and no gem of its own; the success line names the sage marker.
+HokageUpgradeKind TierKind(const std::u16string* label, bool (*accepts)(const Item&)) {
+  return {label,       accepts,
+          -1,          &Caption::chooseMatchingGemType,
+          &NoGemHints, ItemOption::HienNhanMarker,
+          nullptr,     171,
+          172,         nullptr,
+          nullptr,     nullptr,
+          {}};
+}
+
+// The upgrade kinds.
+enum KindRow : size_t { Byakugan, Sage, Sharingan, Rinnegan, SixPaths, Heavenly, Infinity, KindCount };
+
+const std::array<HokageUpgradeKind, KindCount>& Kinds() {
+  static const std::array<HokageUpgradeKind, KindCount> kinds = {{
+      {&Caption::byakugan,
+       [](const Item& item) { return item.IsByakuganUpgradeInput(); },
+       563,
+       &Caption::needHokagePantsHookPouch,
+       &Caption::byakuganGemSlotHints,
+       ItemOption::ByakuganMarker,
+       u"163,0,-1",
+       159,
+       160,
+       ByakuganPair,
+       EyeTier<ByakuganLine>,
+       EyeTypeSeven,
+       {30000000, 40000000, 25000000}},
+      {&Caption::sage,
+       [](const Item& item) { return item.IsHienNhanUpgradeInput(); },
+       353,
+       &Caption::needHokageWeaponLevelForty,
+       &Caption::myobokuGemSlotHints,
+       ItemOption::HienNhanMarker,
+       u"165,0,-1",
+       143,
+       144,
+       SagePair,
+       SageTier,
+       SageTypeSeven,
+       {30000000, 40000000, 25000000}},
+      {&Caption::sharingan,
+       [](const Item& item) { return item.IsSharinganUpgradeInput(); },
+       565,
+       &Caption::needHokageShirtShoesTube,
+       &Caption::sharinganGemSlotHints,
+       ItemOption::SharinganMarker,
+       u"159,0,-1",
+       157,
+       158,
+       SharinganPair,
+       EyeTier<SharinganLine>,
+       EyeTypeSeven,
+       {20000000, 40000000, 15000000}},
+      {&Caption::rinnegan,
+       [](const Item& item) { return item.IsRinneganUpgradeInput(); },
+       567,
+       &Caption::needHokageBandGlovesRope,
+       &Caption::rinneganGemSlotHints,
+       ItemOption::RinneganMarker,
+       u"164,0,-1",
+       161,
+       162,
+       RinneganPair,
+       EyeTier<RinneganLine>,
+       EyeTypeSeven,
+       {30000000, 40000000, 25000000}},
+      TierKind(&Caption::sixPaths, AdvancedOrGem),
+      TierKind(&HeavenlyLabel, SixPathsOrGem),
+      TierKind(&InfinityLabel, HeavenlyOrGem),
   }};
   return kinds;
 }
@@ -135,6 +237,25 @@ const HokageUpgradeKind& HienNhanUpgradeWindow::UpgradeKind() {
   return Kinds()[Sage];
 }
 
+const HokageUpgradeKind& SharinganUpgradeWindow::UpgradeKind() {
+  return Kinds()[Sharingan];
+}
+
+const HokageUpgradeKind& RinneganUpgradeWindow::UpgradeKind() {
+  return Kinds()[Rinnegan];
+}
+
+const HokageUpgradeKind& LucDaoUpgradeWindow::UpgradeKind(Mode mode) {
+  switch (mode) {
+    case Mode::Heavenly:
+      return Kinds()[Heavenly];
+    case Mode::Infinity:
+      return Kinds()[Infinity];
+    default:
+      return Kinds()[SixPaths];
+  }
+}
+
 HokageUpgradeWindow::HokageUpgradeWindow(MainScreen* screen, const HokageUpgradeKind& kind)
     : EquipBagTabWindow(screen, *kind.tabLabel), upgradeItems(2), gemItems(GemSlotCount), kind(&kind) {
   // The preview is the window's own; only the item and the gems are held.
@@ -144,7 +265,6 @@ HokageUpgradeWindow::HokageUpgradeWindow(MainScreen* screen, const HokageUpgrade
 
 void HokageUpgradeWindow::Init() {
   EquipBagTabWindow::Init();
-  if (!kind) return;
   const int32_t top = GetContentTop();
   slotGrids[0] = std::make_shared<GridView>(1, 124, top + 20, 30, 30, 30, 1, 1);
   slotGrids[1] = std::make_shared<GridView>(1, 14, top + 20, 64, 96, 32, 3, GemColumns);
@@ -154,25 +274,33 @@ void HokageUpgradeWindow::Init() {
 }
 
 void HokageUpgradeWindow::RefreshBagItems() {
-  if (!kind) {
-    EquipBagTabWindow::RefreshBagItems();
-    return;
-  }
-  const auto accepts = kind->accepts;
-  PackBagItems([accepts](const Item& item) { return (item.*accepts)(); });
+  PackBagItems(kind->accepts);
 }
 
 int32_t HokageUpgradeWindow::GemCost(int32_t levelNeed) {
   return Within(levelNeed, 60, 69) ? 700 : levelNeed / 10 * 100;
 }
 
-int32_t HokageUpgradeWindow::SilverCost(int32_t levelNeed) {
-  if (Within(levelNeed, 50, 59)) return 30000000;
-  if (Within(levelNeed, 60, 69)) return 40000000;
-  return 25000000;
+int32_t HokageUpgradeWindow::SilverCost(const HokageUpgradeKind& kind, int32_t levelNeed) {
+  if (Within(levelNeed, 50, 59)) return kind.lockedSilver[0];
+  if (Within(levelNeed, 60, 69)) return kind.lockedSilver[1];
+  return kind.lockedSilver[2];
+}
+
+int64_t HokageUpgradeWindow::GemsShown(int32_t levelNeed) const {
+  return GemCost(levelNeed);
+}
+
+int64_t HokageUpgradeWindow::SilverShown(int32_t levelNeed) const {
+  return SilverCost(*kind, levelNeed);
+}
+
+std::u16string HokageUpgradeWindow::HintLine() const {
+  return Caption::placeHokageEquipmentAnd + GemName();
 }
 
 std::shared_ptr<Item> HokageUpgradeWindow::BuildPreview(const HokageUpgradeKind& kind, const Item& item) {
+  if (!kind.marker) return nullptr;
   auto preview = item.Copy();
   if (!preview) return nullptr;
   const int32_t level = preview->level;
@@ -209,16 +337,14 @@ std::shared_ptr<Item> HokageUpgradeWindow::BuildPreview(const HokageUpgradeKind&
 void HokageUpgradeWindow::Update() {
   try {
     BagTabWindow::Update();
-    if (kind) {
-      if (GetSelectedTab() != 0) {
-        RefreshBagItems();
-      } else {
-        if (!isUpgradeDone) {
-          const auto& item = upgradeItems[0];
-          upgradeItems[1] = item ? BuildPreview(*kind, *item) : nullptr;
-        }
-        for (const auto& grid : slotGrids) grid->UpdateScroll();
-      }
+    if (GetSelectedTab() != 0) {
+      RefreshBagItems();
+    } else {
+      // Without a preview of its own the slot keeps the last result until the item is taken out.
+      const auto& item = upgradeItems[0];
+      if (!isUpgradeDone && (!item || kind->marker))
+        upgradeItems[1] = item ? BuildPreview(*kind, *item) : nullptr;
+      for (const auto& grid : slotGrids) grid->UpdateScroll();
     }
     UpdateResultEffect();
   } catch (const std::exception& error) {
@@ -227,7 +353,6 @@ void HokageUpgradeWindow::Update() {
 }
 
 std::u16string HokageUpgradeWindow::GemName() const {
-  if (!kind) return {};
   const auto& templates = DataCenter::GetInstance().itemTemplates;
   const auto id = static_cast<size_t>(kind->gemTemplateId);
   return id < templates.size() && templates[id] ? templates[id]->name : std::u16string();
@@ -239,33 +364,37 @@ void HokageUpgradeWindow::SendUpgrade() {
     const bool anyGem =
         std::any_of(gemItems.begin(), gemItems.end(), [](const auto& gem) { return gem != nullptr; });
     if (!item || !anyGem) {
-      if (screen) screen->ShowMessage(Caption::placeHokageEquipmentAnd + GemName(), Red);
+      if (screen) screen->ShowMessage(MissingPartsToast(), Red);
       return;
     }
-    GameService::UpgradeHokageGear(item->containerType, item->index, gemItems);
+    SendRequest(*item);
   } catch (const std::exception& error) {
     Utils::Println(error, "HokageUpgradeWindow.SendUpgrade");
   }
 }
 
+void HokageUpgradeWindow::SendRequest(const Item& item) {
+  GameService::UpgradeHokageGear(item.containerType, item.index, gemItems);
+}
+
 void HokageUpgradeWindow::Paint(Graphics& g) {
   try {
     EquipBagTabWindow::Paint(g);
-    if (!kind || GetSelectedTab() != 0) return;
+    if (GetSelectedTab() != 0) return;
     const int32_t top = GetContentTop();
     const auto& font = GameFont::regular;
-    const auto gemName = GemName();
-    GameFont::DrawString(font, g, Caption::placeHokageEquipmentAnd + gemName, 14, top + 9, 0, Hint);
+    GameFont::DrawString(font, g, HintLine(), 14, top + 9, 0, Hint);
     GameFont::DrawString(font, g, *kind->requirementLine, 89, top + 65, 0, Hint);
     if (const auto& item = upgradeItems[0]) {
       const int32_t levelNeed = LevelNeed(*item);
       GameFont::DrawString(
           font, g,
-          Utils::ReplaceAll(Caption::needAmountFormat, Utils::NumberFormat(GemCost(levelNeed))) + gemName, 89,
-          top + 80, 0, Hint);
+          Utils::ReplaceAll(Caption::needAmountFormat, Utils::NumberFormat(GemsShown(levelNeed))) +
+              GemCostSuffix(),
+          89, top + 80, 0, Hint);
       GameFont::DrawString(
           font, g,
-          Utils::ReplaceAll(Caption::needLockedSilverFormat, Utils::NumberFormat(SilverCost(levelNeed))), 89,
+          Utils::ReplaceAll(Caption::needLockedSilverFormat, Utils::NumberFormat(SilverShown(levelNeed))), 89,
           top + 95, 0, Hint);
     }
     const auto& itemSlot = *slotGrids[0];
@@ -303,14 +432,14 @@ void HokageUpgradeWindow::Paint(Graphics& g) {
 
 void HokageUpgradeWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   EquipBagTabWindow::CreateTouchRegions(regions);
-  if (!kind || GetSelectedTab() != 0) return;
+  if (GetSelectedTab() != 0) return;
   for (size_t i = 0; i < slotGrids.size(); ++i)
     regions.push_back(slotGrids[i]->CreateRegion(FirstSlotAction + static_cast<int32_t>(i), this));
 }
 
 void HokageUpgradeWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
   EquipBagTabWindow::OnClick(region, x, y);
-  if (!kind || GetSelectedTab() != 0) return;
+  if (GetSelectedTab() != 0) return;
   const int32_t id = region.actionId;
   if (id == UpgradeAction) {
     SendUpgrade();
@@ -348,6 +477,88 @@ void HokageUpgradeWindow::OnUpgradeDone(const std::shared_ptr<Item>& item) {
   // The server spent the gems and stored the upgraded item.
   heldItems.Forget();
   upgradeItems[1] = item;
+}
+
+}  // namespace Nuvero::Game
+
+namespace Nuvero::Game {
+
+LucDaoUpgradeWindow::LucDaoUpgradeWindow(MainScreen* screen) : LucDaoUpgradeWindow(screen, Mode::SixPaths) {}
+
+LucDaoUpgradeWindow::LucDaoUpgradeWindow(MainScreen* screen, const std::u16string&)
+    : LucDaoUpgradeWindow(screen, Mode::Heavenly) {}
+
+LucDaoUpgradeWindow::LucDaoUpgradeWindow(MainScreen* screen, int32_t)
+    : LucDaoUpgradeWindow(screen, Mode::Infinity) {}
+
+LucDaoUpgradeWindow::LucDaoUpgradeWindow(MainScreen* screen, Mode mode)
+    : HokageUpgradeWindow(screen, UpgradeKind(mode)),
+      isLucDao(mode == Mode::Heavenly),
+      isThienDao(mode == Mode::Infinity) {}
+
+LucDaoUpgradeWindow::Mode LucDaoUpgradeWindow::GetMode() const {
+  if (isLucDao) return Mode::Heavenly;
+  return isThienDao ? Mode::Infinity : Mode::SixPaths;
+}
+
+namespace {
+
+// The costs shown by mode: gems (requirement / 10) x 100 + `gems`, locked silver
+// (requirement / 10) x 10,000,000 + `silver`.
+struct TierCosts {
+  int64_t gems;
+  int64_t silver;
+};
+
+TierCosts CostsOf(LucDaoUpgradeWindow::Mode mode) {
+  switch (mode) {
+    case LucDaoUpgradeWindow::Mode::Heavenly:
+      return {2150, 115000000};
+    case LucDaoUpgradeWindow::Mode::Infinity:
+      return {4150, 315000000};
+    default:
+      return {150, 15000000};
+  }
+}
+
+}  // namespace
+
+int64_t LucDaoUpgradeWindow::GemsShown(int32_t levelNeed) const {
+  return int64_t{levelNeed / 10} * 100 + CostsOf(GetMode()).gems;
+}
+
+int64_t LucDaoUpgradeWindow::SilverShown(int32_t levelNeed) const {
+  return int64_t{levelNeed / 10} * 10000000 + CostsOf(GetMode()).silver;
+}
+
+std::u16string LucDaoUpgradeWindow::HintLine() const {
+  switch (GetMode()) {
+    case Mode::Heavenly:
+      return u"Đặt vào trang bị lục đạo";
+    case Mode::Infinity:
+      return u"Đặt vào trang bị thiên đạo";
+    default:
+      return Caption::placeSageOrDojutsuGear;
+  }
+}
+
+std::u16string LucDaoUpgradeWindow::GemCostSuffix() const {
+  return Caption::gemSameTypeAsEquipment;
+}
+
+std::u16string LucDaoUpgradeWindow::MissingPartsToast() const {
+  return Caption::placeSageOrDojutsuGear;
+}
+
+void LucDaoUpgradeWindow::SendRequest(const Item& item) {
+  // An item that fits no tier of the mode goes as a six-paths upgrade; the server decides.
+  if (isLucDao && item.HasLucDaoTier() && !item.HasThienDaoTier() && !item.HasVoCucTier()) {
+    GameService::UpgradeHeavenlyPathGear(item.containerType, item.index, gemItems);
+  } else if (isThienDao && item.HasThienDaoTier() && !item.HasVoCucTier()) {
+    GameService::UpgradeInfinityGear(item.containerType, item.index, gemItems);
+  } else {
+    GameService::UpgradeSixPathsGear(item.containerType, item.index, gemItems);
+  }
 }
 
 }  // namespace Nuvero::Game

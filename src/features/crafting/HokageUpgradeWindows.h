@@ -19,10 +19,12 @@ class Item;
 
 // One kind of Hokage gear upgrade: what it takes, the gem it spends, the options its preview
 // adds and its texts. The option rules get the item, its level requirement and, for the tier
-// rules, the option template type of the option just walked.
+// rules, the option template type of the option just walked. A kind without a marker builds no
+// preview and has no option rules.
 struct HokageUpgradeKind {
   const std::u16string* tabLabel;
-  bool (Item::*accepts)() const;
+  // The bag items its bag tab lists.
+  bool (*accepts)(const Item& item);
   int32_t gemTemplateId;
   const std::u16string* requirementLine;
   const std::vector<std::u16string>* gemSlotHints;
@@ -40,11 +42,13 @@ struct HokageUpgradeKind {
                                                             int32_t optionType);
   // Appends what an option of template type 7 adds.
   void (*typeSevenOptions)(const Item& item, int32_t levelNeed, std::vector<ItemOption>& list);
+  // Locked silver shown for a requirement of 50-59, of 60-69 and of any other level.
+  std::array<int32_t, 3> lockedSilver;
 };
 
 // Gear upgraded into a stronger form by spending gems: the item slot (its preview beside it)
-// and six gem cells. A window with a kind builds its preview every tick from the kind's option
-// rules and sends the upgrade; one without shows only the slots.
+// and six gem cells. The window builds its preview every tick from its kind's option rules and
+// sends the upgrade.
 class HokageUpgradeWindow : public EquipBagTabWindow {
  public:
   static constexpr size_t GemSlotCount = 6;
@@ -53,8 +57,6 @@ class HokageUpgradeWindow : public EquipBagTabWindow {
   static constexpr int32_t ArrowIconId = 95;
   static constexpr int32_t SuccessBlinkTicks = 200;
 
-  HokageUpgradeWindow(MainScreen* screen, const std::u16string& title)
-      : EquipBagTabWindow(screen, title), upgradeItems(2), gemItems(GemSlotCount) {}
   HokageUpgradeWindow(MainScreen* screen, const HokageUpgradeKind& kind);
   void Init() override;
 
@@ -67,14 +69,23 @@ class HokageUpgradeWindow : public EquipBagTabWindow {
   void RefreshBagItems() override;
 
   // The preview of an item upgraded by `kind`: options at level 0 walked through its rules, the
-  // marker last, the item's own level, locked.
+  // marker last, the item's own level, locked. Null for a kind without a marker.
   static std::shared_ptr<Item> BuildPreview(const HokageUpgradeKind& kind, const Item& item);
   // Gems the item needs: 700 for requirement 60-69, else (requirement / 10) x 100.
   static int32_t GemCost(int32_t levelNeed);
-  // Locked silver: 30,000,000 for 50-59, 40,000,000 for 60-69, else 25,000,000.
-  static int32_t SilverCost(int32_t levelNeed);
+  // The kind's locked silver for a level requirement.
+  static int32_t SilverCost(const HokageUpgradeKind& kind, int32_t levelNeed);
 
-  // Sends the upgrade with an item and at least one gem, else the red hint.
+  // The cost lines' amounts for the item in the slot; shown only, the server checks them.
+  virtual int64_t GemsShown(int32_t levelNeed) const;
+  virtual int64_t SilverShown(int32_t levelNeed) const;
+  // The hint over the slots and what follows the gem amount.
+  virtual std::u16string HintLine() const;
+  virtual std::u16string GemCostSuffix() const { return GemName(); }
+  // The red toast of an upgrade without an item or without a gem.
+  virtual std::u16string MissingPartsToast() const { return HintLine(); }
+
+  // Sends the upgrade with an item and at least one gem, else the red toast.
   void SendUpgrade();
   // The server's upgraded item: the gems are spent, the preview slot shows it.
   void OnUpgradeDone(const std::shared_ptr<Item>& item);
@@ -92,13 +103,44 @@ class HokageUpgradeWindow : public EquipBagTabWindow {
   int32_t selectedSlotType = -1;
   bool isUpgradeDone = false;
 
+ protected:
+  // The request for the item in the slot and the filled gem cells.
+  virtual void SendRequest(const Item& item);
+
  private:
   const HokageUpgradeKind* kind = nullptr;
 };
 
+// Takes advanced gear one tier up: Sharingan, Rinnegan, Byakugan and sage gear to the six paths,
+// six-paths gear to the heavenly path, heavenly gear to the infinity tier. It builds no preview:
+// its preview slot shows the server's item after an upgrade.
 class LucDaoUpgradeWindow : public HokageUpgradeWindow {
  public:
-  using HokageUpgradeWindow::HokageUpgradeWindow;
+  enum class Mode { SixPaths, Heavenly, Infinity };
+  static const HokageUpgradeKind& UpgradeKind(Mode mode);
+
+  explicit LucDaoUpgradeWindow(MainScreen* screen);
+  // The heavenly and the infinity modes; the marker is not used.
+  LucDaoUpgradeWindow(MainScreen* screen, const std::u16string& thienDaoMarker);
+  LucDaoUpgradeWindow(MainScreen* screen, int32_t voCucMarker);
+
+  int64_t GemsShown(int32_t levelNeed) const override;
+  int64_t SilverShown(int32_t levelNeed) const override;
+  std::u16string HintLine() const override;
+  std::u16string GemCostSuffix() const override;
+  std::u16string MissingPartsToast() const override;
+
+  // The heavenly mode: the input is six-paths gear.
+  bool isLucDao = false;
+  // The infinity mode: the input is heavenly gear.
+  bool isThienDao = false;
+
+ protected:
+  void SendRequest(const Item& item) override;
+
+ private:
+  LucDaoUpgradeWindow(MainScreen* screen, Mode mode);
+  Mode GetMode() const;
 };
 
 // Sage weapons.
@@ -108,9 +150,11 @@ class HienNhanUpgradeWindow : public HokageUpgradeWindow {
   explicit HienNhanUpgradeWindow(MainScreen* screen) : HokageUpgradeWindow(screen, UpgradeKind()) {}
 };
 
+// Shirts, dart tubes and shoes.
 class SharinganUpgradeWindow : public HokageUpgradeWindow {
  public:
-  using HokageUpgradeWindow::HokageUpgradeWindow;
+  static const HokageUpgradeKind& UpgradeKind();
+  explicit SharinganUpgradeWindow(MainScreen* screen) : HokageUpgradeWindow(screen, UpgradeKind()) {}
 };
 
 // Byakugan gear: pants, hooks and pouches.
@@ -120,9 +164,11 @@ class ByakuganUpgradeWindow : public HokageUpgradeWindow {
   explicit ByakuganUpgradeWindow(MainScreen* screen) : HokageUpgradeWindow(screen, UpgradeKind()) {}
 };
 
+// Headbands, ropes and gloves.
 class RinneganUpgradeWindow : public HokageUpgradeWindow {
  public:
-  using HokageUpgradeWindow::HokageUpgradeWindow;
+  static const HokageUpgradeKind& UpgradeKind();
+  explicit RinneganUpgradeWindow(MainScreen* screen) : HokageUpgradeWindow(screen, UpgradeKind()) {}
 };
 
 }  // namespace Nuvero::Game

@@ -283,13 +283,13 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<HienNhanUpgradeWindow>(screen);
       return;
     case 65:
-      Open<SharinganUpgradeWindow>(screen, Caption::upgrade);
+      Open<SharinganUpgradeWindow>(screen);
       return;
     case 66:
       Open<ByakuganUpgradeWindow>(screen);
       return;
     case 67:
-      Open<RinneganUpgradeWindow>(screen, Caption::upgrade);
+      Open<RinneganUpgradeWindow>(screen);
       return;
     case 68:
     case 69:
@@ -376,7 +376,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<LegacyTinhLuyenWindow>(screen, Caption::refineTab);
       return;
     case 100:
-      Open<LucDaoUpgradeWindow>(screen, Caption::upgrade);
+      Open<LucDaoUpgradeWindow>(screen);
       return;
     case 101:
       ReadVXMM(msg);
