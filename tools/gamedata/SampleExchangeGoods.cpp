@@ -19,6 +19,7 @@ GameDataDescription SampleWorld::Served() {
   AddExchangeGoods(world);
   AddTransferGoods(world);
   AddInlayGoods(world);
+  AddEnhanceTables(world);
   // A second clan skill, which the sample clan has unlocked.
   world.clanSkills.push_back({u"Hộ thể", u"Tăng phòng thủ cho cả gia tộc", 3, u"1,5", 42, 50000});
   AddAutoPlaySupplies(world);

@@ -65,6 +65,7 @@
 #include "testserver/ShopCounter.h"
 #include "testserver/StoneDesk.h"
 #include "testserver/InlayDesk.h"
+#include "testserver/RemovalDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/TestServer.h"
 
@@ -201,6 +202,9 @@ int main(int argc, char** argv) {
     // The gem inlay: the gems go into the sword; one more gem kind on each unlock.
     Nuvero::Tools::InlayDesk inlay;
     server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
+    // The gem and enhancement removals: the sword comes back without its gems or at +0.
+    Nuvero::Tools::RemovalDesk removal;
+    server.AddResponder([&removal](const Nuvero::Tools::ClientFrame& frame) { return removal.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

@@ -56,8 +56,6 @@ void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveTachNgocKhamResult(Message&) {}
-
 void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
@@ -93,8 +91,6 @@ void CraftingMessageHandlers::OnReceiveDichChuyenTrangBiResult(Message& msg) {
       window->OnTransferDone(source.item, target.item, talismanSlot >= 0);
   });
 }
-
-void CraftingMessageHandlers::OnReceiveTachCuongHoaResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
 

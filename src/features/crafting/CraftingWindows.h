@@ -8,6 +8,8 @@
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
 #include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/TachCuongHoaWindow.h"
+#include "features/crafting/TachNgocKhamWindow.h"
 
 namespace Nuvero::Game {
 
@@ -42,24 +44,6 @@ class CuongHoaWindow : public EquipBagTabWindow {
   int32_t selectedSlotType = -1;
   // The window is enhancing by itself (automatic stone combining waits meanwhile).
   bool isAutoCuongHoa = false;
-};
-
-// The enhancement taken back off an item.
-class TachCuongHoaWindow : public EquipBagTabWindow {
- public:
-  using EquipBagTabWindow::EquipBagTabWindow;
-  ItemSlots equipItems = ItemSlots(1);
-  int32_t selectedSlotType = -1;
-};
-
-// Inlaid gems taken back out of equipment.
-class TachNgocKhamWindow : public EquipBagTabWindow {
- public:
-  using EquipBagTabWindow::EquipBagTabWindow;
-  // Rebuilds the gem filter from the placed equipment; the filter comes with the window's feature.
-  virtual void RefreshGemFilter() {}
-  ItemSlots equipItems = ItemSlots(1);
-  int32_t selectedSlotType = -1;
 };
 
 // The older refining window.
