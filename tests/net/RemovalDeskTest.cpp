@@ -66,10 +66,12 @@ TEST(RemovalDeskTest, TheVillageEldersRemovalEntryHandsOutTheKitsAndOpensTheWind
     if (pick.npcIndex != 0 || pick.option != RemovalKitEntry || pick.frame.empty()) continue;
     (pick.subOption == 0 ? gems : enhance).push_back(pick.frame);
   }
-  ASSERT_EQ(gems.size(), 3u);
+  ASSERT_EQ(gems.size(), 2u);
   EXPECT_EQ(gems[0][0], 120) << "the bag's items";
-  EXPECT_EQ(static_cast<int8_t>(gems[1][0]), -25) << "the sword's gem options";
-  EXPECT_EQ(gems[2], (Bytes{122, 0, 1, 90}));
+  // The sword's option text: its length after the count, template, lock, expiry, byte and level.
+  ASSERT_GT(gems[0].size(), 20u);
+  EXPECT_EQ((Bytes{gems[0][17], gems[0][18]}), (Bytes{0, 23})) << "the sword's two gem options";
+  EXPECT_EQ(gems[1], (Bytes{122, 0, 1, 90}));
   ASSERT_EQ(enhance.size(), 2u);
   EXPECT_EQ(enhance[0][0], 120);
   EXPECT_EQ(enhance[1], (Bytes{122, 0, 1, 84}));

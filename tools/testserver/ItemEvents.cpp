@@ -47,14 +47,16 @@ ServerRecords::BagItem ParseItem(const std::string& spec) {
   std::vector<std::string> parts;
   std::istringstream in(spec);
   for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
-  if (parts.size() < 3 || parts.size() > 4) throw std::invalid_argument("bad item '" + spec + "'");
+  if (parts.size() < 3 || parts.size() > 5) throw std::invalid_argument("bad item '" + spec + "'");
   ServerRecords::BagItem item;
   item.templateId = static_cast<int16_t>(ParseNumber(parts[0], "item template"));
   item.worn = !parts[1].empty() && parts[1][0] == 'w';
   if (!item.worn) item.amount = static_cast<int32_t>(ParseNumber(parts[1], "item amount"));
-  if (item.worn && parts[1].size() > 1) item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
+  if (item.worn && parts[1].size() > 1)
+    item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
   item.bagIndex = static_cast<int16_t>(ParseNumber(parts[2], "item cell"));
-  if (parts.size() == 4) item.expiry = ParseNumber(parts[3], "item expiry");
+  if (parts.size() >= 4) item.expiry = ParseNumber(parts[3], "item expiry");
+  if (parts.size() == 5) item.options = Game::TextUtils::FromUtf8(parts[4]);
   return item;
 }
 

@@ -62,7 +62,7 @@ void WriteBagItem(Game::DataWriter& out, const BagItem& item) {
   if (item.worn) {
     out.WriteByte(0);
     out.WriteByte(item.level);
-    out.WriteUTF(u"");
+    out.WriteUTF(item.options);
   } else {
     out.WriteInt(item.amount);
   }

@@ -66,6 +66,8 @@ struct BagItem {
   int64_t expiry = -1;
   // The upgrade level of a worn item.
   int8_t level = 0;
+  // The option text of a worn item.
+  std::u16string options{};
 };
 void WriteBagItem(Game::DataWriter& out, const BagItem& item);
 
