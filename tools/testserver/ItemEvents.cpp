@@ -52,8 +52,7 @@ ServerRecords::BagItem ParseItem(const std::string& spec) {
   item.templateId = static_cast<int16_t>(ParseNumber(parts[0], "item template"));
   item.worn = !parts[1].empty() && parts[1][0] == 'w';
   if (!item.worn) item.amount = static_cast<int32_t>(ParseNumber(parts[1], "item amount"));
-  if (item.worn && parts[1].size() > 1)
-    item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
+  if (item.worn && parts[1].size() > 1) item.level = static_cast<int8_t>(ParseNumber(parts[1].substr(1), "item level"));
   item.bagIndex = static_cast<int16_t>(ParseNumber(parts[2], "item cell"));
   if (parts.size() >= 4) item.expiry = ParseNumber(parts[3], "item expiry");
   if (parts.size() == 5) item.options = Game::TextUtils::FromUtf8(parts[4]);
