@@ -22,9 +22,6 @@ using Localization::Caption;
 
 namespace {
 
-constexpr int8_t Vertical = 1;
-constexpr int32_t SlotCell = 30;
-constexpr int32_t StoneCell = 32;
 constexpr int32_t LinesX = 149;
 constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
@@ -66,7 +63,7 @@ TachCuongHoaWindow::Refund TachCuongHoaWindow::RefundOf(const Item& piece) {
   if (worth.empty() || points < RefundShare) return refund;
   int64_t remaining = points / RefundShare;
   // The dearest stone that fits, again and again.
-  while (remaining > 0 && static_cast<int32_t>(refund.stones.size()) < StoneCells) {
+  while (remaining > 0 && static_cast<int32_t>(refund.stones.size()) < ReturnedCells) {
     int32_t fit = static_cast<int32_t>(worth.size()) - 1;
     while (fit >= 0 && worth[static_cast<size_t>(fit)] > remaining) --fit;
     if (fit < 0) break;
@@ -79,35 +76,10 @@ TachCuongHoaWindow::Refund TachCuongHoaWindow::RefundOf(const Item& piece) {
 }
 
 TachCuongHoaWindow::TachCuongHoaWindow(MainScreen* screen, const std::u16string& title)
-    : EquipBagTabWindow(screen, title) {
-  heldItems.Hold(equipItems[EquipSlot]);
-}
-
-void TachCuongHoaWindow::Init() {
-  EquipBagTabWindow::Init();
-  const int32_t top = GetContentTop();
-  slotGrids[EquipSlot] =
-      std::make_shared<GridView>(Vertical, 162, top + 20, SlotCell, SlotCell, SlotCell, 1, 1);
-  slotGrids[PreviewSlot] =
-      std::make_shared<GridView>(Vertical, 242, top + 20, SlotCell, SlotCell, SlotCell, 1, 1);
-  slotGrids[StoneGrid] =
-      std::make_shared<GridView>(Vertical, 14, top + 20, StoneCell * StoneColumns, StoneCell * StoneColumns,
-                                 StoneCell, StoneCells / StoneColumns, StoneColumns);
-  splitButton = AddButton(width - 70, height - 33, Caption::split, this, SplitAction, -8);
-  AddTabControl(splitButton, 0);
-}
+    : RemovalWindow(screen, title, Caption::chooseItemToSplitEnhance) {}
 
 void TachCuongHoaWindow::RefreshBagItems() {
   PackBagItems([](const Item& item) { return item.IsEnhancedEquipment(); });
-}
-
-void TachCuongHoaWindow::SelectGridCell(GridView& grid, int32_t index) {
-  SelectOneCell(slotGrids, grid, index);
-}
-
-void TachCuongHoaWindow::SelectTab(int32_t tabIndex) {
-  EquipBagTabWindow::SelectTab(tabIndex);
-  isSplitDone = false;
 }
 
 void TachCuongHoaWindow::Update() {
@@ -174,82 +146,14 @@ void TachCuongHoaWindow::SendSplit(bool askConfirm) {
   }
 }
 
-void TachCuongHoaWindow::OnSplitDone(const std::shared_ptr<Item>& item) {
-  isSplitDone = true;
-  const auto& cell = *slotGrids[PreviewSlot];
-  StartResultEffect(cell.cx + SlotCell / 2, cell.cy + SlotCell / 2);
-  std::fill(stoneItems.begin(), stoneItems.end(), nullptr);
-  // The answer replaced the held piece in its cell; a piece the answer does not name goes home.
-  auto& held = equipItems[EquipSlot];
-  if (held && (held->containerType != item->containerType || held->index != item->index))
-    HeldItems::GiveBack(held);
-  held.reset();
-  equipItems[PreviewSlot] = item;
-}
-
-void TachCuongHoaWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
-  EquipBagTabWindow::CreateTouchRegions(regions);
-  if (GetSelectedTab() != 0) return;
-  for (size_t i = 0; i < slotGrids.size(); ++i)
-    regions.push_back(slotGrids[i]->CreateRegion(FirstSlotAction + static_cast<int32_t>(i), this));
-}
-
-void TachCuongHoaWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
-  EquipBagTabWindow::OnClick(region, x, y);
-  if (GetSelectedTab() != 0) return;
-  switch (region.actionId) {
-    case SplitAction:
-      SendSplit(true);
-      return;
-    case ConfirmSplitAction:
-      SendSplit(false);
-      return;
-    default:
-      break;
-  }
-  const int32_t slot = region.actionId - FirstSlotAction;
-  if (slot < 0 || slot >= static_cast<int32_t>(slotGrids.size())) return;
-  const int32_t cell = slot == StoneGrid ? slotGrids[StoneGrid]->selectedIndex : 0;
-  if (cell < 0 || cell >= StoneCells) return;
-  OpenSlot(slot, cell);
-}
-
-void TachCuongHoaWindow::OpenSlot(int32_t slot, int32_t cell) {
-  auto& grid = *slotGrids[static_cast<size_t>(slot)];
-  SelectGridCell(grid, cell);
-  selectedSlotType = slot == EquipSlot ? 1 : 0;
-  const auto& item =
-      slot == StoneGrid ? stoneItems[static_cast<size_t>(cell)] : equipItems[static_cast<size_t>(slot)];
-  const bool stones = slot == StoneGrid;
-  if (ShowCellPopup(grid, cell, stones ? StoneCell : SlotCell, stones ? StoneColumns : 1, item)) return;
-  if (slot == EquipSlot) {
-    SelectTab(GetLastTabIndex());
-    if (screen) screen->ShowMessage(Caption::chooseItemToSplitEnhance, White);
-  }
-}
-
 void TachCuongHoaWindow::Paint(Graphics& g) {
   try {
     EquipBagTabWindow::Paint(g);
     if (GetSelectedTab() != 0) return;
-    const int32_t top = GetContentTop();
-    const auto& font = GameFont::regular;
-    GameFont::DrawString(font, g, Caption::placeEquipmentToSplitEnhance, 14, top + 9, 0, Hint);
-    const auto& equipGrid = *slotGrids[EquipSlot];
-    const auto& previewGrid = *slotGrids[PreviewSlot];
-    SizedEntity::PaintItemSlot(g, equipGrid.cx, equipGrid.cy, equipItems[EquipSlot],
-                               equipGrid.selectedIndex >= 0, Caption::equipment);
-    SizedEntity::PaintItemSlot(g, previewGrid.cx, previewGrid.cy, equipItems[PreviewSlot],
-                               previewGrid.selectedIndex >= 0, Caption::preview);
-    PaintArrow(g, ArrowRestX, top + 25);
+    PaintSlots(g, Caption::placeEquipmentToSplitEnhance);
     for (const auto& line : RefundLines())
-      GameFont::DrawString(font, g, line.text, line.x, line.y, 0, line.color);
-    auto& stoneGrid = *slotGrids[StoneGrid];
-    BeginScrollView(g, stoneGrid);
-    for (int32_t cell = 0; cell < StoneCells; ++cell)
-      SizedEntity::PaintItemSlot(g, (cell % StoneColumns) * StoneCell, (cell / StoneColumns) * StoneCell,
-                                 stoneItems[static_cast<size_t>(cell)], cell == stoneGrid.selectedIndex, u"");
-    EndScrollView(g);
+      GameFont::DrawString(GameFont::regular, g, line.text, line.x, line.y, 0, line.color);
+    PaintReturnedGrid(g, false);
     PaintResultEffect(g);
   } catch (const std::exception& error) {
     Utils::Println(error, "TachCuongHoaWindow.Paint");

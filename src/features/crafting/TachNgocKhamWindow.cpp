@@ -28,15 +28,11 @@ using Localization::Caption;
 
 namespace {
 
-constexpr int8_t Vertical = 1;
-constexpr int32_t SlotCell = 30;
-constexpr int32_t GemCell = 32;
 constexpr int32_t LinesX = 149;
 constexpr int32_t FilterWidth = 100;
 constexpr int32_t UpwardDrop = 1;
 constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int32_t Cost = static_cast<int32_t>(0xFFFF8700u);
 
 // An option of the gem kind; an option without a template is none.
@@ -66,27 +62,16 @@ std::u16string TemplateName(int32_t id) {
 }  // namespace
 
 TachNgocKhamWindow::TachNgocKhamWindow(MainScreen* screen, const std::u16string& title)
-    : EquipBagTabWindow(screen, title) {
-  heldItems.Hold(equipItems[EquipSlot]);
-}
+    : RemovalWindow(screen, title, Caption::chooseItemToRemoveGems) {}
 
 void TachNgocKhamWindow::Init() {
-  EquipBagTabWindow::Init();
+  RemovalWindow::Init();
   const int32_t top = GetContentTop();
-  slotGrids[EquipSlot] =
-      std::make_shared<GridView>(Vertical, 162, top + 20, SlotCell, SlotCell, SlotCell, 1, 1);
-  slotGrids[PreviewSlot] =
-      std::make_shared<GridView>(Vertical, 242, top + 20, SlotCell, SlotCell, SlotCell, 1, 1);
-  slotGrids[GemGrid] =
-      std::make_shared<GridView>(Vertical, 14, top + 20, GemCell * GemColumns, GemCell * GemColumns, GemCell,
-                                 GemCells / GemColumns, GemColumns);
-  splitButton = AddButton(width - 70, height - 33, Caption::split, this, SplitAction, -8);
   gemFilterCombo = AddComboBox(
       LinesX, top + 125, FilterWidth, 1,
       std::make_shared<OptionList>(GemFilterAction, std::vector<std::u16string>{u""}), this, UpwardDrop);
   gemFilterCombo->SetSelectedIndex(0);
   gemFilterCombo->SetHidden(true);
-  AddTabControl(splitButton, 0);
   AddTabControl(gemFilterCombo, 0);
 }
 
@@ -124,15 +109,6 @@ int32_t TachNgocKhamWindow::SelectedGemFilter() const {
       gemFilterCombo && gemFilterCombo->options ? gemFilterCombo->options->selectedIndex : 0;
   if (selected < 0 || static_cast<size_t>(selected) >= gemFilterIds.size()) return AllGems;
   return gemFilterIds[static_cast<size_t>(selected)];
-}
-
-void TachNgocKhamWindow::SelectGridCell(GridView& grid, int32_t index) {
-  SelectOneCell(slotGrids, grid, index);
-}
-
-void TachNgocKhamWindow::SelectTab(int32_t tabIndex) {
-  EquipBagTabWindow::SelectTab(tabIndex);
-  isSplitDone = false;
 }
 
 void TachNgocKhamWindow::Update() {
@@ -212,86 +188,18 @@ void TachNgocKhamWindow::SendSplit(bool askConfirm) {
   }
 }
 
-void TachNgocKhamWindow::OnSplitDone(const std::shared_ptr<Item>& item) {
-  isSplitDone = true;
-  const auto& cell = *slotGrids[PreviewSlot];
-  StartResultEffect(cell.cx + SlotCell / 2, cell.cy + SlotCell / 2);
-  std::fill(gemItems.begin(), gemItems.end(), nullptr);
-  // The answer replaced the held piece in its cell; a piece the answer does not name goes home.
-  auto& held = equipItems[EquipSlot];
-  if (held && (held->containerType != item->containerType || held->index != item->index))
-    HeldItems::GiveBack(held);
-  held.reset();
-  equipItems[PreviewSlot] = item;
-}
-
-void TachNgocKhamWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
-  EquipBagTabWindow::CreateTouchRegions(regions);
-  if (GetSelectedTab() != 0) return;
-  for (size_t i = 0; i < slotGrids.size(); ++i)
-    regions.push_back(slotGrids[i]->CreateRegion(FirstSlotAction + static_cast<int32_t>(i), this));
-}
-
-void TachNgocKhamWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y) {
-  EquipBagTabWindow::OnClick(region, x, y);
-  if (GetSelectedTab() != 0) return;
-  switch (region.actionId) {
-    case SplitAction:
-      SendSplit(true);
-      return;
-    case ConfirmSplitAction:
-      SendSplit(false);
-      return;
-    default:
-      break;
-  }
-  const int32_t slot = region.actionId - FirstSlotAction;
-  if (slot < 0 || slot >= static_cast<int32_t>(slotGrids.size())) return;
-  // The gem grid names the cell released on; the single slots have one.
-  const int32_t cell = slot == GemGrid ? slotGrids[GemGrid]->selectedIndex : 0;
-  if (cell < 0 || cell >= GemCells) return;
-  OpenSlot(slot, cell);
-}
-
-void TachNgocKhamWindow::OpenSlot(int32_t slot, int32_t cell) {
-  auto& grid = *slotGrids[static_cast<size_t>(slot)];
-  SelectGridCell(grid, cell);
-  selectedSlotType = slot == EquipSlot ? 1 : 0;
-  const auto& item =
-      slot == GemGrid ? gemItems[static_cast<size_t>(cell)] : equipItems[static_cast<size_t>(slot)];
-  const bool gems = slot == GemGrid;
-  if (ShowCellPopup(grid, cell, gems ? GemCell : SlotCell, gems ? GemColumns : 1, item)) return;
-  if (slot == EquipSlot) {
-    SelectTab(GetLastTabIndex());
-    if (screen) screen->ShowMessage(Caption::chooseItemToRemoveGems, White);
-  }
-}
-
 void TachNgocKhamWindow::Paint(Graphics& g) {
   try {
     EquipBagTabWindow::Paint(g);
     RunFrameLogic();
     if (GetSelectedTab() != 0) return;
+    PaintSlots(g, Caption::placeEquipmentToRemoveGems);
     const int32_t top = GetContentTop();
-    const auto& font = GameFont::regular;
-    GameFont::DrawString(font, g, Caption::placeEquipmentToRemoveGems, 14, top + 9, 0, Hint);
-    const auto& equipGrid = *slotGrids[EquipSlot];
-    const auto& previewGrid = *slotGrids[PreviewSlot];
-    SizedEntity::PaintItemSlot(g, equipGrid.cx, equipGrid.cy, equipItems[EquipSlot],
-                               equipGrid.selectedIndex >= 0, Caption::equipment);
-    SizedEntity::PaintItemSlot(g, previewGrid.cx, previewGrid.cy, equipItems[PreviewSlot],
-                               previewGrid.selectedIndex >= 0, Caption::preview);
-    PaintArrow(g, ArrowRestX, top + 25);
     if (equipItems[EquipSlot])
-      GameFont::DrawString(font, g,
+      GameFont::DrawString(GameFont::regular, g,
                            Caption::consumePrefix + DecimalParser::ToText(goldCost) + Caption::goldSuffix,
                            LinesX, top + 108, 0, Cost);
-    auto& gemGrid = *slotGrids[GemGrid];
-    BeginScrollView(g, gemGrid);
-    for (int32_t cell = 0; cell < GemCells; ++cell)
-      SizedEntity::PaintItemSlotAlt(g, (cell % GemColumns) * GemCell, (cell / GemColumns) * GemCell,
-                                    gemItems[static_cast<size_t>(cell)], cell == gemGrid.selectedIndex, u"");
-    EndScrollView(g);
+    PaintReturnedGrid(g, true);
     PaintResultEffect(g);
   } catch (const std::exception& error) {
     Utils::Println(error, "TachNgocKhamWindow.Paint");
