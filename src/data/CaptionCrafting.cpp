@@ -67,6 +67,7 @@ void Caption::LoadVNCrafting() {
   smallStoneTitle = u"Đá nhỏ\n";
   splitItem = u"Tách vật phẩm";
   enhanceSplitDone = u"Trang bị đã được tách cường hóa.";
+  gemRemovalDone = u"Trang bị đã được tách ngọc khảm.";
   placeEnhancedEquipment = u"Đặt vào trang bị đã cường hóa.";
   confirmSplitResetsEnhance = u"Cấp cường hóa sẽ trở về +0 sau khi tách, bạn có muốn tiếp tục không?";
   confirmRemoveGemsCost =

@@ -440,6 +440,7 @@ inline const std::vector<Text>& Texts() {
       {"smallStoneTitle", &Caption::smallStoneTitle, u"Đá nhỏ\n"},
       {"splitItem", &Caption::splitItem, u"Tách vật phẩm"},
       {"enhanceSplitDone", &Caption::enhanceSplitDone, u"Trang bị đã được tách cường hóa."},
+      {"gemRemovalDone", &Caption::gemRemovalDone, u"Trang bị đã được tách ngọc khảm."},
       {"placeEnhancedEquipment", &Caption::placeEnhancedEquipment, u"Đặt vào trang bị đã cường hóa."},
       {"confirmSplitResetsEnhance", &Caption::confirmSplitResetsEnhance,
        u"Cấp cường hóa sẽ trở về +0 sau khi tách, bạn có muốn tiếp tục không?"},

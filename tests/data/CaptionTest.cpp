@@ -73,7 +73,7 @@ TEST(Caption, RegistryHasEveryFieldOnceWithTheRightKindAndLength) {
     }
     if (std::holds_alternative<Nested*>(field.value)) ++nested;
   }
-  EXPECT_EQ(texts, 1014u);
+  EXPECT_EQ(texts, 1015u);
   EXPECT_EQ(lists, 154u);
   EXPECT_EQ(nested, 1u);
   EXPECT_TRUE(names.count("register") && names.count("delete"));

@@ -56,6 +56,9 @@ class SampleWorld {
   static constexpr size_t ExchangeCrystal = 611;
   static constexpr size_t SwordOf7x = 612;
   static void AddCombineExchangeGoods(GameDataDescription& world);
+  // The locked silver and the points of each enhancement level (1 to 10) of weapons, clothing
+  // and accessories.
+  static void AddEnhanceTables(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

@@ -42,7 +42,8 @@ class Words {
   size_t next_ = 0;
 };
 
-// TEMPLATE/AMOUNT/CELL[/EXPIRY], AMOUNT "w" for a worn item's record.
+// TEMPLATE/AMOUNT/CELL[/EXPIRY], AMOUNT "w" for a worn item's record ("w5" of level 5,
+// "w:OPTIONS" or "w5:OPTIONS" with its option text).
 ServerRecords::BagItem ParseItem(const std::string& spec) {
   std::vector<std::string> parts;
   std::istringstream in(spec);
@@ -58,7 +59,7 @@ ServerRecords::BagItem ParseItem(const std::string& spec) {
   if (!level.empty()) item.level = static_cast<int8_t>(ParseNumber(level, "item level"));
   if (item.worn && colon != std::string::npos) item.options = Game::TextUtils::FromUtf8(parts[1].substr(colon + 1));
   item.bagIndex = static_cast<int16_t>(ParseNumber(parts[2], "item cell"));
-  if (parts.size() == 4) item.expiry = ParseNumber(parts[3], "item expiry");
+  if (parts.size() >= 4) item.expiry = ParseNumber(parts[3], "item expiry");
   return item;
 }
 

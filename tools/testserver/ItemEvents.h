@@ -11,8 +11,8 @@ namespace Nuvero::Tools::ItemEvents {
 // The bag, equipment, chest, money and item-use messages a map script sends (`at TICK EVENT` /
 // `on CMD EVENT`), each written byte by byte from its layout (big-endian). ITEM is one item
 // record written as TEMPLATE/AMOUNT/CELL[/EXPIRY]: AMOUNT "w" writes a worn item's record
-// (element 0, level 0, no options) instead of the amount, "wN" the same at level N; EXPIRY
-// defaults to -1.
+// (element 0, level 0, no options) instead of the amount, "wN" the same at level N, "w:OPTIONS"
+// or "wN:OPTIONS" with that option text ("id,value[,max];..."); EXPIRY defaults to -1.
 //   bagitems ITEM...             120  short n, n items
 //   bagitem ITEM                 109  one item
 //   bagslots ITEM...             -29  short n, n items

@@ -68,6 +68,7 @@
 #include "testserver/HandOverDesk.h"
 #include "testserver/InlayDesk.h"
 #include "testserver/ForgeDesk.h"
+#include "testserver/RemovalDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/CombineDesk.h"
 #include "testserver/CombineExchangeDesk.h"
@@ -214,6 +215,9 @@ int main(int argc, char** argv) {
     server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
     // The identical-item combine and the item exchange: previews, refusals and results.
     server.AddResponder(&Nuvero::Tools::CombineExchangeDesk::Answer);
+    // The gem and enhancement removals: the sword comes back without its gems or at +0.
+    Nuvero::Tools::RemovalDesk removal;
+    server.AddResponder([&removal](const Nuvero::Tools::ClientFrame& frame) { return removal.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

@@ -64,7 +64,6 @@ void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
 
 void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 
-void CraftingMessageHandlers::OnReceiveTachNgocKhamResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
@@ -134,8 +133,6 @@ void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message& msg) {
       window->OnUpgradeDone(upgraded.item);
   });
 }
-
-void CraftingMessageHandlers::OnReceiveTachCuongHoaResult(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
 

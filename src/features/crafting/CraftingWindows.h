@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "features/crafting/DeliverItemsWindow.h"
 #include "features/crafting/CuongHoaWindow.h"
+#include "features/crafting/DeliverItemsWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/DoiBiKipWindow.h"
 #include "features/crafting/DoiBuaNoWindow.h"
 #include "features/crafting/EquipBagTabWindow.h"
 #include "features/crafting/EquipExchangeWindow.h"
-#include "features/crafting/KhamNgocWindow.h"
 #include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/TachCuongHoaWindow.h"
+#include "features/crafting/TachNgocKhamWindow.h"
 
 namespace Nuvero::Game {
 
@@ -28,24 +30,6 @@ using ItemSlots = std::vector<std::shared_ptr<Item>>;
 class BagCraftingWindow : public BagTabWindow {
  public:
   BagCraftingWindow(MainScreen* screen, const std::u16string& title) : BagTabWindow(screen, {title}) {}
-};
-
-// The enhancement taken back off an item.
-class TachCuongHoaWindow : public EquipBagTabWindow {
- public:
-  using EquipBagTabWindow::EquipBagTabWindow;
-  ItemSlots equipItems = ItemSlots(1);
-  int32_t selectedSlotType = -1;
-};
-
-// Inlaid gems taken back out of equipment.
-class TachNgocKhamWindow : public EquipBagTabWindow {
- public:
-  using EquipBagTabWindow::EquipBagTabWindow;
-  // Rebuilds the gem filter from the placed equipment; the filter comes with the window's feature.
-  virtual void RefreshGemFilter() {}
-  ItemSlots equipItems = ItemSlots(1);
-  int32_t selectedSlotType = -1;
 };
 
 // The older refining window.

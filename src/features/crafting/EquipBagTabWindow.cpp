@@ -255,4 +255,13 @@ void EquipBagTabWindow::PaintArrow(Graphics& g, int32_t restX, int32_t y) {
   IconManager::DrawClientIcon(g, ArrowIconId, 0, ArrowX(restX, DataCenter::GetInstance().gameTick), y, 20);
 }
 
+bool EquipBagTabWindow::ShowCellPopup(const GridView& grid, int32_t cell, int32_t cellSize, int32_t columns,
+                                      const std::shared_ptr<Item>& item) {
+  if (!item || columns <= 0) return false;
+  const int32_t x = grid.cx + (cell % columns + 1) * cellSize;
+  const int32_t y = grid.cy + (cell / columns) * cellSize;
+  if (auto info = SizedEntity::ShowItemInfo(this, x, y, 0, item)) SetPopup(info);
+  return true;
+}
+
 }  // namespace Nuvero::Game

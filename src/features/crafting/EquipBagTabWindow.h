@@ -102,6 +102,10 @@ class EquipBagTabWindow : public BagTabWindow {
   void PaintResultEffect(Graphics& g);
   // The arrow (client icon 95, top-left anchored) at its place for the current game tick.
   static void PaintArrow(Graphics& g, int32_t restX, int32_t y);
+  // Opens the item popup of a cell of a grid of `columns` cells of `cellSize`, beside the cell;
+  // false (nothing opens) for an empty cell.
+  bool ShowCellPopup(const GridView& grid, int32_t cell, int32_t cellSize, int32_t columns,
+                     const std::shared_ptr<Item>& item);
 
   int32_t equipSlotSize = 32;
   std::vector<std::array<std::shared_ptr<GridView>, EquipGridCount>> equipGrids;
