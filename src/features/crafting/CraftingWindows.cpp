@@ -19,20 +19,6 @@ bool Holds(const ItemSlots& slots, const Item* item) {
 
 }  // namespace
 
-bool TinhLuyenWindow::IsMaterial(const Item* item) {
-  return item != nullptr && (item->IsTinhLuyen() || item->id == RefineStoneId);
-}
-
-ItemSlots& TinhLuyenWindow::GetActiveItemArray(Item& item) {
-  if (IsBagTabSelected()) item.containerType = 0;
-  return Character::GetInstance()->arrItemBag;
-}
-
-void TinhLuyenWindow::SetMainItem(std::shared_ptr<Item> item) {
-  if (mainItems.empty()) mainItems.resize(1);
-  mainItems[0] = std::move(item);
-}
-
 bool SlotKindCraftingWindow::CoTheChon(const Item* item) const {
   return item != nullptr && !Holds(slotItems, item);
 }

@@ -12,6 +12,8 @@
 #include "features/crafting/EquipBagTabWindow.h"
 #include "features/crafting/EquipExchangeWindow.h"
 #include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/LegacyTinhLuyenWindow.h"
+#include "features/crafting/TinhLuyenWindow.h"
 
 namespace Nuvero::Game {
 
@@ -66,17 +68,6 @@ class TachNgocKhamWindow : public EquipBagTabWindow {
   int32_t selectedSlotType = -1;
 };
 
-// The older refining window.
-class LegacyTinhLuyenWindow : public BagCraftingWindow {
- public:
-  static constexpr int32_t RefineMaterialId = 658;
-  using BagCraftingWindow::BagCraftingWindow;
-  // Asks for the preview of the item in slot 0; the request comes with the window's feature.
-  virtual void RequestRefinePreview() {}
-  // 0 the item to refine, 2 the refining material.
-  ItemSlots refineItems = ItemSlots(3);
-};
-
 // Explosive tags upgraded with crystals.
 class NangCapBuaNoWindow : public BagCraftingWindow {
  public:
@@ -99,25 +90,6 @@ class LuyenBiKipWindow : public BagCraftingWindow {
   using BagCraftingWindow::BagCraftingWindow;
   ItemSlots scrollItems;
   int32_t selectedSlotType = -1;
-};
-
-// Refining: a main item and its materials.
-class TinhLuyenWindow : public BagCraftingWindow {
- public:
-  static constexpr int32_t RefineStoneId = 658;
-  using BagCraftingWindow::BagCraftingWindow;
-  // A refinable item or the refining stone.
-  static bool IsMaterial(const Item* item);
-  // The server's guide to refining.
-  std::u16string guideText;
-  // Choices come from the bag (containerType 0 on the bag tab).
-  ItemSlots& GetActiveItemArray(Item& item);
-  // Puts the item into the main slot; the preview comes with the window's feature.
-  virtual void SetMainItem(std::shared_ptr<Item> item);
-  ItemSlots mainItems = ItemSlots(1);
-  ItemSlots materialItems;
-  // 0: the main slot is selected.
-  int32_t selectedSlotKind = -1;
 };
 
 // A crafting window of four slots whose own rules choose and take out.
