@@ -49,6 +49,9 @@ class SampleWorld {
   static constexpr size_t FireGemOption = 199;
   static constexpr size_t WaterGemOption = 200;
   static void AddInlayGoods(GameDataDescription& world);
+  // The enchanting and option refining's goods: the refine stone (stacks).
+  static constexpr size_t RefineStone = 658;
+  static void AddRefineGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

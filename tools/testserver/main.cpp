@@ -68,6 +68,7 @@
 #include "testserver/HandOverDesk.h"
 #include "testserver/InlayDesk.h"
 #include "testserver/TransferDesk.h"
+#include "testserver/RefineDesk.h"
 #include "testserver/CombineDesk.h"
 #include "testserver/TestServer.h"
 
@@ -209,6 +210,9 @@ int main(int argc, char** argv) {
     // The gem inlay: the gems go into the sword; one more gem kind on each unlock.
     Nuvero::Tools::InlayDesk inlay;
     server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
+    // The enchanting and the option refining: each enchant answers the next result code.
+    Nuvero::Tools::RefineDesk refine;
+    server.AddResponder([&refine](const Nuvero::Tools::ClientFrame& frame) { return refine.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);
