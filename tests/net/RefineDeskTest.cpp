@@ -103,6 +103,8 @@ TEST(RefineDeskTest, TheVillageEldersRefiningEntryHandsOutTheKitsAndOpensTheWind
   EXPECT_EQ(enchanting[0][0], 120) << "the bag's items";
   EXPECT_EQ(enchanting[1][0], 122);
   EXPECT_EQ(enchanting[1][3], 127);
+  EXPECT_EQ(enchanting[1][4], 0) << "the guide in modified UTF-8";
+  EXPECT_EQ(enchanting[1].size(), 5u + 2u + 40u);
   EXPECT_EQ(refining[1], (Bytes{122, 0, 1, 99}));
   EXPECT_NE(village.npcs.at(0).menu.rfind(u";Tinh luyện,Làm phép,Tinh luyện dòng"), std::u16string::npos);
 }
