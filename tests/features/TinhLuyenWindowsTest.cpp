@@ -247,6 +247,16 @@ TEST_F(TinhLuyenWindowsTest, TheMaterialsTheMainItemAndTheRefusals) {
   }
 }
 
+TEST_F(TinhLuyenWindowsTest, TheSortPressGivesTheMaterialsBackFirst) {
+  auto window = Open<TL>(u"");
+  auto stone = Put(0, 9, RefineStone);
+  ASSERT_TRUE(Choose(*window, stone));
+  window->tabs->selectedIndex = window->GetLastTabIndex();
+  Click(*window, TL::SortAction);
+  EXPECT_EQ(Player()->arrItemBag[9], stone);
+  EXPECT_EQ(window->materialItems[0], nullptr);
+}
+
 TEST_F(TinhLuyenWindowsTest, TheMaterialLimitFollowsTheServer) {
   struct Case {
     int32_t limit;
