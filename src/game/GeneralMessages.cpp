@@ -181,12 +181,9 @@ void GeneralMessages::Register(CommandTable& table) {
   add(-51, [](Message& msg) { Game().OnReceiveServerConversation(msg); });
   add(-43, [](Message&) { Game().ForceCloseAllWindows(); });
   add(-42, [](Message& msg) { Game().OnReceiveCharDamageAvoided(msg); });
-  add(-39, Later("GameScreen.OnReceiveLegacyTinhLuyenPreview"));
-  add(-38, Later("GameScreen.OnReceiveLegacyTinhLuyenResult"));
   add(-37, [](Message& msg) { Game().OnReceiveTerritoryOwners(msg); });
   add(-36, [](Message& msg) { Game().OnReceiveNpc72Override(msg); });
   add(-29, Later("Character.ReadSkillClan"));
-  add(-16, Later("GameScreen.BTinhLuyen"));
 
   // Orders and values handled here.
   add(-126, BackToLogin);

@@ -399,10 +399,13 @@ TEST_F(ItemInfoPopupClickTest, WindowRowsOpenAndCallTheirWindows) {
   auto costume = std::make_shared<GhepCaiTrangWindow>(screen.get());
   Click(*PopupOver(costume, item), 152);
   EXPECT_EQ(costume->mainItems[0], item);
+  // The refining window takes only a held material that can be refined: a potion clears it.
   auto refine = std::make_shared<TinhLuyenWindow>(screen.get(), u"Tinh luyện");
+  refine->materialItems[0] = item;
   Click(*PopupOver(refine, item), 152);
   ASSERT_EQ(refine->mainItems.size(), 1u);
-  EXPECT_EQ(refine->mainItems[0], item);
+  EXPECT_EQ(refine->mainItems[0], nullptr);
+  refine->materialItems[0].reset();
 
   // 174 / 175 reach only the equipment combine window, 177 / 178 only the exchange window.
   auto ghepDo = std::make_shared<RecordingGhepDoWindow>(screen.get(), u"", std::vector<int32_t>{}, 0, 0,

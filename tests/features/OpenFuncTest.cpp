@@ -228,7 +228,7 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {124, schedule, Nothing()},
       {125, {}, Is<ThachDau>([](const auto& w) { return w.readCount == 1; })},
       {126, {}, Is<BangXepHang>([](const auto& w) { return w.readCount == 1; })},
-      {127, text, Is<TinhLuyenWindow>([](const auto& w) { return w.guideText.size() == 2; })},
+      {127, text, Is<TinhLuyenWindow>([](const auto& w) { return w.guide.size() == 2; })},
       {31, {}, Nothing()},
       {45, {}, Nothing()},
       {92, {}, Nothing()},

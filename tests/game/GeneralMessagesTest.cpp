@@ -77,12 +77,12 @@ TEST_F(GeneralMessagesTest, EveryListedSubCommandHasARowAndNoOtherDoes) {
   // -125, -120, -75, -73, -72 and -58 are the character sheet's: the items area registers them;
   // -56 is the shops', and -33 (voice messages), -32 (party leader values) and -123 (reminders)
   // the social area's; -57 (reward events) and -55 (event information) the events area's; -69
-  // (unlocked gem kinds) and -13 to -10 (combine and exchange previews and results) the crafting
-  // area's.
+  // (unlocked gem kinds), -39 and -38 (option refining), -16 (enchanting) and -13 to -10 (combine
+  // and exchange previews and results) the crafting area's.
   const std::vector<int> rows = {-127, -126, -124, -122, -121, -119, -113, -112, -111, -109, -107,
                                  -105, -104, -85,  -80,  -79,  -78,  -77,  -70,  -67,  -61,  -60,
-                                 -59,  -51,  -44,  -43,  -42,  -39,  -38,  -37,  -36,  -35,  -34,
-                                 -31,  -30,  -29,  -27,  -25,  -24,  -16};
+                                 -59,  -51,  -44,  -43,  -42,  -37,  -36,  -35,  -34,  -31,  -30,
+                                 -29,  -27,  -25,  -24};
   for (int sub = -128; sub <= 127; ++sub) {
     const bool listed = std::find(rows.begin(), rows.end(), sub) != rows.end();
     EXPECT_EQ(CommandTable::GetInstance().IsRegistered(GeneralMessages::Family, static_cast<int8_t>(sub)),

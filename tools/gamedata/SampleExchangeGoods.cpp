@@ -23,6 +23,7 @@ GameDataDescription SampleWorld::Served() {
   AddInlayGoods(world);
   AddCombineExchangeGoods(world);
   AddEnhanceTables(world);
+  AddRefineGoods(world);
   // A second clan skill, which the sample clan has unlocked.
   world.clanSkills.push_back({u"Hộ thể", u"Tăng phòng thủ cho cả gia tộc", 3, u"1,5", 42, 50000});
   AddAutoPlaySupplies(world);

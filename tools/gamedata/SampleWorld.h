@@ -59,6 +59,9 @@ class SampleWorld {
   // The locked silver and the points of each enhancement level (1 to 10) of weapons, clothing
   // and accessories.
   static void AddEnhanceTables(GameDataDescription& world);
+  // The enchanting and option refining's goods: the refine stone (stacks).
+  static constexpr size_t RefineStone = 658;
+  static void AddRefineGoods(GameDataDescription& world);
   // What auto-play uses: HP and MP potions, food, wine (285), the valuable item 223, the ground
   // wine 224 and the scrap 244 that is never picked up, stones of levels 2 to `LastStoneLevel` at
   // their own template ids with the stone tables, and the regeneration and drunkenness effects.

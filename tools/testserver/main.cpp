@@ -70,6 +70,7 @@
 #include "testserver/ForgeDesk.h"
 #include "testserver/RemovalDesk.h"
 #include "testserver/TransferDesk.h"
+#include "testserver/RefineDesk.h"
 #include "testserver/CombineDesk.h"
 #include "testserver/CombineExchangeDesk.h"
 #include "testserver/TestServer.h"
@@ -218,6 +219,9 @@ int main(int argc, char** argv) {
     // The gem and enhancement removals: the sword comes back without its gems or at +0.
     Nuvero::Tools::RemovalDesk removal;
     server.AddResponder([&removal](const Nuvero::Tools::ClientFrame& frame) { return removal.Answer(frame); });
+    // The enchanting and the option refining: each enchant answers the next result code.
+    Nuvero::Tools::RefineDesk refine;
+    server.AddResponder([&refine](const Nuvero::Tools::ClientFrame& frame) { return refine.Answer(frame); });
     // The rankings, by the map the player is on.
     Nuvero::Tools::RankingDesk rankings([&maps](int connection) -> std::optional<int16_t> {
       const auto place = maps.PlaceOf(connection);

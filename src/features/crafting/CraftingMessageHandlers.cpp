@@ -46,6 +46,9 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(108, OnReceiveGhepDaResult);
   table.RegisterSub(GeneralMessages::Family, -69, OnReceiveKhamNgocExtraSlots);
   ServerPreviewMessages::Register(table);
+  table.RegisterSub(GeneralMessages::Family, -16, BTinhLuyen);
+  table.RegisterSub(GeneralMessages::Family, -39, OnReceiveLegacyTinhLuyenPreview);
+  table.RegisterSub(GeneralMessages::Family, -38, OnReceiveLegacyTinhLuyenResult);
 }
 
 void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}

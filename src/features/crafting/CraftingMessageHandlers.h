@@ -28,6 +28,12 @@ class CraftingMessageHandlers {
   static void OnReceiveKhamNgocResult(Message& msg);
   // -123/-69: gem kinds unlocked for all equipment
   static void OnReceiveKhamNgocExtraSlots(Message& msg);
+  // -123/-16: refine-stone enchanting result
+  static void BTinhLuyen(Message& msg);
+  // -123/-39: option refining preview
+  static void OnReceiveLegacyTinhLuyenPreview(Message& msg);
+  // -123/-38: option refining result
+  static void OnReceiveLegacyTinhLuyenResult(Message& msg);
   // -35: eye and sage gear upgrade result
   static void OnReceiveHokageGearUpgradeResult(Message& msg);
   // -24: crafting result

@@ -14,8 +14,10 @@
 #include "features/crafting/EquipExchangeWindow.h"
 #include "features/crafting/GhepDaWindow.h"
 #include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/LegacyTinhLuyenWindow.h"
 #include "features/crafting/TachCuongHoaWindow.h"
 #include "features/crafting/TachNgocKhamWindow.h"
+#include "features/crafting/TinhLuyenWindow.h"
 
 namespace Nuvero::Game {
 
@@ -30,17 +32,6 @@ using ItemSlots = std::vector<std::shared_ptr<Item>>;
 class BagCraftingWindow : public BagTabWindow {
  public:
   BagCraftingWindow(MainScreen* screen, const std::u16string& title) : BagTabWindow(screen, {title}) {}
-};
-
-// The older refining window.
-class LegacyTinhLuyenWindow : public BagCraftingWindow {
- public:
-  static constexpr int32_t RefineMaterialId = 658;
-  using BagCraftingWindow::BagCraftingWindow;
-  // Asks for the preview of the item in slot 0; the request comes with the window's feature.
-  virtual void RequestRefinePreview() {}
-  // 0 the item to refine, 2 the refining material.
-  ItemSlots refineItems = ItemSlots(3);
 };
 
 // Explosive tags upgraded with crystals.
@@ -65,25 +56,6 @@ class LuyenBiKipWindow : public BagCraftingWindow {
   using BagCraftingWindow::BagCraftingWindow;
   ItemSlots scrollItems;
   int32_t selectedSlotType = -1;
-};
-
-// Refining: a main item and its materials.
-class TinhLuyenWindow : public BagCraftingWindow {
- public:
-  static constexpr int32_t RefineStoneId = 658;
-  using BagCraftingWindow::BagCraftingWindow;
-  // A refinable item or the refining stone.
-  static bool IsMaterial(const Item* item);
-  // The server's guide to refining.
-  std::u16string guideText;
-  // Choices come from the bag (containerType 0 on the bag tab).
-  ItemSlots& GetActiveItemArray(Item& item);
-  // Puts the item into the main slot; the preview comes with the window's feature.
-  virtual void SetMainItem(std::shared_ptr<Item> item);
-  ItemSlots mainItems = ItemSlots(1);
-  ItemSlots materialItems;
-  // 0: the main slot is selected.
-  int32_t selectedSlotKind = -1;
 };
 
 }  // namespace Nuvero::Game

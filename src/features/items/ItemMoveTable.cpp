@@ -415,14 +415,13 @@ struct MaterialWindow {
   bool fragmentsRepeat = false;
 
   explicit MaterialWindow(UiContainer& window) {
-    static const std::u16string refineText = u"đã có trong ô làm phép";
-    combine = dynamic_cast<CombineWindow*>(&window);
+        combine = dynamic_cast<CombineWindow*>(&window);
     refine = dynamic_cast<TinhLuyenWindow*>(&window);
     if (combine != nullptr) {
       duplicateText = &combine->Texts().duplicate;
       fragmentsRepeat = combine->Member().rule == CombinePreviewRule::Tanto;
     } else if (refine != nullptr) {
-      duplicateText = &refineText;
+      duplicateText = &TinhLuyenWindow::AlreadyHeldText;
     }
   }
   bool IsKnown() const { return duplicateText != nullptr; }
@@ -472,8 +471,9 @@ void TakeOutMaterial(UiContainer& window, const Item& item) {
   if (!target.IsKnown()) return;
   const auto main = target.Main();
   TakeOut(Rule::Home, item, target.Materials());
-  // The preview follows the remaining materials, found or not.
-  target.SetMainItem(main);
+  // The preview follows the remaining materials, found or not. The refining window lets its next
+  // tick choose the main item afresh: its preview is a copy, never a held material.
+  target.SetMainItem(target.refine ? target.refine->previewItem : main);
 }
 
 // ---- Running a move ----------------------------------------------------------------------------

@@ -409,9 +409,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       ReadBangXepHang(msg);
       return;
     case FunctionId::FUNC_TINH_LUYEN: {
-      auto window = Make<TinhLuyenWindow>(&screen, Caption::refineTab);
-      window->guideText = msg.ReadUTF();
-      screen.OpenWindow(window);
+      screen.OpenWindow(Make<TinhLuyenWindow>(&screen, msg.ReadUTF()));
       return;
     }
     default:
