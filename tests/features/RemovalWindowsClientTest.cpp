@@ -111,7 +111,8 @@ TEST_F(RemovalWindowsClientTest, TheServerOpensEachWindowAndARemovalIsChosenSent
     return Top<TachNgocKhamWindow>() != nullptr && sword && !sword->strOptions.empty();
   }));
   auto* gems = Top<TachNgocKhamWindow>();
-  SampleVillageFixture::ChooseFromBag(gems, 38, 147);
+  ASSERT_NE(gems, nullptr);
+  SampleVillageFixture::ChooseFromBag(*gems, 38, 147);
   gems->SelectTab(0);
   Settle();
   // Levels 3 and 1 return 0+1+2+3 and 0+1 gems.
@@ -133,7 +134,8 @@ TEST_F(RemovalWindowsClientTest, TheServerOpensEachWindowAndARemovalIsChosenSent
   ASSERT_TRUE(
       FrameUntil([&] { return Top<TachCuongHoaWindow>() != nullptr && Player()->arrItemBag.at(39); }));
   auto* enhance = Top<TachCuongHoaWindow>();
-  SampleVillageFixture::ChooseFromBag(enhance, 39, 114);
+  ASSERT_NE(enhance, nullptr);
+  SampleVillageFixture::ChooseFromBag(*enhance, 39, 114);
   enhance->SelectTab(0);
   Game::ToastMessage::GetInstance().Clear();
   Settle();

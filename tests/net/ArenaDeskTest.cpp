@@ -67,7 +67,7 @@ TEST(ArenaDeskTest, TheVillageEldersEntrySendsTheSampleFights) {
     if (pick.npcIndex == 0 && pick.option == ArenaListEntry) frames.push_back(pick.frame);
   }
   EXPECT_EQ(frames, std::vector<Bytes>{ArenaDesk::ListFrame(ArenaDesk::SampleFights(), 4)});
-  EXPECT_TRUE(village.npcs.at(0).menu.ends_with(u";Danh sách võ đài"));
+  EXPECT_EQ(village.npcs.at(0).OptionLabel(ArenaListEntry), u"Danh sách võ đài");
 }
 
 }  // namespace

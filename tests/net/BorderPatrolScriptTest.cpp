@@ -21,23 +21,11 @@ const std::string ScriptFolder = std::string(NUVERO_SOURCE_DIR) + "/tools/testse
 constexpr int8_t PatrolOption = 33;
 constexpr size_t PatrolTask = 3;
 
-// The label of a menu's option, without its sub-options.
-std::u16string OptionLabel(const std::u16string& menu, size_t index) {
-  size_t start = 0;
-  for (size_t i = 0; i < index; ++i) {
-    start = menu.find(u';', start);
-    if (start == std::u16string::npos) return {};
-    ++start;
-  }
-  const auto end = menu.find_first_of(u";,", start);
-  return menu.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-}
-
 TEST(BorderPatrolScriptTest, TheEldersPatrolGivesTheTaskOfTheForestsEnvoy) {
   const MapScript village = MapScript::Load(ScriptFolder + "village.txt");
   const MapScript forest = MapScript::Load(ScriptFolder + "forest.txt");
   ASSERT_FALSE(village.npcs.empty());
-  EXPECT_EQ(OptionLabel(village.npcs[0].menu, PatrolOption), u"Tuần tra biên giới");
+  EXPECT_EQ(village.npcs[0].OptionLabel(PatrolOption), u"Tuần tra biên giới");
   std::vector<Bytes> answers;
   for (const auto& pick : village.menuPicks) {
     if (pick.npcIndex == 0 && pick.option == PatrolOption && !pick.subOption) answers.push_back(pick.frame);
@@ -53,7 +41,7 @@ TEST(BorderPatrolScriptTest, TheEldersPatrolGivesTheTaskOfTheForestsEnvoy) {
     return npc.templateId == task.idNpc;
   });
   ASSERT_NE(giver, forest.npcs.end());
-  EXPECT_EQ(OptionLabel(giver->menu, 0), u"Tuần tra biên giới");
+  EXPECT_EQ(giver->OptionLabel(0), u"Tuần tra biên giới");
 
   // The walk there: a row of the game data joins the two maps, and each script has its exit.
   EXPECT_TRUE(std::any_of(world.waypoints.begin(), world.waypoints.end(), [&](const auto& row) {

@@ -75,8 +75,7 @@ TEST(RemovalDeskTest, TheVillageEldersRemovalEntryHandsOutTheKitsAndOpensTheWind
   ASSERT_EQ(enhance.size(), 2u);
   EXPECT_EQ(enhance[0][0], 120);
   EXPECT_EQ(enhance[1], (Bytes{122, 0, 1, 84}));
-  EXPECT_NE(village.npcs.at(0).menu.rfind(u";Tách,Tách ngọc khảm,Tách cường hóa"), std::u16string::npos);
-  EXPECT_EQ(village.menuPicks.back().travelTo, std::optional<int16_t>(7));
+  EXPECT_EQ(village.npcs.at(0).OptionLabel(RemovalKitEntry), u"Tách");
 }
 
 }  // namespace

@@ -321,4 +321,15 @@ std::vector<std::vector<int16_t>> MapScript::WayPointRows() const {
   return rows;
 }
 
+std::u16string MapScript::Npc::OptionLabel(size_t index) const {
+  size_t start = 0;
+  for (size_t i = 0; i < index; ++i) {
+    start = menu.find(u';', start);
+    if (start == std::u16string::npos) return {};
+    ++start;
+  }
+  const auto end = menu.find_first_of(u";,", start);
+  return menu.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+}
+
 }  // namespace Nuvero::Tools

@@ -67,6 +67,8 @@ struct MapScript {
     std::u16string greeting;
     // Not empty: a talk is answered with this menu instead of the greeting.
     std::u16string menu;
+    // The label of the menu's option `index`, without its sub-options; empty past the last.
+    std::u16string OptionLabel(size_t index) const;
   };
   // An answer to a pick in an NPC's menu.
   struct MenuPick {
