@@ -10,6 +10,7 @@
 #include "data/Item.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CraftingColors.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -21,15 +22,12 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
 
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Orange = static_cast<int32_t>(0xFFFF8700u);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int32_t HighestLevel = 127;
 
 enum MemberRow : size_t { Wings, Eyes, Pets, Fashion, Tanto, Costume, Aura };

@@ -14,8 +14,8 @@
 #include "features/crafting/CraftResultReader.h"
 #include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
-#include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/ServerPreviewMessages.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/EventMessageHandlers.h"
@@ -66,7 +66,6 @@ void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
 }
 
 void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
-
 
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();

@@ -9,6 +9,7 @@
 #include "data/GameSettings.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CraftingColors.h"
 #include "features/crafting/Stones.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
@@ -27,6 +28,8 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 const std::u16string CuongHoaWindow::AutoEnhanceQuestion =
@@ -40,11 +43,6 @@ constexpr int8_t Vertical = 1;
 constexpr int32_t CellSide = 30;
 constexpr int32_t StoneCellSide = 32;
 constexpr int32_t StoneColumns = 4;
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Orange = static_cast<int32_t>(0xFFFF8700u);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int32_t DropUp = 1;
 constexpr int32_t ComboWidth = 90;
 // The rate past which the stones are wasted, and the rate the automatic mode aims above.

@@ -5,6 +5,7 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CraftingColors.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -17,16 +18,14 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
 
 constexpr int8_t Vertical = 1;
 constexpr int32_t CellSide = 30;
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 
 // Where the three cells stand from the content top.
 constexpr std::array<std::array<int32_t, 2>, 3> CellOffsets = {{{94, 20}, {174, 20}, {134, 65}}};

@@ -9,6 +9,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CraftingColors.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -20,15 +21,14 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
 
 using Options = std::vector<std::u16string>;
 
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int32_t GemColumns = 2;
 
 int32_t TemplateType(const Item& item) {

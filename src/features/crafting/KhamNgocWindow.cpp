@@ -12,6 +12,7 @@
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CraftResultReader.h"
+#include "features/crafting/CraftingColors.h"
 #include "features/items/ItemMoveRules.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
@@ -26,6 +27,8 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
@@ -35,10 +38,6 @@ constexpr int32_t SlotCell = 30;
 constexpr int32_t GemCell = 32;
 constexpr int32_t LinesX = 150;
 constexpr int32_t UpwardDrop = 1;
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 // Options that put a new gem option before the last option.
 constexpr int32_t HokageOptionId = 148;
 

@@ -7,6 +7,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemOption.h"
+#include "features/crafting/CraftingColors.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -20,14 +21,12 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
 
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int8_t Vertical = 1;
 constexpr int32_t CellSide = 30;
 constexpr int32_t ButtonStyle = -8;

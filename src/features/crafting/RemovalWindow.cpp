@@ -4,6 +4,7 @@
 
 #include "data/Caption.h"
 #include "data/Item.h"
+#include "features/crafting/CraftingColors.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/SizedEntity.h"
@@ -13,6 +14,8 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
@@ -20,7 +23,6 @@ namespace {
 constexpr int8_t Vertical = 1;
 constexpr int32_t SlotCell = 30;
 constexpr int32_t ReturnedCell = 32;
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 
 }  // namespace
 
@@ -110,7 +112,6 @@ void RemovalWindow::OpenSlot(int32_t slot, int32_t cell) {
 }
 
 void RemovalWindow::PaintSlots(Graphics& g, const std::u16string& hint) const {
-  constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
   const int32_t top = GetContentTop();
   GameFont::DrawString(GameFont::regular, g, hint, 14, top + 9, 0, Hint);
   const auto& equipGrid = *slotGrids[EquipSlot];

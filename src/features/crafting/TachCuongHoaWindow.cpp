@@ -8,6 +8,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CraftingColors.h"
 #include "net/GameService.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -18,14 +19,13 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
 
 constexpr int32_t LinesX = 149;
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int32_t Cost = static_cast<int32_t>(0xFFFF8700u);
 constexpr int32_t WeaponType = 1;
 // The share of the spent points and silver that comes back.

@@ -7,6 +7,7 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
+#include "features/crafting/CraftingColors.h"
 #include "features/crafting/EquipBagTabWindow.h"
 #include "game/GameScreen.h"
 #include "net/GameService.h"
@@ -23,15 +24,12 @@
 
 namespace Nuvero::Game {
 
+using namespace CraftingColors;
+
 using Localization::Caption;
 
 namespace {
 
-constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
-constexpr int32_t Yellow = static_cast<int32_t>(0xFFFFF600u);
-constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t Orange = static_cast<int32_t>(0xFFFF8700u);
-constexpr int32_t Hint = static_cast<int32_t>(0xFF5AB9B4u);
 constexpr int32_t SlotSide = 30;
 constexpr int32_t ButtonStyle = -24;
 // The result lines show in 7 ticks of every 20.
