@@ -67,8 +67,8 @@ class UguiActivityViewTest : public GameWorldFixture {
     ActivityWindow::ResetForTests();
     DataCenter::GetInstance().SetScreen(screen);
     UseReadyMap();
-    const int64_t local = MondayMidnightUtc + 86'400'000 * int64_t{Tuesday} + 10 * 3'600'000;
-    Utils::SetClockSource({[local] { return local; }, [](int64_t) { return int64_t{0}; }});
+    constexpr int64_t local = MondayMidnightUtc + 86'400'000 * int64_t{Tuesday} + 10 * 3'600'000;
+    Utils::SetClockSource({[] { return local; }, [](int64_t) { return int64_t{0}; }});
     UguiViews::RegisterView<ActivityWindow, UguiActivityView>();
   }
   void TearDown() override {
