@@ -1,15 +1,12 @@
 #pragma once
 
 // Counts the program's heap allocations: the replaced global operator new adds one to
-// `Nuvero::Bench::allocations` per call. Include it in exactly one file of a benchmark program.
-#include <atomic>
-#include <cstdint>
+// `Nuvero::Bench::allocations` per call. Include it in exactly one file of a benchmark program;
+// the program's other files read the count through AllocationCounter.h.
 #include <cstdlib>
 #include <new>
 
-namespace Nuvero::Bench {
-inline std::atomic<uint64_t> allocations{0};
-}  // namespace Nuvero::Bench
+#include "AllocationCounter.h"
 
 // The replaced operators pair malloc with free; GCC at -O2 sees free against the new expressions it
 // inlines them into and takes them for a mismatch.

@@ -31,7 +31,7 @@
 #include <new>
 #include <vector>
 
-#include "CountingAllocator.h"
+#include "RetainedViewBenchKit.h"
 #include "WorldScene.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
@@ -118,11 +118,10 @@
 #include "views/hud/UguiHudView.h"
 #include "world/Character.h"
 
-using Nuvero::Bench::allocations;
-
 namespace {
 
 using namespace Nuvero::Game;
+using namespace Nuvero::Bench;
 
 class BenchWindow : public FeatureWindow {
  public:
@@ -239,19 +238,6 @@ class BenchItemsView : public UguiWindowView<BenchItemsWindow> {
   std::unique_ptr<UguiItemGrid> grid;
 };
 
-std::shared_ptr<GameImage> Picture(int w, int h) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0xC0);
-  return GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
-      Nuvero::Engine::Platform::PlatformTexture::EncodePng(w, h, rgba)));
-}
-
-bool FindShown(const Nuvero::Engine::Platform::RetainedNode* node, const std::string& name) {
-  if (node == nullptr || !node->ActiveSelf()) return false;
-  if (node->Name() == name) return true;
-  for (const auto& child : node->Children())
-    if (FindShown(child.get(), name)) return true;
-  return false;
-}
 
 // An empty window whose popup slot holds an item's detail popup.
 class BenchPopupWindow : public FeatureWindow {
@@ -300,52 +286,6 @@ class BenchPopupView : public UguiWindowView<BenchPopupWindow> {
   std::string ViewName() const override { return "Nuvero Bench Popup View"; }
   void BuildContent(Node*) override {}
 };
-
-// The plain screen a benchmark's window opens on, first in its own stack; the stack is let go
-// when the benchmark ends, so that the screen and its windows are freed.
-struct BenchScreen {
-  BenchScreen() {
-    screen->windowStack.push_back(screen);
-    DataCenter::GetInstance().currentScreen = screen;
-  }
-  ~BenchScreen() { screen->windowStack.clear(); }
-  const std::shared_ptr<MainScreen> screen = std::make_shared<MainScreen>();
-};
-
-// 600 steady frames of `frame` per iteration, after `warmUpFrames` frames that bind and lay out.
-template <typename Frame>
-void MeasureFrames(benchmark::State& state, const Frame& frame, int warmUpFrames) {
-  for (int i = 0; i < warmUpFrames; ++i) frame();
-  uint64_t counted = 0;
-  uint64_t writes = 0;
-  for (auto _ : state) {
-    const uint64_t before = allocations.load();
-    const uint64_t writesBefore = Nuvero::Engine::Platform::RetainedNode::Writes();
-    for (int i = 0; i < 600; ++i) frame();
-    counted += allocations.load() - before;
-    writes += Nuvero::Engine::Platform::RetainedNode::Writes() - writesBefore;
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["allocations"] = static_cast<double>(counted) / n;
-  // Property writes given to the retained layer (the goal is zero as well).
-  state.counters["layerWrites"] = static_cast<double>(writes) / n;
-  state.counters["bound"] = static_cast<double>(UguiViews::BoundCount());
-}
-
-// The registry's update, the late phase and the window's in-place render per
-// frame; `beforeFrame` runs first in every frame (none: nothing changes).
-void MeasureSteadyFrames(benchmark::State& state, Nuvero::Engine::Platform::RetainedRenderer& renderer,
-                         UiContainer& window, void (*beforeFrame)() = nullptr, int warmUpFrames = 5) {
-  Graphics g;
-  const auto frame = [&] {
-    if (beforeFrame != nullptr) beforeFrame();
-    renderer.BeginFrame();
-    UguiViews::Update();
-    Nuvero::Engine::Platform::RetainedBehaviour::RunLatePhase();
-    UguiViews::PaintInPlaceOf(window, g);
-  };
-  MeasureFrames(state, frame, warmUpFrames);
-}
 
 void BM_SteadyBoundView(benchmark::State& state) {
   Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
@@ -1211,150 +1151,5 @@ BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Potential, TabTroThu::PagePotential)->Uni
 BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Skills, TabTroThu::PageSkills)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SteadyTroThuPage, Behaviour, TabTroThu::PageBehaviour)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SteadyTroThuPage, HopThe, TabTroThu::TAB_HOP_THE)->Unit(benchmark::kMillisecond);
-
-// The blessing wheel turning at full speed while its answer is awaited (the clock stands still,
-// so the spin never runs out of time): the wheel is placed anew every frame at a new angle, one
-// layer write a frame and no allocation.
-BlessingWheelWindow* turningWheel = nullptr;
-void TurnTheWheel() {
-  turningWheel->Update();
-}
-void BM_SteadyTurningBlessingWheel(benchmark::State& state) {
-  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-  Graphics::CreateFont();
-  GameFont::InitRenderers();
-  IconManager::clientIcons[BlessingWheelWindow::WheelIconId] = Picture(120, 120);
-  IconManager::clientIcons[BlessingWheelWindow::PointerIconId] = Picture(16, 24);
-  Utils::SetClockSource({[] { return int64_t{0}; }, {}});
-  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
-  renderer.SetTargetSize(960, 540);
-  const BenchScreen bench;
-  auto window = std::make_shared<BlessingWheelWindow>(bench.screen.get());
-  window->ApplyState(3, 2, 4, 1);
-  window->Update();
-  window->Spin().Start(BlessingWheelWindow::StartSpeed, 20, 0);
-  turningWheel = window.get();
-  bench.screen->windowStack.push_back(window);
-  UguiWelfareViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window, &TurnTheWheel);
-  state.counters["spinning"] = window->IsSpinning() ? 1 : 0;
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
-  turningWheel = nullptr;
-  Utils::SetClockSource({});
-}
-BENCHMARK(BM_SteadyTurningBlessingWheel)->Unit(benchmark::kMillisecond);
-
-// The battle pass on each tab, with a track wider than its list and a few tasks: nothing changes,
-// so the view places nothing anew and allocates nothing.
-void MeasureBattlePass(benchmark::State& state, int32_t tab) {
-  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-  Graphics::CreateFont();
-  GameFont::InitRenderers();
-  IconManager::clientIcons[BattlePassLayout::FreeTicketIconId] = Picture(24, 24);
-  IconManager::clientIcons[BattlePassLayout::VipTicketIconId] = Picture(24, 24);
-  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
-  renderer.SetTargetSize(960, 540);
-  const BenchScreen bench;
-  auto window = std::make_shared<BattlePassWindow>(bench.screen.get());
-  for (int32_t i = 0; i < 12; ++i) {
-    BattlePassReward reward;
-    reward.level = i + 1;
-    reward.freeState = i % 3;
-    reward.vipState = (i + 1) % 3;
-    window->rewards.push_back(reward);
-  }
-  for (int32_t k = 0; k < 4; ++k) {
-    BattlePassTask task;
-    task.name = u"Nhiệm vụ";
-    task.progress = k * 3;
-    task.target = 10;
-    task.exp = 40;
-    task.state = k % 2;
-    window->tasks.push_back(task);
-  }
-  window->InitControls();
-  window->activeTab = tab;
-  bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<BattlePassWindow, UguiBattlePassView>();
-  MeasureSteadyFrames(state, renderer, *window);
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
-}
-void BM_SteadyBattlePassTickets(benchmark::State& state) {
-  MeasureBattlePass(state, BattlePassWindow::TAB_TICKET);
-}
-BENCHMARK(BM_SteadyBattlePassTickets)->Unit(benchmark::kMillisecond);
-void BM_SteadyBattlePassTasks(benchmark::State& state) {
-  MeasureBattlePass(state, BattlePassWindow::TAB_TASK);
-}
-BENCHMARK(BM_SteadyBattlePassTasks)->Unit(benchmark::kMillisecond);
-
-// The activity window on its timetable and on its handbook: the day strip, today's grid and the
-// handbook rows come from the view's pools, refreshed every frame without an allocation.
-void MeasureActivity(benchmark::State& state, int32_t tab) {
-  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-  Graphics::CreateFont();
-  GameFont::InitRenderers();
-  Utils::SetClockSource({[] { return int64_t{1'704'153'600'000}; }, [](int64_t) { return int64_t{0}; }});
-  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
-  renderer.SetTargetSize(960, 540);
-  const BenchScreen bench;
-  DataWriter body;
-  body.WriteUTF(u"Tin một\\nTin hai");
-  body.WriteByte(6);
-  for (int32_t i = 0; i < 6; ++i) {
-    body.WriteUTF(u"Mục");
-    body.WriteUTF(u"Dòng một\\nDòng hai");
-  }
-  Message msg(122, body.ToByteArray());
-  auto window = std::make_shared<ActivityWindow>(bench.screen.get(), msg);
-  window->SelectTab(tab);
-  bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<ActivityWindow, UguiActivityView>();
-  MeasureSteadyFrames(state, renderer, *window);
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
-  ActivityWindow::ResetForTests();
-  Utils::SetClockSource({});
-}
-void BM_SteadyActivityTimetable(benchmark::State& state) {
-  MeasureActivity(state, UguiActivityView::ScheduleTab);
-}
-BENCHMARK(BM_SteadyActivityTimetable)->Unit(benchmark::kMillisecond);
-void BM_SteadyActivityHandbook(benchmark::State& state) {
-  MeasureActivity(state, UguiActivityView::HandbookTab);
-}
-BENCHMARK(BM_SteadyActivityHandbook)->Unit(benchmark::kMillisecond);
-
-
-// The arena list of 30 fights at rest, its seventh row selected: the header band, the visible
-// rows of the ranking list kit and the scroll bar, with nothing to set again and no allocation.
-void BM_SteadyArenaList(benchmark::State& state) {
-  Nuvero::Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-  Graphics::CreateFont();
-  GameFont::InitRenderers();
-  auto& renderer = Nuvero::Engine::Platform::RetainedRenderer::GetInstance();
-  renderer.SetTargetSize(960, 540);
-  const BenchScreen bench;
-  DataWriter body;
-  body.WriteShort(30);
-  for (int32_t i = 0; i < 30; ++i) {
-    body.WriteShort(i + 1);
-    body.WriteUTF(u"Hinata");
-    body.WriteUTF(u"Sasuke");
-    body.WriteInt(1000 * (i + 1));
-  }
-  Nuvero::Game::Message open(122, body.ToByteArray());
-  auto window = std::make_shared<ArenaListWindow>(bench.screen.get(), open);
-  window->MatchListView()->selectedIndex = 6;
-  bench.screen->windowStack.push_back(window);
-  UguiWelfareViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window);
-  state.counters["rows"] = static_cast<double>(window->Matches().size());
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
-}
-BENCHMARK(BM_SteadyArenaList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

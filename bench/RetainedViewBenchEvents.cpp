@@ -1,0 +1,155 @@
+// The event windows through their retained views over 600 steady frames: the blessing wheel
+// turning, the battle pass on both tabs, the activity window's timetable and handbook, and the
+// arena list.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "RetainedViewBenchKit.h"
+#include "core/DataWriter.h"
+#include "core/Message.h"
+#include "core/Utils.h"
+#include "features/events/ActivityWindow.h"
+#include "features/events/ArenaListWindow.h"
+#include "features/events/BattlePassWindow.h"
+#include "features/events/BlessingWheelWindow.h"
+#include "features/events/views/UguiActivityView.h"
+#include "features/events/views/UguiBattlePassView.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
+#include "platform/RetainedRenderer.h"
+#include "render/IconManager.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+using namespace Nuvero::Game;
+using namespace Nuvero::Bench;
+// The blessing wheel turning at full speed while its answer is awaited (the clock stands still,
+// so the spin never runs out of time): the wheel is placed anew every frame at a new angle, one
+// layer write a frame and no allocation.
+BlessingWheelWindow* turningWheel = nullptr;
+void TurnTheWheel() {
+  turningWheel->Update();
+}
+void BM_SteadyTurningBlessingWheel(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  IconManager::clientIcons[BlessingWheelWindow::WheelIconId] = Picture(120, 120);
+  IconManager::clientIcons[BlessingWheelWindow::PointerIconId] = Picture(16, 24);
+  Utils::SetClockSource({[] { return int64_t{0}; }, {}});
+  const BenchScreen bench;
+  auto window = std::make_shared<BlessingWheelWindow>(bench.screen.get());
+  window->ApplyState(3, 2, 4, 1);
+  window->Update();
+  window->Spin().Start(BlessingWheelWindow::StartSpeed, 20, 0);
+  turningWheel = window.get();
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window, &TurnTheWheel);
+  state.counters["spinning"] = window->IsSpinning() ? 1 : 0;
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  turningWheel = nullptr;
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyTurningBlessingWheel)->Unit(benchmark::kMillisecond);
+
+// The battle pass on each tab, with a track wider than its list and a few tasks: nothing changes,
+// so the view places nothing anew and allocates nothing.
+void MeasureBattlePass(benchmark::State& state, int32_t tab) {
+  auto& renderer = PrepareRenderer();
+  IconManager::clientIcons[BattlePassLayout::FreeTicketIconId] = Picture(24, 24);
+  IconManager::clientIcons[BattlePassLayout::VipTicketIconId] = Picture(24, 24);
+  const BenchScreen bench;
+  auto window = std::make_shared<BattlePassWindow>(bench.screen.get());
+  for (int32_t i = 0; i < 12; ++i) {
+    BattlePassReward reward;
+    reward.level = i + 1;
+    reward.freeState = i % 3;
+    reward.vipState = (i + 1) % 3;
+    window->rewards.push_back(reward);
+  }
+  for (int32_t k = 0; k < 4; ++k) {
+    BattlePassTask task;
+    task.name = u"Nhiệm vụ";
+    task.progress = k * 3;
+    task.target = 10;
+    task.exp = 40;
+    task.state = k % 2;
+    window->tasks.push_back(task);
+  }
+  window->InitControls();
+  window->activeTab = tab;
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<BattlePassWindow, UguiBattlePassView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+void BM_SteadyBattlePassTickets(benchmark::State& state) {
+  MeasureBattlePass(state, BattlePassWindow::TAB_TICKET);
+}
+BENCHMARK(BM_SteadyBattlePassTickets)->Unit(benchmark::kMillisecond);
+void BM_SteadyBattlePassTasks(benchmark::State& state) {
+  MeasureBattlePass(state, BattlePassWindow::TAB_TASK);
+}
+BENCHMARK(BM_SteadyBattlePassTasks)->Unit(benchmark::kMillisecond);
+
+// The activity window on its timetable and on its handbook: the day strip, today's grid and the
+// handbook rows come from the view's pools, refreshed every frame without an allocation.
+void MeasureActivity(benchmark::State& state, int32_t tab) {
+  auto& renderer = PrepareRenderer();
+  Utils::SetClockSource({[] { return int64_t{1'704'153'600'000}; }, [](int64_t) { return int64_t{0}; }});
+  const BenchScreen bench;
+  DataWriter body;
+  body.WriteUTF(u"Tin một\\nTin hai");
+  body.WriteByte(6);
+  for (int32_t i = 0; i < 6; ++i) {
+    body.WriteUTF(u"Mục");
+    body.WriteUTF(u"Dòng một\\nDòng hai");
+  }
+  Message msg(122, body.ToByteArray());
+  auto window = std::make_shared<ActivityWindow>(bench.screen.get(), msg);
+  window->SelectTab(tab);
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<ActivityWindow, UguiActivityView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  ActivityWindow::ResetForTests();
+  Utils::SetClockSource({});
+}
+void BM_SteadyActivityTimetable(benchmark::State& state) {
+  MeasureActivity(state, UguiActivityView::ScheduleTab);
+}
+BENCHMARK(BM_SteadyActivityTimetable)->Unit(benchmark::kMillisecond);
+void BM_SteadyActivityHandbook(benchmark::State& state) {
+  MeasureActivity(state, UguiActivityView::HandbookTab);
+}
+BENCHMARK(BM_SteadyActivityHandbook)->Unit(benchmark::kMillisecond);
+
+// The arena list of 30 fights at rest, its seventh row selected: the header band, the visible
+// rows of the ranking list kit and the scroll bar, with nothing to set again and no allocation.
+void BM_SteadyArenaList(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  DataWriter body;
+  body.WriteShort(30);
+  for (int32_t i = 0; i < 30; ++i) {
+    body.WriteShort(i + 1);
+    body.WriteUTF(u"Hinata");
+    body.WriteUTF(u"Sasuke");
+    body.WriteInt(1000 * (i + 1));
+  }
+  Nuvero::Game::Message open(122, body.ToByteArray());
+  auto window = std::make_shared<ArenaListWindow>(bench.screen.get(), open);
+  window->MatchListView()->selectedIndex = 6;
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->Matches().size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyArenaList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
