@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ServerRecords.h"
 
@@ -12,15 +13,13 @@ namespace Nuvero::Tools {
 
 namespace {
 
+using RequestBytes::ShortAt;
+
 constexpr std::array<int8_t, 7> CombineCommands = {-66, -63, -55, -54, -53, -50, -72};
 constexpr size_t MaterialSize = 3;
 // The tier requests by sub-command and the tier marker each adds.
 constexpr std::array<std::pair<int8_t, const char16_t*>, 3> TierMarkers = {
     {{-17, u"361,0,-1"}, {-117, u"379,0,-1"}, {-118, u"380,0,-1"}}};
-
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
 
 void WritePiece(Game::DataWriter& out, int16_t templateId, int8_t level, const std::u16string& options,
                 int16_t index) {

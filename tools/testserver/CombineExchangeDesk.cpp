@@ -1,6 +1,7 @@
 #include "testserver/CombineExchangeDesk.h"
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ServerRecords.h"
 
@@ -8,11 +9,9 @@ namespace Nuvero::Tools {
 
 namespace {
 
-using Game::DataWriter;
+using RequestBytes::ShortAt;
 
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
+using Game::DataWriter;
 
 void WriteSword(DataWriter& body, int16_t templateId, int16_t cell) {
   ServerRecords::BagItem item;

@@ -1,11 +1,14 @@
 #include "testserver/DiscipleDesk.h"
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
 namespace {
+
+using RequestBytes::ShortAt;
 
 using Game::DataWriter;
 
@@ -24,11 +27,6 @@ DataWriter Header(int8_t sub, int32_t charId) {
   body.WriteByte(sub);
   body.WriteInt(charId);
   return body;
-}
-
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  if (p.size() < at + 2) return 0;
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ServerRecords.h"
 
@@ -10,13 +11,11 @@ namespace Nuvero::Tools {
 
 namespace {
 
+using RequestBytes::ShortAt;
+
 constexpr int16_t UnknownStone = 3;
 constexpr int64_t CombineCost = 300;
 constexpr int32_t StonesPerCombine = 4;
-
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
 
 // byte n, then n shorts from `at`; false when the request is cut short.
 bool ReadCells(const std::vector<uint8_t>& p, size_t at, std::vector<int16_t>& cells) {

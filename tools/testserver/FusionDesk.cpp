@@ -6,11 +6,14 @@
 #include <iterator>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
 namespace {
+
+using RequestBytes::IntAt;
 
 using Game::DataWriter;
 
@@ -27,12 +30,6 @@ DataWriter Header(int8_t sub, int32_t charId) {
   body.WriteByte(sub);
   body.WriteInt(charId);
   return body;
-}
-
-int32_t IntAt(const std::vector<uint8_t>& p, size_t at) {
-  if (p.size() < at + 4) return 0;
-  return static_cast<int32_t>((uint32_t{p[at]} << 24) | (uint32_t{p[at + 1]} << 16) |
-                              (uint32_t{p[at + 2]} << 8) | uint32_t{p[at + 3]});
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <optional>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
 namespace {
 
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
+using RequestBytes::ShortAt;
 
 // The bag cells of a list of n entries from `at`, each `entrySize` bytes with its short index
 // last and, for three-byte entries, the container byte first; none when the list is cut short.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ServerRecords.h"
 
@@ -10,18 +11,11 @@ namespace Nuvero::Tools {
 
 namespace {
 
+using RequestBytes::Digits;
+using RequestBytes::ShortAt;
+
 constexpr int32_t OutcomeCount = 3;
 constexpr int32_t StatLineCount = 2;
-
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
-
-std::u16string Digits(int32_t value) {
-  std::u16string text;
-  for (char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
-  return text;
-}
 
 void WriteSword(Game::DataWriter& body, int8_t level, int16_t index, const std::u16string& options) {
   ServerRecords::BagItem item;

@@ -1,20 +1,19 @@
 #include "testserver/RemovalDesk.h"
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
 namespace {
 
+using RequestBytes::ShortAt;
+
 // The gem item id of each gem option the kit's sword carries.
 const std::map<std::u16string, int16_t>& GemOfOption() {
   static const std::map<std::u16string, int16_t> gems{{u"199", 406}, {u"200", 407}};
   return gems;
-}
-
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
 }
 
 // The options without those of the gem `gem` (every gem option for `RemovalDesk::AllGems`).

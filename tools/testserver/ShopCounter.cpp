@@ -1,20 +1,19 @@
 #include "testserver/ShopCounter.h"
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
 namespace {
 
+using RequestBytes::ShortAt;
+
 using Game::DataWriter;
 
 constexpr int8_t WeaponShop = 8;
 constexpr size_t CurrencyCount = 4;
-
-int16_t ShortAt(const std::vector<uint8_t>& payload, size_t at) {
-  return static_cast<int16_t>(static_cast<uint16_t>((payload[at] << 8) | payload[at + 1]));
-}
 
 // The five prices in the page's order: crystal, gold, locked gold, locked silver, silver.
 void WritePrices(DataWriter& body, const ShopCounter::Offer& offer) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ServerRecords.h"
 
@@ -11,11 +12,9 @@ namespace Nuvero::Tools {
 
 namespace {
 
-constexpr size_t RequestSize = 8;
+using RequestBytes::ShortAt;
 
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
+constexpr size_t RequestSize = 8;
 
 }  // namespace
 
