@@ -50,7 +50,6 @@ constexpr int16_t FireCostume = 78;
 constexpr int16_t Mount = 789;
 constexpr int16_t CostumeNameOption = 12;
 constexpr int16_t UnknownNameOption = 13;
-constexpr int16_t PlainOption = 3;
 constexpr int32_t MountCell = 16;
 
 class GearSplitWindowsTest : public CraftingWindowFixture {
