@@ -497,7 +497,7 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
   const auto refine = [](BagTabWindow& w) -> Slots& {
     return dynamic_cast<LegacyTinhLuyenWindow&>(w).refineItems;
   };
-  const auto split = [](BagTabWindow& w) -> Slots& { return dynamic_cast<SplitWindow&>(w).sourceItems; };
+  const auto split = [](BagTabWindow& w) -> Slots& { return dynamic_cast<GearSplitWindowBase&>(w).sourceItems; };
   const Case cases[] = {
       {"trade", [](ItemMovesTest& t) { return t.OnBagTab<TradeWindow>(); }, trade, 125, 126, StoneId, 1},
       {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(); }, deliver, 129, 130,
@@ -524,7 +524,7 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
        0},
       {"refine stone", [](ItemMovesTest& t) { return t.OnBagTab<LegacyTinhLuyenWindow>(u"Tinh luyện"); },
        refine, 165, 166, 658, 2},
-      {"split source", [](ItemMovesTest& t) { return t.OnBagTab<TachCaiTrangWindow>(u"Tách"); }, split, 153,
+      {"split source", [](ItemMovesTest& t) { return t.OnBagTab<TachCaiTrangWindow>(); }, split, 153,
        154, CostumeId, 0},
   };
   AddTemplate(658, 50, 0, true);

@@ -19,6 +19,7 @@ GameDataDescription SampleWorld::Served() {
   AddExchangeGoods(world);
   AddTransferGoods(world);
   AddCombineGoods(world);
+  AddSplitGoods(world);
   AddHandOverGoods(world);
   AddInlayGoods(world);
   AddCombineExchangeGoods(world);

@@ -35,6 +35,11 @@ class SampleWorld {
   // A Hokage shirt for the Sharingan upgrade (type 2, level need 45).
   static constexpr size_t SharinganShirt = 944;
   static void AddCombineGoods(GameDataDescription& world);
+  // The split kits' goods: three pets (type 40) after the combine goods, the first of them the
+  // kit's combined pet, all three its parts.
+  static constexpr size_t FirstSplitPet = 946;
+  static constexpr size_t LastSplitPet = 948;
+  static void AddSplitGoods(GameDataDescription& world);
   // What the elder's exchange windows take: secret-book fragments, an explosive tag (type 13),
   // Kazekage boots (type 8, level need 55, marked by option `KazekageMark`), a charm worth 120
   // locked crystals (type 10) and the four token kinds (353, 563, 565, 567).

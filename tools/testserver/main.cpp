@@ -69,6 +69,7 @@
 #include "testserver/InlayDesk.h"
 #include "testserver/ForgeDesk.h"
 #include "testserver/RemovalDesk.h"
+#include "testserver/SplitDesk.h"
 #include "testserver/TransferDesk.h"
 #include "testserver/RefineDesk.h"
 #include "testserver/CombineDesk.h"
@@ -219,6 +220,9 @@ int main(int argc, char** argv) {
     // The gem and enhancement removals: the sword comes back without its gems or at +0.
     Nuvero::Tools::RemovalDesk removal;
     server.AddResponder([&removal](const Nuvero::Tools::ClientFrame& frame) { return removal.Answer(frame); });
+    // The gear splits: previews and results of the elder's kits.
+    Nuvero::Tools::SplitDesk split;
+    server.AddResponder([&split](const Nuvero::Tools::ClientFrame& frame) { return split.Answer(frame); });
     // The enchanting and the option refining: each enchant answers the next result code.
     Nuvero::Tools::RefineDesk refine;
     server.AddResponder([&refine](const Nuvero::Tools::ClientFrame& frame) { return refine.Answer(frame); });

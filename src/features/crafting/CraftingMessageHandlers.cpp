@@ -1,6 +1,5 @@
 #include "features/crafting/CraftingMessageHandlers.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "data/Caption.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
-#include "features/crafting/CombineWindows.h"
 #include "features/crafting/CraftResultReader.h"
 #include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
@@ -18,7 +16,6 @@
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/ServerPreviewMessages.h"
 #include "features/events/BachBaoRuongWindow.h"
-#include "features/events/EventMessageHandlers.h"
 #include "game/GameScreen.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
@@ -34,6 +31,7 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.Register(-51, OnReceiveCostumeSplitResult);
   table.Register(-53, OnCombineResultElseVillageRanking);
   table.Register(-52, OnReceiveCostumeSplitPreview);
+  table.Register(-57, OnSplitPreviewElseStorageBoxSlot);
   table.Register(-50, OnReceiveCostumeCombineResult);
   table.Register(-47, OnReceiveTachNgocKhamResult);
   table.Register(-46, OnReceiveKhamNgocResult);
@@ -52,20 +50,6 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
 }
 
 void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
-
-void CraftingMessageHandlers::OnReceiveCostumeSplitResult(Message&) {}
-
-void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
-  // Under the tanto combine window the command is that window's result.
-  const auto game = GameScreen::GetInstanceOrNull();
-  if (game && dynamic_cast<GhepTantoWindow*>(game->topWindow) != nullptr) {
-    OnReceiveCostumeCombineResult(msg);
-    return;
-  }
-  EventMessageHandlers::OnReceiveVillageBattlefieldRanking(msg);
-}
-
-void CraftingMessageHandlers::OnReceiveCostumeSplitPreview(Message&) {}
 
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
@@ -98,27 +82,6 @@ void CraftingMessageHandlers::OnReceiveDichChuyenTrangBiResult(Message& msg) {
     if (talismanSlot >= 0) CraftResultReader::Empty(CraftResultReader::CheckedSlot(0, talismanSlot));
     if (auto* window = CraftResultReader::NewestWindow<DichChuyenTrangBiWindow>())
       window->OnTransferDone(source.item, target.item, talismanSlot >= 0);
-  });
-}
-
-void CraftingMessageHandlers::OnReceiveCostumeCombineResult(Message& msg) {
-  CraftResultReader::Handle(msg, [](CraftResultReader& reader) {
-    // Each entry opens with its container code: the combined item first, then the cells used up.
-    const int32_t count = reader.ReadCount(3);
-    std::optional<PlacedItemRecord> combined;
-    std::vector<ConsumedSlot> consumed;
-    for (int32_t i = 0; i < count; ++i) {
-      if (i == 0) {
-        combined = reader.ReadContainerThenItem(CraftResultReader::Cell::WornByType);
-      } else {
-        consumed.push_back(reader.ReadContainerSlot(CraftResultReader::Container::WornElseBag));
-      }
-    }
-    if (!combined) return;
-    combined->Store();
-    CraftResultReader::Empty(consumed);
-    if (auto* window = CraftResultReader::NewestWindow<CombineWindow>())
-      window->OnCombineDone(combined->item);
   });
 }
 

@@ -20,6 +20,8 @@ class CraftingMessageHandlers {
   static void OnCombineResultElseVillageRanking(Message& msg);
   // -52: split preview
   static void OnReceiveCostumeSplitPreview(Message& msg);
+  // -57: split preview under the tanto split window, else a storage box cell
+  static void OnSplitPreviewElseStorageBoxSlot(Message& msg);
   // -50: combine result (all combine windows)
   static void OnReceiveCostumeCombineResult(Message& msg);
   // -47: gem removal result

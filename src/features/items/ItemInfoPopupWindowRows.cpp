@@ -193,14 +193,9 @@ bool SlotKindChoose(const RowContext& c) {
   return BagSide(c) && As<TWindow>(c).CoTheChon(&c.item);
 }
 
-// Split gear of the row's template type: never expires and upgraded.
-bool TypedSplitChoose(const RowContext& c) {
-  return BagSide(c) && TypeOf(c) == c.value && c.item.expiry == -1 && c.item.level > 0;
-}
-
-bool AuraSplitChoose(const RowContext& c) {
-  return BagSide(c) && As<TachHaoQuangWindow>(c).IsTargetType(&c.item) && c.item.expiry == -1 &&
-         c.item.level > 0;
+// Combined gear the split window takes.
+bool SplitChoose(const RowContext& c) {
+  return BagSide(c) && As<GearSplitWindowBase>(c).AcceptsItem(&c.item);
 }
 
 bool ClanDistributor(const RowContext& c) {
@@ -382,13 +377,7 @@ const WindowButtonRow windowButtonRows[] = {
     {IsA<GhepDoWindow>, SlotSideMainKind<GhepDoWindow>, 0, &Caption::takeOut, 175},
     {IsA<DoiDoWindow>, SlotKindChoose<DoiDoWindow>, 0, &Caption::choose, 177},
     {IsA<DoiDoWindow>, SlotSideMainKind<DoiDoWindow>, 0, &Caption::takeOut, 178},
-    SPLIT_ROWS(TachCaiTrangWindow, BagSideAnd<&Item::IsSeparableCaiTrang>, 0),
-    SPLIT_ROWS(TachTantoWindow, TypedSplitChoose, TachTantoWindow::TargetType),
-    SPLIT_ROWS(TachThoiTrangWindow, TypedSplitChoose, TachThoiTrangWindow::TargetType),
-    SPLIT_ROWS(TachPetWindow, TypedSplitChoose, TachPetWindow::TargetType),
-    SPLIT_ROWS(TachCanhWindow, TypedSplitChoose, TachCanhWindow::TargetType),
-    SPLIT_ROWS(TachMatWindow, TypedSplitChoose, TachMatWindow::TargetType),
-    SPLIT_ROWS(TachHaoQuangWindow, AuraSplitChoose, 0),
+    SPLIT_ROWS(GearSplitWindowBase, SplitChoose, 0),
     {IsA<ClanWindow>, ClanDistributor, 0, &Caption::distribute, 140},
 };
 

@@ -25,7 +25,7 @@ void ItemMessageHandlers::Register(CommandTable& table) {
   table.Register(-94, OnCharacterSlotWornItem);
   table.Register(-81, OnReceiveExpGainText);
   table.Register(-58, OnWornSet2SlotUpdate);
-  table.Register(-57, OnStorageBoxSlotUpdate);
+  // -57 is registered by the crafting handlers: under the tanto split window it is its preview.
   table.Register(-49, OnReceivePointsAndQuestCounts);
   table.Register(-29, OnReceiveBagSlotUpdates);
   table.Register(-27, OnReceiveMoneyUpdateShowBacKhoa);

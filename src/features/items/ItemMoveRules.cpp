@@ -100,7 +100,8 @@ std::optional<size_t> FirstEmpty(Slots slots) {
 
 // The previous item of a one-slot rule going back; `planned` stays empty for an empty slot.
 bool PlanReturn(const ItemPtr& previous, ItemArray& source, Rule rule, std::optional<Placement>& planned) {
-  if (!previous) return true;
+  // A result item a window shows (index -1) belongs to no cell: it is let go.
+  if (!previous || previous->index < 0) return true;
   ItemArray* array = nullptr;
   Rule placeRule = Rule::Home;
   switch (rule) {
@@ -214,6 +215,10 @@ Outcome Choose(Rule rule, const ItemPtr& chosen, ItemArray& source, Slots slots,
 
 bool SendHome(ItemPtr& slot, Rule rule) {
   if (!slot) return true;
+  if (slot->index < 0) {
+    slot.reset();
+    return true;
+  }
   const auto placement = PlanHome(*slot, HomeArray(*slot, rule), rule);
   if (!placement) {
     LogStays(*slot);

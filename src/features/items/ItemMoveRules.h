@@ -72,7 +72,8 @@ Outcome StackMerge(const ItemPtr& item, ItemArray& bag, Slots slots);
 // The item in `slot` goes back as the take-out rule says and the slot empties. An item going
 // home is written only inside its home array: into its own cell when that is empty, holds this
 // very item or allows the rule's merge, else into the array's first empty cell. With no room it
-// stays in the slot (logged) and the result is false; an empty slot gives true.
+// stays in the slot (logged) and the result is false; an empty slot gives true. An item of index
+// -1 (a result a window shows) belongs to no cell: the slot just empties.
 bool SendHome(ItemPtr& slot, Rule rule);
 // The cell of `source` holding `item` itself: its own index first, else a search; -1 when none.
 int32_t FindCell(const ItemArray& source, const Item& item);

@@ -151,7 +151,7 @@ void RefreshGemFilter(UiContainer& window, const Item&) {
 }
 
 void RequestSplitPreview(UiContainer& window, const Item&) {
-  dynamic_cast<SplitWindow&>(window).RequestSplitPreview();
+  dynamic_cast<GearSplitWindowBase&>(window).RequestSplitPreview();
 }
 
 void RequestRefinePreview(UiContainer& window, const Item&) {
@@ -320,12 +320,12 @@ const std::array<Move, 48>& Moves() {
        OnFailure::PassOn,
        Special::MaterialTakeOut},
       {{153, "", "split windows"},
-       {Step{nullptr, Rule::Replace, SlotArray<SplitWindow, &SplitWindow::sourceItems>, 0, nullptr,
+       {Step{nullptr, Rule::Replace, SlotArray<GearSplitWindowBase, &GearSplitWindowBase::sourceItems>, 0, nullptr,
              RequestSplitPreview}},
        nullptr,
        OnFailure::Log},
       {{154, "TakeOutCostumeSplitItem", "split windows"},
-       {Step{nullptr, Rule::Home, SlotArray<SplitWindow, &SplitWindow::sourceItems>}}},
+       {Step{nullptr, Rule::Home, SlotArray<GearSplitWindowBase, &GearSplitWindowBase::sourceItems>}}},
       {{155, "ChoosePill", "PillTransferWindow"},
        {Step{nullptr, Rule::FirstFree, SlotArray<PillTransferWindow, &PillTransferWindow::pillItems>}},
        &Caption::itemSlotsFull,

@@ -173,17 +173,17 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       return;
     case FunctionId::FUNC_TACH_HAO_QUANG:
     case 121:
-      Open<TachHaoQuangWindow>(screen, Caption::split, 44);
+      Open<TachHaoQuangWindow>(screen, 44);
       return;
     case 122:
-      Open<TachHaoQuangWindow>(screen, Caption::split, 46);
+      Open<TachHaoQuangWindow>(screen, 46);
       return;
     case 123:
-      Open<TachHaoQuangWindow>(screen, Caption::split, 45);
+      Open<TachHaoQuangWindow>(screen, 45);
       return;
     case FunctionId::FUNC_TACH_CANH:
     case 115:
-      Open<TachCanhWindow>(screen, Caption::splitWingsTitle);
+      Open<TachCanhWindow>(screen);
       return;
     case FunctionId::FUNC_GHEP_CANH:
       Open<GhepCanhWindow>(screen);
@@ -194,7 +194,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       return;
     case FunctionId::FUNC_TACH_MAT:
     case 114:
-      Open<TachMatWindow>(screen, Caption::splitEyesTitle);
+      Open<TachMatWindow>(screen);
       return;
     case FunctionId::FUNC_GHEP_MAT:
       Open<GhepMatWindow>(screen);
@@ -204,14 +204,14 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<GhepMatWindow>(screen);
       return;
     case FunctionId::FUNC_TACH_TANTO:
-      Open<TachTantoWindow>(screen, Caption::splitTantoTitle);
+      Open<TachTantoWindow>(screen);
       return;
     case FunctionId::FUNC_TACH_PET:
     case 111:
-      Open<TachPetWindow>(screen, Caption::splitPetTitle);
+      Open<TachPetWindow>(screen);
       return;
     case FunctionId::FUNC_TACH_THOI_TRANG:
-      Open<TachThoiTrangWindow>(screen, Caption::splitFashionTitle);
+      Open<TachThoiTrangWindow>(screen);
       return;
     case FunctionId::FUNC_GHEP_PET:
       Open<GhepPetWindow>(screen);
@@ -360,7 +360,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<GhepCaiTrangWindow>(screen);
       return;
     case 95:
-      Open<TachCaiTrangWindow>(screen, Blacksmith(8));
+      Open<TachCaiTrangWindow>(screen);
       return;
     case 96:
       Open<PillTransferWindow>(screen, Caption::transfer);
