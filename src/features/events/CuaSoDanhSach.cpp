@@ -106,6 +106,13 @@ void CuaSoDanhSach::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   AddDragRegions(regions);
 }
 
+std::u16string CuaSoDanhSach::RegionLabel(const TouchRegion& region) const {
+  for (size_t i = 0; i < cacNut.size(); ++i) {
+    if (cacNut[i] && cacNut[i]->actionId == region.actionId && NutHien(i)) return cacNut[i]->text;
+  }
+  return {};
+}
+
 void CuaSoDanhSach::OnClick(const TouchRegion& region, int32_t, int32_t) {
   if (region.actionId == boCuc.idDanhSach) {
     if (!danhSach) return;

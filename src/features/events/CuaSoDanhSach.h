@@ -54,6 +54,10 @@ class CuaSoDanhSach : public TitledFeatureWindow {
   void OnAction(int32_t, std::any, UiComponent*) override {}
   void OnActionHold(int32_t, std::any) override {}
 
+  // The label of the shown button a region presses (what the debug bridge's clicks find); empty
+  // for any other region.
+  std::u16string RegionLabel(const TouchRegion& region) const;
+
   const std::shared_ptr<ScrollView>& DanhSach() const { return danhSach; }
   const std::vector<std::shared_ptr<Button>>& CacNut() const { return cacNut; }
   int32_t DongChon() const { return dongChon; }
