@@ -245,6 +245,8 @@ TEST_F(TabListWindowsTest, TheRankingTableSplitsValuesColoursItsTopThreeAndSizes
 
 TEST_F(TabListWindowsTest, TheSelectableListKeepsItsRowByKeyThroughTheDesksRefreshes) {
   DanhSachChon list(screen.get());
+  EXPECT_EQ(list.height, 29 + 264);
+  EXPECT_EQ(list.Cuon()->height, 54);
   auto sample = Payload(TabListDesk::SelectionFrame(TabListDesk::SampleSelection()));
   list.Read(sample);
   ASSERT_EQ(list.Khoa().size(), 4u);

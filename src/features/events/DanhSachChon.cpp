@@ -27,6 +27,8 @@ DanhSachChon::DanhSachChon(MainScreen* screen)
     : CuaSoDanhSach(screen, u"",
                     BoCuc{RONG, CAO_DONG, 1, SO_DONG_HIEN_TOI_DA, 102, LE, VIEN, 28, 62, ID_CUON}) {
   DatKichThuoc();
+  // Before the first list the window stands at its full three rows; the list shows one.
+  SetWindowSize(RONG, ChieuCao(SO_DONG_HIEN_TOI_DA));
 }
 
 void DanhSachChon::Read(Message& msg) {
