@@ -4,6 +4,7 @@
 #include "automation/DebugState.h"
 #include "features/quests/GameMenuWindow.h"
 #include "features/events/BattlePassWindow.h"
+#include "features/events/CuaSoDanhSach.h"
 #include "features/events/EventWindow.h"
 #include "features/events/PhucLoiWindow.h"
 #include "features/events/VxmmWindow.h"
@@ -110,6 +111,7 @@ constexpr Lister Classes[] = {
 std::u16string DebugState::RegionText(const UiComponent& owner, const TouchRegion& region) {
   if (const auto* event = dynamic_cast<const EventWindow*>(&owner)) return event->RegionLabel(region);
   if (const auto* welfare = dynamic_cast<const PhucLoiWindow*>(&owner)) return welfare->RegionLabel(region);
+  if (const auto* list = dynamic_cast<const Tabs::CuaSoDanhSach*>(&owner)) return list->RegionLabel(region);
   // The battle pass paints its own buttons and tabs: each region names what it presses.
   const auto* pass = dynamic_cast<const BattlePassWindow*>(&owner);
   if (pass == nullptr) return {};

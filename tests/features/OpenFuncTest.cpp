@@ -19,12 +19,14 @@
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/SplitWindows.h"
 #include "features/events/BachBaoRuongWindow.h"
+#include "features/events/BangXepHang.h"
+#include "features/events/DanhSachChon.h"
+#include "features/events/ThachDau.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/EventWindow.h"
 #include "features/events/EventWindows.h"
 #include "features/events/LatHinh.h"
 #include "features/events/RewardWindows.h"
-#include "features/events/ServerTabWindows.h"
 #include "features/events/VxmmWindow.h"
 #include "features/quests/InputPromptWindow.h"
 #include "features/quests/OpenFuncHandler.h"
@@ -158,7 +160,10 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {41, {2, 0x2B, 0x2C, 0, 9, 0}, Is<InputPromptWindow>([](const auto& w) { return w.requestId == 9; })},
       {42, {2, 0x2B, 0x2C, 0, 7}, Is<MessageDialog>()},
       {43, text, Nothing()},
-      {44, {}, Is<DanhSachChon>([](const auto& w) { return w.readCount == 1; })},
+      // The list windows read their message: kind 5 with three one-letter texts and no buttons
+      // or rows; no rows; a one-letter title and no rows.
+      {44, {0, 5, 1, 0x2B, 1, 0x2B, 1, 0x2B, 0, 0},
+       Is<Tabs::DanhSachChon>([](const auto& w) { return w.DaDoc() && w.GetLoai() == 5; })},
       {49, {}, Is<ArenaListWindow>()},
       {51, {}, Is<InputPromptWindow>()},
       {52, {}, Is<InputPromptWindow>([](const auto& w) { return w.inputBox->inputType == 2; })},
@@ -226,8 +231,8 @@ TEST_F(OpenFuncTest, EveryFunctionIdOpensItsWindowOrNothingAndReleasesItsSignal)
       {122, {}, splitType(46)},
       {123, {}, splitType(45)},
       {124, schedule, Nothing()},
-      {125, {}, Is<ThachDau>([](const auto& w) { return w.readCount == 1; })},
-      {126, {}, Is<BangXepHang>([](const auto& w) { return w.readCount == 1; })},
+      {125, {0}, Is<Tabs::ThachDau>([](const auto& w) { return w.IsRead(); })},
+      {126, {1, 0x2B, 0}, Is<Tabs::BangXepHang>([](const auto& w) { return w.IsRead() && w.Names().empty(); })},
       {127, text, Is<TinhLuyenWindow>([](const auto& w) { return w.guide.size() == 2; })},
       {31, {}, Nothing()},
       {45, {}, Nothing()},

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "testserver/ActivityBoard.h"
 #include "testserver/GiftDesk.h"
+#include "testserver/TabListDesk.h"
 #include "testserver/TopUpPointsDesk.h"
 #include "testserver/WelfareDesk.h"
 #include "testserver/ClanDesk.h"
@@ -86,6 +87,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);
   if (auto crafting = CombineExchangeDesk::EventFrame(event)) return std::move(*crafting);
   if (auto arena = ArenaDesk::EventFrame(event, words)) return std::move(*arena);
+  if (auto tabList = TabListDesk::EventFrame(event)) return std::move(*tabList);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

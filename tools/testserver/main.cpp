@@ -57,6 +57,7 @@
 #include "testserver/PartyDesk.h"
 #include "testserver/RankingDesk.h"
 #include "testserver/GiftDesk.h"
+#include "testserver/TabListDesk.h"
 #include "testserver/TopUpPointsDesk.h"
 #include "testserver/BlessingWheelDesk.h"
 #include "testserver/WelfareDesk.h"
@@ -250,6 +251,9 @@ int main(int argc, char** argv) {
     Nuvero::Tools::TopUpPointsDesk topUpPoints;
     server.AddResponder(
         [&topUpPoints](const Nuvero::Tools::ClientFrame& frame) { return topUpPoints.Answer(frame); });
+    // The server-described lists' actions, answered with refreshed lists.
+    Nuvero::Tools::TabListDesk tabLists;
+    server.AddResponder([&tabLists](const Nuvero::Tools::ClientFrame& frame) { return tabLists.Answer(frame); });
     // The blessing wheel's state and spin answers.
     Nuvero::Tools::BlessingWheelDesk blessingWheel;
     server.AddResponder(

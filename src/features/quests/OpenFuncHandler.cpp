@@ -20,13 +20,15 @@
 #include "features/crafting/ServerPreviewMessages.h"
 #include "features/crafting/HokageUpgradeWindows.h"
 #include "features/crafting/SplitWindows.h"
+#include "features/events/BangXepHang.h"
+#include "features/events/DanhSachChon.h"
+#include "features/events/ThachDau.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/EventWindow.h"
 #include "features/events/EventWindows.h"
 #include "features/events/RewardWindows.h"
 #include "features/events/LatHinh.h"
-#include "features/events/ServerTabWindows.h"
 #include "features/events/VxmmWindow.h"
 #include "features/quests/FunctionId.h"
 #include "features/quests/InputPromptWindow.h"
@@ -585,15 +587,15 @@ void OpenFuncHandler::ReadLatHinh(Message& msg) {
 }
 
 void OpenFuncHandler::ReadThachDau(Message& msg) {
-  ReadServerTab<ThachDau>(msg, true);
+  ReadServerTab<Tabs::ThachDau>(msg, true);
 }
 
 void OpenFuncHandler::ReadDanhSachChon(Message& msg) {
-  ReadServerTab<DanhSachChon>(msg, true);
+  ReadServerTab<Tabs::DanhSachChon>(msg, true);
 }
 
 void OpenFuncHandler::ReadBangXepHang(Message& msg) {
-  ReadServerTab<BangXepHang>(msg, true);
+  ReadServerTab<Tabs::BangXepHang>(msg, true);
 }
 
 }  // namespace Nuvero::Game

@@ -1,0 +1,81 @@
+// The server-described lists in the whole client: the ranking table and the challenge list
+// open from the server's messages and match their committed pictures; the selectable list opens
+// from the server, a tap on a row and on "Nhận thưởng" sends the row's action, and the desk's
+// refreshed list keeps the row selected where it moved.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/SampleVillageFixture.h"
+#include "features/events/BangXepHang.h"
+#include "features/events/DanhSachChon.h"
+#include "features/events/ThachDau.h"
+#include "testserver/TabListDesk.h"
+#include "ui/ScrollView.h"
+
+namespace Nuvero::Testing {
+namespace {
+
+using Game::Tabs::BangXepHang;
+using Game::Tabs::DanhSachChon;
+using Game::Tabs::ThachDau;
+using Tools::TabListDesk;
+
+class TabListClientTest : public SampleVillageFixture {
+ protected:
+  void SetUp() override {
+    SampleVillageFixture::SetUp();
+    server.AddResponder([this](const ClientFrame& frame) { return desk.Answer(frame); });
+  }
+  template <class W>
+  W* Top() const {
+    return dynamic_cast<W*>(Screen()->topWindow);
+  }
+  // A tap in the middle of row `row` of the top window's list.
+  template <class W>
+  void TapRow(int32_t row) {
+    const W& window = *Top<W>();
+    const auto& list = *window.DanhSach();
+    const int32_t x = window.cx + list.cx + list.width / 2;
+    const int32_t y = window.cy + list.cy + row * list.itemSize + list.itemSize / 2;
+    ASSERT_EQ(Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y))["ok"], true);
+  }
+
+  TabListDesk desk;
+};
+
+TEST_F(TabListClientTest, TheServersListsOpenAndTheSelectableListsActionKeepsItsRow) {
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+
+  ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("rankingtable")));
+  ASSERT_TRUE(FrameUntil([&] { return Top<BangXepHang>() != nullptr; }, 120));
+  EXPECT_EQ(Top<BangXepHang>()->Names().size(), 10u);
+  Settle();
+  ExpectMatchesFixture("tab_ranking_table.png");
+  Screen()->CloseWindow(Screen()->topWindow);
+
+  ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("challengelist")));
+  ASSERT_TRUE(FrameUntil([&] { return Top<ThachDau>() != nullptr; }, 120));
+  TapRow<ThachDau>(0);
+  ASSERT_TRUE(FrameUntil([&] { return Top<ThachDau>()->SelectedIndex() == 0; }, 30));
+  Settle();
+  ExpectMatchesFixture("tab_challenge_list.png");
+  Screen()->CloseWindow(Screen()->topWindow);
+
+  ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("selectionlist")));
+  ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>() != nullptr; }, 120));
+  TapRow<DanhSachChon>(0);
+  ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>()->DangChon() == 0; }, 30));
+  seen = server.Frames().size();
+  ASSERT_EQ(Get("/click?text=Nh%E1%BA%ADn+th%C6%B0%E1%BB%9Fng")["ok"], true);  // "Nhận thưởng"
+  EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 07 2C 00 03 02 02 56 08"});
+  ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>()->DangChon() == 3; }, 120));
+  EXPECT_EQ(Top<DanhSachChon>()->Khoa()[3], u"k7");
+  Settle();
+  ExpectMatchesFixture("tab_selection_list.png");
+}
+
+}  // namespace
+}  // namespace Nuvero::Testing
