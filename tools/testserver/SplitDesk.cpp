@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/ServerRecords.h"
 
@@ -47,7 +48,7 @@ std::vector<std::vector<uint8_t>> SplitDesk::Answer(const ClientFrame& frame) co
   const auto& p = frame.payload;
   if (p.size() < RequestSize) return {};
   const auto container = static_cast<int8_t>(p[0]);
-  const auto index = static_cast<int16_t>((p[1] << 8) | p[2]);
+  const auto index = RequestBytes::ShortAt(p, 1);
   const auto& piece = Known(container, index);
   Game::DataWriter body;
   if (preview) {
