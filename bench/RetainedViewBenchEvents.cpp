@@ -1,6 +1,6 @@
 // The event windows through their retained views over 600 steady frames: the blessing wheel
-// turning, the battle pass on both tabs, the activity window's timetable and handbook, and the
-// arena list.
+// turning, the battle pass on both tabs, the activity window's timetable and handbook, the arena
+// list, the welfare window's top-up wheel turning and the treasure chest at rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,10 +11,14 @@
 #include "core/Utils.h"
 #include "features/events/ActivityWindow.h"
 #include "features/events/ArenaListWindow.h"
+#include "features/events/BachBaoRuongWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/PhucLoiWindow.h"
 #include "features/events/views/UguiActivityView.h"
+#include "features/events/views/UguiBachBaoRuongView.h"
 #include "features/events/views/UguiBattlePassView.h"
+#include "features/events/views/UguiPhucLoiView.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "platform/RetainedRenderer.h"
 #include "render/IconManager.h"
@@ -151,5 +155,72 @@ void BM_SteadyArenaList(benchmark::State& state) {
   UguiViews::Update();
 }
 BENCHMARK(BM_SteadyArenaList)->Unit(benchmark::kMillisecond);
+
+// The welfare window on its top-up wheel entry, the wheel turning while the answer is awaited
+// (the clock stands still): the wheel is marked for placing at each new angle, the texts and the
+// three reward cells stay, and nothing is allocated.
+PhucLoiWindow* turningWelfare = nullptr;
+void TurnTheWelfareWheel() {
+  turningWelfare->Update();
+}
+void BM_SteadyTurningWelfareWheel(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  IconManager::clientIcons[PhucLoiWindow::WheelIconId] = Picture(120, 120);
+  IconManager::clientIcons[PhucLoiWindow::PointerIconId] = Picture(16, 24);
+  Utils::SetClockSource({[] { return int64_t{0}; }, {}});
+  const BenchScreen bench;
+  DataWriter body;
+  body.WriteByte(1);
+  body.WriteUTF(u"Vòng quay");
+  body.WriteByte(1);
+  body.WriteUTF(u"Vòng quay nạp");
+  body.WriteInt(3);
+  body.WriteUTF(u"VONG_QUAY_NAP@32800@1");
+  body.WriteBoolean(false);
+  body.WriteByte(3);
+  for (int16_t i = 0; i < 3; ++i) {
+    body.WriteShort(static_cast<int16_t>(i + 1));
+    body.WriteUTF(u"Quà");
+    body.WriteShort(3);
+    body.WriteShort(4);
+    body.WriteBoolean(false);
+    body.WriteLong(0);
+    body.WriteInt(2);
+    body.WriteShort(0);
+    body.WriteBoolean(i == 0);
+  }
+  body.WriteBoolean(false);
+  Message msg(122, body.ToByteArray());
+  auto window = std::make_shared<PhucLoiWindow>(bench.screen.get(), msg);
+  window->Spin().Start(PhucLoiWindow::StartSpeed, 20, 0);
+  turningWelfare = window.get();
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<PhucLoiWindow, UguiPhucLoiView>();
+  const int32_t startAngle = window->WheelAngle();
+  MeasureSteadyFrames(state, renderer, *window, &TurnTheWelfareWheel);
+  state.counters["spinning"] = window->IsSpinning() ? 1 : 0;
+  state.counters["turned"] = window->WheelAngle() != startAngle ? 1 : 0;
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  turningWelfare = nullptr;
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyTurningWelfareWheel)->Unit(benchmark::kMillisecond);
+
+// The treasure chest on its shell game at rest, the lit cell shown where the last run stopped:
+// the 22 cells, the pyramid and the side texts are restated every frame without an allocation.
+void BM_SteadyTreasureChest(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<BachBaoRuongWindow>(bench.screen.get());
+  window->showLitCell = true;
+  window->litCellIndex = 9;
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<BachBaoRuongWindow, UguiBachBaoRuongView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyTreasureChest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "data/DataCenter.h"
+#include "data/IconImageInfo.h"
 #include "features/events/views/UguiWelfareButton.h"
 #include "features/events/views/UguiWelfareFill.h"
 #include "features/events/views/UguiWelfareIcon.h"
 #include "features/events/views/UguiWelfarePool.h"
+#include "platform/PlatformTexture.h"
+#include "render/GameImage.h"
+#include "render/IconManager.h"
 #include "render/SpritePlacement.h"
 #include "ui/Button.h"
 #include "views/UguiButtonWidget.h"
@@ -214,6 +219,35 @@ TEST_F(UguiWelfareKitTest, HidingTheWholePoolHidesEveryElementMadeSoFar) {
   pool.HideAll();
   EXPECT_EQ(visible, (std::vector<bool>{false, false}));
   EXPECT_EQ(pool.Count(), 0);
+}
+
+TEST_F(UguiWelfareKitTest, ACharacterSheetIconWithoutASizeInTheIndexStandsAtItsPicturesSize) {
+  constexpr int16_t id = 9991;
+  IconManager::charIcons[id] = GameImage::CreateImage(std::make_shared<const std::vector<uint8_t>>(
+      Engine::Platform::PlatformTexture::EncodePng(40, 24, std::vector<uint8_t>(40 * 24 * 4, 200))));
+  auto& sizes = DataCenter::GetInstance().charImageSizes;
+  struct Case {
+    const char* what;
+    bool indexed;
+    float width, height;
+  };
+  // The pictures are at zoom 4: 40 x 24 picture pixels are 10 x 6 legacy pixels.
+  for (const Case& c : {Case{"without a size", false, 10, 6}, Case{"with a size of 7 x 5", true, 7, 5}}) {
+    if (c.indexed) {
+      auto info = std::make_shared<IconImageInfo>();
+      info->width = 7;
+      info->height = 5;
+      sizes[id] = info;
+    }
+    UguiWelfareIcon icon(root.get(), c.what);
+    icon.Character(id, 10, 20, 20);
+    icon.Icon()->Refresh();
+    EXPECT_TRUE(Shows(icon.Icon())) << c.what;
+    EXPECT_FLOAT_EQ(icon.Icon()->Node()->SizeDelta().x / Z, c.width) << c.what;
+    EXPECT_FLOAT_EQ(icon.Icon()->Node()->SizeDelta().y / Z, c.height) << c.what;
+  }
+  sizes.erase(id);
+  IconManager::charIcons.erase(id);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void PhucLoiWindow::RunFrameLogic() {
   const auto* buttons = SelectedClaimButtons();
   ForEachShownCell([cells, buttons](size_t index, int32_t, int32_t) {
     const auto& reward = (*cells)[index];
-    (*buttons)[index]->SetDisabled(!reward || !reward->isClaimable);
+    if (const auto& button = (*buttons)[index]) button->SetDisabled(!reward || !reward->isClaimable);
   });
 }
 
@@ -167,7 +167,7 @@ void PhucLoiWindow::PaintRewardCells(Graphics& g) {
       PaintItemSlotAlt(g, cellX + 9, cellY + 16, reward->item,
                        static_cast<int32_t>(index) == selectedRewardIndex);
     }
-    SelfPaintedButton::Paint(g, *(*buttons)[index]);
+    if (const auto& button = (*buttons)[index]) SelfPaintedButton::Paint(g, *button);
   });
 }
 
@@ -186,6 +186,7 @@ void PhucLoiWindow::CreateTouchRegions(std::vector<TouchRegion>& regions) {
   if (grid && cells && buttons) {
     const auto& views = claimButtonViews[tab][static_cast<size_t>(SelectedEntryIndex())];
     for (size_t i = 0; i < buttons->size() && i < cells->size() && i < views.size(); ++i) {
+      if (!(*buttons)[i]) continue;
       int32_t bx = 0;
       int32_t by = 0;
       if (!SelfPaintedButton::PlaceInside(*(*buttons)[i], grid->cx, grid->cy - grid->scrollOffset, grid->cx,

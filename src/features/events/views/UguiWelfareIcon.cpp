@@ -1,5 +1,7 @@
 #include "features/events/views/UguiWelfareIcon.h"
 
+#include "data/DataCenter.h"
+#include "data/IconImageInfo.h"
 #include "render/GameImage.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
@@ -66,7 +68,20 @@ void UguiWelfareIcon::Character(int32_t iconId, int32_t x, int32_t y, int32_t an
   SetVisible(true);
   if (!Changes(Placement::Character, iconId, 0, x, y, 0, 0, anchor)) return;
   ++configurations;
-  UguiPanelDraw::SetCharIcon(icon, iconId, 0, x, y, anchor);
+  icon->Configure(
+      [iconId] { return IconManager::ReqestIconChar(iconId); },
+      [iconId, x, y, anchor](const std::shared_ptr<GameImage>& image, int32_t zoom,
+                             SpritePlacement& placement) {
+        // Without a size of its own in the sheet's index the icon stands at its
+        // picture's size, as the window's painter draws it.
+        const IconImageInfo* info = UguiPanelDraw::CharIconInfo(static_cast<int16_t>(iconId));
+        const int32_t imageZoom = DataCenter::GetInstance().zoomLevel();
+        const int32_t width = info != nullptr ? zoom * info->width : image->width * zoom / imageZoom;
+        const int32_t height = info != nullptr ? zoom * info->height : image->height * zoom / imageZoom;
+        return Graphics::TryPlaceRegion(image, 0, 0, image->width, image->height, 0, zoom * x, zoom * y,
+                                        width, height, anchor, zoom, false, false, placement);
+      });
+  icon->SetTint(White);
 }
 
 void UguiWelfareIcon::Rotated(int32_t iconId, int32_t angle, int32_t x, int32_t y) {

@@ -66,6 +66,8 @@ class UguiWelfareIcon {
   bool PlaceRotated(const std::shared_ptr<GameImage>& image, int32_t zoom, SpritePlacement& placement) const;
 
   Placement Kind() const { return static_cast<Placement>(applied.Kind()); }
+  // The last placement applied: its icon, numbers and zoom.
+  const UguiPlacementKey& Applied() const { return applied; }
   // How many times the element was configured, and how many times it was only marked for placing.
   int32_t Configurations() const { return configurations; }
   int32_t Invalidations() const { return invalidations; }
