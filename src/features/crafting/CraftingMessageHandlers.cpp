@@ -51,8 +51,6 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.RegisterSub(GeneralMessages::Family, -38, OnReceiveLegacyTinhLuyenResult);
 }
 
-void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
-
 void CraftingMessageHandlers::OnReceiveCostumeSplitResult(Message&) {}
 
 void CraftingMessageHandlers::OnCombineResultElseVillageRanking(Message& msg) {
@@ -135,8 +133,6 @@ void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message& msg) {
       window->OnUpgradeDone(upgraded.item);
   });
 }
-
-void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
 
 namespace {
 
