@@ -45,7 +45,8 @@ class SampleWorld {
   static constexpr size_t KazekageMark = 159;
   static void AddHandOverGoods(GameDataDescription& world);
   // The secret book forge's goods: two fully trainable books of two kinds (type 11, level need
-  // 15 and 35) and the book they forge into (level need 55), after the combine goods.
+  // 15 and 35) and the book they forge into (level need 55), after the combine goods; and three
+  // named pills (171, 355 and 363) among the plain fillers.
   static constexpr size_t LowSecretBook = 945;
   static constexpr size_t MiddleSecretBook = 946;
   static constexpr size_t ForgedBook = 947;
