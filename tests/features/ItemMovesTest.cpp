@@ -512,16 +512,15 @@ TEST_F(ItemMovesTest, ChooseAndTakeOutAcrossTheWindows) {
        exchange, 135, 136, ClothesId, 1},
       {"book fragments", [](ItemMovesTest& t) { return t.OnBagTab<DoiBiKipWindow>(); }, fragments, 141, 142,
        StoneId, 1},
-      {"pills", [](ItemMovesTest& t) { return t.OnBagTab<PillTransferWindow>(u"Đan"); }, pills, 155, 156,
-       StoneId, 1},
+      {"pills", [](ItemMovesTest& t) { return t.OnBagTab<PillTransferWindow>(); }, pills, 155, 156, StoneId,
+       1},
       {"sharingan gem", [](ItemMovesTest& t) { return t.OnBagTab<SharinganUpgradeWindow>(); }, gems, 157, 158,
        GemId, 1},
       {"six paths equipment", [](ItemMovesTest& t) { return t.OnBagTab<LucDaoUpgradeWindow>(); }, upgrade,
        171, 172, ClothesId, 0},
-      {"tag crystals", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(u"Bùa"); }, crystals, 118,
-       119, CrystalId, 1},
-      {"tag", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(u"Bùa"); }, tags, 118, 119, TagId,
-       0},
+      {"tag crystals", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(); }, crystals, 118, 119,
+       CrystalId, 1},
+      {"tag", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(); }, tags, 118, 119, TagId, 0},
       {"refine stone", [](ItemMovesTest& t) { return t.OnBagTab<LegacyTinhLuyenWindow>(u"Tinh luyện"); },
        refine, 165, 166, 658, 2},
       {"split source", [](ItemMovesTest& t) { return t.OnBagTab<TachCaiTrangWindow>(); }, split, 153,
@@ -642,10 +641,9 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
       {"trade", [](ItemMovesTest& t) { return t.OnBagTab<TradeWindow>(); }, 125, u"Ô giao dịch đã đầy."},
       {"delivery", [](ItemMovesTest& t) { return t.OnBagTab<DeliverItemsWindow>(); }, 129,
        u"Ô chứa vật phẩm đã đầy."},
-      {"crystals", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(u"Bùa"); }, 118,
+      {"crystals", [](ItemMovesTest& t) { return t.OnBagTab<NangCapBuaNoWindow>(); }, 118,
        u"Ô tinh thạch đã đầy."},
-      {"scrolls", [](ItemMovesTest& t) { return t.OnBagTab<LuyenBiKipWindow>(u"Bí kíp"); }, 138,
-       u"Ô bí kíp đã đầy."},
+      {"scrolls", [](ItemMovesTest& t) { return t.OnBagTab<LuyenBiKipWindow>(); }, 138, u"Ô bí kíp đã đầy."},
       {"sage gems", [](ItemMovesTest& t) { return t.OnBagTab<HienNhanUpgradeWindow>(); }, 143,
        u"Ô chứa ngọc đã đầy."},
       {"sharingan gems", [](ItemMovesTest& t) { return t.OnBagTab<SharinganUpgradeWindow>(); }, 157,
@@ -663,6 +661,11 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
     // So has the delivery: all sixteen taken.
     if (auto* delivery = dynamic_cast<DeliverItemsWindow*>(window.get()))
       delivery->deliverItems.assign(DeliverItemsWindow::SlotCount, MakeItem(StoneId));
+    // The crystal and book cells too, by items of another kind.
+    if (auto* tag = dynamic_cast<NangCapBuaNoWindow*>(window.get()))
+      tag->crystalItems.assign(NangCapBuaNoWindow::CrystalCells, MakeItem(StoneId));
+    if (auto* books = dynamic_cast<LuyenBiKipWindow*>(window.get()))
+      books->scrollItems.assign(LuyenBiKipWindow::BookCells, MakeItem(StoneId));
     auto item = Put(5, CrystalId, 2);
     Move(c.choose, window.get(), item);
     EXPECT_EQ(Bag()[5], item);
@@ -671,7 +674,7 @@ TEST_F(ItemMovesTest, FullSlotArraysShowTheirMessage) {
 }
 
 TEST_F(ItemMovesTest, AScrollOfAPlacedKindTakesThatSlot) {
-  auto window = OnBagTab<LuyenBiKipWindow>(u"Bí kíp");
+  auto window = OnBagTab<LuyenBiKipWindow>();
   window->scrollItems.assign(3, nullptr);
   auto first = Put(1, StoneId);
   auto other = Put(2, OtherStoneId);

@@ -29,6 +29,7 @@ GameDataDescription SampleWorld::Served() {
   world.clanSkills.push_back({u"Hộ thể", u"Tăng phòng thủ cho cả gia tộc", 3, u"1,5", 42, 50000});
   AddAutoPlaySupplies(world);
   AddEnhanceGoods(world);
+  AddForgeGoods(world);
   return world;
 }
 

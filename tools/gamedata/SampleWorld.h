@@ -49,6 +49,13 @@ class SampleWorld {
   static constexpr size_t CrystalCharm = 313;
   static constexpr size_t KazekageMark = 159;
   static void AddHandOverGoods(GameDataDescription& world);
+  // The secret book forge's goods: two fully trainable books of two kinds (type 11, level need
+  // 15 and 35) and the book they forge into (level need 55), after the split pets; and three
+  // named pills (171, 355 and 363) among the plain fillers.
+  static constexpr size_t LowSecretBook = 949;
+  static constexpr size_t MiddleSecretBook = 950;
+  static constexpr size_t ForgedBook = 951;
+  static void AddForgeGoods(GameDataDescription& world);
   // The gem inlay's goods: two gems (type 32) whose options (type 8) raise by 10 a level, and
   // the gem table where level L takes L gems.
   static constexpr size_t FireGem = 406;

@@ -68,6 +68,7 @@
 #include "testserver/ShopCounter.h"
 #include "testserver/HandOverDesk.h"
 #include "testserver/InlayDesk.h"
+#include "testserver/BookTagDesk.h"
 #include "testserver/ForgeDesk.h"
 #include "testserver/RemovalDesk.h"
 #include "testserver/SplitDesk.h"
@@ -216,6 +217,10 @@ int main(int argc, char** argv) {
     // The gem inlay: the gems go into the sword; one more gem kind on each unlock.
     Nuvero::Tools::InlayDesk inlay;
     server.AddResponder([&inlay](const Nuvero::Tools::ClientFrame& frame) { return inlay.Answer(frame); });
+    // The secret book forge and the explosive tag upgrade: the forged book, the raised tag.
+    Nuvero::Tools::BookTagDesk bookTag;
+    server.AddResponder(
+        [&bookTag](const Nuvero::Tools::ClientFrame& frame) { return bookTag.Answer(frame); });
     // The identical-item combine and the item exchange: previews, refusals and results.
     server.AddResponder(&Nuvero::Tools::CombineExchangeDesk::Answer);
     // The gem and enhancement removals: the sword comes back without its gems or at +0.

@@ -49,8 +49,6 @@ void CraftingMessageHandlers::Register(CommandTable& table) {
   table.RegisterSub(GeneralMessages::Family, -38, OnReceiveLegacyTinhLuyenResult);
 }
 
-void CraftingMessageHandlers::OnReceiveLuyenBiKipResult(Message&) {}
-
 void CraftingMessageHandlers::OnReceiveCheTaoResult(Message& msg) {
   const auto game = GameScreen::GetInstanceOrNull();
   if (!game) return;
@@ -98,8 +96,6 @@ void CraftingMessageHandlers::OnReceiveHokageGearUpgradeResult(Message& msg) {
       window->OnUpgradeDone(upgraded.item);
   });
 }
-
-void CraftingMessageHandlers::OnReceiveNangCapBuaNoResult(Message&) {}
 
 namespace {
 

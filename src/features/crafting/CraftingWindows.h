@@ -14,6 +14,9 @@
 #include "features/crafting/EquipExchangeWindow.h"
 #include "features/crafting/GhepDaWindow.h"
 #include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/LuyenBiKipWindow.h"
+#include "features/crafting/NangCapBuaNoWindow.h"
+#include "features/crafting/PillTransferWindow.h"
 #include "features/crafting/LegacyTinhLuyenWindow.h"
 #include "features/crafting/TachCuongHoaWindow.h"
 #include "features/crafting/TachNgocKhamWindow.h"
@@ -32,30 +35,6 @@ using ItemSlots = std::vector<std::shared_ptr<Item>>;
 class BagCraftingWindow : public BagTabWindow {
  public:
   BagCraftingWindow(MainScreen* screen, const std::u16string& title) : BagTabWindow(screen, {title}) {}
-};
-
-// Explosive tags upgraded with crystals.
-class NangCapBuaNoWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots tagItems = ItemSlots(1);
-  ItemSlots crystalItems;
-  int32_t selectedSlotType = -1;
-};
-
-// Pills moved between items.
-class PillTransferWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots pillItems;
-};
-
-// Secret books trained with scrolls.
-class LuyenBiKipWindow : public BagCraftingWindow {
- public:
-  using BagCraftingWindow::BagCraftingWindow;
-  ItemSlots scrollItems;
-  int32_t selectedSlotType = -1;
 };
 
 }  // namespace Nuvero::Game

@@ -236,6 +236,16 @@ std::vector<std::shared_ptr<Item>>& EquipBagTabWindow::GetActiveItemArray(Item& 
   return player.arrItemBag;
 }
 
+void EquipBagTabWindow::HoldAgain(std::shared_ptr<Item>& slot, const std::shared_ptr<Item>& item) {
+  if (slot && (slot->containerType != item->containerType || slot->index != item->index))
+    HeldItems::GiveBack(slot);
+  slot = item;
+  auto* cells = Character::GetInstance()->GetItemArray(item->containerType);
+  if (!cells) return;
+  const auto index = static_cast<size_t>(item->index);
+  if (index < cells->size() && (*cells)[index] == item) (*cells)[index] = nullptr;
+}
+
 void EquipBagTabWindow::StartResultEffect(int32_t x, int32_t y) {
   resultEffect = std::make_shared<CompositeEffect>(ResultEffectId, x, y, 1);
 }
@@ -253,6 +263,24 @@ void EquipBagTabWindow::PaintResultEffect(Graphics& g) {
 
 void EquipBagTabWindow::PaintArrow(Graphics& g, int32_t restX, int32_t y) {
   IconManager::DrawClientIcon(g, ArrowIconId, 0, ArrowX(restX, DataCenter::GetInstance().gameTick), y, 20);
+}
+
+void EquipBagTabWindow::AddSlotGridRegions(std::span<const std::shared_ptr<GridView>> grids,
+                                           int32_t firstAction, std::vector<TouchRegion>& regions) {
+  for (size_t i = 0; i < grids.size(); ++i) {
+    if (grids[i]) regions.push_back(grids[i]->CreateRegion(firstAction + static_cast<int32_t>(i), this));
+  }
+}
+
+std::optional<EquipBagTabWindow::PressedSlot> EquipBagTabWindow::PressedSlotCell(
+    std::span<const std::shared_ptr<GridView>> grids, int32_t firstAction, int32_t actionId, int32_t cells) {
+  const int32_t slot = actionId - firstAction;
+  if (slot < 0 || static_cast<size_t>(slot) >= grids.size() || !grids[static_cast<size_t>(slot)])
+    return std::nullopt;
+  const auto& grid = *grids[static_cast<size_t>(slot)];
+  if (grid.columns * grid.itemCount <= 1) return PressedSlot{slot, 0};
+  if (grid.selectedIndex < 0 || grid.selectedIndex >= cells) return std::nullopt;
+  return PressedSlot{slot, grid.selectedIndex};
 }
 
 bool EquipBagTabWindow::ShowCellPopup(const GridView& grid, int32_t cell, int32_t cellSize, int32_t columns,

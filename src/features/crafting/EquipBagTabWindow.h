@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ class EquipBagTabWindow : public BagTabWindow {
 
   // Clears the selected cell of every grid of `grids`, then selects `index` of `grid`.
   static void SelectOneCell(std::span<const std::shared_ptr<GridView>> grids, GridView& grid, int32_t index);
+  // A result's item, already stored in its container, taken back into `slot`: a held item the
+  // result does not name goes home first, and the item's cell is emptied so it stays held.
+  static void HoldAgain(std::shared_ptr<Item>& slot, const std::shared_ptr<Item>& item);
   // Starts the result effect, played once, centred at (x, y) of the window.
   void StartResultEffect(int32_t x, int32_t y);
   // Advances the result effect and the blink timer; the finished effect is dropped.
@@ -102,6 +106,18 @@ class EquipBagTabWindow : public BagTabWindow {
   void PaintResultEffect(Graphics& g);
   // The arrow (client icon 95, top-left anchored) at its place for the current game tick.
   static void PaintArrow(Graphics& g, int32_t restX, int32_t y);
+  // The work page's slot grids as touch regions: grid i answers with action firstAction + i.
+  void AddSlotGridRegions(std::span<const std::shared_ptr<GridView>> grids, int32_t firstAction,
+                          std::vector<TouchRegion>& regions);
+  // A slot grid pressed: its index in the grids and the cell released on (0 for a grid of one cell).
+  struct PressedSlot {
+    int32_t grid;
+    int32_t cell;
+  };
+  // The slot grid an action names and its cell; none for another action or a cell outside
+  // `cells` of a grid of several cells.
+  static std::optional<PressedSlot> PressedSlotCell(std::span<const std::shared_ptr<GridView>> grids,
+                                                    int32_t firstAction, int32_t actionId, int32_t cells);
   // Opens the item popup of a cell of a grid of `columns` cells of `cellSize`, beside the cell;
   // false (nothing opens) for an empty cell.
   bool ShowCellPopup(const GridView& grid, int32_t cell, int32_t cellSize, int32_t columns,

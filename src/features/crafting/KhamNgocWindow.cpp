@@ -244,16 +244,8 @@ void KhamNgocWindow::OnInlayDone(const std::shared_ptr<Item>& item, std::span<co
   ReturnGemsToBag();
   // The old piece was replaced by the new one in its container; a piece the answer does not
   // name goes home.
-  auto& held = equipItems[EquipSlot];
-  if (held && (held->containerType != item->containerType || held->index != item->index))
-    HeldItems::GiveBack(held);
-  held.reset();
   equipItems[PreviewSlot].reset();
-  equipItems[EquipSlot] = item;
-  if (auto* cells = CraftResultReader::Cells(item->containerType)) {
-    const auto index = static_cast<size_t>(item->index);
-    if (index < cells->size() && (*cells)[index] == item) (*cells)[index] = nullptr;
-  }
+  HoldAgain(equipItems[EquipSlot], item);
   inlayPreviewInfo.reset();
 }
 

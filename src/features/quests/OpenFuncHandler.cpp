@@ -312,7 +312,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<DoiBiKipWindow>(screen);
       return;
     case 76:
-      Open<LuyenBiKipWindow>(screen, Caption::forgeSecretScroll);
+      Open<LuyenBiKipWindow>(screen);
       return;
     case 78:
       OpenExchange(screen, Caption::crystalExchangeTabs, 78);
@@ -330,7 +330,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<CuongHoaWindow>(screen, Blacksmith(1));
       return;
     case 83:
-      Open<NangCapBuaNoWindow>(screen, Blacksmith(2));
+      Open<NangCapBuaNoWindow>(screen);
       return;
     case 84:
       Open<TachCuongHoaWindow>(screen, Blacksmith(3));
@@ -365,7 +365,7 @@ void OpenFuncHandler::HandleRow(int32_t id, Message& msg, GameScreen& screen) {
       Open<TachCaiTrangWindow>(screen);
       return;
     case 96:
-      Open<PillTransferWindow>(screen, Caption::transfer);
+      Open<PillTransferWindow>(screen);
       return;
     case 97:
       Open<DoiBuaNoWindow>(screen);
