@@ -13,6 +13,7 @@
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
 #include "testserver/ArenaDesk.h"
+#include "testserver/RankingBoard.h"
 #include "testserver/CompetitionDesk.h"
 #include "testserver/EventWindowDesk.h"
 #include "testserver/ExchangeCounter.h"
@@ -86,6 +87,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto competition = CompetitionDesk::EventFrame(event, words)) return std::move(*competition);
   if (auto crafting = CombineExchangeDesk::EventFrame(event)) return std::move(*crafting);
   if (auto arena = ArenaDesk::EventFrame(event, words)) return std::move(*arena);
+  if (auto ranking = RankingBoard::EventFrame(event, words)) return std::move(*ranking);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");
