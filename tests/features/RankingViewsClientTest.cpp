@@ -1,7 +1,7 @@
 // The ranking windows painted by their retained views in the whole client: the server's village
 // battlefield ranking, player and clan rankings, the top race with its closed notice and its
-// rewards, and the match list each show what the windows paint, and the bridge's state names the
-// view that paints each.
+// rewards, the event ranking on both tabs and the match list each show what the windows paint,
+// and the bridge's state names the view that paints each.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "features/SampleVillageFixture.h"
 #include "features/events/ClanBattlefieldRankingWindow.h"
+#include "features/events/EventRankingWindow.h"
 #include "features/events/FeatsRankingWindow.h"
 #include "features/events/MatchListWindow.h"
 #include "features/events/TopRaceWindow.h"
@@ -58,6 +59,7 @@ class RankingViewsClientTest : public SampleVillageFixture {
     TopRaceWindow::lastSubTabs = {};
     Game::VillageBattlefieldRankingWindow::lastTabIndex = 0;
     Game::ClanBattlefieldRankingWindow::lastTab = 0;
+    Game::EventRankingWindow::lastTabIndex = 0;
   }
   template <typename W>
   W* Top() const {
@@ -91,15 +93,14 @@ class RankingViewsClientTest : public SampleVillageFixture {
     EXPECT_TRUE(found) << viewName;
   }
 
-  // The open reward's title card: its left edge picture is cut differently by the window's
-  // painter and the panel element (the rest of the card is the same).
-  static std::vector<Allowed> TitleCardLeftEdge(const TopRaceWindow& race) {
-    const auto box = WindowBox(race, 1280, 720);
-    const auto& title = *race.rewardViews[2];
-    return {{box.left + static_cast<int32_t>(title.cx * box.sx) - 1,
-             box.top + static_cast<int32_t>(title.cy * box.sy) - 1, static_cast<int32_t>(9 * box.sx) + 3,
-             static_cast<int32_t>(Game::UguiTopRaceRewardPage::CardHeight * box.sy) + 3,
-             "the title card's left edge"}};
+  // A title card of a reward description (window pixels): the panel element cuts the card's
+  // edge pictures a little differently from the window's painter (the text on it is the same).
+  static std::vector<Allowed> TitleCard(const Game::UiContainer& window, int32_t x, int32_t y, int32_t width,
+                                        int32_t height) {
+    const auto box = WindowBox(window, 1280, 720);
+    return {{box.left + static_cast<int32_t>(x * box.sx) - 1, box.top + static_cast<int32_t>(y * box.sy) - 1,
+             static_cast<int32_t>(width * box.sx) + 3, static_cast<int32_t>(height * box.sy) + 3,
+             "the edges of the title card"}};
   }
 
   Tools::RankingDesk rankings{[](int) -> std::optional<int16_t> { return std::nullopt; }};
@@ -158,7 +159,29 @@ TEST_F(RankingViewsClientTest, TheRankingWindowsArePaintedByTheirViews) {
   Tap(*race, TopRaceWindow::EventListAction, race->rewardViews[0], 0);
   ASSERT_TRUE(race->IsRewardDetailOpen());
   SettleIcons();
-  ExpectViewMatchesItsPictureAndTheWindow(*race, "top_race_rewards.png", TitleCardLeftEdge(*race));
+  const auto& title = *race->rewardViews[2];
+  ExpectViewMatchesItsPictureAndTheWindow(
+      *race, "top_race_rewards.png",
+      TitleCard(*race, title.cx, title.cy, title.width, Game::UguiTopRaceRewardPage::CardHeight));
+
+  // The server's event ranking: its points table, then its rewards.
+  ASSERT_TRUE(SendToClient(Tools::TopRaceDesk::EventRankingFrame()));
+  ASSERT_TRUE(FrameUntil([&] {
+    const auto* ranking = Top<Game::EventRankingWindow>();
+    return ranking != nullptr && ranking->RewardEvent() != nullptr;
+  }));
+  auto* ranking = Top<Game::EventRankingWindow>();
+  Settle();
+  ExpectTopPaintedBy("Nuvero Event Ranking");
+  ExpectViewMatchesItsPictureAndTheWindow(*ranking, "event_ranking_list.png");
+  Tap(*ranking, RankingListWindow::TabStripAction, ranking->tabBar->tabStrip,
+      Game::EventRankingWindow::RewardTab);
+  SettleIcons();
+  using EventView = Game::UguiEventRankingView;
+  ExpectViewMatchesItsPictureAndTheWindow(
+      *ranking, "event_ranking_rewards.png",
+      TitleCard(*ranking, EventView::TitlePanelX, ranking->GetContentTop() + EventView::TitlePanelTop,
+                ranking->width - EventView::TitlePanelWidthTrim, EventView::TitlePanelHeight));
 
   // The match list of the server's -32, its third row selected.
   ASSERT_TRUE(SendToClient(
