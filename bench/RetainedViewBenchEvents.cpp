@@ -1,6 +1,6 @@
 // The event windows through their retained views over 600 steady frames: the blessing wheel
-// turning, the battle pass on both tabs, the activity window's timetable and handbook, the arena
-// list, the welfare window's top-up wheel turning and the treasure chest at rest.
+// turning, the battle pass on both tabs, the activity window's timetable and handbook, the welfare
+// window's top-up wheel turning and the treasure chest at rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "features/events/ActivityWindow.h"
-#include "features/events/ArenaListWindow.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/BlessingWheelWindow.h"
@@ -130,31 +129,6 @@ void BM_SteadyActivityHandbook(benchmark::State& state) {
   MeasureActivity(state, UguiActivityView::HandbookTab);
 }
 BENCHMARK(BM_SteadyActivityHandbook)->Unit(benchmark::kMillisecond);
-
-// The arena list of 30 fights at rest, its seventh row selected: the header band, the visible
-// rows of the ranking list kit and the scroll bar, with nothing to set again and no allocation.
-void BM_SteadyArenaList(benchmark::State& state) {
-  auto& renderer = PrepareRenderer();
-  const BenchScreen bench;
-  DataWriter body;
-  body.WriteShort(30);
-  for (int32_t i = 0; i < 30; ++i) {
-    body.WriteShort(i + 1);
-    body.WriteUTF(u"Hinata");
-    body.WriteUTF(u"Sasuke");
-    body.WriteInt(1000 * (i + 1));
-  }
-  Nuvero::Game::Message open(122, body.ToByteArray());
-  auto window = std::make_shared<ArenaListWindow>(bench.screen.get(), open);
-  window->MatchListView()->selectedIndex = 6;
-  bench.screen->windowStack.push_back(window);
-  UguiWelfareViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window);
-  state.counters["rows"] = static_cast<double>(window->Matches().size());
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
-}
-BENCHMARK(BM_SteadyArenaList)->Unit(benchmark::kMillisecond);
 
 // The welfare window on its top-up wheel entry, the wheel turning while the answer is awaited
 // (the clock stands still): the wheel is marked for placing at each new angle, the texts and the

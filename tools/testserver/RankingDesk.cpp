@@ -42,9 +42,10 @@ std::vector<RankingDesk::ClanRow> RankingDesk::ClanRows() {
           {u"Sơn", 5, 10, 4200, 30, u"Bạch Hổ"}};
 }
 
-std::vector<uint8_t> RankingDesk::PlayerFrame(int8_t command, const std::vector<PlayerRow>& rows) {
+std::vector<uint8_t> RankingDesk::PlayerFrame(int8_t command, const std::vector<PlayerRow>& rows,
+                                              bool raceOpen) {
   DataWriter body;
-  body.WriteBoolean(true);
+  body.WriteBoolean(raceOpen);
   body.WriteByte(static_cast<int8_t>(rows.size()));
   for (const auto& row : rows) {
     body.WriteByte(row.rank);

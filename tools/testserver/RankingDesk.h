@@ -52,7 +52,9 @@ class RankingDesk {
   // Four players of classes 0, 1, 0 and one outside the class table.
   static std::vector<PlayerRow> FeatsRows();
   static std::vector<ClanRow> ClanRows();
-  static std::vector<uint8_t> PlayerFrame(int8_t command, const std::vector<PlayerRow>& rows);
+  // `raceOpen` false: the flag that the ranking asked for is not open.
+  static std::vector<uint8_t> PlayerFrame(int8_t command, const std::vector<PlayerRow>& rows,
+                                          bool raceOpen = true);
   static std::vector<uint8_t> ClanFrame(const std::vector<ClanRow>& rows);
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame) const;

@@ -14,6 +14,7 @@
 #include "testserver/BattlePassDesk.h"
 #include "testserver/ChatMessages.h"
 #include "testserver/ArenaDesk.h"
+#include "testserver/RankingBoard.h"
 #include "testserver/CompetitionDesk.h"
 #include "testserver/EventWindowDesk.h"
 #include "testserver/ExchangeCounter.h"
@@ -88,6 +89,7 @@ std::vector<uint8_t> EventFrame(std::istringstream& words) {
   if (auto crafting = CombineExchangeDesk::EventFrame(event)) return std::move(*crafting);
   if (auto arena = ArenaDesk::EventFrame(event, words)) return std::move(*arena);
   if (auto tabList = TabListDesk::EventFrame(event)) return std::move(*tabList);
+  if (auto ranking = RankingBoard::EventFrame(event, words)) return std::move(*ranking);
   if (event == "spawn") {
     ServerRecords::Monster mob;
     mob.id = Short(words, "monster id");

@@ -65,6 +65,26 @@ std::u16string RankingListWindow::ClassCell(const RankingEntry& row, int32_t) {
   return name ? name->name : u"";
 }
 
+std::u16string RankingListWindow::ClanNameCell(const RankingEntry& row, int32_t) {
+  return row.clanName;
+}
+
+std::u16string RankingListWindow::LevelCell(const RankingEntry& row, int32_t) {
+  return TextUtils::FromUtf8(std::to_string(row.level));
+}
+
+std::u16string RankingListWindow::ClanLevelCell(const RankingEntry& row, int32_t position) {
+  return LevelCell(row, position) + u"+" + row.levelPercent;
+}
+
+std::u16string RankingListWindow::MembersCell(const RankingEntry& row, int32_t) {
+  return TextUtils::FromUtf8(std::to_string(row.primaryValue) + "/" + std::to_string(row.secondaryValue));
+}
+
+std::u16string RankingListWindow::GroupedLevelCell(const RankingEntry& row, int32_t) {
+  return Utils::NumberFormat(row.level);
+}
+
 int32_t RankingListWindow::SelectedTab() const {
   const auto tabs = RankingTabs();
   return tabs && tabs->tabs ? tabs->tabs->selectedIndex : 0;

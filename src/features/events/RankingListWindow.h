@@ -73,6 +73,13 @@ class RankingListWindow : public FeatureWindow {
   static std::u16string ClanCell(const RankingEntry& row, int32_t position);
   // The name of the row's class; empty for an index outside the class table.
   static std::u16string ClassCell(const RankingEntry& row, int32_t position);
+  // The clan tables' cells: the clan's name, its level as a plain number, the level with its
+  // percent ("12+35%"), the members as "count/limit", and the level with thousands separators.
+  static std::u16string ClanNameCell(const RankingEntry& row, int32_t position);
+  static std::u16string LevelCell(const RankingEntry& row, int32_t position);
+  static std::u16string ClanLevelCell(const RankingEntry& row, int32_t position);
+  static std::u16string MembersCell(const RankingEntry& row, int32_t position);
+  static std::u16string GroupedLevelCell(const RankingEntry& row, int32_t position);
 
   virtual std::shared_ptr<TabBar> RankingTabs() const = 0;
   virtual std::shared_ptr<ScrollView> RankListView() const = 0;

@@ -49,40 +49,20 @@ constexpr int32_t EventIcon = 395;
 constexpr int32_t OpenEventIcon = 396;
 constexpr int32_t CloseIcon = 398;
 
-std::u16string Decimal(int64_t value) {
-  return TextUtils::FromUtf8(std::to_string(value));
-}
-
-std::u16string LevelCell(const RankingEntry& row, int32_t) {
-  return Decimal(row.level);
-}
-
-std::u16string ClanNameCell(const RankingEntry& row, int32_t) {
-  return row.clanName;
-}
-
-std::u16string ClanLevelCell(const RankingEntry& row, int32_t) {
-  return Decimal(row.level) + u"+" + row.levelPercent;
-}
-
-std::u16string MembersCell(const RankingEntry& row, int32_t) {
-  return Decimal(row.primaryValue) + u"/" + Decimal(row.secondaryValue);
-}
-
 // Name, the value column under its header, class and clan: the columns of every player table.
 std::vector<Column> PlayerColumns(const std::u16string& valueHeader, bool valueIsLevel) {
   return {{20, Caption::rankHeader, W::RankCell, {}, {}},
           {70, Caption::nameColumn, W::NameCell, {}, {}},
-          {140, valueHeader, valueIsLevel ? LevelCell : W::ValueCell, {}, {}},
+          {140, valueHeader, valueIsLevel ? W::LevelCell : W::ValueCell, {}, {}},
           {208, Caption::classColumn, W::ClassCell, {}, {}},
           {274, Caption::clanColumn, W::ClanCell, {}, {}}};
 }
 
 std::vector<Column> ClanColumns() {
   return {{20, Caption::rankHeader, W::RankCell, {}, {}},
-          {70, Caption::nameHeader, ClanNameCell, {}, {}},
-          {140, Caption::levelColumn, ClanLevelCell, {}, {}},
-          {208, Caption::member, MembersCell, {}, {}},
+          {70, Caption::nameHeader, W::ClanNameCell, {}, {}},
+          {140, Caption::levelColumn, W::ClanLevelCell, {}, {}},
+          {208, Caption::member, W::MembersCell, {}, {}},
           {274, Caption::clanLeader, W::NameCell, {}, {}}};
 }
 
@@ -256,11 +236,12 @@ void TopRaceWindow::OpenRewardDetail(int32_t eventIndex) {
   isRewardDetailOpen = true;
 }
 
-std::u16string TopRaceWindow::StatusText(const EventInfo& event, int64_t now) {
+const std::u16string& TopRaceWindow::StatusText(const EventInfo& event, int64_t now) {
+  static const std::u16string none;
   if (event.startTime != -1 && now < event.startTime) return Caption::upcomingColored;
   if (event.endTime != -1 && now >= event.endTime) return Caption::endedColored;
   if (event.startTime != -1 && event.endTime != -1) return Caption::ongoingColored;
-  return u"";
+  return none;
 }
 
 void TopRaceWindow::Update() {
@@ -372,7 +353,7 @@ void TopRaceWindow::PaintRewardTab(Graphics& g) {
       const auto& event = *(*rewardEvents)[i];
       const int32_t y = EventCardHeight * index;
       PaintEventCard(g, event, y, EventIcon, index == list.pressedIndex);
-      const auto status = StatusText(event, now);
+      const auto& status = StatusText(event, now);
       if (!status.empty())
         GameFont::DrawRichString(GameFont::regular, g, status, width - 35, y + 12, Graphics::AlignRight,
                                  White, 0);

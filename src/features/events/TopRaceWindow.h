@@ -60,9 +60,11 @@ class TopRaceWindow : public RankingListWindow {
   // The table a request of that ranking tab and category asks for.
   static int32_t TableFor(int32_t tab, int32_t category);
   // The status text of an event at `now`: upcoming, ended, ongoing or none.
-  static std::u16string StatusText(const EventInfo& event, int64_t now);
+  static const std::u16string& StatusText(const EventInfo& event, int64_t now);
 
   int32_t RaceTab() const;
+  // The race tab, as a tabbed window names its selected tab.
+  int32_t GetSelectedTab() const { return RaceTab(); }
   int32_t Category() const;
   int32_t FilterIndex() const;
   // Whether the class filter shows for the selected tab and category.

@@ -14,19 +14,13 @@ using Localization::Caption;
 
 namespace {
 
-std::u16string VillageCell(const RankingEntry& row, int32_t) {
-  if (row.secondaryValue == VillageBattlefieldRankingWindow::LeafVillage) return Caption::leafVillage;
-  if (row.secondaryValue == VillageBattlefieldRankingWindow::StoneVillage) return Caption::stoneVillage;
-  return u"";
-}
-
 std::vector<RankingListWindow::Column> VillageColumns() {
   using W = RankingListWindow;
   return {{20, Caption::rankHeader, W::RankCell, {}, {}},
           {70, Caption::nameHeader, W::NameCell, {}, {}},
           {130, Caption::accumulatedHeader, W::ValueCell, {}, 0},
           {190, Caption::clan, W::ClanCell, {}, {}},
-          {255, u"", VillageCell, {}, {}}};
+          {255, u"", VillageBattlefieldRankingWindow::VillageCell, {}, {}}};
 }
 
 }  // namespace
@@ -41,6 +35,12 @@ VillageBattlefieldRankingWindow::VillageBattlefieldRankingWindow(MainScreen* own
   } else {
     SelectTab(lastTabIndex);
   }
+}
+
+std::u16string VillageBattlefieldRankingWindow::VillageCell(const RankingEntry& row, int32_t) {
+  if (row.secondaryValue == LeafVillage) return Caption::leafVillage;
+  if (row.secondaryValue == StoneVillage) return Caption::stoneVillage;
+  return u"";
 }
 
 int32_t VillageBattlefieldRankingWindow::FilterIndex() const {

@@ -37,6 +37,8 @@ class VillageBattlefieldRankingWindow : public RankingListWindow {
   void SendRankingRequest();
   // The selected filter entry.
   int32_t FilterIndex() const;
+  // "Nuvé Rô", "Làng Đá", or empty for a row of any other village.
+  static std::u16string VillageCell(const RankingEntry& row, int32_t position);
 
   std::shared_ptr<TabBar> RankingTabs() const override { return tabBar; }
   std::shared_ptr<ScrollView> RankListView() const override { return rankListView; }

@@ -26,18 +26,17 @@ void UguiRankingShineText::Layout(const GameFont::Font& textFont, const std::u16
   appliedText = text;
   appliedZoom = UguiDraw::Zoom();
   appliedScaledFont = Graphics::GetFont(textFont->fontType);
-  offsets.clear();
-  totalWidth = 0;
+  // The letters stand where the immediate-mode shine draws them: each at the width of the run
+  // before it (a lone space measures nothing, so single-letter widths would drop the spaces).
+  GameFont::LetterOffsets(textFont, text, offsets);
+  totalWidth = GameFont::GetWidth(textFont, text);
   for (size_t i = 0; i < text.size(); ++i) {
-    offsets.push_back(totalWidth);
-    const std::u16string one(1, text[i]);
     if (characters.size() <= i) {
       characters.push_back(UguiDraw::Text(root, "char" + std::to_string(i), *textFont, u"", 0, 0,
                                           UguiDraw::AlignLeft, ShineColor));
     }
     characters[i]->SetFont(textFont->fontType);
-    characters[i]->SetText(one);
-    totalWidth += GameFont::GetWidth(textFont, one);
+    characters[i]->SetText(std::u16string(1, text[i]));
   }
 }
 

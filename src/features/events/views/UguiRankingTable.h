@@ -28,6 +28,8 @@ class UguiRankingTable {
     std::function<std::u16string(const Entry& entry, int32_t index)> cell;
     // Where the cells stand when not under the header's x.
     int32_t cellX = NoCellX;
+    // An empty text leaves this column out and ends the row's cells before it.
+    bool endsWhenEmpty = false;
   };
   static constexpr int32_t NoCellX = INT32_MIN;
   // The selection bar over the whole list width.
@@ -37,6 +39,8 @@ class UguiRankingTable {
     std::vector<Column> columns;
     // The extra key of every row binding (views without one keep 0).
     int32_t mode = 0;
+    // When set, the extra key of each row's binding in place of `mode`.
+    int32_t (*entryMode)(const Entry& entry) = nullptr;
     int32_t headerFillIconId = UguiRankingList::PanelFillIconId;
     int32_t headerColor = UguiRankingList::HeaderColor;
     // The selection bar starts this far in and is twice as much narrower; FullWidth: the whole list.
@@ -79,13 +83,16 @@ class UguiRankingTable {
           layout.selectionInset == FullWidth
               ? list.Row(index, selected)
               : list.Row(index, selected, layout.selectionInset, view.width - 2 * layout.selectionInset);
-      if (!row.Bind(entry, index, layout.mode)) continue;
-      for (size_t c = 0; c < layout.columns.size(); ++c) {
-        const Column& column = layout.columns[c];
-        row.Cell(c, column.cell ? column.cell(*entry, index) : std::u16string(),
-                 column.cellX == NoCellX ? column.x : column.cellX);
+      if (!row.Bind(entry, index, layout.entryMode != nullptr ? layout.entryMode(*entry) : layout.mode))
+        continue;
+      size_t used = 0;
+      for (; used < layout.columns.size(); ++used) {
+        const Column& column = layout.columns[used];
+        std::u16string text = column.cell ? column.cell(*entry, index) : std::u16string();
+        if (column.endsWhenEmpty && text.empty()) break;
+        row.Cell(used, text, column.cellX == NoCellX ? column.x : column.cellX);
       }
-      row.EndCells(layout.columns.size());
+      row.EndCells(used);
     }
   }
 };

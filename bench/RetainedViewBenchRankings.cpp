@@ -1,0 +1,102 @@
+// The ranking windows through their retained views over 600 steady frames: the arena list, a
+// ranking of 50 players and the competition's match list, each at rest.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "RetainedViewBenchKit.h"
+#include "core/DataWriter.h"
+#include "core/Message.h"
+#include "core/Utils.h"
+#include "features/events/ArenaListWindow.h"
+#include "features/events/FeatsRankingWindow.h"
+#include "features/events/MatchListWindow.h"
+#include "features/events/views/UguiBattlefieldRankingViews.h"
+#include "features/events/views/UguiMatchListView.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+using namespace Nuvero::Game;
+using namespace Nuvero::Bench;
+
+// The arena list of 30 fights at rest, its seventh row selected: the header band, the visible
+// rows of the ranking list kit and the scroll bar, with nothing to set again and no allocation.
+void BM_SteadyArenaList(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  DataWriter body;
+  body.WriteShort(30);
+  for (int32_t i = 0; i < 30; ++i) {
+    body.WriteShort(i + 1);
+    body.WriteUTF(u"Hinata");
+    body.WriteUTF(u"Sasuke");
+    body.WriteInt(1000 * (i + 1));
+  }
+  Nuvero::Game::Message open(122, body.ToByteArray());
+  auto window = std::make_shared<ArenaListWindow>(bench.screen.get(), open);
+  window->MatchListView()->selectedIndex = 6;
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->Matches().size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyArenaList)->Unit(benchmark::kMillisecond);
+
+// The feats ranking of 50 players at rest, its fourth row selected: the tabs, the header band and
+// the visible rows, bound once, with nothing set again and no allocation.
+void BM_SteadyRankingOf50(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  auto window = std::make_shared<FeatsRankingWindow>(bench.screen.get());
+  for (int32_t i = 0; i < 50; ++i) {
+    RankingEntry row;
+    row.rank = i + 1;
+    row.name = u"Hinata";
+    row.level = 40;
+    row.primaryValue = 12500 * (i + 1);
+    row.clanName = u"Hỏa Long";
+    window->rows.push_back(row);
+  }
+  window->RefreshRows();
+  window->rankListView->selectedIndex = 3;
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<FeatsRankingWindow, UguiFeatsRankingView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->rows.size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyRankingOf50)->Unit(benchmark::kMillisecond);
+
+// The match list of 20 pairings with its countdown, the clock standing still: the countdown is
+// written once, the rows are bound once.
+void BM_SteadyMatchList(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  Utils::SetClockSource({[] { return int64_t{1'800'000'000'000}; }, {}});
+  DataWriter body;
+  body.WriteInt(3000);
+  body.WriteUTF(u"Tỷ thí");
+  body.WriteByte(20);
+  for (int32_t i = 0; i < 20; ++i) {
+    body.WriteUTF(u"Hinata");
+    body.WriteUTF(u"Sasuke");
+    body.WriteByte(static_cast<int8_t>(i % 3));
+  }
+  Nuvero::Game::Message open(-32, body.ToByteArray());
+  auto window = std::make_shared<MatchListWindow>(bench.screen.get(), open);
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<MatchListWindow, UguiMatchListView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["rows"] = static_cast<double>(window->matches.size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyMatchList)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,520 @@
+// The ranking views against their windows: the columns of each ranking, the event window's reward
+// tab, the top race's notice, tables and reward cards, and the match list with its countdown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/DataWriter.h"
+#include "core/Message.h"
+#include "core/TextUtils.h"
+#include "core/Utils.h"
+#include "data/Caption.h"
+#include "data/DataCenter.h"
+#include "data/DataNameChar.h"
+#include "features/events/views/UguiBattlefieldRankingViews.h"
+#include "features/events/views/UguiEventRankingView.h"
+#include "features/events/views/UguiMatchListView.h"
+#include "features/events/views/UguiRankingRewardLines.h"
+#include "features/events/views/UguiRankingShineText.h"
+#include "features/events/views/UguiTopRaceView.h"
+#include "render/FontTestSupport.h"
+#include "render/GameFont.h"
+#include "render/Graphics.h"
+#include "ui/OptionList.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "views/UguiIcon.h"
+#include "views/UguiLabel.h"
+#include "views/UguiMath.h"
+#include "views/UguiPanelFrame.h"
+#include "views/UguiRichText.h"
+#include "views/UguiScrollArea.h"
+#include "views/UguiScrollBar.h"
+#include "views/UguiViews.h"
+#include "views/ViewElementSupport.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Localization::Caption;
+
+// A shown cell or header: its text and x.
+struct Placed {
+  std::u16string text;
+  int32_t x = 0;
+  bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& placed, std::ostream* out) {
+  *out << TextUtils::ToUtf8(placed.text) << "@" << placed.x;
+}
+
+RankingEntry RankRow(const std::u16string& name, int32_t level, int64_t value, int32_t second,
+                     const std::u16string& clan) {
+  RankingEntry entry;
+  entry.name = name;
+  entry.level = level;
+  entry.primaryValue = value;
+  entry.secondaryValue = second;
+  entry.clanName = clan;
+  entry.levelPercent = u"35%";
+  return entry;
+}
+
+class UguiRankingViewsTest : public ElementTest {
+ protected:
+  void SetUp() override {
+    ElementTest::SetUp();
+    GameFont::ResetForTests();
+    Graphics::ResetFontsForTests();
+    face = std::make_shared<FixedFace>(8);
+    Graphics::ttfFace = Graphics::seagullFace = Graphics::rockwellFace = Graphics::mangCauFace = face;
+    Graphics::fontAtlasZoom = 1;
+    GameFont::InitRenderers();
+    Caption::LoadVN();
+    auto& data = DataCenter::GetInstance();
+    data.widthScreen = 640;
+    data.heightScreen = 360;
+    auto ninja = std::make_shared<DataNameChar>(int8_t{0});
+    ninja->name = u"Ninja";
+    data.charClassNames = {ninja};
+    UguiViews::RegisterView<EventRankingWindow, UguiEventRankingView>();
+    UguiViews::RegisterView<FeatsRankingWindow, UguiFeatsRankingView>();
+    UguiViews::RegisterView<ClanBattlefieldRankingWindow, UguiClanBattlefieldRankingView>();
+    UguiViews::RegisterView<VillageBattlefieldRankingWindow, UguiVillageBattlefieldRankingView>();
+    UguiViews::RegisterView<TopRaceWindow, UguiTopRaceView>();
+    UguiViews::RegisterView<MatchListWindow, UguiMatchListView>();
+    EventRankingWindow::lastTabIndex = 0;
+    VillageBattlefieldRankingWindow::lastTabIndex = 0;
+    ClanBattlefieldRankingWindow::lastTab = 0;
+    TopRaceWindow::lastTab = 0;
+    TopRaceWindow::lastSubTabs = {};
+  }
+  void TearDown() override {
+    Utils::SetClockSource({});
+    screen->windowStack.resize(1);
+    UguiViews::Update();
+    DataCenter::GetInstance().charClassNames.clear();
+    ElementTest::TearDown();
+    GameFont::ResetForTests();
+    Graphics::ResetFontsForTests();
+  }
+  // The window on top of the screen, bound to its view.
+  template <typename V, typename W>
+  V& Show(const std::shared_ptr<W>& window) {
+    screen->windowStack.resize(1);
+    screen->windowStack.push_back(window);
+    UguiViews::Update();
+    auto* view = dynamic_cast<V*>(UguiViews::BoundViewOf(window.get()).get());
+    if (view == nullptr) throw std::runtime_error("no view bound");
+    return *view;
+  }
+  static void Frame() { UguiViews::Update(); }
+  static bool Shown(const Node* node) { return node != nullptr && node->ActiveInHierarchy(); }
+  static std::vector<Placed> HeadersOf(const UguiRankingList& list) {
+    std::vector<Placed> shown;
+    if (!Shown(list.Root())) return shown;
+    for (const auto* label : list.HeaderLabels())
+      if (Shown(label->Node())) shown.push_back({label->Text(), label->X()});
+    return shown;
+  }
+  // The shown row that stands for list item `index`; null when none.
+  static UguiRankingRow* RowOf(UguiRankingList& list, const ScrollView& view, int32_t index) {
+    for (int32_t i = 0; i < list.Rows().Count(); ++i) {
+      auto& row = *list.Rows()[static_cast<size_t>(i)];
+      if (Shown(row.Root()) && PositionOf(row.Root()).second == static_cast<float>(index * view.itemSize))
+        return &row;
+    }
+    return nullptr;
+  }
+  static std::vector<Placed> CellsOf(UguiRankingList& list, const ScrollView& view, int32_t index) {
+    std::vector<Placed> cells;
+    if (auto* row = RowOf(list, view, index)) {
+      for (const auto* cell : row->Cells())
+        if (Shown(cell->Node())) cells.push_back({cell->Text(), cell->X()});
+    }
+    return cells;
+  }
+  static bool ScrollBarShown(const UguiRankingList& list) {
+    return list.ScrollBar() != nullptr && Shown(list.ScrollBar()->Root());
+  }
+
+  std::shared_ptr<FixedFace> face;
+};
+
+TEST_F(UguiRankingViewsTest, EachRankingStandsItsHeadersAndCellsAtItsColumns) {
+  // Ten rows: more than the list shows, so that a list with a scroll bar shows it.
+  std::vector<RankingEntry> players{RankRow(u"An", 30, 12500, 0, u"Hỏa Long"),
+                                    RankRow(u"Bình", 5, 12, 30, u"Thiên Sơn")};
+  players.resize(10, RankRow(u"Chi", 1, 1, 0, u""));
+  struct Case {
+    const char* what;
+    std::function<std::pair<UguiRankingList*, ScrollView*>()> open;
+    std::vector<Placed> headers;
+    std::vector<Placed> firstRow;
+    std::vector<Placed> secondRow;
+    bool scrollBar;
+  };
+  std::shared_ptr<UiContainer> window;
+  auto event = [&] {
+    auto w = std::make_shared<EventRankingWindow>(screen.get());
+    w->allRows = players;
+    w->RefreshRows();
+    window = w;
+    auto& v = Show<UguiEventRankingView>(w);
+    return std::make_pair(&v.List(), w->rankListView.get());
+  };
+  auto feats = [&](int32_t tab) {
+    return [&, tab] {
+      auto w = std::make_shared<FeatsRankingWindow>(screen.get());
+      w->tabBar->tabs->selectedIndex = tab;
+      w->rows = players;
+      w->RefreshRows();
+      window = w;
+      auto& v = Show<UguiFeatsRankingView>(w);
+      return std::make_pair(&v.List(), w->rankListView.get());
+    };
+  };
+  auto clan = [&] {
+    auto w = std::make_shared<ClanBattlefieldRankingWindow>(screen.get());
+    w->entries = players;
+    w->CreateListView();
+    window = w;
+    auto& v = Show<UguiClanBattlefieldRankingView>(w);
+    return std::make_pair(&v.List(), w->listView.get());
+  };
+  auto village = [&](int32_t tab) {
+    return [&, tab] {
+      auto w = std::make_shared<VillageBattlefieldRankingWindow>(screen.get(), false);
+      w->tabBar->tabs->selectedIndex = tab;
+      w->allRows = {RankRow(u"An", 30, 12500, 7, u"Hỏa Long"), RankRow(u"Bình", 12, 30, 9, u"Thiên Sơn")};
+      w->allRows.resize(10, RankRow(u"Chi", 1, 1, 6, u""));
+      w->RefreshRows();
+      window = w;
+      auto& v = Show<UguiVillageBattlefieldRankingView>(w);
+      return std::make_pair(&v.List(), w->rankListView.get());
+    };
+  };
+  const std::vector<Case> cases = {
+      {"event",
+       event,
+       {{u"Hạng", 20}, {u"Tên", 70}, {u"Điểm", 130}, {u"Lớp", 195}, {u"Gia tộc", 260}},
+       {{u"1", 20}, {u"An", 70}, {u"12.500", 130}, {u"Ninja", 195}, {u"Hỏa Long", 260}},
+       {{u"2", 20}, {u"Bình", 70}, {u"12", 130}, {u"", 195}, {u"Thiên Sơn", 260}},
+       true},
+      {"feats",
+       feats(0),
+       {{u"Hạng", 20}, {u"Tên", 70}, {u"Chiến tích", 130}, {u"Lớp", 204}, {u"Gia tộc", 274}},
+       {{u"1", 20}, {u"An", 70}, {u"12.500", 130}, {u"Ninja", 208}, {u"Hỏa Long", 274}},
+       {{u"2", 20}, {u"Bình", 70}, {u"12", 130}, {u"", 208}, {u"Thiên Sơn", 274}},
+       false},
+      {"feats, clan tab",
+       feats(UguiFeatsRankingView::ClanTab),
+       {{u"Hạng", 20}, {u"Tên", 70}, {u"Cấp", 130}, {u"Thành viên", 204}, {u"Tộc trưởng", 274}},
+       {{u"1", 20}, {u"Hỏa Long", 70}, {u"30", 130}, {u"12500/0", 208}, {u"An", 274}},
+       {{u"2", 20}, {u"Thiên Sơn", 70}, {u"5", 130}, {u"12/30", 208}, {u"Bình", 274}},
+       false},
+      {"clan battlefield",
+       clan,
+       {{u"Hạng", 20}, {u"Tộc trưởng", 95}, {u"Chiến Công", 170}, {u"Gia tộc", 245}},
+       {{u"1", 20}, {u"An", 95}, {u"12.500", 170}, {u"Hỏa Long", 245}},
+       {{u"2", 20}, {u"Bình", 95}, {u"12", 170}, {u"Thiên Sơn", 245}},
+       false},
+      {"village battlefield, accumulated tab",
+       village(UguiVillageBattlefieldRankingView::AccumulatedTab),
+       {{u"Hạng", 20}, {u"Tên", 70}, {u"Tích lũy", 130}, {Caption::clan, 190}},
+       {{u"1", 20}, {u"An", 70}, {u"12.500", 130}, {u"Hỏa Long", 190}, {Caption::leafVillage, 255}},
+       {{u"2", 20}, {u"Bình", 70}, {u"30", 130}, {u"Thiên Sơn", 190}},
+       false},
+      {"village battlefield, other tab",
+       village(1),
+       {{u"Hạng", 20}, {u"Tên", 70}, {Caption::clan, 190}},
+       {{u"1", 20}, {u"An", 70}, {u"Hỏa Long", 190}, {Caption::leafVillage, 255}},
+       {{u"2", 20}, {u"Bình", 70}, {u"Thiên Sơn", 190}},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto [list, view] = c.open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(HeadersOf(*list), c.headers);
+    EXPECT_EQ(CellsOf(*list, *view, 0), c.firstRow);
+    EXPECT_EQ(CellsOf(*list, *view, 1), c.secondRow);
+    EXPECT_EQ(ScrollBarShown(*list), c.scrollBar);
+    EXPECT_EQ(UguiViews::BoundViewOf(window.get())->ViewName().rfind("Nuvero ", 0), 0u);
+  }
+}
+
+TEST_F(UguiRankingViewsTest, TheEventRewardTabShowsThePanelsAndTheWayBackKeepsTheCells) {
+  auto window = std::make_shared<EventRankingWindow>(screen.get());
+  window->allRows = {RankRow(u"An", 30, 12500, 0, u"Hỏa Long"), RankRow(u"Bình", 12, 30, 0, u"")};
+  window->RefreshRows();
+  auto& view = Show<UguiEventRankingView>(window);
+  EXPECT_EQ(view.ViewName(), "Nuvero Event Ranking");
+  const auto& list = *window->rankListView;
+  ASSERT_EQ(CellsOf(view.List(), list, 0).at(1).text, u"An");
+  EXPECT_FALSE(Shown(view.RewardGroup()));
+
+  window->tabBar->SelectTab(UguiEventRankingView::RewardTab);
+  Frame();
+  EXPECT_FALSE(Shown(view.List().Root())) << "rows and header band";
+  EXPECT_TRUE(Shown(view.RewardGroup()));
+  EXPECT_TRUE(Shown(view.RewardPanel().Root()));
+  EXPECT_TRUE(Shown(view.TitlePanel().Root()));
+  // Without the event's information: the panels, no title and no lines.
+  EXPECT_FALSE(Shown(view.RewardTitle()->Node()));
+  EXPECT_FALSE(Shown(view.RewardLines().Root()));
+
+  // The probe: an entry changed in place keeps its binding, so its cells are not set again.
+  window->shownRows[0].name = u"Changed";
+  window->tabBar->SelectTab(UguiEventRankingView::RankingTab);
+  Frame();
+  EXPECT_TRUE(Shown(view.List().Root()));
+  EXPECT_FALSE(Shown(view.RewardGroup()));
+  EXPECT_EQ(CellsOf(view.List(), list, 0).at(1).text, u"An");
+  EXPECT_EQ(CellsOf(view.List(), list, 1).at(1).text, u"Bình");
+
+  auto info = std::make_shared<EventInfo>();
+  info->texts = {u"Đua điểm", u"Mô tả"};
+  window->eventInfo = info;
+  window->tabBar->SelectTab(UguiEventRankingView::RewardTab);
+  Frame();
+  EXPECT_TRUE(Shown(view.RewardTitle()->Node()));
+  EXPECT_EQ(view.RewardTitle()->Text(), u"Đua điểm");
+  EXPECT_EQ(view.RewardTitle()->X(), 19);
+  EXPECT_EQ(view.RewardTitle()->Y(), window->GetContentTop() + 42);
+}
+
+TEST_F(UguiRankingViewsTest, AClosedRaceShinesItsNoticeCentredOnTheWindow) {
+  auto window = std::make_shared<TopRaceWindow>(screen.get());
+  window->isRaceOpen = false;
+  auto& view = Show<UguiTopRaceView>(window);
+  EXPECT_EQ(view.ViewName(), "Nuvero Top Race");
+  auto& page = view.RankingPage();
+  EXPECT_FALSE(Shown(page.List().Root()));
+  ASSERT_TRUE(Shown(page.NotOpen().Root()));
+  const auto& characters = page.NotOpen().Characters();
+  const std::u16string notice = u"Sự kiện đua top này chưa mở";
+  ASSERT_GE(characters.size(), notice.size());
+  std::u16string text;
+  for (size_t i = 0; i < notice.size(); ++i) text += characters[i]->Text();
+  EXPECT_EQ(text, notice);
+  // Centred on the window: the text's middle at half its width.
+  const int32_t left = characters.front()->X();
+  const int32_t right = characters[notice.size() - 1]->X() +
+                        GameFont::GetWidth(GameFont::large, notice.substr(notice.size() - 1));
+  EXPECT_NEAR((left + right) / 2.0, window->width / 2, 1.0);
+  const int32_t y = window->height / 2 + 10;
+  struct Tick {
+    int32_t tick;
+    std::vector<size_t> lit;
+  };
+  for (const auto& at : std::vector<Tick>{{0, {0}}, {1, {0}}, {2, {0, 1}}, {8, {2, 3, 4}}, {10, {3, 4, 5}}}) {
+    SCOPED_TRACE(at.tick);
+    DataCenter::GetInstance().gameTick = at.tick;
+    Frame();
+    std::vector<size_t> lit;
+    for (size_t i = 0; i < notice.size(); ++i) {
+      const bool white = characters[i]->Color() == -1;
+      EXPECT_EQ(characters[i]->Y(), white ? y + 1 : y) << i;
+      if (white)
+        lit.push_back(i);
+      else
+        EXPECT_EQ(characters[i]->Color(), static_cast<int32_t>(0xFFFFF600u)) << i;
+    }
+    EXPECT_EQ(lit, at.lit);
+  }
+}
+
+TEST_F(UguiRankingViewsTest, TheTopRaceTablesFollowTheTabAndCategory) {
+  auto window = std::make_shared<TopRaceWindow>(screen.get());
+  auto& view = Show<UguiTopRaceView>(window);
+  auto& page = view.RankingPage();
+  struct Case {
+    int32_t tab, category;
+    std::vector<Placed> headers;
+    int32_t mode;
+    bool scrollBar;
+  };
+  const std::vector<Case> cases = {
+      {0,
+       4,
+       {{u"Hạng", 20}, {u"Tên", 70}, {u"Cấp", 140}, {u"Thành viên", 208}, {u"Tộc trưởng", 274}},
+       2,
+       false},
+      {0, 0, {{u"Hạng", 20}, {u"Tên", 70}, {u"Cấp", 140}, {u"Lớp", 208}, {u"Gia tộc", 274}}, 0, true},
+      {0, 2, {{u"Hạng", 20}, {u"Tên", 70}, {u"Tài phú", 140}, {u"Lớp", 208}, {u"Gia tộc", 274}}, 1, true},
+      {2, 99, {{u"Hạng", 20}, {u"Gia tộc", 70}, {u"Cấp", 208}, {u"Tộc trưởng", 274}}, 3, true},
+      {2, 3, {{u"Hạng", 20}, {u"Tên", 70}, {u"Săn Boss", 140}, {u"Lớp", 208}, {u"Gia tộc", 274}}, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.tab << ", category " << c.category);
+    window->raceTabs->SelectTab(c.tab);
+    window->categoryTabs->tabs->selectedIndex = c.category;
+    RankingEntry clan = RankRow(u"Phong", 8, 12000, 40, u"Hỏa Long");
+    clan.levelPercent = u"35%";
+    window->rankEntries.assign(10, clan);
+    window->RebuildRankList();
+    Frame();
+    EXPECT_EQ(HeadersOf(page.List()), c.headers);
+    EXPECT_EQ(page.CurrentLayout().mode, c.mode);
+    EXPECT_EQ(ScrollBarShown(page.List()), c.scrollBar);
+    const auto cells = CellsOf(page.List(), *window->rankListView, 0);
+    ASSERT_EQ(cells.size(), 5u);
+    if (c.mode == 2) {
+      EXPECT_EQ(cells[2].text + u" " + cells[3].text, u"8+35% 12000/40");
+    }
+    if (c.mode == 3) {
+      EXPECT_EQ(cells[1].text + u" " + cells[2].text, u"Hỏa Long 12.000");
+    }
+  }
+}
+
+TEST_F(UguiRankingViewsTest, AnEventsStatusDependsOnItsTimesAtTheClock) {
+  struct Case {
+    int64_t start, end;
+    std::u16string status;
+  };
+  const int64_t now = 1'800'000'000'000;
+  Utils::SetClockSource({[now] { return now; }, {}});
+  const std::vector<Case> cases = {
+      {-1, now + 1000, u""},
+      {now - 1000, -1, u""},
+      {now - 2000, now - 1000, u"c#orangeĐã kết thúc"},
+      {now + 1000, now - 1000, u"c#cyanSắp diễn ra"},
+      {-1, now, u"c#orangeĐã kết thúc"},
+      {now - 1000, now + 1000, u"c#yellowĐang diễn ra"},
+  };
+  auto window = std::make_shared<TopRaceWindow>(screen.get());
+  std::vector<std::shared_ptr<EventInfo>> events;
+  for (const auto& c : cases) {
+    auto info = std::make_shared<EventInfo>();
+    info->texts = {u"Đua cấp", u""};
+    info->startTime = c.start;
+    info->endTime = c.end;
+    EXPECT_EQ(UguiTopRaceRewardPage::StatusText(*info, Utils::Time()), c.status) << c.start << " " << c.end;
+    events.push_back(std::move(info));
+  }
+  window->rewardEvents = events;
+  window->rewardViews[0] =
+      std::make_shared<ScrollView>(1, 13, 40, 289, 162, 27, static_cast<int32_t>(events.size()));
+  window->raceTabs->SelectTab(TopRaceWindow::RewardTab);
+  auto& view = Show<UguiTopRaceView>(window);
+  auto& cards = view.RewardPage().Cards();
+  ASSERT_GE(cards.Count(), 6);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto& card = *cards[i];
+    EXPECT_TRUE(Shown(card.Root())) << i;
+    EXPECT_EQ(card.Status()->Text(), cases[i].status) << i;
+    EXPECT_EQ(card.Status()->X(), window->width - 35);
+  }
+}
+
+TEST_F(UguiRankingViewsTest, PressingAnOpenDetailsTitleRowMovesItAndGreysTheBackIconOnTheStandardBatch) {
+  auto window = std::make_shared<TopRaceWindow>(screen.get());
+  auto info = std::make_shared<EventInfo>();
+  info->texts = {u"Đua cấp", u"Mô tả"};
+  info->startTime = info->endTime = -1;
+  window->rewardEvents = std::vector<std::shared_ptr<EventInfo>>{info};
+  window->raceTabs->SelectTab(TopRaceWindow::RewardTab);
+  window->OpenRewardDetail(0);
+  auto& view = Show<UguiTopRaceView>(window);
+  auto& page = view.RewardPage();
+  auto& title = *window->rewardViews[2];
+  ASSERT_TRUE(Shown(page.DetailGroup()));
+  EXPECT_FALSE(Shown(page.EventArea().Viewport()));
+  struct Case {
+    bool pressed, standardBatch;
+    int32_t offset;
+    int32_t tint;
+  };
+  for (const auto& c : std::vector<Case>{{false, true, 0, -1},
+                                         {true, false, 1, -1},
+                                         {true, true, 1, static_cast<int32_t>(0xFF9A9A9Au)},
+                                         {false, false, 0, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.pressed << c.standardBatch);
+    title.pressedIndex = c.pressed ? 0 : -1;
+    DataCenter::GetInstance().standardBatchFlag = c.standardBatch;
+    Frame();
+    EXPECT_EQ(page.DetailTitle()->Text(), u"Đua cấp");
+    EXPECT_EQ(page.DetailTitle()->X(), 22);
+    EXPECT_EQ(page.DetailTitle()->Y(), 12 + c.offset);
+    EXPECT_EQ(page.BackIconPlacement()[0], title.width - 22 + c.offset);
+    EXPECT_EQ(page.BackIconPlacement()[1], 4 + c.offset);
+    const auto tint = Utils::CreateColor(static_cast<uint32_t>(c.tint));
+    ASSERT_NE(page.BackIcon()->GetImage(), nullptr);
+    EXPECT_TRUE(
+        UguiMath::SameColor(page.BackIcon()->GetImage()->GetColor(), {tint.r, tint.g, tint.b, tint.a}));
+  }
+  DataCenter::GetInstance().standardBatchFlag = true;
+}
+
+// A -32 message from its layout.
+std::vector<uint8_t> MatchList(int32_t seconds, const std::vector<CompetitionMatch>& matches) {
+  DataWriter out;
+  out.WriteInt(seconds);
+  out.WriteUTF(u"Tỷ thí");
+  out.WriteByte(static_cast<int8_t>(matches.size()));
+  for (const auto& match : matches) {
+    out.WriteUTF(match.player1Name);
+    out.WriteUTF(match.player2Name);
+    out.WriteByte(static_cast<int8_t>(match.result));
+  }
+  return out.ToByteArray();
+}
+
+TEST_F(UguiRankingViewsTest, TheMatchListShowsResultsAndCountsDown) {
+  int64_t now = 1'800'000'000'000;
+  Utils::SetClockSource({[&now] { return now; }, {}});
+  Message msg(
+      -32,
+      MatchList(75, {{u"An", u"Bình", 1}, {u"Chi", u"Dũng", 2}, {u"Hà", u"Khoa", 0}, {u"Lan", u"Minh", -1}}));
+  auto window = std::make_shared<MatchListWindow>(screen.get(), msg);
+  auto& view = Show<UguiMatchListView>(window);
+  EXPECT_EQ(view.ViewName(), "Nuvero Match List");
+  const auto& list = *window->matchListView;
+  const std::vector<std::u16string> results{u"thắng", u"thua", u"VS", u"VS"};
+  for (int32_t i = 0; i < 4; ++i) {
+    const auto cells = CellsOf(view.List(), list, i);
+    ASSERT_EQ(cells.size(), 4u) << i;
+    EXPECT_EQ(cells[0], (Placed{UguiRankingText::Rank(i), 40}));
+    EXPECT_EQ(cells[3], (Placed{results[static_cast<size_t>(i)], 160})) << i;
+    EXPECT_EQ(cells[1].x, 110);
+    EXPECT_EQ(cells[2].x, 210);
+  }
+  EXPECT_EQ(HeadersOf(view.List()), (std::vector<Placed>{{u"Trận đấu", 40}, {u"Tên", 110}, {u"Tên", 210}}));
+  EXPECT_FALSE(ScrollBarShown(view.List()));
+
+  // A result that changes in the same list re-sets its row; a name changed in place does not.
+  window->matches[2].result = 1;
+  window->matches[3].player1Name = u"Changed";
+  Frame();
+  EXPECT_EQ(CellsOf(view.List(), list, 2).at(3).text, u"thắng");
+  EXPECT_EQ(CellsOf(view.List(), list, 3).at(1).text, u"Lan");
+
+  const std::u16string prefix = u"Thời gian thi đấu Tỷ thí còn ";
+  ASSERT_TRUE(Shown(view.Countdown()->Node()));
+  EXPECT_EQ(view.Countdown()->Text(), prefix + u"01:15");
+  EXPECT_EQ(view.Countdown()->X(), window->width / 2);
+  EXPECT_EQ(view.Countdown()->Y(), window->height - 18);
+  now -= 3585'000;  // 3660 seconds left
+  Frame();
+  EXPECT_EQ(view.Countdown()->Text(), prefix + Utils::GetTextTimeFormSeconds(3660));
+  EXPECT_EQ(Utils::GetTextTimeFormSeconds(3660).find(u':'), std::u16string::npos) << "hours and minutes";
+
+  // A window whose message built no list view: the tabs only.
+  Message again(-32, MatchList(75, {{u"An", u"Bình", 1}}));
+  auto broken = std::make_shared<MatchListWindow>(screen.get(), again);
+  broken->matchListView = nullptr;
+  auto& brokenView = Show<UguiMatchListView>(broken);
+  EXPECT_TRUE(Shown(brokenView.Tabs().Root()));
+  EXPECT_FALSE(Shown(brokenView.List().Root()));
+  EXPECT_FALSE(Shown(brokenView.Countdown()->Node()));
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
