@@ -34,20 +34,32 @@ Bytes PurchaseOfPotions(uint8_t silverHigh, uint8_t silverLow, uint8_t amount, u
 }
 
 TEST(ShopCounterTest, APageListsTheShopsOffersInItsLayout) {
-  // 122: function 1, one offer: idBuy 3, the potion, locked, no expiry, no options (a zero byte and
-  // an empty modified UTF-8 string), 40 locked silver.
+  // 122: function 1, seven offers of 36 bytes; the first: idBuy 3, the potion, locked, no expiry,
+  // no options (a zero byte and an empty modified UTF-8 string), 40 locked silver.
   const auto page = ShopCounter::PageFrame(1);
   ASSERT_TRUE(page.has_value());
-  EXPECT_EQ(*page,
-            (Bytes{0x7A, 0x00, 0x27, 0x01, 0x00, 0x01, 0x00, 0x03, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0xFF,
+  ASSERT_EQ(page->size(), 3u + 1 + 2 + 7 * 36);
+  EXPECT_EQ(Bytes(page->begin(), page->begin() + 42),
+            (Bytes{0x7A, 0x00, 0xFF, 0x01, 0x00, 0x07, 0x00, 0x03, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0xFF,
                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x00}));
+  // Then auto-play's supplies: the level-1 HP potion (idBuy 4, template 25) for one locked silver,
+  // and its MP potion (idBuy 7, template 28).
+  EXPECT_EQ(Bytes(page->begin() + 42, page->begin() + 47), (Bytes{0x00, 0x04, 0x00, 0x19, 0x01}));
+  EXPECT_EQ((*page)[42 + 31], 0x01);
+  EXPECT_EQ(Bytes(page->begin() + 78, page->begin() + 82), (Bytes{0x00, 0x07, 0x00, 0x1C}));
   // The weapons' page carries its element and each offer's new price, and no lock flag.
   const auto weapons = ShopCounter::PageFrame(8, 3);
   ASSERT_TRUE(weapons.has_value());
   EXPECT_EQ(weapons->size(), 3u + 1 + 1 + 2 + (2 + 2 + 8 + 3 + 24));
   EXPECT_EQ((*weapons)[4], 3);
-  EXPECT_FALSE(ShopCounter::PageFrame(5).has_value());
+  EXPECT_FALSE(ShopCounter::PageFrame(4).has_value());
+  // The food shop: idBuy 11 the level-1 food (template 31), idBuy 12 the level-35 food (32).
+  const auto food = ShopCounter::PageFrame(5);
+  ASSERT_TRUE(food.has_value());
+  ASSERT_EQ(food->size(), 3u + 1 + 2 + 2 * 36);
+  EXPECT_EQ(Bytes(food->begin() + 3, food->begin() + 10), (Bytes{0x05, 0x00, 0x02, 0x00, 0x0B, 0x00, 0x1F}));
+  EXPECT_EQ(Bytes(food->begin() + 42, food->begin() + 46), (Bytes{0x00, 0x0C, 0x00, 0x20}));
   // The category request of the pharmacy is answered with its page.
   ShopCounter counter;
   EXPECT_EQ(counter.Answer(Request(122, {0x01})), std::vector<Bytes>{*page});
