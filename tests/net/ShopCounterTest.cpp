@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "support/ClientRequests.h"
+#include "testserver/AnswerTiming.h"
 #include "testserver/ShopCounter.h"
+#include "testserver/WelfareDesk.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -131,6 +133,54 @@ TEST(ShopCounterTest, TheGoldShopPagesCarryTheirExtrasAndALimitedSaleCountsDown)
   }
   // An offer without a limit sends no stock update.
   EXPECT_EQ(counter.Answer(Request(121, {0x00, 0x85, 0x00, 0x01})).size(), 1u);
+}
+
+TEST(ShopCounterTest, TheQuietPagesGoOutOnTimeLateOrNeverAndPurchasesChangeTheBag) {
+  ShopCounter counter;
+  Tools::WelfareDesk welfare;
+  int64_t now = 0;
+  counter.supplyTiming.clock = welfare.pageTiming.clock = [&now] { return now; };
+  const auto pharmacy = *ShopCounter::PageFrame(1);
+  const auto food = *ShopCounter::PageFrame(5);
+  const auto welfarePage = Tools::WelfareDesk::PageFrame({});
+  const auto pharmacyRequest = Request(122, {0x01});
+  const auto welfareRequest = Request(122, {0x58});
+  using Mode = Tools::AnswerTiming::Mode;
+  EXPECT_EQ(counter.Answer(pharmacyRequest), std::vector<Bytes>{pharmacy});
+  EXPECT_EQ(welfare.Answer(welfareRequest), std::vector<Bytes>{welfarePage});
+
+  // Never: nothing; the gold shop's pages still go out.
+  counter.supplyTiming.Set(Mode::Never);
+  welfare.pageTiming.Set(Mode::Never);
+  EXPECT_TRUE(counter.Answer(Request(122, {0x05})).empty());
+  EXPECT_TRUE(welfare.Answer(welfareRequest).empty());
+  EXPECT_EQ(counter.Answer(Request(122, {0x06})).size(), 1u);
+
+  // Late: held 3 s, then sent before the answer to the connection's next frame.
+  counter.supplyTiming.Set(Mode::Late);
+  welfare.pageTiming.Set(Mode::Late);
+  EXPECT_TRUE(counter.Answer(Request(122, {0x05})).empty());
+  EXPECT_TRUE(welfare.Answer(welfareRequest).empty());
+  now = 2999;
+  const auto other = Request(122, {0x06});
+  EXPECT_EQ(counter.Answer(other).size(), 1u) << "not yet";
+  EXPECT_EQ(counter.Answer(Request(122, {0x06}, 1)).size(), 1u) << "another connection";
+  now = 3000;
+  const auto late = counter.Answer(other);
+  ASSERT_EQ(late.size(), 2u);
+  EXPECT_EQ(late[0], food);
+  EXPECT_EQ(welfare.Answer(Request(-123, {0x01})), std::vector<Bytes>{welfarePage});
+
+  // The pharmacy's supplies are bought into the bag: 500 level-55 HP potions for 500 locked silver.
+  counter.supplyTiming.Set(Mode::OnTime);
+  counter.SetStart({0, 600, 0, 0}, {}, 4);
+  const auto bought = counter.Answer(Request(121, {0x00, 0x05, 0x01, 0xF4}));
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0][0], 0x79);
+  // Locked silver left: 100; then the one changed cell: template 26, locked, 500 of it, cell 0.
+  EXPECT_EQ(Bytes(bought[0].begin() + 3 + 8, bought[0].begin() + 3 + 16), (Bytes{0, 0, 0, 0, 0, 0, 0, 100}));
+  EXPECT_EQ(Bytes(bought[0].begin() + 35, bought[0].begin() + 40), (Bytes{0x00, 0x01, 0x00, 0x1A, 0x01}));
+  EXPECT_EQ(counter.Answer(Request(121, {0x00, 0x05, 0x01, 0xF4})).size(), 1u) << "the red message: too dear";
 }
 
 }  // namespace

@@ -161,6 +161,13 @@ ShopCounter::Wallet& ShopCounter::WalletOf(int connection) {
 }
 
 std::vector<std::vector<uint8_t>> ShopCounter::Answer(const ClientFrame& frame) {
+  const auto& p = frame.payload;
+  const bool supplyPage = frame.kind != ClientFrameKind::Movement && frame.cmd == PageCommand && !p.empty() &&
+                          (p[0] == 1 || p[0] == FoodShop);
+  return supplyTiming.Apply(frame, Answered(frame), supplyPage);
+}
+
+std::vector<std::vector<uint8_t>> ShopCounter::Answered(const ClientFrame& frame) {
   if (frame.kind == ClientFrameKind::Movement) return {};
   const auto& p = frame.payload;
   if (frame.cmd == PageCommand && !p.empty()) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "testserver/AnswerTiming.h"
 #include "testserver/ClientFrameSplitter.h"
 #include "testserver/ServerRecords.h"
 
@@ -88,6 +89,9 @@ class ShopCounter {
   void SetStart(const Money& money, std::vector<ServerRecords::BagItem> bag, int16_t bagSize);
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
+  // When the pages of the pharmacy and the food shop, which auto-play asks for, go out.
+  AnswerTiming supplyTiming;
+
  private:
   struct Wallet {
     Money money{};
@@ -95,6 +99,7 @@ class ShopCounter {
     // Purchases left of the limited sale offers bought from.
     std::map<int16_t, int32_t> saleLeft;
   };
+  std::vector<std::vector<uint8_t>> Answered(const ClientFrame& frame);
   Wallet& WalletOf(int connection);
   std::vector<std::vector<uint8_t>> Buy(Wallet& wallet, int16_t idBuy, int16_t quantity);
   std::vector<std::vector<uint8_t>> Use(Wallet& wallet, int16_t slot);

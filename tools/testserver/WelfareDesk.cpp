@@ -73,6 +73,12 @@ std::optional<std::vector<uint8_t>> WelfareDesk::EventFrame(const std::string& e
 }
 
 std::vector<std::vector<uint8_t>> WelfareDesk::Answer(const ClientFrame& frame) {
+  const bool page =
+      frame.kind != ClientFrameKind::Movement && frame.cmd == PageCommand && frame.Sub() == FunctionId;
+  return pageTiming.Apply(frame, Answered(frame), page);
+}
+
+std::vector<std::vector<uint8_t>> WelfareDesk::Answered(const ClientFrame& frame) {
   if (frame.kind == ClientFrameKind::Movement) return {};
   const auto sub = frame.Sub();
   const auto& p = frame.payload;

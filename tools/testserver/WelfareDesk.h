@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testserver/AnswerTiming.h"
 #include "testserver/ClientFrameSplitter.h"
 
 namespace Nuvero::Tools {
@@ -51,7 +52,11 @@ class WelfareDesk {
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
+  // When the answers to the window's request go out.
+  AnswerTiming pageTiming;
+
  private:
+  std::vector<std::vector<uint8_t>> Answered(const ClientFrame& frame);
   std::mutex lock;
   State state;
 };
