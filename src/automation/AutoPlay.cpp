@@ -12,17 +12,6 @@ namespace Nuvero::Game {
 
 namespace {
 
-// A step that has nothing to do yet: it ends at its first resume.
-class EndsAtOnce final : public AutoRoutine {
- protected:
-  Status Step() override { return Status::Done; }
-};
-
-std::unique_ptr<AutoRoutine> Made(const AutoPlay::RoutineFactory& factory) {
-  auto routine = factory ? factory() : nullptr;
-  return routine ? std::move(routine) : std::make_unique<EndsAtOnce>();
-}
-
 bool IsGameScreenCurrent() {
   return dynamic_cast<const GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
 }
@@ -114,16 +103,6 @@ int64_t AutoPlay::Now() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
-}
-
-std::unique_ptr<AutoRoutine> AutoPlay::ClaimWelfareRewards() {
-  return Made(welfareRoutine);
-}
-std::unique_ptr<AutoRoutine> AutoPlay::BuyPotions() {
-  return Made(potionRoutine);
-}
-std::unique_ptr<AutoRoutine> AutoPlay::BuyFood() {
-  return Made(foodRoutine);
 }
 
 void AutoPlay::ResetForTests() {

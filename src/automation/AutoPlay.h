@@ -36,6 +36,28 @@ class AutoPlay {
   static constexpr int32_t BuyPotionsSwitch = 6;
   static constexpr int32_t BuyFoodSwitch = 7;
 
+  // The shop functions and item kinds of the purchases, and the amounts bought.
+  static constexpr int32_t PotionShop = 1;
+  static constexpr int32_t FoodShop = 5;
+  static constexpr int32_t WelfareFunction = 88;
+  static constexpr int32_t HpPotionType = 22;
+  static constexpr int32_t MpPotionType = 23;
+  static constexpr int32_t FoodType = 24;
+  static constexpr int32_t PotionAmount = 500;
+  static constexpr int32_t FoodAmount = 10;
+  // A fetched welfare window is held this long before it is fetched again; a claim pass is
+  // followed by a rest of this long before the gap of the next one counts.
+  static constexpr int64_t WelfareHoldMs = 10000;
+  static constexpr int64_t ClaimGapMs = 1999;
+  static constexpr const char* PurchaseSettleSignal = "BuyItem";
+
+  // A feature window asked for by function id; `Opened` tells, once the wait for it has ended,
+  // whether the server's answer came in time.
+  struct WindowRequest {
+    int32_t Function = 0;
+    bool Opened = false;
+  };
+
   using RoutineFactory = std::function<std::unique_ptr<AutoRoutine>()>;
 
   // Pumps the cycle once, creating it on first use. A failure thrown by any step abandons the
@@ -48,10 +70,26 @@ class AutoPlay {
   // UTC Unix milliseconds (the automation's own clock; tests inject `clock`).
   static int64_t Now();
 
-  // The routines the cycle runs; each ends at once until its feature installs it.
+  // The routines the cycle runs (a factory set for a test stands in for each).
+  // Keeps a hidden welfare window fetched and claims every claimable reward in it.
   static std::unique_ptr<AutoRoutine> ClaimWelfareRewards();
+  // Buys the HP, then the MP potions of the player's level when the bag has none of that kind.
   static std::unique_ptr<AutoRoutine> BuyPotions();
+  // Buys the food of the player's level.
   static std::unique_ptr<AutoRoutine> BuyFood();
+  // Asks for the shop list of `func` quietly, finds item `id` in it (by template id, else by buy
+  // id) and buys `amount`, then lets the answer settle. An id of -1 buys nothing.
+  static std::unique_ptr<AutoRoutine> AutoBuyItem(int32_t func, int32_t id, int32_t amount);
+  // Asks the server for the feature window and waits for its answer at most `timeoutMs`; the
+  // request's `Opened` is set when the wait ends, also when the routine is abandoned.
+  static std::unique_ptr<AutoRoutine> AwaitWindow(std::shared_ptr<WindowRequest> request, int64_t timeoutMs);
+  // The signal the answer to function `functionId` releases: "OpenFunc" and the id in decimal.
+  static std::string OpenFunctionSignal(int32_t functionId);
+  // The first item template of that type and level need, in the game data's order; -1 without.
+  static int32_t FindIdItemWithTypeAndLevel(int32_t type, int32_t level);
+  // The level of the potions and of the food bought for a player of `playerLevel`.
+  static int32_t PotionLevel(int32_t playerLevel);
+  static int32_t FoodLevel(int32_t playerLevel);
 
   // Connects the game screen's hooks to the automation (the client does it at start-up).
   static void Install();

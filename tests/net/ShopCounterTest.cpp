@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "support/ClientRequests.h"
+#include "testserver/AnswerTiming.h"
 #include "testserver/ShopCounter.h"
+#include "testserver/WelfareDesk.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -34,20 +36,32 @@ Bytes PurchaseOfPotions(uint8_t silverHigh, uint8_t silverLow, uint8_t amount, u
 }
 
 TEST(ShopCounterTest, APageListsTheShopsOffersInItsLayout) {
-  // 122: function 1, one offer: idBuy 3, the potion, locked, no expiry, no options (a zero byte and
-  // an empty modified UTF-8 string), 40 locked silver.
+  // 122: function 1, seven offers of 36 bytes; the first: idBuy 3, the potion, locked, no expiry,
+  // no options (a zero byte and an empty modified UTF-8 string), 40 locked silver.
   const auto page = ShopCounter::PageFrame(1);
   ASSERT_TRUE(page.has_value());
-  EXPECT_EQ(*page,
-            (Bytes{0x7A, 0x00, 0x27, 0x01, 0x00, 0x01, 0x00, 0x03, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0xFF,
+  ASSERT_EQ(page->size(), 3u + 1 + 2 + 7 * 36);
+  EXPECT_EQ(Bytes(page->begin(), page->begin() + 42),
+            (Bytes{0x7A, 0x00, 0xFF, 0x01, 0x00, 0x07, 0x00, 0x03, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0xFF,
                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x00}));
+  // Then auto-play's supplies: the level-1 HP potion (idBuy 4, template 25) for one locked silver,
+  // and its MP potion (idBuy 7, template 28).
+  EXPECT_EQ(Bytes(page->begin() + 42, page->begin() + 47), (Bytes{0x00, 0x04, 0x00, 0x19, 0x01}));
+  EXPECT_EQ((*page)[42 + 31], 0x01);
+  EXPECT_EQ(Bytes(page->begin() + 78, page->begin() + 82), (Bytes{0x00, 0x07, 0x00, 0x1C}));
   // The weapons' page carries its element and each offer's new price, and no lock flag.
   const auto weapons = ShopCounter::PageFrame(8, 3);
   ASSERT_TRUE(weapons.has_value());
   EXPECT_EQ(weapons->size(), 3u + 1 + 1 + 2 + (2 + 2 + 8 + 3 + 24));
   EXPECT_EQ((*weapons)[4], 3);
-  EXPECT_FALSE(ShopCounter::PageFrame(5).has_value());
+  EXPECT_FALSE(ShopCounter::PageFrame(4).has_value());
+  // The food shop: idBuy 11 the level-1 food (template 31), idBuy 12 the level-35 food (32).
+  const auto food = ShopCounter::PageFrame(5);
+  ASSERT_TRUE(food.has_value());
+  ASSERT_EQ(food->size(), 3u + 1 + 2 + 2 * 36);
+  EXPECT_EQ(Bytes(food->begin() + 3, food->begin() + 10), (Bytes{0x05, 0x00, 0x02, 0x00, 0x0B, 0x00, 0x1F}));
+  EXPECT_EQ(Bytes(food->begin() + 42, food->begin() + 46), (Bytes{0x00, 0x0C, 0x00, 0x20}));
   // The category request of the pharmacy is answered with its page.
   ShopCounter counter;
   EXPECT_EQ(counter.Answer(Request(122, {0x01})), std::vector<Bytes>{*page});
@@ -119,6 +133,54 @@ TEST(ShopCounterTest, TheGoldShopPagesCarryTheirExtrasAndALimitedSaleCountsDown)
   }
   // An offer without a limit sends no stock update.
   EXPECT_EQ(counter.Answer(Request(121, {0x00, 0x85, 0x00, 0x01})).size(), 1u);
+}
+
+TEST(ShopCounterTest, TheQuietPagesGoOutOnTimeLateOrNeverAndPurchasesChangeTheBag) {
+  ShopCounter counter;
+  Tools::WelfareDesk welfare;
+  int64_t now = 0;
+  counter.supplyTiming.clock = welfare.pageTiming.clock = [&now] { return now; };
+  const auto pharmacy = *ShopCounter::PageFrame(1);
+  const auto food = *ShopCounter::PageFrame(5);
+  const auto welfarePage = Tools::WelfareDesk::PageFrame({});
+  const auto pharmacyRequest = Request(122, {0x01});
+  const auto welfareRequest = Request(122, {0x58});
+  using Mode = Tools::AnswerTiming::Mode;
+  EXPECT_EQ(counter.Answer(pharmacyRequest), std::vector<Bytes>{pharmacy});
+  EXPECT_EQ(welfare.Answer(welfareRequest), std::vector<Bytes>{welfarePage});
+
+  // Never: nothing; the gold shop's pages still go out.
+  counter.supplyTiming.Set(Mode::Never);
+  welfare.pageTiming.Set(Mode::Never);
+  EXPECT_TRUE(counter.Answer(Request(122, {0x05})).empty());
+  EXPECT_TRUE(welfare.Answer(welfareRequest).empty());
+  EXPECT_EQ(counter.Answer(Request(122, {0x06})).size(), 1u);
+
+  // Late: held 3 s, then sent before the answer to the connection's next frame.
+  counter.supplyTiming.Set(Mode::Late);
+  welfare.pageTiming.Set(Mode::Late);
+  EXPECT_TRUE(counter.Answer(Request(122, {0x05})).empty());
+  EXPECT_TRUE(welfare.Answer(welfareRequest).empty());
+  now = 2999;
+  const auto other = Request(122, {0x06});
+  EXPECT_EQ(counter.Answer(other).size(), 1u) << "not yet";
+  EXPECT_EQ(counter.Answer(Request(122, {0x06}, 1)).size(), 1u) << "another connection";
+  now = 3000;
+  const auto late = counter.Answer(other);
+  ASSERT_EQ(late.size(), 2u);
+  EXPECT_EQ(late[0], food);
+  EXPECT_EQ(welfare.Answer(Request(-123, {0x01})), std::vector<Bytes>{welfarePage});
+
+  // The pharmacy's supplies are bought into the bag: 500 level-55 HP potions for 500 locked silver.
+  counter.supplyTiming.Set(Mode::OnTime);
+  counter.SetStart({0, 600, 0, 0}, {}, 4);
+  const auto bought = counter.Answer(Request(121, {0x00, 0x05, 0x01, 0xF4}));
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0][0], 0x79);
+  // Locked silver left: 100; then the one changed cell: template 26, locked, 500 of it, cell 0.
+  EXPECT_EQ(Bytes(bought[0].begin() + 3 + 8, bought[0].begin() + 3 + 16), (Bytes{0, 0, 0, 0, 0, 0, 0, 100}));
+  EXPECT_EQ(Bytes(bought[0].begin() + 35, bought[0].begin() + 40), (Bytes{0x00, 0x01, 0x00, 0x1A, 0x01}));
+  EXPECT_EQ(counter.Answer(Request(121, {0x00, 0x05, 0x01, 0xF4})).size(), 1u) << "the red message: too dear";
 }
 
 }  // namespace

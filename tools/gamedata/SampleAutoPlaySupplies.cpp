@@ -29,6 +29,14 @@ void SampleWorld::AddAutoPlaySupplies(GameDataDescription& world) {
   world.items[HpPotionLarge] = Stack(u"Bình HP lớn", u"Hồi 800 HP", 22, Flask, 30);
   world.items[MpPotionSmall] = Stack(u"Bình MP nhỏ", u"Hồi 200 MP", 23, Flask, 0);
   world.items[RiceBall] = Stack(u"Cơm nắm", u"Tăng hồi phục trong 30 phút", 24, Flask, 0);
+  const uint8_t potionLevels[] = {1, 55, 60};
+  for (size_t i = 0; i < 3; ++i) {
+    const uint8_t level = potionLevels[i];
+    world.items[FirstBoughtHpPotion + i] = Stack(u"Bình HP", u"Hồi HP", 22, Flask, level);
+    world.items[FirstBoughtMpPotion + i] = Stack(u"Bình MP", u"Hồi MP", 23, Flask, level);
+  }
+  world.items[BoughtFood] = Stack(u"Bánh gạo", u"Tăng hồi phục", 24, Flask, 1);
+  world.items[BoughtFood35] = Stack(u"Mì ramen", u"Tăng hồi phục nhiều", 24, Flask, 35);
   world.items[223] = Stack(u"Tinh thạch", u"Vật phẩm quý", 30, Blade, 0);
   world.items[224] = Stack(u"Vò rượu", u"Rượu đổ trên đất", 30, Flask, 0);
   world.items[244] = Stack(u"Mảnh vỡ", u"Không nhặt được", 30, Blade, 0);

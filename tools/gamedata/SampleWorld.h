@@ -86,6 +86,12 @@ class SampleWorld {
   static constexpr size_t MpRegenEffect = 3;
   static constexpr size_t FoodEffect = 4;
   static constexpr size_t DrunkEffect = 47;
+  // What auto-play buys by the player's level from the pharmacy (shop 1) and the food shop (5):
+  // HP and MP potions needing levels 1, 55 and 60, and food needing levels 1 and 35.
+  static constexpr size_t FirstBoughtHpPotion = 25;
+  static constexpr size_t FirstBoughtMpPotion = 28;
+  static constexpr size_t BoughtFood = 31;
+  static constexpr size_t BoughtFood35 = 32;
   static void AddAutoPlaySupplies(GameDataDescription& world);
   // What the enhancement uses: the enhancement talisman (type 25) and the enhancement tables, a
   // flat 100 points and 5,000 locked silver for every level.

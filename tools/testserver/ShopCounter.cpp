@@ -1,6 +1,7 @@
 #include "testserver/ShopCounter.h"
 
 #include "core/DataWriter.h"
+#include "gamedata/SampleWorld.h"
 #include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
@@ -13,6 +14,10 @@ using RequestBytes::ShortAt;
 using Game::DataWriter;
 
 constexpr int8_t WeaponShop = 8;
+constexpr int8_t FoodShop = 5;
+// The supplies auto-play buys in bulk cost one locked silver apiece.
+constexpr int32_t SupplyPrice = 1;
+using Supplies = SampleWorld;
 constexpr size_t CurrencyCount = 4;
 
 // The five prices in the page's order: crystal, gold, locked gold, locked silver, silver.
@@ -51,8 +56,21 @@ std::vector<ShopCounter::Offer> ShopCounter::OffersOf(int8_t functionId) {
   switch (functionId) {
     case 0:
       return {{1, PotionTemplate, false, Currency::Silver, 50}, {2, 0, true, Currency::Silver, 300}};
-    case 1:
-      return {{3, PotionTemplate, false, Currency::LockedSilver, 40}};
+    case 1: {
+      std::vector<Offer> offers{{3, PotionTemplate, false, Currency::LockedSilver, 40}};
+      for (int16_t i = 0; i < 3; ++i) {
+        offers.push_back({static_cast<int16_t>(4 + i),
+                          static_cast<int16_t>(Supplies::FirstBoughtHpPotion + i), false,
+                          Currency::LockedSilver, SupplyPrice});
+        offers.push_back({static_cast<int16_t>(7 + i),
+                          static_cast<int16_t>(Supplies::FirstBoughtMpPotion + i), false,
+                          Currency::LockedSilver, SupplyPrice});
+      }
+      return offers;
+    }
+    case FoodShop:
+      return {{11, static_cast<int16_t>(Supplies::BoughtFood), false, Currency::LockedSilver, SupplyPrice},
+              {12, static_cast<int16_t>(Supplies::BoughtFood35), false, Currency::LockedSilver, SupplyPrice}};
     case WeaponShop:
       return {{10, 0, true, Currency::Silver, 500}};
     case 6:
@@ -142,6 +160,13 @@ ShopCounter::Wallet& ShopCounter::WalletOf(int connection) {
 }
 
 std::vector<std::vector<uint8_t>> ShopCounter::Answer(const ClientFrame& frame) {
+  const auto& p = frame.payload;
+  const bool supplyPage = frame.kind != ClientFrameKind::Movement && frame.cmd == PageCommand && !p.empty() &&
+                          (p[0] == 1 || p[0] == FoodShop);
+  return supplyTiming.Apply(frame, Answered(frame), supplyPage);
+}
+
+std::vector<std::vector<uint8_t>> ShopCounter::Answered(const ClientFrame& frame) {
   if (frame.kind == ClientFrameKind::Movement) return {};
   const auto& p = frame.payload;
   if (frame.cmd == PageCommand && !p.empty()) {
@@ -161,7 +186,7 @@ std::vector<std::vector<uint8_t>> ShopCounter::Buy(Wallet& wallet, int16_t idBuy
   std::optional<Offer> offer;
   bool onSale = false;
   for (int8_t shop :
-       {int8_t{0}, int8_t{1}, WeaponShop, int8_t{6}, int8_t{7}, RankShop, SaleShop, int8_t{105}}) {
+       {int8_t{0}, int8_t{1}, FoodShop, WeaponShop, int8_t{6}, int8_t{7}, RankShop, SaleShop, int8_t{105}}) {
     for (const auto& o : OffersOf(shop)) {
       if (o.idBuy != idBuy) continue;
       offer = o;

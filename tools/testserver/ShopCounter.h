@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "testserver/AnswerTiming.h"
 #include "testserver/ClientFrameSplitter.h"
 #include "testserver/ServerRecords.h"
 
@@ -15,7 +16,10 @@ namespace Nuvero::Tools {
 // The sample world's shops and what each connection buys from them. Its goods (the game data's
 // templates 0, a wooden sword, and 1, a healing potion):
 //   shop 0 (pharmacy, silver)         idBuy 1 healing potion 50 silver, idBuy 2 wooden sword 300 silver
-//   shop 1 (pharmacy, locked silver)  idBuy 3 healing potion 40 locked silver (bought locked)
+//   shop 1 (pharmacy, locked silver)  idBuy 3 healing potion 40 locked silver (bought locked);
+//                                     idBuy 4-6 the HP potions of levels 1, 55 and 60 and idBuy 7-9
+//                                     the MP potions of those levels that auto-play buys, 1 each
+//   shop 5 (food, locked silver)      idBuy 11 food of level 1, idBuy 12 food of level 35, 1 each
 //   shop 8 (weapons, every element)   idBuy 10 wooden sword 500 silver
 // and the gold shop's five tabs:
 //   6 (gold)           idBuy 101 potion 5 gold, idBuy 102 sword 20 gold, idBuy 103 potion 7 gold
@@ -85,6 +89,9 @@ class ShopCounter {
   void SetStart(const Money& money, std::vector<ServerRecords::BagItem> bag, int16_t bagSize);
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
+  // When the pages of the pharmacy and the food shop, which auto-play asks for, go out.
+  AnswerTiming supplyTiming;
+
  private:
   struct Wallet {
     Money money{};
@@ -92,6 +99,7 @@ class ShopCounter {
     // Purchases left of the limited sale offers bought from.
     std::map<int16_t, int32_t> saleLeft;
   };
+  std::vector<std::vector<uint8_t>> Answered(const ClientFrame& frame);
   Wallet& WalletOf(int connection);
   std::vector<std::vector<uint8_t>> Buy(Wallet& wallet, int16_t idBuy, int16_t quantity);
   std::vector<std::vector<uint8_t>> Use(Wallet& wallet, int16_t slot);

@@ -73,10 +73,18 @@ std::optional<std::vector<uint8_t>> WelfareDesk::EventFrame(const std::string& e
 }
 
 std::vector<std::vector<uint8_t>> WelfareDesk::Answer(const ClientFrame& frame) {
-  if (frame.kind == ClientFrameKind::Movement || frame.cmd != General) return {};
+  const bool page =
+      frame.kind != ClientFrameKind::Movement && frame.cmd == PageCommand && frame.Sub() == FunctionId;
+  return pageTiming.Apply(frame, Answered(frame), page);
+}
+
+std::vector<std::vector<uint8_t>> WelfareDesk::Answered(const ClientFrame& frame) {
+  if (frame.kind == ClientFrameKind::Movement) return {};
   const auto sub = frame.Sub();
   const auto& p = frame.payload;
   std::lock_guard<std::mutex> guard(lock);
+  if (frame.cmd == PageCommand && sub == FunctionId) return {PageFrame(state)};
+  if (frame.cmd != General) return {};
   if (sub == ClaimSub && p.size() == 3) {
     const auto id = static_cast<int16_t>(static_cast<uint16_t>((p[1] << 8) | p[2]));
     for (Reward& reward : state.rewards) {

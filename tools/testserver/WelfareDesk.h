@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testserver/AnswerTiming.h"
 #include "testserver/ClientFrameSplitter.h"
 
 namespace Nuvero::Tools {
@@ -19,6 +20,7 @@ namespace Nuvero::Tools {
 // The list: group "Quà tặng" with "Đăng nhập" (rewards 101 claimable, 102 and 103 not) and the
 // package "Gói ưu đãi" (id 14); group "Vòng quay" with the top-up wheel at 4800 points (two
 // spins), one spin used. It answers
+//   122 [88]              the window's request: the list as it stands, claims kept
 //   -123 [-70, short id]  a claimable reward: -70 with the id, which it then keeps claimed
 //   -123 [-60]            a spin with spins left: -60 sbyte spins used, sbyte sector (5, 4, ...),
 //                         int reward; without spins left nothing
@@ -27,6 +29,7 @@ class WelfareDesk {
  public:
   static constexpr int8_t FunctionId = 88;
   static constexpr int8_t General = -123;
+  static constexpr int8_t PageCommand = 122;
   static constexpr int8_t ClaimSub = -70;
   static constexpr int8_t SpinSub = -60;
   static constexpr int8_t BuySub = -66;
@@ -49,7 +52,11 @@ class WelfareDesk {
 
   std::vector<std::vector<uint8_t>> Answer(const ClientFrame& frame);
 
+  // When the answers to the window's request go out.
+  AnswerTiming pageTiming;
+
  private:
+  std::vector<std::vector<uint8_t>> Answered(const ClientFrame& frame);
   std::mutex lock;
   State state;
 };

@@ -1,7 +1,7 @@
 // nuvero-testserver: a local game server that records what a client sends.
 //
 //   nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE]
-//                     [--map MAPSCRIPT] [--draw-delay MS]
+//                     [--map MAPSCRIPT] [--draw-delay MS] [--quiet-answers ontime|late|never]
 //
 // Listens on 127.0.0.1 (port 0 or no --port: a free port, printed at start),
 // prints every client frame, and answers from the script. Script lines:
@@ -25,7 +25,9 @@
 // trade partner and keeps the locked-silver orders. Attacked
 // monsters lose hit points, die, drop an item the player can pick up and come back a few seconds
 // later. The lucky draw (CompetitionDesk) answers each draw with a prize after --draw-delay
-// milliseconds (default 1500).
+// milliseconds (default 1500). --quiet-answers sets when the pages that auto-play asks for (the
+// pharmacy's, the food shop's and the welfare window's) go out: at once (the default), 3 s late
+// (with the answers to the client's next frame after that) or never.
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +62,7 @@
 #include "testserver/TabListDesk.h"
 #include "testserver/TopUpPointsDesk.h"
 #include "testserver/BlessingWheelDesk.h"
+#include "testserver/AnswerTiming.h"
 #include "testserver/WelfareDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "testserver/ProfileMessages.h"
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
   std::string gameData;
   std::vector<std::string> mapScripts;
   int64_t drawDelayMillis = 1500;
+  auto quietAnswers = Nuvero::Tools::AnswerTiming::Mode::OnTime;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -150,9 +154,14 @@ int main(int argc, char** argv) {
       mapScripts.push_back(argv[++i]);
     } else if (arg == "--draw-delay" && i + 1 < argc) {
       drawDelayMillis = std::max(0, std::atoi(argv[++i]));
+    } else if (const auto mode = arg == "--quiet-answers" && i + 1 < argc
+                                     ? Nuvero::Tools::AnswerTiming::Parse(argv[i + 1])
+                                     : std::nullopt) {
+      quietAnswers = *mode;
+      ++i;
     } else {
       std::cerr << "usage: nuvero-testserver [--port N] [--http-port N] [--script FILE] [--game-data FILE] "
-                   "[--map MAPSCRIPT] [--draw-delay MS]\n";
+                   "[--map MAPSCRIPT] [--draw-delay MS] [--quiet-answers ontime|late|never]\n";
       return 2;
     }
   }
@@ -182,6 +191,7 @@ int main(int argc, char** argv) {
     Nuvero::Tools::ShopCounter shops;
     shops.SetStart(Nuvero::Tools::AccountWorld::SampleMoney, Nuvero::Tools::AccountWorld::SampleBagItems(),
                    Nuvero::Tools::AccountWorld::SampleBagSize);
+    shops.supplyTiming.Set(quietAnswers);
     server.AddResponder([&shops](const Nuvero::Tools::ClientFrame& frame) { return shops.Answer(frame); });
     // The player market's listings, purchases and sales.
     Nuvero::Tools::MarketDesk market(Nuvero::Tools::AccountWorld::SampleMoney[0],
@@ -265,6 +275,7 @@ int main(int argc, char** argv) {
         [&blessingWheel](const Nuvero::Tools::ClientFrame& frame) { return blessingWheel.Answer(frame); });
     // The welfare window's claims, top-up wheel spins and purchases.
     Nuvero::Tools::WelfareDesk welfare;
+    welfare.pageTiming.Set(quietAnswers);
     server.AddResponder([&welfare](const Nuvero::Tools::ClientFrame& frame) { return welfare.Answer(frame); });
     Nuvero::Tools::TopRaceDesk topRace;
     server.AddResponder(
