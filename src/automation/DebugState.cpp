@@ -229,6 +229,7 @@ void DebugState::WriteDialog(Json& json, const UiContainer& window, bool active)
       .Put("y", window.cy)
       .Put("w", window.width)
       .Put("h", window.height);
+  WriteSelection(json, window);
   WriteTexts(json, window);
   WriteRegions(json, window.touchRegions.get(), window.cx, window.cy);
   json.ArrayField("parts");
