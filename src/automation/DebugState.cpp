@@ -12,7 +12,6 @@
 #include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 #include "ui/UiContainer.h"
-#include "views/UguiViews.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game::Debugging {
@@ -230,8 +229,7 @@ void DebugState::WriteDialog(Json& json, const UiContainer& window, bool active)
       .Put("y", window.cy)
       .Put("w", window.width)
       .Put("h", window.height);
-  // The retained view that paints the window in its place, when one is bound.
-  if (const auto view = UguiViews::BoundViewOf(&window)) json.Put("view", view->ViewName());
+  WriteSelection(json, window);
   WriteTexts(json, window);
   WriteRegions(json, window.touchRegions.get(), window.cx, window.cy);
   json.ArrayField("parts");

@@ -80,6 +80,10 @@ class DebugState {
   // One notice service: its current text, then its queued texts.
   static void AddToasts(Json& json, const std::u16string* current, const std::vector<std::u16string>& queue);
   static void WriteDialog(Json& json, const UiContainer& window, bool active);
+  // What tells two runs of the same window apart beyond its texts: "view" (the retained view
+  // that paints it, while the retained layer is on), "tab" (its selected tab) and "selection"
+  // (what is selected in it), each left out where the window has none (DebugStateSelection.cpp).
+  static void WriteSelection(Json& json, const UiContainer& window);
   static void WriteRegions(Json& json, const TouchRegionSet* set, int32_t offsetX, int32_t offsetY);
   static void WriteTexts(Json& json, const UiComponent& component);
   // The monsters ("mobs": id, template, hp, hpFull, status, x, y) and ground items ("groundItems":

@@ -8,6 +8,8 @@
 
 #include "game/GameScreen.h"
 #include "ui/Button.h"
+#include "ui/OptionList.h"
+#include "ui/TabbedWindow.h"
 #include "ui/TextBox.h"
 #include "ui/TooltipPopup.h"
 #include "ui/WidgetTestSupport.h"
@@ -85,6 +87,25 @@ TEST_F(DebugStateTest, TheSnapshotListsTheStackControlsAndRegions) {
           {"id", 32}, {"x", window->cx + ok->cx + 25}, {"y", window->cy + ok->cy + 4}, {"w", 11}, {"h", 9}}));
   EXPECT_EQ(top["parts"][1]["index"], 2);
   EXPECT_EQ(top["parts"][1]["hidden"], true);
+}
+
+TEST_F(DebugStateTest, ATabbedWindowGivesItsSelectedTabAndAPlainOneNone) {
+  auto tabbed = std::make_shared<TabbedWindow>(screen.get());
+  tabbed->SetupTabs(std::make_shared<OptionList>(0, std::vector<std::u16string>{u"a", u"b", u"c"}), 3, 60, 5);
+  screen->OpenWindow(tabbed);
+  tabbed->SelectTab(2);
+  auto state = json::parse(DebugState::ToJson());
+  json plain, tabs;
+  for (const auto& w : state["windows"]) {
+    if (w["window"] == "RecordingWindow") plain = w;
+    if (w["window"] == "TabbedWindow") tabs = w;
+  }
+  ASSERT_TRUE(plain.is_object() && tabs.is_object()) << state["windows"].dump();
+  EXPECT_FALSE(plain.contains("tab"));
+  EXPECT_FALSE(plain.contains("selection"));
+  EXPECT_EQ(tabs["tab"], 2);
+  EXPECT_FALSE(tabs.contains("view")) << "no retained view paints it";
+  screen->CloseWindow(tabbed.get());
 }
 
 TEST_F(DebugStateTest, TargetsComeFromVisibleControlsOfTheTopWindowOnly) {

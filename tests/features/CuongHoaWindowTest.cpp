@@ -21,8 +21,10 @@
 #include "ui/ComboBox.h"
 #include "ui/MessageDialog.h"
 #include "ui/OptionList.h"
+#include "ui/Popup.h"
 #include "ui/ScreenNotices.h"
 #include "ui/TouchRegion.h"
+#include "ui/TutorialPointer.h"
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 
@@ -297,6 +299,116 @@ TEST_F(CuongHoaWindowTest, TheAutomaticChoiceKeepsToTheComboAndTheSixteenCells) 
   Click(*window, CuongHoaWindow::AutoSelectAction);
   EXPECT_EQ(Player()->arrItemBag[1]->GetAmount(), 3) << "sixteen held: nothing more is added";
   window->heldItems.Forget();
+}
+
+TEST_F(CuongHoaWindowTest, AtTheQuestsEnhancementStepTheChoiceTakesAnyStoneWhenNoneIsBelowTheCombo) {
+  auto window = Open();
+  window->maxStoneLevelCombo->SetSelectedIndex(0);
+  struct Case {
+    int32_t task, step;
+    bool lowStone;
+    int32_t held;  // stones chosen
+  };
+  // Outside the step the combo's limit holds; at it, the bag's higher stones come only when
+  // nothing below the limit was there.
+  const Case cases[] = {{9, 9, false, 0}, {9, 10, false, 3}, {9, 10, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.task) + "/" + std::to_string(c.step) + (c.lowStone ? " low" : ""));
+    screen->taskId = c.task;
+    screen->idStep = c.step;
+    Player()->arrItemBag.assign(30, nullptr);
+    for (auto& cell : window->stoneItems) cell.reset();
+    Put(2, 3, 0, 3);
+    if (c.lowStone) Put(1, 0);
+    Click(*window, CuongHoaWindow::AutoSelectAction);
+    int32_t held = 0;
+    for (const auto& stone : window->stoneItems) held += stone ? 1 : 0;
+    EXPECT_EQ(held, c.held);
+  }
+  window->heldItems.Forget();
+}
+
+TEST_F(CuongHoaWindowTest, AtTheQuestsEnhancementStepTheHandPointsAtWhatToPressNext) {
+  auto& data = DataCenter::GetInstance();
+  auto pointer = std::make_shared<TutorialPointer>();
+  data.tutorialPointer = pointer;
+  auto window = Open();
+  window->SetXY(100, 50);
+  const int32_t x = 100, y = 50, h = window->height;
+  const int32_t bagTab = window->GetLastTabIndex();
+  auto& bag = Player()->arrItemBag;
+  auto& body = Player()->arrItemBody;
+  auto stones = [&](int32_t count, int16_t id) {
+    for (auto& cell : window->stoneItems) cell.reset();
+    for (int32_t k = 0; k < count; ++k)
+      window->stoneItems[static_cast<size_t>(k)] = std::make_shared<Item>(id);
+  };
+  struct Case {
+    const char* what;
+    bool piece, wornWeapon, bagStone;
+    int32_t heldStones;  // of id 2: 16 points each against the sword's 200
+    int32_t tab;
+    bool popup;
+    bool visible;
+    int32_t px, py;
+  };
+  // Bag list: a level-0 sword at 0, the stone (when there) at 1.
+  const Case cases[] = {
+      {"no piece, tab 0", false, false, true, 0, 0, false, true, x + 170, y + 15},
+      {"no piece, tab 1", false, false, true, 0, 1, false, true, x + 270, y + 50},
+      {"no piece, worn +1 weapon, tab 0", false, true, true, 0, 0, false, true, x + 245, y + 15},
+      {"no piece, worn +1 weapon, bag", false, true, true, 0, bagTab, false, true, x + 20, y + 45},
+      {"rate 0, no stone left", true, false, false, 0, 0, false, false, 0, 0},
+      {"rate 0, tab 0", true, false, true, 0, 0, false, true, x + 140, y + h - 15},
+      {"rate 0, tab 1", true, false, true, 0, 1, false, true, x + 85, y + 15},
+      {"rate 0, bag: the stone's cell", true, false, true, 0, bagTab, false, true, x + 32 + 15, y + 40},
+      {"rate 8, tab 1", true, false, true, 1, 1, false, true, x + 245, y + 15},
+      {"rate 8, bag: the stone's cell", true, false, true, 1, bagTab, false, true, x + 32 + 15, y + 40},
+      {"rate 8, tab 0", true, false, true, 1, 0, false, true, x + 255, y + h - 15},
+      {"rate 104, tab 0", true, false, true, 13, 0, false, true, x + 255, y + h - 15},
+      {"rate 104, bag", true, false, true, 13, bagTab, false, true, x + 85, y + 15},
+  };
+  screen->taskId = CuongHoaWindow::TutorialTaskId;
+  screen->idStep = CuongHoaWindow::TutorialStepId;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bag.assign(30, nullptr);
+    body.assign(16, nullptr);
+    Put(0, Sword);
+    if (c.bagStone) Put(1, 0);
+    if (c.wornWeapon) {
+      body[1] = std::make_shared<Item>(Sword);
+      body[1]->level = 1;
+    }
+    window->enhanceItems[CuongHoaWindow::PieceCell] = c.piece ? std::make_shared<Item>(Sword) : nullptr;
+    stones(c.heldStones, 2);
+    window->SelectTab(c.tab);
+    window->SetPopup(c.popup ? std::make_shared<Popup>() : nullptr);
+    pointer->isVisible = !c.visible;
+    pointer->x = pointer->y = -1;
+    window->Update();
+    EXPECT_EQ(pointer->isVisible, c.visible);
+    if (c.visible) {
+      EXPECT_EQ(pointer->x, c.px);
+      EXPECT_EQ(pointer->y, c.py);
+    }
+  }
+  // With a popup over the bag while a stone is wanted, or off the quest's step, the hand stays
+  // where it was.
+  stones(0, 2);
+  window->SelectTab(bagTab);
+  window->SetPopup(std::make_shared<Popup>());
+  pointer->x = pointer->y = -1;
+  window->Update();
+  EXPECT_EQ(pointer->x, -1);
+  window->SetPopup(nullptr);
+  screen->idStep = CuongHoaWindow::TutorialStepId + 1;
+  window->Update();
+  EXPECT_EQ(pointer->x, -1);
+  window->enhanceItems[CuongHoaWindow::PieceCell].reset();
+  stones(0, 2);
+  window->heldItems.Forget();
+  data.tutorialPointer.reset();
 }
 
 TEST_F(CuongHoaWindowTest, APieceAtItsCeilingAndTheSortPressGiveThingsBack) {

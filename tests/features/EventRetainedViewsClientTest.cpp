@@ -2,7 +2,8 @@
 // each view shows the committed pictures of the windows' own tests (the timetable, the handbook
 // list, both tabs of the pass) and its own pictures of the notice and an open handbook entry; the
 // notice and the pass's ticket tab show the very picture of the window's own painting, and the
-// clicks that lead there still reach the windows.
+// clicks that lead there still reach the windows. One script of taps runs in both logins, with the
+// retained layer and without it, and passes through the same states, requests and pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,12 +59,90 @@ class EventRetainedViewsClientTest : public SampleVillageFixture {
     ExpectMatchesFixture(name);
   }
 
+  // The active window of "/state" with its tab and selection; the view painting it goes to
+  // `lastView`.
+  std::string ActiveState() {
+    const auto state = Get("/state");
+    std::string out = state.value("activeWindow", std::string("?"));
+    lastView.clear();
+    for (const auto& window : state["windows"]) {
+      if (!window.value("active", false)) continue;
+      if (window.contains("tab")) out += " tab " + window["tab"].dump();
+      if (window.contains("selection")) out += " " + window["selection"].dump();
+      if (window.contains("view")) lastView = window["view"].get<std::string>();
+    }
+    return out;
+  }
+  std::string ClickAnd(const std::string& target) {
+    const auto reply = Get(target);
+    EXPECT_EQ(reply["ok"], true) << target << " " << reply.dump();
+    Settle();
+    return ActiveState();
+  }
+
+  // One script of taps over both windows, the same with and without the retained layer: the
+  // states it passes through and the requests it sends are the same, and its pictures match the
+  // same committed ones. With the layer on, each window's state names the view painting it.
+  void RunTheClickScript(bool retainedLayer) {
+    const std::string activity = retainedLayer ? "Nuvero Activity" : "";
+    const std::string pass = retainedLayer ? "Nuvero Battle Pass" : "";
+    const std::string dayTwo = R"(ActivityWindow tab 0 {"cell":-1,"day":2,"entry":-1})";
+    const std::string firstCell = R"(ActivityWindow tab 0 {"cell":0,"day":2,"entry":-1})";
+    const std::string handbook = R"(ActivityWindow tab 2 {"cell":0,"day":2,"entry":-1})";
+    const std::string entry = R"(ActivityWindow tab 2 {"cell":0,"day":2,"entry":4})";
+    Player()->idClass = 1;
+    Game::GameScreen::OpenFunc(56);
+    ASSERT_TRUE(FrameUntil([&] { return Activity() != nullptr; }));
+    Settle();
+    seen = server.Frames().size();
+    EXPECT_EQ(ClickAnd(Click(Game::ActivityWindow::DayStripAction, 2)), dayTwo);
+    EXPECT_EQ(lastView, activity);
+    // The day's first cell, pressed where the window shows it, asks before walking there.
+    const auto& grid = *Activity()->ActivityGrid();
+    const int32_t x = Activity()->GetScreenX() + grid.cx + grid.cellSize / 2;
+    const int32_t y = Activity()->GetScreenY() + grid.cy + grid.cellSize / 2 - grid.scrollOffset;
+    EXPECT_EQ(ClickAnd("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y)), "MessageDialog");
+    EXPECT_EQ(ClickAnd("/click?text=H%E1%BB%A7y"), firstCell);  // "Hủy"
+    EXPECT_EQ(lastView, activity);
+    EXPECT_EQ(ClickAnd(Click(Game::StandardActionId::TabStrip, 2)), handbook);
+    EXPECT_EQ(lastView, activity);
+    ExpectMatchesFixture("activity_handbook.png");
+    EXPECT_EQ(ClickAnd(Click(Game::ActivityWindow::HandbookListAction, 4)), entry);
+    EXPECT_EQ(lastView, activity);
+    ExpectMatchesFixture("activity_handbook_detail_view.png");
+    // "Tìm NPC" walks to the entry's NPC on this map: the window closes, nothing is sent.
+    EXPECT_EQ(ClickAnd("/click?text=T%C3%ACm+NPC"), "GameScreen");
+
+    ASSERT_TRUE(SendTick(1));
+    ASSERT_TRUE(FrameUntil([&] { return Pass() != nullptr; }));
+    Settle();
+    EXPECT_EQ(ClickAnd("/click?text=Nhi%E1%BB%87m+v%E1%BB%A5"),  // "Nhiệm vụ"
+              R"(BattlePassWindow tab 1 {"item":-1})");
+    EXPECT_EQ(lastView, pass);
+    ExpectMatchesFixture("battle_pass_tasks.png");
+    // "Nhận" on the finished task: the server's answer opens the pass again on its tickets.
+    EXPECT_EQ(ClickAnd("/click?text=Nh%E1%BA%ADn"), R"(BattlePassWindow tab 0 {"item":-1})");
+    EXPECT_EQ(lastView, pass);
+    std::vector<std::string> sent;
+    const auto frames = server.Frames();
+    for (size_t i = seen; i < frames.size(); ++i) {
+      if (frames[i].kind != Tools::ClientFrameKind::Movement) sent.push_back(Tools::ToHex(frames[i].raw));
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{"7A 00 02 79 03"});
+    seen = frames.size();
+    Screen()->CloseWindow(Pass());
+    Settle();
+  }
+
   Tools::BattlePassDesk desk;
+  // The view that painted the active window of the last state; empty without one.
+  std::string lastView;
 };
 
 TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWindowsPaint) {
   ASSERT_TRUE(EnterTheVillage());
   LeaveTheGuidedTasks();
+  RunTheClickScript(true);
   Player()->idClass = 1;
   Game::GameScreen::OpenFunc(56);
   ASSERT_TRUE(FrameUntil([&] { return Activity() != nullptr; }));
@@ -100,6 +179,14 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   const auto click = Get("/click?text=Nh%E1%BA%ADn");  // "Nhận": the finished task
   ASSERT_EQ(click["ok"], true) << click;
   EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 02 79 03"});
+}
+
+TEST_F(EventRetainedViewsClientTest, TheClickScriptRunsAlikeWithoutTheRetainedLayer) {
+  Game::UguiViews::SetEnabled(false);
+  ASSERT_TRUE(EnterTheVillage());
+  LeaveTheGuidedTasks();
+  RunTheClickScript(false);
+  Game::UguiViews::SetEnabled(true);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
 #include "ui/TooltipPopup.h"
+#include "ui/TutorialPointer.h"
 #include "world/Character.h"
 
 namespace Nuvero::Game {
@@ -137,6 +138,13 @@ int32_t CuongHoaWindow::MaxStoneLevelIndex() const {
 }
 
 void CuongHoaWindow::RefreshBagItems() {
+  tutorialStones.clear();
+  for (const auto& item : Character::GetInstance()->arrItemBag) {
+    if (!item || !item->IsStone()) continue;
+    for (int32_t unit = 0; unit < item->GetAmount() && tutorialStones.size() < TutorialStoneLimit; ++unit)
+      tutorialStones.push_back(item);
+    if (tutorialStones.size() >= TutorialStoneLimit) break;
+  }
   PackBagItems([](const Item& item) {
     try {
       return item.IsEnhanceInput();
@@ -298,6 +306,7 @@ void CuongHoaWindow::Paint(Graphics& g) {
 void CuongHoaWindow::Update() {
   try {
     if (isAutoCuongHoa && RunAutoEnhanceStep()) return;
+    if (IsTutorialStep()) PointTutorial();
     BagTabWindow::Update();
     if (GetSelectedTab() != 0) {
       RefreshBagItems();
@@ -402,9 +411,8 @@ void CuongHoaWindow::AutoSelectStones() {
     }
     return held;
   };
-  const auto game = GameScreen::GetInstanceOrNull();
-  const bool tutorial = game && game->taskId == 9 && game->idStep == 10;
-  if (walk(true) == 0 && tutorial) walk(false);
+  // With nothing held or chosen, the quest's enhancement step takes any stone of the bag.
+  if (walk(true) == 0 && IsTutorialStep()) walk(false);
   Update();
 }
 
@@ -560,6 +568,109 @@ bool CuongHoaWindow::RunAutoEnhanceStep() {
   if (UseStoneChest(now)) return anyStone;
   StopAutoEnhance();
   return true;
+}
+
+// ---- The tutorial guide -------------------------------------------------------------------
+
+bool CuongHoaWindow::IsTutorialStep() {
+  const auto game = GameScreen::GetInstanceOrNull();
+  return game && game->taskId == TutorialTaskId && game->idStep == TutorialStepId;
+}
+
+void CuongHoaWindow::PointAt(int32_t x, int32_t y) const {
+  const auto& pointer = DataCenter::GetInstance().tutorialPointer;
+  if (!pointer) return;
+  pointer->PointTo(x, y);
+  pointer->isVisible = true;
+}
+
+std::optional<std::array<int32_t, 2>> CuongHoaWindow::BagCellOf(const std::shared_ptr<Item>& item) const {
+  const auto at = std::find(bagItems.begin(), bagItems.end(), item);
+  if (!item || at == bagItems.end()) return std::nullopt;
+  const auto k = static_cast<int32_t>(at - bagItems.begin());
+  return std::array<int32_t, 2>{cx + 32 * (k % 9) + 15, cy + 32 * (k / 9) + 40};
+}
+
+bool CuongHoaWindow::HasLevelledWeaponWorn() const {
+  for (const auto& worn : Character::GetInstance()->arrItemBody) {
+    if (!worn || worn->level < 1) continue;
+    const auto templ = worn->GetItemTemplate();
+    if (templ && templ->type == 1) return true;
+  }
+  return false;
+}
+
+void CuongHoaWindow::PointTutorial() {
+  RefreshBagItems();
+  UpdateEnhancePreview();
+  const int32_t tab = GetSelectedTab();
+  const bool bagTab = tab == GetLastTabIndex();
+  const bool noPopup = popup == nullptr;
+  const int32_t x = cx;
+  const int32_t y = cy;
+  if (enhanceItems[PieceCell]) {
+    const bool stoneLeft = !tutorialStones.empty();
+    if (successRate < 1) {
+      if (!stoneLeft) {
+        if (const auto& pointer = DataCenter::GetInstance().tutorialPointer) pointer->isVisible = false;
+      } else if (tab == 0) {
+        PointAt(x + 140, y + height - 15);
+      } else if (tab == 1) {
+        PointAt(x + 85, y + 15);
+      } else if (bagTab && noPopup) {
+        const auto cell = BagCellOf(tutorialStones.front());
+        if (cell) {
+          PointAt((*cell)[0], (*cell)[1]);
+        } else {
+          PointAt(x + 85, y + 15);
+        }
+      }
+      return;
+    }
+    if (successRate <= 99 && stoneLeft && tab != 0) {
+      if (tab == 1) {
+        PointAt(x + 245, y + 15);
+      } else if (bagTab && noPopup) {
+        const auto cell = BagCellOf(tutorialStones.front());
+        if (cell) tutorialStones.erase(tutorialStones.begin());
+        UpdateEnhancePreview();
+        if (successRate > 99 || !cell) {
+          PointAt(x + 85, y + 10);
+        } else {
+          PointAt((*cell)[0], (*cell)[1]);
+        }
+      }
+      return;
+    }
+    if (tab == 0) {
+      PointAt(x + 255, y + height - 15);
+    } else {
+      PointAt(x + 85, y + 15);
+    }
+    return;
+  }
+  if (HasLevelledWeaponWorn()) {
+    if (!bagTab) {
+      PointAt(x + 245, y + 15);
+      return;
+    }
+    if (!noPopup) return;
+    for (size_t j = 0; j < bagItems.size(); ++j) {
+      const auto& item = bagItems[j];
+      if (!item || item->level != 0) continue;
+      const auto templ = item->GetItemTemplate();
+      if (!templ || templ->type != 1) continue;
+      const auto k = static_cast<int32_t>(j);
+      PointAt(x + 20 + 32 * (k % 9), y + 32 * (k / 9) + 45);
+      return;
+    }
+    return;
+  }
+  if (tab != 1) {
+    PointAt(x + 170, y + 15);
+  } else if (noPopup) {
+    PointAt(x + 270, y + 50);
+  }
 }
 
 }  // namespace Nuvero::Game

@@ -45,6 +45,10 @@ class CuongHoaWindow : public EquipBagTabWindow {
   static constexpr int32_t ResultBlinkTicks = 100;
   static constexpr int32_t RefusalBlinkTicks = 50;
   static constexpr int32_t ArrowIconId = 95;
+  // The main quest's step that this window guides, and the most stones the guide walks through.
+  static constexpr int32_t TutorialTaskId = 9;
+  static constexpr int32_t TutorialStepId = 10;
+  static constexpr size_t TutorialStoneLimit = 16;
   // The automatic mode's pace: a request at most every 100 ms, a chest at most once a second.
   static constexpr int64_t AutoStepMillis = 100;
   static constexpr int64_t ChestMillis = 1000;
@@ -82,6 +86,10 @@ class CuongHoaWindow : public EquipBagTabWindow {
   void AddStone(const std::shared_ptr<Item>& item);
   // "Tự chọn": fills the free stone cells from the bag, lowest bag cells first.
   void AutoSelectStones();
+  // While the main quest is at the enhancement step: points the tutorial hand at what to press
+  // next (the piece, a stone of the bag, the enhance button).
+  void PointTutorial();
+  static bool IsTutorialStep();
   void SelectGridCell(GridView& grid, int32_t index);
   // Applies the server's answer: the new piece is already in its container.
   void OnEnhanceResult(bool success, bool levelDropped, const std::shared_ptr<Item>& piece,
@@ -123,6 +131,8 @@ class CuongHoaWindow : public EquipBagTabWindow {
   int32_t levelCuongHoa = 0;
   int32_t autoTargetIndex = 0;
   int64_t lastChestUse = 0;
+  // For the tutorial guide: the bag's stones, one entry per unit of amount, at most sixteen.
+  std::vector<std::shared_ptr<Item>> tutorialStones;
 
  private:
   // One step of the automatic mode; true when the tick ends with it.
@@ -131,6 +141,10 @@ class CuongHoaWindow : public EquipBagTabWindow {
   bool UseStoneChest(int64_t now);
   void PointAutoCombineAt(int32_t stoneId);
   int32_t MaxStoneLevelIndex() const;
+  void PointAt(int32_t x, int32_t y) const;
+  // Where a cell of the bag list lies on the screen; none when the item is not listed.
+  std::optional<std::array<int32_t, 2>> BagCellOf(const std::shared_ptr<Item>& item) const;
+  bool HasLevelledWeaponWorn() const;
 
   std::optional<std::array<uint8_t, 2>> savedAutoCombineBytes;
 };
