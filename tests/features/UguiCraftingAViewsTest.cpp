@@ -471,5 +471,32 @@ TEST_F(UguiCraftingAViewsTest, TheTagExchangeFeeIsMadeOnlyWhenItsCaptionChangesA
   EXPECT_TRUE(window->bagItems.empty() || window->bagItems.front() == nullptr);
 }
 
+TEST_F(UguiCraftingAViewsTest, TheEquipmentTabShowsTheSixteenSlotsOfTheSelectedSet) {
+  UguiBaseViewsRegistration::Register();
+  auto& player = *Character::GetInstance();
+  player.arrItemBody.assign(16, nullptr);
+  player.arrItemBody2.assign(16, nullptr);
+  auto tag = Stone(3, 1);
+  player.arrItemBody[13] = tag;
+  auto window = Make<DoiBuaNoWindow>();
+  window->SelectTab(EquipBagTabWindow::EquipmentTab);
+  Push(window);
+  auto& view = ViewOf<UguiDoiBuaNoView>(window.get());
+  auto& page = PageOf<UguiEquipmentTabPage<DoiBuaNoWindow>>(view);
+  ASSERT_TRUE(page.IsShown());
+  auto& body = page.Body();
+  // Five clothes, five weapons and accessories, four specials, two costumes.
+  ASSERT_EQ(body.UsedSlots(), 16);
+  EXPECT_EQ(body.SlotAt(13).GetItem(), tag);
+  EXPECT_EQ(body.SlotAt(0).GetItem(), nullptr);
+  EXPECT_TRUE(Shown(body.SlotAt(0).EmptyLabel(0)->Node()));
+  EXPECT_FALSE(PageOf<UguiDoiBuaNoExchangePage>(view).IsBuilt());
+
+  window->SelectTab(0);
+  UguiViews::Update();
+  EXPECT_FALSE(Shown(page.Root()));
+  EXPECT_TRUE(PageOf<UguiDoiBuaNoExchangePage>(view).IsShown());
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing
