@@ -147,6 +147,12 @@ TEST_F(ListExchangeClientTest, TheServerOpensEachWindowAndTheChosenItemsAreSent)
     ChooseFromBag(*window, 41, 163);
     LookAndAgree(*window, "explosive_tag_exchange_tab.png", true);
     EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 04 D0 00 00 29"}));
+    // The worn sets' tab through the view, as the window paints it.
+    window->SelectTab(Game::EquipBagTabWindow::EquipmentTab);
+    SettleIcons();
+    // The set tabs' panel: its left edge beside the tabs is drawn a pixel apart in the layers.
+    ExpectViewMatchesItsPictureAndTheWindow(*window, "explosive_tag_equipment_tab.png",
+                                            {{477, 176, 13, 112, "the set panel's left edge"}});
   }
 }
 

@@ -16,11 +16,14 @@ namespace Nuvero::Game {
 UguiEquipmentTabBody::UguiEquipmentTabBody() = default;
 UguiEquipmentTabBody::~UguiEquipmentTabBody() = default;
 
-void UguiEquipmentTabBody::Build(Node* page, std::unique_ptr<UguiWindowIsland> characterIsland) {
+void UguiEquipmentTabBody::Build(Node* page) {
   setTabs = UguiVerticalTabBar::Create(page, "equipSets");
   slotGroup = UguiDraw::Group(page, "slots", 0, 0);
   slots.clear();
-  character = std::move(characterIsland);
+}
+
+void UguiEquipmentTabBody::SetCharacterIsland(std::unique_ptr<UguiWindowIsland> island) {
+  character = std::move(island);
 }
 
 void UguiEquipmentTabBody::Refresh(EquipBagTabWindow& window) {
@@ -65,6 +68,7 @@ void UguiEquipmentTabBody::AddSlot(int32_t x, int32_t y, const std::shared_ptr<I
 void UguiEquipmentTabBody::PaintIslands(EquipBagTabWindow& window) {
   for (size_t i = 0; i < static_cast<size_t>(usedSlots); ++i) slots[i]->PaintIslands();
   const auto* items = window.GetSelectedEquipItems();
+  if (!character) return;
   character->SetVisible(items != nullptr);
   if (items == nullptr) return;
   Graphics& g = character->Begin(window);

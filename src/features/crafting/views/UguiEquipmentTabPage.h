@@ -25,7 +25,8 @@ class UguiEquipmentTabBody {
   UguiEquipmentTabBody();
   ~UguiEquipmentTabBody();
 
-  void Build(Node* page, std::unique_ptr<UguiWindowIsland> characterIsland);
+  void Build(Node* page);
+  void SetCharacterIsland(std::unique_ptr<UguiWindowIsland> island);
   void Refresh(EquipBagTabWindow& window);
   void PaintIslands(EquipBagTabWindow& window);
 
@@ -52,7 +53,11 @@ class UguiEquipmentTabPage : public UguiTabPage<TWindow> {
 
   UguiEquipmentTabPage() : UguiTabPage<TWindow>("equipment", EquipmentTabIndex) {}
 
-  void Build(Node* page) override { body.Build(page, this->Island(page, "character")); }
+  // The figure's island is made after the other elements, so that it is drawn over the panel.
+  void Build(Node* page) override {
+    body.Build(page);
+    body.SetCharacterIsland(this->Island(page, "character"));
+  }
   void Refresh(TWindow& window) override { body.Refresh(window); }
   void PaintIslands(TWindow& window) override { body.PaintIslands(window); }
   UguiEquipmentTabBody& Body() { return body; }
