@@ -3,6 +3,7 @@
 #include "features/FeatureDialogViews.h"
 #include "features/quests/GameMenuWindow.h"
 #include "features/quests/UguiGameMenuView.h"
+#include "features/crafting/views/UguiCraftingAViewsRegistration.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/quests/NpcMenuWindow.h"
@@ -119,6 +120,7 @@ void AppListener::Initialize() {
   UguiSocialViewsRegistration::Install();
   UguiWelfareViewsRegistration::Install();
   UguiShopViewsRegistration::Install();
+  UguiCraftingAViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;
   Entity::InstallPlayerPosition();
   MoveSmart::Reset();

@@ -1,7 +1,8 @@
 // The whole client in the sample village with the test server's combine and exchange desk: the
 // server hands out the elder's kit and opens the combine window (function -13) and then the
 // exchange window (function -12); pieces are chosen through the item popup's "Chọn" by the debug
-// bridge, previewed, agreed to and answered. Both work tabs are compared with committed pictures.
+// bridge, previewed, agreed to and answered. Both work tabs, painted by their retained views, are
+// compared with committed pictures and with the windows' own painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,7 +102,7 @@ TEST_F(CombineExchangeClientTest, BothWindowsOpenPreviewAndAreAnsweredByTheServe
   EXPECT_EQ(combine->PlacedCount(), 3);
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
-  ExpectMatchesFixture("combine_tab.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*combine, "combine_tab.png");
   Press(*combine, GhepDoWindow::CMD_GHEP);
   Agree(*combine, GhepDoWindow::CMD_XAC_NHAN);
   EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 0B F3 03 00 00 23 00 00 00 00 00 03"}));
@@ -132,7 +133,10 @@ TEST_F(CombineExchangeClientTest, BothWindowsOpenPreviewAndAreAnsweredByTheServe
   EXPECT_EQ(exchange->TongTinhThach(), 35);
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
-  ExpectMatchesFixture("exchange_tab.png");
+  // The result slot stands at a third of a shot pixel: its sides fall a pixel apart in the layers.
+  ExpectViewMatchesItsPictureAndTheWindow(*exchange, "exchange_tab.png",
+                                          {{501, 232, 5, 70, "the result slot's left side"},
+                                           {567, 232, 5, 70, "the result slot's right side"}});
   Press(*exchange, DoiDoWindow::CMD_DOI);
   Agree(*exchange, DoiDoWindow::CMD_XAC_NHAN);
   EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 0B F6 03 00 00 26 00 00 27 00 00 28"}));

@@ -120,7 +120,8 @@ TEST_F(ForgeClientTest, ThePieceIsEnhancedAndTheStonesCombined) {
   Game::ToastMessage::GetInstance().Clear();
   Settle();
   EXPECT_EQ(combine->ResultStoneCount(), 2);
-  ExpectMatchesFixture("stone_combine_tab.png");
+  // Through its retained view, as the window paints itself.
+  ExpectViewMatchesItsPictureAndTheWindow(*combine, "stone_combine_tab.png");
 
   seen = server.Frames().size();
   Press(*combine, GhepDaWindow::CombineAction);

@@ -73,11 +73,16 @@ class ListExchangeClientTest : public SampleVillageFixture {
     options[KazekageMark] = mark;
   }
   // Tab 0 as the player sees it, then "Đồng ý".
-  void LookAndAgree(BagTabWindow& window, const std::string& picture) {
+  // A window shown through its retained view is also compared with its own painting.
+  void LookAndAgree(BagTabWindow& window, const std::string& picture, bool throughView = false) {
     window.SelectTab(0);
     Game::ToastMessage::GetInstance().Clear();
     SettleIcons();
-    ExpectMatchesFixture(picture);
+    if (throughView) {
+      ExpectViewMatchesItsPictureAndTheWindow(window, picture);
+    } else {
+      ExpectMatchesFixture(picture);
+    }
     seen = server.Frames().size();
     window.OnClick(Game::TouchRegion(Game::DeliverItemsWindow::AgreeAction, 0, 0, 0, 0, nullptr, &window), 0,
                    0);
@@ -140,8 +145,14 @@ TEST_F(ListExchangeClientTest, TheServerOpensEachWindowAndTheChosenItemsAreSent)
     auto* window = OpenByServer<Game::DoiBuaNoWindow>(97);
     ASSERT_NE(window, nullptr);
     ChooseFromBag(*window, 41, 163);
-    LookAndAgree(*window, "explosive_tag_exchange_tab.png");
+    LookAndAgree(*window, "explosive_tag_exchange_tab.png", true);
     EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 04 D0 00 00 29"}));
+    // The worn sets' tab through the view, as the window paints it.
+    window->SelectTab(Game::EquipBagTabWindow::EquipmentTab);
+    SettleIcons();
+    // The set tabs' panel: its left edge beside the tabs is drawn a pixel apart in the layers.
+    ExpectViewMatchesItsPictureAndTheWindow(*window, "explosive_tag_equipment_tab.png",
+                                            {{477, 176, 13, 112, "the set panel's left edge"}});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "features/items/views/UguiBaseViewsRegistration.h"
 
+#include "features/crafting/DoiBuaNoWindow.h"
+#include "features/crafting/views/UguiDoiBuaNoView.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/views/UguiBagView.h"
 #include "views/UguiViewRegistry.h"
@@ -13,6 +15,7 @@ void UguiBaseViewsRegistration::Install() {
 
 void UguiBaseViewsRegistration::Register() {
   UguiViews::RegisterView<BagWindow, UguiBagView>();
+  UguiViews::RegisterView<DoiBuaNoWindow, UguiDoiBuaNoView>();
 }
 
 }  // namespace Nuvero::Game

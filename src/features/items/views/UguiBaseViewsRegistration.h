@@ -3,7 +3,7 @@
 namespace Nuvero::Game {
 
 // The base views of the item windows, registered third in the view table: the plain bag window
-// (the tag exchange window's view joins when it exists; see UguiCharacterViewsRegistration.h).
+// and the explosive tag exchange.
 class UguiBaseViewsRegistration {
  public:
   // Puts Register in the registry's table (at start-up, before the registry first runs).

@@ -11,9 +11,7 @@ class ChestWithdrawWindow;
 // beast-skill dialogs, the security code and bag expansion dialogs and the character window's two
 // popups, registered last in the view table.
 //
-// Rows of the table whose view is not built yet; each registers here (or in the base views'
-// registration, as marked) when its view exists:
-//   base       DoiBuaNoWindow  -> UguiDoiBuaNoView
+// Rows of the table whose view is not built yet; each registers here when its view exists:
 //   character  RenTrangBi      -> UguiRenTrangBiView
 class UguiCharacterViewsRegistration {
  public:

@@ -1,0 +1,59 @@
+// The crafting windows through their retained views over 600 steady frames: the stone combine
+// with two stacks placed and its three lines shown composes its texts once and then allocates
+// nothing.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "RetainedViewBenchKit.h"
+#include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "platform/RetainedRenderer.h"
+#include "render/IconManager.h"
+#include "world/Character.h"
+
+namespace {
+
+using namespace Nuvero::Game;
+using namespace Nuvero::Bench;
+
+void BM_SteadyStoneCombineView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  for (const int32_t id : {5, 44, 53, 95, 1000}) IconManager::clientIcons[id] = Picture(24, 24);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.clear();
+  for (int16_t id = 0; id < 12; ++id) {
+    auto stone = std::make_shared<ItemTemplate>(id);
+    stone->type = 21;
+    stone->isXepChong = true;
+    stone->idIcon = 1000;
+    stone->name = u"Đá";
+    data.itemTemplates.push_back(stone);
+  }
+  data.pointGhepDa = {1, 4, 16, 64, 256, 1024};
+  data.bacKhoaGhepDa = {1000, 2000, 3000, 4000, 5000, 6000};
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<GhepDaWindow>(bench.screen.get(), u"Ghép đá");
+  for (int32_t cell = 0; cell < 2; ++cell) {
+    auto stone = std::make_shared<Item>(int16_t{1});
+    stone->amount = 5;
+    stone->index = cell;
+    window->stoneItems[static_cast<size_t>(cell)] = stone;
+  }
+  window->UpdateCombine();
+  bench.screen->windowStack.push_back(window);
+  UguiCraftingAViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["infoLines"] = static_cast<double>(window->InfoLines().size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  data.itemTemplates.clear();
+  data.pointGhepDa.clear();
+  data.bacKhoaGhepDa.clear();
+}
+BENCHMARK(BM_SteadyStoneCombineView)->Unit(benchmark::kMillisecond);
+
+}  // namespace

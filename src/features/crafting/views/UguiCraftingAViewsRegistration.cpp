@@ -1,0 +1,86 @@
+#include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+
+#include "features/crafting/views/UguiCraftingAViews.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
+
+namespace Nuvero::Game {
+
+namespace {
+
+template <typename TView>
+void Registers() {
+  UguiViews::RegisterView<typename TView::Window, TView>();
+}
+
+}  // namespace
+
+const std::array<UguiCraftingAViewsRegistration::Row, UguiCraftingAViewsRegistration::RowCount>&
+UguiCraftingAViewsRegistration::Rows() {
+  // The rows without a view wait for their crafting pages.
+  static const std::array<Row, RowCount> rows = {{
+      {1, "CuongHoaWindow", "UguiCuongHoaView", "Nuvero Cuong Hoa", "UguiCuongHoaPage", "cuongHoa", nullptr},
+      {2, "GhepDaWindow", "UguiGhepDaView", "Nuvero Ghep Da", "UguiGhepDaPage", "ghepDa",
+       &Registers<UguiGhepDaView>},
+      {3, "KhamNgocWindow", "UguiKhamNgocView", "Nuvero Kham Ngoc", "UguiKhamNgocPage", "khamNgoc", nullptr},
+      {4, "TinhLuyenWindow", "UguiTinhLuyenView", "Nuvero Tinh Luyen", "UguiTinhLuyenPage", "tinhLuyen",
+       nullptr},
+      {5, "NangCapBuaNoWindow", "UguiNangCapBuaNoView", "Nuvero Nang Cap Bua No", "UguiNangCapBuaNoPage",
+       "nangCapBuaNo", nullptr},
+      {6, "TachCuongHoaWindow", "UguiTachCuongHoaView", "Nuvero Tach Cuong Hoa", "UguiTachCuongHoaPage",
+       "tachCuongHoa", nullptr},
+      {7, "DichChuyenTrangBiWindow", "UguiDichChuyenTrangBiView", "Nuvero Dich Chuyen Trang Bi",
+       "UguiDichChuyenTrangBiPage", "dichChuyenTrangBi", nullptr},
+      {8, "TachNgocKhamWindow", "UguiTachNgocKhamView", "Nuvero Tach Ngoc Kham", "UguiTachNgocKhamPage",
+       "tachNgocKham", nullptr},
+      {9, "GhepCaiTrangWindow", "UguiGhepCaiTrangView", "Nuvero Ghep Cai Trang", "UguiGhepCaiTrangPage",
+       "ghepCaiTrang", nullptr},
+      {10, "TachCaiTrangWindow", "UguiTachCaiTrangView", "Nuvero Tach Cai Trang", "UguiTachCaiTrangPage",
+       "tachCaiTrang", nullptr},
+      {11, "GhepDoWindow", "UguiGhepDoView", "Nuvero Ghep Do", "UguiGhepDoPage", "ghepDo",
+       &Registers<UguiGhepDoView>},
+      {12, "DoiDoWindow", "UguiDoiDoView", "Nuvero Doi Do", "UguiDoiDoPage", "doiDo",
+       &Registers<UguiDoiDoView>},
+      {13, "DoiBiKipWindow", "UguiDoiBiKipView", "Nuvero Doi Bi Kip", "UguiDoiBiKipPage", "doiBiKip",
+       nullptr},
+      {14, "LuyenBiKipWindow", "UguiLuyenBiKipView", "Nuvero Luyen Bi Kip", "UguiLuyenBiKipPage",
+       "luyenBiKip", nullptr},
+      {15, "EquipExchangeWindow", "UguiEquipExchangeView", "Nuvero Equip Exchange", "UguiEquipExchangePage",
+       "equipExchange", nullptr},
+      {16, "DeliverItemsWindow", "UguiDeliverItemsView", "Nuvero Deliver Items", "UguiDeliverItemsPage",
+       "deliverItems", nullptr},
+      {17, "PillTransferWindow", "UguiPillTransferView", "Nuvero Pill Transfer", "UguiPillTransferPage",
+       "pillTransfer", nullptr},
+      {18, "SharinganUpgradeWindow", "UguiSharinganUpgradeView", "Nuvero Sharingan Upgrade",
+       "UguiSharinganUpgradePage", "sharinganUpgrade", nullptr},
+      {19, "ByakuganUpgradeWindow", "UguiByakuganUpgradeView", "Nuvero Byakugan Upgrade",
+       "UguiByakuganUpgradePage", "byakuganUpgrade", nullptr},
+      {20, "RinneganUpgradeWindow", "UguiRinneganUpgradeView", "Nuvero Rinnegan Upgrade",
+       "UguiRinneganUpgradePage", "rinneganUpgrade", nullptr},
+      {21, "HienNhanUpgradeWindow", "UguiHienNhanUpgradeView", "Nuvero Hien Nhan Upgrade",
+       "UguiHienNhanUpgradePage", "hienNhanUpgrade", nullptr},
+      {22, "LucDaoUpgradeWindow", "UguiLucDaoUpgradeView", "Nuvero Luc Dao Upgrade", "UguiLucDaoUpgradePage",
+       "lucDaoUpgrade", nullptr},
+      {23, "LegacyTinhLuyenWindow", "UguiLegacyTinhLuyenView", "Nuvero Legacy Tinh Luyen",
+       "UguiLegacyTinhLuyenPage", "legacyTinhLuyen", nullptr},
+  }};
+  return rows;
+}
+
+std::string UguiCraftingAViewsRegistration::ViewName(int32_t rowNumber) {
+  const auto& rows = Rows();
+  if (rowNumber < 1 || static_cast<size_t>(rowNumber) > rows.size()) return {};
+  return std::string(rows[static_cast<size_t>(rowNumber) - 1].viewName);
+}
+
+void UguiCraftingAViewsRegistration::Install() {
+  UguiViewRegistry::Install(UguiViewRegistry::Area::CraftingA, &Register);
+}
+
+void UguiCraftingAViewsRegistration::Register() {
+  for (const auto& row : Rows()) {
+    if (row.registerView != nullptr) row.registerView();
+  }
+}
+
+}  // namespace Nuvero::Game

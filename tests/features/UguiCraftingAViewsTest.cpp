@@ -1,0 +1,502 @@
+// The retained views of the first crafting family outside the whole client: the element kit
+// (arrow, composed lines, grids, effect), the page contract, the registration table and the
+// exchange, combine, stone combine and tag exchange pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeindex>
+#include <vector>
+
+#include "data/Caption.h"
+#include "data/DataCenter.h"
+#include "data/Item.h"
+#include "data/ItemTemplate.h"
+#include "features/crafting/CuongHoaWindow.h"
+#include "features/crafting/DoiBuaNoWindow.h"
+#include "features/crafting/DoiDoWindow.h"
+#include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/GhepDoWindow.h"
+#include "features/crafting/views/UguiCraftingAViews.h"
+#include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "features/crafting/views/UguiDoiBuaNoView.h"
+#include "features/items/views/UguiBaseViewsRegistration.h"
+#include "game/GameScreen.h"
+#include "platform/RetainedNode.h"
+#include "render/RenderTestSupport.h"
+#include "ui/ScrollView.h"
+#include "ui/WidgetTestSupport.h"
+#include "views/UguiDraw.h"
+#include "views/UguiIsland.h"
+#include "views/UguiItemGrid.h"
+#include "views/UguiItemSlot.h"
+#include "views/UguiLabel.h"
+#include "views/UguiShapes.h"
+#include "views/UguiViewRegistry.h"
+#include "views/UguiViews.h"
+#include "views/ViewTestSupport.h"
+#include "world/Character.h"
+#include "world/CompositeEffect.h"
+
+namespace Nuvero::Game::Testing {
+namespace {
+
+using Node = Engine::Platform::RetainedNode;
+using Localization::Caption;
+using LabelValue = UguiCraftingAPageKit::LabelValue;
+
+struct CraftingRetainedResets : RenderTest {
+  static void Run() { ResetAll(); }
+};
+struct CraftingViewResets : ViewTest {
+  static void Run() { ResetViews(); }
+};
+
+bool Shown(const Node* node) {
+  return node != nullptr && node->ActiveInHierarchy();
+}
+bool Shown(const UguiCraftingAText& line) {
+  return Shown(line.Label()->Node());
+}
+
+int composed = 0;
+std::u16string CountedText(const LabelValue& key) {
+  ++composed;
+  return UguiCraftingAPageKit::LabelValueText(key);
+}
+std::u16string OtherCountedText(const LabelValue& key) {
+  ++composed;
+  return UguiCraftingAPageKit::LabelValueText(key);
+}
+
+// A page that shows a blinking line and fails when asked to.
+class BlinkPage : public UguiCraftingAPage<GhepDaWindow> {
+ public:
+  BlinkPage() : UguiCraftingAPage<GhepDaWindow>("blink") {}
+  UguiCraftingAText* always = nullptr;
+  UguiCraftingAText* blink = nullptr;
+  UguiCraftingAText* late = nullptr;
+  bool fail = false;
+  int builds = 0;
+
+ protected:
+  void BuildPage(Node* page) override {
+    ++builds;
+    always = &Label(page, "always");
+    blink = &Label(page, "blink");
+    late = &Label(page, "late");
+  }
+  void RefreshPage(GhepDaWindow&) override {
+    always->Show(u"hint", HintX, HintOffsetY, GreenColor);
+    if (DataCenter::GetInstance().gameTick % 14 > 2) blink->Show(u"ok", 14, 40, YellowColor);
+    if (fail) throw std::runtime_error("refresh failed");
+    late->Show(u"late", 14, 60, WhiteColor);
+  }
+};
+
+class UguiCraftingAViewsTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    CraftingRetainedResets::Run();
+    CraftingViewResets::Run();
+    WidgetTest::SetUp();
+    GameScreen::ResetForTests();
+    Character::ResetForTests();
+    auto& data = DataCenter::GetInstance();
+    game = GameScreen::GetInstance();
+    data.currentScreen = game;
+    Character::GetInstance()->arrItemBag.assign(20, nullptr);
+    data.itemTemplates.assign(40, nullptr);
+    for (int16_t id = 0; id < 12; ++id) {
+      auto templ = std::make_shared<ItemTemplate>(id);
+      templ->type = 21;
+      templ->isXepChong = true;
+      templ->name = u"Đá";
+      data.itemTemplates[static_cast<size_t>(id)] = templ;
+    }
+    data.pointGhepDa = {1, 4, 16, 64};
+    rootNode = Node::Create("root", nullptr);
+    root = rootNode.get();
+    composed = 0;
+  }
+  void TearDown() override {
+    game->windowStack.resize(1);
+    kept.clear();
+    CraftingViewResets::Run();
+    rootNode.reset();
+    auto& data = DataCenter::GetInstance();
+    data.currentScreen.reset();
+    data.itemTemplates.clear();
+    data.pointGhepDa.clear();
+    data.gameTick = 0;
+    Character::ResetForTests();
+    GameScreen::ResetForTests();
+    WidgetTest::TearDown();
+    CraftingRetainedResets::Run();
+  }
+
+  template <typename TWindow>
+  void Push(const std::shared_ptr<TWindow>& window) {
+    game->windowStack.push_back(window);
+    UguiViews::Update();
+  }
+  template <typename TView>
+  TView& ViewOf(const UiContainer* window) {
+    auto view = std::dynamic_pointer_cast<TView>(UguiViews::BoundViewOf(window));
+    if (!view) throw std::runtime_error("no view of the listed type");
+    kept.push_back(view);
+    return *view;
+  }
+  template <typename TPage, typename TView>
+  static TPage& PageOf(TView& view) {
+    for (const auto& page : view.Pages()) {
+      if (auto* own = dynamic_cast<TPage*>(page.get())) return *own;
+    }
+    throw std::runtime_error("no page of the listed type");
+  }
+  template <typename TWindow, typename... Args>
+  std::shared_ptr<TWindow> Make(Args&&... args) {
+    return MakeBagTabWindow<TWindow>(game.get(), std::forward<Args>(args)...);
+  }
+  std::shared_ptr<GhepDaWindow> StoneWindow() { return Make<GhepDaWindow>(u"Ghép đá"); }
+  static std::shared_ptr<Item> Stone(int16_t id, int32_t amount) {
+    auto stone = std::make_shared<Item>(id);
+    stone->amount = amount;
+    return stone;
+  }
+
+  std::shared_ptr<GameScreen> game;
+  std::vector<std::shared_ptr<UguiView<>>> kept;
+  std::shared_ptr<Node> rootNode;
+  Node* root = nullptr;
+};
+
+TEST_F(UguiCraftingAViewsTest, TheArrowStepsLeftEveryThreeTicksAndIsBackAtRestEveryNine) {
+  auto arrow = UguiCraftingAArrow::Create(root, "arrow", 0);
+  Node* reference = UguiDraw::Group(root, "reference", 0, 0);
+  const int32_t expected[] = {210, 210, 210, 209, 209, 209, 208, 208, 208, 210};
+  for (int32_t tick = 0; tick < 10; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    arrow->Place(210, 54);
+    UguiDraw::MoveGroup(reference, expected[tick], 54);
+    EXPECT_EQ(UguiCraftingAArrow::XAt(210, tick), expected[tick]) << tick;
+    EXPECT_EQ(arrow->Root()->AnchoredPosition().x, reference->AnchoredPosition().x) << tick;
+    EXPECT_EQ(arrow->Root()->AnchoredPosition().y, reference->AnchoredPosition().y) << tick;
+  }
+}
+
+TEST_F(UguiCraftingAViewsTest, ALineComposesOnlyWhenItsKeyOrComposerChangesOrAfterAPlainShow) {
+  auto line = UguiCraftingAText::Plain(root, "line");
+  EXPECT_FALSE(Shown(*line));
+  const std::u16string label = u"Tỉ lệ thành công:";
+  line->Show(LabelValue{label, 40}, &CountedText, 149, 20, UguiCraftingAPageKit::OrangeColor);
+  // An equal key made of another string object of the same content.
+  const std::u16string sameLabel = label;
+  line->Show(LabelValue{sameLabel, 40}, &CountedText, 149, 30, UguiCraftingAPageKit::OrangeColor);
+  EXPECT_EQ(composed, 1);
+  EXPECT_EQ(line->Text(), u"Tỉ lệ thành công: 40");
+  EXPECT_EQ(line->Label()->Text(), u"Tỉ lệ thành công: 40");
+  EXPECT_EQ(line->Label()->Y(), 30);
+  EXPECT_TRUE(Shown(*line));
+
+  struct Case {
+    const char* what;
+    int64_t value;
+    UguiCraftingAText::Composition<LabelValue>::Composer composer;
+    bool plainBefore;
+    int expectedCompositions;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"same key and composer", 40, &CountedText, false, 1, u"Tỉ lệ thành công: 40"},
+      {"another value", 55, &CountedText, false, 2, u"Tỉ lệ thành công: 55"},
+      {"another composer of the same text", 55, &OtherCountedText, false, 3, u"Tỉ lệ thành công: 55"},
+      {"a plain show in between", 55, &OtherCountedText, true, 4, u"Tỉ lệ thành công: 55"},
+      {"then the same again", 55, &OtherCountedText, false, 4, u"Tỉ lệ thành công: 55"},
+  };
+  for (const Case& c : cases) {
+    if (c.plainBefore) {
+      line->Show(u"trơn", 0, 0, UguiCraftingAPageKit::WhiteColor);
+      EXPECT_EQ(line->Text(), u"trơn") << c.what;
+    }
+    line->Show(LabelValue{label, c.value}, c.composer, 149, 30, UguiCraftingAPageKit::OrangeColor);
+    EXPECT_EQ(composed, c.expectedCompositions) << c.what;
+    EXPECT_EQ(line->Text(), c.text) << c.what;
+  }
+  // A key of another type starts a memo of its own.
+  line->Show(int8_t{12}, &UguiCraftingAPageKit::LevelText, 0, 0, UguiCraftingAPageKit::WhiteColor);
+  EXPECT_EQ(line->Text(), u"(+12)");
+  line->Show(LabelValue{label, 55}, &OtherCountedText, 149, 30, UguiCraftingAPageKit::OrangeColor);
+  EXPECT_EQ(composed, 5);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheSharedComposersWriteTheirTexts) {
+  using Kit = UguiCraftingAPageKit;
+  EXPECT_EQ(Kit::LabelValueText({u"Cấp", 1234567}), u"Cấp 1234567");
+  EXPECT_EQ(Kit::LabelFormattedValueText({u"Bạc:", 1234567}), u"Bạc: 1.234.567");
+  EXPECT_EQ(Kit::PrefixValueSuffixText({u"+", 7, u" sao"}), u"+7 sao");
+  EXPECT_EQ(Kit::LevelText(int8_t{-1}), u"(+-1)");
+  EXPECT_EQ(Kit::DashText(u"Đủ"), u"- Đủ");
+  EXPECT_EQ(Kit::TemplateText({u"# và #", u"5"}), u"5 và 5");
+  EXPECT_EQ(Kit::TemplateText({u"không", u"5"}), u"không");
+  EXPECT_EQ(Kit::EmptySlotLabel(3, 1), u"");
+  GridView odd(1, 10, 20, 29, 29, 29, 1, 1);
+  EXPECT_EQ(Kit::CenterX(odd), 24);
+  EXPECT_EQ(Kit::CenterY(odd), 34);
+}
+
+const std::u16string& FirstCellLabel(int32_t index, int32_t) {
+  static const std::u16string first = u"Chính";
+  return index == 0 ? first : UguiCraftingAPageKit::EmptySlotLabel(index, 0);
+}
+
+TEST_F(UguiCraftingAViewsTest, AGridShowsEveryCellOfItsRowsAndSelectsByItsNumbering) {
+  auto grid = UguiCraftingAGrid::Create(root, "grid");
+  grid->LabelAt = &FirstCellLabel;
+  // Three items on a 2 x 2 grid: the fourth cell shows empty.
+  GridView square(1, 0, 0, 64, 64, 32, 2, 2);
+  std::vector<std::shared_ptr<Item>> three = {nullptr, Stone(1, 2), Stone(2, 1)};
+  grid->Refresh(&square, &three);
+  auto& cells = grid->Cells();
+  ASSERT_EQ(cells.CellCount(), 4);
+  EXPECT_EQ(cells.CellAt(0).GetItem(), nullptr);
+  EXPECT_EQ(cells.CellAt(0).Slot().EmptyLabel(0)->Text(), u"Chính");
+  EXPECT_EQ(cells.CellAt(2).GetItem(), three[2]);
+  EXPECT_EQ(cells.CellAt(3).GetItem(), nullptr);
+  grid->Refresh(nullptr, &three);
+  EXPECT_EQ(cells.CellCount(), 0);
+  EXPECT_FALSE(Shown(cells.CellAt(0).Root()));
+
+  // A 5-row, 4-column grid: row 1, column 2 is cell order 6.
+  struct Case {
+    bool byItemCount;
+    int32_t selected;
+    bool cellSelected;
+  };
+  GridView wide(0, 0, 0, 128, 160, 32, 5, 4);
+  for (const Case& c :
+       {Case{true, 7, true}, Case{true, 6, false}, Case{false, 6, true}, Case{false, 7, false}}) {
+    grid->SelectsByItemCount = c.byItemCount;
+    wide.selectedIndex = c.selected;
+    grid->Refresh(&wide, nullptr);
+    ASSERT_EQ(cells.CellCount(), 20);
+    EXPECT_EQ(Shown(cells.CellAt(6).Slot().Selection()->Root()), c.cellSelected)
+        << c.byItemCount << " " << c.selected;
+  }
+
+  // Eight rows of which four are in view: the rows scrolled out have no cells.
+  GridView tall(1, 0, 0, 64, 64, 32, 8, 2);
+  grid->SelectsByItemCount = false;
+  grid->CullsHiddenRows = true;
+  grid->Refresh(&tall, nullptr);
+  EXPECT_EQ(cells.CellCount(), 8);
+  EXPECT_FALSE(Shown(cells.CellAt(8).Root()));
+  grid->CullsHiddenRows = false;
+  grid->Refresh(&tall, nullptr);
+  EXPECT_EQ(cells.CellCount(), 16);
+}
+
+TEST_F(UguiCraftingAViewsTest, APageHidesTheLinesItDidNotShowAndGoesOnAfterAFailingRefresh) {
+  auto window = StoneWindow();
+  BlinkPage page;
+  page.Build(root);
+  int shownTicks = 0;
+  for (int32_t tick = 0; tick < 14; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    page.Refresh(*window);
+    EXPECT_TRUE(Shown(*page.always));
+    EXPECT_EQ(Shown(*page.blink), tick % 14 > 2) << tick;
+    if (Shown(*page.blink)) ++shownTicks;
+  }
+  EXPECT_EQ(shownTicks, 11);
+  page.fail = true;
+  DataCenter::GetInstance().gameTick = 5;
+  page.Refresh(*window);
+  EXPECT_TRUE(Shown(*page.always));
+  EXPECT_TRUE(Shown(*page.blink));
+  EXPECT_FALSE(Shown(*page.late));
+  EXPECT_EQ(page.Lines().size(), 3u);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheTableHas23RowsAndTheWindowsWithPagesGetTheirViewsByExactType) {
+  const auto& rows = UguiCraftingAViewsRegistration::Rows();
+  ASSERT_EQ(rows.size(), 23u);
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].number, static_cast<int32_t>(i) + 1);
+  UguiCraftingAViewsRegistration::Register();
+  UguiBaseViewsRegistration::Register();
+  struct Case {
+    std::type_index window;
+    std::shared_ptr<UguiView<>> view;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{typeid(DoiDoWindow), std::make_shared<UguiDoiDoView>(), "Nuvero Doi Do"},
+        Case{typeid(GhepDoWindow), std::make_shared<UguiGhepDoView>(), "Nuvero Ghep Do"},
+        Case{typeid(GhepDaWindow), std::make_shared<UguiGhepDaView>(), "Nuvero Ghep Da"},
+        Case{typeid(DoiBuaNoWindow), std::make_shared<UguiDoiBuaNoView>(), "Nuvero Doi Bua No"}}) {
+    EXPECT_TRUE(UguiViews::HasView(c.window)) << c.name;
+    EXPECT_EQ(c.view->ViewName(), c.name);
+  }
+  int waiting = 0;
+  for (const auto& row : rows) waiting += row.registerView == nullptr ? 1 : 0;
+  EXPECT_EQ(waiting, 20);
+  // A waiting row's window paints itself.
+  EXPECT_FALSE(UguiViews::HasView(typeid(CuongHoaWindow)));
+
+  auto window = StoneWindow();
+  Push(window);
+  EXPECT_EQ(ViewOf<UguiGhepDaView>(window.get()).ViewName(), "Nuvero Ghep Da");
+}
+
+TEST_F(UguiCraftingAViewsTest, TheExchangePageIsBuiltOnceAndFollowsTheSelectedTab) {
+  UguiCraftingAViewsRegistration::Register();
+  auto window = Make<DoiDoWindow>(u"", 30, 5, 100000, 3, std::vector<int32_t>{20}, u"");
+  window->SelectTab(1);
+  Push(window);
+  auto& view = ViewOf<UguiDoiDoView>(window.get());
+  auto& page = PageOf<UguiDoiDoPage>(view);
+  auto& bag = PageOf<UguiBagTabPage<DoiDoWindow>>(view);
+  // Never shown: never built.
+  EXPECT_FALSE(page.IsBuilt());
+  EXPECT_TRUE(bag.IsShown());
+
+  window->SelectTab(0);
+  UguiViews::Update();
+  ASSERT_TRUE(page.IsBuilt());
+  EXPECT_TRUE(page.IsShown());
+  EXPECT_FALSE(bag.IsShown());
+  EXPECT_FALSE(Shown(bag.Root()));
+  const auto* firstLine = page.Lines().front().get();
+  EXPECT_EQ(page.Lines().front()->Text(), DoiDoWindow::HINT);
+
+  window->SelectTab(1);
+  UguiViews::Update();
+  EXPECT_FALSE(Shown(page.Root()));
+  EXPECT_TRUE(Shown(bag.Root()));
+  window->SelectTab(0);
+  UguiViews::Update();
+  EXPECT_TRUE(Shown(page.Root()));
+  EXPECT_EQ(page.Lines().front().get(), firstLine);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheStonePageShowsItsLinesOnlyForTwoStonesWithPointsAndBlinksTheWarning) {
+  UguiCraftingAViewsRegistration::Register();
+  auto window = StoneWindow();
+  Push(window);
+  auto& view = ViewOf<UguiGhepDaView>(window.get());
+  auto& page = PageOf<UguiGhepDaPage>(view);
+  ASSERT_TRUE(page.IsBuilt());
+  const auto lines = [&page] {
+    return std::vector<bool>{Shown(page.FirstInfo()), Shown(page.SecondInfo()), Shown(page.ThirdInfo())};
+  };
+  const std::vector<bool> none = {false, false, false};
+  const std::vector<bool> all = {true, true, true};
+
+  struct Case {
+    const char* what;
+    int64_t points;
+    int32_t stones;
+    std::vector<bool> shown;
+  };
+  for (const Case& c : {Case{"one stone", 8, 1, none}, Case{"stones of no points", 0, 3, none},
+                        Case{"two stones", 8, 2, all}}) {
+    window->totalStonePoints = c.points;
+    window->stoneCount = c.stones;
+    window->resultLevelIndex = 1;
+    window->resultStoneCount = 1;
+    window->successRate = 50;
+    window->silverCost = 25000;
+    UguiViews::Update();
+    EXPECT_EQ(lines(), c.shown) << c.what;
+  }
+  EXPECT_EQ(page.FirstInfo().Text(), Caption::combineIntoStoneLevel + u" 3");
+  EXPECT_EQ(page.SecondInfo().Text(), Caption::successRateLabel + u" 50%");
+  const auto& cost =
+      window->SilverTypeIndex() == 0 ? Caption::silverCostLabel : Caption::lockedSilverCostLabel;
+  EXPECT_EQ(page.ThirdInfo().Text(), cost + u" 25.000");
+
+  window->resultStoneCount = 3;
+  UguiViews::Update();
+  EXPECT_EQ(page.FirstInfo().Text(), Caption::combineIntoStoneLevel + u" 3 (x3)");
+
+  // Past the highest level: the warning alone, blinking with the countdown, steady at 0.
+  window->resultLevelIndex = 3;
+  for (const auto& [countdown, shown] : {std::pair{0, true}, std::pair{16, true}, std::pair{15, false},
+                                         std::pair{10, false}, std::pair{9, true}}) {
+    window->maxLevelWarningTicks = countdown;
+    UguiViews::Update();
+    EXPECT_EQ(lines(), (std::vector<bool>{shown, false, false})) << countdown;
+    if (shown) {
+      EXPECT_EQ(page.FirstInfo().Text(), Caption::stoneExceedsMax);
+    }
+  }
+
+  // The result effect's island is shown only while the window has an effect.
+  const Node* island = page.ResultEffect().Island()->Root();
+  window->resultEffect = std::make_shared<CompositeEffect>(GhepDaWindow::ResultEffectId, 207, 63, 1);
+  view.PaintIslands();
+  EXPECT_TRUE(Shown(island));
+  window->resultEffect.reset();
+  view.PaintIslands();
+  EXPECT_FALSE(Shown(island));
+  EXPECT_EQ(page.StoneGrid().Cells().CellCount(), GhepDaWindow::StoneCellCount);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheTagExchangeFeeIsMadeOnlyWhenItsCaptionChangesAndTheBagStaysFiltered) {
+  UguiBaseViewsRegistration::Register();
+  auto window = Make<DoiBuaNoWindow>();
+  Push(window);
+  auto& view = ViewOf<UguiDoiBuaNoView>(window.get());
+  auto& page = PageOf<UguiDoiBuaNoExchangePage>(view);
+  for (int i = 0; i < 3; ++i) UguiViews::Update();
+  EXPECT_EQ(page.FeeCompositions(), 1);
+  EXPECT_EQ(page.Fee().Text(), u"- Lệ phí: 1.000.000 bạc");
+  const std::u16string saved = Caption::feeSilverFormat;
+  Caption::feeSilverFormat = u"Phí # bạc";
+  UguiViews::Update();
+  UguiViews::Update();
+  Caption::feeSilverFormat = saved;
+  EXPECT_EQ(page.FeeCompositions(), 2);
+  EXPECT_EQ(page.Fee().Text(), u"Phí 1.000.000 bạc");
+
+  // On the bag tab the view runs the window's frame logic: only maxed tags are listed.
+  window->SelectTab(window->GetLastTabIndex());
+  UguiViews::Update();
+  Character::GetInstance()->arrItemBag[4] = Stone(1, 1);
+  window->bagItems.assign(1, Character::GetInstance()->arrItemBag[4]);
+  view.PaintIslands();
+  EXPECT_TRUE(window->bagItems.empty() || window->bagItems.front() == nullptr);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheEquipmentTabShowsTheSixteenSlotsOfTheSelectedSet) {
+  UguiBaseViewsRegistration::Register();
+  auto& player = *Character::GetInstance();
+  player.arrItemBody.assign(16, nullptr);
+  player.arrItemBody2.assign(16, nullptr);
+  auto tag = Stone(3, 1);
+  player.arrItemBody[13] = tag;
+  auto window = Make<DoiBuaNoWindow>();
+  window->SelectTab(EquipBagTabWindow::EquipmentTab);
+  Push(window);
+  auto& view = ViewOf<UguiDoiBuaNoView>(window.get());
+  auto& page = PageOf<UguiEquipmentTabPage<DoiBuaNoWindow>>(view);
+  ASSERT_TRUE(page.IsShown());
+  auto& body = page.Body();
+  // Five clothes, five weapons and accessories, four specials, two costumes.
+  ASSERT_EQ(body.UsedSlots(), 16);
+  EXPECT_EQ(body.SlotAt(13).GetItem(), tag);
+  EXPECT_EQ(body.SlotAt(0).GetItem(), nullptr);
+  EXPECT_TRUE(Shown(body.SlotAt(0).EmptyLabel(0)->Node()));
+  EXPECT_FALSE(PageOf<UguiDoiBuaNoExchangePage>(view).IsBuilt());
+
+  window->SelectTab(0);
+  UguiViews::Update();
+  EXPECT_FALSE(Shown(page.Root()));
+  EXPECT_TRUE(PageOf<UguiDoiBuaNoExchangePage>(view).IsShown());
+}
+
+}  // namespace
+}  // namespace Nuvero::Game::Testing
