@@ -58,9 +58,9 @@ TEST(NamedSignalsTest, NamesTimeOutsAndReleases) {
 
 class AutoPlayPurchasesTest : public GameWorldFixture {
  protected:
-  // Templates in this order: HP potions of levels 1, 55 and 60, a second level-55 HP potion, MP
-  // potions of 1, 55 and 60, food of levels 1 and 35.
-  static constexpr int32_t Hp1 = 6, Hp55 = 7, Hp60 = 8, LaterHp55 = 9, Mp1 = 10, Mp55 = 11, Mp60 = 12;
+  // Templates in this order: HP potions of levels 1, 55 and 60, a second level-55 HP potion (9), MP
+  // potions of 1 (10), 55 and 60, food of levels 1 and 35.
+  static constexpr int32_t Hp1 = 6, Hp55 = 7, Hp60 = 8, Mp55 = 11, Mp60 = 12;
   static constexpr int32_t Food1 = 13, Food35 = 14;
   static constexpr int32_t WelfareClaimable = 101, WelfareLocked = 102;
 
