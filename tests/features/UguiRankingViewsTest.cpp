@@ -379,8 +379,8 @@ TEST_F(UguiRankingViewsTest, AnEventsStatusDependsOnItsTimesAtTheClock) {
     int64_t start, end;
     std::u16string status;
   };
-  const int64_t now = 1'800'000'000'000;
-  Utils::SetClockSource({[now] { return now; }, {}});
+  constexpr int64_t now = 1'800'000'000'000;
+  Utils::SetClockSource({[] { return now; }, {}});
   const std::vector<Case> cases = {
       {-1, now + 1000, u""},
       {now - 1000, -1, u""},
