@@ -187,10 +187,11 @@ TEST_F(UguiRankingTableKitTest, TheBatchRebuildsOnlyForOtherRectanglesAndOutline
   // The mesh: two triangles per rectangle, y upwards from the element's top-left.
   const auto& mesh = batch->Mesh({0, 0, 0, 0});
   ASSERT_EQ(mesh.vertices.size(), 12u);
-  EXPECT_FLOAT_EQ(mesh.vertices[0].position.x, 0);
-  EXPECT_FLOAT_EQ(mesh.vertices[0].position.y, static_cast<float>(-2 * z - 4 * z));
-  EXPECT_FLOAT_EQ(mesh.vertices[2].position.x, static_cast<float>(10 * z));
-  EXPECT_FLOAT_EQ(mesh.vertices[2].position.y, static_cast<float>(-2 * z));
+  // (Edges stand a small fraction of a pixel inside the pixel grid.)
+  EXPECT_NEAR(mesh.vertices[0].position.x, 0, 0.05);
+  EXPECT_NEAR(mesh.vertices[0].position.y, static_cast<float>(-2 * z - 4 * z), 0.05);
+  EXPECT_NEAR(mesh.vertices[2].position.x, static_cast<float>(10 * z), 0.05);
+  EXPECT_NEAR(mesh.vertices[2].position.y, static_cast<float>(-2 * z), 0.05);
   EXPECT_EQ(mesh.vertices[6].color, (Engine::Platform::Color32{255, 0, 0, 255}));
 
   batch->Begin();
@@ -424,6 +425,13 @@ TEST_F(UguiRankingTableViewsTest, TheRankingTableCentresNamesBadgesTheTopThreeAn
   EXPECT_EQ(RowAt(view.Rows(), 0, pitch)->Name().Argb(), VeBang::MAU_CHON);
   EXPECT_EQ(RowAt(view.Rows(), 0, pitch)->Value().Argb(), VeBang::MAU_CHON_PHU);
   EXPECT_EQ(RowAt(view.Rows(), 1, pitch)->Name().Argb(), colours[1]);
+  // A new list of as many rows is drawn anew.
+  auto renamed = Payload(
+      TabListDesk::RankingFrame(u"Cao thủ", {u"Gaara - 1300", u"Naruto", u" - 5", u"Sakura - 7", u"Lee"}));
+  window->Read(renamed);
+  Tick();
+  EXPECT_EQ(RowAt(view.Rows(), 0, pitch)->Name().Text(), u"Gaara");
+  EXPECT_EQ(RowAt(view.Rows(), 0, pitch)->Value().Text(), u"1300");
 }
 
 TEST_F(UguiRankingTableViewsTest, TheSelectableListPlacesItsDetailLinesAndFadesButtonsWithoutARow) {

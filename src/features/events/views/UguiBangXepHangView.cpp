@@ -21,13 +21,13 @@ UguiBangXepHangView::Row::Row(Node* parent, const std::string& rowName)
       name(UguiRankingTableText::Create(root, "name", NameFontPercent)),
       value(UguiRankingTableText::Create(root, "value", VeBang::CO_CHU)) {}
 
-void UguiBangXepHangView::Row::Refresh(const std::vector<std::u16string>& names, int32_t index, int32_t y,
-                                       int32_t width, int32_t rowHeight, bool selected) {
+void UguiBangXepHangView::Row::Refresh(const std::vector<std::u16string>& names, int32_t read, int32_t index,
+                                       int32_t y, int32_t width, int32_t rowHeight, bool selected) {
   UguiDraw::MoveGroup(root, 0, y);
-  if (&names == boundNames && index == boundIndex && width == boundWidth && rowHeight == boundHeight &&
+  if (read == boundRead && index == boundIndex && width == boundWidth && rowHeight == boundHeight &&
       selected == boundSelected)
     return;
-  boundNames = &names;
+  boundRead = read;
   boundIndex = index;
   boundWidth = width;
   boundHeight = rowHeight;
@@ -85,8 +85,8 @@ void UguiBangXepHangView::RefreshContent(BangXepHang& window) {
     const auto& names = window.Names();
     for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
       if (!list->IsItemVisible(i)) continue;
-      rows->Take(*list, i)->Refresh(names, i, i * list->itemSize, list->width, window.RowHeight(),
-                                    i == window.SelectedIndex());
+      rows->Take(*list, i)->Refresh(names, window.LanDoc(), i, i * list->itemSize, list->width,
+                                    window.RowHeight(), i == window.SelectedIndex());
     }
   }
   rows->End();

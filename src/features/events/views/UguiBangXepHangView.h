@@ -45,8 +45,9 @@ class UguiBangXepHangView : public UguiWindowView<Tabs::BangXepHang> {
     UguiRankingScaledText& Name() const { return *name; }
     UguiRankingScaledText& Value() const { return *value; }
     int32_t Draws() const { return draws; }
-    void Refresh(const std::vector<std::u16string>& names, int32_t index, int32_t y, int32_t width,
-                 int32_t rowHeight, bool selected);
+    // `read`: the window's read the names came from.
+    void Refresh(const std::vector<std::u16string>& names, int32_t read, int32_t index, int32_t y,
+                 int32_t width, int32_t rowHeight, bool selected);
 
    private:
     Node* root;
@@ -54,7 +55,8 @@ class UguiBangXepHangView : public UguiWindowView<Tabs::BangXepHang> {
     UguiRankingScaledText* rank;
     UguiRankingScaledText* name;
     UguiRankingScaledText* value;
-    const std::vector<std::u16string>* boundNames = nullptr;
+    // The window's read the row was drawn from.
+    int32_t boundRead = -1;
     int32_t boundIndex = -1;
     int32_t boundWidth = 0;
     int32_t boundHeight = 0;

@@ -44,9 +44,9 @@ UguiDanhSachChonView::Card::Card(Node* parent, const std::string& cardName)
 void UguiDanhSachChonView::Card::Refresh(const DanhSachChon& window, int32_t index, int32_t y, int32_t width,
                                          bool selected) {
   UguiDraw::MoveGroup(root, 0, y);
-  if (&window.Khoa() == boundKeys && index == boundIndex && width == boundWidth && selected == boundSelected)
+  if (window.LanDoc() == boundRead && index == boundIndex && width == boundWidth && selected == boundSelected)
     return;
-  boundKeys = &window.Khoa();
+  boundRead = window.LanDoc();
   boundIndex = index;
   boundWidth = width;
   boundSelected = selected;

@@ -57,7 +57,8 @@ class UguiDanhSachChonView : public UguiWindowView<Tabs::DanhSachChon> {
     UguiRankingScaledText* secondLine;
     UguiRankingScaledText* thirdLeft;
     UguiRankingScaledText* thirdRight;
-    const std::vector<std::u16string>* boundKeys = nullptr;
+    // The window's read the row was drawn from.
+    int32_t boundRead = -1;
     int32_t boundIndex = -1;
     int32_t boundWidth = 0;
     bool boundSelected = false;

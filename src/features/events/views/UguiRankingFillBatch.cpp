@@ -1,6 +1,7 @@
 #include "features/events/views/UguiRankingFillBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "views/UguiDraw.h"
 #include "views/UguiMath.h"
@@ -12,6 +13,9 @@ namespace {
 using Engine::Platform::Color32;
 using Engine::Platform::RetainedVertex;
 using Engine::Platform::Vector2;
+
+// A fraction of a target pixel that keeps grid edges off the pixel boundaries.
+constexpr float EdgeInset = 1.0f / 64;
 
 Color32 BytesOf(uint32_t argb) {
   return Color32{static_cast<uint8_t>((argb >> 16) & 0xFFu), static_cast<uint8_t>((argb >> 8) & 0xFFu),
@@ -105,11 +109,27 @@ void UguiRankingFillBatch::OnPopulateMesh(Engine::Platform::RetainedMeshData& me
                                           const Engine::Platform::RectF&) {
   mesh.Clear();
   mesh.vertices.reserve(applied.size() * 6);
+  const Vector2 scale = PixelScale();
+  const Vector2 origin = PixelOrigin();
+  const bool onGrid = scale.x > 0 && scale.y > 0;
   for (const Quad& q : applied) {
-    const auto l = static_cast<float>(q.Left - boundsLeft);
-    const auto t = static_cast<float>(boundsTop - q.Top);
-    const auto w = static_cast<float>(q.Width);
-    const auto h = static_cast<float>(q.Height);
+    auto l = static_cast<float>(q.Left - boundsLeft);
+    auto t = static_cast<float>(boundsTop - q.Top);
+    auto w = static_cast<float>(q.Width);
+    auto h = static_cast<float>(q.Height);
+    if (onGrid) {
+      // The immediate painter's fills take their corner and size on the target each truncated
+      // to whole pixels; the edges are kept a little inside those pixels so that neither the
+      // fill nor the triangle path of the renderer loses or gains one.
+      const float x0 = std::trunc(origin.x + l * scale.x);
+      const float y0 = std::trunc(origin.y - t * scale.y);
+      const float pw = std::trunc(w * scale.x);
+      const float ph = std::trunc(h * scale.y);
+      l = (x0 + EdgeInset - origin.x) / scale.x;
+      t = (origin.y - y0 - EdgeInset) / scale.y;
+      w = (pw + EdgeInset) / scale.x;
+      h = (ph + EdgeInset) / scale.y;
+    }
     const RetainedVertex a{{l, t - h}, q.Color, {0, 0}};
     const RetainedVertex b{{l, t}, q.Color, {0, 1}};
     const RetainedVertex c{{l + w, t}, q.Color, {1, 1}};

@@ -54,6 +54,8 @@ class UguiRankingFillBatch final : public Engine::Platform::RetainedGraphic, pub
   int32_t Applies() const { return applies; }
 
  protected:
+  // The rectangles are put on the target's pixel grid the way the immediate painter's fills are.
+  bool UsesPixelScale() const override { return true; }
   void OnPopulateMesh(Engine::Platform::RetainedMeshData& mesh, const Engine::Platform::RectF&) override;
 
  private:

@@ -33,10 +33,10 @@ void UguiThachDauView::Row::Refresh(const ThachDau& window, int32_t index, int32
                                     bool selected) {
   UguiDraw::MoveGroup(root, 0, y);
   const int32_t cardHeight = window.RowHeight() - CardGap;
-  if (&window.Names() == boundNames && index == boundIndex && width == boundWidth &&
+  if (window.LanDoc() == boundRead && index == boundIndex && width == boundWidth &&
       cardHeight == boundHeight && selected == boundSelected)
     return;
-  boundNames = &window.Names();
+  boundRead = window.LanDoc();
   boundIndex = index;
   boundWidth = width;
   boundHeight = cardHeight;

@@ -45,7 +45,8 @@ class UguiThachDauView : public UguiWindowView<Tabs::ThachDau> {
     UguiRankingFillBatch* shapes;
     UguiRankingScaledText* name;
     UguiRankingScaledText* status;
-    const std::vector<std::u16string>* boundNames = nullptr;
+    // The window's read the row was drawn from.
+    int32_t boundRead = -1;
     int32_t boundIndex = -1;
     int32_t boundWidth = 0;
     int32_t boundHeight = 0;
