@@ -48,6 +48,13 @@ void RetainedGraphic::SetPixelScale(Vector2 scale) {
   }
 }
 
+void RetainedGraphic::SetPixelOrigin(Vector2 origin) {
+  if (origin.x != pixelOrigin_.x || origin.y != pixelOrigin_.y) {
+    pixelOrigin_ = origin;
+    verticesDirty_ = true;
+  }
+}
+
 const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
   if (verticesDirty_ || !(localRect == lastRect_)) {
     verticesDirty_ = false;

@@ -93,6 +93,9 @@ class RetainedGraphic {
   // UsesPixelScale; a change then rebuilds its mesh.
   void SetPixelScale(Vector2 scale);
   Vector2 PixelScale() const { return pixelScale_; }
+  // Where the node's local origin lands on the target, given with the pixel scale.
+  void SetPixelOrigin(Vector2 origin);
+  Vector2 PixelOrigin() const { return pixelOrigin_; }
   virtual bool UsesPixelScale() const { return false; }
 
  protected:
@@ -111,6 +114,7 @@ class RetainedGraphic {
   RetainedMeshData mesh_;
   RectF lastRect_;
   Vector2 pixelScale_{1, 1};
+  Vector2 pixelOrigin_{0, 0};
 };
 
 // A sprite stretched over the node's rectangle, or a solid rectangle of its

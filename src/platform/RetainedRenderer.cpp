@@ -469,6 +469,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
     } else {
       if (graphic->UsesPixelScale()) {
         graphic->SetPixelScale({std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+        graphic->SetPixelOrigin(m.Apply({0, 0}));
       }
       const RetainedMeshData& mesh = graphic->Mesh(local);
       if (!mesh.vertices.empty()) {

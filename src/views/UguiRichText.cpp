@@ -28,6 +28,12 @@ UguiRichText* UguiRichText::Create(Node* parent, const std::string& name, GameFo
   return rich;
 }
 
+void UguiRichText::Attach(Node* group, GameFont::Font textFont, FontSource source) {
+  root = group;
+  font = std::move(textFont);
+  fontSource = std::move(source);
+}
+
 int32_t UguiRichText::EndColor() {
   Refresh();
   return endColor;
@@ -88,6 +94,14 @@ bool UguiRichText::IsUnderlinedColor(int32_t argb) {
 }
 
 std::shared_ptr<UguiRichText::ScaledFont> UguiRichText::ResolveFont() {
+  if (fontSource) {
+    if (font == nullptr) return nullptr;
+    const int32_t zoom = Graphics::WideViewBaseZoom();
+    if (resolvedFont && resolvedFontZoom == zoom) return resolvedFont;
+    resolvedFont = fontSource();
+    resolvedFontZoom = zoom;
+    return resolvedFont;
+  }
   if (font == nullptr || font->fontType < 0) return nullptr;
   const int32_t baseZoom = Graphics::WideViewBaseZoom();
   if (resolvedFont && resolvedFontZoom == baseZoom && resolvedFontType == font->fontType) return resolvedFont;
@@ -222,6 +236,7 @@ void UguiRichText::AddIcon(int32_t iconId, int32_t iconX) {
     icons.push_back(UguiPanelDraw::NewIcon(root, "icon" + std::to_string(index)));
     iconBaseIds.push_back(0);
     iconXs.push_back(0);
+    iconShownIds.push_back(0);
   }
   UguiIcon* icon = icons[index];
   UguiDraw::SetVisible(icon->Node(), true);
@@ -230,7 +245,8 @@ void UguiRichText::AddIcon(int32_t iconId, int32_t iconX) {
   iconBaseIds[index] = iconId;
   iconXs[index] = iconX;
   if (iconId == AnimatedIconId) hasAnimatedIcon = true;
-  UguiPanelDraw::SetIcon(icon, DisplayedIconId(iconId), 0, iconX, 0, IconAnchor);
+  iconShownIds[index] = DisplayedIconId(iconId);
+  UguiPanelDraw::SetIcon(icon, iconShownIds[index], 0, iconX, 0, IconAnchor);
 }
 
 void UguiRichText::RefreshAnimatedIcons() {
@@ -238,8 +254,9 @@ void UguiRichText::RefreshAnimatedIcons() {
   if (frame == animatedFrame) return;
   animatedFrame = frame;
   for (size_t i = 0; i < static_cast<size_t>(usedIcons); ++i) {
-    if (iconBaseIds[i] == AnimatedIconId)
-      UguiPanelDraw::SetIcon(icons[i], AnimatedIconId + frame, 0, iconXs[i], 0, IconAnchor);
+    if (iconBaseIds[i] != AnimatedIconId) continue;
+    iconShownIds[i] = AnimatedIconId + frame;
+    UguiPanelDraw::SetIcon(icons[i], iconShownIds[i], 0, iconXs[i], 0, IconAnchor);
   }
 }
 

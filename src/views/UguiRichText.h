@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class UguiRichText : public Engine::Platform::RetainedBehaviour {
   using Node = Engine::Platform::RetainedNode;
   using Vector2 = Engine::Platform::Vector2;
   using ScaledFont = Engine::Rendering::ScaledFont;
+  // Where a text drawn with a face of its own takes the face from (asked again on a zoom change).
+  using FontSource = std::function<std::shared_ptr<ScaledFont>()>;
 
   static constexpr int32_t SmallFontPercent = 75;
   static constexpr int32_t AnimatedIconId = 752;
@@ -71,6 +74,8 @@ class UguiRichText : public Engine::Platform::RetainedBehaviour {
   int32_t UsedUnderlines() const { return usedUnderlines; }
   UguiTextRun& RunAt(size_t index) const { return *runs[index]; }
   UguiIcon* IconAt(size_t index) const { return icons[index]; }
+  // The icon id inline icon `index` shows now (the animated one turns through its frames).
+  int32_t ShownIconIdAt(size_t index) const { return iconShownIds[index]; }
   UguiIcon* UnderlineAt(size_t index) const { return underlines[index]; }
   int32_t Rebuilds() const { return rebuilds; }
 
@@ -78,6 +83,10 @@ class UguiRichText : public Engine::Platform::RetainedBehaviour {
   static int32_t AnimatedFrame();
   static int32_t DisplayedIconId(int32_t iconId);
   static bool IsUnderlinedColor(int32_t argb);
+
+ protected:
+  // Makes the text live on `group`, laid out by `textFont` and drawn with the face of `source`.
+  void Attach(Node* group, GameFont::Font textFont, FontSource source);
 
  private:
   std::shared_ptr<ScaledFont> ResolveFont();
@@ -92,6 +101,7 @@ class UguiRichText : public Engine::Platform::RetainedBehaviour {
   std::vector<UguiIcon*> icons;
   std::vector<int32_t> iconBaseIds;
   std::vector<int32_t> iconXs;
+  std::vector<int32_t> iconShownIds;
   std::vector<UguiIcon*> underlines;
   std::vector<Node*> surfacePath;
   Node* root = nullptr;
@@ -99,6 +109,7 @@ class UguiRichText : public Engine::Platform::RetainedBehaviour {
   bool surfacePathBuilt = false;
   GameFont::Font font;
   bool small = false;
+  FontSource fontSource;
   std::u16string text;
   int32_t x = 0;
   int32_t y = 0;

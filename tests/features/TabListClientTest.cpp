@@ -1,9 +1,11 @@
 // The server-described lists in the whole client: the ranking table and the challenge list
 // open from the server's messages and match their committed pictures; the selectable list opens
 // from the server, a tap on a row and on "Nhận thưởng" sends the row's action, and the desk's
-// refreshed list keeps the row selected where it moved.
+// refreshed list keeps the row selected where it moved. Each is seen with the retained layer off
+// and then on, where its view paints the same picture and the same taps send the same bytes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,12 @@
 #include "features/events/BangXepHang.h"
 #include "features/events/DanhSachChon.h"
 #include "features/events/ThachDau.h"
+#include "features/events/views/UguiBangXepHangView.h"
+#include "features/events/views/UguiDanhSachChonView.h"
+#include "features/events/views/UguiThachDauView.h"
 #include "testserver/TabListDesk.h"
 #include "ui/ScrollView.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -26,7 +32,41 @@ class TabListClientTest : public SampleVillageFixture {
  protected:
   void SetUp() override {
     SampleVillageFixture::SetUp();
-    server.AddResponder([this](const ClientFrame& frame) { return desk.Answer(frame); });
+    server.AddResponder([this](const ClientFrame& frame) { return answering.load()->Answer(frame); });
+    Game::UguiViews::RegisterView<BangXepHang, Game::UguiBangXepHangView>();
+    Game::UguiViews::RegisterView<DanhSachChon, Game::UguiDanhSachChonView>();
+    Game::UguiViews::RegisterView<ThachDau, Game::UguiThachDauView>();
+    Game::UguiViews::SetEnabled(false);
+  }
+  void TearDown() override {
+    Game::UguiViews::SetEnabled(true);
+    SampleVillageFixture::TearDown();
+  }
+  // The top window's picture with the layer off, then on, painted by its view.
+  void ExpectBothLayersMatch(const std::string& fixture) {
+    Settle();
+    EXPECT_EQ(Game::UguiViews::BoundViewOf(Screen()->topWindow), nullptr) << fixture;
+    ExpectMatchesFixture(fixture);
+    Game::UguiViews::SetEnabled(true);
+    Settle();
+    EXPECT_NE(Game::UguiViews::BoundViewOf(Screen()->topWindow), nullptr) << fixture;
+    ExpectMatchesFixture(fixture);
+    Game::UguiViews::SetEnabled(false);
+  }
+  // Opens the selectable list, taps its first row and "Nhận thưởng": the row's action goes out
+  // and the refreshed list keeps the row where it moved.
+  void ClaimTheFirstRow() {
+    ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("selectionlist")));
+    ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>() != nullptr; }, 120));
+    TapRow<DanhSachChon>(0);
+    ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>()->DangChon() == 0; }, 30));
+    seen = server.Frames().size();
+    ASSERT_EQ(Get("/click?text=Nh%E1%BA%ADn+th%C6%B0%E1%BB%9Fng")["ok"], true);  // "Nhận thưởng"
+    EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 07 2C 00 03 02 02 56 08"});
+    ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>()->DangChon() == 3; }, 120));
+    EXPECT_EQ(Top<DanhSachChon>()->Khoa()[3], u"k7");
+    Settle();
+    ExpectMatchesFixture("tab_selection_list.png");
   }
   template <class W>
   W* Top() const {
@@ -43,6 +83,9 @@ class TabListClientTest : public SampleVillageFixture {
   }
 
   TabListDesk desk;
+  // A desk as it first was, for the second round of taps.
+  TabListDesk freshDesk;
+  std::atomic<TabListDesk*> answering{&desk};
 };
 
 TEST_F(TabListClientTest, TheServersListsOpenAndTheSelectableListsActionKeepsItsRow) {
@@ -52,29 +95,24 @@ TEST_F(TabListClientTest, TheServersListsOpenAndTheSelectableListsActionKeepsIts
   ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("rankingtable")));
   ASSERT_TRUE(FrameUntil([&] { return Top<BangXepHang>() != nullptr; }, 120));
   EXPECT_EQ(Top<BangXepHang>()->Names().size(), 10u);
-  Settle();
-  ExpectMatchesFixture("tab_ranking_table.png");
+  ExpectBothLayersMatch("tab_ranking_table.png");
   Screen()->CloseWindow(Screen()->topWindow);
 
   ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("challengelist")));
   ASSERT_TRUE(FrameUntil([&] { return Top<ThachDau>() != nullptr; }, 120));
   TapRow<ThachDau>(0);
   ASSERT_TRUE(FrameUntil([&] { return Top<ThachDau>()->SelectedIndex() == 0; }, 30));
-  Settle();
-  ExpectMatchesFixture("tab_challenge_list.png");
+  ExpectBothLayersMatch("tab_challenge_list.png");
   Screen()->CloseWindow(Screen()->topWindow);
 
-  ASSERT_TRUE(server.Send(*TabListDesk::EventFrame("selectionlist")));
-  ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>() != nullptr; }, 120));
-  TapRow<DanhSachChon>(0);
-  ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>()->DangChon() == 0; }, 30));
-  seen = server.Frames().size();
-  ASSERT_EQ(Get("/click?text=Nh%E1%BA%ADn+th%C6%B0%E1%BB%9Fng")["ok"], true);  // "Nhận thưởng"
-  EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 07 2C 00 03 02 02 56 08"});
-  ASSERT_TRUE(FrameUntil([&] { return Top<DanhSachChon>()->DangChon() == 3; }, 120));
-  EXPECT_EQ(Top<DanhSachChon>()->Khoa()[3], u"k7");
-  Settle();
-  ExpectMatchesFixture("tab_selection_list.png");
+  ClaimTheFirstRow();
+  ASSERT_EQ(Game::UguiViews::BoundViewOf(Screen()->topWindow), nullptr);
+  Screen()->CloseWindow(Screen()->topWindow);
+  // The same taps with the layer on, on a desk as it first was.
+  answering = &freshDesk;
+  Game::UguiViews::SetEnabled(true);
+  ClaimTheFirstRow();
+  EXPECT_NE(Game::UguiViews::BoundViewOf(Screen()->topWindow), nullptr);
 }
 
 }  // namespace

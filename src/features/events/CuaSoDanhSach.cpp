@@ -39,6 +39,7 @@ void CuaSoDanhSach::DatKichThuoc() {
 
 void CuaSoDanhSach::XongDoc() {
   daNhan = true;
+  ++lanDoc;
   DatKichThuoc();
   RebuildAllTouchRegions();
 }

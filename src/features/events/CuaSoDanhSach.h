@@ -62,6 +62,8 @@ class CuaSoDanhSach : public TitledFeatureWindow {
   const std::vector<std::shared_ptr<Button>>& CacNut() const { return cacNut; }
   int32_t DongChon() const { return dongChon; }
   bool DaNhan() const { return daNhan; }
+  // How many messages filled the window: a new one brings new rows even where the texts repeat.
+  int32_t LanDoc() const { return lanDoc; }
 
   static constexpr const char16_t* DANG_LAY = u"Đang lấy dữ liệu...";
 
@@ -110,6 +112,7 @@ class CuaSoDanhSach : public TitledFeatureWindow {
   std::vector<std::shared_ptr<Button>> cacNut;
   int32_t dongChon = -1;
   bool daNhan = false;
+  int32_t lanDoc = 0;
 
  private:
   static void KiemTraHet(const Message& msg, const char* ten);

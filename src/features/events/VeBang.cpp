@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TextUtils.h"
+#include "features/events/TableShapes.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/TextRenderer.h"
@@ -16,15 +17,22 @@ int32_t Channel(int32_t color, int32_t shift) {
   return static_cast<int32_t>((static_cast<uint32_t>(color) >> shift) & 0xFFu);
 }
 
-void Fill(Graphics& g, int32_t color, int32_t x, int32_t y, int32_t w, int32_t h) {
-  g.SetColor(color);
-  g.FillRect(x, y, w, h);
-}
+// The table shapes drawn straight onto the graphics.
+class GraphicsShapes final : public TableShapeSink {
+ public:
+  explicit GraphicsShapes(Graphics& graphics) : g(graphics) {}
+  void Fill(int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) override {
+    g.SetColor(rgb);
+    g.FillRect(x, y, w, h);
+  }
+  void Outline(int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) override {
+    g.SetColor(rgb);
+    g.DrawRect(x, y, w, h);
+  }
 
-void Outline(Graphics& g, int32_t color, int32_t x, int32_t y, int32_t w, int32_t h) {
-  g.SetColor(color);
-  g.DrawRect(x, y, w, h);
-}
+ private:
+  Graphics& g;
+};
 
 }  // namespace
 
@@ -41,37 +49,23 @@ int32_t VeBang::Tron(int32_t a, int32_t b, int32_t i, int32_t n) {
 }
 
 void VeBang::DoMau(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t tren, int32_t duoi) {
-  for (int32_t i = 0; i < h; i += 2) Fill(g, Tron(tren, duoi, i, h), x, y + i, w, std::min(2, h - i));
+  GraphicsShapes out(g);
+  TableShapes::Gradient(out, x, y, w, h, tren, duoi);
 }
 
 void VeBang::BoGoc(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t mauNen) {
-  g.SetColor(mauNen);
-  g.FillRect(x, y, 1, 1);
-  g.FillRect(x + w - 1, y, 1, 1);
-  g.FillRect(x, y + h - 1, 1, 1);
-  g.FillRect(x + w - 1, y + h - 1, 1, 1);
+  GraphicsShapes out(g);
+  TableShapes::Corners(out, x, y, w, h, mauNen);
 }
 
 void VeBang::Khung(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
-  Fill(g, VIEN_KHUNG_NGOAI, x, y, w, h);
-  Fill(g, NEN_KHUNG, x + 1, y + 1, w - 2, h - 2);
-  Outline(g, VIEN_KHUNG_TRONG, x + 1, y + 1, w - 3, h - 3);
+  GraphicsShapes out(g);
+  TableShapes::Panel(out, x, y, w, h);
 }
 
 void VeBang::The(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, bool chon) {
-  if (chon) {
-    DoMau(g, x, y, w, h, CHON_TREN, CHON_DUOI);
-    Outline(g, CHON_VIEN, x, y, w - 1, h - 1);
-    Outline(g, CHON_VIEN_TRONG, x + 1, y + 1, w - 3, h - 3);
-  } else {
-    DoMau(g, x, y, w, h, TAM_TREN, TAM_DUOI);
-    Fill(g, TAM_SANG, x + 1, y, w - 2, 1);
-    g.SetColor(TAM_CANH);
-    g.FillRect(x, y + 1, 1, h - 2);
-    g.FillRect(x + w - 1, y + 1, 1, h - 2);
-    Fill(g, TAM_BONG, x + 1, y + h - 1, w - 2, 1);
-  }
-  BoGoc(g, x, y, w, h, NEN_KHUNG);
+  GraphicsShapes out(g);
+  TableShapes::Card(out, x, y, w, h, chon);
 }
 
 void VeBang::MauHuyHieu(int32_t hang, int32_t& tren, int32_t& duoi, int32_t& vien) {
@@ -91,13 +85,8 @@ void VeBang::MauHuyHieu(int32_t hang, int32_t& tren, int32_t& duoi, int32_t& vie
 }
 
 void VeBang::HuyHieu(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t hang) {
-  int32_t tren = 0;
-  int32_t duoi = 0;
-  int32_t vien = 0;
-  MauHuyHieu(hang, tren, duoi, vien);
-  DoMau(g, x, y, w, h, tren, duoi);
-  Outline(g, vien, x, y, w - 1, h - 1);
-  BoGoc(g, x, y, w, h, NEN_KHUNG);
+  GraphicsShapes out(g);
+  TableShapes::Badge(out, x, y, w, h, hang);
   std::u16string so;
   TextUtils::AppendDecimal(so, hang);
   ChuCo(g, so, x + w / 2, y + h / 2, CAN_GIUA, MAU_CHON, CO_CHU_HUY_HIEU);
@@ -110,9 +99,8 @@ int32_t VeBang::RongNhan(const std::u16string& noiDung) {
 void VeBang::Nhan(Graphics& g, const std::u16string& noiDung, int32_t xPhai, int32_t yGiua, int32_t mau) {
   const int32_t wd = RongNhan(noiDung);
   const int32_t left = xPhai - wd;
-  Fill(g, NEN_NHAN, left, yGiua - 7, wd, CAO_NHAN);
-  Outline(g, mau, left, yGiua - 7, wd - 1, CAO_NHAN - 1);
-  BoGoc(g, left, yGiua - 7, wd, CAO_NHAN, NEN_NHAN);
+  GraphicsShapes out(g);
+  TableShapes::Tag(out, left, yGiua - 7, wd, CAO_NHAN, mau);
   ChuCo(g, noiDung, left + wd / 2, yGiua, CAN_GIUA, mau, CO_CHU);
 }
 
@@ -131,7 +119,8 @@ void VeBang::Chu(Graphics& g, const std::u16string& noiDung, int32_t x, int32_t 
 }
 
 void VeBang::GachNgang(Graphics& g, int32_t x, int32_t y, int32_t w) {
-  Fill(g, GACH_NGANG, x, y, w, 1);
+  GraphicsShapes out(g);
+  TableShapes::Divider(out, x, y, w);
 }
 
 bool VeBang::ViTriThanhCuon(const ScrollView& cuon, int32_t& x, int32_t& y, int32_t& cao) {
@@ -148,10 +137,8 @@ bool VeBang::ViTriThanhCuon(const ScrollView& cuon, int32_t& x, int32_t& y, int3
 }
 
 void VeBang::ThanhCuon(Graphics& g, const ScrollView& cuon) {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t cao = 0;
-  if (ViTriThanhCuon(cuon, x, y, cao)) Fill(g, CUON_NUT, x, y, 2, cao);
+  GraphicsShapes out(g);
+  TableShapes::ScrollThumb(out, &cuon);
 }
 
 }  // namespace Nuvero::Game::Tabs
