@@ -65,20 +65,22 @@ class EventRetainedViewsClientTest : public SampleVillageFixture {
   }
   static constexpr int ShotWidth = 1280;
   static constexpr int ShotHeight = 720;
-  // The frame pieces of the grid's cells and of the day strip's tabs sit under nested groups
-  // whose float offsets land a hair short of a whole pixel: a one-pixel column of an edge piece.
+  // The side edge pieces of the frames are turned a quarter turn; the float sine of the turn and
+  // the float offsets of the groups they sit under (the grid's cells in the scrolled content) put
+  // such a piece a pixel over from where the window's own painter copies it: one column of it.
   static std::vector<Allowed> TimetableAllowances(const Game::UiContainer& window) {
-    return {Near(window, 80, 179, 1, 71, "cells' left edge pieces: float offsets of nested groups"),
-            Near(window, 117, 163, 1, 16, "day tab's right edge piece: float offsets of nested groups"),
-            Near(window, 133, 221, 1, 26, "cell's right edge piece: float offsets of nested groups")};
+    return {
+        Near(window, 80, 179, 1, 71, "cells' left edge pieces, a quarter turn: float sine and offsets"),
+        Near(window, 117, 163, 1, 16, "day tab's right edge piece, a quarter turn: float sine and offsets"),
+        Near(window, 133, 221, 1, 26, "cell's right edge piece, a quarter turn: float sine and offsets")};
   }
-  // The entry panels' right edge pieces, turned a quarter turn by the float sine, lean a pixel
-  // over at one end.
+  // Each entry panel of the handbook: its right edge piece, a quarter turn, and the end of its
+  // bottom edge piece, a half turn, a pixel over.
   static void AddEntryFrameAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window,
                                       int32_t rows) {
     for (int32_t row = 0; row < rows; ++row) {
       allowed.push_back(Near(window, 875, 123 + 72 * row, 1, 38, "entry's right edge piece: float sine"));
-      allowed.push_back(Near(window, 840, 153 + 72 * row, 1, 8, "entry's right edge piece: float sine"));
+      allowed.push_back(Near(window, 840, 153 + 72 * row, 1, 8, "entry's bottom edge piece: float sine"));
     }
   }
   static std::vector<Allowed> HandbookListAllowances(const Game::UiContainer& window) {
