@@ -1,9 +1,10 @@
 // The activity window and the battle pass painted by their retained views in the whole client:
 // each view shows the committed pictures of the windows' own tests (the timetable, the handbook
-// list, both tabs of the pass) and its own pictures of the notice and an open handbook entry; the
-// notice and the pass's ticket tab show the very picture of the window's own painting, and the
-// clicks that lead there still reach the windows. One script of taps runs in both logins, with the
-// retained layer and without it, and passes through the same states, requests and pictures.
+// list, both tabs of the pass) and its own pictures of the notice and an open handbook entry;
+// every one of them is the very picture of the window's own painting, outside a few named pixels,
+// and the clicks that lead there still reach the windows. One script of taps runs in both logins,
+// with the retained layer and without it, and passes through the same states, requests and
+// pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "testserver/BattlePassDesk.h"
 #include "ui/StandardActionId.h"
 #include "views/UguiViews.h"
+#include "views/WindowPaintAllowances.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -54,9 +56,57 @@ class EventRetainedViewsClientTest : public SampleVillageFixture {
     return true;
   }
 
-  void ExpectPaintedByItsView(const Game::UiContainer& window, const std::string& name) {
-    ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
-    ExpectMatchesFixture(name);
+  // A rectangle of the shot where the two paintings may differ, given in shot pixels from the
+  // window's box on the shot, one pixel wider on each side.
+  static Allowed Near(const Game::UiContainer& window, int32_t dx, int32_t dy, int32_t w, int32_t h,
+                      const char* why) {
+    const ShotBox box = WindowBox(window, ShotWidth, ShotHeight);
+    return {box.left + dx - 1, box.top + dy - 1, w + 2, h + 2, why};
+  }
+  static constexpr int ShotWidth = 1280;
+  static constexpr int ShotHeight = 720;
+  // The side edge pieces of the frames are turned a quarter turn; the float sine of the turn and
+  // the float offsets of the groups they sit under (the grid's cells in the scrolled content) put
+  // such a piece a pixel over from where the window's own painter copies it: one column of it.
+  static std::vector<Allowed> TimetableAllowances(const Game::UiContainer& window) {
+    return {
+        Near(window, 80, 179, 1, 71, "cells' left edge pieces, a quarter turn: float sine and offsets"),
+        Near(window, 117, 163, 1, 16, "day tab's right edge piece, a quarter turn: float sine and offsets"),
+        Near(window, 133, 221, 1, 26, "cell's right edge piece, a quarter turn: float sine and offsets")};
+  }
+  // Each entry panel of the handbook: its right edge piece, a quarter turn, and the end of its
+  // bottom edge piece, a half turn, a pixel over.
+  static void AddEntryFrameAllowances(std::vector<Allowed>& allowed, const Game::UiContainer& window,
+                                      int32_t rows) {
+    for (int32_t row = 0; row < rows; ++row) {
+      allowed.push_back(Near(window, 875, 123 + 72 * row, 1, 38, "entry's right edge piece: float sine"));
+      allowed.push_back(Near(window, 840, 153 + 72 * row, 1, 8, "entry's bottom edge piece: float sine"));
+    }
+  }
+  static std::vector<Allowed> HandbookListAllowances(const Game::UiContainer& window) {
+    std::vector<Allowed> allowed{
+        Near(window, 40, 539, 11, 1, "panel's bottom edge piece, turned half a turn: float sine"),
+        Near(window, 878, 539, 10, 1, "panel's bottom edge piece, turned half a turn: float sine")};
+    AddEntryFrameAllowances(allowed, window, 3);
+    // The window draws the bound item's lock on a reward whose template is missing; the view
+    // shows such a reward's slot only.
+    for (const int32_t dx : {767, 834}) {
+      for (const int32_t dy : {409, 481})
+        allowed.push_back(Near(window, dx, dy, 10, 11, "lock of a reward without its template"));
+    }
+    return allowed;
+  }
+  static std::vector<Allowed> HandbookDetailAllowances(const Game::UiContainer& window) {
+    std::vector<Allowed> allowed;
+    AddEntryFrameAllowances(allowed, window, 1);
+    return allowed;
+  }
+  // The task panel's bottom edge and corner, turned half a turn, lean by a pixel along the edge.
+  static std::vector<Allowed> TaskTabAllowances(const Game::UiContainer& window) {
+    return {Near(window, 46, 355, 6, 1, "panel's bottom edge piece, turned half a turn: float sine"),
+            Near(window, 160, 370, 214, 2, "panel's bottom edge piece, turned half a turn: float sine"),
+            Near(window, 228, 361, 214, 1, "panel's bottom edge piece, turned half a turn: float sine"),
+            Near(window, 902, 355, 21, 17, "panel's bottom corner, turned half a turn: float sine")};
   }
 
   // The active window of "/state" with its tab and selection; the view painting it goes to
@@ -147,7 +197,8 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   Game::GameScreen::OpenFunc(56);
   ASSERT_TRUE(FrameUntil([&] { return Activity() != nullptr; }));
   Settle();
-  ExpectPaintedByItsView(*Activity(), "activity_timetable.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Activity(), "activity_timetable.png",
+                                          TimetableAllowances(*Activity()));
 
   ASSERT_EQ(Get(Click(Game::StandardActionId::TabStrip, 1))["ok"], true);
   Settle();
@@ -157,12 +208,14 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   ASSERT_EQ(Get(Click(Game::StandardActionId::TabStrip, 2))["ok"], true);
   Settle();
   ASSERT_EQ(Activity()->GetSelectedTab(), Game::UguiActivityView::HandbookTab);
-  ExpectPaintedByItsView(*Activity(), "activity_handbook.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Activity(), "activity_handbook.png",
+                                          HandbookListAllowances(*Activity()));
 
   ASSERT_EQ(Get(Click(Game::ActivityWindow::HandbookListAction, 4))["ok"], true);
   Settle();
   ASSERT_TRUE(Activity()->IsHandbookDetailOpen());
-  ExpectPaintedByItsView(*Activity(), "activity_handbook_detail_view.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Activity(), "activity_handbook_detail_view.png",
+                                          HandbookDetailAllowances(*Activity()));
   Screen()->CloseWindow(Activity());
   Settle();
   ASSERT_EQ(Activity(), nullptr);
@@ -174,7 +227,7 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   ASSERT_EQ(Get("/click?text=Nhi%E1%BB%87m+v%E1%BB%A5")["ok"], true);  // "Nhiệm vụ"
   Settle();
   ASSERT_FALSE(Pass()->IsTicketTab());
-  ExpectPaintedByItsView(*Pass(), "battle_pass_tasks.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Pass(), "battle_pass_tasks.png", TaskTabAllowances(*Pass()));
   seen = server.Frames().size();
   const auto click = Get("/click?text=Nh%E1%BA%ADn");  // "Nhận": the finished task
   ASSERT_EQ(click["ok"], true) << click;

@@ -128,8 +128,10 @@ void ActivityWindow::PaintGuideList(Graphics& g, int32_t tab) {
       if (item->isLock) IconManager::DrawClientIconScaled(&g, 44, 0, x + 2, r + 4, 80, 20);
     }
   }
-  list->PaintScrollBar(g, -4, -10);
   EndScrollView(g);
+  // The bar stands beside the list, in the window's own coordinates: it is placed from the list's
+  // position itself.
+  list->PaintScrollBar(g, -4, -10);
 }
 
 void ActivityWindow::PaintGuideDetail(Graphics& g, int32_t tab) {
@@ -161,8 +163,8 @@ void ActivityWindow::PaintGuideDetail(Graphics& g, int32_t tab) {
       GameFont::DrawRichString(GameFont::regular, g, lines[static_cast<size_t>(l)], 2, l * 15 + 6, 0, White,
                                0);
     }
-    text->PaintScrollBar(g, -12, -10);
     EndScrollView(g);
+    text->PaintScrollBar(g, -12, -10);
   }
   if (!handbook || entry < 0 || entry >= static_cast<int32_t>(handbookRewards.size())) return;
   const auto& rewards = handbookRewards[static_cast<size_t>(entry)];
