@@ -24,7 +24,8 @@ using namespace Nuvero::Bench;
 
 void BM_SteadyForgeView(benchmark::State& state) {
   auto& renderer = PrepareRenderer();
-  for (const int32_t id : {RenTrangBi::ArrowIconId, 1000}) IconManager::clientIcons[id] = Picture(24, 24);
+  for (const int32_t id : {RenTrangBi::ArrowIconId, 12, 44, 53, 76, 78, 713, 1000})
+    IconManager::clientIcons[id] = Picture(24, 24);
   auto& data = DataCenter::GetInstance();
   data.itemTemplates.clear();
   for (int16_t id = 0; id < 3; ++id) {
