@@ -1,6 +1,6 @@
 // The event windows through their retained views over 600 steady frames: the blessing wheel
 // turning, the battle pass on both tabs, the activity window's timetable and handbook, the welfare
-// window's top-up wheel turning and the treasure chest at rest.
+// window's top-up wheel turning, the treasure chest at rest and the gift-code form.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/GiftCodeWindow.h"
 #include "features/events/PhucLoiWindow.h"
 #include "features/events/views/UguiActivityView.h"
 #include "features/events/views/UguiBachBaoRuongView.h"
@@ -22,6 +23,7 @@
 #include "platform/RetainedRenderer.h"
 #include "render/IconManager.h"
 #include "ui/ScrollView.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -196,5 +198,19 @@ void BM_SteadyTreasureChest(benchmark::State& state) {
   UguiViews::Update();
 }
 BENCHMARK(BM_SteadyTreasureChest)->Unit(benchmark::kMillisecond);
+
+// The gift-code form with a code typed: its frame, prompt, box and button stay as they are.
+void BM_SteadyGiftCodeView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  auto window = std::make_shared<GiftCodeWindow>(bench.screen.get());
+  window->giftCodeInput->SetText(u"ABC123");
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyGiftCodeView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

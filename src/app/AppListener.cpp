@@ -11,6 +11,7 @@
 #include "features/social/views/UguiSocialViewsRegistration.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
+#include "mods/views/UguiRenTrangBiView.h"
 #include "mods/views/UguiTroThuView.h"
 
 #include "core/ScrambledText.h"
@@ -117,6 +118,7 @@ void AppListener::Initialize() {
   UguiBaseViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
   UguiTroThuView::Install();
+  UguiRenTrangBiView::Install();
   UguiSocialViewsRegistration::Install();
   UguiWelfareViewsRegistration::Install();
   UguiShopViewsRegistration::Install();

@@ -312,11 +312,15 @@ bool RenTrangBi::HasSilver() const {
 }
 
 bool RenTrangBi::HasForgePoints() const {
+  return HasForgePoints(GetPointRen());
+}
+
+bool RenTrangBi::HasForgePoints(int32_t pointCost) const {
   const auto player = Character::GetInstance();
   if (!player || !player->deTu || !player->deTu->infoPhanThan) return false;
   const auto& points = player->deTu->infoPhanThan->pointRen;
   if (typeTB < 0 || static_cast<size_t>(typeTB) >= points.size()) return false;
-  return points[static_cast<size_t>(typeTB)] >= GetPointRen();
+  return points[static_cast<size_t>(typeTB)] >= pointCost;
 }
 
 int32_t RenTrangBi::ArrowXNow() const {

@@ -87,6 +87,8 @@ class RenTrangBi : public BagTabWindow {
   // Whether the player has the locked silver, and the disciple the forge points, of the choice.
   bool HasSilver() const;
   bool HasForgePoints() const;
+  // Whether the disciple has `pointCost` forge points of the chosen slot kind.
+  bool HasForgePoints(int32_t pointCost) const;
   int32_t ArrowXNow() const;
   bool ShowsSuccess() const;
 

@@ -1,4 +1,5 @@
-// The whole client in the sample village: the game menu's gift-code window sends a typed code,
+// The whole client in the sample village: the game menu's gift-code window sends a typed code
+// (both gift-code forms drawn through their views as they paint themselves),
 // the server opens the first top-up gift and the offline report's notice, and the mod window
 // reads its texts from the test server's data site.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/Config.h"
 #include "testserver/GiftDesk.h"
 #include "testserver/HttpSite.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 using Engine::Platform::Config;
 using Game::FirstTopUpWindow;
 using Game::GameMenuWindow;
+using Game::GiftCodeAltWindow;
 using Game::GiftCodeWindow;
 using Game::ModUpdateWindow;
 using Game::OfflineExpWindow;
@@ -68,9 +71,17 @@ TEST_F(GiftWindowsClientTest, TheGiftCodeTheFirstTopUpTheOfflineNoticeAndTheModW
   EXPECT_EQ(Requests({-123}, 1), std::vector<std::string>{"85 00 06 92 04 87 99 9A 02"});
   EXPECT_NE(Top<GiftCodeWindow>(), nullptr);
   Settle();
-  ExpectMatchesFixture("gift_code_window.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*Top<GiftCodeWindow>(), "gift_code_window.png");
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(Top<GiftCodeWindow>())->ViewName(), "Nuvero Gift Code");
   Screen()->CloseAllWindows();
   ToastMessage::GetInstance().Clear();
+  // The other gift-code form has its own view of the same kind.
+  Screen()->OpenWindow(std::make_shared<GiftCodeAltWindow>(Screen().get()));
+  ASSERT_TRUE(FrameUntil([&] { return Top<GiftCodeAltWindow>() != nullptr; }, 120));
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*Top<GiftCodeAltWindow>(), "gift_code_alt_window.png");
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(Top<GiftCodeAltWindow>())->ViewName(), "Nuvero Gift Code Alt");
+  Screen()->CloseAllWindows();
 
   // The first top-up gift: the slots at the gift's levels.
   ASSERT_TRUE(server.Send(Tools::GiftDesk::FirstTopUpFrame()));

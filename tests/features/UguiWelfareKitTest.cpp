@@ -12,14 +12,19 @@
 #include "features/events/views/UguiWelfareButton.h"
 #include "features/events/views/UguiWelfareFill.h"
 #include "features/events/views/UguiWelfareIcon.h"
+#include "features/events/views/UguiWelfareNoticePage.h"
 #include "features/events/views/UguiWelfarePool.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "render/SpritePlacement.h"
 #include "ui/Button.h"
+#include "ui/ScrollView.h"
 #include "views/UguiButtonWidget.h"
 #include "views/UguiIcon.h"
+#include "views/UguiLabel.h"
+#include "views/UguiPanelFrame.h"
+#include "views/UguiScrollArea.h"
 #include "views/ViewElementSupport.h"
 
 namespace Nuvero::Game::Testing {
@@ -219,6 +224,93 @@ TEST_F(UguiWelfareKitTest, HidingTheWholePoolHidesEveryElementMadeSoFar) {
   pool.HideAll();
   EXPECT_EQ(visible, (std::vector<bool>{false, false}));
   EXPECT_EQ(pool.Count(), 0);
+}
+
+TEST_F(UguiWelfareKitTest, AShorterRefreshHidesTheRestAndKeepsEveryElementReachable) {
+  struct Element {
+    std::u16string content;
+    bool shown = false;
+  };
+  UguiWelfarePool<std::shared_ptr<Element>> pool(
+      [](int32_t) { return std::make_shared<Element>(); },
+      [](std::shared_ptr<Element>& e, bool show) { e->shown = show; });
+  const auto refresh = [&pool](const std::vector<std::u16string>& items) {
+    pool.Begin();
+    for (const auto& item : items) pool.Next()->content = item;
+    pool.End();
+  };
+  refresh({u"a", u"b", u"c", u"d", u"e"});
+  const Element* fifth = pool[4].get();
+  refresh({u"x", u"y", u"z"});
+  EXPECT_EQ(pool.Count(), 3);
+  EXPECT_EQ(pool.Created(), 5);
+  std::vector<std::pair<std::u16string, bool>> seen;
+  for (size_t i = 0; i < 5; ++i) seen.emplace_back(pool[i]->content, pool[i]->shown);
+  EXPECT_EQ(seen, (std::vector<std::pair<std::u16string, bool>>{
+                      {u"x", true}, {u"y", true}, {u"z", true}, {u"d", false}, {u"e", false}}));
+  EXPECT_EQ(pool[4].get(), fifth);
+  pool.HideAll();
+  EXPECT_EQ(pool.Count(), 0);
+  for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(pool[i]->shown) << i;
+}
+
+// A window with a notice list, as the notice page reads it.
+struct NoticeWindow {
+  int32_t width = 220;
+  int32_t selectedTab = 0;
+  std::shared_ptr<ScrollView> view;
+  std::vector<std::u16string> lines;
+  int32_t GetSelectedTab() const { return selectedTab; }
+  int32_t GetContentTop() const { return 30; }
+  int32_t GetContentHeight() const { return 120; }
+};
+
+TEST_F(UguiWelfareKitTest, TheNoticePageShowsTheLinesInViewUpToTheViewsItemCount) {
+  constexpr int8_t vertical = 1;
+  struct Case {
+    const char* what;
+    bool hasView;
+    int32_t itemCount, scrollIndex, lineCount;
+    // The lines shown, in order, and the y of the first.
+    std::vector<std::u16string> shown;
+    int32_t firstY;
+  };
+  const auto line = [](int32_t i) { return u"L" + std::u16string(1, static_cast<char16_t>(u'a' + i)); };
+  const Case cases[] = {
+      {"more lines than the view's items", true, 3, 0, 6, {u"La", u"Lb", u"Lc"}, 6},
+      {"no notice view", false, 3, 0, 6, {}, 0},
+      {"lines scrolled out take no label",
+       true,
+       20,
+       5,
+       20,
+       {u"Le", u"Lf", u"Lg", u"Lh", u"Li", u"Lj", u"Lk"},
+       46},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoticeWindow window;
+    if (c.hasView) {
+      window.view = std::make_shared<ScrollView>(vertical, 10, 40, 200, 40, 10, c.itemCount);
+      window.view->scrollIndex = c.scrollIndex;
+    }
+    for (int32_t i = 0; i < c.lineCount; ++i) window.lines.push_back(line(i));
+    UguiWelfareNoticePage<NoticeWindow> page(
+        UguiTabPage<NoticeWindow>::AnyTab, [](NoticeWindow& w) { return w.view; },
+        [](NoticeWindow& w) { return &w.lines; });
+    page.Build(root.get());
+    page.Refresh(window);
+    EXPECT_TRUE(page.Panel()->Root()->ActiveSelf());
+    EXPECT_EQ(page.Area()->Viewport()->ActiveSelf(), c.hasView);
+    std::vector<std::u16string> shown;
+    for (int32_t i = 0; i < page.ShownLines(); ++i)
+      shown.push_back(page.Line(static_cast<size_t>(i))->Text());
+    EXPECT_EQ(shown, c.shown);
+    if (!shown.empty()) {
+      EXPECT_EQ(page.Line(0)->X(), 5);
+      EXPECT_EQ(page.Line(0)->Y(), c.firstY);
+    }
+  }
 }
 
 TEST_F(UguiWelfareKitTest, ACharacterSheetIconWithoutASizeInTheIndexStandsAtItsPicturesSize) {

@@ -1,5 +1,6 @@
 // The disciple's forge window (its forge tab with materials placed and the bag tab) and the
-// disciple's two beast-skill dialogs, painted on a small headless screen against committed pictures.
+// disciple's two beast-skill dialogs, painted on a small headless screen against committed pictures;
+// the forge through its retained view against the window's own painting as well.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -14,10 +15,12 @@
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "mods/RenTrangBi.h"
+#include "mods/views/UguiRenTrangBiView.h"
 #include "ui/ComboBox.h"
 #include "ui/MainScreen.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"
+#include "views/WindowPaintAllowances.h"
 #include "world/Character.h"
 
 namespace Nuvero::Testing {
@@ -32,6 +35,7 @@ class RenTrangBiScreenshotTest : public PaintedClientTest {
   RenTrangBiScreenshotTest() : PaintedClientTest(480, 270, "nuvero-forge-shot") {}
   void SetUp() override {
     PaintedClientTest::SetUp();
+    Game::UguiRenTrangBiView::Install();
     Game::UguiCharacterViewsRegistration::Register();
     auto& me = *Game::Character::GetInstance();
     me.name = u"Sasuke";
@@ -56,6 +60,7 @@ class RenTrangBiScreenshotTest : public PaintedClientTest {
   }
   void TearDown() override {
     if (screen) screen->windowStack.clear();
+    Game::UguiCharacterViewsRegistration::forgeViews = nullptr;
     Game::UguiViews::SetEnabled(true);
     Game::GameScreen::ResetForTests();
     PaintedClientTest::TearDown();
@@ -73,6 +78,29 @@ class RenTrangBiScreenshotTest : public PaintedClientTest {
     const auto shot = Shot(name, w, h);
     EXPECT_TRUE(MatchesFixture(name, w, h, shot));
   }
+  // The same through the window's view, then against the window's own painting: they differ only
+  // where the frame and the button pictures are cut differently.
+  void ExpectViewMatchesTheWindow(const Game::UiContainer& window, const std::string& name) {
+    Expect(name);
+    ASSERT_NE(Game::UguiViews::BoundViewOf(&window), nullptr) << name;
+    int w = 0, h = 0;
+    const auto viewed = Shot(name, w, h);
+    Game::UguiViews::SetEnabled(false);
+    host.AdvanceFrame(0);
+    host.AdvanceFrame(0);
+    const std::string legacyName = name.substr(0, name.size() - 4) + "_legacy.png";
+    int lw = 0, lh = 0;
+    const auto legacy = Shot(legacyName, lw, lh);
+    Game::UguiViews::SetEnabled(true);
+    host.AdvanceFrame(0);
+    ASSERT_EQ(legacy.size(), viewed.size());
+    KeepLegacyShot(legacyName, lw, lh, legacy);
+    // Outside the window the canvas's marquee moves on between the two pictures.
+    std::vector<Allowed> allowed;
+    AddOutsideWindowAllowances(allowed, window, w, h);
+    AddWindowFrameAllowances(allowed, window, w, h);
+    EXPECT_EQ(ChannelsOffOutside(viewed, legacy, w, h, allowed), 0u) << name;
+  }
 };
 
 TEST_F(RenTrangBiScreenshotTest, ForgeTabsAndBeastSkillDialogs) {
@@ -86,10 +114,10 @@ TEST_F(RenTrangBiScreenshotTest, ForgeTabsAndBeastSkillDialogs) {
   forge->selectLevel->SetSelectedIndex(2);
   forge->OnAction(RenTrangBi::LevelAction, std::any(forge->selectLevel->options), forge->selectLevel.get());
   forge->successMessageTicks = 150;
-  Expect("forge_tab.png");
+  ExpectViewMatchesTheWindow(*forge, "forge_tab.png");
   forge->SelectTab(forge->GetLastTabIndex());
   forge->Update();
-  Expect("forge_bag_tab.png");
+  ExpectViewMatchesTheWindow(*forge, "forge_bag_tab.png");
   forge->Close();
 
   auto disciple = std::make_shared<Game::Character>();

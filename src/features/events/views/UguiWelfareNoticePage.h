@@ -81,6 +81,8 @@ class UguiWelfareNoticePage : public UguiTabPage<TWindow> {
   UguiPanelFrame* Panel() const { return panel.get(); }
   UguiScrollArea* Area() const { return area.get(); }
   int32_t ShownLines() const { return lines ? lines->Count() : 0; }
+  // The label of a line slot, shown or not.
+  UguiLabel* Line(size_t index) const { return (*lines)[index]; }
 
  private:
   using Lines = UguiWelfarePool<UguiLabel*>;

@@ -1,9 +1,13 @@
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 
+#include <memory>
+
 #include "features/events/ArenaListWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/GiftCodeWindow.h"
 #include "features/events/views/UguiArenaListView.h"
 #include "features/events/views/UguiBlessingWheelView.h"
+#include "features/events/views/UguiGiftCodeView.h"
 #include "features/quests/QuestWindow.h"
 #include "features/quests/views/UguiQuestView.h"
 #include "features/shops/TopUpPointsWindow.h"
@@ -17,6 +21,8 @@ std::array<UguiWelfareViewsRegistration::RegisterFunction, UguiWelfareViewsRegis
 UguiWelfareViewsRegistration::BuiltInRows() {
   std::array<RegisterFunction, RowCount> built{};
   built[static_cast<size_t>(Row::QuestWindow)] = &RegisterQuestWindow;
+  built[static_cast<size_t>(Row::GiftCode)] = &RegisterGiftCode;
+  built[static_cast<size_t>(Row::GiftCodeAlt)] = &RegisterGiftCodeAlt;
   built[static_cast<size_t>(Row::TopUpPoints)] = &RegisterTopUpPoints;
   built[static_cast<size_t>(Row::BlessingWheel)] = &RegisterBlessingWheel;
   built[static_cast<size_t>(Row::ArenaList)] = &RegisterArenaList;
@@ -47,6 +53,18 @@ void UguiWelfareViewsRegistration::ResetForTests() {
 
 void UguiWelfareViewsRegistration::RegisterQuestWindow() {
   UguiViews::RegisterView<QuestWindow, UguiQuestView>();
+}
+
+void UguiWelfareViewsRegistration::RegisterGiftCode() {
+  UguiViews::Register<GiftCodeWindow>([]() -> std::shared_ptr<UguiView<GiftCodeWindow>> {
+    return std::make_shared<UguiGiftCodeView<GiftCodeWindow>>("Nuvero Gift Code");
+  });
+}
+
+void UguiWelfareViewsRegistration::RegisterGiftCodeAlt() {
+  UguiViews::Register<GiftCodeAltWindow>([]() -> std::shared_ptr<UguiView<GiftCodeAltWindow>> {
+    return std::make_shared<UguiGiftCodeView<GiftCodeAltWindow>>("Nuvero Gift Code Alt");
+  });
 }
 
 void UguiWelfareViewsRegistration::RegisterTopUpPoints() {

@@ -10,7 +10,15 @@ namespace Nuvero::Game {
 // the rankings). A row stays empty while its view does not exist.
 class UguiWelfareViewsRegistration {
  public:
-  enum class Row : size_t { QuestWindow, TopUpPoints, BlessingWheel, ArenaList, Count };
+  enum class Row : size_t {
+    QuestWindow,
+    GiftCode,
+    GiftCodeAlt,
+    TopUpPoints,
+    BlessingWheel,
+    ArenaList,
+    Count
+  };
   using RegisterFunction = void (*)();
   static constexpr size_t RowCount = static_cast<size_t>(Row::Count);
 
@@ -25,6 +33,8 @@ class UguiWelfareViewsRegistration {
   static void ResetForTests();
 
   static void RegisterQuestWindow();
+  static void RegisterGiftCode();
+  static void RegisterGiftCodeAlt();
   static void RegisterTopUpPoints();
   static void RegisterBlessingWheel();
   static void RegisterArenaList();

@@ -80,6 +80,7 @@ void UguiCharacterViewsRegistration::Register() {
   RegisterMessageDialog<UpSkillVT>("Nuvero Up Skill VT", &DiscipleUpgradeMessage);
   RegisterMessageDialog<DelSkillVT>("Nuvero Del Skill VT", &DiscipleRemoveMessage);
   UguiViews::RegisterView<SecurityCodeWindow, UguiSecurityCodeView>();
+  if (forgeViews) forgeViews();
   UguiViews::RegisterView<BagExpandWindow, UguiBagExpandView>();
 }
 

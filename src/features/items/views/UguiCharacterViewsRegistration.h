@@ -10,9 +10,6 @@ class ChestWithdrawWindow;
 // The retained views of the character and bag windows, the storage chest, the chest money and
 // beast-skill dialogs, the security code and bag expansion dialogs and the character window's two
 // popups, registered last in the view table.
-//
-// Rows of the table whose view is not built yet; each registers here when its view exists:
-//   character  RenTrangBi      -> UguiRenTrangBiView
 class UguiCharacterViewsRegistration {
  public:
   // Currency codes of the chest dialogs.
@@ -28,6 +25,8 @@ class UguiCharacterViewsRegistration {
   // registration here, which runs at that window's row.
   using RegisterFunction = void (*)();
   static inline RegisterFunction discipleViews = nullptr;
+  // The disciple's equipment forge view, likewise, at its row after the security code dialog.
+  static inline RegisterFunction forgeViews = nullptr;
 
   // The player's own money of a currency code (the window is not read).
   static int64_t DepositedAmount(ChestDepositWindow& window, int32_t currencyType);
