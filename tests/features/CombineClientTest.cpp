@@ -156,7 +156,7 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
             u"166,60,-1;173,20,-1;2,10;3,8;32,20,-1;42,20,-1;4,7;163,0,-1");
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
-  ExpectMatchesFixture("byakugan_upgrade_tab.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*upgrade, "byakugan_upgrade_tab.png");
 
   seen = server.Frames().size();
   upgrade->OnClick(Game::TouchRegion(Game::HokageUpgradeWindow::UpgradeAction, 0, 0, 0, 0, nullptr, upgrade),
@@ -200,7 +200,7 @@ TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer
   eye->resultEffect.reset();
   eye->blinkTimer = 104;
   Frame();
-  ExpectMatchesFixture("sharingan_upgrade_done.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*eye, "sharingan_upgrade_done.png");
 
   Send("bagitems", "565/5/43");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(100, {})));

@@ -98,7 +98,7 @@ TEST_F(DichChuyenTrangBiClientTest, TheServerOpensTheWindowAndATransferIsChosenS
   window->SelectTab(0);
   Game::ToastMessage::GetInstance().Clear();
   Settle();
-  ExpectMatchesFixture("transfer_tab.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*window, "transfer_tab.png");
 
   seen = server.Frames().size();
   window->OnClick(Game::TouchRegion(DichChuyenTrangBiWindow::TransferAction, 0, 0, 0, 0, nullptr, window), 0,
