@@ -38,6 +38,8 @@ using Game::SharinganUpgradeWindow;
 using Tools::CombineDesk;
 
 constexpr int16_t SharinganGem = 565;
+constexpr int16_t SageWeapon = 945;
+constexpr int16_t SageGem = 353;
 constexpr size_t ShirtCell = 42;
 constexpr size_t GemCell = 43;
 
@@ -55,8 +57,8 @@ class CombineClientTest : public SampleVillageFixture {
   static void AddCombineGoods() {
     auto& data = DataCenter::GetInstance();
     auto& templates = data.itemTemplates;
-    if (templates.size() <= static_cast<size_t>(CombineDesk::SharinganShirt))
-      templates.resize(static_cast<size_t>(CombineDesk::SharinganShirt) + 1);
+    if (templates.size() <= static_cast<size_t>(SageWeapon))
+      templates.resize(static_cast<size_t>(SageWeapon) + 1);
     const auto gear = [&](int16_t id, int8_t type, int16_t levelNeed, std::u16string name) {
       auto templ = std::make_shared<Game::ItemTemplate>(id);
       templ->type = type;
@@ -78,6 +80,10 @@ class CombineClientTest : public SampleVillageFixture {
     gear(SharinganGem, 30, 0, u"Lệnh bài Kazekage");
     templates[SharinganGem]->isXepChong = true;
     templates[SharinganGem]->idIcon = 4102;
+    gear(SageWeapon, 1, 45, u"Kiếm Hokage");
+    gear(SageGem, 32, 0, u"Ngọc Myoboku");
+    templates[SageGem]->isXepChong = true;
+    templates[SageGem]->idIcon = 4102;
     auto& options = data.itemOptionTemplates;
     while (options.size() < 400) {
       auto option = std::make_shared<Game::ItemOptionTemplate>(static_cast<int32_t>(options.size()));
@@ -156,7 +162,7 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
             u"166,60,-1;173,20,-1;2,10;3,8;32,20,-1;42,20,-1;4,7;163,0,-1");
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
-  ExpectMatchesFixture("byakugan_upgrade_tab.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*upgrade, "byakugan_upgrade_tab.png");
 
   seen = server.Frames().size();
   upgrade->OnClick(Game::TouchRegion(Game::HokageUpgradeWindow::UpgradeAction, 0, 0, 0, 0, nullptr, upgrade),
@@ -166,6 +172,22 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   EXPECT_EQ(upgrade->upgradeItems[1], Player()->arrItemBag[38]);
   EXPECT_EQ(Player()->arrItemBag[39], nullptr);
   EXPECT_GT(upgrade->blinkTimer, 0);
+
+  // The sage weapon upgrade (function 64) through its view, as the window paints itself.
+  Send("gearitem", "945 41 148,0;0,20");
+  Send("bagitems", "353/4/44");
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(64, {})));
+  ASSERT_TRUE(FrameUntil([&] {
+    return Top<Game::HienNhanUpgradeWindow>() != nullptr && Player()->arrItemBag.at(44) != nullptr;
+  }));
+  auto* sage = Top<Game::HienNhanUpgradeWindow>();
+  ChooseFromBag(*sage, 41, 143);
+  ChooseFromBag(*sage, 44, 143);
+  ASSERT_NE(sage->upgradeItems[0], nullptr);
+  sage->SelectTab(0);
+  Game::ToastMessage::GetInstance().Clear();
+  SettleIcons();
+  ExpectViewMatchesItsPictureAndTheWindow(*sage, "sage_upgrade_tab.png");
 }
 
 TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer) {
@@ -200,7 +222,7 @@ TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer
   eye->resultEffect.reset();
   eye->blinkTimer = 104;
   Frame();
-  ExpectMatchesFixture("sharingan_upgrade_done.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*eye, "sharingan_upgrade_done.png");
 
   Send("bagitems", "565/5/43");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(100, {})));

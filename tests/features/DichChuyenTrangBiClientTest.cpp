@@ -98,7 +98,10 @@ TEST_F(DichChuyenTrangBiClientTest, TheServerOpensTheWindowAndATransferIsChosenS
   window->SelectTab(0);
   Game::ToastMessage::GetInstance().Clear();
   Settle();
-  ExpectMatchesFixture("transfer_tab.png");
+  // The source piece's upgrade glow moves on with every painting, so it stands elsewhere in the
+  // later picture.
+  ExpectViewMatchesItsPictureAndTheWindow(*window, "transfer_tab.png",
+                                          {{490, 205, 80, 82, "the upgrade glow"}});
 
   seen = server.Frames().size();
   window->OnClick(Game::TouchRegion(DichChuyenTrangBiWindow::TransferAction, 0, 0, 0, 0, nullptr, window), 0,

@@ -99,7 +99,10 @@ TEST_F(ForgeClientTest, ThePieceIsEnhancedAndTheStonesCombined) {
   Game::ToastMessage::GetInstance().Clear();
   Settle();
   EXPECT_EQ(enhance->SuccessRate(), 100);
-  ExpectMatchesFixture("enhance_tab.png");
+  // Through its retained view, as the window paints itself; the upgrade glow of the piece and its
+  // preview moves on with every painting, so it stands elsewhere in the later picture.
+  ExpectViewMatchesItsPictureAndTheWindow(*enhance, "enhance_tab.png",
+                                          {{670, 195, 295, 95, "the upgrade glow"}});
 
   seen = server.Frames().size();
   Press(*enhance, CuongHoaWindow::EnhanceAction);

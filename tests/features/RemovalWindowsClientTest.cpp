@@ -140,7 +140,10 @@ TEST_F(RemovalWindowsClientTest, TheServerOpensEachWindowAndARemovalIsChosenSent
   Game::ToastMessage::GetInstance().Clear();
   Settle();
   EXPECT_EQ(enhance->LockedSilverRefund(), 75000);
-  ExpectMatchesFixture("enhance_removal_tab.png");
+  // The piece's upgrade glow moves on with every painting, so it stands elsewhere in the later
+  // picture.
+  ExpectViewMatchesItsPictureAndTheWindow(*enhance, "enhance_removal_tab.png",
+                                          {{672, 205, 80, 82, "the upgrade glow"}});
   Split(enhance, TachCuongHoaWindow::SplitAction, TachCuongHoaWindow::ConfirmSplitAction,
         u"Cấp cường hóa sẽ trở về +0 sau khi tách, bạn có muốn tiếp tục không?");
   EXPECT_EQ(Requests({RemovalDesk::EnhanceCommand}, 1), (std::vector<std::string>{"69 00 03 00 00 27"}));

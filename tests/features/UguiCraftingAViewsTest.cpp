@@ -1,6 +1,7 @@
 // The retained views of the first crafting family outside the whole client: the element kit
 // (arrow, composed lines, grids, effect), the page contract, the registration table and the
-// exchange, combine, stone combine and tag exchange pages.
+// exchange, combine, stone combine and tag exchange pages, the enhancement family's pages and the
+// gem upgrade pages.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,12 +15,18 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
+#include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CuongHoaWindow.h"
+#include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/DoiBuaNoWindow.h"
 #include "features/crafting/DoiDoWindow.h"
 #include "features/crafting/GhepDaWindow.h"
 #include "features/crafting/GhepDoWindow.h"
+#include "features/crafting/HokageUpgradeWindows.h"
+#include "features/crafting/KhamNgocWindow.h"
+#include "features/crafting/LegacyTinhLuyenWindow.h"
+#include "features/crafting/TachCuongHoaWindow.h"
 #include "features/crafting/views/UguiCraftingAViews.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
 #include "features/crafting/views/UguiDoiBuaNoView.h"
@@ -34,6 +41,7 @@
 #include "views/UguiItemGrid.h"
 #include "views/UguiItemSlot.h"
 #include "views/UguiLabel.h"
+#include "views/UguiRichText.h"
 #include "views/UguiShapes.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
@@ -59,7 +67,7 @@ bool Shown(const Node* node) {
   return node != nullptr && node->ActiveInHierarchy();
 }
 bool Shown(const UguiCraftingAText& line) {
-  return Shown(line.Label()->Node());
+  return Shown(line.Label() != nullptr ? line.Label()->Node() : line.RichText()->Root());
 }
 
 int composed = 0;
@@ -130,6 +138,7 @@ class UguiCraftingAViewsTest : public WidgetTest {
     auto& data = DataCenter::GetInstance();
     data.currentScreen.reset();
     data.itemTemplates.clear();
+    data.itemOptionTemplates.clear();
     data.pointGhepDa.clear();
     data.gameTick = 0;
     Character::ResetForTests();
@@ -157,11 +166,59 @@ class UguiCraftingAViewsTest : public WidgetTest {
     }
     throw std::runtime_error("no page of the listed type");
   }
+  // The window alone on the screen with its view, and the view's crafting page.
+  template <typename TView, typename TPage, typename TWindow>
+  TPage& PageShown(const std::shared_ptr<TWindow>& window) {
+    UguiCraftingAViewsRegistration::Register();
+    game->windowStack.resize(1);
+    Push(window);
+    return PageOf<TPage>(ViewOf<TView>(window.get()));
+  }
   template <typename TWindow, typename... Args>
   std::shared_ptr<TWindow> Make(Args&&... args) {
     return MakeBagTabWindow<TWindow>(game.get(), std::forward<Args>(args)...);
   }
   std::shared_ptr<GhepDaWindow> StoneWindow() { return Make<GhepDaWindow>(u"Ghép đá"); }
+  // Equipment templates 30 + k of level need 10 k (type 0), the four upgrade gems and the
+  // upgrade windows' marker options.
+  static void AddUpgradeData() {
+    auto& data = DataCenter::GetInstance();
+    data.itemTemplates.resize(600);
+    for (int16_t k = 0; k < 10; ++k) {
+      auto templ = std::make_shared<ItemTemplate>(static_cast<int16_t>(30 + k));
+      templ->type = 0;
+      templ->levelNeed = static_cast<int16_t>(10 * k);
+      templ->name = u"Áo";
+      data.itemTemplates[static_cast<size_t>(30 + k)] = templ;
+    }
+    for (const auto& [id, name] : {std::pair{353, u"Ngọc Myoboku"}, std::pair{563, u"Ngọc Byakugan"},
+                                   std::pair{565, u"Ngọc Sharingan"}, std::pair{567, u"Ngọc Rinnegan"}}) {
+      auto templ = std::make_shared<ItemTemplate>(static_cast<int16_t>(id));
+      templ->type = 26;
+      templ->name = name;
+      data.itemTemplates[static_cast<size_t>(id)] = templ;
+    }
+    data.itemOptionTemplates.resize(170);
+    for (int32_t id = 159; id <= 165; ++id) {
+      auto option = std::make_shared<ItemOptionTemplate>(id);
+      option->name = u"Ấn " + std::u16string(1, static_cast<char16_t>(u'0' + id - 159));
+      data.itemOptionTemplates[static_cast<size_t>(id)] = option;
+    }
+  }
+  // A piece of level need `levelNeed` (a multiple of 10 below 100, or in between: the tier is
+  // what counts) at an enhancement level.
+  static std::shared_ptr<Item> Piece(int32_t levelNeed, int32_t level = 0) {
+    return PieceForTests(levelNeed, level);
+  }
+
+ public:
+  static std::shared_ptr<Item> PieceForTests(int32_t levelNeed, int32_t level = 0) {
+    auto piece = std::make_shared<Item>(static_cast<int16_t>(30 + levelNeed / 10));
+    piece->level = static_cast<int8_t>(level);
+    return piece;
+  }
+
+ protected:
   static std::shared_ptr<Item> Stone(int16_t id, int32_t amount) {
     auto stone = std::make_shared<Item>(id);
     stone->amount = amount;
@@ -342,9 +399,9 @@ TEST_F(UguiCraftingAViewsTest, TheTableHas23RowsAndTheWindowsWithPagesGetTheirVi
   }
   int waiting = 0;
   for (const auto& row : rows) waiting += row.registerView == nullptr ? 1 : 0;
-  EXPECT_EQ(waiting, 20);
+  EXPECT_EQ(waiting, 11);
   // A waiting row's window paints itself.
-  EXPECT_FALSE(UguiViews::HasView(typeid(CuongHoaWindow)));
+  EXPECT_FALSE(UguiViews::HasView(typeid(KhamNgocWindow)));
 
   auto window = StoneWindow();
   Push(window);
@@ -496,6 +553,311 @@ TEST_F(UguiCraftingAViewsTest, TheEquipmentTabShowsTheSixteenSlotsOfTheSelectedS
   UguiViews::Update();
   EXPECT_FALSE(Shown(page.Root()));
   EXPECT_TRUE(PageOf<UguiDoiBuaNoExchangePage>(view).IsShown());
+}
+
+TEST_F(UguiCraftingAViewsTest, TheEnhancementRateAndCostRowsFollowTheWindowsCappingAndSilverSplit) {
+  AddUpgradeData();
+  auto window = Make<CuongHoaWindow>(u"Cường hóa");
+  auto& page = PageShown<UguiCuongHoaView, UguiCuongHoaPage>(window);
+  auto& player = *Character::GetInstance();
+  window->canEnhance = true;
+  window->enhanceItems[0] = Piece(50, 11);
+
+  struct RateCase {
+    int32_t previewLevel;
+    int64_t stoneRate;
+    bool talisman;
+    std::u16string shown;
+  };
+  for (const RateCase& c :
+       {RateCase{12, 98, true, u"100"}, RateCase{12, 100, false, u"99"}, RateCase{10, 100, false, u"100"},
+        RateCase{12, 40, true, u"43"}, RateCase{0, 120, false, u"100"}}) {
+    window->enhanceItems[1] = c.previewLevel > 0 ? Piece(50, c.previewLevel) : nullptr;
+    window->enhanceItems[2] = c.talisman ? Stone(5, 1) : nullptr;
+    window->successRate = c.stoneRate;
+    UguiViews::Update();
+    EXPECT_EQ(page.FirstPlain().Text(), Caption::successRateLabel + u" " + c.shown + u" %") << c.stoneRate;
+    EXPECT_EQ(page.FirstPlain().Label()->Color(), UguiCraftingAPageKit::OrangeColor);
+    EXPECT_EQ(Shown(page.PreviewLevel()), c.previewLevel > 0);
+  }
+  EXPECT_EQ(page.SourceLevel().Text(), u"(+11)");
+
+  struct CostCase {
+    int64_t locked;
+    std::u16string silver;
+    std::u16string lockedSilver;
+  };
+  window->silverCost = 5000000;
+  for (const CostCase& c :
+       {CostCase{3000000, u" 2.000.000", u" 3.000.000"}, CostCase{6000000, u" 0", u" 5.000.000"},
+        CostCase{5000000, u" 0", u" 5.000.000"}, CostCase{0, u" 5.000.000", u" 0"}}) {
+    player.bacKhoa = c.locked;
+    UguiViews::Update();
+    EXPECT_EQ(page.SecondPlain().Text(), Caption::silverCostLabel + c.silver) << c.locked;
+    EXPECT_EQ(page.ThirdPlain().Text(), Caption::lockedSilverCostLabel + c.lockedSilver) << c.locked;
+    EXPECT_TRUE(Shown(page.ThirdPlain()));
+  }
+
+  // A piece at its highest level: the max line alone.
+  window->enhanceItems[0] = Piece(50, 16);
+  UguiViews::Update();
+  EXPECT_TRUE(Shown(page.FirstRich()));
+  EXPECT_EQ(page.FirstRich().Text(), Caption::enhanceAlreadyMax);
+  EXPECT_FALSE(Shown(page.FirstPlain()));
+  EXPECT_FALSE(Shown(page.ThirdPlain()));
+
+  // No piece: no level and no rows.
+  window->enhanceItems[0].reset();
+  UguiViews::Update();
+  for (const auto* line : {&page.SourceLevel(), &page.PreviewLevel(), &page.FirstPlain(), &page.FirstRich(),
+                           &page.SecondPlain(), &page.ThirdPlain()})
+    EXPECT_FALSE(Shown(*line));
+  EXPECT_EQ(page.StoneGrid().Cells().CellCount(), CuongHoaWindow::StoneCellCount);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheEnhancementResultAndShortageRowsBlinkWithTheWindowsTimer) {
+  AddUpgradeData();
+  auto window = Make<CuongHoaWindow>(u"Cường hóa");
+  auto& page = PageShown<UguiCuongHoaView, UguiCuongHoaPage>(window);
+  window->enhanceItems[0] = Piece(50, 11);
+  window->enhanceItems[1] = Piece(50, 12);
+  window->silverCost = 5000000;
+  window->canEnhance = true;
+  window->resultCode = 1;
+  for (int32_t blink = 0; blink <= 28; ++blink) {
+    window->blinkTimer = blink;
+    UguiViews::Update();
+    const bool result = blink > 0 && blink % 14 >= 8;
+    EXPECT_EQ(Shown(page.FirstRich()), result) << blink;
+    EXPECT_EQ(Shown(page.SecondRich()), result) << blink;
+    EXPECT_EQ(Shown(page.FirstPlain()), blink == 0) << blink;
+    EXPECT_EQ(Shown(page.ThirdPlain()), blink == 0) << blink;
+  }
+  struct ResultCase {
+    int32_t code;
+    std::u16string first;
+    std::u16string second;
+    int32_t color;
+  };
+  window->blinkTimer = 13;
+  for (const ResultCase& c :
+       {ResultCase{1, Caption::enhanceSucceeded, Caption::equipmentLeveledUp,
+                   UguiCraftingAPageKit::YellowColor},
+        ResultCase{2, Caption::enhanceFailed, Caption::equipmentUnchanged, UguiCraftingAPageKit::WhiteColor},
+        ResultCase{3, Caption::enhanceFailed, Caption::enhanceLevelDecreased,
+                   UguiCraftingAPageKit::WhiteColor}}) {
+    window->resultCode = c.code;
+    UguiViews::Update();
+    EXPECT_EQ(page.FirstRich().Text(), c.first) << c.code;
+    EXPECT_EQ(page.SecondRich().Text(), c.second) << c.code;
+    EXPECT_EQ(page.SecondRich().RichText()->Argb(), c.color) << c.code;
+  }
+  // Another code shows nothing during the blink.
+  window->resultCode = 4;
+  UguiViews::Update();
+  for (const auto* line :
+       {&page.FirstPlain(), &page.FirstRich(), &page.SecondPlain(), &page.SecondRich(), &page.ThirdPlain()})
+    EXPECT_FALSE(Shown(*line));
+
+  // Unable to enhance: the red shortage row at 0 and at remainders 6 to 9 of 10.
+  window->canEnhance = false;
+  for (int32_t blink = 0; blink <= 20; ++blink) {
+    window->blinkTimer = blink;
+    UguiViews::Update();
+    EXPECT_EQ(Shown(page.FirstPlain()), blink == 0 || blink % 10 >= 6) << blink;
+    EXPECT_FALSE(Shown(page.SecondPlain())) << blink;
+  }
+  EXPECT_EQ(page.FirstPlain().Text(), Caption::needPrefix + u"5000000" + Caption::lockedSilverDotSuffix);
+  EXPECT_EQ(page.FirstPlain().Label()->Color(), UguiCraftingAPageKit::RedColor);
+}
+
+TEST_F(UguiCraftingAViewsTest, TheSplitTransferAndRefinePagesShowTheirLinesByTheirWindowsState) {
+  AddUpgradeData();
+  auto split = Make<TachCuongHoaWindow>(u"Tách cường hóa");
+  auto& splitPage = PageShown<UguiTachCuongHoaView, UguiTachCuongHoaPage>(split);
+  split->lockedSilverRefund = 1500000;
+  for (const bool placed : {true, false}) {
+    split->equipItems[0] = placed ? Piece(40, 9) : nullptr;
+    UguiViews::Update();
+    EXPECT_EQ(Shown(splitPage.RefundLine()), placed);
+    EXPECT_EQ(Shown(splitPage.FirstNote()), placed);
+    EXPECT_EQ(Shown(splitPage.SecondNote()), placed);
+  }
+  EXPECT_EQ(splitPage.RefundLine().Text(), u"- Bạc khóa thu được: 1.500.000");
+  EXPECT_EQ(splitPage.RefundLine().Label()->Color(), UguiCraftingAPageKit::OrangeColor);
+  EXPECT_EQ(splitPage.SecondNote().Text(), Caption::splitEnhanceNoteLines[1]);
+
+  auto transfer = Make<DichChuyenTrangBiWindow>(u"Dịch chuyển");
+  auto& transferPage = PageShown<UguiDichChuyenTrangBiView, UguiDichChuyenTrangBiPage>(transfer);
+  transfer->transferItems[1] = Piece(40, 7);
+  UguiViews::Update();
+  EXPECT_TRUE(Shown(transferPage.TargetLevel()));
+  EXPECT_EQ(transferPage.TargetLevel().Text(), u"(+7)");
+  EXPECT_FALSE(Shown(transferPage.SourceLevel()));
+  EXPECT_EQ(transferPage.FirstInfo().Text(), Caption::transferRequiresSameType);
+  EXPECT_EQ(transferPage.Hint().Label()->X(), (transfer->width - 8) / 2 + 4);
+  transfer->isTransferDone = true;
+  UguiViews::Update();
+  EXPECT_EQ(transferPage.SecondInfo().Text(), Caption::enhanceLevelsSwapped);
+  EXPECT_EQ(transferPage.SecondInfo().RichText()->Argb(), UguiCraftingAPageKit::YellowColor);
+
+  auto refine = Make<LegacyTinhLuyenWindow>(u"Tinh luyện");
+  auto& refinePage = PageShown<UguiLegacyTinhLuyenView, UguiLegacyTinhLuyenPage>(refine);
+  UguiViews::Update();
+  EXPECT_TRUE(Shown(refinePage.FirstRule()));
+  EXPECT_FALSE(Shown(refinePage.RefinedLine()));
+  refine->isRefineDone = true;
+  for (int32_t tick = 0; tick < 24; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    UguiViews::Update();
+    EXPECT_EQ(Shown(refinePage.RefinedLine()), tick < 8 || tick >= 16) << tick;
+    EXPECT_FALSE(Shown(refinePage.FirstRule())) << tick;
+  }
+}
+
+TEST_F(UguiCraftingAViewsTest, TheTieredUpgradePagesShowTheCostsOfThePieceByItsTierAsTheirWindowsDo) {
+  AddUpgradeData();
+  auto sharingan = Make<SharinganUpgradeWindow>();
+  auto& sharinganPage = PageShown<UguiSharinganUpgradeView, UguiSharinganUpgradePage>(sharingan);
+  struct Case {
+    int32_t levelNeed;
+    std::u16string gems;
+    std::u16string silver;
+  };
+  for (const Case& c : {Case{45, u"400", u"15.000.000"}, Case{55, u"500", u"20.000.000"},
+                        Case{65, u"700", u"40.000.000"}, Case{75, u"700", u"15.000.000"}}) {
+    sharingan->upgradeItems[0] = Piece(c.levelNeed);
+    UguiViews::Update();
+    EXPECT_EQ(sharinganPage.GemCostLine().Text(), u"- Cần " + c.gems + u" Ngọc Sharingan") << c.levelNeed;
+    EXPECT_EQ(sharinganPage.SilverCostLine().Text(), u"- Cần " + c.silver + u" bạc khóa") << c.levelNeed;
+  }
+  const auto& gems = sharinganPage.GemGrid().Cells();
+  ASSERT_EQ(gems.CellCount(), 6);
+  EXPECT_EQ(gems.CellAt(2).Slot().EmptyLabel(0)->Text(), u"Ngọc");
+  EXPECT_EQ(gems.CellAt(3).Slot().EmptyLabel(0)->Text(), u"Sharingan");
+
+  auto byakugan = Make<ByakuganUpgradeWindow>();
+  auto& byakuganPage = PageShown<UguiByakuganUpgradeView, UguiByakuganUpgradePage>(byakugan);
+  byakugan->upgradeItems[0] = Piece(45);
+  UguiViews::Update();
+  EXPECT_EQ(byakuganPage.Hint().Text(), u"Đặt vào trang bị Hokage và Ngọc Byakugan");
+  EXPECT_EQ(byakuganPage.Note().Text(), u"- Cần trang bị Hokage (quần, móc sắt, túi) trên cấp 40");
+  EXPECT_EQ(byakuganPage.GemCostLine().Text(), u"- Cần 400 Ngọc Byakugan");
+  EXPECT_EQ(byakuganPage.SilverCostLine().Text(), u"- Cần 25.000.000 bạc khóa");
+  EXPECT_EQ(byakuganPage.Note().Label()->X(), 89);
+
+  // The success notice with the marker option's name, in the upper part of each blink period.
+  for (int32_t blink = 0; blink <= 14; ++blink) {
+    byakugan->blinkTimer = blink;
+    UguiViews::Update();
+    EXPECT_EQ(Shown(byakuganPage.ForgedLine()), blink >= 3 && blink <= 13) << blink;
+  }
+  byakugan->blinkTimer = 13;
+  UguiViews::Update();
+  EXPECT_EQ(byakuganPage.ForgedLine().Text(), u"Đã luyện thành công Ấn 4");
+
+  auto lucDao = Make<LucDaoUpgradeWindow>();
+  auto& lucDaoPage = PageShown<UguiLucDaoUpgradeView, UguiLucDaoUpgradePage>(lucDao);
+  lucDao->upgradeItems[0] = Piece(30);
+  UguiViews::Update();
+  EXPECT_EQ(lucDaoPage.Hint().Text(), Caption::placeSageOrDojutsuGear);
+  EXPECT_EQ(lucDaoPage.GemCostLine().Text(), u"- Cần 450 ngọc cùng loại với trang bị");
+  EXPECT_EQ(lucDaoPage.SilverCostLine().Text(), u"- Cần 45.000.000 bạc khóa");
+  lucDao->isLucDao = true;
+  UguiViews::Update();
+  EXPECT_EQ(lucDaoPage.Hint().Text(), UguiLucDaoUpgradePage::LucDaoHintText);
+  EXPECT_EQ(lucDaoPage.GemCostLine().Text(), u"- Cần 2.450 ngọc cùng loại với trang bị");
+  EXPECT_EQ(lucDaoPage.SilverCostLine().Text(), u"- Cần 145.000.000 bạc khóa");
+  // No piece: both cost lines hidden, the rest stays.
+  lucDao->upgradeItems[0].reset();
+  UguiViews::Update();
+  EXPECT_FALSE(Shown(lucDaoPage.GemCostLine()));
+  EXPECT_FALSE(Shown(lucDaoPage.SilverCostLine()));
+  EXPECT_TRUE(Shown(lucDaoPage.Note()));
+}
+
+// The page and the window's own painting must show the same numbers for every requirement.
+template <typename TPage, typename TWindow>
+void ExpectPageCostsMatchTheWindow(TPage& page, TWindow& window, const char* what) {
+  for (int32_t levelNeed = 0; levelNeed < 100; levelNeed += 5) {
+    const auto piece = UguiCraftingAViewsTest::PieceForTests(levelNeed);
+    EXPECT_EQ(page.GemCost(window, *piece), window.GemsShown(piece->GetItemTemplate()->levelNeed))
+        << what << levelNeed;
+    EXPECT_EQ(page.SilverCost(window, *piece), window.SilverShown(piece->GetItemTemplate()->levelNeed))
+        << what << levelNeed;
+  }
+}
+
+TEST_F(UguiCraftingAViewsTest, EveryUpgradePageCostsWhatItsWindowPaintsAndItsViewRegisters) {
+  AddUpgradeData();
+  UguiCraftingAViewsRegistration::Register();
+  UguiSharinganUpgradePage sharinganPage;
+  UguiByakuganUpgradePage byakuganPage;
+  UguiRinneganUpgradePage rinneganPage;
+  UguiHienNhanUpgradePage sagePage;
+  UguiLucDaoUpgradePage lucDaoPage;
+  auto sharingan = Make<SharinganUpgradeWindow>();
+  auto byakugan = Make<ByakuganUpgradeWindow>();
+  auto rinnegan = Make<RinneganUpgradeWindow>();
+  auto sage = Make<HienNhanUpgradeWindow>();
+  auto lucDao = Make<LucDaoUpgradeWindow>();
+  ExpectPageCostsMatchTheWindow(sharinganPage, *sharingan, "sharingan ");
+  ExpectPageCostsMatchTheWindow(byakuganPage, *byakugan, "byakugan ");
+  ExpectPageCostsMatchTheWindow(rinneganPage, *rinnegan, "rinnegan ");
+  ExpectPageCostsMatchTheWindow(sagePage, *sage, "sage ");
+  for (const auto& [isLucDao, isThienDao] :
+       {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+    lucDao->isLucDao = isLucDao;
+    lucDao->isThienDao = isThienDao;
+    ExpectPageCostsMatchTheWindow(lucDaoPage, *lucDao,
+                                  isLucDao     ? "luc dao "
+                                  : isThienDao ? "thien dao "
+                                               : "six ");
+  }
+  // The marker options the notices name are the windows' own.
+  EXPECT_EQ(sharinganPage.ForgedOptionTemplateId(), sharingan->Kind()->forgedOptionTemplateId);
+  EXPECT_EQ(byakuganPage.ForgedOptionTemplateId(), byakugan->Kind()->forgedOptionTemplateId);
+  EXPECT_EQ(rinneganPage.ForgedOptionTemplateId(), rinnegan->Kind()->forgedOptionTemplateId);
+  EXPECT_EQ(sagePage.ForgedOptionTemplateId(), sage->Kind()->forgedOptionTemplateId);
+  EXPECT_EQ(lucDaoPage.ForgedOptionTemplateId(), lucDao->Kind()->forgedOptionTemplateId);
+  EXPECT_EQ(sharinganPage.NoteText(*sharingan), *sharingan->Kind()->requirementLine);
+  EXPECT_EQ(byakuganPage.NoteText(*byakugan), *byakugan->Kind()->requirementLine);
+  EXPECT_EQ(rinneganPage.NoteText(*rinnegan), *rinnegan->Kind()->requirementLine);
+  EXPECT_EQ(sagePage.NoteText(*sage), *sage->Kind()->requirementLine);
+
+  struct Case {
+    std::type_index window;
+    std::shared_ptr<UguiView<>> view;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{typeid(CuongHoaWindow), std::make_shared<UguiCuongHoaView>(), "Nuvero Cuong Hoa"},
+        Case{typeid(TachCuongHoaWindow), std::make_shared<UguiTachCuongHoaView>(), "Nuvero Tach Cuong Hoa"},
+        Case{typeid(DichChuyenTrangBiWindow), std::make_shared<UguiDichChuyenTrangBiView>(),
+             "Nuvero Dich Chuyen Trang Bi"},
+        Case{typeid(SharinganUpgradeWindow), std::make_shared<UguiSharinganUpgradeView>(),
+             "Nuvero Sharingan Upgrade"},
+        Case{typeid(ByakuganUpgradeWindow), std::make_shared<UguiByakuganUpgradeView>(),
+             "Nuvero Byakugan Upgrade"},
+        Case{typeid(RinneganUpgradeWindow), std::make_shared<UguiRinneganUpgradeView>(),
+             "Nuvero Rinnegan Upgrade"},
+        Case{typeid(HienNhanUpgradeWindow), std::make_shared<UguiHienNhanUpgradeView>(),
+             "Nuvero Hien Nhan Upgrade"},
+        Case{typeid(LucDaoUpgradeWindow), std::make_shared<UguiLucDaoUpgradeView>(),
+             "Nuvero Luc Dao Upgrade"},
+        Case{typeid(LegacyTinhLuyenWindow), std::make_shared<UguiLegacyTinhLuyenView>(),
+             "Nuvero Legacy Tinh Luyen"}}) {
+    EXPECT_TRUE(UguiViews::HasView(c.window)) << c.name;
+    EXPECT_EQ(c.view->ViewName(), c.name);
+  }
+  // Bound to its window, the view shows the page on tab 0 with the window's values.
+  sage->upgradeItems[0] = Piece(40);
+  Push(sage);
+  auto& view = ViewOf<UguiHienNhanUpgradeView>(sage.get());
+  auto& page = PageOf<UguiHienNhanUpgradePage>(view);
+  ASSERT_TRUE(page.IsShown());
+  EXPECT_EQ(page.GemCostLine().Text(), u"- Cần 400 Ngọc Myoboku");
+  EXPECT_EQ(page.GemGrid().Cells().CellAt(1).Slot().EmptyLabel(0)->Text(), u"Myoboku");
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include <string>
 
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "features/crafting/views/UguiCuongHoaPage.h"
+#include "features/crafting/views/UguiDichChuyenTrangBiPage.h"
 #include "features/crafting/views/UguiDoiDoPage.h"
 #include "features/crafting/views/UguiEquipBagTabView.h"
 #include "features/crafting/views/UguiGhepDaPage.h"
 #include "features/crafting/views/UguiGhepDoPage.h"
+#include "features/crafting/views/UguiLegacyTinhLuyenPage.h"
+#include "features/crafting/views/UguiTachCuongHoaPage.h"
+#include "features/crafting/views/UguiUpgradePages.h"
 #include "features/items/views/UguiBagTabView.h"
 
 namespace Nuvero::Game {
@@ -32,5 +37,23 @@ class UguiCraftingAView : public TBase<TWindow> {
 class UguiGhepDaView final : public UguiCraftingAView<2, GhepDaWindow, UguiBagTabView, UguiGhepDaPage> {};
 class UguiGhepDoView final : public UguiCraftingAView<11, GhepDoWindow, UguiBagTabView, UguiGhepDoPage> {};
 class UguiDoiDoView final : public UguiCraftingAView<12, DoiDoWindow, UguiBagTabView, UguiDoiDoPage> {};
+class UguiCuongHoaView final
+    : public UguiCraftingAView<1, CuongHoaWindow, UguiEquipBagTabView, UguiCuongHoaPage> {};
+class UguiTachCuongHoaView final
+    : public UguiCraftingAView<6, TachCuongHoaWindow, UguiEquipBagTabView, UguiTachCuongHoaPage> {};
+class UguiDichChuyenTrangBiView final
+    : public UguiCraftingAView<7, DichChuyenTrangBiWindow, UguiEquipBagTabView, UguiDichChuyenTrangBiPage> {};
+class UguiSharinganUpgradeView final
+    : public UguiCraftingAView<18, SharinganUpgradeWindow, UguiEquipBagTabView, UguiSharinganUpgradePage> {};
+class UguiByakuganUpgradeView final
+    : public UguiCraftingAView<19, ByakuganUpgradeWindow, UguiEquipBagTabView, UguiByakuganUpgradePage> {};
+class UguiRinneganUpgradeView final
+    : public UguiCraftingAView<20, RinneganUpgradeWindow, UguiEquipBagTabView, UguiRinneganUpgradePage> {};
+class UguiHienNhanUpgradeView final
+    : public UguiCraftingAView<21, HienNhanUpgradeWindow, UguiEquipBagTabView, UguiHienNhanUpgradePage> {};
+class UguiLucDaoUpgradeView final
+    : public UguiCraftingAView<22, LucDaoUpgradeWindow, UguiEquipBagTabView, UguiLucDaoUpgradePage> {};
+class UguiLegacyTinhLuyenView final
+    : public UguiCraftingAView<23, LegacyTinhLuyenWindow, UguiEquipBagTabView, UguiLegacyTinhLuyenPage> {};
 
 }  // namespace Nuvero::Game

@@ -19,7 +19,8 @@ const std::array<UguiCraftingAViewsRegistration::Row, UguiCraftingAViewsRegistra
 UguiCraftingAViewsRegistration::Rows() {
   // The rows without a view wait for their crafting pages.
   static const std::array<Row, RowCount> rows = {{
-      {1, "CuongHoaWindow", "UguiCuongHoaView", "Nuvero Cuong Hoa", "UguiCuongHoaPage", "cuongHoa", nullptr},
+      {1, "CuongHoaWindow", "UguiCuongHoaView", "Nuvero Cuong Hoa", "UguiCuongHoaPage", "cuongHoa",
+       &Registers<UguiCuongHoaView>},
       {2, "GhepDaWindow", "UguiGhepDaView", "Nuvero Ghep Da", "UguiGhepDaPage", "ghepDa",
        &Registers<UguiGhepDaView>},
       {3, "KhamNgocWindow", "UguiKhamNgocView", "Nuvero Kham Ngoc", "UguiKhamNgocPage", "khamNgoc", nullptr},
@@ -28,9 +29,9 @@ UguiCraftingAViewsRegistration::Rows() {
       {5, "NangCapBuaNoWindow", "UguiNangCapBuaNoView", "Nuvero Nang Cap Bua No", "UguiNangCapBuaNoPage",
        "nangCapBuaNo", nullptr},
       {6, "TachCuongHoaWindow", "UguiTachCuongHoaView", "Nuvero Tach Cuong Hoa", "UguiTachCuongHoaPage",
-       "tachCuongHoa", nullptr},
+       "tachCuongHoa", &Registers<UguiTachCuongHoaView>},
       {7, "DichChuyenTrangBiWindow", "UguiDichChuyenTrangBiView", "Nuvero Dich Chuyen Trang Bi",
-       "UguiDichChuyenTrangBiPage", "dichChuyenTrangBi", nullptr},
+       "UguiDichChuyenTrangBiPage", "dichChuyenTrangBi", &Registers<UguiDichChuyenTrangBiView>},
       {8, "TachNgocKhamWindow", "UguiTachNgocKhamView", "Nuvero Tach Ngoc Kham", "UguiTachNgocKhamPage",
        "tachNgocKham", nullptr},
       {9, "GhepCaiTrangWindow", "UguiGhepCaiTrangView", "Nuvero Ghep Cai Trang", "UguiGhepCaiTrangPage",
@@ -52,17 +53,17 @@ UguiCraftingAViewsRegistration::Rows() {
       {17, "PillTransferWindow", "UguiPillTransferView", "Nuvero Pill Transfer", "UguiPillTransferPage",
        "pillTransfer", nullptr},
       {18, "SharinganUpgradeWindow", "UguiSharinganUpgradeView", "Nuvero Sharingan Upgrade",
-       "UguiSharinganUpgradePage", "sharinganUpgrade", nullptr},
+       "UguiSharinganUpgradePage", "sharinganUpgrade", &Registers<UguiSharinganUpgradeView>},
       {19, "ByakuganUpgradeWindow", "UguiByakuganUpgradeView", "Nuvero Byakugan Upgrade",
-       "UguiByakuganUpgradePage", "byakuganUpgrade", nullptr},
+       "UguiByakuganUpgradePage", "byakuganUpgrade", &Registers<UguiByakuganUpgradeView>},
       {20, "RinneganUpgradeWindow", "UguiRinneganUpgradeView", "Nuvero Rinnegan Upgrade",
-       "UguiRinneganUpgradePage", "rinneganUpgrade", nullptr},
+       "UguiRinneganUpgradePage", "rinneganUpgrade", &Registers<UguiRinneganUpgradeView>},
       {21, "HienNhanUpgradeWindow", "UguiHienNhanUpgradeView", "Nuvero Hien Nhan Upgrade",
-       "UguiHienNhanUpgradePage", "hienNhanUpgrade", nullptr},
+       "UguiHienNhanUpgradePage", "hienNhanUpgrade", &Registers<UguiHienNhanUpgradeView>},
       {22, "LucDaoUpgradeWindow", "UguiLucDaoUpgradeView", "Nuvero Luc Dao Upgrade", "UguiLucDaoUpgradePage",
-       "lucDaoUpgrade", nullptr},
+       "lucDaoUpgrade", &Registers<UguiLucDaoUpgradeView>},
       {23, "LegacyTinhLuyenWindow", "UguiLegacyTinhLuyenView", "Nuvero Legacy Tinh Luyen",
-       "UguiLegacyTinhLuyenPage", "legacyTinhLuyen", nullptr},
+       "UguiLegacyTinhLuyenPage", "legacyTinhLuyen", &Registers<UguiLegacyTinhLuyenView>},
   }};
   return rows;
 }
