@@ -1,6 +1,7 @@
 // The crafting windows through their retained views over 600 steady frames: the stone combine
 // with two stacks placed and its three lines shown composes its texts once and then allocates
-// nothing.
+// nothing; so do a split window with its parts shown and a combine window with its fee shown,
+// through views on the split and combine view bases.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,10 +10,14 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CombineWindows.h"
 #include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/SplitWindows.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "features/crafting/views/UguiCraftingBViews.h"
 #include "platform/RetainedRenderer.h"
 #include "render/IconManager.h"
+#include "views/UguiViews.h"
 #include "world/Character.h"
 
 namespace {
@@ -55,5 +60,71 @@ void BM_SteadyStoneCombineView(benchmark::State& state) {
   data.bacKhoaGhepDa.clear();
 }
 BENCHMARK(BM_SteadyStoneCombineView)->Unit(benchmark::kMillisecond);
+
+class PetSplitView final : public UguiCraftingBSplitView<TachPetWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Tach Pet"; }
+  UguiCraftingBSplitState ReadState(TachPetWindow& window) override {
+    return UguiCraftingBSplitState::Of(window);
+  }
+};
+
+class PetCombineView final : public UguiCraftingBCombineView<GhepPetWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Ghep Pet"; }
+  UguiCraftingBCombineState ReadState(GhepPetWindow& window) override {
+    return UguiCraftingBCombineState::Of(window);
+  }
+};
+
+// Pets of one template with the icon the bench paints.
+std::shared_ptr<Item> BenchPet(int8_t level) {
+  auto pet = std::make_shared<Item>(int16_t{0});
+  pet->level = level;
+  return pet;
+}
+
+void PreparePets() {
+  for (const int32_t id : {5, 44, 53, 95, 1000}) IconManager::clientIcons[id] = Picture(24, 24);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.clear();
+  auto pet = std::make_shared<ItemTemplate>(int16_t{0});
+  pet->type = TachPetWindow::ITEM_TYPE;
+  pet->idIcon = 1000;
+  pet->name = u"Pet";
+  data.itemTemplates.push_back(pet);
+}
+
+void BM_SteadySplitView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  PreparePets();
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<TachPetWindow>(bench.screen.get());
+  window->sourceItems[0] = BenchPet(3);
+  for (size_t part = 0; part < 3; ++part) window->resultItems[part] = BenchPet(0);
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<TachPetWindow, PetSplitView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  DataCenter::GetInstance().itemTemplates.clear();
+}
+BENCHMARK(BM_SteadySplitView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCombineView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  PreparePets();
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<GhepPetWindow>(bench.screen.get());
+  for (size_t cell = 0; cell < 3; ++cell) window->materialItems[cell] = BenchPet(0);
+  window->previewItem = BenchPet(2);
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<GhepPetWindow, PetCombineView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  DataCenter::GetInstance().itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyCombineView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
