@@ -77,11 +77,10 @@ class PetCombineView final : public UguiCraftingBCombineView<GhepPetWindow> {
   }
 };
 
-// Pets of one template with the icon the bench paints.
-std::shared_ptr<Item> BenchPet(int8_t level) {
-  auto pet = std::make_shared<Item>(int16_t{0});
-  pet->level = level;
-  return pet;
+// A pet of level 0 with the icon the bench paints: a combined item's border turns frame by frame
+// in the item slot, which is not what these benches measure.
+std::shared_ptr<Item> BenchPet() {
+  return std::make_shared<Item>(int16_t{0});
 }
 
 void PreparePets() {
@@ -100,8 +99,8 @@ void BM_SteadySplitView(benchmark::State& state) {
   PreparePets();
   const BenchScreen bench;
   auto window = MakeBagTabWindow<TachPetWindow>(bench.screen.get());
-  window->sourceItems[0] = BenchPet(3);
-  for (size_t part = 0; part < 3; ++part) window->resultItems[part] = BenchPet(0);
+  window->sourceItems[0] = BenchPet();
+  for (size_t part = 0; part < 3; ++part) window->resultItems[part] = BenchPet();
   bench.screen->windowStack.push_back(window);
   UguiViews::RegisterView<TachPetWindow, PetSplitView>();
   MeasureSteadyFrames(state, renderer, *window);
@@ -116,8 +115,8 @@ void BM_SteadyCombineView(benchmark::State& state) {
   PreparePets();
   const BenchScreen bench;
   auto window = MakeBagTabWindow<GhepPetWindow>(bench.screen.get());
-  for (size_t cell = 0; cell < 3; ++cell) window->materialItems[cell] = BenchPet(0);
-  window->previewItem = BenchPet(2);
+  for (size_t cell = 0; cell < 3; ++cell) window->materialItems[cell] = BenchPet();
+  window->previewItem = BenchPet();
   bench.screen->windowStack.push_back(window);
   UguiViews::RegisterView<GhepPetWindow, PetCombineView>();
   MeasureSteadyFrames(state, renderer, *window);
