@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "features/crafting/views/UguiCraftingBPage.h"
 #include "features/crafting/views/UguiCraftingBState.h"
-#include "views/UguiTabbedWindowView.h"
 
 namespace Nuvero::Game {
 
@@ -77,26 +76,14 @@ class UguiCraftingBCombineBody {
 
 // The work tab (tab 0) of a combine window's view; the view reads the window into the record.
 template <typename TWindow>
-class UguiCraftingBCombinePage : public UguiTabPage<TWindow> {
+class UguiCraftingBCombinePage
+    : public UguiCraftingBPage<TWindow, UguiCraftingBCombineBody, UguiCraftingBCombineState> {
  public:
-  using Node = Engine::Platform::RetainedNode;
-  using StateReader = std::function<UguiCraftingBCombineState(TWindow&)>;
   static constexpr int32_t CombineTabIndex = 0;
 
-  explicit UguiCraftingBCombinePage(StateReader stateReader)
-      : UguiTabPage<TWindow>("combine", CombineTabIndex), readState(std::move(stateReader)) {}
-
-  void Build(Node* page) override {
-    body.Build(page);
-    body.SetResultIsland(this->Island(page, "resultEffect"));
-  }
-  void Refresh(TWindow& window) override { body.Refresh(readState(window), window.GetContentTop()); }
-  void PaintIslands(TWindow& window) override { body.PaintIslands(window, readState(window)); }
-  UguiCraftingBCombineBody& Body() { return body; }
-
- private:
-  StateReader readState;
-  UguiCraftingBCombineBody body;
+  explicit UguiCraftingBCombinePage(typename UguiCraftingBCombinePage::StateReader stateReader)
+      : UguiCraftingBPage<TWindow, UguiCraftingBCombineBody, UguiCraftingBCombineState>(
+            "combine", CombineTabIndex, std::move(stateReader)) {}
 };
 
 }  // namespace Nuvero::Game

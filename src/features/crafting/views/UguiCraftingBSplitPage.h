@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "features/crafting/views/UguiCraftingBPage.h"
 #include "features/crafting/views/UguiCraftingBState.h"
-#include "views/UguiTabbedWindowView.h"
 
 namespace Nuvero::Game {
 
@@ -72,26 +71,14 @@ class UguiCraftingBSplitBody {
 
 // The work tab (tab 0) of a split window's view; the view reads the window into the record.
 template <typename TWindow>
-class UguiCraftingBSplitPage : public UguiTabPage<TWindow> {
+class UguiCraftingBSplitPage
+    : public UguiCraftingBPage<TWindow, UguiCraftingBSplitBody, UguiCraftingBSplitState> {
  public:
-  using Node = Engine::Platform::RetainedNode;
-  using StateReader = std::function<UguiCraftingBSplitState(TWindow&)>;
   static constexpr int32_t SplitTabIndex = 0;
 
-  explicit UguiCraftingBSplitPage(StateReader stateReader)
-      : UguiTabPage<TWindow>("split", SplitTabIndex), readState(std::move(stateReader)) {}
-
-  void Build(Node* page) override {
-    body.Build(page);
-    body.SetResultIsland(this->Island(page, "resultEffect"));
-  }
-  void Refresh(TWindow& window) override { body.Refresh(readState(window), window.GetContentTop()); }
-  void PaintIslands(TWindow& window) override { body.PaintIslands(window, readState(window)); }
-  UguiCraftingBSplitBody& Body() { return body; }
-
- private:
-  StateReader readState;
-  UguiCraftingBSplitBody body;
+  explicit UguiCraftingBSplitPage(typename UguiCraftingBSplitPage::StateReader stateReader)
+      : UguiCraftingBPage<TWindow, UguiCraftingBSplitBody, UguiCraftingBSplitState>("split", SplitTabIndex,
+                                                                                    std::move(stateReader)) {}
 };
 
 }  // namespace Nuvero::Game

@@ -8,33 +8,28 @@
 
 namespace Nuvero::Game {
 
-// The view base of a combine window: the bag and the worn sets, then the combine page, which
-// reads the window through the view's ReadState.
-template <typename TWindow>
-class UguiCraftingBCombineView : public UguiEquipBagTabView<TWindow> {
+// The view base of a window of the second crafting family: the bag and the worn sets, then its
+// work page, which reads the window through the view's ReadState.
+template <typename TWindow, template <typename> class TPage, typename TState>
+class UguiCraftingBView : public UguiEquipBagTabView<TWindow> {
  public:
-  virtual UguiCraftingBCombineState ReadState(TWindow& window) = 0;
+  virtual TState ReadState(TWindow& window) = 0;
 
  protected:
   void AddTabPages() override {
     UguiEquipBagTabView<TWindow>::AddTabPages();
-    this->AddTabPage(std::make_unique<UguiCraftingBCombinePage<TWindow>>(
-        [this](TWindow& window) { return ReadState(window); }));
+    this->AddTabPage(std::make_unique<TPage<TWindow>>([this](TWindow& window) { return ReadState(window); }));
   }
 };
 
-// The view base of a split window: the bag and the worn sets, then the split page.
+// The view base of a combine window.
 template <typename TWindow>
-class UguiCraftingBSplitView : public UguiEquipBagTabView<TWindow> {
- public:
-  virtual UguiCraftingBSplitState ReadState(TWindow& window) = 0;
+class UguiCraftingBCombineView
+    : public UguiCraftingBView<TWindow, UguiCraftingBCombinePage, UguiCraftingBCombineState> {};
 
- protected:
-  void AddTabPages() override {
-    UguiEquipBagTabView<TWindow>::AddTabPages();
-    this->AddTabPage(std::make_unique<UguiCraftingBSplitPage<TWindow>>(
-        [this](TWindow& window) { return ReadState(window); }));
-  }
-};
+// The view base of a split window.
+template <typename TWindow>
+class UguiCraftingBSplitView
+    : public UguiCraftingBView<TWindow, UguiCraftingBSplitPage, UguiCraftingBSplitState> {};
 
 }  // namespace Nuvero::Game
