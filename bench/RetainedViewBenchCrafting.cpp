@@ -1,8 +1,10 @@
 // The crafting windows through their retained views over 600 steady frames: the stone combine
 // with two stacks placed and its three lines shown composes its texts once and then allocates
 // nothing; so does the enhancement with a piece, its preview and sixteen stones placed and its
-// rate and cost rows shown. The pieces are at +0: an enhanced piece's slot draws its upgrade glow,
-// which costs two allocations a frame in the item slot whatever the page.
+// rate and cost rows shown, and so do a split window with its parts shown and a combine window
+// with its fee shown, through views on the split and combine view bases. The enhanced pieces
+// are at +0: an enhanced piece's slot draws its upgrade glow, which costs two allocations a frame
+// in the item slot whatever the page.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,11 +13,15 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/crafting/CombineWindows.h"
 #include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/SplitWindows.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "features/crafting/views/UguiCraftingBViews.h"
 #include "platform/RetainedRenderer.h"
 #include "render/IconManager.h"
+#include "views/UguiViews.h"
 #include "world/Character.h"
 
 namespace {
@@ -101,5 +107,70 @@ void BM_SteadyEnhancementView(benchmark::State& state) {
   Character::GetInstance()->bacKhoa = 0;
 }
 BENCHMARK(BM_SteadyEnhancementView)->Unit(benchmark::kMillisecond);
+
+class PetSplitView final : public UguiCraftingBSplitView<TachPetWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Tach Pet"; }
+  UguiCraftingBSplitState ReadState(TachPetWindow& window) override {
+    return UguiCraftingBSplitState::Of(window);
+  }
+};
+
+class PetCombineView final : public UguiCraftingBCombineView<GhepPetWindow> {
+ public:
+  std::string ViewName() const override { return "Nuvero Ghep Pet"; }
+  UguiCraftingBCombineState ReadState(GhepPetWindow& window) override {
+    return UguiCraftingBCombineState::Of(window);
+  }
+};
+
+// A pet of level 0 with the icon the bench paints: a combined item's border turns frame by frame
+// in the item slot, which is not what these benches measure.
+std::shared_ptr<Item> BenchPet() {
+  return std::make_shared<Item>(int16_t{0});
+}
+
+void PreparePets() {
+  for (const int32_t id : {5, 44, 53, 95, 1000}) IconManager::clientIcons[id] = Picture(24, 24);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.clear();
+  auto pet = std::make_shared<ItemTemplate>(int16_t{0});
+  pet->type = TachPetWindow::ITEM_TYPE;
+  pet->idIcon = 1000;
+  pet->name = u"Pet";
+  data.itemTemplates.push_back(pet);
+}
+
+void BM_SteadySplitView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  PreparePets();
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<TachPetWindow>(bench.screen.get());
+  window->sourceItems[0] = BenchPet();
+  for (size_t part = 0; part < 3; ++part) window->resultItems[part] = BenchPet();
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<TachPetWindow, PetSplitView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  DataCenter::GetInstance().itemTemplates.clear();
+}
+BENCHMARK(BM_SteadySplitView)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCombineView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  PreparePets();
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<GhepPetWindow>(bench.screen.get());
+  for (size_t cell = 0; cell < 3; ++cell) window->materialItems[cell] = BenchPet();
+  window->previewItem = BenchPet();
+  bench.screen->windowStack.push_back(window);
+  UguiViews::RegisterView<GhepPetWindow, PetCombineView>();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  DataCenter::GetInstance().itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyCombineView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // out three wings and opens the wings combine window (function -66); the wings are chosen
 // through the item popup's "Chọn" by the debug bridge, the combine is agreed to and answered.
 // Then a Hokage piece and Byakugan gems go into the Byakugan upgrade window (function 66), which
-// sends the upgrade and shows the answer. Both work pages are compared with committed pictures.
+// sends the upgrade and shows the answer. Both work pages are compared with committed pictures,
+// the combine page shown through a view on the combine view base and against the window's own
+// painting.
 // Another run takes a Hokage shirt through the Sharingan upgrade window (function 65) and on
 // through the six-paths window (function 100), its answered page compared with a picture.
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "data/Item.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
+#include "features/CraftingBTestViews.h"
 #include "features/SampleVillageFixture.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/HokageUpgradeWindows.h"
@@ -26,6 +29,7 @@
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -114,6 +118,7 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   LeaveTheGuidedTasks();
   AddCombineGoods();
   WarmUpIcons();
+  Game::UguiViews::RegisterView<Game::GhepCanhWindow, Game::Testing::CombineTestView<Game::GhepCanhWindow>>();
   Send("gearitem", "940 35 2,10;3,5");
   Send("gearitem", "941 36 2,6");
   Send("gearitem", "942 37 3,4;4,1");
@@ -131,7 +136,9 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   EXPECT_EQ(wings->previewItem->strOptions, u"2,16;3,9;4,1");
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
-  ExpectMatchesFixture("combine_wings_tab.png");
+  // The preview's upgrade glow moves on with every frame, so the two shots see it apart.
+  ExpectViewMatchesItsPictureAndTheWindow(*wings, "combine_wings_tab.png",
+                                          {{798, 196, 58, 94, "the preview's moving upgrade glow"}});
 
   seen = server.Frames().size();
   wings->OnClick(Game::TouchRegion(CombineWindow::CombineAction, 0, 0, 0, 0, nullptr, wings), 0, 0);

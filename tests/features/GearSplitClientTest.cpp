@@ -1,7 +1,8 @@
 // The whole client in the sample village with the test server's split desk: the server hands
 // out a combined pet and opens the pet split window (function -60); the pet is chosen through the
 // item popup's "Chọn" by the debug bridge, the server's parts are shown, the split is agreed to
-// and answered. The previewed and the split page are compared with committed pictures.
+// and answered. The previewed and the split page, shown through a view on the split view base,
+// are compared with committed pictures and with the window's own painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "features/CraftingBTestViews.h"
 #include "features/SampleVillageFixture.h"
 #include "features/crafting/SplitWindows.h"
 #include "game/GameScreen.h"
@@ -19,6 +21,7 @@
 #include "testserver/SplitDesk.h"
 #include "testserver/WorldEvents.h"
 #include "ui/ScreenNotices.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -65,6 +68,7 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   LeaveTheGuidedTasks();
   AddSplitGoods();
   WarmUpIcons();
+  Game::UguiViews::RegisterView<TachPetWindow, Game::Testing::SplitTestView<TachPetWindow>>();
   Send("bagitems", "946/w2:2,10;3,5/35");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(-60, {})));
   ASSERT_TRUE(FrameUntil([&] {
@@ -84,7 +88,11 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   }
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
-  ExpectMatchesFixture("gear_split_pet_preview.png");
+  // The upgrade glow of the pet and the first part's sparkle move on with every frame, so the
+  // two shots see them apart.
+  ExpectViewMatchesItsPictureAndTheWindow(*pets, "gear_split_pet_preview.png",
+                                          {{798, 196, 58, 94, "the pet's moving upgrade glow"},
+                                           {456, 212, 68, 72, "the first part's moving sparkle"}});
 
   seen = server.Frames().size();
   pets->OnClick(Game::TouchRegion(GearSplitWindowBase::SplitAction, 0, 0, 0, 0, nullptr, pets), 0, 0);
@@ -102,7 +110,7 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   // took: the picture is taken with the effect over and the line in a lit tick.
   pets->resultEffect.reset();
   ASSERT_TRUE(FrameUntil([] { return DataCenter::GetInstance().gameTick % 20 > 12; }));
-  ExpectMatchesFixture("gear_split_pet_done.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*pets, "gear_split_pet_done.png");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/Item.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
+#include "features/CraftingBTestViews.h"
 #include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/DichChuyenTrangBiWindow.h"
 #include "features/crafting/DoiBuaNoWindow.h"
@@ -29,12 +30,15 @@
 #include "features/crafting/TachCuongHoaWindow.h"
 #include "features/crafting/views/UguiCraftingAViews.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "features/crafting/views/UguiCraftingBResult.h"
 #include "features/crafting/views/UguiDoiBuaNoView.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "game/GameScreen.h"
+#include "platform/Log.h"
 #include "platform/RetainedNode.h"
 #include "render/RenderTestSupport.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/WidgetTestSupport.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIsland.h"
@@ -43,6 +47,7 @@
 #include "views/UguiLabel.h"
 #include "views/UguiRichText.h"
 #include "views/UguiShapes.h"
+#include "views/UguiVerticalTabBar.h"
 #include "views/UguiViewRegistry.h"
 #include "views/UguiViews.h"
 #include "views/ViewTestSupport.h"
@@ -70,6 +75,13 @@ bool Shown(const UguiCraftingAText& line) {
   return Shown(line.Label() != nullptr ? line.Label()->Node() : line.RichText()->Root());
 }
 
+// An empty slot's label, written on two lines.
+std::u16string EmptyText(const UguiItemSlot& slot) {
+  std::u16string text = slot.EmptyLabel(0)->Text();
+  if (!slot.EmptyLabel(1)->Text().empty()) text += u" " + slot.EmptyLabel(1)->Text();
+  return text;
+}
+
 int composed = 0;
 std::u16string CountedText(const LabelValue& key) {
   ++composed;
@@ -79,6 +91,35 @@ std::u16string OtherCountedText(const LabelValue& key) {
   ++composed;
   return UguiCraftingAPageKit::LabelValueText(key);
 }
+
+int composedLevels = 0;
+std::u16string CountedLevelText(const int8_t& level) {
+  ++composedLevels;
+  return UguiCraftingAPageKit::LevelText(level);
+}
+std::u16string ThrowingText(const LabelValue&) {
+  ++composed;
+  throw std::runtime_error("no text");
+}
+
+// The log lines written while it lives.
+class LogLines {
+ public:
+  LogLines() {
+    old = Engine::Platform::Log::SetSink(
+        [this](Engine::Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~LogLines() { Engine::Platform::Log::SetSink(std::move(old)); }
+  int Containing(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+ private:
+  std::vector<std::string> lines;
+  Engine::Platform::Log::Sink old;
+};
 
 // A page that shows a blinking line and fails when asked to.
 class BlinkPage : public UguiCraftingAPage<GhepDaWindow> {
@@ -129,6 +170,7 @@ class UguiCraftingAViewsTest : public WidgetTest {
     rootNode = Node::Create("root", nullptr);
     root = rootNode.get();
     composed = 0;
+    composedLevels = 0;
   }
   void TearDown() override {
     game->windowStack.resize(1);
@@ -371,11 +413,43 @@ TEST_F(UguiCraftingAViewsTest, APageHidesTheLinesItDidNotShowAndGoesOnAfterAFail
   EXPECT_EQ(shownTicks, 11);
   page.fail = true;
   DataCenter::GetInstance().gameTick = 5;
-  page.Refresh(*window);
+  {
+    LogLines log;
+    page.Refresh(*window);
+    EXPECT_EQ(log.Containing("refresh failed"), 1);
+  }
   EXPECT_TRUE(Shown(*page.always));
   EXPECT_TRUE(Shown(*page.blink));
   EXPECT_FALSE(Shown(*page.late));
   EXPECT_EQ(page.Lines().size(), 3u);
+  // The next frame renders in full.
+  page.fail = false;
+  page.Refresh(*window);
+  EXPECT_TRUE(Shown(*page.late));
+}
+
+TEST_F(UguiCraftingAViewsTest, AThrowingComposerLeavesTheLineAndEverySwitchOfKeyTypeComposesAgain) {
+  auto line = UguiCraftingAText::Plain(root, "line");
+  const LabelValue level{u"Cấp", 3};
+  line->Show(level, &CountedText, 10, 20, UguiCraftingAPageKit::WhiteColor);
+  EXPECT_THROW(line->Show(LabelValue{u"Cấp", 4}, &ThrowingText, 30, 40, UguiCraftingAPageKit::RedColor),
+               std::runtime_error);
+  EXPECT_EQ(composed, 2);
+  EXPECT_EQ(line->Text(), u"Cấp 3");
+  EXPECT_EQ(line->Label()->Text(), u"Cấp 3");
+  EXPECT_EQ(line->Label()->Y(), 20);
+  // What the line held before the failure is still its memo.
+  line->Show(level, &CountedText, 10, 20, UguiCraftingAPageKit::WhiteColor);
+  EXPECT_EQ(composed, 2);
+
+  for (int round = 1; round <= 3; ++round) {
+    line->Show(int8_t{5}, &CountedLevelText, 0, 0, UguiCraftingAPageKit::WhiteColor);
+    EXPECT_EQ(line->Text(), u"(+5)");
+    line->Show(level, &CountedText, 0, 0, UguiCraftingAPageKit::WhiteColor);
+    EXPECT_EQ(line->Text(), u"Cấp 3");
+    EXPECT_EQ(composedLevels, round);
+    EXPECT_EQ(composed, 2 + round);
+  }
 }
 
 TEST_F(UguiCraftingAViewsTest, TheTableHas23RowsAndTheWindowsWithPagesGetTheirViewsByExactType) {
@@ -858,6 +932,183 @@ TEST_F(UguiCraftingAViewsTest, EveryUpgradePageCostsWhatItsWindowPaintsAndItsVie
   ASSERT_TRUE(page.IsShown());
   EXPECT_EQ(page.GemCostLine().Text(), u"- Cần 400 Ngọc Myoboku");
   EXPECT_EQ(page.GemGrid().Cells().CellAt(1).Slot().EmptyLabel(0)->Text(), u"Myoboku");
+}
+
+TEST_F(UguiCraftingAViewsTest, TheEquipmentTabFollowsTheSetItsGridsAndItsSelection) {
+  UguiBaseViewsRegistration::Register();
+  auto& player = *Character::GetInstance();
+  auto worn = Stone(2, 1);
+  auto backup = Stone(4, 1);
+  // A set of ten entries: the specials and the costumes show their empty labels.
+  player.arrItemBody.assign(10, nullptr);
+  player.arrItemBody[9] = worn;
+  player.arrItemBody2.assign(16, nullptr);
+  player.arrItemBody2[0] = backup;
+  auto window = Make<DoiBuaNoWindow>();
+  window->SelectTab(EquipBagTabWindow::EquipmentTab);
+  Push(window);
+  auto& view = ViewOf<UguiDoiBuaNoView>(window.get());
+  auto& body = PageOf<UguiEquipmentTabPage<DoiBuaNoWindow>>(view).Body();
+  ASSERT_EQ(body.UsedSlots(), 16);
+  EXPECT_EQ(body.SlotAt(9).GetItem(), worn);
+  for (size_t i = 10; i < 16; ++i) {
+    EXPECT_EQ(body.SlotAt(i).GetItem(), nullptr) << i;
+    ASSERT_NE(body.SlotAt(i).EmptyLabel(0), nullptr) << i;
+    EXPECT_TRUE(Shown(body.SlotAt(i).EmptyLabel(0)->Node())) << i;
+  }
+  EXPECT_EQ(EmptyText(body.SlotAt(10)), Caption::specialSlotNames[0]);
+  EXPECT_EQ(EmptyText(body.SlotAt(15)), Caption::costumeTypeNames[1]);
+
+  // The special row shows at most four of its columns.
+  auto& special = *window->equipGrids[0][UguiEquipmentTabBody::SpecialRowGrid];
+  for (const auto& [columns, used] : {std::pair{6, 16}, std::pair{2, 14}, std::pair{4, 16}}) {
+    special.columns = columns;
+    UguiViews::Update();
+    EXPECT_EQ(body.UsedSlots(), used) << columns;
+    EXPECT_EQ(Shown(body.SlotAt(15).Root()), used == 16) << columns;
+  }
+
+  // The first costume's cell 0 selected: its slot (the fifteenth) is the one highlighted.
+  window->equipGrids[0][UguiEquipmentTabBody::FirstCostumeGrid]->selectedIndex = 0;
+  UguiViews::Update();
+  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(Shown(body.SlotAt(i).Selection()->Root()), i == 14) << i;
+  window->equipGrids[0][UguiEquipmentTabBody::FirstCostumeGrid]->selectedIndex = -1;
+
+  // The backup set fills the same slots.
+  const size_t pool = body.PoolSize();
+  const Node* first = body.SlotAt(0).Root();
+  window->EquipSetTabs()->tabs->selectedIndex = 1;
+  UguiViews::Update();
+  EXPECT_EQ(body.UsedSlots(), 16);
+  EXPECT_EQ(body.PoolSize(), pool);
+  EXPECT_EQ(body.SlotAt(0).Root(), first);
+  EXPECT_EQ(body.SlotAt(0).GetItem(), backup);
+  EXPECT_EQ(body.SlotAt(9).GetItem(), nullptr);
+
+  // Neither set: no slot and an empty figure, the set tabs still shown.
+  window->EquipSetTabs()->tabs->selectedIndex = -1;
+  UguiViews::Update();
+  view.PaintIslands();
+  EXPECT_EQ(body.UsedSlots(), 0);
+  for (size_t i = 0; i < body.PoolSize(); ++i) EXPECT_FALSE(Shown(body.SlotAt(i).Root())) << i;
+  ASSERT_NE(body.Character(), nullptr);
+  EXPECT_FALSE(Shown(body.Character()->Root()));
+  EXPECT_TRUE(Shown(body.SetTabs().Root()));
+}
+
+TEST_F(UguiCraftingAViewsTest, TheCombinePageShowsTheFeeWhileAPreviewWaitsAndBlinksTheSuccess) {
+  UguiViews::RegisterView<GhepPetWindow, CombineTestView<GhepPetWindow>>();
+  auto window = Make<GhepPetWindow>();
+  Push(window);
+  auto& view = ViewOf<CombineTestView<GhepPetWindow>>(window.get());
+  auto& body = PageOf<UguiCraftingBCombinePage<GhepPetWindow>>(view).Body();
+  const auto status = [&body] {
+    return std::vector<bool>{Shown(body.Success().Node()), Shown(body.Fee().Node()),
+                             Shown(body.ChooseHint().Node()), Shown(body.ButtonHint().Node())};
+  };
+  EXPECT_EQ(body.Instruction().Text(), window->Texts().instruction);
+  EXPECT_EQ(body.Instruction().Y(), window->GetContentTop() + UguiCraftingBCombineBody::InstructionY);
+  EXPECT_EQ(status(), (std::vector<bool>{false, false, false, false}));
+  ASSERT_NE(body.PreviewSlot().EmptyLabel(0), nullptr);
+  EXPECT_EQ(EmptyText(body.PreviewSlot()), Caption::preview);
+
+  window->previewItem = Stone(5, 1);
+  struct Case {
+    int8_t level;
+    const char16_t* fee;
+    int compositions;
+  };
+  for (const Case& c : {Case{0, u"- Lệ phí: 0 vàng", 1}, Case{0, u"- Lệ phí: 0 vàng", 1},
+                        Case{10, u"- Lệ phí: 60 vàng", 2}, Case{10, u"- Lệ phí: 60 vàng", 2}}) {
+    window->previewItem->level = c.level;
+    UguiViews::Update();
+    EXPECT_EQ(status(), (std::vector<bool>{false, true, true, true})) << c.level;
+    EXPECT_EQ(body.Fee().Text(), c.fee);
+    EXPECT_EQ(body.FeeCompositions(), c.compositions) << c.level;
+  }
+  EXPECT_EQ(body.ChooseHint().Text(), window->Texts().chooseHint);
+  EXPECT_EQ(body.ButtonHint().Y(), window->GetContentTop() + UguiCraftingBCombineBody::ButtonHintY);
+  EXPECT_EQ(body.PreviewSlot().GetItem(), window->previewItem);
+
+  // Done: the success line alone, lit in ticks 13 to 19 of every 20.
+  window->isCombineDone = true;
+  int lit = 0;
+  for (int32_t tick = 20; tick < 40; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    UguiViews::Update();
+    const bool on = tick % 20 >= 13;
+    EXPECT_EQ(status(), (std::vector<bool>{on, false, false, false})) << tick;
+    lit += on ? 1 : 0;
+  }
+  EXPECT_EQ(lit, 7);
+  EXPECT_EQ(body.Success().Text(), Caption::combinedSuccessfully);
+
+  window->materialItems[6] = Stone(6, 1);
+  window->slotGrids[CombineWindow::MaterialGrid]->selectedIndex = 6;
+  UguiViews::Update();
+  auto& cells = body.MaterialGrid().Cells();
+  ASSERT_EQ(cells.CellCount(), 25);
+  EXPECT_EQ(cells.CellAt(6).GetItem(), window->materialItems[6]);
+  EXPECT_TRUE(Shown(cells.CellAt(6).Slot().Selection()->Root()));
+}
+
+TEST_F(UguiCraftingAViewsTest, TheSplitPageMovesItsArrowAndNumbersTheResultCellsAsTheWindowDoes) {
+  UguiViews::RegisterView<TachPetWindow, SplitTestView<TachPetWindow>>();
+  auto window = Make<TachPetWindow>();
+  Push(window);
+  auto& view = ViewOf<SplitTestView<TachPetWindow>>(window.get());
+  auto& body = PageOf<UguiCraftingBSplitPage<TachPetWindow>>(view).Body();
+  const int32_t top = window->GetContentTop();
+  const auto& source = *window->slotGrids[GearSplitWindowBase::MainGrid];
+  Node* reference = UguiDraw::Group(root, "reference", 0, 0);
+  for (int32_t tick = 0; tick < 9; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    UguiViews::Update();
+    UguiDraw::MoveGroup(reference, source.cx - 40 - tick / 3, top + 25);
+    EXPECT_EQ(body.Arrow().Root()->AnchoredPosition().x, reference->AnchoredPosition().x) << tick;
+    EXPECT_EQ(body.Arrow().Root()->AnchoredPosition().y, reference->AnchoredPosition().y) << tick;
+  }
+
+  // Not split: the requirement line always; split: the success line blinks.
+  for (int32_t tick = 0; tick < 20; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    UguiViews::Update();
+    EXPECT_TRUE(Shown(body.Requirement().Node())) << tick;
+    EXPECT_FALSE(Shown(body.Success().Node())) << tick;
+  }
+  EXPECT_EQ(body.Requirement().Text(), window->Texts().requirement);
+  ASSERT_NE(body.SourceSlot().EmptyLabel(0), nullptr);
+  EXPECT_EQ(EmptyText(body.SourceSlot()), Caption::costumeTypeNames[0]);
+  window->isSplitDone = true;
+  for (int32_t tick = 0; tick < 20; ++tick) {
+    DataCenter::GetInstance().gameTick = tick;
+    UguiViews::Update();
+    EXPECT_FALSE(Shown(body.Requirement().Node())) << tick;
+    EXPECT_EQ(Shown(body.Success().Node()), UguiCraftingBResult::IsMessageBlinkOn(tick)) << tick;
+  }
+  EXPECT_EQ(body.Success().Text(), window->Texts().success);
+
+  // A press on row 1, column 0 of the 5 x 4 grid is selection 5: the cell showing item 4.
+  auto& parts = *window->slotGrids[GearSplitWindowBase::PartsGrid];
+  EXPECT_EQ(UguiCraftingBSplitBody::ResultSelectionIndex(parts, 1, 0), 5);
+  window->resultItems[4] = Stone(7, 1);
+  parts.selectedIndex = 5;
+  UguiViews::Update();
+  auto& cells = body.ResultGrid().Cells();
+  ASSERT_EQ(cells.CellCount(), 20);
+  for (int32_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(Shown(cells.CellAt(static_cast<size_t>(i)).Slot().Selection()->Root()), i == 4) << i;
+  }
+  EXPECT_EQ(cells.CellAt(4).GetItem(), window->resultItems[4]);
+
+  // The result effect's island follows the window's effect.
+  const Node* island = body.ResultEffect().Island()->Root();
+  window->resultEffect = std::make_shared<CompositeEffect>(EquipBagTabWindow::ResultEffectId, 217, 80, 1);
+  view.PaintIslands();
+  EXPECT_TRUE(Shown(island));
+  window->resultEffect.reset();
+  view.PaintIslands();
+  EXPECT_FALSE(Shown(island));
 }
 
 }  // namespace

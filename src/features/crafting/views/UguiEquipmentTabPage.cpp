@@ -1,9 +1,11 @@
 #include "features/crafting/views/UguiEquipmentTabPage.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "core/Utils.h"
+#include "data/Caption.h"
 #include "render/Graphics.h"
 #include "ui/ScrollView.h"
 #include "views/UguiDraw.h"
@@ -12,6 +14,8 @@
 #include "views/UguiVerticalTabBar.h"
 
 namespace Nuvero::Game {
+
+using Localization::Caption;
 
 UguiEquipmentTabBody::UguiEquipmentTabBody() = default;
 UguiEquipmentTabBody::~UguiEquipmentTabBody() = default;
@@ -30,29 +34,57 @@ void UguiEquipmentTabBody::Refresh(EquipBagTabWindow& window) {
   setTabs->Refresh(window.EquipSetTabs().get(), PanelImageId);
   usedSlots = 0;
   const auto* items = window.GetSelectedEquipItems();
-  if (items != nullptr) {
-    static const std::u16string noLabel;
-    const auto grids = window.GetEquipGrids(window.GetSelectedEquipSet());
-    const int32_t side = window.EquipSlotSize();
-    for (size_t i = 0; i < grids.size() && i < EquipBagTabWindow::EquipGridLayouts().size(); ++i) {
-      const auto& grid = grids[i];
-      if (!grid) continue;
-      const auto& layout = EquipBagTabWindow::EquipGridLayouts()[i];
-      for (int32_t cell = 0; cell < layout.columns * layout.rows; ++cell) {
-        const int32_t index = layout.setIndexes[static_cast<size_t>(cell)];
-        static const std::shared_ptr<Item> none;
-        const auto& item = index >= 0 && static_cast<size_t>(index) < items->size()
-                               ? (*items)[static_cast<size_t>(index)]
-                               : none;
-        const auto label = static_cast<size_t>(layout.firstLabel + cell);
-        const auto& emptyLabel =
-            index >= 0 && label < layout.labels->size() ? (*layout.labels)[label] : noLabel;
-        AddSlot(grid->cx + side * (cell % layout.columns), grid->cy + side * (cell / layout.columns), item,
-                grid->selectedIndex == cell, emptyLabel);
-      }
-    }
+  const auto grids = items != nullptr ? window.GetEquipGrids(window.GetSelectedEquipSet())
+                                      : std::span<const std::shared_ptr<GridView>>();
+  const auto grid = [&grids](int32_t index) {
+    return static_cast<size_t>(index) < grids.size() ? grids[static_cast<size_t>(index)].get() : nullptr;
+  };
+  if (const GridView* left = grid(LeftColumnGrid))
+    AddColumn(*left, *items, LeftColumnSlots, Caption::clothingSlotNames);
+  if (const GridView* right = grid(RightColumnGrid)) {
+    AddColumn(*right, *items, RightColumnSlots, Caption::weaponAccessorySlotNames);
+  }
+  if (const GridView* special = grid(SpecialRowGrid)) AddSpecialRow(*special, *items, window.EquipSlotSize());
+  if (const GridView* first = grid(FirstCostumeGrid)) {
+    AddCostume(*first, *items, FirstCostumeSlot, LabelAt(Caption::costumeTypeNames, 0));
+  }
+  if (const GridView* second = grid(SecondCostumeGrid)) {
+    AddCostume(*second, *items, SecondCostumeSlot, LabelAt(Caption::costumeTypeNames, 1));
   }
   for (size_t i = static_cast<size_t>(usedSlots); i < slots.size(); ++i) slots[i]->SetVisible(false);
+}
+
+const std::u16string& UguiEquipmentTabBody::LabelAt(const std::vector<std::u16string>& labels, size_t index) {
+  static const std::u16string none;
+  return index < labels.size() ? labels[index] : none;
+}
+
+const std::shared_ptr<Item>& UguiEquipmentTabBody::ItemAt(const Items& items, int32_t index) {
+  static const std::shared_ptr<Item> none;
+  return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : none;
+}
+
+void UguiEquipmentTabBody::AddColumn(const GridView& grid, const Items& items,
+                                     std::span<const int32_t> slotIndices,
+                                     const std::vector<std::u16string>& labels) {
+  const int32_t count = std::min(grid.itemCount, static_cast<int32_t>(slotIndices.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    AddSlot(grid.cx, grid.cy + grid.itemSize * i, ItemAt(items, slotIndices[static_cast<size_t>(i)]),
+            i == grid.selectedIndex, LabelAt(labels, static_cast<size_t>(i)));
+  }
+}
+
+void UguiEquipmentTabBody::AddSpecialRow(const GridView& grid, const Items& items, int32_t slotSize) {
+  const int32_t count = std::min(grid.columns, SpecialSlotCount);
+  for (int32_t i = 0; i < count; ++i) {
+    AddSlot(grid.cx + i * slotSize, grid.cy, ItemAt(items, FirstSpecialSlot + i), i == grid.selectedIndex,
+            LabelAt(Caption::specialSlotNames, static_cast<size_t>(i)));
+  }
+}
+
+void UguiEquipmentTabBody::AddCostume(const GridView& grid, const Items& items, int32_t slotIndex,
+                                      const std::u16string& label) {
+  AddSlot(grid.cx, grid.cy, ItemAt(items, slotIndex), grid.selectedIndex == 0, label);
 }
 
 void UguiEquipmentTabBody::AddSlot(int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected,

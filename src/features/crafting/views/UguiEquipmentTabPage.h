@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "features/crafting/EquipBagTabWindow.h"
@@ -21,6 +24,19 @@ class UguiEquipmentTabBody {
   using Node = Engine::Platform::RetainedNode;
   static constexpr int32_t EquipmentTabIndex = EquipBagTabWindow::EquipmentTab;
   static constexpr int32_t PanelImageId = EquipBagTabWindow::EquipSetPanelImageId;
+  static constexpr int32_t LeftColumnGrid = 0;
+  static constexpr int32_t RightColumnGrid = 1;
+  static constexpr int32_t SpecialRowGrid = 2;
+  static constexpr int32_t FirstCostumeGrid = 3;
+  static constexpr int32_t SecondCostumeGrid = 4;
+  static constexpr int32_t FirstSpecialSlot = 10;
+  static constexpr int32_t SpecialSlotCount = 4;
+  static constexpr int32_t FirstCostumeSlot = 14;
+  static constexpr int32_t SecondCostumeSlot = 15;
+  // The set slots of the two columns, top to bottom.
+  static constexpr std::array<int32_t, 5> LeftColumnSlots = {0, 2, 4, 6, 8};
+  static constexpr std::array<int32_t, 5> RightColumnSlots = {1, 3, 5, 7, 9};
+  using Items = std::vector<std::shared_ptr<Item>>;
 
   UguiEquipmentTabBody();
   ~UguiEquipmentTabBody();
@@ -32,8 +48,18 @@ class UguiEquipmentTabBody {
 
   int32_t UsedSlots() const { return usedSlots; }
   UguiItemSlot& SlotAt(size_t index) const { return *slots[index]; }
+  size_t PoolSize() const { return slots.size(); }
+  UguiVerticalTabBar& SetTabs() const { return *setTabs; }
+  UguiWindowIsland* Character() const { return character.get(); }
+  // A set shorter than its sixteen slots shows the missing ones empty.
+  static const std::shared_ptr<Item>& ItemAt(const Items& items, int32_t index);
 
  private:
+  static const std::u16string& LabelAt(const std::vector<std::u16string>& labels, size_t index);
+  void AddColumn(const GridView& grid, const Items& items, std::span<const int32_t> slotIndices,
+                 const std::vector<std::u16string>& labels);
+  void AddSpecialRow(const GridView& grid, const Items& items, int32_t slotSize);
+  void AddCostume(const GridView& grid, const Items& items, int32_t slotIndex, const std::u16string& label);
   void AddSlot(int32_t x, int32_t y, const std::shared_ptr<Item>& item, bool selected,
                const std::u16string& emptyLabel);
 
