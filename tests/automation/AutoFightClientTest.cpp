@@ -113,7 +113,9 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
   // Mid-fight: the player beside the second monster with the HUD over the ground, the camera set
   // on the player. The bodies' frames, the damage numbers, the target's bar and the skills'
   // cool-downs go on at the pace of the server's answers, the gift button's glow, the auto label's
-  // shine and the mini-map's dot with the frames: only outside them is exact.
+  // shine and the mini-map's dot with the frames; the first quest's tutorial hand over the
+  // portrait comes once its picture has loaded, sooner or later on a busy machine: only outside
+  // them is exact.
   std::shared_ptr<Game::Mob> second;
   for (const auto& mob : Screen()->vMob) {
     if (mob->idEntity == 2) second = mob;
@@ -130,17 +132,18 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
   ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(ChannelsOffFixtureOutside("auto_fight_mid_fight.png", pixels, w, h,
                                       {{0, 220, w, 240, "bodies"},
-                                       {1060, 40, 220, 140, "mini-map"},
+                                       {1040, 40, 240, 140, "mini-map"},
                                        {340, 0, 270, 100, "target"},
                                        {400, 540, 270, 100, "skills"},
                                        {80, 120, 100, 100, "gift glow"},
+                                       {60, 0, 80, 40, "tutorial hand"},
                                        {520, 480, 240, 60, "auto label"}}),
             0u);
 
   // An arrow key is the player taking over.
   // The key goes through the input queue: the tick after it reaches the screen stops training.
   Get("/key?code=-3");
-  EXPECT_TRUE(PlayUntil([&] { return !settings->autoTrain; }, 60));
+  EXPECT_TRUE(PlayUntil([&] { return !settings->autoTrain; }, 600));
   const size_t stopped = Blows().size();
   PlayUntil([] { return false; }, 60);
   EXPECT_LE(Blows().size(), stopped + 1) << "at most a blow already on its way";

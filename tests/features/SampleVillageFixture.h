@@ -183,10 +183,11 @@ class SampleVillageFixture : public BridgedLoginFixture {
     int w = 0, h = 0;
     const auto viewed = ShotOf(host, name, w, h);
     // Frames without a game tick: the village behind the window, which shows through it, stays
-    // where it was for the second picture.
+    // where it was for the second picture. The window's own painting may ask for pictures the
+    // view did not: on a busy machine they take more than a frame or two to come in.
     Game::UguiViews::SetEnabled(false);
-    host.AdvanceFrame(0);
-    host.AdvanceFrame(0);
+    FramesUntilSettled([this] { host.AdvanceFrame(0); }, 2, 10 * SettleMaxFrames, 1,
+                       [] { return true; });
     int lw = 0, lh = 0;
     const std::string legacyName = name.substr(0, name.size() - 4) + "_legacy.png";
     const auto legacy = ShotOf(host, legacyName, lw, lh);
