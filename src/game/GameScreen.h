@@ -860,6 +860,7 @@ class GameScreen : public MainScreen, public WorldState {
   int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
     return CompareMobDistanceStatic(m1, m2);
   }
+  bool KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const override;
   int32_t MapId() const override { return mapID; }
   int32_t MapTemplateType() const override;
   bool IsActivityMap() const override;

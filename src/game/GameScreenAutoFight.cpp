@@ -87,29 +87,44 @@ bool IsSkippedLevel(int16_t levelNeed) {
 
 }  // namespace
 
+namespace {
+
+float ScoreAgainst(const Character& me, int32_t priorityMobId, const Mob& mob) {
+  const int32_t dx = std::abs(int32_t{mob.cx} - int32_t{me.cx});
+  const int32_t dy = std::abs(int32_t{mob.cy} - int32_t{me.cy});
+  float score = static_cast<float>(dy) * HeightWeight + static_cast<float>(dx);
+  if (dy >= HighAboveDy) score += HighAbovePenalty;
+  if (priorityMobId >= 0 && mob.id != priorityMobId) score += OtherTemplatePenalty;
+  return score;
+}
+
+int32_t PriorityMobId() {
+  const auto screen = GameScreen::GetInstanceOrNull();
+  return screen ? screen->priorityMobId : -1;
+}
+
+WorldState::MobDistanceKey DistanceKeyAgainst(const Character& me, int32_t priorityMobId, const Mob& mob) {
+  return {ScoreAgainst(me, priorityMobId, mob), std::abs(int32_t{mob.cx} - int32_t{me.cx}), mob.cx};
+}
+
+}  // namespace
+
 float GameScreen::GetMobAutoScore(const Character* player, const Mob* mob) {
   if (mob == nullptr) return NoScore;
   const auto own = player == nullptr ? Character::GetInstance() : nullptr;
-  const Character& me = player != nullptr ? *player : *own;
-  const int32_t dx = std::abs(int32_t{mob->cx} - int32_t{me.cx});
-  const int32_t dy = std::abs(int32_t{mob->cy} - int32_t{me.cy});
-  float score = static_cast<float>(dy) * HeightWeight + static_cast<float>(dx);
-  if (dy >= HighAboveDy) score += HighAbovePenalty;
-  const auto screen = GetInstanceOrNull();
-  if (screen && screen->priorityMobId >= 0 && mob->id != screen->priorityMobId) score += OtherTemplatePenalty;
-  return score;
+  return ScoreAgainst(player != nullptr ? *player : *own, PriorityMobId(), *mob);
 }
 
 int32_t GameScreen::CompareMobDistanceStatic(const Mob& m1, const Mob& m2) {
   const auto player = Character::GetInstance();
-  const float s1 = GetMobAutoScore(player.get(), &m1);
-  const float s2 = GetMobAutoScore(player.get(), &m2);
-  if (s1 != s2) return s1 < s2 ? -1 : 1;
-  const int32_t dx1 = std::abs(int32_t{m1.cx} - int32_t{player->cx});
-  const int32_t dx2 = std::abs(int32_t{m2.cx} - int32_t{player->cx});
-  if (dx1 != dx2) return dx1 < dx2 ? -1 : 1;
-  if (m1.cx != m2.cx) return m1.cx < m2.cx ? -1 : 1;
-  return 0;
+  const int32_t priority = PriorityMobId();
+  return MobDistanceKey::Compare(DistanceKeyAgainst(*player, priority, m1),
+                                 DistanceKeyAgainst(*player, priority, m2));
+}
+
+bool GameScreen::KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const {
+  key = DistanceKeyAgainst(*Character::GetInstance(), PriorityMobId(), mob);
+  return true;
 }
 
 std::shared_ptr<Mob> GameScreen::FindMobWithLevelBoss(int32_t levelBoss) const {

@@ -384,6 +384,15 @@ void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex
   batch.otherTriangles += static_cast<uint32_t>(mesh.size() - mesh.size() / 6 * 6) / 3;
 }
 
+namespace {
+
+// What a node without a texture or a material reads in place: the node's graphic
+// holds its own through the capture, so none of them is copied per node.
+const std::shared_ptr<PlatformTexture> NoTexture;
+const std::shared_ptr<RetainedMaterial> NoMaterial;
+
+}  // namespace
+
 void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip,
                                    uint32_t mask) {
   if (!node.ActiveSelf()) {
@@ -447,7 +456,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
       (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
     if (auto* image = dynamic_cast<RetainedImage*>(graphic); image != nullptr && node.Effects().empty()) {
       const auto& sprite = image->Sprite();
-      const std::shared_ptr<PlatformTexture> texture = sprite != nullptr ? sprite->Texture() : nullptr;
+      const std::shared_ptr<PlatformTexture>& texture = sprite != nullptr ? sprite->Texture() : NoTexture;
       if (sprite == nullptr || texture != nullptr) {
         const Color32 color = ToColor32(image->GetColor());
         if (color.a != 0) {
@@ -461,7 +470,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
             v0 = r.y / th;
             v1 = (r.y + r.height) / th;
           }
-          Batch& batch = BatchFor(texture, texture != nullptr ? image->Material() : nullptr, clip);
+          Batch& batch = BatchFor(texture, texture != nullptr ? image->Material() : NoMaterial, clip);
           AppendQuad(batch, {p0, color, {u0, v0}}, {p1, color, {u1, v0}}, {p2, color, {u0, v1}},
                      {p3, color, {u1, v1}});
         }
@@ -474,7 +483,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
       const RetainedMeshData& mesh = graphic->Mesh(local);
       if (!mesh.vertices.empty()) {
         const std::shared_ptr<PlatformTexture> texture = graphic->MainTexture();
-        Batch& batch = BatchFor(texture, texture != nullptr ? graphic->Material() : nullptr, clip);
+        Batch& batch = BatchFor(texture, texture != nullptr ? graphic->Material() : NoMaterial, clip);
         AppendMesh(batch, mesh.vertices, m);
       }
     }
@@ -750,8 +759,9 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
   auto drawPending = [&](uint32_t end) {
     if (end <= pending) return;
     setTint(own);
-    SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(batch.vertexCount),
-                       indices + pending, static_cast<int>(end - pending));
+    SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(v),
+                       static_cast<int>(batch.vertexCount), indices + pending,
+                       static_cast<int>(end - pending));
   };
   for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
     const int* t = indices + i;

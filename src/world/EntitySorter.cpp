@@ -57,21 +57,30 @@ void EntitySorter::SortForDrawing(Entities& list) {
 
 void EntitySorter::SortByDistance(Entities& list) {
   const auto me = Character::GetInstance();
+  const WorldState& world = WorldState::Current();
   distanceKeys.clear();
   distanceKeys.reserve(list.size());
+  // Two monsters compare by the world's key when it gives every monster one.
+  bool allKeyed = true;
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity* e = list[i].get();
     const int32_t distance = e != nullptr ? Utils::GetRange2(me->cx, me->cy, e->cx, e->cy) : 0;
-    distanceKeys.push_back({dynamic_cast<const Mob*>(e), distance, e != nullptr, static_cast<uint32_t>(i)});
+    const Mob* mob = dynamic_cast<const Mob*>(e);
+    WorldState::MobDistanceKey key;
+    const bool keyed = mob != nullptr && world.KeyForMobDistance(*mob, key);
+    if (mob != nullptr && !keyed) allKeyed = false;
+    distanceKeys.push_back({mob, distance, e != nullptr, static_cast<uint32_t>(i), key.score, key.dx, key.x});
   }
   // EntityDistanceComparator::Compare(a, b) < 0, on the keys.
-  const WorldState& world = WorldState::Current();
   std::stable_sort(distanceKeys.begin(), distanceKeys.end(),
-                   [&world](const DistanceKey& a, const DistanceKey& b) {
+                   [&world, allKeyed](const DistanceKey& a, const DistanceKey& b) {
                      if (!a.entity) return false;
                      if (!b.entity) return true;
-                     if (a.mob != nullptr && b.mob != nullptr)
-                       return world.CompareMobDistance(*a.mob, *b.mob) < 0;
+                     if (a.mob != nullptr && b.mob != nullptr) {
+                       if (!allKeyed) return world.CompareMobDistance(*a.mob, *b.mob) < 0;
+                       return WorldState::MobDistanceKey::Compare({a.mobScore, a.mobDx, a.mobX},
+                                                                  {b.mobScore, b.mobDx, b.mobX}) < 0;
+                     }
                      return a.distance < b.distance;
                    });
   Reorder(list, distanceKeys);

@@ -41,6 +41,10 @@ class EntitySorter {
     int32_t distance;
     bool entity;
     uint32_t index;
+    // The world's order key of the monster, where it gives one.
+    float mobScore;
+    int32_t mobDx;
+    int32_t mobX;
   };
 
  private:

@@ -38,6 +38,21 @@ class WorldState {
   virtual bool HasSelectedTarget() const = 0;
   // The automation's order of two monsters (nearest first).
   virtual int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const = 0;
+  // That order as a key of the monster alone, where the world has one: monsters
+  // compare as their keys do, lowest first (score, then dx, then x).
+  struct MobDistanceKey {
+    float score = 0;
+    int32_t dx = 0;
+    int32_t x = 0;
+    // Negative when `a` comes first, 0 for equals.
+    static int32_t Compare(const MobDistanceKey& a, const MobDistanceKey& b) {
+      if (a.score != b.score) return a.score < b.score ? -1 : 1;
+      if (a.dx != b.dx) return a.dx < b.dx ? -1 : 1;
+      if (a.x != b.x) return a.x < b.x ? -1 : 1;
+      return 0;
+    }
+  };
+  virtual bool KeyForMobDistance(const Mob&, MobDistanceKey&) const { return false; }
 
   // The current map's id and its template type (-1 without a template).
   virtual int32_t MapId() const { return 0; }

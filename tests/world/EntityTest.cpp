@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -211,6 +212,27 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrder) {
     std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
     sorter.SortByDistance(sorted);
     EXPECT_EQ(sorted, expected) << "distance, monster order " << mobOrder;
+  }
+  // A world that keys its monsters: the sorter's order by the keys is the comparator's.
+  struct KeyedWorld : FakeWorld {
+    KeyedWorld() : FakeWorld(1000, 1000) {}
+    bool KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const override {
+      key = {static_cast<float>(mob.cy % 3), std::abs(mob.cx - 40), mob.cx};
+      return true;
+    }
+    int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
+      MobDistanceKey k1, k2;
+      KeyForMobDistance(m1, k1);
+      KeyForMobDistance(m2, k2);
+      return MobDistanceKey::Compare(k1, k2);
+    }
+  };
+  {
+    KeyedWorld keyed;
+    auto expected = crowd, sorted = crowd;
+    std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
+    sorter.SortByDistance(sorted);
+    EXPECT_EQ(sorted, expected) << "distance, keyed monsters";
   }
   // An effect whose layer cannot be told is left out; the rest is still sorted and the error is passed on.
   auto broken = std::make_shared<AnimEffect>(30000, 10, 10, -1);
