@@ -111,11 +111,11 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
   }
 
   // Mid-fight: the player beside the second monster with the HUD over the ground, the camera set
-  // on the player. The bodies' frames, the damage numbers, the target's bar and the skills'
-  // cool-downs go on at the pace of the server's answers, the gift button's glow, the auto label's
-  // shine and the mini-map's dot with the frames; the first quest's tutorial hand over the
-  // portrait comes once its picture has loaded, sooner or later on a busy machine: only outside
-  // them is exact.
+  // on the player. The bodies' frames, the damage numbers, the target's bar and the cool-downs of
+  // the skill bar and the attack cluster go on at the pace of the server's answers, the gift
+  // button's glow, the auto label's shine and the mini-map's dot with the frames; the first
+  // quest's tutorial hand over the portrait comes once its picture has loaded, sooner or later on
+  // a busy machine: only outside them is exact.
   std::shared_ptr<Game::Mob> second;
   for (const auto& mob : Screen()->vMob) {
     if (mob->idEntity == 2) second = mob;
@@ -131,10 +131,11 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
   const auto pixels = ShotOf(host, "auto_fight_mid_fight.png", w, h);
   ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(ChannelsOffFixtureOutside("auto_fight_mid_fight.png", pixels, w, h,
-                                      {{0, 220, w, 240, "bodies"},
+                                      {{0, 200, w, 400, "bodies, drops and damage numbers"},
                                        {1040, 40, 240, 140, "mini-map"},
                                        {340, 0, 270, 100, "target"},
                                        {400, 540, 270, 100, "skills"},
+                                       {1040, 520, 240, 200, "attack and skill buttons"},
                                        {80, 120, 100, 100, "gift glow"},
                                        {60, 0, 80, 40, "tutorial hand"},
                                        {520, 480, 240, 60, "auto label"}}),
