@@ -190,7 +190,9 @@ TEST_F(RankingViewsClientTest, TheRankingWindowsArePaintedByTheirViews) {
   Top<Game::MatchListWindow>()->MatchListView()->selectedIndex = 2;
   Settle();
   ExpectTopPaintedBy("Nuvero Match List");
-  ExpectViewMatchesItsPictureAndTheWindow(*Screen()->topWindow, "match_list.png");
+  // The countdown under the list reads the clock: a second may pass between the two paintings.
+  ExpectViewMatchesItsPictureAndTheWindow(*Screen()->topWindow, "match_list.png",
+                                          {{390, 578, 500, 40, "countdown"}});
 }
 
 }  // namespace
