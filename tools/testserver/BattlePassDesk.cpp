@@ -1,6 +1,7 @@
 #include "testserver/BattlePassDesk.h"
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
@@ -85,7 +86,7 @@ std::vector<std::vector<uint8_t>> BattlePassDesk::Answer(const ClientFrame& fram
   Pass& pass = it->second;
   if (*sub == ClaimRewardSub && p.size() >= 4) {
     const bool vip = p[1] != 0;
-    const auto level = static_cast<int16_t>(static_cast<uint16_t>((p[2] << 8) | p[3]));
+    const int16_t level = RequestBytes::ShortAt(p, 2);
     for (auto& reward : pass.rewards) {
       if (reward.level != level) continue;
       int8_t& state = vip ? reward.vipState : reward.freeState;

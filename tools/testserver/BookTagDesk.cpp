@@ -4,21 +4,15 @@
 #include <string>
 
 #include "core/DataWriter.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 
 namespace Nuvero::Tools {
 
 namespace {
 
-int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
-  return static_cast<int16_t>((p[at] << 8) | p[at + 1]);
-}
-
-std::u16string Digits(int32_t value) {
-  std::u16string text;
-  for (char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
-  return text;
-}
+using RequestBytes::Digits;
+using RequestBytes::ShortAt;
 
 // A worn item's record: short template, bool locked, long expiry, sbyte 0, sbyte level, options,
 // short cell.

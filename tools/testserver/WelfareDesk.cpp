@@ -4,6 +4,7 @@
 
 #include "core/DataWriter.h"
 #include "core/TextUtils.h"
+#include "testserver/RequestBytes.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/WorldEvents.h"
 
@@ -86,7 +87,7 @@ std::vector<std::vector<uint8_t>> WelfareDesk::Answered(const ClientFrame& frame
   if (frame.cmd == PageCommand && sub == FunctionId) return {PageFrame(state)};
   if (frame.cmd != General) return {};
   if (sub == ClaimSub && p.size() == 3) {
-    const auto id = static_cast<int16_t>(static_cast<uint16_t>((p[1] << 8) | p[2]));
+    const int16_t id = RequestBytes::ShortAt(p, 1);
     for (Reward& reward : state.rewards) {
       if (reward.id != id || !reward.claimable) continue;
       reward.claimable = false;
