@@ -203,6 +203,7 @@ void BM_SteadyInlayView(benchmark::State& state) {
   bench.screen->windowStack.push_back(window);
   UguiCraftingAViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window);
+  state.counters["previewLines"] = static_cast<double>(window->PreviewLines().size());
   bench.screen->windowStack.pop_back();
   UguiViews::Update();
   data.itemTemplates.clear();

@@ -1375,6 +1375,7 @@ TEST_F(UguiCraftingAViewsTest, TheEquipmentExchangePageTotalsThePiecesAsTheWindo
   add(202, 8, 75);
   add(203, 0, 55);
   add(204, Item::TypeCrystalValued, 0)->detail = u"100";
+  add(205, 8, 5);
   auto lucDao = std::make_shared<ItemOptionTemplate>(361);
   data.itemOptionTemplates.resize(400);
   data.itemOptionTemplates[361] = lucDao;
@@ -1417,6 +1418,7 @@ TEST_F(UguiCraftingAViewsTest, TheEquipmentExchangePageTotalsThePiecesAsTheWindo
        {crystal, piece(203, u"159,1")},
        100,
        {u"", u"", u"", u"- 400 Ngọc Rinnegan (khóa)"}},
+      {"below level need 10: a negative total, no line", {crystal, piece(205, u"159,1")}, 100, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
