@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "features/crafting/views/UguiCraftingAPage.h"
-#include "views/UguiDraw.h"
 
 namespace Nuvero::Game {
 
@@ -18,6 +17,9 @@ class Item;
 struct UguiCraftingAListLayout {
   using Node = Engine::Platform::RetainedNode;
   static constexpr int32_t InfoX = 4;
+  // The grid (rows scrolled away get no cells) and the information group at (4, 0).
+  static UguiCraftingAGrid& Build(UguiCraftingAPageKit& kit, Node* page, const std::string& gridName,
+                                  Node*& info);
   // The grid from the legacy grid and the items, the group to (4, top); the x of the lines
   // beside the grid, `gap` past it.
   static int32_t Refresh(UguiCraftingAGrid& grid, Node* info, const GridView* view,
@@ -41,9 +43,7 @@ class UguiCraftingAListPage : public UguiCraftingAPage<TWindow> {
 
  protected:
   void BuildList(Node* page, const std::string& gridName) {
-    itemGrid = &this->Grid(page, gridName);
-    itemGrid->CullsHiddenRows = true;
-    info = UguiDraw::Group(page, "info", InfoX, 0);
+    itemGrid = &UguiCraftingAListLayout::Build(*this, page, gridName, info);
   }
   // The grid from the window's grid and items, the group to its place; the x of the lines beside
   // the grid, `gap` past it.

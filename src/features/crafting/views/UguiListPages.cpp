@@ -8,10 +8,19 @@
 #include "data/ItemTemplate.h"
 #include "data/Task.h"
 #include "ui/ScrollView.h"
+#include "views/UguiDraw.h"
 
 namespace Nuvero::Game {
 
 using Localization::Caption;
+
+UguiCraftingAGrid& UguiCraftingAListLayout::Build(UguiCraftingAPageKit& kit, Node* page,
+                                                  const std::string& gridName, Node*& info) {
+  auto& grid = kit.Grid(page, gridName);
+  grid.CullsHiddenRows = true;
+  info = UguiDraw::Group(page, "info", InfoX, 0);
+  return grid;
+}
 
 int32_t UguiCraftingAListLayout::Refresh(UguiCraftingAGrid& grid, Node* info, const GridView* view,
                                          const std::vector<std::shared_ptr<Item>>& items, int32_t top,
