@@ -2,7 +2,8 @@
 // with two stacks placed and its three lines shown composes its texts once and then allocates
 // nothing; so does the enhancement with a piece, its preview and sixteen stones placed and its
 // rate and cost rows shown, and so do a split window with its parts shown and a combine window
-// with its fee shown, through views on the split and combine view bases. The enhanced pieces
+// with its fee shown, through views on the split and combine view bases, and the inlay with a
+// piece, its preview, its gems and its preview rows shown. The enhanced pieces
 // are at +0: an enhanced piece's slot draws its upgrade glow, which costs two allocations a frame
 // in the item slot whatever the page.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/CuongHoaWindow.h"
 #include "features/crafting/GhepDaWindow.h"
+#include "features/crafting/KhamNgocWindow.h"
 #include "features/crafting/SplitWindows.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
 #include "features/crafting/views/UguiCraftingBViews.h"
@@ -172,5 +174,42 @@ void BM_SteadyCombineView(benchmark::State& state) {
   DataCenter::GetInstance().itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyCombineView)->Unit(benchmark::kMillisecond);
+
+
+void BM_SteadyInlayView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  for (const int32_t id : {5, 44, 53, 95, 1000}) IconManager::clientIcons[id] = Picture(24, 24);
+  auto& data = DataCenter::GetInstance();
+  data.itemTemplates.clear();
+  for (int16_t id = 0; id < 2; ++id) {
+    auto templ = std::make_shared<ItemTemplate>(id);
+    // The gem 0, the piece 1.
+    templ->type = id == 0 ? KhamNgocWindow::GemTemplateType : 0;
+    templ->isXepChong = id == 0;
+    templ->levelNeed = id == 0 ? 0 : 40;
+    templ->idIcon = 1000;
+    templ->name = id == 0 ? u"Ngọc lửa" : u"Áo Hokage";
+    data.itemTemplates.push_back(templ);
+  }
+  for (int32_t level = 0; level < 19; ++level) data.ngocKhamUpgrade.push_back(level * 2);
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<KhamNgocWindow>(bench.screen.get(), u"Khảm ngọc");
+  window->equipItems[0] = std::make_shared<Item>(int16_t{1});
+  window->equipItems[1] = std::make_shared<Item>(int16_t{1});
+  for (auto& gem : window->gemItems) gem = std::make_shared<Item>(int16_t{0});
+  window->extraGemSlots = 2;
+  window->inlayPreviewInfo = KhamNgocWindow::PreviewInfo{0, 3, 5, 12};
+  window->totalGemAmount = 16;
+  bench.screen->windowStack.push_back(window);
+  UguiCraftingAViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["previewLines"] = static_cast<double>(window->PreviewLines().size());
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  data.itemTemplates.clear();
+  data.ngocKhamUpgrade.clear();
+  data.gameTick = 0;
+}
+BENCHMARK(BM_SteadyInlayView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(BiKipBuaNoPillClientTest, EachKitIsChosenSentAndAnswered) {
   ASSERT_TRUE(FrameUntil([&] { return forge->blinkTimer == 0 && !forge->resultEffect; }, 300));
   Game::ToastMessage::GetInstance().Clear();
   Settle();
-  ExpectMatchesFixture("secret_book_forged.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*forge, "secret_book_forged.png");
   Screen()->CloseWindow(forge);
 
   // The tag: stat 0 raised with two crystals.
@@ -153,7 +153,9 @@ TEST_F(BiKipBuaNoPillClientTest, EachKitIsChosenSentAndAnswered) {
   ASSERT_TRUE(FrameUntil([&] { return tag->blinkTimer == 0 && !tag->resultEffect; }, 300));
   Game::ToastMessage::GetInstance().Clear();
   Settle();
-  ExpectMatchesFixture("explosive_tag_upgraded.png");
+  // The chosen radio's dot is drawn by the control mirror a shade apart.
+  ExpectViewMatchesItsPictureAndTheWindow(*tag, "explosive_tag_upgraded.png",
+                                          {{499, 379, 14, 14, "the chosen radio's dot"}});
   Screen()->CloseWindow(tag);
   EXPECT_EQ(Player()->arrItemBag[38], upgraded);
 
@@ -170,7 +172,10 @@ TEST_F(BiKipBuaNoPillClientTest, EachKitIsChosenSentAndAnswered) {
   EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 06 CB 02 00 29 00 2B"}));
   Game::ToastMessage::GetInstance().Clear();
   Settle();
-  ExpectMatchesFixture("pill_transfer_tab.png");
+  // The window paints its held pills without a clip; the view's grid clips its cells, which
+  // samples the first row's top edge a shade apart.
+  ExpectViewMatchesItsPictureAndTheWindow(*pills, "pill_transfer_tab.png",
+                                          {{262, 163, 328, 8, "the pill grid's top edge"}});
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(KhamNgocClientTest, TheServerOpensTheWindowAndAnInlayIsChosenSentAndAnswe
   ASSERT_TRUE(window->InlayPreviewInfo().has_value());
   EXPECT_EQ(*window->InlayPreviewInfo(), (KhamNgocWindow::PreviewInfo{InlayDesk::FireGem, 0, 2, 3}));
   ASSERT_NE(window->equipItems[KhamNgocWindow::PreviewSlot], nullptr);
-  ExpectMatchesFixture("gem_inlay_tab.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*window, "gem_inlay_tab.png");
 
   seen = server.Frames().size();
   window->OnClick(Game::TouchRegion(KhamNgocWindow::InlayAction, 0, 0, 0, 0, nullptr, window), 0, 0);

@@ -2,7 +2,8 @@
 // out goods and opens the delivery, the element change, the secret book and the explosive tag
 // windows in turn; the items are chosen through the item popup's "Chọn" by the debug bridge and
 // sent with "Đồng ý". The delivery and the element change are answered with the emptied cells,
-// which closes them. Each window's own page is compared with a committed picture.
+// which closes them. Each window's own page is compared with a committed picture, through its
+// retained view and against the window's own painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,6 +37,9 @@ constexpr int16_t Fragment = 310;
 constexpr int16_t Tag = 311;
 constexpr int16_t Boots = 312;
 constexpr int16_t KazekageMark = 159;
+// The list windows paint their held items without a clip; the view's grid clips its cells to
+// the grid, which samples the first row's top edge a shade apart.
+const std::vector<Allowed> ListGridTopEdge = {{262, 163, 328, 8, "the list grid's top edge"}};
 
 class ListExchangeClientTest : public SampleVillageFixture {
  protected:
@@ -74,12 +78,13 @@ class ListExchangeClientTest : public SampleVillageFixture {
   }
   // Tab 0 as the player sees it, then "Đồng ý".
   // A window shown through its retained view is also compared with its own painting.
-  void LookAndAgree(BagTabWindow& window, const std::string& picture, bool throughView = false) {
+  void LookAndAgree(BagTabWindow& window, const std::string& picture, bool throughView = false,
+                    const std::vector<Allowed>& alsoAllowed = {}) {
     window.SelectTab(0);
     Game::ToastMessage::GetInstance().Clear();
     SettleIcons();
     if (throughView) {
-      ExpectViewMatchesItsPictureAndTheWindow(window, picture);
+      ExpectViewMatchesItsPictureAndTheWindow(window, picture, alsoAllowed);
     } else {
       ExpectMatchesFixture(picture);
     }
@@ -111,7 +116,7 @@ TEST_F(ListExchangeClientTest, TheServerOpensEachWindowAndTheChosenItemsAreSent)
     auto* window = OpenByServer<Game::DeliverItemsWindow>(80);
     ASSERT_NE(window, nullptr);
     ChooseFromBag(*window, 35, 129);
-    LookAndAgree(*window, "deliver_items_tab.png");
+    LookAndAgree(*window, "deliver_items_tab.png", true, ListGridTopEdge);
     EXPECT_EQ(Requests({10}, 1), (std::vector<std::string>{"0A 00 03 01 00 23"}));
     ASSERT_TRUE(FrameUntil([&] { return Top<Game::DeliverItemsWindow>() == nullptr; }));
     EXPECT_EQ(Player()->arrItemBag.at(35), nullptr);
@@ -122,7 +127,7 @@ TEST_F(ListExchangeClientTest, TheServerOpensEachWindowAndTheChosenItemsAreSent)
     ASSERT_NE(window, nullptr);
     ChooseFromBag(*window, 37, 135);
     window->elementCombo->SetSelectedIndex(2);
-    LookAndAgree(*window, "equip_exchange_tab.png");
+    LookAndAgree(*window, "equip_exchange_tab.png", true, ListGridTopEdge);
     EXPECT_EQ(Requests({-39}, 1), (std::vector<std::string>{"D9 00 06 45 01 00 00 25 02"}));
     ASSERT_TRUE(FrameUntil([&] { return Top<Game::EquipExchangeWindow>() == nullptr; }));
     EXPECT_EQ(Player()->arrItemBag.at(37), nullptr);
@@ -133,7 +138,7 @@ TEST_F(ListExchangeClientTest, TheServerOpensEachWindowAndTheChosenItemsAreSent)
     ASSERT_NE(window, nullptr);
     ChooseFromBag(*window, 39, 141);
     ChooseFromBag(*window, 40, 141);
-    LookAndAgree(*window, "secret_book_exchange_tab.png");
+    LookAndAgree(*window, "secret_book_exchange_tab.png", true, ListGridTopEdge);
     EXPECT_EQ(Requests({-123}, 1), (std::vector<std::string>{"85 00 06 AA 02 00 27 00 28"}));
     Screen()->CloseWindow(window);
     Frame();

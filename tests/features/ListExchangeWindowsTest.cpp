@@ -415,6 +415,9 @@ TEST_F(ListExchangeWindowsTest, TotalsCountTokensOnlyForPiecesWorthCrystals) {
   }
   EXPECT_EQ(EquipExchangeWindow::TotalLines({.crystals = 1500, .tokens = {2000, 0, 0, 0}}),
             (std::vector<std::u16string>{u"- 1.500 ", u"- 2.000 Lệnh 353 (khóa)"}));
+  // Marked pieces below level need 10 are worth -100 each: such a total gives no line.
+  EXPECT_EQ(EquipExchangeWindow::TotalLines({.crystals = 100, .tokens = {-100, 400, 0, 0}}),
+            (std::vector<std::u16string>{u"- 100 ", u"- 400 Lệnh 565 (khóa)"}));
 }
 
 // ---- Secret book and explosive tag ------------------------------------------------------------

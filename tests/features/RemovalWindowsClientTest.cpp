@@ -126,7 +126,7 @@ TEST_F(RemovalWindowsClientTest, TheServerOpensEachWindowAndARemovalIsChosenSent
   EXPECT_EQ(gems->equipItems[TachNgocKhamWindow::PreviewSlot], Player()->arrItemBag[38]);
   Game::ToastMessage::GetInstance().Clear();
   Settle();
-  ExpectMatchesFixture("gem_removal_done.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*gems, "gem_removal_done.png");
   Screen()->CloseWindow(gems);
 
   SendKit("160/w5/39");

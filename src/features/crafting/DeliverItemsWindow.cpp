@@ -30,7 +30,6 @@ constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t LabelY = 25;
 constexpr int32_t FirstStepY = 40;
 constexpr int32_t StepGap = 15;
-constexpr int32_t CurrentStepIndent = 5;
 constexpr int32_t ButtonStyle = -8;
 
 // "- " + amount + " " + the name of the step's item.
@@ -119,21 +118,28 @@ int32_t DeliverItemsWindow::CountPlacedAmount(int32_t itemId) const {
 
 void DeliverItemsWindow::PaintInfo(Graphics& g) {
   DrawInfoLine(g, Caption::itemsToDeliverLabel, InfoX(), LabelY, White);
-  const auto game = GameScreen::GetInstanceOrNull();
-  if (!game) return;
-  const auto task = game->GetCurrentTask();
-  if (!task) return;
-  if (game->idStep < static_cast<int32_t>(task->vStep.size())) {
-    if (const auto step = game->GetCurrentStep())
-      DrawInfoLine(g, StepLine(*step), InfoX() + CurrentStepIndent, FirstStepY, White);
-    return;
-  }
+  const int32_t x = InfoX() - InfoGap + RequirementGap;
   int32_t y = FirstStepY;
-  for (const auto& step : task->vStep) {
-    if (!step || !step->RequiresItem()) continue;
-    DrawInfoLine(g, StepLine(*step), InfoX(), y, White);
+  for (const auto& step : RequirementSteps()) {
+    DrawInfoLine(g, StepLine(*step), x, y, White);
     y += StepGap;
   }
+}
+
+std::vector<std::shared_ptr<Step>> DeliverItemsWindow::RequirementSteps() {
+  std::vector<std::shared_ptr<Step>> steps;
+  const auto game = GameScreen::GetInstanceOrNull();
+  if (!game) return steps;
+  const auto task = game->GetCurrentTask();
+  if (!task) return steps;
+  if (game->idStep < static_cast<int32_t>(task->vStep.size())) {
+    if (auto step = game->GetCurrentStep()) steps.push_back(std::move(step));
+    return steps;
+  }
+  for (const auto& step : task->vStep) {
+    if (step && step->RequiresItem()) steps.push_back(step);
+  }
+  return steps;
 }
 
 void DeliverItemsWindow::Update() {

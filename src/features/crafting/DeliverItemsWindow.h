@@ -10,6 +10,7 @@
 namespace Nuvero::Game {
 
 class Item;
+class Step;
 
 // Hands the items the current main quest asks for to the server: tab 0 "Giao Vật Phẩm" with the
 // held stacks and "Tự chọn", which gathers the wanted items from the bag; then the bag. During a
@@ -45,6 +46,11 @@ class DeliverItemsWindow : public ListExchangeWindow<BagTabWindow> {
   // The ids "Tự chọn" gathers: every item step's item once the task has passed its last step, else
   // the current step's item.
   static std::vector<int32_t> WantedItemIds();
+  // The steps whose items the page lists, in order: every item step once the current task has
+  // passed its last step, else the current step; none without a current task.
+  static std::vector<std::shared_ptr<Step>> RequirementSteps();
+  // The listed lines' x from the information corner, past the grid.
+  static constexpr int32_t RequirementGap = 15;
   void AutoSelect();
   void ShowTutorialPointer(int32_t itemId);
 

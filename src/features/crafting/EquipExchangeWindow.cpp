@@ -85,18 +85,13 @@ EquipExchangeWindow::Totals EquipExchangeWindow::Sum(const std::vector<std::shar
     if (!item) continue;
     totals.crystals += item->GetTinhThachValue();
     const int64_t tokens = TokenValue(*item);
-    if (tokens == 0) continue;
-    const auto templ = item->GetItemTemplate();
-    const int32_t type = templ ? templ->type : -1;
-    if (type == 1) {
-      totals.tokens[0] += tokens;
-    } else if (item->IsSharinganType()) {
-      totals.tokens[1] += tokens;
-    } else if (item->IsByakuganType()) {
-      totals.tokens[2] += tokens;
-    } else if (item->IsRinneganType()) {
-      totals.tokens[3] += tokens;
-    }
+    // A piece without its template is of no kind.
+    if (tokens == 0 || !item->GetItemTemplate()) continue;
+    // A piece of several kinds counts for each of them.
+    if (item->IsWeapon()) totals.tokens[0] += tokens;
+    if (item->IsSharinganType()) totals.tokens[1] += tokens;
+    if (item->IsByakuganType()) totals.tokens[2] += tokens;
+    if (item->IsRinneganType()) totals.tokens[3] += tokens;
   }
   return totals;
 }
@@ -107,7 +102,8 @@ std::vector<std::u16string> EquipExchangeWindow::TotalLines(const Totals& totals
   lines.push_back(u"- " + Utils::NumberFormat(totals.crystals) + u" ");
   const auto& templates = DataCenter::GetInstance().itemTemplates;
   for (size_t i = 0; i < totals.tokens.size(); ++i) {
-    if (totals.tokens[i] == 0) continue;
+    // A negative total (pieces below level need 10) gives nothing.
+    if (totals.tokens[i] < 1) continue;
     const auto templ = GameTable::Find(templates, TokenTemplateIds[i]);
     lines.push_back(u"- " + Utils::NumberFormat(totals.tokens[i]) + u" " + (templ ? templ->name : u"") +
                     u" " + Caption::lockedSuffix);
@@ -165,7 +161,8 @@ void EquipExchangeWindow::PaintInfo(Graphics& g) {
   if (mode) {
     DrawInfoLine(g, *mode->header, x, HeaderY, White);
     if (mode->kind == Kind::Element) {
-      DrawInfoLine(g, Utils::ReplaceAll(Caption::needGoldFormat, Utils::NumberFormat(mode->gold)), x, GoldY, White);
+      DrawInfoLine(g, Utils::ReplaceAll(Caption::needGoldFormat, Utils::NumberFormat(mode->gold)), x, GoldY,
+                   White);
       DrawInfoLine(g, Caption::chooseElementToChange, x, ElementLineY, White);
     }
   }

@@ -9,9 +9,13 @@
 #include "features/crafting/views/UguiDichChuyenTrangBiPage.h"
 #include "features/crafting/views/UguiDoiDoPage.h"
 #include "features/crafting/views/UguiEquipBagTabView.h"
+#include "features/crafting/views/UguiEquipExchangePage.h"
+#include "features/crafting/views/UguiGemTagScrollPages.h"
 #include "features/crafting/views/UguiGhepDaPage.h"
 #include "features/crafting/views/UguiGhepDoPage.h"
+#include "features/crafting/views/UguiKhamNgocPage.h"
 #include "features/crafting/views/UguiLegacyTinhLuyenPage.h"
+#include "features/crafting/views/UguiListPages.h"
 #include "features/crafting/views/UguiTachCuongHoaPage.h"
 #include "features/crafting/views/UguiUpgradePages.h"
 #include "features/items/views/UguiBagTabView.h"
@@ -55,5 +59,26 @@ class UguiLucDaoUpgradeView final
     : public UguiCraftingAView<22, LucDaoUpgradeWindow, UguiEquipBagTabView, UguiLucDaoUpgradePage> {};
 class UguiLegacyTinhLuyenView final
     : public UguiCraftingAView<23, LegacyTinhLuyenWindow, UguiEquipBagTabView, UguiLegacyTinhLuyenPage> {};
+class UguiKhamNgocView final
+    : public UguiCraftingAView<3, KhamNgocWindow, UguiEquipBagTabView, UguiKhamNgocPage> {};
+class UguiNangCapBuaNoView final
+    : public UguiCraftingAView<5, NangCapBuaNoWindow, UguiEquipBagTabView, UguiNangCapBuaNoPage> {};
+// The view takes the place of the window's painting, which also keeps the bag list of the other
+// tabs up to date.
+class UguiTachNgocKhamView final
+    : public UguiCraftingAView<8, TachNgocKhamWindow, UguiEquipBagTabView, UguiTachNgocKhamPage> {
+ protected:
+  void RunFrameLogic(TachNgocKhamWindow& window) override { window.RunFrameLogic(); }
+};
+class UguiDoiBiKipView final
+    : public UguiCraftingAView<13, DoiBiKipWindow, UguiBagTabView, UguiDoiBiKipPage> {};
+class UguiLuyenBiKipView final
+    : public UguiCraftingAView<14, LuyenBiKipWindow, UguiEquipBagTabView, UguiLuyenBiKipPage> {};
+class UguiEquipExchangeView final
+    : public UguiCraftingAView<15, EquipExchangeWindow, UguiEquipBagTabView, UguiEquipExchangePage> {};
+class UguiDeliverItemsView final
+    : public UguiCraftingAView<16, DeliverItemsWindow, UguiBagTabView, UguiDeliverItemsPage> {};
+class UguiPillTransferView final
+    : public UguiCraftingAView<17, PillTransferWindow, UguiBagTabView, UguiPillTransferPage> {};
 
 }  // namespace Nuvero::Game
