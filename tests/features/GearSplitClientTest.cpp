@@ -1,7 +1,7 @@
 // The whole client in the sample village with the test server's split desk: the server hands
 // out a combined pet and opens the pet split window (function -60); the pet is chosen through the
 // item popup's "Chọn" by the debug bridge, the server's parts are shown, the split is agreed to
-// and answered. The previewed and the split page, shown through a view on the split view base,
+// and answered. The previewed and the split page, shown through the pet split view,
 // are compared with committed pictures and with the window's own painting.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
-#include "features/CraftingBTestViews.h"
 #include "features/SampleVillageFixture.h"
 #include "features/crafting/SplitWindows.h"
 #include "game/GameScreen.h"
@@ -21,7 +20,6 @@
 #include "testserver/SplitDesk.h"
 #include "testserver/WorldEvents.h"
 #include "ui/ScreenNotices.h"
-#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -68,7 +66,6 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   LeaveTheGuidedTasks();
   AddSplitGoods();
   WarmUpIcons();
-  Game::UguiViews::RegisterView<TachPetWindow, Game::Testing::SplitTestView<TachPetWindow>>();
   Send("bagitems", "946/w2:2,10;3,5/35");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(-60, {})));
   ASSERT_TRUE(FrameUntil([&] {
