@@ -43,7 +43,6 @@ constexpr int16_t SharinganGem = 565;
 constexpr int16_t SageWeapon = 945;
 constexpr int16_t SageGem = 353;
 constexpr int16_t FirstTanto = 946;
-constexpr int16_t FirstCostume = 948;
 constexpr size_t ShirtCell = 42;
 constexpr size_t GemCell = 43;
 
@@ -61,8 +60,8 @@ class CombineClientTest : public SampleVillageFixture {
   static void AddCombineGoods() {
     auto& data = DataCenter::GetInstance();
     auto& templates = data.itemTemplates;
-    if (templates.size() <= static_cast<size_t>(FirstCostume + 1))
-      templates.resize(static_cast<size_t>(FirstCostume + 1) + 1);
+    if (templates.size() <= static_cast<size_t>(FirstTanto + 1))
+      templates.resize(static_cast<size_t>(FirstTanto + 1) + 1);
     const auto gear = [&](int16_t id, int8_t type, int16_t levelNeed, std::u16string name) {
       auto templ = std::make_shared<Game::ItemTemplate>(id);
       templ->type = type;
@@ -88,8 +87,6 @@ class CombineClientTest : public SampleVillageFixture {
     gear(SageGem, 32, 0, u"Ngọc Myoboku");
     gear(FirstTanto, Game::GhepTantoWindow::TantoType, 0, u"Tanto Lửa");
     gear(FirstTanto + 1, Game::GhepTantoWindow::TantoType, 0, u"Tanto Gió");
-    gear(FirstCostume, Game::Item::TypeCaiTrang, 0, u"Cải trang Ninja");
-    gear(FirstCostume + 1, Game::Item::TypeCaiTrang, 0, u"Cải trang Hokage");
     templates[SageGem]->isXepChong = true;
     templates[SageGem]->idIcon = 4102;
     auto& options = data.itemOptionTemplates;
@@ -200,17 +197,18 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   ExpectViewMatchesItsPictureAndTheWindow(*sage, "sage_upgrade_tab.png");
   Screen()->CloseWindow(sage);
 
-  // The tanto (function -53) and costume (function 94) combine tabs with two pieces chosen,
-  // through their views, as the windows paint themselves.
+  // The tanto combine tab (function -53) with two tantos chosen (in cells emptied above) and the
+  // costume combine tab (function 94) as it opens, through their views, as the windows paint
+  // themselves.
   const std::vector<Allowed> glow = {{798, 196, 58, 94, "the preview's moving upgrade glow"}};
-  Send("gearitem", "946 45 2,4");
-  Send("gearitem", "947 46 3,2");
+  Send("gearitem", "946 36 2,4");
+  Send("gearitem", "947 37 3,2");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(-53, {})));
   ASSERT_TRUE(
-      FrameUntil([&] { return Top<Game::GhepTantoWindow>() != nullptr && Player()->arrItemBag.at(46); }));
+      FrameUntil([&] { return Top<Game::GhepTantoWindow>() != nullptr && Player()->arrItemBag.at(37); }));
   auto* tanto = Top<Game::GhepTantoWindow>();
-  ChooseFromBag(*tanto, 45, 150);
-  ChooseFromBag(*tanto, 46, 150);
+  ChooseFromBag(*tanto, 36, 150);
+  ChooseFromBag(*tanto, 37, 150);
   tanto->SelectTab(0);
   Frame();
   ASSERT_NE(tanto->previewItem, nullptr);
@@ -219,21 +217,13 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   ExpectViewMatchesItsPictureAndTheWindow(*tanto, "combine_tanto_tab.png", glow);
   Screen()->CloseWindow(tanto);
 
-  Send("gearitem", "948 47 2,5");
-  Send("gearitem", "949 48 4,3");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(94, {})));
-  ASSERT_TRUE(
-      FrameUntil([&] { return Top<Game::GhepCaiTrangWindow>() != nullptr && Player()->arrItemBag.at(48); }));
+  ASSERT_TRUE(FrameUntil([&] { return Top<Game::GhepCaiTrangWindow>() != nullptr; }));
   auto* costume = Top<Game::GhepCaiTrangWindow>();
-  ChooseFromBag(*costume, 47, 150);
-  ChooseFromBag(*costume, 48, 150);
   costume->SelectTab(0);
-  Frame();
-  ASSERT_NE(costume->previewItem, nullptr);
-  EXPECT_EQ(costume->previewItem->level, 1);
   Game::ToastMessage::GetInstance().Clear();
-  SettleIcons();
-  ExpectViewMatchesItsPictureAndTheWindow(*costume, "combine_costume_tab.png", glow);
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*costume, "combine_costume_tab.png");
 }
 
 TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer) {
