@@ -34,7 +34,11 @@
 #include "features/crafting/views/UguiCraftingBResult.h"
 #include "features/crafting/views/UguiCraftingBViewsRegistration.h"
 #include "features/crafting/views/UguiDoiBuaNoView.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
+#include "features/items/views/UguiCharacterViewsRegistration.h"
+#include "features/shops/views/UguiShopViewsRegistration.h"
+#include "features/social/views/UguiSocialViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "platform/Log.h"
 #include "platform/RetainedNode.h"
@@ -1305,6 +1309,31 @@ TEST_F(UguiCraftingAViewsTest, EveryWindowOfBothFamiliesGetsItsViewByExactTypeAn
   EXPECT_FALSE(UguiViews::HasView(typeid(OwnWings)));
   EXPECT_FALSE(UguiViews::HasView(typeid(CombineWindow)));
   EXPECT_FALSE(UguiViews::HasView(typeid(GearSplitWindowBase)));
+}
+
+TEST_F(UguiCraftingAViewsTest, OnlyTheGearRegistrationNamesTheGearWindowsAndStartUpRunsIt) {
+  const std::type_index gear[] = {
+      typeid(GhepCanhWindow),      typeid(TachCanhWindow),     typeid(GhepMatWindow),
+      typeid(TachMatWindow),       typeid(GhepPetWindow),      typeid(TachPetWindow),
+      typeid(GhepTantoWindow),     typeid(TachTantoWindow),    typeid(GhepThoiTrangWindow),
+      typeid(TachThoiTrangWindow), typeid(GhepHaoQuangWindow), typeid(TachHaoQuangWindow)};
+  const auto registered = [&gear] {
+    int n = 0;
+    for (const auto& type : gear) n += UguiViews::HasView(type) ? 1 : 0;
+    return n;
+  };
+  // Every other area's registration, as start-up installs them.
+  UguiBaseViewsRegistration::Install();
+  UguiCharacterViewsRegistration::Install();
+  UguiSocialViewsRegistration::Install();
+  UguiWelfareViewsRegistration::Install();
+  UguiShopViewsRegistration::Install();
+  UguiCraftingAViewsRegistration::Install();
+  UguiViewRegistry::RegisterAll();
+  EXPECT_EQ(registered(), 0);
+  UguiCraftingBViewsRegistration::Install();
+  UguiViewRegistry::RegisterAll();
+  EXPECT_EQ(registered(), 12);
 }
 
 TEST_F(UguiCraftingAViewsTest, TheGearViewsReadTheirRowsTextsAndTheAuraViewsCacheTheirsPerType) {
