@@ -3,7 +3,6 @@
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
-#include "data/DataCenter.h"
 #include "data/Item.h"
 #include "ui/ScrollView.h"
 #include "world/CompositeEffect.h"
@@ -12,7 +11,7 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-UguiGhepCaiTrangPage::UguiGhepCaiTrangPage() : UguiCraftingAPage<GhepCaiTrangWindow>("ghepCaiTrang") {}
+UguiGhepCaiTrangPage::UguiGhepCaiTrangPage() : UguiCraftingAPreviewPage<GhepCaiTrangWindow>("ghepCaiTrang") {}
 UguiGhepCaiTrangPage::~UguiGhepCaiTrangPage() = default;
 
 std::u16string UguiGhepCaiTrangPage::FeeText(const LabelValue& key) {
@@ -22,36 +21,24 @@ std::u16string UguiGhepCaiTrangPage::FeeText(const LabelValue& key) {
 }
 
 void UguiGhepCaiTrangPage::BuildPage(Node* page) {
-  hint = &Label(page, "hint");
-  firstInfo = &Label(page, "firstInfo");
-  secondInfo = &Label(page, "secondInfo");
+  BuildLines(page);
   thirdInfo = &Label(page, "thirdInfo");
-  previewSlot = &Slot(page, "preview");
-  materialGrid = &Grid(page, "materials");
-  materialGrid->LabelAt = &EmptySlotLabel;
-  effect = Effect(page, "resultEffect");
+  BuildSlots(page);
 }
 
 void UguiGhepCaiTrangPage::RefreshPage(GhepCaiTrangWindow& window) {
   const int32_t top = window.GetContentTop();
   hint->Show(Caption::placeTwoDifferentCostumes, HintX, top + HintOffsetY, GreenColor);
-  const auto& preview = window.previewItem;
   if (window.isCombineDone) {
-    if (DataCenter::GetInstance().gameTick % ResultBlinkPeriod > ResultBlinkThreshold)
+    if (ResultBlinkOn())
       firstInfo->Show(Caption::combinedSuccessfully, InfoX, top + FirstInfoOffsetY, YellowColor);
-  } else if (preview) {
+  } else if (const auto& preview = window.previewItem) {
     firstInfo->Show(LabelValue{Caption::feeGoldFormat, int64_t{preview->level} * GoldPerLevel}, &FeeText,
                     InfoX, top + FirstInfoOffsetY, OrangeColor);
     secondInfo->Show(Caption::chooseCostumeThenButton, InfoX, top + SecondInfoOffsetY, GreenColor);
     thirdInfo->Show(Caption::defaultButtonForCostume, InfoX, top + ThirdInfoOffsetY, GreenColor);
   }
-  PlaceSlot(*previewSlot, *window.slotGrids[PreviewGridIndex], preview, Caption::preview);
-  materialGrid->Refresh(window.slotGrids[MaterialGridIndex].get(), &window.materialItems);
-}
-
-void UguiGhepCaiTrangPage::PaintPageIslands(GhepCaiTrangWindow& window) {
-  const auto& preview = *window.slotGrids[PreviewGridIndex];
-  effect->Paint(window, window.resultEffect.get(), CenterX(preview), CenterY(preview));
+  RefreshSlots(window, Caption::preview);
 }
 
 }  // namespace Nuvero::Game

@@ -1,13 +1,17 @@
 #include "features/crafting/views/UguiTachCaiTrangPage.h"
 
 #include "data/Caption.h"
-#include "data/DataCenter.h"
+#include "features/crafting/views/UguiCraftingBResult.h"
 #include "ui/ScrollView.h"
 #include "world/CompositeEffect.h"
 
 namespace Nuvero::Game {
 
 using Localization::Caption;
+
+// The success line blinks as those of the gear split pages.
+static_assert(UguiTachCaiTrangPage::ResultBlinkPeriod == UguiCraftingBResult::BlinkPeriod &&
+              UguiTachCaiTrangPage::ResultBlinkThreshold == UguiCraftingBResult::BlinkHiddenTicks);
 
 namespace {
 
@@ -43,7 +47,7 @@ void UguiTachCaiTrangPage::RefreshPage(TachCaiTrangWindow& window) {
   arrow->Place(source.cx - ArrowGap, top + ArrowOffsetY);
   if (!window.isSplitDone) {
     restrictionLine->Show(Caption::onlyCombinedCostumeAllowed, InfoX, top + RestrictionOffsetY, OrangeColor);
-  } else if (DataCenter::GetInstance().gameTick % ResultBlinkPeriod > ResultBlinkThreshold) {
+  } else if (UguiCraftingBResult::IsMessageBlinkOn()) {
     succeededLine->Show(Caption::costumeSplitSucceeded, InfoX, top + SucceededOffsetY, YellowColor);
   }
   static const std::shared_ptr<Item> none;

@@ -2,7 +2,6 @@
 
 #include "core/TextUtils.h"
 #include "data/Caption.h"
-#include "data/DataCenter.h"
 #include "data/Item.h"
 #include "ui/ScrollView.h"
 #include "world/CompositeEffect.h"
@@ -11,7 +10,7 @@ namespace Nuvero::Game {
 
 using Localization::Caption;
 
-UguiTinhLuyenPage::UguiTinhLuyenPage() : UguiCraftingAPage<TinhLuyenWindow>("tinhLuyen") {}
+UguiTinhLuyenPage::UguiTinhLuyenPage() : UguiCraftingAPreviewPage<TinhLuyenWindow>("tinhLuyen") {}
 UguiTinhLuyenPage::~UguiTinhLuyenPage() = default;
 
 std::u16string UguiTinhLuyenPage::PreviewLevelText(const PrefixLevel& key) {
@@ -21,21 +20,15 @@ std::u16string UguiTinhLuyenPage::PreviewLevelText(const PrefixLevel& key) {
 }
 
 void UguiTinhLuyenPage::BuildPage(Node* page) {
-  hint = &Label(page, "hint");
-  firstInfo = &Label(page, "firstInfo");
-  secondInfo = &Label(page, "secondInfo");
-  previewSlot = &Slot(page, "preview");
-  materialGrid = &Grid(page, "materials");
-  materialGrid->LabelAt = &EmptySlotLabel;
-  effect = Effect(page, "resultEffect");
+  BuildLines(page);
+  BuildSlots(page);
 }
 
 void UguiTinhLuyenPage::RefreshPage(TinhLuyenWindow& window) {
   const int32_t top = window.GetContentTop();
   hint->Show(window.HintText(), HintX, top + HintOffsetY, GreenColor);
-  const auto& preview = window.previewItem;
   if (!window.isEnchantDone) {
-    if (preview) {
+    if (const auto& preview = window.previewItem) {
       firstInfo->Show(PrefixLevel{TinhLuyenWindow::PreviewLevelPrefix, preview->level}, &PreviewLevelText,
                       InfoX, top + FirstInfoOffsetY, OrangeColor);
       if (window.HasRefineStone()) {
@@ -44,11 +37,10 @@ void UguiTinhLuyenPage::RefreshPage(TinhLuyenWindow& window) {
         secondInfo->Show(TinhLuyenWindow::StoneMissingText, InfoX, top + SecondInfoOffsetY, OrangeColor);
       }
     }
-  } else if (DataCenter::GetInstance().gameTick % ResultBlinkPeriod > ResultBlinkThreshold) {
+  } else if (ResultBlinkOn()) {
     RefreshResult(window.ketQua, top);
   }
-  PlaceSlot(*previewSlot, *window.slotGrids[PreviewGridIndex], preview, Caption::preview);
-  materialGrid->Refresh(window.slotGrids[MaterialGridIndex].get(), &window.materialItems);
+  RefreshSlots(window, Caption::preview);
 }
 
 void UguiTinhLuyenPage::RefreshResult(int32_t resultCode, int32_t top) {
@@ -60,11 +52,6 @@ void UguiTinhLuyenPage::RefreshResult(int32_t resultCode, int32_t top) {
     return;
   }
   firstInfo->Show(TinhLuyenWindow::EnchantSucceededText, InfoX, top + FirstInfoOffsetY, YellowColor);
-}
-
-void UguiTinhLuyenPage::PaintPageIslands(TinhLuyenWindow& window) {
-  const auto& preview = *window.slotGrids[PreviewGridIndex];
-  effect->Paint(window, window.resultEffect.get(), CenterX(preview), CenterY(preview));
 }
 
 }  // namespace Nuvero::Game
