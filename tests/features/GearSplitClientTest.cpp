@@ -2,7 +2,8 @@
 // out a combined pet and opens the pet split window (function -60); the pet is chosen through the
 // item popup's "Chọn" by the debug bridge, the server's parts are shown, the split is agreed to
 // and answered. The previewed and the split page, shown through the pet split view,
-// are compared with committed pictures and with the window's own painting.
+// are compared with committed pictures and with the window's own painting, and so is the costume
+// split window as it opens.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,6 +109,18 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   pets->resultEffect.reset();
   ASSERT_TRUE(FrameUntil([] { return DataCenter::GetInstance().gameTick % 20 > 12; }));
   ExpectViewMatchesItsPictureAndTheWindow(*pets, "gear_split_pet_done.png");
+
+  // The costume split (function 95) as it opens, through its view: the arrow left of the empty
+  // costume slot and the line that only combined costumes are taken.
+  Screen()->CloseWindow(pets);
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(95, {})));
+  ASSERT_TRUE(
+      FrameUntil([&] { return dynamic_cast<Game::TachCaiTrangWindow*>(Screen()->topWindow) != nullptr; }));
+  auto* costume = dynamic_cast<Game::TachCaiTrangWindow*>(Screen()->topWindow);
+  costume->SelectTab(0);
+  Game::ToastMessage::GetInstance().Clear();
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*costume, "gear_split_costume_tab.png");
 }
 
 }  // namespace
