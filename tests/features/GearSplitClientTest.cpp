@@ -110,8 +110,8 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   ASSERT_TRUE(FrameUntil([] { return DataCenter::GetInstance().gameTick % 20 > 12; }));
   ExpectViewMatchesItsPictureAndTheWindow(*pets, "gear_split_pet_done.png");
 
-  // The costume split (function 95) as it opens, through its view: the arrow left of the empty
-  // costume slot and the line that only combined costumes are taken.
+  // The costume split (function 95) as it opens, through its view: the empty costume slot and the
+  // line that only combined costumes are taken.
   Screen()->CloseWindow(pets);
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(95, {})));
   ASSERT_TRUE(
