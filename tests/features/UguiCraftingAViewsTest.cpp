@@ -1360,6 +1360,8 @@ TEST_F(UguiCraftingAViewsTest, TheGearViewsReadTheirRowsTextsAndTheAuraViewsCach
     const auto state = aura.ReadState(*window);
     EXPECT_EQ(*state.ChooseHint, c.hint) << c.type;
     EXPECT_EQ(*state.ButtonHint, u"de cong chi so");
+    // The window paints the same line itself.
+    EXPECT_EQ(window->Texts().buttonHint, *state.ButtonHint);
     EXPECT_EQ(state.Instruction, &window->title);
     EXPECT_EQ(aura.ChooseHintBuilds(), c.builds) << c.type;
   }
