@@ -1269,7 +1269,7 @@ TEST_F(UguiCraftingAViewsTest, EveryWindowOfBothFamiliesGetsItsViewByExactTypeAn
     std::shared_ptr<UiContainer> window;
     const char* name;
   };
-  const auto make = [this](auto window) -> std::shared_ptr<UiContainer> { return window; };
+  const auto make = [](auto window) -> std::shared_ptr<UiContainer> { return window; };
   const Case cases[] = {
       {make(Make<GhepCanhWindow>()), "Nuvero Ghep Canh"},
       {make(Make<TachCanhWindow>()), "Nuvero Tach Canh"},
