@@ -2,8 +2,9 @@
 // with two stacks placed and its three lines shown composes its texts once and then allocates
 // nothing; so does the enhancement with a piece, its preview and sixteen stones placed and its
 // rate and cost rows shown, and so do a split window with its parts shown and a combine window
-// with its fee shown, through views on the split and combine view bases, and the inlay with a
-// piece, its preview, its gems and its preview rows shown. The enhanced pieces
+// with its fee shown, through views on the split and combine view bases, the inlay with a
+// piece, its preview, its gems and its preview rows shown, and the wings combine with seventeen
+// wings through its own view. The enhanced pieces
 // are at +0: an enhanced piece's slot draws its upgrade glow, which costs two allocations a frame
 // in the item slot whatever the page.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "features/crafting/SplitWindows.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
 #include "features/crafting/views/UguiCraftingBViews.h"
+#include "features/crafting/views/UguiCraftingBViewsRegistration.h"
 #include "platform/RetainedRenderer.h"
 #include "render/IconManager.h"
 #include "views/UguiViews.h"
@@ -132,15 +134,20 @@ std::shared_ptr<Item> BenchPet() {
   return std::make_shared<Item>(int16_t{0});
 }
 
-void PreparePets() {
+// The icons the benches paint and template 0, a piece of gear of the type.
+void PrepareGear(int32_t type, const char16_t* name) {
   for (const int32_t id : {5, 44, 53, 95, 1000}) IconManager::clientIcons[id] = Picture(24, 24);
   auto& data = DataCenter::GetInstance();
   data.itemTemplates.clear();
-  auto pet = std::make_shared<ItemTemplate>(int16_t{0});
-  pet->type = TachPetWindow::ITEM_TYPE;
-  pet->idIcon = 1000;
-  pet->name = u"Pet";
-  data.itemTemplates.push_back(pet);
+  auto gear = std::make_shared<ItemTemplate>(int16_t{0});
+  gear->type = static_cast<int8_t>(type);
+  gear->idIcon = 1000;
+  gear->name = name;
+  data.itemTemplates.push_back(gear);
+}
+
+void PreparePets() {
+  PrepareGear(TachPetWindow::ITEM_TYPE, u"Pet");
 }
 
 void BM_SteadySplitView(benchmark::State& state) {
@@ -211,5 +218,22 @@ void BM_SteadyInlayView(benchmark::State& state) {
   data.gameTick = 0;
 }
 BENCHMARK(BM_SteadyInlayView)->Unit(benchmark::kMillisecond);
+// The wings combine window through its registered view, seventeen wings placed and the preview's
+// fee shown.
+void BM_SteadyWingsCombineView(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  PrepareGear(GhepCanhWindow::TargetType, u"Cánh");
+  const BenchScreen bench;
+  auto window = MakeBagTabWindow<GhepCanhWindow>(bench.screen.get());
+  for (size_t cell = 0; cell < 17; ++cell) window->materialItems[cell] = std::make_shared<Item>(int16_t{0});
+  window->previewItem = std::make_shared<Item>(int16_t{0});
+  bench.screen->windowStack.push_back(window);
+  UguiCraftingBViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  DataCenter::GetInstance().itemTemplates.clear();
+}
+BENCHMARK(BM_SteadyWingsCombineView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

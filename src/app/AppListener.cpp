@@ -4,6 +4,7 @@
 #include "features/quests/GameMenuWindow.h"
 #include "features/quests/UguiGameMenuView.h"
 #include "features/crafting/views/UguiCraftingAViewsRegistration.h"
+#include "features/crafting/views/UguiCraftingBViewsRegistration.h"
 #include "features/items/views/UguiBaseViewsRegistration.h"
 #include "features/items/views/UguiCharacterViewsRegistration.h"
 #include "features/quests/NpcMenuWindow.h"
@@ -116,6 +117,7 @@ void AppListener::Initialize() {
   FeatureDialogViews::Install();
   UguiGameMenuView::Install();
   UguiBaseViewsRegistration::Install();
+  UguiCraftingBViewsRegistration::Install();
   UguiCharacterViewsRegistration::Install();
   UguiTroThuView::Install();
   UguiRenTrangBiView::Install();

@@ -2,9 +2,8 @@
 // out three wings and opens the wings combine window (function -66); the wings are chosen
 // through the item popup's "Chọn" by the debug bridge, the combine is agreed to and answered.
 // Then a Hokage piece and Byakugan gems go into the Byakugan upgrade window (function 66), which
-// sends the upgrade and shows the answer. Both work pages are compared with committed pictures,
-// the combine page shown through a view on the combine view base and against the window's own
-// painting.
+// sends the upgrade and shows the answer. The work pages, and those of the tanto and costume
+// combine windows, are compared with committed pictures and against the windows' own painting.
 // Another run takes a Hokage shirt through the Sharingan upgrade window (function 65) and on
 // through the six-paths window (function 100), its answered page compared with a picture.
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 #include "data/Item.h"
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
-#include "features/CraftingBTestViews.h"
 #include "features/SampleVillageFixture.h"
 #include "features/crafting/CombineWindows.h"
 #include "features/crafting/HokageUpgradeWindows.h"
@@ -44,6 +42,7 @@ using Tools::CombineDesk;
 constexpr int16_t SharinganGem = 565;
 constexpr int16_t SageWeapon = 945;
 constexpr int16_t SageGem = 353;
+constexpr int16_t FirstTanto = 946;
 constexpr size_t ShirtCell = 42;
 constexpr size_t GemCell = 43;
 
@@ -61,8 +60,8 @@ class CombineClientTest : public SampleVillageFixture {
   static void AddCombineGoods() {
     auto& data = DataCenter::GetInstance();
     auto& templates = data.itemTemplates;
-    if (templates.size() <= static_cast<size_t>(SageWeapon))
-      templates.resize(static_cast<size_t>(SageWeapon) + 1);
+    if (templates.size() <= static_cast<size_t>(FirstTanto + 1))
+      templates.resize(static_cast<size_t>(FirstTanto + 1) + 1);
     const auto gear = [&](int16_t id, int8_t type, int16_t levelNeed, std::u16string name) {
       auto templ = std::make_shared<Game::ItemTemplate>(id);
       templ->type = type;
@@ -86,6 +85,8 @@ class CombineClientTest : public SampleVillageFixture {
     templates[SharinganGem]->idIcon = 4102;
     gear(SageWeapon, 1, 45, u"Kiếm Hokage");
     gear(SageGem, 32, 0, u"Ngọc Myoboku");
+    gear(FirstTanto, Game::GhepTantoWindow::TantoType, 0, u"Tanto Lửa");
+    gear(FirstTanto + 1, Game::GhepTantoWindow::TantoType, 0, u"Tanto Gió");
     templates[SageGem]->isXepChong = true;
     templates[SageGem]->idIcon = 4102;
     auto& options = data.itemOptionTemplates;
@@ -118,7 +119,6 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   LeaveTheGuidedTasks();
   AddCombineGoods();
   WarmUpIcons();
-  Game::UguiViews::RegisterView<Game::GhepCanhWindow, Game::Testing::CombineTestView<Game::GhepCanhWindow>>();
   Send("gearitem", "940 35 2,10;3,5");
   Send("gearitem", "941 36 2,6");
   Send("gearitem", "942 37 3,4;4,1");
@@ -195,6 +195,35 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   Game::ToastMessage::GetInstance().Clear();
   SettleIcons();
   ExpectViewMatchesItsPictureAndTheWindow(*sage, "sage_upgrade_tab.png");
+  Screen()->CloseWindow(sage);
+
+  // The tanto combine tab (function -53) with two tantos chosen (in cells emptied above) and the
+  // costume combine tab (function 94) as it opens, through their views, as the windows paint
+  // themselves.
+  const std::vector<Allowed> glow = {{798, 196, 58, 94, "the preview's moving upgrade glow"}};
+  Send("gearitem", "946 36 2,4");
+  Send("gearitem", "947 37 3,2");
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(-53, {})));
+  ASSERT_TRUE(
+      FrameUntil([&] { return Top<Game::GhepTantoWindow>() != nullptr && Player()->arrItemBag.at(37); }));
+  auto* tanto = Top<Game::GhepTantoWindow>();
+  ChooseFromBag(*tanto, 36, 150);
+  ChooseFromBag(*tanto, 37, 150);
+  tanto->SelectTab(0);
+  Frame();
+  ASSERT_NE(tanto->previewItem, nullptr);
+  Game::ToastMessage::GetInstance().Clear();
+  SettleIcons();
+  ExpectViewMatchesItsPictureAndTheWindow(*tanto, "combine_tanto_tab.png", glow);
+  Screen()->CloseWindow(tanto);
+
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(94, {})));
+  ASSERT_TRUE(FrameUntil([&] { return Top<Game::GhepCaiTrangWindow>() != nullptr; }));
+  auto* costume = Top<Game::GhepCaiTrangWindow>();
+  costume->SelectTab(0);
+  Game::ToastMessage::GetInstance().Clear();
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*costume, "combine_costume_tab.png");
 }
 
 TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer) {

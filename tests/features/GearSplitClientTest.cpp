@@ -1,8 +1,9 @@
 // The whole client in the sample village with the test server's split desk: the server hands
 // out a combined pet and opens the pet split window (function -60); the pet is chosen through the
 // item popup's "Chọn" by the debug bridge, the server's parts are shown, the split is agreed to
-// and answered. The previewed and the split page, shown through a view on the split view base,
-// are compared with committed pictures and with the window's own painting.
+// and answered. The previewed and the split page, shown through the pet split view,
+// are compared with committed pictures and with the window's own painting, and so is the costume
+// split window as it opens.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +14,6 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
-#include "features/CraftingBTestViews.h"
 #include "features/SampleVillageFixture.h"
 #include "features/crafting/SplitWindows.h"
 #include "game/GameScreen.h"
@@ -21,7 +21,6 @@
 #include "testserver/SplitDesk.h"
 #include "testserver/WorldEvents.h"
 #include "ui/ScreenNotices.h"
-#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -68,7 +67,6 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   LeaveTheGuidedTasks();
   AddSplitGoods();
   WarmUpIcons();
-  Game::UguiViews::RegisterView<TachPetWindow, Game::Testing::SplitTestView<TachPetWindow>>();
   Send("bagitems", "946/w2:2,10;3,5/35");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(-60, {})));
   ASSERT_TRUE(FrameUntil([&] {
@@ -111,6 +109,18 @@ TEST_F(GearSplitClientTest, APetIsPreviewedAndSplitAgainstTheServer) {
   pets->resultEffect.reset();
   ASSERT_TRUE(FrameUntil([] { return DataCenter::GetInstance().gameTick % 20 > 12; }));
   ExpectViewMatchesItsPictureAndTheWindow(*pets, "gear_split_pet_done.png");
+
+  // The costume split (function 95) as it opens, through its view: the empty costume slot and the
+  // line that only combined costumes are taken.
+  Screen()->CloseWindow(pets);
+  ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(95, {})));
+  ASSERT_TRUE(
+      FrameUntil([&] { return dynamic_cast<Game::TachCaiTrangWindow*>(Screen()->topWindow) != nullptr; }));
+  auto* costume = dynamic_cast<Game::TachCaiTrangWindow*>(Screen()->topWindow);
+  costume->SelectTab(0);
+  Game::ToastMessage::GetInstance().Clear();
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*costume, "gear_split_costume_tab.png");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // out the enchanting kit and opens the enchanting window with its guide (function 127); the sword
 // and the stones are chosen through the item popup's "Chọn" by the debug bridge, the enchant is
 // agreed to and answered. The filled page and the shown result are compared with committed
-// pictures.
+// pictures and, through the enchanting view, with the window's own painting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,7 +79,11 @@ TEST_F(TinhLuyenClientTest, TheServerOpensTheWindowAndAnEnchantIsChosenSentAndAn
   Game::ToastMessage::GetInstance().Clear();
   Settle();
   ASSERT_NE(window->previewItem, nullptr);
-  ExpectMatchesFixture("enchant_filled.png");
+  // Through its retained view, as the window paints itself; the upgrade glow of the +14 sword and
+  // its preview moves on with every painting.
+  const std::vector<Allowed> glow = {{280, 205, 80, 80, "the sword's moving upgrade glow"},
+                                     {780, 205, 80, 80, "the preview's moving upgrade glow"}};
+  ExpectViewMatchesItsPictureAndTheWindow(*window, "enchant_filled.png", glow);
 
   seen = server.Frames().size();
   Press(*window, TinhLuyenWindow::CMD_LAM_PHEP);
@@ -100,7 +104,7 @@ TEST_F(TinhLuyenClientTest, TheServerOpensTheWindowAndAnEnchantIsChosenSentAndAn
   // The success line shows in 7 ticks of every 20.
   ASSERT_TRUE(FrameUntil([&] { return Game::DataCenter::GetInstance().gameTick % 20 == 15; }));
   Game::ToastMessage::GetInstance().Clear();
-  ExpectMatchesFixture("enchant_result.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*window, "enchant_result.png", glow);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ CombineTexts AuraTexts(int32_t type) {
           u"Chua co " + name + u" de ghep",
           u"Ban co muon ghep " + name + u" khong?",
           u"Chon " + name + u" cung loai",
-          u" de cong chi so",
+          u"de cong chi so",
           u"đã có trong danh sách ghép"};
 }
 

@@ -11,12 +11,15 @@
 #include "features/crafting/views/UguiEquipBagTabView.h"
 #include "features/crafting/views/UguiEquipExchangePage.h"
 #include "features/crafting/views/UguiGemTagScrollPages.h"
+#include "features/crafting/views/UguiGhepCaiTrangPage.h"
 #include "features/crafting/views/UguiGhepDaPage.h"
 #include "features/crafting/views/UguiGhepDoPage.h"
 #include "features/crafting/views/UguiKhamNgocPage.h"
 #include "features/crafting/views/UguiLegacyTinhLuyenPage.h"
 #include "features/crafting/views/UguiListPages.h"
+#include "features/crafting/views/UguiTachCaiTrangPage.h"
 #include "features/crafting/views/UguiTachCuongHoaPage.h"
+#include "features/crafting/views/UguiTinhLuyenPage.h"
 #include "features/crafting/views/UguiUpgradePages.h"
 #include "features/items/views/UguiBagTabView.h"
 
@@ -41,6 +44,12 @@ class UguiCraftingAView : public TBase<TWindow> {
 class UguiGhepDaView final : public UguiCraftingAView<2, GhepDaWindow, UguiBagTabView, UguiGhepDaPage> {};
 class UguiGhepDoView final : public UguiCraftingAView<11, GhepDoWindow, UguiBagTabView, UguiGhepDoPage> {};
 class UguiDoiDoView final : public UguiCraftingAView<12, DoiDoWindow, UguiBagTabView, UguiDoiDoPage> {};
+class UguiTinhLuyenView final
+    : public UguiCraftingAView<4, TinhLuyenWindow, UguiBagTabView, UguiTinhLuyenPage> {};
+class UguiGhepCaiTrangView final
+    : public UguiCraftingAView<9, GhepCaiTrangWindow, UguiEquipBagTabView, UguiGhepCaiTrangPage> {};
+class UguiTachCaiTrangView final
+    : public UguiCraftingAView<10, TachCaiTrangWindow, UguiEquipBagTabView, UguiTachCaiTrangPage> {};
 class UguiCuongHoaView final
     : public UguiCraftingAView<1, CuongHoaWindow, UguiEquipBagTabView, UguiCuongHoaPage> {};
 class UguiTachCuongHoaView final

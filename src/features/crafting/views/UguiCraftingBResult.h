@@ -18,9 +18,9 @@ class UguiCraftingBResult {
  public:
   static constexpr int32_t BlinkPeriod = 20;
   // The line is lit in the ticks whose remainder is above this: 7 ticks in every 20.
-  static constexpr int32_t BlinkDarkUntil = 12;
+  static constexpr int32_t BlinkHiddenTicks = 12;
 
-  static constexpr bool IsMessageBlinkOn(int32_t tick) { return tick % BlinkPeriod > BlinkDarkUntil; }
+  static constexpr bool IsMessageBlinkOn(int32_t tick) { return tick % BlinkPeriod > BlinkHiddenTicks; }
   // At the current game tick.
   static bool IsMessageBlinkOn();
   // The effect centred on the slot; no effect (or no slot) hides the island.

@@ -26,8 +26,11 @@ struct UguiCraftingBCombineState {
   const std::u16string* ChooseHint = nullptr;
   const std::u16string* ButtonHint = nullptr;
 
-  // The record of a window of the combine family.
+  // The record of a window of the combine family, with the window's own texts.
   static UguiCraftingBCombineState Of(const CombineWindow& window);
+  // The record with the given texts (which must outlive it).
+  static UguiCraftingBCombineState Of(const CombineWindow& window, const std::u16string* instruction,
+                                      const std::u16string* chooseHint, const std::u16string* buttonHint);
 };
 
 // What a split window shows on its work tab; like the combine record, it points into the window.
@@ -42,8 +45,11 @@ struct UguiCraftingBSplitState {
   const std::u16string* SuccessText = nullptr;
   const std::u16string* RequirementText = nullptr;
 
-  // The record of a window of the split family.
+  // The record of a window of the split family, with the window's own texts.
   static UguiCraftingBSplitState Of(const GearSplitWindowBase& window);
+  // The record with the given texts (which must outlive it).
+  static UguiCraftingBSplitState Of(const GearSplitWindowBase& window, const std::u16string* instruction,
+                                    const std::u16string* successText, const std::u16string* requirementText);
 };
 
 }  // namespace Nuvero::Game
