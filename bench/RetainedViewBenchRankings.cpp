@@ -1,5 +1,6 @@
 // The ranking windows through their retained views over 600 steady frames: the arena list, a
-// ranking of 50 players and the competition's match list, each at rest.
+// ranking of 50 players, the competition's match list, the lucky wheel and its bet dialog, each at
+// rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,9 +12,10 @@
 #include "features/events/ArenaListWindow.h"
 #include "features/events/FeatsRankingWindow.h"
 #include "features/events/MatchListWindow.h"
+#include "features/events/VxmmWindow.h"
 #include "features/events/views/UguiBattlefieldRankingViews.h"
 #include "features/events/views/UguiMatchListView.h"
-#include "features/events/views/UguiWelfareViewsRegistration.h"
+#include "features/events/views/UguiRankingViewsRegistration.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -38,7 +40,7 @@ void BM_SteadyArenaList(benchmark::State& state) {
   auto window = std::make_shared<ArenaListWindow>(bench.screen.get(), open);
   window->MatchListView()->selectedIndex = 6;
   bench.screen->windowStack.push_back(window);
-  UguiWelfareViewsRegistration::Register();
+  UguiRankingViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window);
   state.counters["rows"] = static_cast<double>(window->Matches().size());
   bench.screen->windowStack.pop_back();
@@ -98,5 +100,43 @@ void BM_SteadyMatchList(benchmark::State& state) {
   Utils::SetClockSource({});
 }
 BENCHMARK(BM_SteadyMatchList)->Unit(benchmark::kMillisecond);
+
+// The lucky wheel with three players and three winners, the clock standing still so that its
+// countdown text stays the same: nothing is set again and nothing is allocated.
+void BM_SteadyLuckyWheel(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  Utils::SetClockSource({[] { return int64_t{1'800'000'000'000}; }, {}});
+  auto window = std::make_shared<VxmmWindow>(bench.screen.get());
+  window->GIAY = 95;
+  window->TOTAL_BAC = u"1.000.000 Bạc";
+  window->PERCENT_WIN = 33;
+  window->PERCENT_WIN_STR = u"33";
+  window->TOTAL_PLAY = 3;
+  window->WINNER_INFO = u"Hinata: 500.000;Sasuke: 300.000;Naruto: 100.000";
+  window->myMoney = u"5.000 Bạc";
+  window->Update();
+  bench.screen->windowStack.push_back(window);
+  UguiRankingViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["winners"] = 3;
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyLuckyWheel)->Unit(benchmark::kMillisecond);
+
+// The bet dialog at rest: its panel, prompt, stake box and buttons, with no allocation.
+void BM_SteadyBetDialog(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  auto dialog = std::make_shared<VxmmBetDialog>(bench.screen.get(), 0);
+  bench.screen->windowStack.push_back(dialog);
+  UguiRankingViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *dialog);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+BENCHMARK(BM_SteadyBetDialog)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/quests/NpcMenuWindow.h"
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "features/social/views/UguiSocialViewsRegistration.h"
+#include "features/events/views/UguiRankingViewsRegistration.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "features/shops/views/UguiShopViewsRegistration.h"
 #include "mods/views/UguiRenTrangBiView.h"
@@ -123,6 +124,7 @@ void AppListener::Initialize() {
   UguiRenTrangBiView::Install();
   UguiSocialViewsRegistration::Install();
   UguiWelfareViewsRegistration::Install();
+  UguiRankingViewsRegistration::Install();
   UguiShopViewsRegistration::Install();
   UguiCraftingAViewsRegistration::Install();
   StartupState::GetInstance().safeAreaInsetX = 0;

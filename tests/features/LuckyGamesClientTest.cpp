@@ -1,5 +1,7 @@
 // The whole client in the sample village: the server opens the card flip, a tap on a card plays a
-// round to the reveal; the server opens the lucky wheel, and the bet dialog sends its bet.
+// round to the reveal; the server opens the lucky wheel, and the bet dialog sends its bet. The
+// board, the wheel with its three winners and the bet dialog are painted by their retained views
+// as the windows paint themselves.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "features/events/VxmmWindow.h"
 #include "testserver/LuckyGames.h"
 #include "ui/TextBox.h"
+#include "views/WindowPaintAllowances.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -36,6 +39,18 @@ class LuckyGamesClientTest : public SampleVillageFixture {
   T* Top() const {
     return dynamic_cast<T*>(Screen()->GetTopWindow());
   }
+  // A part of the window (window units) in shot pixels, grown by a pixel all round.
+  static std::vector<Allowed> InWindow(const Game::UiContainer& window, int32_t x, int32_t y, int32_t width,
+                                       int32_t height, const char* why) {
+    const auto box = WindowBox(window, 1280, 720);
+    return {{box.left + static_cast<int32_t>(x * box.sx) - 1, box.top + static_cast<int32_t>(y * box.sy) - 1,
+             static_cast<int32_t>(width * box.sx) + 3, static_cast<int32_t>(height * box.sy) + 3, why}};
+  }
+  // The frame's title element sets the hooked "ử" of the title a pixel apart from the window's
+  // own painter (the letters around it are the same).
+  static std::vector<Allowed> TitleLine(const Game::UiContainer& window) {
+    return InWindow(window, 0, 8, window.width, 22, "the title's hooked letter");
+  }
   nlohmann::json Tap(int32_t x, int32_t y) {
     return Get("/tap?x=" + std::to_string(x) + "&y=" + std::to_string(y));
   }
@@ -60,7 +75,7 @@ TEST_F(LuckyGamesClientTest, ACardFlipRoundAndABetOnTheWheel) {
   };
   Settle();
   ASSERT_TRUE(outOfTheGlow());
-  ExpectMatchesFixture("card_flip_board.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*flip, "card_flip_board.png", TitleLine(*flip));
   // Card 7: the last of the second row.
   ASSERT_EQ(Tap(flip->cx + 119 + 17, flip->cy + 70 + 17)["ok"], true);
   EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 02 66 07"});
@@ -69,7 +84,7 @@ TEST_F(LuckyGamesClientTest, ACardFlipRoundAndABetOnTheWheel) {
   EXPECT_EQ(flip->arrayBoxItem[0]->idTemp, 1);
   Settle();
   ASSERT_TRUE(outOfTheGlow());
-  ExpectMatchesFixture("card_flip_revealed.png");
+  ExpectViewMatchesItsPictureAndTheWindow(*flip, "card_flip_revealed.png", TitleLine(*flip));
   flip->Close();
 
   ASSERT_TRUE(server.Send(Tools::LuckyGames::WheelState(90, 3)));
@@ -77,9 +92,13 @@ TEST_F(LuckyGamesClientTest, ACardFlipRoundAndABetOnTheWheel) {
   auto* wheel = Top<VxmmWindow>();
   EXPECT_EQ(wheel->TotalPlayers(), 3);
   Settle();
-  ExpectMatchesFixture("lucky_wheel.png");
+  // The view writes the chance in the regular font, the window in the small one.
+  ExpectViewMatchesItsPictureAndTheWindow(*wheel, "lucky_wheel.png",
+                                          InWindow(*wheel, 50, 78, 100, 22, "the chance's font"));
   ASSERT_EQ(Get("/click?text=Tham%20Gia")["ok"], true);
   ASSERT_TRUE(FrameUntil([&] { return Top<VxmmBetDialog>() != nullptr; }, 60));
+  Settle();
+  ExpectViewMatchesItsPictureAndTheWindow(*Top<VxmmBetDialog>(), "lucky_wheel_bet.png");
   ASSERT_EQ(Get("/settext?index=0&value=5000")["ok"], true);
   ASSERT_EQ(Get("/click?text=%C4%90%E1%BA%B7t%20C%C6%B0%E1%BB%A3c")["ok"], true);
   EXPECT_EQ(

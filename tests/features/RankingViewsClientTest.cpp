@@ -42,13 +42,6 @@ class RankingViewsClientTest : public SampleVillageFixture {
     server.AddResponder([this](const ClientFrame& frame) { return rankings.Answer(frame); });
     server.AddResponder([this](const ClientFrame& frame) { return topRace.Answer(frame); });
     Reset();
-    Game::UguiViews::RegisterView<Game::EventRankingWindow, Game::UguiEventRankingView>();
-    Game::UguiViews::RegisterView<Game::FeatsRankingWindow, Game::UguiFeatsRankingView>();
-    Game::UguiViews::RegisterView<Game::ClanBattlefieldRankingWindow, Game::UguiClanBattlefieldRankingView>();
-    Game::UguiViews::RegisterView<Game::VillageBattlefieldRankingWindow,
-                                  Game::UguiVillageBattlefieldRankingView>();
-    Game::UguiViews::RegisterView<TopRaceWindow, Game::UguiTopRaceView>();
-    Game::UguiViews::RegisterView<Game::MatchListWindow, Game::UguiMatchListView>();
   }
   void TearDown() override {
     Reset();

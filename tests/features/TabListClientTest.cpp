@@ -33,9 +33,6 @@ class TabListClientTest : public SampleVillageFixture {
   void SetUp() override {
     SampleVillageFixture::SetUp();
     server.AddResponder([this](const ClientFrame& frame) { return answering.load()->Answer(frame); });
-    Game::UguiViews::RegisterView<BangXepHang, Game::UguiBangXepHangView>();
-    Game::UguiViews::RegisterView<DanhSachChon, Game::UguiDanhSachChonView>();
-    Game::UguiViews::RegisterView<ThachDau, Game::UguiThachDauView>();
     Game::UguiViews::SetEnabled(false);
   }
   void TearDown() override {

@@ -20,6 +20,7 @@
 #include "features/events/views/UguiRankingDimmedButton.h"
 #include "features/events/views/UguiRankingFillBatch.h"
 #include "features/events/views/UguiRankingScaledText.h"
+#include "features/events/views/UguiRankingViewsRegistration.h"
 #include "features/events/views/UguiThachDauView.h"
 #include "game/GameScreen.h"
 #include "platform/RetainedElements.h"
@@ -310,9 +311,7 @@ class UguiRankingTableViewsTest : public WidgetTest {
     data.heightScreen = 480;
     game = GameScreen::GetInstance();
     data.currentScreen = game;
-    UguiViews::RegisterView<BangXepHang, UguiBangXepHangView>();
-    UguiViews::RegisterView<DanhSachChon, UguiDanhSachChonView>();
-    UguiViews::RegisterView<ThachDau, UguiThachDauView>();
+    UguiRankingViewsRegistration::Install();
   }
   void TearDown() override {
     game->windowStack.resize(1);

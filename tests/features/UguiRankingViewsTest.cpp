@@ -1,10 +1,13 @@
 // The ranking views against their windows: the columns of each ranking, the event window's reward
-// tab, the top race's notice, tables and reward cards, and the match list with its countdown.
+// tab, the top race's notice, tables and reward cards, the match list with its countdown, the card
+// flip, lucky wheel and bet dialog views, and the table that registers the ranking group's views
+// by exact window type.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -15,12 +18,25 @@
 #include "data/Caption.h"
 #include "data/DataCenter.h"
 #include "data/DataNameChar.h"
+#include "features/events/ArenaListWindow.h"
+#include "features/events/BangXepHang.h"
+#include "features/events/DanhSachChon.h"
+#include "features/events/LatHinh.h"
+#include "features/events/ThachDau.h"
+#include "features/events/VxmmWindow.h"
+#include "features/events/views/UguiArenaListView.h"
+#include "features/events/views/UguiBangXepHangView.h"
 #include "features/events/views/UguiBattlefieldRankingViews.h"
+#include "features/events/views/UguiDanhSachChonView.h"
 #include "features/events/views/UguiEventRankingView.h"
+#include "features/events/views/UguiLatHinhView.h"
 #include "features/events/views/UguiMatchListView.h"
 #include "features/events/views/UguiRankingRewardLines.h"
 #include "features/events/views/UguiRankingShineText.h"
+#include "features/events/views/UguiRankingViewsRegistration.h"
+#include "features/events/views/UguiThachDauView.h"
 #include "features/events/views/UguiTopRaceView.h"
+#include "features/events/views/UguiVxmmViews.h"
 #include "render/FontTestSupport.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
@@ -28,6 +44,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "views/UguiIcon.h"
+#include "views/UguiIsland.h"
 #include "views/UguiLabel.h"
 #include "views/UguiMath.h"
 #include "views/UguiPanelFrame.h"
@@ -35,6 +52,7 @@
 #include "views/UguiScrollArea.h"
 #include "views/UguiScrollBar.h"
 #include "views/UguiViews.h"
+#include "views/UguiWindowFrame.h"
 #include "views/ViewElementSupport.h"
 
 namespace Nuvero::Game::Testing {
@@ -82,12 +100,7 @@ class UguiRankingViewsTest : public ElementTest {
     auto ninja = std::make_shared<DataNameChar>(int8_t{0});
     ninja->name = u"Ninja";
     data.charClassNames = {ninja};
-    UguiViews::RegisterView<EventRankingWindow, UguiEventRankingView>();
-    UguiViews::RegisterView<FeatsRankingWindow, UguiFeatsRankingView>();
-    UguiViews::RegisterView<ClanBattlefieldRankingWindow, UguiClanBattlefieldRankingView>();
-    UguiViews::RegisterView<VillageBattlefieldRankingWindow, UguiVillageBattlefieldRankingView>();
-    UguiViews::RegisterView<TopRaceWindow, UguiTopRaceView>();
-    UguiViews::RegisterView<MatchListWindow, UguiMatchListView>();
+    UguiRankingViewsRegistration::Install();
     EventRankingWindow::lastTabIndex = 0;
     VillageBattlefieldRankingWindow::lastTabIndex = 0;
     ClanBattlefieldRankingWindow::lastTab = 0;
@@ -514,6 +527,273 @@ TEST_F(UguiRankingViewsTest, TheMatchListShowsResultsAndCountsDown) {
   EXPECT_TRUE(Shown(brokenView.Tabs().Root()));
   EXPECT_FALSE(Shown(brokenView.List().Root()));
   EXPECT_FALSE(Shown(brokenView.Countdown()->Node()));
+}
+
+// The lucky games' views under a clock the test moves.
+class UguiLuckyGameViewsTest : public UguiRankingViewsTest {
+ protected:
+  void SetUp() override {
+    UguiRankingViewsTest::SetUp();
+    Utils::SetClockSource({[this] { return now; }, {}});
+  }
+  static size_t Descendants(const Node* node) {
+    size_t count = 0;
+    for (const auto& child : node->Children()) count += 1 + Descendants(child.get());
+    return count;
+  }
+  // A wheel window holding a state: the draw in 9 seconds, three players and three winners.
+  std::shared_ptr<VxmmWindow> ReadWheel() {
+    auto wheel = std::make_shared<VxmmWindow>(screen.get());
+    wheel->timeCount = now;
+    wheel->GIAY = 9;
+    wheel->timeC = u"09s";
+    wheel->TOTAL_BAC = u"1.000.000 Bạc";
+    wheel->PERCENT_WIN = 0;
+    wheel->PERCENT_WIN_STR = u"25";
+    wheel->TOTAL_PLAY = 3;
+    wheel->WINNER_INFO = u"An: 500;Bình: 300;Chi: 100";
+    wheel->myMoney = u"5.000 Bạc";
+    return wheel;
+  }
+
+  int64_t now = 1'800'000'000'000;
+};
+
+TEST_F(UguiLuckyGameViewsTest, AWheelWithoutStateShowsOnlyTheLoadingLineWithItsDotsEveryQuarterSecond) {
+  auto wheel = std::make_shared<VxmmWindow>(screen.get());
+  wheel->isRead = false;
+  auto& view = Show<UguiVxmmView>(wheel);
+  EXPECT_EQ(view.ViewName(), "Nuvero Vxmm");
+  EXPECT_FALSE(Shown(view.Info()));
+  ASSERT_TRUE(Shown(view.Loading()->Node()));
+  EXPECT_EQ(view.Loading()->X(), 100);
+  EXPECT_EQ(view.Loading()->Y(), 120);
+  EXPECT_EQ(view.Loading()->Align(), 2);
+  // The clock stands on a whole step of 250 ms with no dot.
+  ASSERT_EQ(now % 1250, 0);
+  const std::vector<std::u16string> dots{u"", u".", u"..", u"...", u"....", u""};
+  for (size_t step = 0; step < dots.size(); ++step) {
+    Frame();
+    EXPECT_EQ(view.Loading()->Text(), u"Đang lấy dữ liệu" + dots[step]) << step;
+    // Within the same step nothing is set again.
+    const int64_t relayouts = view.Relayouts();
+    now += 249;
+    Frame();
+    EXPECT_EQ(view.Relayouts(), relayouts) << step;
+    now += 1;
+  }
+  // A state read: the loading line goes, the state shows.
+  wheel->isRead = true;
+  Frame();
+  EXPECT_TRUE(Shown(view.Info()));
+  EXPECT_FALSE(Shown(view.Loading()->Node()));
+}
+
+TEST_F(UguiLuckyGameViewsTest, TheWheelShowsItsBarPercentCountdownAndWinnersAndSetsOnlyWhatChanged) {
+  auto wheel = ReadWheel();
+  auto& view = Show<UguiVxmmView>(wheel);
+  Frame();
+  // Nothing won yet: an empty fill over the whole track, and "0." with the fraction.
+  EXPECT_TRUE(Shows(view.BarTrack()));
+  const LegacyRect track = SolidOf(view.BarTrack());
+  EXPECT_FLOAT_EQ(track.x, 50);
+  EXPECT_FLOAT_EQ(track.y, 80);
+  EXPECT_FLOAT_EQ(track.w, 100);
+  EXPECT_FLOAT_EQ(track.h, 16);
+  EXPECT_EQ(view.AppliedFill(), (UguiVxmmView::BarPlacement{50, 80, 0, 4}));
+  EXPECT_FALSE(Shown(view.BarFill()->Node()));
+  EXPECT_EQ(view.Percent()->Text(), u"0.25%");
+  EXPECT_EQ(view.Percent()->X(), 100);
+  EXPECT_EQ(view.Percent()->Y(), 88);
+  EXPECT_EQ(view.Percent()->Color(), UguiVxmmView::PercentColor);
+
+  struct Line {
+    const UguiLabel* label;
+    std::u16string text;
+    int32_t y;
+    int32_t color;
+  };
+  const std::vector<Line> lines{
+      {view.Countdown(), u"09s", 48, UguiVxmmView::UrgentColor},
+      {view.WinRate(), u"Tỉ lệ thắng", 72, UguiVxmmView::InfoColor},
+      {view.TotalSilver(), u"1.000.000 Bạc", 108, UguiVxmmView::InfoColor},
+      {view.Players(), u"Số người tham gia: 3", 120, UguiVxmmView::InfoColor},
+      {view.Joined(), u"Bạn đã tham gia: 5.000 Bạc", 132, UguiVxmmView::InfoColor},
+  };
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.label->Text(), line.text);
+    EXPECT_EQ(line.label->X(), 100) << line.y;
+    EXPECT_EQ(line.label->Y(), line.y);
+    EXPECT_EQ(line.label->Color(), line.color) << line.y;
+  }
+
+  // Three winners: lines at 70, 75 and 80 % of the height.
+  ASSERT_EQ(view.WinnerLines().size(), 3u);
+  const std::vector<std::u16string> winners{u"An: 500", u"Bình: 300", u"Chi: 100"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Shown(view.WinnerLines()[i]->Node())) << i;
+    EXPECT_EQ(view.WinnerLines()[i]->Text(), winners[i]);
+    EXPECT_EQ(view.WinnerLines()[i]->Y(), 168 + 12 * static_cast<int32_t>(i));
+    EXPECT_EQ(view.WinnerLines()[i]->X(), 100);
+  }
+
+  // Frames with the same values set nothing again.
+  const int64_t relayouts = view.Relayouts();
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(view.Relayouts(), relayouts);
+
+  // Ten seconds or more: orange again.
+  wheel->GIAY = 10;
+  Frame();
+  EXPECT_EQ(view.Countdown()->Color(), UguiVxmmView::InfoColor);
+
+  // One winner later: the other lines hide and stay.
+  wheel->WINNER_INFO = u"Dũng: 50";
+  Frame();
+  ASSERT_EQ(view.WinnerLines().size(), 3u);
+  EXPECT_TRUE(Shown(view.WinnerLines()[0]->Node()));
+  EXPECT_EQ(view.WinnerLines()[0]->Text(), u"Dũng: 50");
+  EXPECT_FALSE(Shown(view.WinnerLines()[1]->Node()));
+  EXPECT_FALSE(Shown(view.WinnerLines()[2]->Node()));
+
+  // A changed chance fills the bar; the track stays where it was laid out.
+  const UguiVxmmView::BarPlacement appliedTrack = view.AppliedTrack();
+  wheel->PERCENT_WIN = 40;
+  Frame();
+  EXPECT_EQ(view.AppliedFill(), (UguiVxmmView::BarPlacement{50, 80, 40, 4}));
+  EXPECT_TRUE(Shown(view.BarFill()->Node()));
+  EXPECT_EQ(view.Percent()->Text(), u"40.25%");
+  EXPECT_EQ(view.AppliedTrack(), appliedTrack);
+
+  // A view bound again shows the next window's values at once.
+  screen->windowStack.resize(1);
+  Frame();
+  auto next = ReadWheel();
+  next->myMoney = u"7.000 Bạc";
+  auto& again = Show<UguiVxmmView>(next);
+  EXPECT_EQ(&again, &view);
+  EXPECT_EQ(again.Joined()->Text(), u"Bạn đã tham gia: 7.000 Bạc");
+  EXPECT_EQ(again.Percent()->Text(), u"0.25%");
+  EXPECT_EQ(again.WinnerLines()[2]->Text(), u"Chi: 100");
+  EXPECT_TRUE(Shown(again.WinnerLines()[2]->Node()));
+}
+
+TEST_F(UguiLuckyGameViewsTest, TheBetDialogAndTheCardFlipDrawTheirWindowsParts) {
+  auto dialog = std::make_shared<VxmmBetDialog>(screen.get(), 0);
+  auto& bet = Show<UguiVxmmBetDialogView>(dialog);
+  EXPECT_EQ(bet.ViewName(), "Nuvero Vxmm Bet");
+  EXPECT_TRUE(Shown(bet.Panel()->Root()));
+  EXPECT_EQ(bet.Prompt()->Text(), u"Nhập số bạc muốn đặt cược:");
+  EXPECT_EQ(bet.Prompt()->X(), 90);
+  EXPECT_EQ(bet.Prompt()->Y(), 26);
+  EXPECT_EQ(bet.Prompt()->Color(), static_cast<int32_t>(0xFFFFFFFFu));
+  EXPECT_FALSE(Shown(bet.Frame()->Root()));
+
+  auto flip = std::make_shared<LatHinh>(screen.get());
+  auto& view = Show<UguiLatHinhView>(flip);
+  EXPECT_EQ(view.ViewName(), "Nuvero Lat Hinh");
+  EXPECT_TRUE(Shown(view.Frame()->Root()));
+  EXPECT_EQ(view.Frame()->Title()->Text(), u"Thử May Mắn Sự Kiện");
+  EXPECT_EQ(view.Frame()->Title()->Align(), UguiWindowFrame::TitleAlignCenter);
+  // Each painting runs the board one frame and replays its drawing list on the island.
+  const int32_t tick = flip->tick;
+  view.PaintIslands();
+  EXPECT_EQ(flip->tick, tick + 1);
+  EXPECT_GE(flip->lenhVe.size(), static_cast<size_t>(LatHinh::CardCount));
+  EXPECT_GT(Descendants(view.Board()->Root()), 0u);
+  view.PaintIslands();
+  EXPECT_EQ(flip->tick, tick + 2);
+}
+
+TEST_F(UguiLuckyGameViewsTest, TheRankingTableRegistersEachViewForExactlyItsWindowInOrder) {
+  struct Expected {
+    std::type_index window;
+    std::type_index view;
+    std::string name;
+  };
+  const std::vector<Expected> expected{
+      {typeid(TopRaceWindow), typeid(UguiTopRaceView), "Nuvero Top Race"},
+      {typeid(Tabs::BangXepHang), typeid(UguiBangXepHangView), "Nuvero Bang Xep Hang"},
+      {typeid(VillageBattlefieldRankingWindow), typeid(UguiVillageBattlefieldRankingView),
+       "Nuvero Village Battlefield Ranking"},
+      {typeid(FeatsRankingWindow), typeid(UguiFeatsRankingView), "Nuvero Feats Ranking"},
+      {typeid(ClanBattlefieldRankingWindow), typeid(UguiClanBattlefieldRankingView),
+       "Nuvero Clan Battlefield Ranking"},
+      {typeid(EventRankingWindow), typeid(UguiEventRankingView), "Nuvero Event Ranking"},
+      {typeid(MatchListWindow), typeid(UguiMatchListView), "Nuvero Match List"},
+      {typeid(ArenaListWindow), typeid(UguiArenaListView), "Nuvero Arena List"},
+      {typeid(VxmmWindow), typeid(UguiVxmmView), "Nuvero Vxmm"},
+      {typeid(VxmmBetDialog), typeid(UguiVxmmBetDialogView), "Nuvero Vxmm Bet"},
+      {typeid(Tabs::ThachDau), typeid(UguiThachDauView), "Nuvero Thach Dau"},
+      {typeid(Tabs::DanhSachChon), typeid(UguiDanhSachChonView), "Nuvero Danh Sach Chon"},
+      {typeid(LatHinh), typeid(UguiLatHinhView), "Nuvero Lat Hinh"},
+  };
+  const auto& rows = UguiRankingViewsRegistration::Rows();
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    EXPECT_EQ(row.number, static_cast<int32_t>(i) + 1);
+    EXPECT_EQ(row.windowType, expected[i].window) << i;
+    EXPECT_EQ(row.viewType, expected[i].view) << i;
+    EXPECT_EQ(row.viewName, expected[i].name);
+    const auto made = row.makeView();
+    EXPECT_EQ(std::type_index(typeid(*made)), expected[i].view) << i;
+    EXPECT_EQ(made->ViewName(), expected[i].name);
+  }
+
+  // After the registry's run every one of the thirteen windows is painted by its view; a window
+  // of another type, or of a type derived from a registered one, paints itself.
+  class OwnLatHinh : public LatHinh {
+   public:
+    using LatHinh::LatHinh;
+  };
+  Message noMatches(-32, {});
+  Message noFights(49, {});
+  std::vector<std::shared_ptr<UiContainer>> windows{
+      std::make_shared<TopRaceWindow>(screen.get()),
+      std::make_shared<Tabs::BangXepHang>(screen.get()),
+      std::make_shared<VillageBattlefieldRankingWindow>(screen.get(), false),
+      std::make_shared<FeatsRankingWindow>(screen.get()),
+      std::make_shared<ClanBattlefieldRankingWindow>(screen.get()),
+      std::make_shared<EventRankingWindow>(screen.get()),
+      std::make_shared<MatchListWindow>(screen.get(), noMatches),
+      std::make_shared<ArenaListWindow>(screen.get(), noFights),
+      std::make_shared<VxmmWindow>(screen.get()),
+      std::make_shared<VxmmBetDialog>(screen.get(), 0),
+      std::make_shared<Tabs::ThachDau>(screen.get()),
+      std::make_shared<Tabs::DanhSachChon>(screen.get()),
+      std::make_shared<LatHinh>(screen.get()),
+  };
+  auto own = std::make_shared<OwnLatHinh>(screen.get());
+  auto plain = std::make_shared<TestWindow>(screen.get());
+  const auto expectPainters = [&](const char* when) {
+    for (size_t i = 0; i < windows.size(); ++i) {
+      const auto bound = UguiViews::BoundViewOf(windows[i].get());
+      ASSERT_NE(bound, nullptr) << when << " " << i;
+      EXPECT_EQ(std::type_index(typeid(*bound)), expected[i].view) << when << " " << i;
+      EXPECT_EQ(bound->ViewName(), expected[i].name) << when;
+    }
+    EXPECT_EQ(UguiViews::BoundViewOf(own.get()), nullptr) << when;
+    EXPECT_EQ(UguiViews::BoundViewOf(plain.get()), nullptr) << when;
+    EXPECT_FALSE(UguiViews::HasView(typeid(OwnLatHinh))) << when;
+  };
+  for (const auto& window : windows) screen->windowStack.push_back(window);
+  screen->windowStack.push_back(own);
+  screen->windowStack.push_back(plain);
+  Frame();
+  expectPainters("first run");
+
+  // A second registration registers the same factories again: every window keeps its painter
+  // and a window opened afterwards gets a view of its row.
+  UguiRankingViewsRegistration::Register();
+  Frame();
+  expectPainters("registered again");
+  auto later = std::make_shared<VxmmWindow>(screen.get());
+  screen->windowStack.push_back(later);
+  Frame();
+  const auto laterView = UguiViews::BoundViewOf(later.get());
+  ASSERT_NE(laterView, nullptr);
+  EXPECT_EQ(laterView->ViewName(), "Nuvero Vxmm");
 }
 
 }  // namespace

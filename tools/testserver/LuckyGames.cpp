@@ -57,7 +57,7 @@ std::vector<uint8_t> WheelState(int16_t seconds, int16_t players) {
   body.WriteShort(12);
   body.WriteUTF(u"5");
   body.WriteShort(players);
-  body.WriteUTF(u"Hinata: 500.000 Bạc;Naruto: 200.000 Bạc");
+  body.WriteUTF(u"Hinata: 500.000 Bạc;Naruto: 200.000 Bạc;Sakura: 100.000 Bạc");
   body.WriteUTF(u"0 Bạc");
   body.WriteByte(0);
   return ServerFrames::Plain(OpenFuncCommand, body.ToByteArray());

@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "features/events/ArenaListWindow.h"
 #include "features/events/BlessingWheelWindow.h"
 #include "features/events/GiftCodeWindow.h"
-#include "features/events/views/UguiArenaListView.h"
 #include "features/events/views/UguiBlessingWheelView.h"
 #include "features/events/views/UguiGiftCodeView.h"
 #include "features/quests/QuestWindow.h"
@@ -25,7 +23,6 @@ UguiWelfareViewsRegistration::BuiltInRows() {
   built[static_cast<size_t>(Row::GiftCodeAlt)] = &RegisterGiftCodeAlt;
   built[static_cast<size_t>(Row::TopUpPoints)] = &RegisterTopUpPoints;
   built[static_cast<size_t>(Row::BlessingWheel)] = &RegisterBlessingWheel;
-  built[static_cast<size_t>(Row::ArenaList)] = &RegisterArenaList;
   return built;
 }
 
@@ -73,10 +70,6 @@ void UguiWelfareViewsRegistration::RegisterTopUpPoints() {
 
 void UguiWelfareViewsRegistration::RegisterBlessingWheel() {
   UguiViews::RegisterView<BlessingWheelWindow, UguiBlessingWheelView>();
-}
-
-void UguiWelfareViewsRegistration::RegisterArenaList() {
-  UguiViews::RegisterView<ArenaListWindow, UguiArenaListView>();
 }
 
 }  // namespace Nuvero::Game

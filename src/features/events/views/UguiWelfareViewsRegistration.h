@@ -16,7 +16,6 @@ class UguiWelfareViewsRegistration {
     GiftCodeAlt,
     TopUpPoints,
     BlessingWheel,
-    ArenaList,
     Count
   };
   using RegisterFunction = void (*)();
@@ -37,7 +36,6 @@ class UguiWelfareViewsRegistration {
   static void RegisterGiftCodeAlt();
   static void RegisterTopUpPoints();
   static void RegisterBlessingWheel();
-  static void RegisterArenaList();
 
  private:
   static std::array<RegisterFunction, RowCount> BuiltInRows();
