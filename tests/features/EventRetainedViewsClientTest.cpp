@@ -37,8 +37,6 @@ class EventRetainedViewsClientTest : public SampleVillageFixture {
     world = std::make_unique<Tools::MapWorld>(
         std::vector<Tools::MapScript>{Tools::MapScript::Parse(EventVillage, {})});
     server.AddResponder([this](const ClientFrame& frame) { return desk.Answer(frame); });
-    Game::UguiViews::RegisterView<Game::ActivityWindow, Game::UguiActivityView>();
-    Game::UguiViews::RegisterView<Game::BattlePassWindow, Game::UguiBattlePassView>();
   }
   void TearDown() override {
     SampleVillageFixture::TearDown();
