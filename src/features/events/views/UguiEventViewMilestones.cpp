@@ -173,7 +173,8 @@ void UguiEventView::RankingRow::Set(EventWindow& window, size_t i, int32_t rowY,
       rank->SetText(text);
     }
   }
-  name->SetText(i < window.TopNames().size() ? window.TopNames()[i] : std::u16string());
+  static const std::u16string noName;
+  name->SetText(i < window.TopNames().size() ? window.TopNames()[i] : noName);
   UguiDraw::SetVisible(points->Node(), i < window.TopPoints().size());
   if (i < window.TopPoints().size() && window.TopPoints()[i] != appliedPoints) {
     appliedPoints = window.TopPoints()[i];
