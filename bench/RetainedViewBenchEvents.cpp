@@ -1,6 +1,7 @@
 // The event windows through their retained views over 600 steady frames: the blessing wheel
 // turning, the battle pass on both tabs, the activity window's timetable and handbook, the welfare
-// window's top-up wheel turning, the treasure chest at rest and the gift-code form.
+// window's top-up wheel turning, the treasure chest at rest, the gift-code form and the seasonal
+// event window on each of its tabs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,12 +14,10 @@
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/BattlePassWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/EventWindow.h"
 #include "features/events/GiftCodeWindow.h"
 #include "features/events/PhucLoiWindow.h"
 #include "features/events/views/UguiActivityView.h"
-#include "features/events/views/UguiBachBaoRuongView.h"
-#include "features/events/views/UguiBattlePassView.h"
-#include "features/events/views/UguiPhucLoiView.h"
 #include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "platform/RetainedRenderer.h"
 #include "render/IconManager.h"
@@ -85,7 +84,7 @@ void MeasureBattlePass(benchmark::State& state, int32_t tab) {
   window->InitControls();
   window->activeTab = tab;
   bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<BattlePassWindow, UguiBattlePassView>();
+  UguiWelfareViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window);
   bench.screen->windowStack.pop_back();
   UguiViews::Update();
@@ -116,7 +115,7 @@ void MeasureActivity(benchmark::State& state, int32_t tab) {
   auto window = std::make_shared<ActivityWindow>(bench.screen.get(), msg);
   window->SelectTab(tab);
   bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<ActivityWindow, UguiActivityView>();
+  UguiWelfareViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window);
   bench.screen->windowStack.pop_back();
   UguiViews::Update();
@@ -171,7 +170,7 @@ void BM_SteadyTurningWelfareWheel(benchmark::State& state) {
   window->Spin().Start(PhucLoiWindow::StartSpeed, 20, 0);
   turningWelfare = window.get();
   bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<PhucLoiWindow, UguiPhucLoiView>();
+  UguiWelfareViewsRegistration::Register();
   const int32_t startAngle = window->WheelAngle();
   MeasureSteadyFrames(state, renderer, *window, &TurnTheWelfareWheel);
   state.counters["spinning"] = window->IsSpinning() ? 1 : 0;
@@ -192,7 +191,7 @@ void BM_SteadyTreasureChest(benchmark::State& state) {
   window->showLitCell = true;
   window->litCellIndex = 9;
   bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<BachBaoRuongWindow, UguiBachBaoRuongView>();
+  UguiWelfareViewsRegistration::Register();
   MeasureSteadyFrames(state, renderer, *window);
   bench.screen->windowStack.pop_back();
   UguiViews::Update();
@@ -212,5 +211,83 @@ void BM_SteadyGiftCodeView(benchmark::State& state) {
   UguiViews::Update();
 }
 BENCHMARK(BM_SteadyGiftCodeView)->Unit(benchmark::kMillisecond);
+
+// The seasonal event window on one tab: four recipes of three materials, four trays, the two
+// milestone scales and a full top list with a rank's reward preview open; every row, mark and
+// slot is restated each frame from the pools without an allocation.
+void MeasureEvent(benchmark::State& state, int32_t tab) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  DataWriter body;
+  const auto materials = [&body](int32_t held) {
+    body.WriteByte(3);
+    for (int16_t m = 0; m < 3; ++m) {
+      body.WriteShort(static_cast<int16_t>(11 + m));
+      body.WriteInt(5);
+      body.WriteInt(held + m);
+    }
+  };
+  body.WriteByte(4);
+  for (int8_t r = 0; r < 4; ++r) {
+    body.WriteByte(r);
+    materials(r * 2);
+    body.WriteShort(30);
+    body.WriteInt(1);
+  }
+  body.WriteByte(4);
+  for (int8_t r = 0; r < 4; ++r) {
+    body.WriteByte(r);
+    materials(r);
+    body.WriteInt(1000);
+    body.WriteLong(1234567);
+    body.WriteShort(9);
+    body.WriteInt(1);
+    body.WriteUTF(u"");
+  }
+  body.WriteByte(12);
+  for (int8_t t = 0; t < 12; ++t) {
+    body.WriteByte(static_cast<int8_t>(t + 1));
+    body.WriteUTF(u"Người chơi");
+    body.WriteInt(10000 - 500 * t);
+  }
+  body.WriteBoolean(true);
+  body.WriteInt(0);
+  for (int32_t g = 0; g < EventWindow::TopRewardGroups; ++g) {
+    body.WriteByte(3);
+    for (int16_t k = 0; k < 3; ++k) {
+      body.WriteShort(static_cast<int16_t>(20 + k));
+      body.WriteInt(1);
+      body.WriteUTF(u"");
+    }
+  }
+  body.WriteInt(20000);
+  body.WriteInt(1);
+  body.WriteInt(0);
+  Message msg(122, body.ToByteArray());
+  auto window = std::make_shared<EventWindow>(bench.screen.get(), msg);
+  window->SelectTab(tab);
+  window->selectedTopReward = 1;
+  bench.screen->windowStack.push_back(window);
+  UguiWelfareViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+}
+void BM_SteadyEventExchange(benchmark::State& state) {
+  MeasureEvent(state, EventWindow::TabExchange);
+}
+BENCHMARK(BM_SteadyEventExchange)->Unit(benchmark::kMillisecond);
+void BM_SteadyEventTrays(benchmark::State& state) {
+  MeasureEvent(state, EventWindow::TabWedding);
+}
+BENCHMARK(BM_SteadyEventTrays)->Unit(benchmark::kMillisecond);
+void BM_SteadyEventMilestones(benchmark::State& state) {
+  MeasureEvent(state, EventWindow::TabMilestones);
+}
+BENCHMARK(BM_SteadyEventMilestones)->Unit(benchmark::kMillisecond);
+void BM_SteadyEventTopList(benchmark::State& state) {
+  MeasureEvent(state, EventWindow::TabTopList);
+}
+BENCHMARK(BM_SteadyEventTopList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

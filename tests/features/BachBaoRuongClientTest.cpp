@@ -31,6 +31,10 @@ class BachBaoRuongClientTest : public SampleVillageFixture {
     server.AddResponder([this](const ClientFrame& frame) { return desk.Answer(frame); });
     server.AddResponder([this](const ClientFrame& frame) { return welfareDesk.Answer(frame); });
   }
+  void TearDown() override {
+    SampleVillageFixture::TearDown();
+    Game::UguiViews::SetEnabled(true);
+  }
   Game::BachBaoRuongWindow* Chest() const {
     return dynamic_cast<Game::BachBaoRuongWindow*>(Screen()->topWindow);
   }
@@ -70,6 +74,8 @@ class BachBaoRuongClientTest : public SampleVillageFixture {
 };
 
 TEST_F(BachBaoRuongClientTest, AStakedSpinRunsToTheServersCellAndTheRewardAndACraftReachIt) {
+  // The windows' own painting: the retained layer is off.
+  Game::UguiViews::SetEnabled(false);
   PlayARound();
   if (HasFatalFailure()) return;
   ASSERT_EQ(Get("/click?text=Th%C6%B0%E1%BB%9Fng&index=0")["ok"], true);  // "Thưởng"
@@ -88,8 +94,6 @@ TEST_F(BachBaoRuongClientTest, AStakedSpinRunsToTheServersCellAndTheRewardAndACr
 }
 
 TEST_F(BachBaoRuongClientTest, ThroughTheirViewsTheRoundAndTheWelfareEntriesLookAsTheWindowsPaintThem) {
-  Game::UguiViews::RegisterView<Game::BachBaoRuongWindow, Game::UguiBachBaoRuongView>();
-  Game::UguiViews::RegisterView<Game::PhucLoiWindow, Game::UguiPhucLoiView>();
   throughViews = true;
   PlayARound();
   if (HasFatalFailure()) return;

@@ -4,7 +4,9 @@
 // every one of them is the very picture of the window's own painting, outside a few named pixels,
 // and the clicks that lead there still reach the windows. One script of taps runs in both logins,
 // with the retained layer and without it, and passes through the same states, requests and
-// pictures.
+// pictures. Then the server opens the event, first top-up, lucky draw, treasure chest, blessing
+// wheel and welfare windows one after the other: each is painted by its view with the layer on,
+// and one press on each gives the same state and requests in both logins.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,8 +28,11 @@ namespace {
 
 // The quiet village whose server answers the activity button and opens the sample battle pass
 // at its first tick.
-const std::string EventVillage =
-    std::string(QuietVillage) + "on 122/56 activityschedule\non 122/56 activity\nat 1 battlepass\n";
+// The other windows of the welfare group open at the ticks after it, one each.
+const std::string EventVillage = std::string(QuietVillage) +
+                                 "on 122/56 activityschedule\non 122/56 activity\nat 1 battlepass\n"
+                                 "at 2 eventwindow\nat 3 firsttopup\nat 4 luckydraw\n"
+                                 "at 5 openfunc 86 0 0 0 0 0\nat 6 openfunc 79\nat 7 welfare\n";
 
 class EventRetainedViewsClientTest : public SampleVillageFixture {
  protected:
@@ -37,8 +42,6 @@ class EventRetainedViewsClientTest : public SampleVillageFixture {
     world = std::make_unique<Tools::MapWorld>(
         std::vector<Tools::MapScript>{Tools::MapScript::Parse(EventVillage, {})});
     server.AddResponder([this](const ClientFrame& frame) { return desk.Answer(frame); });
-    Game::UguiViews::RegisterView<Game::ActivityWindow, Game::UguiActivityView>();
-    Game::UguiViews::RegisterView<Game::BattlePassWindow, Game::UguiBattlePassView>();
   }
   void TearDown() override {
     SampleVillageFixture::TearDown();
@@ -184,6 +187,53 @@ class EventRetainedViewsClientTest : public SampleVillageFixture {
     Settle();
   }
 
+  // One press on each window of the group that the server opens, its second tab or, without
+  // tabs, its first button: the state before and after it, the view that paints it (empty without
+  // the layer) and what the press sent (a press left empty is not made).
+  struct Press {
+    int32_t tick;
+    const char* view;
+    std::string click;
+    std::string opened;
+    std::string pressed;
+    std::vector<std::string> sent;
+  };
+  void RunTheWelfareWindows(bool retainedLayer) {
+    Screen()->CloseAllWindows();
+    Settle();
+    const std::string secondTab = Click(Game::StandardActionId::TabStrip, 1);
+    const std::vector<Press> presses = {
+        {2, "Nuvero Event", secondTab, "EventWindow tab 0", "EventWindow tab 1", {}},
+        {3, "Nuvero First Top Up", "/click?id=1000", "FirstTopUpWindow", "GameScreen", {"85 00 01 8D"}},
+        {4, "Nuvero Lucky Draw", "/click?id=100", "LuckyDrawWindow", "LuckyDrawWindow", {"85 00 01 AB"}},
+        {5, "Nuvero Bach Bao Ruong", secondTab, "BachBaoRuongWindow tab 0", "BachBaoRuongWindow tab 1", {}},
+        // The wheel shows no button before the server tells its state: nothing to press.
+        {6, "Nuvero Blessing Wheel", "", "BlessingWheelWindow", "BlessingWheelWindow", {}},
+        {7, "Nuvero Phuc Loi", secondTab, "PhucLoiWindow tab 0", "PhucLoiWindow tab 1", {}},
+    };
+    for (const Press& press : presses) {
+      Game::UiContainer* before = Screen()->topWindow;
+      ASSERT_TRUE(SendTick(press.tick));
+      ASSERT_TRUE(FrameUntil([&] { return Screen()->topWindow != before && Screen()->topWindow != nullptr; }))
+          << press.view;
+      Settle();
+      seen = server.Frames().size();
+      EXPECT_EQ(ActiveState(), press.opened) << press.view;
+      EXPECT_EQ(lastView, retainedLayer ? press.view : "") << press.view;
+      if (!press.click.empty()) {
+        EXPECT_EQ(ClickAnd(press.click), press.pressed) << press.view;
+      }
+      std::vector<std::string> sent;
+      const auto frames = server.Frames();
+      for (size_t i = seen; i < frames.size(); ++i) {
+        if (frames[i].kind != Tools::ClientFrameKind::Movement) sent.push_back(Tools::ToHex(frames[i].raw));
+      }
+      EXPECT_EQ(sent, press.sent) << press.view;
+      Screen()->CloseAllWindows();
+      Settle();
+    }
+  }
+
   Tools::BattlePassDesk desk;
   // The view that painted the active window of the last state; empty without one.
   std::string lastView;
@@ -232,6 +282,7 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   const auto click = Get("/click?text=Nh%E1%BA%ADn");  // "Nhận": the finished task
   ASSERT_EQ(click["ok"], true) << click;
   EXPECT_EQ(Requests({122}, 1), std::vector<std::string>{"7A 00 02 79 03"});
+  RunTheWelfareWindows(true);
 }
 
 TEST_F(EventRetainedViewsClientTest, TheClickScriptRunsAlikeWithoutTheRetainedLayer) {
@@ -239,6 +290,7 @@ TEST_F(EventRetainedViewsClientTest, TheClickScriptRunsAlikeWithoutTheRetainedLa
   ASSERT_TRUE(EnterTheVillage());
   LeaveTheGuidedTasks();
   RunTheClickScript(false);
+  RunTheWelfareWindows(false);
   Game::UguiViews::SetEnabled(true);
 }
 

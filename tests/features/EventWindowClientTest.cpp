@@ -8,6 +8,7 @@
 
 #include "features/SampleVillageFixture.h"
 #include "features/events/EventWindow.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -40,6 +41,9 @@ TEST_F(EventWindowClientTest, TheServersEventOpensAndItsTabsAndRequestsWork) {
   ASSERT_TRUE(FrameUntil([&] { return Event() != nullptr; }));
   Settle();
   ASSERT_EQ(Event()->ExchangeRewards().size(), 2u);
+  // Painted by its view, whose pictures are the window's own.
+  ASSERT_NE(Game::UguiViews::BoundViewOf(Event()), nullptr);
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(Event())->ViewName(), "Nuvero Event");
   ExpectMatchesFixture("event_window_exchange.png");
 
   const auto change = Get("/click?text=%C4%90%E1%BB%95i");  // "Đổi": the first recipe

@@ -91,6 +91,8 @@ TEST_F(GiftWindowsClientTest, TheGiftCodeTheFirstTopUpTheOfflineNoticeAndTheModW
     EXPECT_EQ(Top<FirstTopUpWindow>()->RewardItems()[i]->level, FirstTopUpWindow::DisplayLevels[i]);
   }
   SettleIcons();
+  ASSERT_NE(Game::UguiViews::BoundViewOf(Top<FirstTopUpWindow>()), nullptr);
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(Top<FirstTopUpWindow>())->ViewName(), "Nuvero First Top Up");
   ExpectMatchesFixture("first_top_up_window.png");
   Screen()->CloseAllWindows();
 

@@ -15,6 +15,7 @@
 #include "ui/MenuPopup.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Testing {
 namespace {
@@ -79,7 +80,9 @@ TEST_F(MatchListAndLuckyDrawClientTest, TheServersListAndDrawOpenTheirWindowsAnd
   }));
   EXPECT_EQ(Top<Game::LuckyDrawWindow>()->WinningCell(), 1);
   Settle();
-  // A frame painted in the lit part of the blink.
+  // Painted by its view, whose picture is the window's own; a frame in the lit part of the blink.
+  ASSERT_NE(Game::UguiViews::BoundViewOf(Top<Game::LuckyDrawWindow>()), nullptr);
+  EXPECT_EQ(Game::UguiViews::BoundViewOf(Top<Game::LuckyDrawWindow>())->ViewName(), "Nuvero Lucky Draw");
   ASSERT_TRUE(FrameUntil([] { return Game::DataCenter::GetInstance().gameTick % 10 == 8; }, 30));
   ExpectMatchesFixture("lucky_draw_result.png");
 }

@@ -19,6 +19,7 @@
 #include "features/events/views/UguiActivityView.h"
 #include "features/events/views/UguiWelfareIcon.h"
 #include "features/events/views/UguiWelfareNoticePage.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "game/GameWorldFixture.h"
 #include "platform/RetainedElements.h"
 #include "platform/RetainedNode.h"
@@ -69,7 +70,7 @@ class UguiActivityViewTest : public GameWorldFixture {
     UseReadyMap();
     constexpr int64_t local = MondayMidnightUtc + 86'400'000 * int64_t{Tuesday} + 10 * 3'600'000;
     Utils::SetClockSource({[] { return local; }, [](int64_t) { return int64_t{0}; }});
-    UguiViews::RegisterView<ActivityWindow, UguiActivityView>();
+    UguiWelfareViewsRegistration::Register();
   }
   void TearDown() override {
     view.reset();

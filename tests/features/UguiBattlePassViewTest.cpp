@@ -12,6 +12,7 @@
 #include "features/events/views/UguiBattlePassView.h"
 #include "features/events/views/UguiWelfareButton.h"
 #include "features/events/views/UguiWelfareFill.h"
+#include "features/events/views/UguiWelfareViewsRegistration.h"
 #include "game/GameScreen.h"
 #include "platform/RetainedNode.h"
 #include "ui/Button.h"
@@ -55,7 +56,7 @@ class UguiBattlePassViewTest : public WidgetTest {
     data.heightScreen = 480;
     game = GameScreen::GetInstance();
     data.currentScreen = game;
-    UguiViews::RegisterView<BattlePassWindow, UguiBattlePassView>();
+    UguiWelfareViewsRegistration::Register();
   }
   void TearDown() override {
     game->windowStack.resize(1);

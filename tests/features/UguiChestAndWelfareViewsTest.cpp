@@ -15,6 +15,7 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "features/WelfareListFixture.h"
+#include "features/WelfareViewFixture.h"
 #include "features/events/BachBaoRuongWindow.h"
 #include "features/events/PhucLoiWindow.h"
 #include "features/events/views/UguiBachBaoRuongView.h"
@@ -44,51 +45,11 @@ using ChestView = UguiBachBaoRuongView;
 using ShellPage = ChestView::ShellGamePage;
 using WelfarePage = UguiPhucLoiView::WelfarePage;
 
-struct ChestAndWelfareViewResets : ViewTest {
-  static void Run() { ResetViews(); }
-};
-
 bool Shown(const Engine::Platform::RetainedNode* node) {
   return node != nullptr && node->ActiveInHierarchy();
 }
 
-class UguiChestAndWelfareViewsTest : public GameWorldFixture {
- protected:
-  void SetUp() override {
-    ChestAndWelfareViewResets::Run();
-    GameWorldFixture::SetUp();
-    UseTestFonts();
-    Caption::LoadVN();
-    DataCenter::GetInstance().SetScreen(screen);
-    UguiViews::RegisterView<BachBaoRuongWindow, UguiBachBaoRuongView>();
-    UguiViews::RegisterView<PhucLoiWindow, UguiPhucLoiView>();
-  }
-  void TearDown() override {
-    view.reset();
-    window.reset();
-    ChestAndWelfareViewResets::Run();
-    DataCenter::GetInstance().SetScreen(nullptr);
-    GameWorldFixture::TearDown();
-  }
-  template <typename TView>
-  TView& Bind(const std::shared_ptr<UiContainer>& opened) {
-    window = opened;
-    screen->OpenWindow(window);
-    UguiViews::Update();
-    view = UguiViews::BoundViewOf(window.get());
-    auto* bound = dynamic_cast<TView*>(view.get());
-    if (bound == nullptr) throw std::runtime_error("no view");
-    Tick();
-    return *bound;
-  }
-  void Tick() {
-    view->Tick();
-    view->PaintIslands();
-  }
-
-  std::shared_ptr<UiContainer> window;
-  std::shared_ptr<UguiView<>> view;
-};
+using UguiChestAndWelfareViewsTest = WelfareViewFixture;
 
 // ---- The treasure chest ------------------------------------------------------------------------
 

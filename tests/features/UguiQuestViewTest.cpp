@@ -68,7 +68,6 @@ class UguiQuestViewTest : public WidgetTest {
     WidgetTest::SetUp();
     GameScreen::ResetForTests();
     Character::ResetForTests();
-    UguiWelfareViewsRegistration::ResetForTests();
     auto& data = DataCenter::GetInstance();
     data.widthScreen = 800;
     data.heightScreen = 480;
@@ -111,7 +110,6 @@ class UguiQuestViewTest : public WidgetTest {
     data.currentScreen.reset();
     Character::ResetForTests();
     GameScreen::ResetForTests();
-    UguiWelfareViewsRegistration::ResetForTests();
     WidgetTest::TearDown();
     QuestRetainedResets::Run();
   }

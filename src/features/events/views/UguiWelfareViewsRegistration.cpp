@@ -2,28 +2,80 @@
 
 #include <memory>
 
+#include "features/events/ActivityWindow.h"
+#include "features/events/BachBaoRuongWindow.h"
+#include "features/events/BattlePassWindow.h"
 #include "features/events/BlessingWheelWindow.h"
+#include "features/events/EventWindow.h"
+#include "features/events/FirstTopUpWindow.h"
 #include "features/events/GiftCodeWindow.h"
+#include "features/events/LuckyDrawWindow.h"
+#include "features/events/ModUpdateWindow.h"
+#include "features/events/PhucLoiWindow.h"
+#include "features/events/RewardInfoPopup.h"
+#include "features/events/views/UguiActivityView.h"
+#include "features/events/views/UguiBachBaoRuongView.h"
+#include "features/events/views/UguiBattlePassView.h"
 #include "features/events/views/UguiBlessingWheelView.h"
+#include "features/events/views/UguiEventView.h"
+#include "features/events/views/UguiFirstTopUpView.h"
 #include "features/events/views/UguiGiftCodeView.h"
+#include "features/events/views/UguiLuckyDrawView.h"
+#include "features/events/views/UguiModUpdateView.h"
+#include "features/events/views/UguiPhucLoiView.h"
+#include "features/events/views/UguiRewardInfoPopupWidget.h"
 #include "features/quests/QuestWindow.h"
 #include "features/quests/views/UguiQuestView.h"
 #include "features/shops/TopUpPointsWindow.h"
 #include "features/shops/views/UguiTopUpPointsView.h"
 #include "views/UguiViewRegistry.h"
-#include "views/UguiViews.h"
 
 namespace Nuvero::Game {
 
-std::array<UguiWelfareViewsRegistration::RegisterFunction, UguiWelfareViewsRegistration::RowCount>
-UguiWelfareViewsRegistration::BuiltInRows() {
-  std::array<RegisterFunction, RowCount> built{};
-  built[static_cast<size_t>(Row::QuestWindow)] = &RegisterQuestWindow;
-  built[static_cast<size_t>(Row::GiftCode)] = &RegisterGiftCode;
-  built[static_cast<size_t>(Row::GiftCodeAlt)] = &RegisterGiftCodeAlt;
-  built[static_cast<size_t>(Row::TopUpPoints)] = &RegisterTopUpPoints;
-  built[static_cast<size_t>(Row::BlessingWheel)] = &RegisterBlessingWheel;
-  return built;
+namespace {
+
+template <typename TWindow, typename TView>
+UguiWelfareViewsRegistration::Row ViewRow(const char* legacyName, const char* viewName) {
+  return {std::type_index(typeid(TWindow)), legacyName, viewName,
+          []() -> std::shared_ptr<UguiView<>> { return std::make_shared<TView>(); }};
+}
+
+template <typename TWindow>
+UguiWelfareViewsRegistration::Row GiftCodeRow(const char* legacyName, const char* viewName) {
+  return {std::type_index(typeid(TWindow)), legacyName, viewName,
+          [viewName]() -> std::shared_ptr<UguiView<>> {
+            return std::make_shared<UguiGiftCodeView<TWindow>>(viewName);
+          }};
+}
+
+}  // namespace
+
+const std::array<UguiWelfareViewsRegistration::Row, UguiWelfareViewsRegistration::RowCount>&
+UguiWelfareViewsRegistration::Rows() {
+  static const std::array<Row, RowCount> rows = {
+      ViewRow<QuestWindow, UguiQuestView>("QuestWindow", "Nuvero Quest"),
+      ViewRow<PhucLoiWindow, UguiPhucLoiView>("PhucLoiWindow", "Nuvero Phuc Loi"),
+      ViewRow<ActivityWindow, UguiActivityView>("ActivityWindow", "Nuvero Activity"),
+      ViewRow<EventWindow, UguiEventView>("EventWindow", "Nuvero Event"),
+      ViewRow<BattlePassWindow, UguiBattlePassView>("BattlePassWindow", "Nuvero Battle Pass"),
+      GiftCodeRow<GiftCodeWindow>("GiftCodeWindow", "Nuvero Gift Code"),
+      GiftCodeRow<GiftCodeAltWindow>("GiftCodeAltWindow", "Nuvero Gift Code Alt"),
+      ViewRow<FirstTopUpWindow, UguiFirstTopUpView>("FirstTopUpWindow", "Nuvero First Top Up"),
+      ViewRow<TopUpPointsWindow, UguiTopUpPointsView>("TopUpPointsWindow", "Nuvero Top Up Points"),
+      ViewRow<LuckyDrawWindow, UguiLuckyDrawView>("LuckyDrawWindow", "Nuvero Lucky Draw"),
+      ViewRow<BlessingWheelWindow, UguiBlessingWheelView>("BlessingWheelWindow", "Nuvero Blessing Wheel"),
+      ViewRow<BachBaoRuongWindow, UguiBachBaoRuongView>("BachBaoRuongWindow", "Nuvero Bach Bao Ruong"),
+      ViewRow<ModUpdateWindow, UguiModUpdateView>("ModUpdateWindow", "Nuvero Mod Update"),
+  };
+  return rows;
+}
+
+const UguiControlWidgets::CreateFunction& UguiWelfareViewsRegistration::RewardInfoPopupWidget() {
+  static const UguiControlWidgets::CreateFunction create =
+      [](UguiControlWidgets::Node* parent) -> std::unique_ptr<UguiControlWidget<>> {
+    return std::make_unique<UguiRewardInfoPopupWidget>(parent);
+  };
+  return create;
 }
 
 void UguiWelfareViewsRegistration::Install() {
@@ -31,45 +83,11 @@ void UguiWelfareViewsRegistration::Install() {
 }
 
 void UguiWelfareViewsRegistration::Register() {
-  for (RegisterFunction registration : rows) {
-    if (registration != nullptr) registration();
+  const auto& rows = Rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i == WidgetAfterRow) UguiControlWidgets::Register<RewardInfoPopup>(RewardInfoPopupWidget());
+    UguiViews::RegisterType(rows[i].legacyType, rows[i].create);
   }
-}
-
-void UguiWelfareViewsRegistration::Fill(Row row, RegisterFunction registration) {
-  if (row < Row::Count) rows[static_cast<size_t>(row)] = registration;
-}
-
-UguiWelfareViewsRegistration::RegisterFunction UguiWelfareViewsRegistration::RowRegistration(Row row) {
-  return row < Row::Count ? rows[static_cast<size_t>(row)] : nullptr;
-}
-
-void UguiWelfareViewsRegistration::ResetForTests() {
-  rows = BuiltInRows();
-}
-
-void UguiWelfareViewsRegistration::RegisterQuestWindow() {
-  UguiViews::RegisterView<QuestWindow, UguiQuestView>();
-}
-
-void UguiWelfareViewsRegistration::RegisterGiftCode() {
-  UguiViews::Register<GiftCodeWindow>([]() -> std::shared_ptr<UguiView<GiftCodeWindow>> {
-    return std::make_shared<UguiGiftCodeView<GiftCodeWindow>>("Nuvero Gift Code");
-  });
-}
-
-void UguiWelfareViewsRegistration::RegisterGiftCodeAlt() {
-  UguiViews::Register<GiftCodeAltWindow>([]() -> std::shared_ptr<UguiView<GiftCodeAltWindow>> {
-    return std::make_shared<UguiGiftCodeView<GiftCodeAltWindow>>("Nuvero Gift Code Alt");
-  });
-}
-
-void UguiWelfareViewsRegistration::RegisterTopUpPoints() {
-  UguiViews::RegisterView<TopUpPointsWindow, UguiTopUpPointsView>();
-}
-
-void UguiWelfareViewsRegistration::RegisterBlessingWheel() {
-  UguiViews::RegisterView<BlessingWheelWindow, UguiBlessingWheelView>();
 }
 
 }  // namespace Nuvero::Game

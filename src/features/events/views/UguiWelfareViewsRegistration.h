@@ -2,44 +2,37 @@
 
 #include <array>
 #include <cstddef>
+#include <typeindex>
+
+#include "views/UguiControlWidget.h"
+#include "views/UguiViews.h"
 
 namespace Nuvero::Game {
 
 // The retained views of the welfare, event and quest windows, registered by exact type in the
-// order of the rows below, in the view registry's welfare area (after the social views, before
-// the rankings). A row stays empty while its view does not exist.
+// order of the table's rows, in the view registry's welfare area (after the social views, before
+// the rankings), with the widget of the reward description popup between the fifth row and the
+// sixth. Every factory is made once, at the first Register, so a second call registers the same
+// factories again.
 class UguiWelfareViewsRegistration {
  public:
-  enum class Row : size_t {
-    QuestWindow,
-    GiftCode,
-    GiftCodeAlt,
-    TopUpPoints,
-    BlessingWheel,
-    Count
+  struct Row {
+    std::type_index legacyType;
+    const char* legacyName;
+    const char* viewName;
+    UguiViews::Factory create;
   };
-  using RegisterFunction = void (*)();
-  static constexpr size_t RowCount = static_cast<size_t>(Row::Count);
+  static constexpr size_t RowCount = 13;
+  // The reward description popup's widget is registered after this many rows.
+  static constexpr size_t WidgetAfterRow = 5;
 
   // Puts Register in the view registry's welfare area (at start-up, before the registry runs).
   static void Install();
-  // Runs every filled row in order; each factory makes a new view per call.
   static void Register();
-  static void Fill(Row row, RegisterFunction registration);
-  // The registration of a row, or nullptr while its view does not exist.
-  static RegisterFunction RowRegistration(Row row);
-  // The rows as at start.
-  static void ResetForTests();
-
-  static void RegisterQuestWindow();
-  static void RegisterGiftCode();
-  static void RegisterGiftCodeAlt();
-  static void RegisterTopUpPoints();
-  static void RegisterBlessingWheel();
-
- private:
-  static std::array<RegisterFunction, RowCount> BuiltInRows();
-  inline static std::array<RegisterFunction, RowCount> rows = BuiltInRows();
+  // The table, in order; made at its first use.
+  static const std::array<Row, RowCount>& Rows();
+  // The widget factory of the reward description popup; made at its first use.
+  static const UguiControlWidgets::CreateFunction& RewardInfoPopupWidget();
 };
 
 }  // namespace Nuvero::Game
