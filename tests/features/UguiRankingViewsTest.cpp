@@ -737,7 +737,8 @@ TEST_F(UguiLuckyGameViewsTest, TheRankingTableRegistersEachViewForExactlyItsWind
     EXPECT_EQ(row.viewType, expected[i].view) << i;
     EXPECT_EQ(row.viewName, expected[i].name);
     const auto made = row.makeView();
-    EXPECT_EQ(std::type_index(typeid(*made)), expected[i].view) << i;
+    const UguiView<>& madeView = *made;
+    EXPECT_EQ(std::type_index(typeid(madeView)), expected[i].view) << i;
     EXPECT_EQ(made->ViewName(), expected[i].name);
   }
 
@@ -770,7 +771,8 @@ TEST_F(UguiLuckyGameViewsTest, TheRankingTableRegistersEachViewForExactlyItsWind
     for (size_t i = 0; i < windows.size(); ++i) {
       const auto bound = UguiViews::BoundViewOf(windows[i].get());
       ASSERT_NE(bound, nullptr) << when << " " << i;
-      EXPECT_EQ(std::type_index(typeid(*bound)), expected[i].view) << when << " " << i;
+      const UguiView<>& boundView = *bound;
+      EXPECT_EQ(std::type_index(typeid(boundView)), expected[i].view) << when << " " << i;
       EXPECT_EQ(bound->ViewName(), expected[i].name) << when;
     }
     EXPECT_EQ(UguiViews::BoundViewOf(own.get()), nullptr) << when;

@@ -386,7 +386,8 @@ TEST_F(UguiWelfareViewsTest, TheTableRegistersItsThirteenViewsWithTheRewardWidge
     const auto made = rows[i].create();
     ASSERT_NE(made, nullptr) << i;
     EXPECT_EQ(made->ViewName(), expected[i].view) << i;
-    EXPECT_TRUE(names(typeid(*made), expected[i].viewClass)) << typeid(*made).name();
+    const auto& madeView = *made;
+    EXPECT_TRUE(names(typeid(madeView), expected[i].viewClass)) << typeid(madeView).name();
     EXPECT_NE(made.get(), rows[i].create().get()) << "a new view per call, row " << i;
   }
   EXPECT_EQ(&rows, &UguiWelfareViewsRegistration::Rows());
