@@ -85,13 +85,21 @@ float WholePixel(float v) {
 // is the plain copy it is meant to be (a glyph rasterised at its drawn size): it
 // is put on whole pixels at exactly that size, where the software renderer
 // would scale it by that fraction.
+// std::nearbyint in the default rounding mode (to nearest, ties to even) without
+// the library call, which every copy of a frame would pay twice.
+float NearestWhole(float v) {
+  constexpr float Shift = 8388608.0f;  // 2^23: the sum has no fraction bits left
+  if (!(v >= 0 && v < Shift)) return std::nearbyint(v);
+  return (v + Shift) - Shift;
+}
+
 void SnapUnscaledCopy(const PlatformTexture& texture, RetainedVertex& tl, RetainedVertex& tr,
                       RetainedVertex& bl, RetainedVertex& br) {
   constexpr float Tolerance = 1.0f / 32;
   const float tw = (tr.uv.x - tl.uv.x) * static_cast<float>(texture.Width());
   const float th = (bl.uv.y - tl.uv.y) * static_cast<float>(texture.Height());
-  const float w = std::nearbyint(tw);
-  const float h = std::nearbyint(th);
+  const float w = NearestWhole(tw);
+  const float h = NearestWhole(th);
   if (w < 1 || h < 1 || std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance ||
       std::fabs(tr.position.x - tl.position.x - w) > Tolerance ||
       std::fabs(bl.position.y - tl.position.y - h) > Tolerance) {
@@ -338,16 +346,32 @@ RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<Platfo
 
 void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl,
                                   RetainedVertex br) {
-  const bool upright = IsUprightQuad(tl, tr, bl, br);
+  AppendQuad(batch, tl, tr, bl, br, IsUprightQuad(tl, tr, bl, br));
+}
+
+void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl,
+                                  RetainedVertex br, bool upright) {
   if (upright && batch.texture != nullptr) {
     SnapUnscaledCopy(*batch.texture, tl, tr, bl, br);
   }
   const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
-  vertices_.insert(vertices_.end(), {tl, tr, bl, br});
+  // One at a time: a range insert of so few goes through a library move each.
+  vertices_.push_back(tl);
+  vertices_.push_back(tr);
+  vertices_.push_back(bl);
+  vertices_.push_back(br);
+  const int third = upright ? base + 3 : base + 2;
+  indices_.push_back(base);
+  indices_.push_back(base + 1);
+  indices_.push_back(third);
   if (upright) {
-    indices_.insert(indices_.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
+    indices_.push_back(base);
+    indices_.push_back(base + 3);
+    indices_.push_back(base + 2);
   } else {
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    indices_.push_back(base + 2);
+    indices_.push_back(base + 1);
+    indices_.push_back(base + 3);
     batch.otherTriangles += 2;
   }
   batch.vertexCount += 4;
@@ -361,7 +385,7 @@ void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex
   for (; i + 6 <= mesh.size(); i += 6) {
     for (int k = 0; k < 6; ++k) six[k] = {m.Apply(mesh[i + k].position), mesh[i + k].color, mesh[i + k].uv};
     if (FindUprightQuad(six, corners)) {
-      AppendQuad(batch, corners[0], corners[1], corners[2], corners[3]);
+      AppendQuad(batch, corners[0], corners[1], corners[2], corners[3], true);
       continue;
     }
     int base = static_cast<int>(vertices_.size() - batch.firstVertex);

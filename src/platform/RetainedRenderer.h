@@ -128,6 +128,9 @@ class RetainedRenderer : public FrameRenderer {
   // A quad from its corners as they land on the target (top-left, top-right,
   // bottom-left, bottom-right of the untransformed rectangle).
   void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br);
+  // The same when whether the corners make an upright quad is known already.
+  void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br,
+                  bool upright);
   // A triangle list transformed by m; every six vertices that tile an upright
   // rectangle become one quad.
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
