@@ -2,13 +2,41 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "data/DataCenter.h"
 
 namespace Nuvero::Game {
 
+namespace {
+
+// Clones that were recycled; a character rebuilds its layers every tick.
+constexpr size_t MaxRecycledLayers = 256;
+std::vector<std::shared_ptr<PartLayer>>& RecycledLayers() {
+  thread_local std::vector<std::shared_ptr<PartLayer>> recycled;
+  return recycled;
+}
+
+}  // namespace
+
+void PartLayer::Recycle(std::vector<std::shared_ptr<PartLayer>>& layers) {
+  auto& recycled = RecycledLayers();
+  for (auto& layer : layers) {
+    if (recycled.size() >= MaxRecycledLayers) break;
+    if (layer && layer.use_count() == 1) recycled.push_back(std::move(layer));
+  }
+  layers.clear();
+}
+
 std::shared_ptr<PartLayer> PartLayer::CloneLayer() const {
-  auto clone = std::make_shared<PartLayer>();
+  auto& recycled = RecycledLayers();
+  std::shared_ptr<PartLayer> clone;
+  if (recycled.empty()) {
+    clone = std::make_shared<PartLayer>();
+  } else {
+    clone = std::move(recycled.back());
+    recycled.pop_back();
+  }
   clone->id = id;
   clone->layerType = layerType;
   clone->hueShift = hueShift;

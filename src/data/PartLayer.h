@@ -33,6 +33,9 @@ class PartLayer {
   bool IsLayerType4() const { return layerType == 4; }
   // The frame of a pose; none outside the frame list.
   const PartFrame* FrameAt(int32_t pose) const;
+  // Empties a list of clones; those that nothing else holds are kept (per thread)
+  // for the next clones, which then need no allocation.
+  static void Recycle(std::vector<std::shared_ptr<PartLayer>>& layers);
 
   int32_t id = 0;
   int32_t layerType = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include "audio/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
 #include "data/MobTemplate.h"
+#include "data/PartLayer.h"
 #include "data/PhanThan.h"
 #include "net/GameService.h"
 #include "screens/SettingsTab.h"
@@ -303,7 +305,7 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
   phanThanEffect.reset();
   curseEffect.reset();
   mountEffect.reset();
-  partLayers.clear();
+  PartLayer::Recycle(partLayers);
   attackRangeBonus = 0;
   std::shared_ptr<Effect> looped;
   bool cancelled = false;
@@ -339,8 +341,11 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
     }
   }
   // The worn items' layers follow the effects' own, then the mount.
-  const LayerList worn = BuildPartLayers();
-  partLayers.insert(partLayers.end(), worn.begin(), worn.end());
+  // Built into a list kept from tick to tick, then moved over.
+  thread_local LayerList worn;
+  BuildPartLayers(worn, arrItemBody, isNineTailsCloak);
+  std::move(worn.begin(), worn.end(), std::back_inserter(partLayers));
+  worn.clear();
   AddMountLayers();
   if (!looped) return;
   if (cancelled) {

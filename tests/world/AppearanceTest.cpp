@@ -132,6 +132,32 @@ TEST_F(AppearanceTest, CloneSharesFramesButNotHueShift) {
   EXPECT_EQ((*original->frames)[0].zOrder, 7);
 }
 
+// A list rebuilt every tick takes its clones back; a clone that something else
+// still holds (an afterimage's copy of the list) is never handed out again.
+TEST_F(AppearanceTest, RecycledClonesAreReusedOnlyWhenNothingElseHoldsThem) {
+  PartLayerGroup group;
+  group.layerIds = {5, 9};
+  std::vector<std::shared_ptr<PartLayer>> layers;
+  group.AddLayers(layers, 70);
+  const std::shared_ptr<PartLayer> kept = layers[0];  // layer 9, hue 70
+  PartLayer* const freed = layers[1].get();
+  PartLayer::Recycle(layers);
+  EXPECT_TRUE(layers.empty());
+  group.layerIds = {3, 4};
+  group.AddLayers(layers, -10);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(Ids(layers), (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(layers[0].get(), freed);
+  EXPECT_NE(layers[1].get(), kept.get());
+  for (const auto& layer : layers) {
+    EXPECT_EQ(layer->hueShift, -10);
+    EXPECT_EQ(layer->frames, DataCenter::GetInstance().partLayers[static_cast<size_t>(layer->id)]->frames);
+  }
+  EXPECT_EQ(kept->id, 9);
+  EXPECT_EQ(kept->hueShift, 70);
+  PartLayer::Recycle(layers);
+}
+
 TEST(WeaponHueTest, ByUpgradeAndLevelRequirement) {
   struct Case {
     int32_t upgrade, levelNeed, hue;
