@@ -1,7 +1,9 @@
 // GameScreen: the per-tick world update.
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "audio/SoundManager.h"
 #include "core/OnceLog.h"
@@ -120,6 +122,49 @@ bool HasEffectOfType(const Character& character, int32_t type) {
   return false;
 }
 
+// The tick's shadows: the last tick's that nothing holds once the draw list is
+// emptied are made afresh in place, without a new allocation each.
+class ShadowRecycler {
+ public:
+  // Before the draw list is emptied.
+  void Collect() {
+    for (const auto& made : made_) {
+      if (auto shadow = made.lock()) spare_.push_back(std::move(shadow));
+    }
+    made_.clear();
+  }
+  // Once it is emptied: the shadows held elsewhere are left alone, the others
+  // let their owners go as they would have with the list.
+  void KeepUnheld() {
+    std::erase_if(spare_,
+                  [](const std::shared_ptr<EntityShadow>& shadow) { return shadow.use_count() != 1; });
+    for (const auto& shadow : spare_) shadow->owner.reset();
+  }
+  std::shared_ptr<EntityShadow> Make(bool mirrored, int32_t x, int32_t y,
+                                     const std::shared_ptr<Entity>& owner) {
+    std::shared_ptr<EntityShadow> shadow;
+    if (spare_.empty()) {
+      shadow = std::make_shared<EntityShadow>(mirrored, x, y, owner);
+    } else {
+      shadow = std::move(spare_.back());
+      spare_.pop_back();
+      *shadow = EntityShadow(mirrored, x, y, owner);
+    }
+    made_.push_back(shadow);
+    return shadow;
+  }
+  void Release() { spare_.clear(); }
+
+ private:
+  std::vector<std::weak_ptr<EntityShadow>> made_;
+  std::vector<std::shared_ptr<EntityShadow>> spare_;
+};
+
+ShadowRecycler& Shadows() {
+  thread_local ShadowRecycler shadows;
+  return shadows;
+}
+
 // Each trail mark may take itself out of the list: walk a copy.
 void UpdateTrails(Entity& owner, GameScreen::List<Entity>& drawList) {
   if (owner.trails.empty()) return;
@@ -154,7 +199,7 @@ void GameScreen::Update() {
                     entity.GetBottom() + grow);
   };
   const auto addShadow = [this](const std::shared_ptr<Entity>& owner, int32_t x, int32_t y) {
-    drawList.push_back(std::make_shared<EntityShadow>(owner->IsFacingRight(), x, y, owner));
+    drawList.push_back(Shadows().Make(owner->IsFacingRight(), x, y, owner));
   };
 
   // The settings window's store, read once per tick (each look-up refreshes the window).
@@ -216,7 +261,12 @@ void GameScreen::Update() {
     // polygons or lines: the ground searches of the entity updates check them once.
     std::optional<XYBlockMap::SteadyGeometryScope> steadyGeometry;
     steadyGeometry.emplace();
+    struct ReleaseSpareShadows {
+      ~ReleaseSpareShadows() { Shadows().Release(); }
+    } releaseSpareShadows;
+    Shadows().Collect();
     drawList.clear();
+    Shadows().KeepUnheld();
     targetCandidates.clear();
     if (selectedTarget) {
       const Entity* target = selectedTarget.get();

@@ -1,6 +1,7 @@
 // The game screen's tick: what is drawn and may be targeted, the bag tallies,
 // the pickup cooldown, automatic sales and the idle-assist restart.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "GameWorldFixture.h"
@@ -144,6 +145,39 @@ TEST_F(WorldTickTest, ADyingMonsterHasAShadowButIsNoCandidateADeadOneNeither) {
   EXPECT_FALSE(IsCandidate(dead.get()));
   EXPECT_EQ(ShadowsOf(living.get()), 1u);
   EXPECT_TRUE(IsCandidate(living.get()));
+}
+
+// Shadows are made again every tick: one that something still holds keeps its
+// owner and point and is not drawn again, and a monster that left the map is let
+// go once nothing holds its last shadow.
+TEST_F(WorldTickTest, EachTickMakesItsShadowsAfreshAndLetsALeavingOwnerGo) {
+  MobTemplates(1);
+  auto staying = std::make_shared<Mob>();
+  staying->PlaceAt(300, 400);
+  staying->hp = staying->hpFull = 10;
+  auto leaving = std::make_shared<Mob>();
+  leaving->PlaceAt(700, 400);
+  leaving->hp = leaving->hpFull = 10;
+  screen->vMob = {staying, leaving};
+  screen->Update();
+  EXPECT_EQ(ShadowsOf(staying.get()), 1u);
+  std::shared_ptr<EntityShadow> held;
+  for (const auto& entry : screen->drawList) {
+    auto shadow = std::dynamic_pointer_cast<EntityShadow>(entry);
+    if (shadow && shadow->owner == leaving) held = shadow;
+  }
+  ASSERT_NE(held, nullptr);
+  const int32_t heldX = held->cx;
+  const std::weak_ptr<Mob> gone = leaving;
+  leaving.reset();
+  screen->vMob = {staying};
+  screen->Update();
+  EXPECT_EQ(held->owner, gone.lock());
+  EXPECT_EQ(held->cx, heldX);
+  for (const auto& entry : screen->drawList) EXPECT_NE(entry, held);
+  held.reset();
+  screen->Update();
+  EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(WorldTickTest, ATargetThatLeftTheMapIsDroppedOnTheNextTick) {
