@@ -270,9 +270,12 @@ TEST_F(EventRetainedViewsClientTest, TheActivityAndBattlePassViewsShowWhatTheWin
   Settle();
   ASSERT_EQ(Activity(), nullptr);
 
+  // The pass's tickets show item icons and button pictures that load on threads of their own: on
+  // a busy machine they come in frames after the window.
+  WarmUpIcons();
   ASSERT_TRUE(SendTick(1));
   ASSERT_TRUE(FrameUntil([&] { return Pass() != nullptr; }));
-  Settle();
+  SettleIcons();
   ExpectViewMatchesItsPictureAndTheWindow(*Pass(), "battle_pass_tickets.png");
   ASSERT_EQ(Get("/click?text=Nhi%E1%BB%87m+v%E1%BB%A5")["ok"], true);  // "Nhiệm vụ"
   Settle();
