@@ -1,6 +1,6 @@
 // The ranking windows through their retained views over 600 steady frames: the arena list, a
-// ranking of 50 players, the competition's match list, the lucky wheel and its bet dialog, each at
-// rest.
+// ranking of 50 players, the competition's match list, the lucky wheel and its bet dialog, and the
+// card flip, each at rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,8 +9,11 @@
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "core/Utils.h"
+#include "data/DataCenter.h"
+#include "data/ItemTemplate.h"
 #include "features/events/ArenaListWindow.h"
 #include "features/events/FeatsRankingWindow.h"
+#include "features/events/LatHinh.h"
 #include "features/events/MatchListWindow.h"
 #include "features/events/VxmmWindow.h"
 #include "features/events/views/UguiBattlefieldRankingViews.h"
@@ -138,5 +141,27 @@ void BM_SteadyBetDialog(benchmark::State& state) {
   UguiViews::Update();
 }
 BENCHMARK(BM_SteadyBetDialog)->Unit(benchmark::kMillisecond);
+
+// The card flip's twelve face-down cards at rest, the clock standing still: each frame steps the
+// board and rebuilds its drawing list in place, with no allocation.
+void BM_SteadyCardFlip(benchmark::State& state) {
+  auto& renderer = PrepareRenderer();
+  const BenchScreen bench;
+  Utils::SetClockSource({[] { return int64_t{1'800'000'000'000}; }, {}});
+  auto& templates = DataCenter::GetInstance().itemTemplates;
+  const auto saved = templates;
+  templates.resize(LatHinh::FaceDownTemplate + 1);
+  templates[LatHinh::FaceDownTemplate] = std::make_shared<ItemTemplate>(LatHinh::FaceDownTemplate);
+  auto window = std::make_shared<LatHinh>(bench.screen.get());
+  bench.screen->windowStack.push_back(window);
+  UguiRankingViewsRegistration::Register();
+  MeasureSteadyFrames(state, renderer, *window);
+  state.counters["cards"] = LatHinh::CardCount;
+  bench.screen->windowStack.pop_back();
+  UguiViews::Update();
+  templates = saved;
+  Utils::SetClockSource({});
+}
+BENCHMARK(BM_SteadyCardFlip)->Unit(benchmark::kMillisecond);
 
 }  // namespace

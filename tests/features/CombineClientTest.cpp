@@ -43,6 +43,8 @@ constexpr int16_t SharinganGem = 565;
 constexpr int16_t SageWeapon = 945;
 constexpr int16_t SageGem = 353;
 constexpr int16_t FirstTanto = 946;
+// Not 948 or 949: those two are painted at level 19, and a costume of a level is not combined.
+constexpr int16_t FirstCostume = 950;
 constexpr size_t ShirtCell = 42;
 constexpr size_t GemCell = 43;
 
@@ -60,8 +62,8 @@ class CombineClientTest : public SampleVillageFixture {
   static void AddCombineGoods() {
     auto& data = DataCenter::GetInstance();
     auto& templates = data.itemTemplates;
-    if (templates.size() <= static_cast<size_t>(FirstTanto + 1))
-      templates.resize(static_cast<size_t>(FirstTanto + 1) + 1);
+    if (templates.size() <= static_cast<size_t>(FirstCostume + 1))
+      templates.resize(static_cast<size_t>(FirstCostume + 1) + 1);
     const auto gear = [&](int16_t id, int8_t type, int16_t levelNeed, std::u16string name) {
       auto templ = std::make_shared<Game::ItemTemplate>(id);
       templ->type = type;
@@ -87,6 +89,8 @@ class CombineClientTest : public SampleVillageFixture {
     gear(SageGem, 32, 0, u"Ngọc Myoboku");
     gear(FirstTanto, Game::GhepTantoWindow::TantoType, 0, u"Tanto Lửa");
     gear(FirstTanto + 1, Game::GhepTantoWindow::TantoType, 0, u"Tanto Gió");
+    gear(FirstCostume, Game::Item::TypeCaiTrang, 0, u"Cải trang Ninja");
+    gear(FirstCostume + 1, Game::Item::TypeCaiTrang, 0, u"Cải trang Hokage");
     templates[SageGem]->isXepChong = true;
     templates[SageGem]->idIcon = 4102;
     auto& options = data.itemOptionTemplates;
@@ -100,6 +104,8 @@ class CombineClientTest : public SampleVillageFixture {
     options[163]->name = u"Byakugan";
     // The served world's name of the Sharingan marker option.
     options[159]->name = u"Trang bị Kazekage";
+    // A costume combined into another adds the option named like it.
+    options[200]->name = u"Cải trang Hokage";
   }
   void Send(const std::string& event, const std::string& arguments) {
     std::istringstream in(arguments);
@@ -197,9 +203,8 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   ExpectViewMatchesItsPictureAndTheWindow(*sage, "sage_upgrade_tab.png");
   Screen()->CloseWindow(sage);
 
-  // The tanto combine tab (function -53) with two tantos chosen (in cells emptied above) and the
-  // costume combine tab (function 94) as it opens, through their views, as the windows paint
-  // themselves.
+  // The tanto combine tab (function -53) and the costume combine tab (function 94), each with two
+  // pieces chosen (in cells emptied above), through their views, as the windows paint themselves.
   const std::vector<Allowed> glow = {{798, 196, 58, 94, "the preview's moving upgrade glow"}};
   Send("gearitem", "946 36 2,4");
   Send("gearitem", "947 37 3,2");
@@ -217,13 +222,21 @@ TEST_F(CombineClientTest, WingsAreCombinedAndAByakuganPieceUpgradedAgainstTheSer
   ExpectViewMatchesItsPictureAndTheWindow(*tanto, "combine_tanto_tab.png", glow);
   Screen()->CloseWindow(tanto);
 
+  Send("gearitem", "950 39 2,5");
+  Send("gearitem", "951 40 4,3");
   ASSERT_TRUE(server.Send(Tools::WorldMessages::OpenFunc(94, {})));
-  ASSERT_TRUE(FrameUntil([&] { return Top<Game::GhepCaiTrangWindow>() != nullptr; }));
+  ASSERT_TRUE(
+      FrameUntil([&] { return Top<Game::GhepCaiTrangWindow>() != nullptr && Player()->arrItemBag.at(40); }));
   auto* costume = Top<Game::GhepCaiTrangWindow>();
+  ChooseFromBag(*costume, 39, 150);
+  ChooseFromBag(*costume, 40, 150);
   costume->SelectTab(0);
+  Frame();
+  ASSERT_NE(costume->previewItem, nullptr);
+  EXPECT_EQ(costume->previewItem->level, 1);
   Game::ToastMessage::GetInstance().Clear();
-  Settle();
-  ExpectViewMatchesItsPictureAndTheWindow(*costume, "combine_costume_tab.png");
+  SettleIcons();
+  ExpectViewMatchesItsPictureAndTheWindow(*costume, "combine_costume_tab.png", glow);
 }
 
 TEST_F(CombineClientTest, AShirtBecomesSharinganThenSixPathsGearAgainstTheServer) {

@@ -38,6 +38,7 @@ constexpr int32_t PotionId = 20;   // a stackable potion
 constexpr int32_t StoneId = 30;    // a stone: not usable
 constexpr int32_t PetId = 40;      // a pet
 constexpr int32_t FashionId = 41;  // a fashion item
+constexpr int32_t CostumeId = 42;  // a costume
 constexpr int32_t BookId = 435;
 constexpr int32_t ScrollType24Id = 50;
 // The combine window's rates: {pieces, percent}.
@@ -52,6 +53,7 @@ class ItemInfoPopupButtonsTest : public ItemInfoPopupTest {
     AddTemplate(StoneId, Item::TypeStone, 0, true);
     AddTemplate(PetId, 40);
     AddTemplate(FashionId, 16, 10);
+    AddTemplate(CostumeId, Item::TypeCaiTrang, 0);
     AddTemplate(BookId, 20, 0, true);
     AddTemplate(ScrollType24Id, 24, 0, true);
     for (int32_t id : {763, 864, 868}) AddTemplate(id, 20, 0, true);
@@ -450,6 +452,10 @@ TEST_F(ItemInfoPopupButtonsTest, FeatureWindowRowsGiveTheirIds) {
       {"fashion combine, fashion",
        [&](auto& t) { return bagSide(t.template Window<GhepThoiTrangWindow>()); },
        FashionId,
+       {150}},
+      {"costume combine, a costume",
+       [&](auto& t) { return bagSide(t.template Window<GhepCaiTrangWindow>()); },
+       CostumeId,
        {150}},
       {"pet split, not upgraded",
        [&](auto& t) { return bagSide(t.template Window<TachPetWindow>()); },

@@ -179,6 +179,8 @@ TEST_F(LatHinhTest, ARevealedIdWithoutATemplateShowsAnEmptySlotLoggedOnce) {
 }
 
 TEST_F(LatHinhTest, TryAgainDealsAFreshBoardAHundredMillisecondsLater) {
+  // Every frame and the fresh board use the face-down items the board was first dealt.
+  const auto faceDown = window->arrayI;
   GiveTicket();
   Tap(2907 + 7);
   Answer(12, {1});
@@ -198,6 +200,8 @@ TEST_F(LatHinhTest, TryAgainDealsAFreshBoardAHundredMillisecondsLater) {
   EXPECT_EQ(Card(0).idTemp, -1);
   EXPECT_EQ(Card(0).x, 14);
   EXPECT_EQ(Card(7).item->id, LatHinh::FaceDownTemplate);
+  EXPECT_EQ(window->arrayI, faceDown);
+  EXPECT_EQ(Card(7).item, faceDown[7]);
   // The old ids stay until the next answer.
   EXPECT_TRUE(window->idItem);
 }

@@ -227,6 +227,22 @@ TEST_F(ListExchangeWindowsTest, AutoChoiceGathersTheWantedItemsUpToSixteen) {
   }
 }
 
+TEST_F(ListExchangeWindowsTest, TheAutoChoiceGathersWhatThePageListsOnEitherSideOfTheLastStep) {
+  DataCenter::GetInstance().tasks = {MakeTask({{1, Wood, 5}, {0, 0, 0}, {2, Herb, 3}, {1, Ore, 2}})};
+  screen->taskId = 0;
+  const std::vector<std::pair<int32_t, std::vector<int32_t>>> cases = {
+      {2, {Herb}}, {3, {Ore}}, {4, {Wood, Herb, Ore}}, {9, {Wood, Herb, Ore}}};
+  for (const auto& [step, wanted] : cases) {
+    SCOPED_TRACE(step);
+    screen->idStep = step;
+    EXPECT_EQ(DeliverItemsWindow::WantedItemIds(), wanted);
+    std::vector<int32_t> listed;
+    for (const auto& line : DeliverItemsWindow::RequirementSteps())
+      listed.push_back(line->GetRequiredItemId());
+    EXPECT_EQ(listed, wanted);
+  }
+}
+
 TEST_F(ListExchangeWindowsTest, DeliverySendsTheHeldCellsAndTheAnswerClosesTheWindow) {
   auto window = Open<DeliverItemsWindow>();
   Agree(*window);

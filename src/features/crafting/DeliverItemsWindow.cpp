@@ -70,17 +70,9 @@ void DeliverItemsWindow::OnClick(const TouchRegion& region, int32_t x, int32_t y
 }
 
 std::vector<int32_t> DeliverItemsWindow::WantedItemIds() {
+  // What "Tự chọn" gathers is what the page lists.
   std::vector<int32_t> ids;
-  const auto game = GameScreen::GetInstanceOrNull();
-  if (!game) return ids;
-  const auto task = game->GetCurrentTask();
-  if (task && task->IsAllStepsDone()) {
-    for (const auto& step : task->vStep) {
-      if (step && step->RequiresItem()) ids.push_back(step->GetRequiredItemId());
-    }
-  } else if (const auto step = game->GetCurrentStep()) {
-    ids.push_back(step->GetRequiredItemId());
-  }
+  for (const auto& step : RequirementSteps()) ids.push_back(step->GetRequiredItemId());
   return ids;
 }
 
@@ -132,7 +124,7 @@ std::vector<std::shared_ptr<Step>> DeliverItemsWindow::RequirementSteps() {
   if (!game) return steps;
   const auto task = game->GetCurrentTask();
   if (!task) return steps;
-  if (game->idStep < static_cast<int32_t>(task->vStep.size())) {
+  if (!task->IsAllStepsDone()) {
     if (auto step = game->GetCurrentStep()) steps.push_back(std::move(step));
     return steps;
   }

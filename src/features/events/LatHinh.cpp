@@ -246,13 +246,15 @@ void LatHinh::RunFrameLogic() {
   const int64_t now = Utils::DeviceTime();
   lenhVe.clear();
   for (int32_t i = 0; i < CardCount; ++i) {
-    arrayI[static_cast<size_t>(i)] = std::make_shared<Item>(FaceDownTemplate);
+    // A face-down item is only read, never changed: each slot keeps the one it was given.
+    auto& faceDown = arrayI[static_cast<size_t>(i)];
+    if (!faceDown) faceDown = std::make_shared<Item>(FaceDownTemplate);
     auto& card = arrayBoxItem[static_cast<size_t>(i)];
     if (card) continue;
     card = std::make_shared<BoxItem>();
     card->x = card->xMain = HomeX(i);
     card->y = card->yMain = HomeY(i);
-    card->item = arrayI[static_cast<size_t>(i)];
+    card->item = faceDown;
   }
   ++tick;
   for (const auto& card : arrayBoxItem) {
