@@ -6,9 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/Log.h"
@@ -262,6 +264,35 @@ struct RetainedRenderer::TextureCache {
   }
 };
 
+// What the last captures made of each graphic's mesh. An entry is looked up by
+// the graphic and used only when everything its vertices came from is the same
+// bit for bit, so a graphic destroyed and another made at its address is harmless.
+struct RetainedRenderer::MeshCache {
+  struct Entry {
+    std::vector<RetainedVertex> source;
+    float transform[6] = {};
+    bool textured = false;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::vector<RetainedVertex> vertices;
+    // Counted from the first of `vertices`.
+    std::vector<int> indices;
+    uint32_t otherTriangles = 0;
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<const RetainedGraphic*, Entry> entries;
+  uint64_t frame = 0;
+
+  // Frames (BeginFrame calls) an entry outlasts its graphic's last capture.
+  static constexpr uint64_t KeptFrames = 8;
+
+  // Forgets the graphics that the last few frames did not draw.
+  void NextFrame() {
+    ++frame;
+    std::erase_if(entries, [this](const auto& entry) { return entry.second.lastFrame + KeptFrames < frame; });
+  }
+};
+
 RetainedRenderer& RetainedRenderer::GetInstance() {
   auto& slot = RendererSlot();
   if (!slot) {
@@ -278,7 +309,8 @@ void RetainedRenderer::ResetForTests() {
   slot.reset();
 }
 
-RetainedRenderer::RetainedRenderer() : cache_(std::make_unique<TextureCache>()) {}
+RetainedRenderer::RetainedRenderer()
+    : cache_(std::make_unique<TextureCache>()), meshCache_(std::make_unique<MeshCache>()) {}
 
 RetainedRenderer::~RetainedRenderer() = default;
 
@@ -297,6 +329,7 @@ void RetainedRenderer::ForgetRenderer(SDL_Renderer* renderer) {
 }
 
 void RetainedRenderer::BeginFrame() {
+  meshCache_->NextFrame();
   vertices_.clear();
   indices_.clear();
   batches_.clear();
@@ -408,6 +441,49 @@ void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex
   batch.otherTriangles += static_cast<uint32_t>(mesh.size() - mesh.size() / 6 * 6) / 3;
 }
 
+static_assert(sizeof(RetainedVertex) == 2 * sizeof(Vector2) + sizeof(Color32),
+              "vertices are compared bit for bit");
+
+void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& graphic,
+                                         const std::vector<RetainedVertex>& mesh, const Affine& m) {
+  MeshCache::Entry& entry = meshCache_->entries[&graphic];
+  entry.lastFrame = meshCache_->frame;
+  const PlatformTexture* texture = batch.texture.get();
+  const bool textured = texture != nullptr;
+  const int textureWidth = textured ? texture->Width() : 0;
+  const int textureHeight = textured ? texture->Height() : 0;
+  const float transform[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+  const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+  if (entry.textured == textured && entry.textureWidth == textureWidth &&
+      entry.textureHeight == textureHeight &&
+      std::memcmp(entry.transform, transform, sizeof transform) == 0 && entry.source.size() == mesh.size() &&
+      (mesh.empty() ||
+       std::memcmp(entry.source.data(), mesh.data(), mesh.size() * sizeof(RetainedVertex)) == 0)) {
+    vertices_.insert(vertices_.end(), entry.vertices.begin(), entry.vertices.end());
+    const size_t first = indices_.size();
+    indices_.resize(first + entry.indices.size());
+    int* out = indices_.data() + first;
+    for (const int index : entry.indices) *out++ = base + index;
+    batch.vertexCount += static_cast<uint32_t>(entry.vertices.size());
+    batch.indexCount += static_cast<uint32_t>(entry.indices.size());
+    batch.otherTriangles += entry.otherTriangles;
+    return;
+  }
+  const size_t firstVertex = vertices_.size();
+  const size_t firstIndex = indices_.size();
+  const uint32_t otherTriangles = batch.otherTriangles;
+  AppendMesh(batch, mesh, m);
+  entry.source = mesh;
+  std::memcpy(entry.transform, transform, sizeof transform);
+  entry.textured = textured;
+  entry.textureWidth = textureWidth;
+  entry.textureHeight = textureHeight;
+  entry.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices_.end());
+  entry.indices.resize(indices_.size() - firstIndex);
+  for (size_t i = 0; i < entry.indices.size(); ++i) entry.indices[i] = indices_[firstIndex + i] - base;
+  entry.otherTriangles = batch.otherTriangles - otherTriangles;
+}
+
 namespace {
 
 // What a node without a texture or a material reads in place: the node's graphic
@@ -508,7 +584,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
       if (!mesh.vertices.empty()) {
         const std::shared_ptr<PlatformTexture> texture = graphic->MainTexture();
         Batch& batch = BatchFor(texture, texture != nullptr ? graphic->Material() : NoMaterial, clip);
-        AppendMesh(batch, mesh.vertices, m);
+        AppendGraphicMesh(batch, *graphic, mesh.vertices, m);
       }
     }
   }

@@ -14,6 +14,8 @@ struct SDL_Texture;
 
 namespace Nuvero::Engine::Platform {
 
+class RetainedGraphic;
+
 // Draws the retained layer with SDL_Renderer. Rendering is on demand: each
 // RenderCamera call turns the camera's canvases, as they are at that moment, into
 // draw batches appended to the frame, so whatever renders later lies above it.
@@ -64,6 +66,7 @@ class RetainedRenderer : public FrameRenderer {
   // What the frame holds (tests, benchmarks).
   size_t PendingBatches() const { return batches_.size(); }
   size_t PendingVertices() const { return vertices_.size(); }
+  const std::vector<RetainedVertex>& PendingVertexData() const { return vertices_; }
   size_t CachedTextureCount() const;
 
  private:
@@ -88,6 +91,7 @@ class RetainedRenderer : public FrameRenderer {
     uint32_t otherTriangles = 0;
   };
   struct TextureCache;
+  struct MeshCache;
 
   // Triangles larger than this many pixels on a side are split before they reach
   // SDL: its software rasteriser samples textures wrongly (and can read outside
@@ -134,6 +138,11 @@ class RetainedRenderer : public FrameRenderer {
   // A triangle list transformed by m; every six vertices that tile an upright
   // rectangle become one quad.
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
+  // The graphic's mesh by AppendMesh, or, when the graphic's mesh, m and the
+  // batch's texture size are the same as when it was last captured, a copy of
+  // what that made of it.
+  void AppendGraphicMesh(Batch& batch, const RetainedGraphic& graphic,
+                         const std::vector<RetainedVertex>& mesh, const Affine& m);
 
   void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
@@ -154,6 +163,7 @@ class RetainedRenderer : public FrameRenderer {
   std::vector<Triangle> splitPending_;
   std::vector<Batch> batches_;
   std::unique_ptr<TextureCache> cache_;
+  std::unique_ptr<MeshCache> meshCache_;
 };
 
 }  // namespace Nuvero::Engine::Platform

@@ -116,6 +116,44 @@ TEST_F(UguiImmediateTest, AnUnchangedSlotSendsNothingToTheLayer) {
   EXPECT_GT(RetainedNode::Writes(), before);
 }
 
+// A text drawn again where it was reuses what the last frame made of it; moved,
+// recoloured or back where it was, it lands exactly where it is drawn now.
+TEST_F(UguiImmediateTest, ATextsVerticesFollowItsPositionAndColourFrameByFrame) {
+  const auto& renderer = Engine::Platform::RetainedRenderer::GetInstance();
+  auto frame = [&](float x, Color color) {
+    Begin();
+    target.DrawText(font, u"ab", x, 50, color, nullptr, true, {0, 0, 0, 1});
+    target.EndFrame();
+    return renderer.PendingVertexData();
+  };
+  const auto first = frame(10, {1, 1, 1, 1});
+  ASSERT_FALSE(first.empty());
+  const auto again = frame(10, {1, 1, 1, 1});
+  const auto moved = frame(30, {1, 1, 1, 1});
+  const auto red = frame(30, {1, 0, 0, 1});
+  const auto back = frame(10, {1, 1, 1, 1});
+  auto same = [](const std::vector<Engine::Platform::RetainedVertex>& a,
+                 const std::vector<Engine::Platform::RetainedVertex>& b, float dx) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i].position.x + dx != b[i].position.x || a[i].position.y != b[i].position.y ||
+          a[i].uv.x != b[i].uv.x || a[i].uv.y != b[i].uv.y || a[i].color.r != b[i].color.r ||
+          a[i].color.g != b[i].color.g || a[i].color.b != b[i].color.b || a[i].color.a != b[i].color.a)
+        return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(same(first, again, 0));
+  ASSERT_EQ(first.size(), moved.size());
+  const float dx = moved[0].position.x - first[0].position.x;
+  EXPECT_GT(dx, 0);
+  EXPECT_TRUE(same(first, moved, dx));
+  EXPECT_FALSE(same(moved, red, 0));
+  ASSERT_EQ(moved.size(), red.size());
+  for (size_t i = 0; i < red.size(); ++i) EXPECT_EQ(red[i].position.x, moved[i].position.x);
+  EXPECT_TRUE(same(first, back, 0));
+}
+
 TEST_F(UguiImmediateTest, NegativeWidthMirrorsToTheLeft) {
   Begin();
   target.FillRect(100, 10, -30, 20, {1, 1, 1, 1});
