@@ -56,6 +56,18 @@ class TinhLuyenClientTest : public SampleVillageFixture {
   void Press(Game::UiContainer& window, int32_t action) {
     window.OnClick(Game::TouchRegion(action, 0, 0, 0, 0, nullptr, &window), 0, 0);
   }
+  // The view against its committed picture and the window's own painting, outside the upgrade
+  // glows of the +14 sword and its preview, which move on with every painting.
+  void ExpectViewMatchesOutsideTheGlows(const Game::UiContainer& window, const std::string& name) {
+    const std::vector<Allowed> glow = {{280, 205, 80, 80, "the sword's moving upgrade glow"},
+                                       {780, 205, 80, 80, "the preview's moving upgrade glow"}};
+    int w = 0, h = 0;
+    const auto pixels = ShotOf(host, name, w, h);
+    const auto diff = DifferenceFromFixtureOutside(name, pixels, w, h, glow);
+    ASSERT_TRUE(diff.has_value()) << name;
+    EXPECT_LE(diff->pixels, VillageShotPixelsOff(w, h)) << name;
+    ExpectViewMatchesTheWindow(window, name, glow);
+  }
 
   RefineDesk desk;
 };
@@ -79,11 +91,8 @@ TEST_F(TinhLuyenClientTest, TheServerOpensTheWindowAndAnEnchantIsChosenSentAndAn
   Game::ToastMessage::GetInstance().Clear();
   Settle();
   ASSERT_NE(window->previewItem, nullptr);
-  // Through its retained view, as the window paints itself; the upgrade glow of the +14 sword and
-  // its preview moves on with every painting.
-  const std::vector<Allowed> glow = {{280, 205, 80, 80, "the sword's moving upgrade glow"},
-                                     {780, 205, 80, 80, "the preview's moving upgrade glow"}};
-  ExpectViewMatchesItsPictureAndTheWindow(*window, "enchant_filled.png", glow);
+  // Through its retained view, as the window paints itself.
+  ExpectViewMatchesOutsideTheGlows(*window, "enchant_filled.png");
 
   seen = server.Frames().size();
   Press(*window, TinhLuyenWindow::CMD_LAM_PHEP);
@@ -104,7 +113,7 @@ TEST_F(TinhLuyenClientTest, TheServerOpensTheWindowAndAnEnchantIsChosenSentAndAn
   // The success line shows in 7 ticks of every 20.
   ASSERT_TRUE(FrameUntil([&] { return Game::DataCenter::GetInstance().gameTick % 20 == 15; }));
   Game::ToastMessage::GetInstance().Clear();
-  ExpectViewMatchesItsPictureAndTheWindow(*window, "enchant_result.png", glow);
+  ExpectViewMatchesOutsideTheGlows(*window, "enchant_result.png");
 }
 
 }  // namespace
