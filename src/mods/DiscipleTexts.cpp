@@ -56,7 +56,16 @@ std::u16string Duration(int64_t milliseconds) {
   return Utils::FormatDurationWords(static_cast<int32_t>(seconds));
 }
 
+// A class or element name the game data lacks is logged once in a run.
+bool classLogged = false;
+bool elementLogged = false;
+
 }  // namespace
+
+void DiscipleTexts::ResetForTests() {
+  classLogged = false;
+  elementLogged = false;
+}
 
 std::optional<std::u16string> DiscipleTexts::LevelValue(int64_t exp, const std::vector<int64_t>& exps) {
   int64_t rest = exp;
@@ -69,8 +78,6 @@ std::optional<std::u16string> DiscipleTexts::LevelValue(int64_t exp, const std::
 }
 
 std::u16string DiscipleTexts::ClassAndElement(const Character& disciple) {
-  static bool classLogged = false;
-  static bool elementLogged = false;
   const auto& data = DataCenter::GetInstance();
   return NameAt(data.charClassNames, disciple.idClass, classLogged, "class") + u" (" +
          NameAt(data.elementNames, disciple.idhe, elementLogged, "element") + u")";

@@ -34,6 +34,8 @@ class DiscipleTexts {
   static std::optional<std::u16string> LevelValue(int64_t exp, const std::vector<int64_t>& exps);
   // Information row `row` (label, ": ", value); none at the end of the experience table.
   static std::optional<std::u16string> InfoRow(const Character& disciple, int32_t row);
+  // Forgets which missing class and element names were logged.
+  static void ResetForTests();
   // The class name and, in brackets, the element name; a missing name reads empty.
   static std::u16string ClassAndElement(const Character& disciple);
   // The detail lines of a skill for the disciple.

@@ -31,6 +31,7 @@ class DisciplePagesTest : public DiscipleFixture {
  protected:
   void SetUp() override {
     DiscipleFixture::SetUp();
+    DiscipleTexts::ResetForTests();
     auto& data = DataCenter::GetInstance();
     data.exps.assign(20, 100);
     data.exps[12] = 800;
