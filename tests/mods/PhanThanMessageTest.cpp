@@ -9,6 +9,7 @@
 #include "data/SkillClan.h"
 #include "mods/DiscipleMessageHandlers.h"
 #include "mods/DiscipleTestSupport.h"
+#include "mods/HopTheFx.h"
 #include "mods/RenTrangBi.h"
 
 namespace Nuvero::Game::Testing {
@@ -16,6 +17,16 @@ namespace {
 
 class PhanThanMessageTest : public DiscipleFixture {
  protected:
+  // The fusion form's loader work runs in place: a worker thread must not outlive the test and
+  // post to a main thread that is gone.
+  void SetUp() override {
+    DiscipleFixture::SetUp();
+    HopTheFx::chayNen = [](std::function<void()> work, const std::string&) { work(); };
+  }
+  void TearDown() override {
+    HopTheFx::ResetForTests();
+    DiscipleFixture::TearDown();
+  }
   static void Receive(Message m) { DiscipleMessageHandlers::OnReceivePhanThan(m); }
   static void Stats(DataWriter& out) { Tools::DiscipleDesk::WriteStats(out, {}); }
   static std::function<void(DataWriter&)> Pairs(std::vector<std::pair<int8_t, int8_t>> pairs,
