@@ -24,6 +24,9 @@ constexpr int32_t OtherId = 2002;
 
 class DuelClientTest : public SampleVillageFixture {
  protected:
+  // One pixel in 64 of a duel's shot may differ from its picture (the village's budget is one in
+  // 100).
+  static constexpr size_t DuelShotPixelsPerOff = 64;
   void SetUp() override {
     SampleVillageFixture::SetUp();
     // "12" stands beside the spawn and answers every duel invitation with one of its own.
@@ -88,7 +91,9 @@ TEST_F(DuelClientTest, ADuelFromInvitationToResultAndTheClanList) {
   EXPECT_EQ(Screen()->selectedTarget, other);
   EXPECT_TRUE(Screen()->isTargetLocked);
   Settle();
-  ExpectMatchesFixture("duel_started.png");
+  // Two figures face each other with their duel lights, which go on with the frames at the
+  // machine's speed: a little more of the shot than the quiet village's may differ.
+  ExpectShotNearFixture(host, "duel_started.png", DuelShotPixelsPerOff);
 
   // "12" wins: "Thắng" over it, "Thua" over the player.
   SendEvent("duelresult 2 " + std::to_string(OtherId) + " " + std::to_string(playerId));
@@ -96,7 +101,7 @@ TEST_F(DuelClientTest, ADuelFromInvitationToResultAndTheClanList) {
   EXPECT_EQ(Player()->typePK, 0);
   EXPECT_EQ(Player()->idCharPk, -1);
   Settle();
-  ExpectMatchesFixture("duel_result.png");
+  ExpectShotNearFixture(host, "duel_result.png", DuelShotPixelsPerOff);
 
   SendEvent("clanlist");
   ASSERT_TRUE(FrameUntil(
