@@ -57,12 +57,8 @@ void BM_SteadyStoneCombineView(benchmark::State& state) {
     window->stoneItems[static_cast<size_t>(cell)] = stone;
   }
   window->UpdateCombine();
-  bench.screen->windowStack.push_back(window);
-  UguiCraftingAViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window);
+  MeasureSteadyOnScreen(state, renderer, bench, window, &UguiCraftingAViewsRegistration::Register);
   state.counters["infoLines"] = static_cast<double>(window->InfoLines().size());
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
   data.itemTemplates.clear();
   data.pointGhepDa.clear();
   data.bacKhoaGhepDa.clear();
@@ -100,12 +96,8 @@ void BM_SteadyEnhancementView(benchmark::State& state) {
   window->canEnhance = true;
   window->successRate = 64;
   window->silverCost = 5000000;
-  bench.screen->windowStack.push_back(window);
-  UguiCraftingAViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window);
+  MeasureSteadyOnScreen(state, renderer, bench, window, &UguiCraftingAViewsRegistration::Register);
   state.counters["infoLines"] = static_cast<double>(window->InfoLines().size());
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
   data.itemTemplates.clear();
   data.gameTick = 0;
   Character::GetInstance()->bacKhoa = 0;
@@ -157,11 +149,7 @@ void BM_SteadySplitView(benchmark::State& state) {
   auto window = MakeBagTabWindow<TachPetWindow>(bench.screen.get());
   window->sourceItems[0] = BenchPet();
   for (size_t part = 0; part < 3; ++part) window->resultItems[part] = BenchPet();
-  bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<TachPetWindow, PetSplitView>();
-  MeasureSteadyFrames(state, renderer, *window);
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
+  MeasureSteadyOnScreen(state, renderer, bench, window, &UguiViews::RegisterView<TachPetWindow, PetSplitView>);
   DataCenter::GetInstance().itemTemplates.clear();
 }
 BENCHMARK(BM_SteadySplitView)->Unit(benchmark::kMillisecond);
@@ -173,11 +161,7 @@ void BM_SteadyCombineView(benchmark::State& state) {
   auto window = MakeBagTabWindow<GhepPetWindow>(bench.screen.get());
   for (size_t cell = 0; cell < 3; ++cell) window->materialItems[cell] = BenchPet();
   window->previewItem = BenchPet();
-  bench.screen->windowStack.push_back(window);
-  UguiViews::RegisterView<GhepPetWindow, PetCombineView>();
-  MeasureSteadyFrames(state, renderer, *window);
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
+  MeasureSteadyOnScreen(state, renderer, bench, window, &UguiViews::RegisterView<GhepPetWindow, PetCombineView>);
   DataCenter::GetInstance().itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyCombineView)->Unit(benchmark::kMillisecond);
@@ -207,12 +191,8 @@ void BM_SteadyInlayView(benchmark::State& state) {
   window->extraGemSlots = 2;
   window->inlayPreviewInfo = KhamNgocWindow::PreviewInfo{0, 3, 5, 12};
   window->totalGemAmount = 16;
-  bench.screen->windowStack.push_back(window);
-  UguiCraftingAViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window);
+  MeasureSteadyOnScreen(state, renderer, bench, window, &UguiCraftingAViewsRegistration::Register);
   state.counters["previewLines"] = static_cast<double>(window->PreviewLines().size());
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
   data.itemTemplates.clear();
   data.ngocKhamUpgrade.clear();
   data.gameTick = 0;
@@ -227,11 +207,7 @@ void BM_SteadyWingsCombineView(benchmark::State& state) {
   auto window = MakeBagTabWindow<GhepCanhWindow>(bench.screen.get());
   for (size_t cell = 0; cell < 17; ++cell) window->materialItems[cell] = std::make_shared<Item>(int16_t{0});
   window->previewItem = std::make_shared<Item>(int16_t{0});
-  bench.screen->windowStack.push_back(window);
-  UguiCraftingBViewsRegistration::Register();
-  MeasureSteadyFrames(state, renderer, *window);
-  bench.screen->windowStack.pop_back();
-  UguiViews::Update();
+  MeasureSteadyOnScreen(state, renderer, bench, window, &UguiCraftingBViewsRegistration::Register);
   DataCenter::GetInstance().itemTemplates.clear();
 }
 BENCHMARK(BM_SteadyWingsCombineView)->Unit(benchmark::kMillisecond);

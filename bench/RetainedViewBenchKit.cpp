@@ -64,4 +64,14 @@ void MeasureSteadyFrames(benchmark::State& state, Engine::Platform::RetainedRend
   MeasureFrames(state, frame, warmUpFrames);
 }
 
+void MeasureSteadyOnScreen(benchmark::State& state, Engine::Platform::RetainedRenderer& renderer,
+                           const BenchScreen& bench, const std::shared_ptr<Game::UiContainer>& window,
+                           void (*registration)()) {
+  bench.screen->windowStack.push_back(window);
+  registration();
+  MeasureSteadyFrames(state, renderer, *window);
+  bench.screen->windowStack.pop_back();
+  Game::UguiViews::Update();
+}
+
 }  // namespace Nuvero::Bench

@@ -66,4 +66,10 @@ void MeasureFrames(benchmark::State& state, const Frame& frame, int warmUpFrames
 void MeasureSteadyFrames(benchmark::State& state, Engine::Platform::RetainedRenderer& renderer,
                          Game::UiContainer& window, void (*beforeFrame)() = nullptr, int warmUpFrames = 5);
 
+// The window on top of the bench screen with the views that `registration` registers, its
+// steady frames measured, then taken off again.
+void MeasureSteadyOnScreen(benchmark::State& state, Engine::Platform::RetainedRenderer& renderer,
+                           const BenchScreen& bench, const std::shared_ptr<Game::UiContainer>& window,
+                           void (*registration)());
+
 }  // namespace Nuvero::Bench
