@@ -1,5 +1,8 @@
 #include "platform/SoftwareBlend.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -72,7 +75,8 @@ inline __m128i BlendTintedHalf(__m128i s, __m128i d, __m128i mod, __m128i alphaL
   const __m128i full = _mm_set1_epi16(255);
   const __m128i t = Div255x8(_mm_mullo_epi16(s, mod));
   // Each pixel's modulated alpha in its four lanes.
-  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i a =
+      _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
   const __m128i premultiplied = Div255x8(_mm_mullo_epi16(t, a));
   // The alpha lane keeps the modulated alpha itself.
   const __m128i p = _mm_or_si128(_mm_and_si128(alphaLanes, t), _mm_andnot_si128(alphaLanes, premultiplied));
@@ -88,8 +92,10 @@ void BlendRowTinted(const uint32_t* src, uint32_t* dst, int width, Color32 tint)
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xffff) continue;
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-    const __m128i lo = BlendTintedHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alphaLanes);
-    const __m128i hi = BlendTintedHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alphaLanes);
+    const __m128i lo =
+        BlendTintedHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alphaLanes);
+    const __m128i hi =
+        BlendTintedHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alphaLanes);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
   }
   for (; x < width; ++x) dst[x] = BlendTintedPixel(src[x], dst[x], tint);
@@ -143,6 +149,32 @@ void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, s
     } else {
       BlendRowTinted(src, dst, width, tint);
     }
+  }
+}
+
+void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
+                int targetW, int targetH, int x, int y, const int* clip, Color32 tint, bool blended) {
+  // The source rectangle within the picture, then the target rectangle within
+  // the target and the clip; each cut moves the other side with it.
+  int left = std::max({0, -sx, clip != nullptr ? clip[0] - x : 0, -x});
+  int top = std::max({0, -sy, clip != nullptr ? clip[1] - y : 0, -y});
+  int right = std::min({w, source.width - sx, targetW - x});
+  int bottom = std::min({h, source.height - sy, targetH - y});
+  if (clip != nullptr) {
+    right = std::min(right, clip[0] + clip[2] - x);
+    bottom = std::min(bottom, clip[1] + clip[3] - y);
+  }
+  if (right <= left || bottom <= top) return;
+  const uint32_t* from = source.pixels + static_cast<size_t>(sy + top) * source.pitch + (sx + left);
+  uint32_t* to = target + static_cast<size_t>(y + top) * targetPitch + (x + left);
+  const int width = right - left, height = bottom - top;
+  if (blended) {
+    BlendPixels(from, source.pitch, to, targetPitch, width, height, tint);
+    return;
+  }
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(to + static_cast<size_t>(row) * targetPitch, from + static_cast<size_t>(row) * source.pitch,
+                static_cast<size_t>(width) * 4);
   }
 }
 

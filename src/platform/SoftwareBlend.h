@@ -21,6 +21,23 @@ namespace Nuvero::Engine::Platform {
 void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch, int width,
                  int height, Color32 tint);
 
+// A picture's pixels (ARGB8888, `pitch` pixels a row) for the copies below.
+struct PixelSource {
+  const uint32_t* pixels = nullptr;
+  size_t pitch = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// An unscaled copy of `source`'s rectangle (sx, sy, w, h) to (x, y) of a target's
+// pixels (ARGB8888, `targetPitch` pixels a row, `targetW` x `targetH`), cut to the
+// target and to `clip` when given: blended and tinted as above, or, when not
+// `blended`, the source's pixels copied as they are (the tint must then be
+// white). What lies outside the source is never read.
+void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
+                int targetW, int targetH, int x, int y, const int* clip /* x, y, w, h or null */,
+                Color32 tint, bool blended);
+
 // The untinted per-pixel rule above, for one pixel (the reference the tests hold
 // the fast paths to).
 uint32_t BlendPixel(uint32_t source, uint32_t target);

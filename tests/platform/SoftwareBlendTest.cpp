@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace Nuvero::Engine::Platform {
 namespace {
@@ -26,7 +27,8 @@ TEST(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
     for (const int width : {1, 3, 4, 5, 7, 8, 13, 33}) {
       for (const int x0 : {0, 1, 3}) {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, TargetW, TargetH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* bySdl =
+            SDL_CreateRGBSurfaceWithFormat(0, TargetW, TargetH, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* byUs = SDL_CreateRGBSurfaceWithFormat(0, TargetW, TargetH, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_TRUE(source && bySdl && byUs);
         for (int y = 0; y < Height; ++y) {
@@ -60,6 +62,66 @@ TEST(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
       }
     }
   }
+}
+
+// An unscaled copy cut by the target's edges and a clip rectangle lands where
+// SDL's software renderer puts the same copy, with its pixels.
+TEST(SoftwareBlendTest, CopiesLikeTheSoftwareRendererAtEdgesAndUnderAClip) {
+  constexpr int W = 40, H = 30, PicW = 13, PicH = 9;
+  std::mt19937 random(7);
+  std::vector<uint32_t> picture(PicW * PicH);
+  for (uint32_t& p : picture) p = random();
+  picture[0] |= 0xff000000u;
+  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* byUs = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+  ASSERT_TRUE(bySdl && byUs && renderer);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PicW, PicH);
+  SDL_UpdateTexture(texture, nullptr, picture.data(), PicW * 4);
+  const PixelSource source{picture.data(), PicW, PicW, PicH};
+  struct Case {
+    int sx, sy, w, h, x, y;
+    bool clipped;
+    SDL_Rect clip;
+    bool blended;
+    Color32 tint;
+  };
+  const Case cases[] = {
+      {0, 0, PicW, PicH, 5, 4, false, {}, true, {255, 255, 255, 255}},
+      {2, 1, 8, 6, -3, -2, false, {}, true, {255, 255, 255, 255}},
+      {0, 0, PicW, PicH, 33, 25, false, {}, true, {90, 200, 255, 160}},
+      {1, 1, 10, 7, 8, 8, true, {10, 9, 5, 4}, true, {255, 255, 255, 255}},
+      {0, 0, PicW, PicH, 0, 0, true, {3, 2, 30, 20}, false, {255, 255, 255, 255}},
+      {0, 0, PicW, PicH, 30, -4, true, {0, 0, 35, 28}, false, {255, 255, 255, 255}},
+      {0, 0, PicW, PicH, 50, 3, false, {}, true, {255, 255, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < W * H; ++i) {
+      static_cast<uint32_t*>(bySdl->pixels)[i] = static_cast<uint32_t*>(byUs->pixels)[i] = random();
+    }
+    SDL_RenderSetClipRect(renderer, c.clipped ? &c.clip : nullptr);
+    SDL_SetTextureBlendMode(texture, c.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(texture, c.tint.a);
+    const SDL_Rect from{c.sx, c.sy, c.w, c.h};
+    const SDL_Rect to{c.x, c.y, c.w, c.h};
+    SDL_RenderCopy(renderer, texture, &from, &to);
+    SDL_RenderFlush(renderer);
+    const int clip[4] = {c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+    CopyPixels(source, c.sx, c.sy, c.w, c.h, static_cast<uint32_t*>(byUs->pixels),
+               static_cast<size_t>(byUs->pitch / 4), W, H, c.x, c.y, c.clipped ? clip : nullptr, c.tint,
+               c.blended);
+    int differing = 0;
+    for (int i = 0; i < W * H; ++i) {
+      differing += static_cast<uint32_t*>(bySdl->pixels)[i] != static_cast<uint32_t*>(byUs->pixels)[i];
+    }
+    EXPECT_EQ(differing, 0) << "copy to " << c.x << "," << c.y << (c.clipped ? " clipped" : "");
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(bySdl);
+  SDL_FreeSurface(byUs);
 }
 
 // The one-pixel rules the vector paths are held to, at their edges.
