@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/RetainedRenderer.h"
+#include "platform/SoftwareTarget.h"
 #include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
@@ -29,11 +30,13 @@ void HeadlessHost::CreateTarget() {
   }
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_ == nullptr) Log::Error(std::string("Headless renderer: ") + SDL_GetError());
+  AttachTargetSurface(renderer_, surface_);
 }
 
 void HeadlessHost::DestroyTarget() {
   if (renderer_ != nullptr) {
     RetainedRenderer::GetInstance().ForgetRenderer(renderer_);
+    DetachTargetSurface(renderer_);
     SDL_DestroyRenderer(renderer_);
   }
   FreeTargetSurface(surface_);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/RetainedRenderer.h"
+#include "platform/SoftwareTarget.h"
 #include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
@@ -23,10 +24,12 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
     throw std::runtime_error(std::string("Could not create a software renderer: ") + SDL_GetError());
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  AttachTargetSurface(renderer_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
   RetainedRenderer::GetInstance().ForgetRenderer(renderer_);
+  DetachTargetSurface(renderer_);
   SDL_DestroyRenderer(renderer_);
   FreeTargetSurface(surface_);
 }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/SoftwareFill.h"
 #include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
@@ -762,10 +763,15 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
       pending = batch.indexCount;
       break;
     }
-    SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
-    SDL_RenderFillRectF(renderer, &rect);
-    SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+    // SDL blends a fill one pixel at a time; the same pixels are written
+    // straight into a software target many at a time. Opaque fills stay with
+    // SDL, which writes them at the speed of a memset.
+    if (tl.color.a == 255 || !BlendFillRect(renderer, rect, tl.color)) {
+      SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
+      SDL_RenderFillRectF(renderer, &rect);
+      SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+    }
     i += 3;
     pending = i + 3;
   }
