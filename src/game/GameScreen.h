@@ -894,6 +894,7 @@ class GameScreen : public MainScreen, public WorldState {
   void MarkNamedMobSeen() override { hasSeenNamedMob = true; }
   bool HasNavigationTarget() const override { return navTarget != nullptr; }
   std::shared_ptr<NavigationTarget> TakeNavigationTarget() override { return std::move(navTarget); }
+  bool MapExitsClosed() const override;
   void RequestStopJumpSound() override { stopJumpSoundPending = true; }
   std::shared_ptr<Character> FindCharacter(int32_t id) const override;
   bool TakeStaleTapMove(int16_t x, int16_t y, int64_t now) override;

@@ -191,6 +191,10 @@ void GameScreen::RequestMapChange() {
   }
 }
 
+bool GameScreen::MapExitsClosed() const {
+  return Utils::Time() - lastTimeChangeMap < ChangeMapGuardMillis;
+}
+
 bool GameScreen::TryTakeWayPoint(Character& character, int32_t x, int32_t y) {
   if (!character.IsMe() || isTimeHoatDong) return false;
   if (Utils::Time() - lastTimeChangeMap < ChangeMapGuardMillis) return false;

@@ -201,7 +201,10 @@ void Character::UpdateChargedSkill() {
 void Character::UpdateNavigationWatchdog() {
   WorldState& world = WorldState::Current();
   if (!world.HasNavigationTarget()) return;
-  if (cx != navCheckX || cy != navCheckY) {
+  // Standing still while the exits are closed after a map change is waiting
+  // for them (on arrival inside the next exit), measured by the clock that
+  // opens them rather than in ticks.
+  if (cx != navCheckX || cy != navCheckY || world.MapExitsClosed()) {
     navCheckX = cx;
     navCheckY = cy;
     navStuckTicks = 0;

@@ -125,6 +125,9 @@ class WorldState {
   virtual bool HasNavigationTarget() const { return false; }
   // Hands over the navigation target and drops it from the screen.
   virtual std::shared_ptr<NavigationTarget> TakeNavigationTarget() { return nullptr; }
+  // Whether the last map change is too recent for a map exit to be taken: a
+  // navigation standing in the exit it takes next waits then, it is not stuck.
+  virtual bool MapExitsClosed() const { return false; }
   virtual void UseHpPotion(bool /*manual*/) {}
   virtual void UseMpPotion(bool /*manual*/) {}
   virtual void UseFood(bool /*manual*/) {}

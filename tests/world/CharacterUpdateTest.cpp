@@ -8,6 +8,7 @@
 #include "world/Effect.h"
 #include "world/Mob.h"
 #include "world/MovePoint.h"
+#include "world/NavigationTarget.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -52,6 +53,40 @@ TEST_F(CharacterUpdateTest, FortyPixelsAboveGroundItHoversTenTicksThirtyNineFall
   for (int32_t t = 0; t < 60 && me->status == Entity::StatusAirborne; ++t) me->Update();
   EXPECT_EQ(me->status, Entity::StatusStanding);
   EXPECT_EQ(me->cy, 199);
+}
+
+// A world holding a navigation target, whose exits may be closed.
+class NavigatingWorld : public ScreenWorld {
+ public:
+  NavigatingWorld() : ScreenWorld(2000, 1000) {
+    obstacles = Obstacles({Poly({{0, 200}, {2000, 200}, {2000, 210}, {0, 210}, {0, 200}})});
+  }
+  bool HasNavigationTarget() const override { return target != nullptr; }
+  std::shared_ptr<NavigationTarget> TakeNavigationTarget() override { return std::move(target); }
+  bool MapExitsClosed() const override { return exitsClosed; }
+
+  std::shared_ptr<NavigationTarget> target = std::make_shared<NavigationTarget>(3, 100, 199);
+  bool exitsClosed = false;
+};
+
+// A navigation whose player stands still for forty ticks is given up, but not
+// while the exits are closed after a map change: arriving inside the next exit,
+// the player waits for them to open, however fast the ticks run.
+TEST(CharacterNavigationWatchdogTest, StandingStillGivesUpOnlyWhileTheExitsAreOpen) {
+  for (const bool closed : {false, true}) {
+    NavigatingWorld world;
+    world.exitsClosed = closed;
+    const auto me = Character::GetInstance();
+    me->hp = me->hpFull = 100;
+    me->SetXY(100, 199);
+    me->status = Entity::StatusStanding;
+    for (int tick = 0; tick < 100; ++tick) me->Update();
+    EXPECT_EQ(world.target == nullptr, !closed) << (closed ? "exits closed" : "exits open");
+    // Once they open, the watchdog counts from there.
+    world.exitsClosed = false;
+    for (int tick = 0; tick < 100 && world.target; ++tick) me->Update();
+    EXPECT_EQ(world.target, nullptr);
+  }
 }
 
 TEST_F(CharacterUpdateTest, AMovePointOfThePreviousMapIsDroppedOnTheFirstTick) {
