@@ -14,7 +14,9 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/SoftwareBlend.h"
 #include "platform/SoftwareFill.h"
+#include "platform/SoftwareTarget.h"
 #include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
@@ -160,6 +162,10 @@ struct RetainedRenderer::TextureCache {
     // picture is a straight copy, which needs no blending.
     bool opaque = false;
     SDL_Texture* gpu = nullptr;
+    // The pixels as uploaded (ARGB8888), kept for a software renderer, whose
+    // copies are then written straight into its target.
+    std::vector<uint32_t> argb;
+    PixelSource pixels;
   };
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<uint64_t, uint64_t>, Entry> entries;
@@ -219,14 +225,21 @@ struct RetainedRenderer::TextureCache {
       return nullptr;
     }
     Entry entry;
+    bool uploaded = false;
     if (useMaterial) {
       std::vector<uint8_t> variant = texture->Pixels();
       material->Apply(variant);
-      Upload(gpu, variant, texture->Width(), texture->Height());
+      uploaded = Upload(gpu, variant, texture->Width(), texture->Height());
       entry.opaque = AllOpaque(variant);
     } else {
-      Upload(gpu, texture->Pixels(), texture->Width(), texture->Height());
+      uploaded = Upload(gpu, texture->Pixels(), texture->Width(), texture->Height());
       entry.opaque = AllOpaque(texture->Pixels());
+    }
+    if (uploaded && IsSoftwareRenderer(target)) {
+      entry.argb.resize(converted.size() / 4);
+      std::memcpy(entry.argb.data(), converted.data(), converted.size());
+      entry.pixels = {entry.argb.data(), static_cast<size_t>(texture->Width()), texture->Width(),
+                      texture->Height()};
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
@@ -241,18 +254,19 @@ struct RetainedRenderer::TextureCache {
 
   static constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-  void Upload(SDL_Texture* gpu, const std::vector<uint8_t>& rgba, int width, int height) {
+  // Whether the pixels went up (and are in `converted`).
+  bool Upload(SDL_Texture* gpu, const std::vector<uint8_t>& rgba, int width, int height) {
     if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
       Log::Warning("A texture's pixels do not fill its size; left blank");
-      return;
+      return false;
     }
     converted.resize(rgba.size());
     if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4, TextureFormat,
                           converted.data(), width * 4) != 0) {
       Log::Warning(std::string("Could not convert a texture: ") + SDL_GetError());
-      return;
+      return false;
     }
-    SDL_UpdateTexture(gpu, nullptr, converted.data(), width * 4);
+    return SDL_UpdateTexture(gpu, nullptr, converted.data(), width * 4) == 0;
   }
 
   static bool AllOpaque(const std::vector<uint8_t>& rgba) {
@@ -796,17 +810,20 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   for (size_t index = cover < batches_.size() ? cover : 0; index < batches_.size(); ++index) {
     const Batch& batch = batches_[index];
     SDL_Texture* gpu = nullptr;
+    const PixelSource* pixels = nullptr;
+    bool blended = true;
     if (batch.texture != nullptr) {
       const TextureCache::Entry* entry = cache_->Get(renderer, batch.texture, batch.material);
       if (entry == nullptr) {
         continue;
       }
       gpu = entry->gpu;
+      pixels = entry->pixels.pixels != nullptr ? &entry->pixels : nullptr;
       // Blending an opaque picture at full alpha gives back its own texels, but
       // the software renderer's per-texel alpha blit costs as much as the rest
       // of a frame; the straight copy gives the same pixels.
-      SDL_SetTextureBlendMode(gpu,
-                              entry->opaque && FullyOpaque(batch) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      blended = !(entry->opaque && FullyOpaque(batch));
+      SDL_SetTextureBlendMode(gpu, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     if (!(batch.clip == applied)) {
       applied = batch.clip;
@@ -829,7 +846,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       continue;
     }
     if (copies) {
-      DrawTexturedCopies(renderer, gpu, batch);
+      DrawTexturedCopies(renderer, gpu, batch, pixels, blended);
       continue;
     }
     SDL_RenderGeometry(renderer, gpu,
@@ -841,7 +858,8 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   BeginFrame();
 }
 
-void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch) {
+void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch,
+                                          const PixelSource* pixels, bool blended) {
   // What the software renderer makes of an upright quad's two triangles, a
   // copy from the texels its texture coordinates truncate to, tinted by the
   // quad's colour, issued straight: the same pixels without the renderer's
@@ -861,9 +879,29 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
     SDL_SetTextureColorMod(gpu, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(gpu, c.a);
   };
+  // The target's pixels, when the copies can be written into them: SDL's own
+  // blits re-derive the blitter whenever a tint changes and blend one pixel at
+  // a time; the same pixels come out of SoftwareBlend several times faster.
+  SDL_Surface* surface = pixels != nullptr ? FlushedTargetSurface(renderer) : nullptr;
+  int clip[4] = {0, 0, 0, 0};
+  bool clipped = false;
+  if (surface != nullptr) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) {
+      surface = nullptr;
+    } else if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+      SDL_Rect r{};
+      SDL_RenderGetClipRect(renderer, &r);
+      clip[0] = r.x, clip[1] = r.y, clip[2] = r.w, clip[3] = r.h;
+      clipped = true;
+    }
+  }
+  bool sdlDrew = false;  // whether SDL drew since the target was last flushed
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   auto drawPending = [&](uint32_t end) {
     if (end <= pending) return;
+    sdlDrew = true;
     setTint(own);
     SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(v),
                        static_cast<int>(batch.vertexCount), indices + pending,
@@ -882,7 +920,26 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
     source.h = static_cast<int>(br.uv.y * static_cast<float>(texH) - static_cast<float>(source.y));
     const SDL_FRect target{tl.position.x, tl.position.y, br.position.x - tl.position.x,
                            br.position.y - tl.position.y};
-    if (source.w != 0 && source.h != 0) {
+    // Where the software renderer puts the copy: each coordinate truncated.
+    const int toW = static_cast<int>(target.w), toH = static_cast<int>(target.h);
+    // (SDL cuts a source rectangle to its texture and stretches what is left.)
+    const bool insideTexture = source.x >= 0 && source.y >= 0 && source.x + source.w <= texW &&
+                               source.y + source.h <= texH;
+    if (source.w > 0 && source.h > 0 && surface != nullptr && toW == source.w && toH == source.h &&
+        insideTexture && (blended || SameColor(tl.color, Color32{255, 255, 255, 255}))) {
+      if (sdlDrew) {
+        SDL_RenderFlush(renderer);
+        sdlDrew = false;
+      }
+      CopyPixels(*pixels, source.x, source.y, source.w, source.h, static_cast<uint32_t*>(surface->pixels),
+                 static_cast<size_t>(surface->pitch / 4), surface->w, surface->h, static_cast<int>(target.x),
+                 static_cast<int>(target.y), clipped ? clip : nullptr, tl.color, blended);
+      if (copyLog_ != nullptr) {
+        copyLog_->push_back(CopyCall{gpu, source.x, source.y, source.w, source.h, target.x, target.y,
+                                     target.w, target.h, tl.color, blended});
+      }
+    } else if (source.w != 0 && source.h != 0) {
+      sdlDrew = true;
       setTint(tl.color);
       SDL_RenderCopyF(renderer, gpu, &source, &target);
       if (copyLog_ != nullptr) {

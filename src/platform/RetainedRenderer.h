@@ -15,6 +15,7 @@ struct SDL_Texture;
 namespace Nuvero::Engine::Platform {
 
 class RetainedGraphic;
+struct PixelSource;
 
 // Draws the retained layer with SDL_Renderer. Rendering is on demand: each
 // RenderCamera call turns the camera's canvases, as they are at that moment, into
@@ -119,7 +120,10 @@ class RetainedRenderer : public FrameRenderer {
   void DrawUntextured(SDL_Renderer* renderer, const Batch& batch, const std::optional<ClipRect>& coveredBy);
   // A textured batch on the software renderer: upright quads as copies, the
   // other triangles as they are, in order.
-  void DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch);
+  // `pixels` (the texture's own, when the renderer keeps them) lets the copies
+  // be written straight into a software target's pixels.
+  void DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch, const PixelSource* pixels,
+                          bool blended);
   // The pixels that the batch at `index` overwrites first, when it begins with an
   // opaque upright copy drawn without blending.
   std::optional<ClipRect> OpaqueCover(SDL_Renderer* renderer, size_t index);
