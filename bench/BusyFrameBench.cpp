@@ -152,7 +152,9 @@ bool ShowScene(benchmark::State& state, int32_t players, int32_t mobs, int32_t e
   return true;
 }
 
-void MeasureFrames(benchmark::State& state, bool drawing) {
+// Kept out of line: a profile (callgrind's --toggle-collect) can take the
+// measured frames alone, without the start-up and warm-up frames.
+[[gnu::noinline]] void MeasureFrames(benchmark::State& state, bool drawing) {
   Client& client = Client::Get();
   auto& renderer = RetainedRenderer::GetInstance();
   renderer.SetDrawing(drawing);

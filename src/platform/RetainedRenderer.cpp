@@ -10,6 +10,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -506,6 +507,13 @@ namespace {
 const std::shared_ptr<PlatformTexture> NoTexture;
 const std::shared_ptr<RetainedMaterial> NoMaterial;
 
+// The graphic as an image, or none. Most nodes hold a plain image, told by its
+// type alone; anything else takes the cast.
+RetainedImage* AsImage(RetainedGraphic* graphic) {
+  if (typeid(*graphic) == typeid(RetainedImage)) return static_cast<RetainedImage*>(graphic);
+  return dynamic_cast<RetainedImage*>(graphic);
+}
+
 }  // namespace
 
 void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip,
@@ -569,7 +577,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   RetainedGraphic* graphic = node.Graphic();
   if (graphic != nullptr && graphic->Enabled() &&
       (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
-    if (auto* image = dynamic_cast<RetainedImage*>(graphic); image != nullptr && node.Effects().empty()) {
+    if (auto* image = AsImage(graphic); image != nullptr && node.Effects().empty()) {
       const auto& sprite = image->Sprite();
       const std::shared_ptr<PlatformTexture>& texture = sprite != nullptr ? sprite->Texture() : NoTexture;
       if (sprite == nullptr || texture != nullptr) {

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "world/BlockMap.h"
 #include "world/Character.h"
+#include "world/GroundSearch.h"
 #include "world/MovePoint.h"
 #include "world/MoveSmart.h"
 #include "world/WorldState.h"
@@ -337,15 +338,8 @@ void Character::CleanMove() {
 }
 
 std::shared_ptr<XYEntity> Character::FindGroundBelow(int32_t x, int32_t y) {
-  try {
-    const XYBlockMap* obstacles = WorldState::Current().ObstacleMap();
-    if (obstacles == nullptr) return nullptr;
-    auto ground = obstacles->FindGroundBelow(x, y);
-    if (!ground || ground->cy - y < 2) return nullptr;
-    return ground;
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  const auto ground = FindGroundPointBelow(x, y);
+  return ground ? XYEntity::Create(ground->x, ground->y) : nullptr;
 }
 
 std::shared_ptr<XYEntity> Character::FindWalkablePointNear(const std::shared_ptr<XYEntity>& point,

@@ -21,6 +21,7 @@
 #include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
 #include "world/Effect.h"
+#include "world/GroundSearch.h"
 #include "world/MapObject.h"
 #include "world/Mob.h"
 #include "world/MovePoint.h"
@@ -579,11 +580,11 @@ void Character::StartFallIfAirborne() {
                        !IsChargingSkill() && !IsMounted() && !world.IsWalkingOffMap() &&
                        !(flags && flags->autoAttackDisabled);
   if (canFall) {
-    if (const auto ground = GetGroundBelow()) {
+    if (const auto ground = FindGroundPointBelow(cx, cy)) {
       ++airborneTicks;
-      if (airborneTicks <= HoverTicks && ground->cy - cy > HoverHeight) return;
+      if (airborneTicks <= HoverTicks && ground->y - cy > HoverHeight) return;
       airborneTicks = 0;
-      FallTo(cx, ground->cy - 1);
+      FallTo(cx, ground->y - 1);
       return;
     }
     jumpPhase = 0;
@@ -592,7 +593,7 @@ void Character::StartFallIfAirborne() {
 }
 
 void Character::UpdateAnimSequence(bool immobilized) {
-  const bool inAir = GetGroundBelow() != nullptr;
+  const bool inAir = FindGroundPointBelow(cx, cy).has_value();
   if (status == StatusStanding || immobilized) {
     animSequence = inAir ? 2 : 0;
   } else if (status == StatusHurt) {

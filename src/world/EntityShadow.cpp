@@ -7,6 +7,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "world/Character.h"
+#include "world/GroundSearch.h"
 #include "world/Mob.h"
 #include "world/WorldState.h"
 
@@ -70,7 +71,7 @@ EntityShadow::Look EntityShadow::ChooseLook() const {
 }
 
 void EntityShadow::DropToGround() {
-  if (const auto ground = Character::FindGroundBelow(cx, cy)) cy = ground->cy;
+  if (const auto ground = FindGroundPointBelow(cx, cy)) cy = ground->y;
 }
 
 void EntityShadow::PaintEntity(Graphics& g) {

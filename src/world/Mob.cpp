@@ -11,6 +11,7 @@
 #include "screens/SettingsTab.h"
 #include "world/Character.h"
 #include "world/Effect.h"
+#include "world/GroundSearch.h"
 #include "world/ProjectileEffect.h"
 #include "world/WorldState.h"
 
@@ -123,7 +124,7 @@ void Mob::PlaceAt(int32_t x, int32_t y) {
 
 void Mob::SnapToGround() {
   if (GetMobTemplate()->type != TypeFlying) {
-    if (const auto ground = Character::FindGroundBelow(cx, cy)) cy = ground->cy;
+    if (const auto ground = FindGroundPointBelow(cx, cy)) cy = ground->y;
   }
   PlaceAt(cx, cy);
 }

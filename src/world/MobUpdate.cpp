@@ -8,6 +8,7 @@
 #include "world/Character.h"
 #include "world/ChatBubble.h"
 #include "world/Effect.h"
+#include "world/GroundSearch.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/ProjectileEffect.h"
@@ -50,7 +51,7 @@ int16_t Short(int32_t value) {
 }
 
 bool HasDropBelow(int32_t x, int32_t y) {
-  return Character::FindGroundBelow(x, y) != nullptr;
+  return FindGroundPointBelow(x, y).has_value();
 }
 
 }  // namespace

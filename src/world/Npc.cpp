@@ -13,6 +13,7 @@
 #include "world/Character.h"
 #include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
+#include "world/GroundSearch.h"
 #include "world/WorldState.h"
 
 namespace Nuvero::Game {
@@ -86,7 +87,7 @@ std::shared_ptr<NpcTemplate> Npc::GetNpcTemplate() const {
 
 void Npc::SnapToGround() {
   if (status == StatusHidden) return;
-  if (const auto ground = Character::FindGroundBelow(cx, cy)) cy = ground->cy;
+  if (const auto ground = FindGroundPointBelow(cx, cy)) cy = ground->y;
 }
 
 void Npc::Update() {

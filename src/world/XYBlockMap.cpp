@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "core/Utils.h"
@@ -92,13 +93,25 @@ class XYBlockMap::GroundIndex {
     return trustedScope != 0 && trustedScope == scopeId && key == KeyOf(polygons, platforms);
   }
 
-  std::shared_ptr<XYEntity> FindBelow(int32_t x, int32_t y, int32_t maxY) const {
-    if (broken || edges.empty()) return nullptr;
+  // The index never changes once built, so an answer given once is the answer:
+  // entities that stand still ask the same question every tick and paint.
+  std::optional<GroundPoint> FindBelow(int32_t x, int32_t y, int32_t maxY) const {
+    if (answers.empty()) answers.resize(AnswerSlots);
+    Answer& answer = answers[AnswerSlot(x, y, maxY)];
+    if (!answer.known || answer.x != x || answer.y != y || answer.maxY != maxY) {
+      answer = {x, y, maxY, true, Search(x, y, maxY)};
+    }
+    return answer.ground;
+  }
+
+ private:
+  std::optional<GroundPoint> Search(int32_t x, int32_t y, int32_t maxY) const {
+    if (broken || edges.empty()) return std::nullopt;
     // Points are 16-bit map pixels: the ray's ends are truncated like any point.
     const auto rayX = static_cast<int16_t>(x);
     const auto rayTop = static_cast<int16_t>(y);
     const auto rayBottom = static_cast<int16_t>(maxY + 10);
-    if (rayX < minX || rayX > maxX) return nullptr;
+    if (rayX < minX || rayX > maxX) return std::nullopt;
     const int32_t low = std::min(rayTop, rayBottom);
     const int32_t high = std::max(rayTop, rayBottom);
     const size_t column = static_cast<size_t>((rayX - minX) / ColumnWidth);
@@ -123,11 +136,25 @@ class XYBlockMap::GroundIndex {
         best = *crossing;
       }
     }
-    return found ? XYEntity::Create(best.x, best.y) : nullptr;
+    if (!found) return std::nullopt;
+    return GroundPoint{static_cast<int16_t>(best.x), static_cast<int16_t>(best.y)};
   }
 
- private:
   static constexpr int32_t ColumnWidth = 32;
+
+  struct Answer {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t maxY = 0;
+    bool known = false;
+    std::optional<GroundPoint> ground;
+  };
+  static constexpr size_t AnswerSlots = 1024;
+  static size_t AnswerSlot(int32_t x, int32_t y, int32_t maxY) {
+    const auto h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u ^
+                   static_cast<uint32_t>(maxY) * 0xC2B2AE3Du;
+    return (h ^ (h >> 15)) % AnswerSlots;
+  }
 
   struct Source {
     const BlockMap* map;
@@ -218,10 +245,12 @@ class XYBlockMap::GroundIndex {
   std::vector<uint32_t> columnEdges;
   Key key{};
   uint64_t trustedScope = 0;
+  // Direct-mapped by the question; made on the first search.
+  mutable std::vector<Answer> answers;
 };
 
-std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
-                                                      const BlockArray& platformSegments) const {
+std::optional<XYBlockMap::GroundPoint> XYBlockMap::GroundPointBelow(
+    int32_t x, int32_t y, int32_t maxY, const BlockArray& platformSegments) const {
   const BlockArray* polygons = blocks.get();
   const uint64_t scope = steadyDepth > 0 ? steadyScopeId : 0;
   if (!groundIndex || !groundIndex->IsTrusted(polygons, platformSegments, scope)) {
@@ -233,9 +262,20 @@ std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y, int3
   return groundIndex->FindBelow(x, y, maxY);
 }
 
-std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y) const {
+std::optional<XYBlockMap::GroundPoint> XYBlockMap::GroundPointBelow(int32_t x, int32_t y) const {
   const WorldState& world = WorldState::Current();
-  return FindGroundBelow(x, y, world.MapMaxY(), world.PlatformSegments());
+  return GroundPointBelow(x, y, world.MapMaxY(), world.PlatformSegments());
+}
+
+std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
+                                                      const BlockArray& platformSegments) const {
+  const auto ground = GroundPointBelow(x, y, maxY, platformSegments);
+  return ground ? XYEntity::Create(ground->x, ground->y) : nullptr;
+}
+
+std::shared_ptr<XYEntity> XYBlockMap::FindGroundBelow(int32_t x, int32_t y) const {
+  const auto ground = GroundPointBelow(x, y);
+  return ground ? XYEntity::Create(ground->x, ground->y) : nullptr;
 }
 
 std::shared_ptr<XYEntity> XYBlockMap::FindFirstIntersection(const XYEntity& startPoint,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "world/BlockMap.h"
@@ -37,6 +38,13 @@ class XYBlockMap {
   // data is broken (a missing polygon or point).
   std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y, int32_t maxY,
                                             const BlockArray& platformSegments) const;
+  // The same crossing as a value (16-bit map pixels, as a point holds it).
+  struct GroundPoint {
+    int16_t x;
+    int16_t y;
+  };
+  std::optional<GroundPoint> GroundPointBelow(int32_t x, int32_t y, int32_t maxY,
+                                              const BlockArray& platformSegments) const;
   // The first crossing of the segment with a polygon, polygons in array order,
   // each giving its lowest-numbered crossing edge; none when the segment is clear.
   std::shared_ptr<XYEntity> FindFirstIntersection(const XYEntity& startPoint, const XYEntity& endPoint) const;
@@ -45,6 +53,7 @@ class XYBlockMap {
   }
   // The same over the current map's height and platform lines.
   std::shared_ptr<XYEntity> FindGroundBelow(int32_t x, int32_t y) const;
+  std::optional<GroundPoint> GroundPointBelow(int32_t x, int32_t y) const;
 
   // Outside a scope every ground search first compares the polygons and lines
   // (every point's identity and position) with those its index was built from.

@@ -244,6 +244,46 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrder) {
   EXPECT_EQ(sorted, expected);
 }
 
+// The same when no NPC stands on the player's layer within 2 px of its y (the
+// usual crowd) and when one does: many ties, negative places, NPCs of the
+// player's layer on rows 18 to 20 and signs (another layer) on row 21.
+TEST(EntityTest, SorterKeepsTheComparatorsOrderNearAndAwayFromThePlayer) {
+  struct Case {
+    const char* what;
+    int32_t playerY;
+  };
+  for (const Case& c : {Case{"player far below", 400}, Case{"3 px under the NPCs, 2 px under the signs", 23},
+                        Case{"2 px under the NPCs", 22}, Case{"among the NPCs", 19}}) {
+    PlayerAt me(40, c.playerY);
+    FakeWorld world(1000, 1000);
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (int32_t i = 0; i < 120; ++i) {
+      const int32_t x = (i * 7) % 4 * 20 - 30, y = i % 8 == 0 ? 21 : 18 + (i * 11) % 3 - 40 * (i % 2);
+      if (i % 4 == 0) {
+        auto npc = At<Npc>(x, y);
+        if (y == 21) npc->idd = Npc::SignTemplateId;
+        crowd.push_back(npc);
+      } else if (i % 4 == 1) {
+        crowd.push_back(At<Mob>(x, y));
+      } else {
+        auto other = std::make_shared<Character>(100 + i);
+        other->SetXY(x, y);
+        crowd.push_back(other);
+      }
+      if (i == 60) crowd.push_back(me.player);
+    }
+    EntitySorter sorter;
+    for (int round = 0; round < 2; ++round) {
+      // The second round sorts the first one's order again.
+      auto expected = crowd, sorted = crowd;
+      std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+      sorter.SortForDrawing(sorted);
+      EXPECT_EQ(sorted, expected) << c.what << ", round " << round;
+      crowd = sorted;
+    }
+  }
+}
+
 TEST(EntityTest, YThenXOrdersPointsTopFirstThenRightFirst) {
   const auto& order = XYEntity::yThenXComparator;
   EXPECT_LT(order.Compare(XYEntity(50, 1), XYEntity(0, 2)), 0);

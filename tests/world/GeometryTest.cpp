@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "WorldTestSupport.h"
 #include "core/Utils.h"
+#include "world/Character.h"
 #include "world/DataBlockMap.h"
+#include "world/GroundSearch.h"
 #include "world/XYBlockMap.h"
 
 namespace Nuvero::Game {
@@ -266,6 +269,63 @@ TEST(XYBlockMapTest, FindGroundBelowNoticesChangedGeometry) {
   lines[1]->arrayXY[0]->SetXY(0, 60);
   lines[1]->arrayXY[1]->SetXY(300, 60);
   EXPECT_EQ(set->FindGroundBelow(50, 30, 200, lines)->cy, 60);
+}
+
+// Answers asked again (the same point, or the same point over another height)
+// are the first ones, whatever came between; the value search and the
+// character's search give the same points as the entity searches.
+TEST(XYBlockMapTest, FindGroundBelowAnswersAgainAlike) {
+  FakeWorld world(300, 200);
+  world.obstacles = Obstacles({Poly({{0, 150}, {300, 150}, {300, 190}, {0, 190}, {0, 150}})});
+  world.platforms = {Poly({{0, 60}, {128, 92}}), Poly({{64, 120}, {200, 120}}), Poly({{0, 100}, {300, 101}})};
+  struct Query {
+    int32_t x, y, maxY;
+  };
+  std::vector<Query> queries;
+  Utils::SeedRandom(76);
+  // More questions than the search keeps answers for, so that later ones take
+  // the places of earlier ones.
+  for (int32_t q = 0; q < 3000; ++q) {
+    queries.push_back({Utils::NextInt(-10, 310), Utils::NextInt(-10, 210), q % 3 == 0 ? 120 : 200});
+  }
+  std::vector<std::optional<XYBlockMap::GroundPoint>> first;
+  for (const Query& q : queries)
+    first.push_back(world.obstacles->GroundPointBelow(q.x, q.y, q.maxY, world.platforms));
+  int32_t found = 0;
+  for (size_t round = 0; round < 2; ++round) {
+    for (size_t i = queries.size(); i-- > 0;) {
+      const Query& q = queries[i];
+      const auto entity = world.obstacles->FindGroundBelow(q.x, q.y, q.maxY, world.platforms);
+      const auto point = world.obstacles->GroundPointBelow(q.x, q.y, q.maxY, world.platforms);
+      ASSERT_EQ(entity != nullptr, first[i].has_value()) << q.x << ", " << q.y << ", " << q.maxY;
+      ASSERT_EQ(point.has_value(), first[i].has_value()) << q.x << ", " << q.y << ", " << q.maxY;
+      if (!point) continue;
+      ++found;
+      EXPECT_EQ(entity->cx, first[i]->x);
+      EXPECT_EQ(entity->cy, first[i]->y);
+      EXPECT_EQ(point->x, first[i]->x);
+      EXPECT_EQ(point->y, first[i]->y);
+      // The character's search: the map's height, and ground at least two pixels down.
+      const auto own = FindGroundPointBelow(q.x, q.y);
+      const auto character = Character::FindGroundBelow(q.x, q.y);
+      ASSERT_EQ(own.has_value(), character != nullptr);
+      if (own) {
+        EXPECT_EQ(own->x, character->cx);
+        EXPECT_EQ(own->y, character->cy);
+        EXPECT_GE(own->y - q.y, 2);
+      }
+    }
+  }
+  EXPECT_GT(found, 1000);
+  // Ground one pixel down or level is no ground for a character.
+  EXPECT_FALSE(FindGroundPointBelow(150, 119).has_value());
+  EXPECT_FALSE(FindGroundPointBelow(150, 120).has_value());
+  ASSERT_TRUE(FindGroundPointBelow(150, 98).has_value());
+  EXPECT_EQ(FindGroundPointBelow(150, 98)->y, 100);
+  // Without a map, none.
+  world.obstacles.reset();
+  EXPECT_FALSE(FindGroundPointBelow(150, 98).has_value());
+  EXPECT_EQ(Character::FindGroundBelow(150, 98), nullptr);
 }
 
 TEST(DataBlockMapTest, StartsEmpty) {
