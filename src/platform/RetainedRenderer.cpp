@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/ScaledCopyCache.h"
 #include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
@@ -305,12 +306,15 @@ void RetainedRenderer::ResetForTests() {
   auto& slot = RendererSlot();
   if (slot) {
     slot->cache_->Forget();
+    slot->scaledCopies_->Forget();
   }
   slot.reset();
 }
 
 RetainedRenderer::RetainedRenderer()
-    : cache_(std::make_unique<TextureCache>()), meshCache_(std::make_unique<MeshCache>()) {}
+    : cache_(std::make_unique<TextureCache>()),
+      meshCache_(std::make_unique<MeshCache>()),
+      scaledCopies_(std::make_unique<ScaledCopyCache>()) {}
 
 RetainedRenderer::~RetainedRenderer() = default;
 
@@ -322,9 +326,20 @@ size_t RetainedRenderer::CachedTextureCount() const {
   return cache_->entries.size();
 }
 
+size_t RetainedRenderer::CachedScaledCopies() const {
+  return scaledCopies_->EntryCount();
+}
+
+size_t RetainedRenderer::CachedScaledPixels() const {
+  return scaledCopies_->CachedPixels();
+}
+
 void RetainedRenderer::ForgetRenderer(SDL_Renderer* renderer) {
   if (cache_->renderer == renderer) {
     cache_->Forget();
+  }
+  if (scaledCopies_->Renderer() == renderer) {
+    scaledCopies_->Forget();
   }
 }
 
@@ -782,6 +797,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   if (cache_->renderer == renderer) {
     cache_->Purge();
   }
+  scaledCopies_->BeginRender(renderer);
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
   const bool copies = directCopies_ && IsSoftwareRenderer(renderer);
@@ -855,6 +871,8 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
     SDL_SetTextureColorMod(gpu, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(gpu, c.a);
   };
+  const SDL_Rect clipRect{batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
+  const SDL_Rect* clip = batch.clip.active ? &clipRect : nullptr;
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   auto drawPending = [&](uint32_t end) {
     if (end <= pending) return;
@@ -878,7 +896,10 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
                            br.position.y - tl.position.y};
     if (source.w != 0 && source.h != 0) {
       setTint(tl.color);
-      SDL_RenderCopyF(renderer, gpu, &source, &target);
+      if (!scaledCopyCache_ || !scaledCopies_->Draw(renderer, batch.texture, batch.material, gpu, source,
+                                                    target, tl.color, clip)) {
+        SDL_RenderCopyF(renderer, gpu, &source, &target);
+      }
       if (copyLog_ != nullptr) {
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(gpu, &mode);

@@ -1,0 +1,239 @@
+#include "platform/ScaledCopyCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/PlatformTexture.h"
+#include "platform/RetainedMaterial.h"
+
+namespace Nuvero::Engine::Platform {
+
+namespace {
+constexpr Uint32 PictureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+size_t Mix(size_t seed, uint64_t v) {
+  return seed ^ (static_cast<size_t>(v) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
+}
+}  // namespace
+
+size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
+  size_t h = Mix(0, k.texture);
+  h = Mix(h, k.material);
+  h = Mix(h,
+          (static_cast<uint64_t>(static_cast<uint32_t>(k.sourceX)) << 32) | static_cast<uint32_t>(k.sourceY));
+  h = Mix(h,
+          (static_cast<uint64_t>(static_cast<uint32_t>(k.sourceW)) << 32) | static_cast<uint32_t>(k.sourceH));
+  return Mix(h,
+             (static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) | static_cast<uint32_t>(k.height));
+}
+
+ScaledCopyCache::~ScaledCopyCache() {
+  FreeSource();
+}
+
+void ScaledCopyCache::Forget() {
+  entries_.clear();
+  pixels_ = 0;
+  renderer_ = nullptr;
+  usable_ = false;
+  FreeSource();
+}
+
+void ScaledCopyCache::Clear() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture);
+  entries_.clear();
+  pixels_ = 0;
+  FreeSource();
+}
+
+void ScaledCopyCache::FreeSource() {
+  SDL_FreeSurface(source_);
+  source_ = nullptr;
+}
+
+void ScaledCopyCache::Drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+  SDL_DestroyTexture(it->second.picture);
+  pixels_ -= it->second.pixels;
+  entries_.erase(it);
+}
+
+void ScaledCopyCache::BeginRender(SDL_Renderer* renderer) {
+  if (renderer != renderer_) {
+    // Entries made for another renderer belong to it.
+    Forget();
+    renderer_ = renderer;
+  }
+  ++render_;
+  FreeSource();
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const Entry& e = it->second;
+    bool stale = e.texture.expired() || e.lastUse + KeptRenders < render_;
+    if (e.hasMaterial) {
+      auto material = e.material.lock();
+      stale = stale || material == nullptr || !material->IsAlive();
+    }
+    auto next = std::next(it);
+    if (stale) Drop(it);
+    it = next;
+  }
+  if (pixels_ > budget_) {
+    std::vector<std::pair<uint64_t, Key>> byAge;
+    byAge.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) byAge.emplace_back(entry.lastUse, key);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastUse, key] : byAge) {
+      if (pixels_ <= budget_) break;
+      Drop(entries_.find(key));
+    }
+  }
+  // Copies land where their rectangles say only without a render scale and with
+  // the viewport over the whole output.
+  usable_ = false;
+  if (renderer == nullptr) return;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  SDL_Rect viewport{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer, &viewport);
+  if (SDL_GetRendererOutputSize(renderer, &targetW_, &targetH_) != 0) return;
+  usable_ = scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 && viewport.w == targetW_ &&
+            viewport.h == targetH_;
+}
+
+SDL_Surface* ScaledCopyCache::SourceOf(const PlatformTexture& texture, const RetainedMaterial* material) {
+  const uint64_t materialId = material != nullptr ? material->Id() : 0;
+  if (source_ != nullptr && sourceTexture_ == texture.Id() && sourceMaterial_ == materialId) return source_;
+  FreeSource();
+  const int w = texture.Width(), h = texture.Height();
+  if (texture.Pixels().size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return nullptr;
+  std::vector<uint8_t> variant;
+  const std::vector<uint8_t>* rgba = &texture.Pixels();
+  if (material != nullptr) {
+    variant = texture.Pixels();
+    material->Apply(variant);
+    rgba = &variant;
+  }
+  // Made as the software renderer makes a texture's surface, and converted as
+  // the upload converts it.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PictureFormat);
+  if (surface == nullptr) return nullptr;
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba->data(), w * 4, PictureFormat, surface->pixels,
+                        surface->pitch) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  source_ = surface;
+  sourceTexture_ = texture.Id();
+  sourceMaterial_ = materialId;
+  return source_;
+}
+
+bool ScaledCopyCache::Stretch(SDL_Renderer* renderer, const PlatformTexture& texture,
+                              const RetainedMaterial* material, const Key& key, Entry& entry) {
+  SDL_Surface* source = SourceOf(texture, material);
+  if (source == nullptr) return false;
+  // What SDL stretches into before it blits a scaled copy: a surface of the
+  // copy's size in the texture's format.
+  SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, PictureFormat);
+  if (stretched == nullptr) return false;
+  const SDL_Rect from{key.sourceX, key.sourceY, key.sourceW, key.sourceH};
+  SDL_Texture* picture = nullptr;
+  if (SDL_SoftStretchLinear(source, &from, stretched, nullptr) == 0) {
+    picture = SDL_CreateTexture(renderer, PictureFormat, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+    if (picture != nullptr) SDL_UpdateTexture(picture, nullptr, stretched->pixels, stretched->pitch);
+  }
+  if (picture == nullptr) {
+    Log::Warning(std::string("Could not keep a scaled picture: ") + SDL_GetError());
+    SDL_FreeSurface(stretched);
+    return false;
+  }
+  int x0 = key.width, y0 = key.height, x1 = 0, y1 = 0;
+  for (int y = 0; y < key.height; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(stretched->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * stretched->pitch);
+    for (int x = 0; x < key.width; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x + 1);
+      y0 = std::min(y0, y);
+      y1 = y + 1;
+    }
+  }
+  SDL_FreeSurface(stretched);
+  entry.picture = picture;
+  if (x1 > x0) {
+    entry.visibleX = x0;
+    entry.visibleY = y0;
+    entry.visibleW = x1 - x0;
+    entry.visibleH = y1 - y0;
+  }
+  return true;
+}
+
+bool ScaledCopyCache::Draw(SDL_Renderer* renderer, const std::shared_ptr<PlatformTexture>& texture,
+                           const std::shared_ptr<RetainedMaterial>& material, SDL_Texture* gpu,
+                           const SDL_Rect& source, const SDL_FRect& target, Color32 tint,
+                           const SDL_Rect* clip) {
+  if (!usable_ || renderer != renderer_ || texture == nullptr) return false;
+  // The software renderer takes each of the rectangle's numbers truncated.
+  const int x = static_cast<int>(target.x), y = static_cast<int>(target.y);
+  const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
+  if (w <= 0 || h <= 0 || (w == source.w && h == source.h)) return false;
+  if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+      source.x + source.w > texture->Width() || source.y + source.h > texture->Height()) {
+    return false;
+  }
+  SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+  SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+  if (SDL_GetTextureScaleMode(gpu, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear ||
+      SDL_GetTextureBlendMode(gpu, &blendMode) != 0) {
+    return false;
+  }
+  const SDL_FRect output{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
+  if (SDL_HasIntersectionF(&target, &output) == SDL_FALSE) return true;  // SDL leaves it out too
+  const bool crossesEdge = x < 0 || y < 0 || x + w > targetW_ || y + h > targetH_;
+  if (!crossesEdge && clip != nullptr) {
+    const SDL_Rect whole{0, 0, targetW_, targetH_};
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(clip, &whole, &inside);
+    if (x < inside.x || y < inside.y || x + w > inside.x + inside.w || y + h > inside.y + inside.h)
+      return false;
+  }
+  const bool useMaterial = material != nullptr && material->IsAlive();
+  const Key key{
+      texture->Id(), useMaterial ? material->Id() : 0, source.x, source.y, source.w, source.h, w, h};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (pixels_ + pixels > budget_) return false;
+    Entry entry;
+    if (!Stretch(renderer, *texture, useMaterial ? material.get() : nullptr, key, entry)) return false;
+    entry.texture = texture;
+    entry.hasMaterial = useMaterial;
+    if (useMaterial) entry.material = material;
+    entry.pixels = pixels;
+    pixels_ += pixels;
+    it = entries_.emplace(key, std::move(entry)).first;
+  }
+  Entry& entry = it->second;
+  entry.lastUse = render_;
+  SDL_SetTextureBlendMode(entry.picture, blendMode);
+  SDL_SetTextureColorMod(entry.picture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(entry.picture, tint.a);
+  if (blendMode == SDL_BLENDMODE_BLEND) {
+    // Fully transparent texels blend to the target's own pixels: only the rest is copied.
+    if (entry.visibleW == 0) return true;
+    const SDL_Rect part{entry.visibleX, entry.visibleY, entry.visibleW, entry.visibleH};
+    const SDL_Rect at{x + entry.visibleX, y + entry.visibleY, entry.visibleW, entry.visibleH};
+    SDL_RenderCopy(renderer, entry.picture, &part, &at);
+    return true;
+  }
+  const SDL_Rect at{x, y, w, h};
+  SDL_RenderCopy(renderer, entry.picture, nullptr, &at);
+  return true;
+}
+
+}  // namespace Nuvero::Engine::Platform
