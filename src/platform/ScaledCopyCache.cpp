@@ -22,7 +22,6 @@ size_t Mix(size_t seed, uint64_t v) {
 
 size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
   size_t h = Mix(0, k.texture);
-  h = Mix(h, k.material);
   h = Mix(h,
           (static_cast<uint64_t>(static_cast<uint32_t>(k.sourceX)) << 32) | static_cast<uint32_t>(k.sourceY));
   h = Mix(h,
@@ -71,11 +70,7 @@ void ScaledCopyCache::BeginRender(SDL_Renderer* renderer) {
   FreeSource();
   for (auto it = entries_.begin(); it != entries_.end();) {
     const Entry& e = it->second;
-    bool stale = e.texture.expired() || e.lastUse + KeptRenders < render_;
-    if (e.hasMaterial) {
-      auto material = e.material.lock();
-      stale = stale || material == nullptr || !material->IsAlive();
-    }
+    const bool stale = e.texture.expired() || e.lastUse + KeptRenders < render_;
     auto next = std::next(it);
     if (stale) Drop(it);
     it = next;
@@ -103,37 +98,28 @@ void ScaledCopyCache::BeginRender(SDL_Renderer* renderer) {
             viewport.h == targetH_;
 }
 
-SDL_Surface* ScaledCopyCache::SourceOf(const PlatformTexture& texture, const RetainedMaterial* material) {
-  const uint64_t materialId = material != nullptr ? material->Id() : 0;
-  if (source_ != nullptr && sourceTexture_ == texture.Id() && sourceMaterial_ == materialId) return source_;
+SDL_Surface* ScaledCopyCache::SourceOf(const PlatformTexture& texture) {
+  if (source_ != nullptr && sourceTexture_ == texture.Id()) return source_;
   FreeSource();
   const int w = texture.Width(), h = texture.Height();
   if (texture.Pixels().size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return nullptr;
-  std::vector<uint8_t> variant;
-  const std::vector<uint8_t>* rgba = &texture.Pixels();
-  if (material != nullptr) {
-    variant = texture.Pixels();
-    material->Apply(variant);
-    rgba = &variant;
-  }
   // Made as the software renderer makes a texture's surface, and converted as
   // the upload converts it.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PictureFormat);
   if (surface == nullptr) return nullptr;
-  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba->data(), w * 4, PictureFormat, surface->pixels,
-                        surface->pitch) != 0) {
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(), w * 4, PictureFormat,
+                        surface->pixels, surface->pitch) != 0) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
   source_ = surface;
   sourceTexture_ = texture.Id();
-  sourceMaterial_ = materialId;
   return source_;
 }
 
-bool ScaledCopyCache::Stretch(SDL_Renderer* renderer, const PlatformTexture& texture,
-                              const RetainedMaterial* material, const Key& key, Entry& entry) {
-  SDL_Surface* source = SourceOf(texture, material);
+bool ScaledCopyCache::Stretch(SDL_Renderer* renderer, const PlatformTexture& texture, const Key& key,
+                              Entry& entry) {
+  SDL_Surface* source = SourceOf(texture);
   if (source == nullptr) return false;
   // What SDL stretches into before it blits a scaled copy: a surface of the
   // copy's size in the texture's format.
@@ -177,7 +163,10 @@ bool ScaledCopyCache::Draw(SDL_Renderer* renderer, const std::shared_ptr<Platfor
                            const std::shared_ptr<RetainedMaterial>& material, SDL_Texture* gpu,
                            const SDL_Rect& source, const SDL_FRect& target, Color32 tint,
                            const SDL_Rect* clip) {
-  if (!usable_ || renderer != renderer_ || texture == nullptr) return false;
+  if (!usable_ || renderer != renderer_ || texture == nullptr ||
+      (material != nullptr && material->IsAlive())) {
+    return false;
+  }
   // The software renderer takes each of the rectangle's numbers truncated.
   const int x = static_cast<int>(target.x), y = static_cast<int>(target.y);
   const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
@@ -202,18 +191,14 @@ bool ScaledCopyCache::Draw(SDL_Renderer* renderer, const std::shared_ptr<Platfor
     if (x < inside.x || y < inside.y || x + w > inside.x + inside.w || y + h > inside.y + inside.h)
       return false;
   }
-  const bool useMaterial = material != nullptr && material->IsAlive();
-  const Key key{
-      texture->Id(), useMaterial ? material->Id() : 0, source.x, source.y, source.w, source.h, w, h};
+  const Key key{texture->Id(), source.x, source.y, source.w, source.h, w, h};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (pixels_ + pixels > budget_) return false;
     Entry entry;
-    if (!Stretch(renderer, *texture, useMaterial ? material.get() : nullptr, key, entry)) return false;
+    if (!Stretch(renderer, *texture, key, entry)) return false;
     entry.texture = texture;
-    entry.hasMaterial = useMaterial;
-    if (useMaterial) entry.material = material;
     entry.pixels = pixels;
     pixels_ += pixels;
     it = entries_.emplace(key, std::move(entry)).first;

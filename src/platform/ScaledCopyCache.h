@@ -33,7 +33,9 @@ class RetainedMaterial;
 // Used only where that gives SDL's own pixels: no render scale or viewport
 // offset, and the copy either inside the clip rectangle or crossing the
 // target's edge (a scaled copy that a clip rectangle cuts inside the target has
-// its source rectangle moved by SDL first, to other pixels).
+// its source rectangle moved by SDL first, to other pixels), and no material (the
+// texture cache makes a material's variant once, from the settings of that
+// moment, which may have changed since).
 class ScaledCopyCache {
  public:
   // What the cache may hold at once, in pixels of stretched pictures.
@@ -47,16 +49,15 @@ class ScaledCopyCache {
   ScaledCopyCache(const ScaledCopyCache&) = delete;
   ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
 
-  // Starts a render into `renderer`: drops the entries whose texture or material
-  // is gone, those unused for KeptRenders renders, then the oldest over the
-  // budget; and checks whether the renderer's state lets the cache be used.
+  // Starts a render into `renderer`: drops the entries whose texture is gone, those unused for KeptRenders
+  // renders, then the oldest over the budget; and checks whether the renderer's state lets the cache be used.
   void BeginRender(SDL_Renderer* renderer);
 
   // Draws the copy of `source` of `texture` (as `gpu`, the renderer's texture of
-  // it with `material` applied, or none) to `target`, tinted by `tint` with the
-  // blend mode of `gpu`, from its stretched picture. `clip` is the renderer's clip
-  // rectangle or null. False, with nothing drawn, where the cache does not give
-  // the renderer's own pixels (or cannot hold the picture): the caller copies.
+  // it) to `target`, tinted by `tint` with the blend mode of `gpu`, from its
+  // stretched picture. `clip` is the renderer's clip rectangle or null. False,
+  // with nothing drawn, where the cache does not give the renderer's own pixels,
+  // under a live `material`, or when it cannot hold the picture: the caller copies.
   bool Draw(SDL_Renderer* renderer, const std::shared_ptr<PlatformTexture>& texture,
             const std::shared_ptr<RetainedMaterial>& material, SDL_Texture* gpu, const SDL_Rect& source,
             const SDL_FRect& target, Color32 tint, const SDL_Rect* clip);
@@ -74,7 +75,6 @@ class ScaledCopyCache {
  private:
   struct Key {
     uint64_t texture = 0;
-    uint64_t material = 0;
     int sourceX = 0, sourceY = 0, sourceW = 0, sourceH = 0;
     int width = 0, height = 0;
     friend bool operator==(const Key&, const Key&) = default;
@@ -84,8 +84,6 @@ class ScaledCopyCache {
   };
   struct Entry {
     std::weak_ptr<PlatformTexture> texture;
-    std::weak_ptr<RetainedMaterial> material;
-    bool hasMaterial = false;
     SDL_Texture* picture = nullptr;
     size_t pixels = 0;
     // The part of the picture whose texels are not fully transparent (w 0:
@@ -94,14 +92,12 @@ class ScaledCopyCache {
     uint64_t lastUse = 0;
   };
 
-  // The stretched picture of the key's source rectangle, made now; null on failure.
-  // Fills the entry's picture and visible part; false on failure.
-  bool Stretch(SDL_Renderer* renderer, const PlatformTexture& texture, const RetainedMaterial* material,
-               const Key& key, Entry& entry);
-  // The texture's pixels (with the material applied) as the renderer keeps them:
-  // an ARGB8888 surface of the texture's size. The last one is kept, as the
-  // copies of one texture come together.
-  SDL_Surface* SourceOf(const PlatformTexture& texture, const RetainedMaterial* material);
+  // Stretches the key's source rectangle into the entry's picture and finds its
+  // visible part; false on failure.
+  bool Stretch(SDL_Renderer* renderer, const PlatformTexture& texture, const Key& key, Entry& entry);
+  // The texture's pixels as the renderer keeps them: an ARGB8888 surface of the
+  // texture's size. The last one is kept, as the copies of one texture come together.
+  SDL_Surface* SourceOf(const PlatformTexture& texture);
   void FreeSource();
   void Drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
 
@@ -114,7 +110,7 @@ class ScaledCopyCache {
   size_t pixels_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   SDL_Surface* source_ = nullptr;
-  uint64_t sourceTexture_ = 0, sourceMaterial_ = 0;
+  uint64_t sourceTexture_ = 0;
 };
 
 }  // namespace Nuvero::Engine::Platform

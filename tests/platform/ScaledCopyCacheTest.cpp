@@ -60,6 +60,7 @@ TEST_F(ScaledCopyCacheTest, KeptPicturesGiveTheRenderersOwnScaledCopies) {
     int alpha;         // percent
     int clip[4];       // w 0: none
     size_t kept;       // copies drawn from kept pictures
+    bool hueShift = false;
   };
   const Case cases[] = {
       {"two thirds", 2.0f / 3, 0, 7, 5, 0, 0, 0, 100, {0, 0, 0, 0}, 3},
@@ -76,6 +77,8 @@ TEST_F(ScaledCopyCacheTest, KeptPicturesGiveTheRenderersOwnScaledCopies) {
       {"right and bottom edges", 2.0f / 3, 0, 190, 120, 0, 0, 0, 80, {0, 0, 0, 0}, 3},
       {"inside a clip", 2.0f / 3, 0, 7, 5, 0, 0, 0, 100, {1, 0, 200, 140}, 3},
       // SDL moves the source rectangle of a scaled copy that the clip cuts: left to SDL.
+      // A material's variant is left to SDL.
+      {"hue shifted", 2.0f / 3, 0, 7, 5, 0, 0, 0, 100, {0, 0, 0, 0}, 0, true},
       {"cut by a clip", 2.0f / 3, 0, 7, 5, 0, 0, 0, 100, {0, 3, 200, 2}, 0},
       // One copy crosses the target's edge and the clip, the others lie outside the clip.
       {"edge under a clip", 2.0f / 3, 0, -9, -6, 0, 0, 0, 100, {0, 0, 1, 1}, 1},
@@ -94,6 +97,7 @@ TEST_F(ScaledCopyCacheTest, KeptPicturesGiveTheRenderersOwnScaledCopies) {
       if (c.clip[2] != 0) g.SetClip(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
       if (c.tint != 0) g.SetTint(static_cast<int32_t>(c.tint));
       g.SetAlpha(c.alpha);
+      if (c.hueShift) g.BeginHueShift(120);
       const auto& image = c.picture == 1 ? opaque : c.picture == 2 ? framed : blended;
       // Three copies from different places of the picture, at different fractions of a pixel.
       for (int i = 0; i < 3; ++i) {
