@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/ScaledCopyCache.h"
 #include "platform/SoftwareBlend.h"
 #include "platform/SoftwareFill.h"
 #include "platform/SoftwareTarget.h"
@@ -321,12 +322,15 @@ void RetainedRenderer::ResetForTests() {
   auto& slot = RendererSlot();
   if (slot) {
     slot->cache_->Forget();
+    slot->scaledCopies_->Forget();
   }
   slot.reset();
 }
 
 RetainedRenderer::RetainedRenderer()
-    : cache_(std::make_unique<TextureCache>()), meshCache_(std::make_unique<MeshCache>()) {}
+    : cache_(std::make_unique<TextureCache>()),
+      meshCache_(std::make_unique<MeshCache>()),
+      scaledCopies_(std::make_unique<ScaledCopyCache>()) {}
 
 RetainedRenderer::~RetainedRenderer() = default;
 
@@ -338,9 +342,20 @@ size_t RetainedRenderer::CachedTextureCount() const {
   return cache_->entries.size();
 }
 
+size_t RetainedRenderer::CachedScaledCopies() const {
+  return scaledCopies_->EntryCount();
+}
+
+size_t RetainedRenderer::CachedScaledPixels() const {
+  return scaledCopies_->CachedPixels();
+}
+
 void RetainedRenderer::ForgetRenderer(SDL_Renderer* renderer) {
   if (cache_->renderer == renderer) {
     cache_->Forget();
+  }
+  if (scaledCopies_->Renderer() == renderer) {
+    scaledCopies_->Forget();
   }
 }
 
@@ -810,6 +825,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   if (cache_->renderer == renderer) {
     cache_->Purge();
   }
+  scaledCopies_->BeginRender(renderer);
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
   const bool copies = directCopies_ && IsSoftwareRenderer(renderer);
@@ -906,6 +922,7 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
     }
   }
   bool sdlDrew = false;  // whether SDL drew since the target was last flushed
+  const SDL_Rect batchClip{batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   auto drawPending = [&](uint32_t end) {
     if (end <= pending) return;
@@ -931,8 +948,8 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
     // Where the software renderer puts the copy: each coordinate truncated.
     const int toW = static_cast<int>(target.w), toH = static_cast<int>(target.h);
     // (SDL cuts a source rectangle to its texture and stretches what is left.)
-    const bool insideTexture = source.x >= 0 && source.y >= 0 && source.x + source.w <= texW &&
-                               source.y + source.h <= texH;
+    const bool insideTexture =
+        source.x >= 0 && source.y >= 0 && source.x + source.w <= texW && source.y + source.h <= texH;
     if (source.w > 0 && source.h > 0 && surface != nullptr && toW == source.w && toH == source.h &&
         insideTexture && (blended || SameColor(tl.color, Color32{255, 255, 255, 255}))) {
       if (sdlDrew) {
@@ -947,9 +964,23 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
                                      target.w, target.h, tl.color, blended});
       }
     } else if (source.w != 0 && source.h != 0) {
-      sdlDrew = true;
-      setTint(tl.color);
-      SDL_RenderCopyF(renderer, gpu, &source, &target);
+      if (surface != nullptr && sdlDrew) {
+        SDL_RenderFlush(renderer);
+        sdlDrew = false;
+      }
+      const DirectTarget direct{surface, clipped ? clip : nullptr};
+      bool drawn = false;
+      if (scaledCopyCache_) {
+        // Its pictures drawn with the texture's tint, which is set for SDL's copies only.
+        if (surface == nullptr) setTint(tl.color);
+        drawn = scaledCopies_->Draw(renderer, batch.texture, batch.material, gpu, source, target, tl.color,
+                                    batch.clip.active ? &batchClip : nullptr, direct);
+      }
+      if (!drawn) {
+        setTint(tl.color);
+        SDL_RenderCopyF(renderer, gpu, &source, &target);
+      }
+      sdlDrew = sdlDrew || surface == nullptr || !drawn;
       if (copyLog_ != nullptr) {
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(gpu, &mode);

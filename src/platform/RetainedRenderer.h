@@ -16,6 +16,7 @@ namespace Nuvero::Engine::Platform {
 
 class RetainedGraphic;
 struct PixelSource;
+class ScaledCopyCache;
 
 // Draws the retained layer with SDL_Renderer. Rendering is on demand: each
 // RenderCamera call turns the camera's canvases, as they are at that moment, into
@@ -48,6 +49,14 @@ class RetainedRenderer : public FrameRenderer {
   // default) or, like everything on a GPU renderer, as geometry, which that
   // renderer turns into the same copies (tests compare the two).
   void SetDirectCopies(bool on) { directCopies_ = on; }
+
+  // Whether scaled copies on a software renderer are drawn from pictures
+  // stretched once and kept (the default), or stretched by SDL every time (tests
+  // compare the two).
+  void SetScaledCopyCache(bool on) { scaledCopyCache_ = on; }
+  // The stretched pictures kept, and their pixels.
+  size_t CachedScaledCopies() const;
+  size_t CachedScaledPixels() const;
 
   // Off, Render draws nothing and drops the frame's batches, and the target counts as
   // covered (no clear): benchmarks measure what a frame costs before its pixels.
@@ -155,6 +164,7 @@ class RetainedRenderer : public FrameRenderer {
   Vector2Int targetSize_{1280, 720};
   bool directCopies_ = true;
   bool drawing_ = true;
+  bool scaledCopyCache_ = true;
   std::vector<CopyCall>* copyLog_ = nullptr;
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;
@@ -168,6 +178,7 @@ class RetainedRenderer : public FrameRenderer {
   std::vector<Batch> batches_;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<MeshCache> meshCache_;
+  std::unique_ptr<ScaledCopyCache> scaledCopies_;
 };
 
 }  // namespace Nuvero::Engine::Platform
