@@ -10,9 +10,9 @@
 // the start-up's threads have finished.
 //
 // A still frame on the headless target draws only what changed since the last
-// one: the login screen's counters say what share of its measured frames drew
+// one: each screen's counters say what share of its measured frames drew
 // anything ("redrawn"), drew everything ("whole") and how many pixels a drawn
-// region held on average ("regionPixels"). Besides the blended copy, its
+// region held on average ("regionPixels"). Besides the blended copy, their
 // baseline is one memcpy of the whole target.
 #include <benchmark/benchmark.h>
 

@@ -804,7 +804,8 @@ RetainedDamage::Frame RetainedRenderer::DamageFrame(SDL_Renderer* renderer, int 
 RetainedDamage::Plan RetainedRenderer::PlanRedraw(SDL_Renderer* renderer, int width, int height,
                                                   bool intact) {
   planned_.reset();
-  if (renderer == nullptr || !drawing_) return {};
+  // A frame whose copies are logged draws them all.
+  if (renderer == nullptr || !drawing_ || copyLog_ != nullptr) return {};
   const RetainedDamage::Plan plan = damage_.PlanFor(DamageFrame(renderer, width, height), intact);
   planned_ = PlannedRedraw{renderer, width, height, plan};
   return plan;
