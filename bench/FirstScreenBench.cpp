@@ -8,6 +8,12 @@
 // over to the login screen and no loading thread touches files during the
 // measured frames. The login screen that follows is measured on its own, once
 // the start-up's threads have finished.
+//
+// A still frame on the headless target draws only what changed since the last
+// one: each screen's counters say what share of its measured frames drew
+// anything ("redrawn"), drew everything ("whole") and how many pixels a drawn
+// region held on average ("regionPixels"). Besides the blended copy, their
+// baseline is one memcpy of the whole target.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -24,6 +30,7 @@
 #include "core/MainThread.h"
 #include "data/DataCenter.h"
 #include "platform/HeadlessHost.h"
+#include "platform/RetainedRenderer.h"
 #include "render/GameFont.h"
 #include "screens/CheckVersionScreen.h"
 #include "screens/LoginPCScreen.h"
@@ -83,8 +90,25 @@ void MeasureSteady(benchmark::State& state, ClientRun& client) {
     state.SkipWithError("the screen to measure is not up");
     return;
   }
-  for (auto _ : state) client.Frame();
+  using Nuvero::Engine::Platform::RetainedDamage;
+  using Nuvero::Engine::Platform::RetainedRenderer;
+  double frames = 0, redrawn = 0, whole = 0, regionPixels = 0;
+  for (auto _ : state) {
+    client.Frame();
+    const RetainedDamage::Plan& drawn = RetainedRenderer::GetInstance().LastRedraw();
+    frames += 1;
+    redrawn += drawn.redraw != RetainedDamage::Redraw::Nothing ? 1 : 0;
+    whole += drawn.redraw == RetainedDamage::Redraw::All ? 1 : 0;
+    if (drawn.redraw == RetainedDamage::Redraw::Region) {
+      regionPixels += static_cast<double>(drawn.region.w) * drawn.region.h;
+    }
+  }
   if (!Showing<Screen>()) state.SkipWithError("the screen changed during the measured frames");
+  if (frames > 0) {
+    state.counters["redrawn"] = redrawn / frames;
+    state.counters["whole"] = whole / frames;
+    state.counters["regionPixels"] = redrawn > whole ? regionPixels / (redrawn - whole) : 0;
+  }
 }
 
 void BM_FirstScreenFrame(benchmark::State& state) {
@@ -123,11 +147,17 @@ void BM_FullScreenCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
 
+void BM_FullScreenMemcpy(benchmark::State& state) {
+  Nuvero::Bench::MeasureFullScreenMemcpy(state, W, H);
+}
+BENCHMARK(BM_FullScreenMemcpy)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return Nuvero::Bench::RunWithRatios(
       argc, argv,
       {{"first-screen frame vs one full-screen copy", "BM_FirstScreenFrame", "BM_FullScreenCopy"},
-       {"login-screen frame vs one full-screen copy", "BM_LoginScreenFrame", "BM_FullScreenCopy"}});
+       {"login-screen frame vs one full-screen copy", "BM_LoginScreenFrame", "BM_FullScreenCopy"},
+       {"login-screen frame vs one memcpy (goal <= 1)", "BM_LoginScreenFrame", "BM_FullScreenMemcpy"}});
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/OffscreenRenderer.h"
@@ -23,6 +24,16 @@ void MeasureFullScreenBlit(benchmark::State& state, int w, int h) {
     SDL_RenderFlush(renderer);
   }
   SDL_DestroyTexture(texture);
+}
+
+void MeasureFullScreenMemcpy(benchmark::State& state, int w, int h) {
+  std::vector<uint8_t> from(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 7);
+  std::vector<uint8_t> to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
 }
 
 }  // namespace Nuvero::Bench

@@ -15,6 +15,9 @@ class FrameRenderer {
   // Whether this frame's drawing writes every pixel of the target opaquely, so
   // that what lies beneath it (the host's clear) never shows.
   virtual bool CoversTarget(SDL_Renderer* /*renderer*/, int /*width*/, int /*height*/) { return false; }
+  // Whether this frame's Render leaves the target's pixels as they are (it has
+  // nothing to draw).
+  virtual bool LeavesTargetUntouched() const { return false; }
 };
 
 }  // namespace Nuvero::Engine::Platform

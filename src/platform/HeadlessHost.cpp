@@ -107,6 +107,7 @@ void HeadlessHost::SetWindowSize(int32_t width, int32_t height, bool) {
   width_ = width;
   height_ = height;
   CreateTarget();
+  InvalidateTarget();
 }
 
 void HeadlessHost::Present() {

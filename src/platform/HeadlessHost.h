@@ -65,6 +65,8 @@ class HeadlessHost : public Host {
  protected:
   SDL_Renderer* Renderer() override { return renderer_; }
   void Present() override;
+  // The surface is ours: nothing touches its pixels between frames.
+  bool TargetKeepsPixels() const override { return true; }
 
  private:
   float dpi_ = 0;

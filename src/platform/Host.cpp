@@ -1,6 +1,7 @@
 #include "platform/Host.h"
 
 #include "platform/RetainedBehaviour.h"
+#include "platform/RetainedDamage.h"
 #include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
 #include "platform/TargetSurface.h"
@@ -103,28 +104,64 @@ void Host::RunFrame(double deltaSeconds) {
 
 void Host::RenderFrame() {
   SDL_Renderer* renderer = Renderer();
+  bool intactAfter = false;
   if (renderer != nullptr) {
     // Copy: a renderer may remove itself while drawing.
     frameRenderers_.assign(renderers_.begin(), renderers_.end());
+    const int32_t width = ScreenWidth(), height = ScreenHeight();
+    const bool software = IsSoftwareRenderer(renderer);
+    Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
+    const uint8_t r = ToByte(clear.r), g = ToByte(clear.g), b = ToByte(clear.b), a = ToByte(clear.a);
+    const uint32_t clearBytes =
+        static_cast<uint32_t>(r) << 24 | static_cast<uint32_t>(g) << 16 | static_cast<uint32_t>(b) << 8 | a;
+    // Where the retained layer alone draws into a target that keeps its pixels,
+    // it draws only what differs from the frame the target still shows.
+    const bool tracked = software && TargetKeepsPixels() &&
+                         std::all_of(frameRenderers_.begin(), frameRenderers_.end(), [this](const Entry& e) {
+                           return e.renderer == retainedLayer_.get() || e.renderer->LeavesTargetUntouched();
+                         });
+    RetainedDamage::Plan plan;
+    if (tracked) {
+      const bool intact = targetIntact_ && lastTarget_ == renderer && lastWidth_ == width &&
+                          lastHeight_ == height && lastClear_ == clearBytes;
+      plan = RetainedRenderer::GetInstance().PlanRedraw(renderer, width, height, intact);
+    }
+    intactAfter = tracked;
+    lastTarget_ = renderer;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    lastClear_ = clearBytes;
     // Clearing a software target costs a full write of it: skipped when a
     // picture drawn on top overwrites every pixel anyway. (A GPU clears for
     // nothing, and a tiled one would otherwise load the old frame.)
-    bool covered = false;
-    if (IsSoftwareRenderer(renderer)) {
+    bool covered = plan.redraw == RetainedDamage::Redraw::Nothing;
+    if (software) {
       for (const auto& entry : frameRenderers_)
-        covered = covered || entry.renderer->CoversTarget(renderer, ScreenWidth(), ScreenHeight());
+        covered = covered || entry.renderer->CoversTarget(renderer, width, height);
     }
     if (!covered) {
-      Color clear = camera_.solidColorClear ? camera_.background : Color{0, 0, 0, 1};
-      SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-      SDL_RenderClear(renderer);
+      SDL_SetRenderDrawColor(renderer, r, g, b, a);
+      if (plan.redraw == RetainedDamage::Redraw::Region) {
+        // The clear's own pixels, written over the damaged region only.
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetRenderDrawBlendMode(renderer, &mode);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        const SDL_Rect region{plan.region.x, plan.region.y, plan.region.w, plan.region.h};
+        SDL_RenderFillRect(renderer, &region);
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+      } else {
+        SDL_RenderClear(renderer);
+      }
     }
-    for (const auto& entry : frameRenderers_) entry.renderer->Render(renderer, ScreenWidth(), ScreenHeight());
+    for (const auto& entry : frameRenderers_) entry.renderer->Render(renderer, width, height);
   }
   // Before the present: a window's back buffer is undefined after it.
   std::vector<std::function<void()>> steps;
   steps.swap(endOfFrameSteps_);
   for (auto& step : steps) step();
+  // A step may draw into the target too.
+  targetIntact_ = intactAfter && steps.empty();
   if (renderer != nullptr) Present();
 }
 

@@ -122,6 +122,13 @@ class Host {
   // The target the frame renderers draw into, and showing what they drew.
   virtual SDL_Renderer* Renderer() = 0;
   virtual void Present() = 0;
+  // Whether the target's pixels persist from one frame to the next (a software
+  // target in main memory, never a GPU's back buffer): then a frame that changes
+  // nothing of the picture draws nothing, and one that changes a little draws
+  // that little, over the last frame's pixels.
+  virtual bool TargetKeepsPixels() const { return false; }
+  // The target's pixels are no longer the last frame's (resized, exposed).
+  void InvalidateTarget() { targetIntact_ = false; }
 
  private:
   std::unique_ptr<FrameRenderer> retainedLayer_;
@@ -149,6 +156,13 @@ class Host {
   std::vector<Entry> renderers_;
   // The renderers of the frame being drawn (kept to reuse its room).
   std::vector<Entry> frameRenderers_;
+  // Whether the target holds exactly what the retained layer alone drew into it
+  // last frame, over the clear described here.
+  bool targetIntact_ = false;
+  SDL_Renderer* lastTarget_ = nullptr;
+  int32_t lastWidth_ = 0;
+  int32_t lastHeight_ = 0;
+  uint32_t lastClear_ = 0;
 };
 
 }  // namespace Nuvero::Engine::Platform

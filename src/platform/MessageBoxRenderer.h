@@ -77,6 +77,7 @@ class MessageBoxRenderer : public FrameRenderer {
   Layout TextInputLayoutFor(int32_t screenWidth, int32_t screenHeight);
 
   void Render(SDL_Renderer* renderer, int width, int height) override;
+  bool LeavesTargetUntouched() const override { return !shown_ && labels_.empty(); }
 
  private:
   TTF_Font* FontFor(float scale, int32_t fontSize = FontSize);

@@ -357,6 +357,9 @@ void RetainedRenderer::ForgetRenderer(SDL_Renderer* renderer) {
   if (scaledCopies_->Renderer() == renderer) {
     scaledCopies_->Forget();
   }
+  // Another renderer may be made at its address.
+  damage_.Forget();
+  planned_.reset();
 }
 
 void RetainedRenderer::BeginFrame() {
@@ -816,11 +819,69 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
 }
 
+RetainedDamage::Frame RetainedRenderer::DamageFrame(SDL_Renderer* renderer, int width, int height) {
+  damageBatches_.resize(batches_.size());
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    RetainedDamage::Batch& out = damageBatches_[i];
+    const PlatformTexture* texture = batch.texture.get();
+    const RetainedMaterial* material = texture != nullptr ? batch.material.get() : nullptr;
+    out.texture = texture != nullptr ? texture->Id() : 0;
+    out.material = material != nullptr && material->IsAlive() ? material->Id() : 0;
+    out.textureWidth = texture != nullptr ? texture->Width() : 0;
+    out.textureHeight = texture != nullptr ? texture->Height() : 0;
+    out.clip = {batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
+    out.clipped = batch.clip.active;
+    out.firstVertex = batch.firstVertex;
+    out.vertexCount = batch.vertexCount;
+    out.firstIndex = batch.firstIndex;
+    out.indexCount = batch.indexCount;
+    out.otherTriangles = batch.otherTriangles;
+  }
+  const bool software = IsSoftwareRenderer(renderer);
+  const uint32_t mode = (directCopies_ && software ? RetainedDamage::QuadsDrawnAlone : 0u) |
+                        (directCopies_ ? 2u : 0u) | (software ? 4u : 0u);
+  return {renderer, width, height, mode, damageBatches_, vertices_, indices_};
+}
+
+RetainedDamage::Plan RetainedRenderer::PlanRedraw(SDL_Renderer* renderer, int width, int height,
+                                                  bool intact) {
+  planned_.reset();
+  // A frame whose copies are logged draws them all.
+  if (renderer == nullptr || !drawing_ || copyLog_ != nullptr) return {};
+  const RetainedDamage::Plan plan = damage_.PlanFor(DamageFrame(renderer, width, height), intact);
+  planned_ = PlannedRedraw{renderer, width, height, plan};
+  return plan;
+}
+
 void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   targetSize_ = {width, height};
   if (renderer == nullptr || !drawing_) {
+    damage_.Forget();
+    planned_.reset();
+    lastRedraw_ = {};
     BeginFrame();
     return;
+  }
+  RetainedDamage::Plan plan;
+  if (planned_ && planned_->renderer == renderer && planned_->width == width && planned_->height == height) {
+    plan = planned_->plan;
+  }
+  planned_.reset();
+  lastRedraw_ = plan;
+  // What the target holds once this frame is drawn, for the next one's plan.
+  auto keepFrame = [&] {
+    const RetainedDamage::Frame frame = DamageFrame(renderer, width, height);
+    damage_.Keep(renderer, width, height, frame.mode, damageBatches_, vertices_, indices_);
+    BeginFrame();
+  };
+  if (plan.redraw == RetainedDamage::Redraw::Nothing) {
+    keepFrame();
+    return;
+  }
+  std::optional<ClipRect> region;
+  if (plan.redraw == RetainedDamage::Redraw::Region) {
+    region = ClipRect{plan.region.x, plan.region.y, plan.region.w, plan.region.h, true};
   }
   if (cache_->renderer == renderer) {
     cache_->Purge();
@@ -833,6 +894,14 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   const size_t cover = LastFullCover(renderer, width, height);
   for (size_t index = cover < batches_.size() ? cover : 0; index < batches_.size(); ++index) {
     const Batch& batch = batches_[index];
+    ClipRect clip = batch.clip;
+    if (region) {
+      // Only the damaged pixels are drawn again.
+      const PixelRect limited =
+          Intersect(clip.active ? PixelRect{clip.x, clip.y, clip.w, clip.h} : plan.region, plan.region);
+      if (limited.Empty()) continue;
+      clip = {limited.x, limited.y, limited.w, limited.h, true};
+    }
     SDL_Texture* gpu = nullptr;
     const PixelSource* pixels = nullptr;
     bool blended = true;
@@ -849,8 +918,8 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       blended = !(entry->opaque && FullyOpaque(batch));
       SDL_SetTextureBlendMode(gpu, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
-    if (!(batch.clip == applied)) {
-      applied = batch.clip;
+    if (!(clip == applied)) {
+      applied = clip;
       if (applied.active) {
         const SDL_Rect r{applied.x, applied.y, applied.w, applied.h};
         SDL_RenderSetClipRect(renderer, &r);
@@ -879,7 +948,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
                        static_cast<int>(batch.indexCount));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
-  BeginFrame();
+  keepFrame();
 }
 
 void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch,
@@ -907,22 +976,18 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
   // blits re-derive the blitter whenever a tint changes and blend one pixel at
   // a time; the same pixels come out of SoftwareBlend several times faster.
   SDL_Surface* surface = pixels != nullptr ? FlushedTargetSurface(renderer) : nullptr;
-  int clip[4] = {0, 0, 0, 0};
-  bool clipped = false;
   if (surface != nullptr) {
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
-    if (viewport.x != 0 || viewport.y != 0) {
-      surface = nullptr;
-    } else if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
-      SDL_Rect r{};
-      SDL_RenderGetClipRect(renderer, &r);
-      clip[0] = r.x, clip[1] = r.y, clip[2] = r.w, clip[3] = r.h;
-      clipped = true;
-    }
+    if (viewport.x != 0 || viewport.y != 0) surface = nullptr;
   }
+  // The clip rectangle as the renderer has it now (the batch's, or less of it
+  // when only part of the target is drawn again).
+  SDL_Rect clipRect{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer, &clipRect);
+  const int clip[4] = {clipRect.x, clipRect.y, clipRect.w, clipRect.h};
   bool sdlDrew = false;  // whether SDL drew since the target was last flushed
-  const SDL_Rect batchClip{batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   auto drawPending = [&](uint32_t end) {
     if (end <= pending) return;
@@ -974,7 +1039,7 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
         // Its pictures drawn with the texture's tint, which is set for SDL's copies only.
         if (surface == nullptr) setTint(tl.color);
         drawn = scaledCopies_->Draw(renderer, batch.texture, batch.material, gpu, source, target, tl.color,
-                                    batch.clip.active ? &batchClip : nullptr, direct);
+                                    clipped ? &clipRect : nullptr, direct);
       }
       if (!drawn) {
         setTint(tl.color);

@@ -7,6 +7,7 @@
 
 #include "platform/FrameRenderer.h"
 #include "platform/RetainedCanvas.h"
+#include "platform/RetainedDamage.h"
 #include "platform/RetainedTypes.h"
 #include "platform/Vector.h"
 
@@ -41,6 +42,14 @@ class RetainedRenderer : public FrameRenderer {
   // Replays the frame's batches into the renderer and empties the frame.
   void Render(SDL_Renderer* renderer, int width, int height) override;
   bool CoversTarget(SDL_Renderer* renderer, int width, int height) override;
+  // For a software target whose pixels persist between frames: what the next
+  // Render into it must draw of the frame captured so far, given whether the
+  // target still holds the last frame Render drew into it, as it was drawn
+  // (`intact`). That Render then draws the plan: nothing, only the region (every
+  // batch clipped to it) or everything. A Render without a plan draws everything.
+  RetainedDamage::Plan PlanRedraw(SDL_Renderer* renderer, int width, int height, bool intact);
+  // What the last Render drew (tests, benchmarks).
+  const RetainedDamage::Plan& LastRedraw() const { return lastRedraw_; }
   // Must be called before destroying a renderer that Render was given: its
   // cached textures are forgotten (the renderer frees them itself).
   void ForgetRenderer(SDL_Renderer* renderer);
@@ -157,6 +166,9 @@ class RetainedRenderer : public FrameRenderer {
   void AppendGraphicMesh(Batch& batch, const RetainedGraphic& graphic,
                          const std::vector<RetainedVertex>& mesh, const Affine& m);
 
+  // This frame's batches as the damage comparison sees them.
+  RetainedDamage::Frame DamageFrame(SDL_Renderer* renderer, int width, int height);
+
   void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
                   const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
@@ -179,6 +191,15 @@ class RetainedRenderer : public FrameRenderer {
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<MeshCache> meshCache_;
   std::unique_ptr<ScaledCopyCache> scaledCopies_;
+  RetainedDamage damage_;
+  std::vector<RetainedDamage::Batch> damageBatches_;
+  struct PlannedRedraw {
+    SDL_Renderer* renderer = nullptr;
+    int width = 0, height = 0;
+    RetainedDamage::Plan plan;
+  };
+  std::optional<PlannedRedraw> planned_;
+  RetainedDamage::Plan lastRedraw_;
 };
 
 }  // namespace Nuvero::Engine::Platform

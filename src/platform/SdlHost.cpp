@@ -11,6 +11,7 @@
 #include "platform/RetainedRenderer.h"
 #include "platform/SdlAudioDevice.h"
 #include "platform/SdlKeys.h"
+#include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -166,6 +167,7 @@ void SdlHost::PumpEvents(bool& closeRequested) {
         closeRequested = true;
         break;
       case SDL_WINDOWEVENT:
+        InvalidateTarget();
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             ReportFocus(true);
@@ -263,6 +265,10 @@ bool SdlHost::Run(RootObject& root, int64_t maxTicks, const std::string& screens
             " ticks in " + std::to_string(seconds) + " s");
   EndRoot();
   return ok;
+}
+
+bool SdlHost::TargetKeepsPixels() const {
+  return renderer_ != nullptr && IsSoftwareRenderer(renderer_);
 }
 
 void SdlHost::Present() {

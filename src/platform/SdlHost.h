@@ -39,6 +39,9 @@ class SdlHost : public Host {
  protected:
   SDL_Renderer* Renderer() override { return renderer_; }
   void Present() override;
+  // A software renderer draws into the window's surface in main memory, which
+  // keeps its pixels until the window changes (every window event counts).
+  bool TargetKeepsPixels() const override;
 
  private:
   void PumpEvents(bool& closeRequested);

@@ -1,0 +1,242 @@
+#include "platform/RetainedDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Nuvero::Engine::Platform {
+
+static_assert(sizeof(RetainedVertex) == 2 * sizeof(Vector2) + sizeof(Color32),
+              "vertices are compared bit for bit");
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+// SDL puts a copy's edges on its coordinates truncated and a triangle's pixels
+// inside its vertices' box; a pixel of margin on each side holds both.
+constexpr float Margin = 1;
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The pixels of the box around `count` vertices (the whole target when one is
+// not a finite number), within the target.
+template <typename Vertex>
+PixelRect BoxOf(Vertex vertexAt, uint32_t count, int width, int height) {
+  const PixelRect target{0, 0, width, height};
+  if (count == 0) return {};
+  float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (uint32_t i = 0; i < count; ++i) {
+    const Vector2 p = vertexAt(i).position;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return target;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  // Far outside the target a box is only clamped (no overflow on the way).
+  auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  const int left = pixel(std::floor(x0) - Margin), top = pixel(std::floor(y0) - Margin);
+  const int right = pixel(std::ceil(x1) + Margin), bottom = pixel(std::ceil(y1) + Margin);
+  return Intersect({left, top, right - left, bottom - top}, target);
+}
+
+PixelRect Within(const RetainedDamage::Batch& batch, PixelRect box) {
+  return batch.clipped ? Intersect(box, batch.clip) : box;
+}
+
+// Whether the triangle's edges along the axes make it possibly half of a
+// rectangle, which SDL draws as a copy.
+bool AxisAligned(const RetainedVertex& a, const RetainedVertex& b, const RetainedVertex& c) {
+  const bool sharedX =
+      a.position.x == b.position.x || b.position.x == c.position.x || a.position.x == c.position.x;
+  const bool sharedY =
+      a.position.y == b.position.y || b.position.y == c.position.y || a.position.y == c.position.y;
+  return sharedX || sharedY;
+}
+
+// Whether the triangle's texels span exactly its pixels along both axes, on
+// whole pixels: a copy of it is not scaled.
+bool Unscaled(const RetainedVertex& a, const RetainedVertex& b, const RetainedVertex& c, int textureWidth,
+              int textureHeight) {
+  constexpr float Tolerance = 1.0f / 1024;
+  auto extent = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
+  const float w = extent(a.position.x, b.position.x, c.position.x);
+  const float h = extent(a.position.y, b.position.y, c.position.y);
+  const float tw = extent(a.uv.x, b.uv.x, c.uv.x) * static_cast<float>(textureWidth);
+  const float th = extent(a.uv.y, b.uv.y, c.uv.y) * static_cast<float>(textureHeight);
+  return w == std::trunc(w) && h == std::trunc(h) && std::fabs(tw - w) <= Tolerance &&
+         std::fabs(th - h) <= Tolerance;
+}
+
+}  // namespace
+
+PixelRect RetainedDamage::Bounds(const Frame& frame, const Batch& batch) {
+  const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
+  return Within(batch, BoxOf([v](uint32_t i) { return v[i]; }, batch.vertexCount, frame.width, frame.height));
+}
+
+bool RetainedDamage::ClipsExactly(const Frame& frame, const Batch& batch, const PixelRect& region) {
+  // Fills and untextured triangles are clipped pixel by pixel.
+  if (batch.texture == 0) return true;
+  const PixelRect all = Bounds(frame, batch);
+  if (Contains(region, all) || Intersect(region, all).Empty()) return true;
+  const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
+  const int* t = frame.indices.data() + batch.firstIndex;
+  for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+    const RetainedVertex tri[3] = {v[t[i]], v[t[i + 1]], v[t[i + 2]]};
+    const PixelRect box =
+        Within(batch, BoxOf([&tri](uint32_t k) { return tri[k]; }, 3, frame.width, frame.height));
+    if (Contains(region, box) || Intersect(region, box).Empty()) continue;
+    // A triangle proper is sampled per pixel, wherever the clip lies.
+    if (AxisAligned(tri[0], tri[1], tri[2]) &&
+        !Unscaled(tri[0], tri[1], tri[2], batch.textureWidth, batch.textureHeight)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+RetainedDamage::Frame RetainedDamage::Last() const {
+  return Frame{target_, width_, height_, mode_, batches_, vertices_, indices_};
+}
+
+namespace {
+
+bool SameBatch(const RetainedDamage::Frame& now, const RetainedDamage::Batch& a,
+               const RetainedDamage::Frame& before, const RetainedDamage::Batch& b) {
+  if (a.texture != b.texture || a.material != b.material || a.textureWidth != b.textureWidth ||
+      a.textureHeight != b.textureHeight || a.clipped != b.clipped || (a.clipped && !(a.clip == b.clip)) ||
+      a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+      a.otherTriangles != b.otherTriangles) {
+    return false;
+  }
+  return std::memcmp(now.vertices.data() + a.firstVertex, before.vertices.data() + b.firstVertex,
+                     a.vertexCount * sizeof(RetainedVertex)) == 0 &&
+         std::memcmp(now.indices.data() + a.firstIndex, before.indices.data() + b.firstIndex,
+                     a.indexCount * sizeof(int)) == 0;
+}
+
+bool AllWhite(const RetainedDamage::Frame& frame, const RetainedDamage::Batch& batch) {
+  const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
+  for (uint32_t i = 0; i < batch.vertexCount; ++i) {
+    const Color32 c = v[i].color;
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+  }
+  return true;
+}
+
+// Whether both are the same textured batch of upright quads (each quad a copy
+// of its own, four vertices and six indices, the indices equal), whose vertices
+// may differ: then each quad is drawn alone, and only the quads that changed
+// count. Whether the copies blend is decided for the batch: it must not change.
+bool SameQuadLayout(const RetainedDamage::Batch& a, const RetainedDamage::Batch& b,
+                    const RetainedDamage::Frame& now, const RetainedDamage::Frame& before) {
+  return a.texture != 0 && a.otherTriangles == 0 && b.otherTriangles == 0 && a.texture == b.texture &&
+         a.material == b.material && a.textureWidth == b.textureWidth && a.textureHeight == b.textureHeight &&
+         a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.vertexCount == b.vertexCount &&
+         a.indexCount == b.indexCount && a.indexCount % 6 == 0 && a.vertexCount == a.indexCount / 6 * 4 &&
+         std::memcmp(now.indices.data() + a.firstIndex, before.indices.data() + b.firstIndex,
+                     a.indexCount * sizeof(int)) == 0 &&
+         AllWhite(now, a) == AllWhite(before, b);
+}
+
+// The pixels of the quads that differ between two batches of the same quad layout.
+PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::Batch& a,
+                       const RetainedDamage::Frame& before, const RetainedDamage::Batch& b) {
+  const RetainedVertex* va = now.vertices.data() + a.firstVertex;
+  const RetainedVertex* vb = before.vertices.data() + b.firstVertex;
+  const int* t = now.indices.data() + a.firstIndex;
+  PixelRect changed;
+  for (uint32_t q = 0; q < a.indexCount; q += 6) {
+    bool same = true;
+    for (uint32_t k = 0; k < 6 && same; ++k) {
+      same = std::memcmp(&va[t[q + k]], &vb[t[q + k]], sizeof(RetainedVertex)) == 0;
+    }
+    if (same) continue;
+    for (const RetainedVertex* v : {va, vb}) {
+      const RetainedVertex quad[6] = {v[t[q]],     v[t[q + 1]], v[t[q + 2]],
+                                      v[t[q + 3]], v[t[q + 4]], v[t[q + 5]]};
+      changed =
+          Union(changed, Within(a, BoxOf([&quad](uint32_t k) { return quad[k]; }, 6, now.width, now.height)));
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+RetainedDamage::Plan RetainedDamage::PlanFor(const Frame& frame, bool intact) const {
+  if (!intact || !kept_ || frame.target != target_ || frame.width != width_ || frame.height != height_ ||
+      frame.mode != mode_) {
+    return {};
+  }
+  const Frame before = Last();
+  PixelRect damage;
+  auto add = [&damage](const Frame& f, const Batch& b) { damage = Union(damage, Bounds(f, b)); };
+  const size_t n = frame.batches.size(), m = before.batches.size();
+  if (n == m) {
+    // Batch for batch: whatever lies outside the changed ones sees the same draws.
+    for (size_t i = 0; i < n; ++i) {
+      if ((frame.mode & QuadsDrawnAlone) != 0 &&
+          SameQuadLayout(frame.batches[i], before.batches[i], frame, before)) {
+        damage = Union(damage, ChangedQuads(frame, frame.batches[i], before, before.batches[i]));
+        continue;
+      }
+      if (!SameBatch(frame, frame.batches[i], before, before.batches[i])) {
+        add(frame, frame.batches[i]);
+        add(before, before.batches[i]);
+      }
+    }
+  } else {
+    // Batches came or went: the same ones at both ends, the rest damaged.
+    size_t head = 0, tail = 0;
+    const size_t both = std::min(n, m);
+    while (head < both && SameBatch(frame, frame.batches[head], before, before.batches[head])) ++head;
+    while (tail < both - head &&
+           SameBatch(frame, frame.batches[n - 1 - tail], before, before.batches[m - 1 - tail])) {
+      ++tail;
+    }
+    for (size_t i = head; i < n - tail; ++i) add(frame, frame.batches[i]);
+    for (size_t i = head; i < m - tail; ++i) add(before, before.batches[i]);
+  }
+  if (damage.Empty()) return {Redraw::Nothing, {}};
+  const double area = static_cast<double>(damage.w) * damage.h;
+  if (area > MaxRegionShare * static_cast<double>(frame.width) * frame.height) return {};
+  for (const Batch& batch : frame.batches) {
+    if (!ClipsExactly(frame, batch, damage)) return {};
+  }
+  return {Redraw::Region, damage};
+}
+
+void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t mode,
+                          std::vector<Batch>& batches, std::vector<RetainedVertex>& vertices,
+                          std::vector<int>& indices) {
+  target_ = target;
+  width_ = width;
+  height_ = height;
+  mode_ = mode;
+  batches_.swap(batches);
+  vertices_.swap(vertices);
+  indices_.swap(indices);
+  kept_ = true;
+}
+
+}  // namespace Nuvero::Engine::Platform

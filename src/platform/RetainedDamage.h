@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/RetainedTypes.h"
+
+struct SDL_Renderer;
+
+namespace Nuvero::Engine::Platform {
+
+// A rectangle of whole target pixels: corner (x, y) and size.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// What the retained renderer drew into a software target last frame, and what of
+// it the next frame must draw again. On a target whose pixels persist between
+// frames (and that nothing else touched since), a frame whose batches are the
+// same as the last one's, texture and material, clip and every vertex, needs no
+// drawing at all; one where a few batches differ needs only the pixels those
+// batches covered, old and new, drawn again with everything clipped to them.
+//
+// Clipping to the damage gives exactly the pixels of a full redraw for fills,
+// triangles and unscaled copies; a scaled copy does not: SDL moves its source
+// rectangle with the clip, so the texels sampled change. A scaled copy that
+// crosses the damage's edge therefore asks for the full redraw.
+class RetainedDamage {
+ public:
+  // One draw batch, as the comparison sees it. Vertices and indices are ranges
+  // of the frame's arrays; the indices count from the batch's first vertex.
+  struct Batch {
+    uint64_t texture = 0;   // 0: untextured
+    uint64_t material = 0;  // 0: none (or destroyed)
+    int textureWidth = 0;
+    int textureHeight = 0;
+    PixelRect clip;
+    bool clipped = false;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    uint32_t otherTriangles = 0;
+  };
+  // A frame's batches with the arrays they index, and where they go.
+  struct Frame {
+    SDL_Renderer* target = nullptr;
+    int width = 0;
+    int height = 0;
+    // Anything else that decides how the batches are drawn (QuadsDrawnAlone and
+    // the caller's own bits).
+    uint32_t mode = 0;
+    std::span<const Batch> batches;
+    std::span<const RetainedVertex> vertices;
+    std::span<const int> indices;
+  };
+
+  // Mode bit: every upright quad of a textured batch without other triangles is
+  // drawn as a copy of its own, so a quad that changed damages its pixels alone.
+  static constexpr uint32_t QuadsDrawnAlone = 1;
+
+  enum class Redraw { Nothing, Region, All };
+  struct Plan {
+    Redraw redraw = Redraw::All;
+    PixelRect region;  // Region only
+  };
+
+  // Above this share of the target a region is not worth it: everything is drawn.
+  static constexpr double MaxRegionShare = 0.5;
+
+  // What `frame` needs drawn when the target still holds the last kept frame as
+  // it was drawn (`intact`); without a kept frame, for another target, size or
+  // mode, or when not intact, everything.
+  Plan PlanFor(const Frame& frame, bool intact) const;
+  // Keeps the frame of these arrays as the last one drawn; the arrays get the
+  // room of the one before (their contents are left unspecified).
+  void Keep(SDL_Renderer* target, int width, int height, uint32_t mode, std::vector<Batch>& batches,
+            std::vector<RetainedVertex>& vertices, std::vector<int>& indices);
+  // Nothing is known of any target any more.
+  void Forget() { kept_ = false; }
+  bool HasKept() const { return kept_; }
+
+  // The pixels that a batch of `frame` can write (within its clip and the target).
+  static PixelRect Bounds(const Frame& frame, const Batch& batch);
+  // Whether drawing `batch` clipped to `region` (inside its own clip) gives exactly
+  // the pixels a full draw gives there: false when a copy that SDL would scale
+  // crosses the region's edge.
+  static bool ClipsExactly(const Frame& frame, const Batch& batch, const PixelRect& region);
+
+ private:
+  Frame Last() const;
+
+  bool kept_ = false;
+  SDL_Renderer* target_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  uint32_t mode_ = 0;
+  std::vector<Batch> batches_;
+  std::vector<RetainedVertex> vertices_;
+  std::vector<int> indices_;
+};
+
+// The smallest rectangle holding both (an empty one holds nothing).
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+
+}  // namespace Nuvero::Engine::Platform
