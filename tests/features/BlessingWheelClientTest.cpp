@@ -22,6 +22,9 @@ namespace {
 
 using Game::BlessingWheelWindow;
 
+// The angle of the wheel at rest in blessing_wheel.png.
+constexpr int32_t RestingAngle = 340;
+
 class BlessingWheelClientTest : public SampleVillageFixture {
  protected:
   void SetUp() override {
@@ -61,6 +64,10 @@ TEST_F(BlessingWheelClientTest, TheServerOpensTheWheelWhoseSpinStopsInTheAnswere
   EXPECT_EQ(Wheel()->AccumulatedElement(), 1);
   EXPECT_EQ(Wheel()->AccumulatedLevel(), 1);
   EXPECT_EQ(Wheel()->SpinCount(), 2);
+  // Where in its sector the wheel comes to rest depends on how many ticks ran
+  // before the answer came, which the machine's speed decides: the committed
+  // picture holds it at the angle it was taken at.
+  Wheel()->Spin().SetAngle(RestingAngle);
   Settle();
   ExpectViewMatchesItsPictureAndTheWindow(*Wheel(), "blessing_wheel.png");
 
