@@ -638,6 +638,7 @@ class GameScreen : public MainScreen, public WorldState {
   // each side's zone must not be negative); a broken row is logged and skipped.
   static List<WayPoint> BuildWayPoints(int32_t mapId, int32_t checkedZoneValues);
   bool TryTakeWayPoint(Character& character, int32_t x, int32_t y) override;
+  bool WayPointsClosedAfterMapChange() const override;
 
  private:
   // Steps of the navigation (GameScreenNavigationStep.cpp): toward a target on this map (true

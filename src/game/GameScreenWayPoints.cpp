@@ -191,9 +191,13 @@ void GameScreen::RequestMapChange() {
   }
 }
 
+bool GameScreen::WayPointsClosedAfterMapChange() const {
+  return Utils::Time() - lastTimeChangeMap < ChangeMapGuardMillis;
+}
+
 bool GameScreen::TryTakeWayPoint(Character& character, int32_t x, int32_t y) {
   if (!character.IsMe() || isTimeHoatDong) return false;
-  if (Utils::Time() - lastTimeChangeMap < ChangeMapGuardMillis) return false;
+  if (WayPointsClosedAfterMapChange()) return false;
   const int32_t width = maxX > 0 ? maxX : FallbackMapWidth;
   const List<WayPoint> exits = vWayPoint;
   for (const auto& wp : exits) {

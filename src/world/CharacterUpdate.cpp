@@ -201,6 +201,12 @@ void Character::UpdateChargedSkill() {
 void Character::UpdateNavigationWatchdog() {
   WorldState& world = WorldState::Current();
   if (!world.HasNavigationTarget()) return;
+  // Standing in an exit while way points are still closed after a map change
+  // is waiting, not being stuck: however many ticks that wait takes.
+  if (world.WayPointsClosedAfterMapChange()) {
+    navStuckTicks = 0;
+    return;
+  }
   if (cx != navCheckX || cy != navCheckY) {
     navCheckX = cx;
     navCheckY = cy;

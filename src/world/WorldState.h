@@ -125,6 +125,9 @@ class WorldState {
   virtual bool HasNavigationTarget() const { return false; }
   // Hands over the navigation target and drops it from the screen.
   virtual std::shared_ptr<NavigationTarget> TakeNavigationTarget() { return nullptr; }
+  // Whether way points are still closed after the last map change (a wait
+  // measured in time, not in ticks).
+  virtual bool WayPointsClosedAfterMapChange() const { return false; }
   virtual void UseHpPotion(bool /*manual*/) {}
   virtual void UseMpPotion(bool /*manual*/) {}
   virtual void UseFood(bool /*manual*/) {}
