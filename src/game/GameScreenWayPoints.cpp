@@ -197,7 +197,7 @@ bool GameScreen::MapExitsClosed() const {
 
 bool GameScreen::TryTakeWayPoint(Character& character, int32_t x, int32_t y) {
   if (!character.IsMe() || isTimeHoatDong) return false;
-  if (Utils::Time() - lastTimeChangeMap < ChangeMapGuardMillis) return false;
+  if (MapExitsClosed()) return false;
   const int32_t width = maxX > 0 ? maxX : FallbackMapWidth;
   const List<WayPoint> exits = vWayPoint;
   for (const auto& wp : exits) {

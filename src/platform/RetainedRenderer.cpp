@@ -804,9 +804,8 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
       break;
     }
     // SDL blends a fill one pixel at a time; the same pixels are written
-    // straight into a software target many at a time. Opaque fills stay with
-    // SDL, which writes them at the speed of a memset.
-    if (tl.color.a == 255 || !BlendFillRect(renderer, rect, tl.color)) {
+    // straight into a software target many at a time.
+    if (!BlendFillRect(renderer, rect, tl.color)) {
       SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
       SDL_RenderFillRectF(renderer, &rect);

@@ -70,7 +70,12 @@ void FillArea(SDL_Surface* surface, const SDL_Rect& area, Color32 color) {
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = area.y; y < area.y + area.h; ++y) {
     uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(area.x) * 4;
-    BlendRow(row, area.w, add, 255 - a);
+    if (a == 255) {
+      // Nothing of the old pixel is left: the colour itself, stored.
+      std::fill_n(reinterpret_cast<uint32_t*>(row), area.w, (a << 24) | (r << 16) | (g << 8) | b);
+    } else {
+      BlendRow(row, area.w, add, 255 - a);
+    }
   }
   if (locked) SDL_UnlockSurface(surface);
 }

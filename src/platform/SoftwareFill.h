@@ -16,7 +16,9 @@ namespace Nuvero::Engine::Platform {
 // colour's channels first multiplied by its alpha a, (c * a) / 255, every byte
 // of an ARGB8888 pixel, its alpha included, becomes (d * (255 - a)) / 255 plus
 // the matching byte of that colour, both divisions truncating. The functions
-// here compute exactly that, so the pixels are SDL's own.
+// here compute exactly that, so the pixels are SDL's own. At alpha 255 that is
+// the colour itself, which is also what SDL's opaque fill writes: such fills
+// are plain stores, several times faster than SDL's.
 
 // Blends `color` (alpha not premultiplied) over `rect` of an ARGB8888
 // `surface`, clipped to the surface's clip rectangle, as SDL_BlendFillRect does

@@ -50,9 +50,9 @@ struct Target {
     }
     return out;
   }
-  // SDL's own blended fill.
+  // SDL's own fill: blended, or plain for an opaque colour.
   void SdlFill(const SDL_FRect& rect, Color32 c) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer, &rect);
   }
@@ -62,7 +62,7 @@ struct Target {
 };
 
 // Every alpha over every byte value of every channel, and every colour byte
-// at every alpha: the same pixels as SDL's blended fill.
+// at every alpha: the same pixels as SDL's fill (blended, plain when opaque).
 TEST(SoftwareFillTest, BlendsEveryAlphaColourAndDestinationByteAsSdlDoes) {
   Target sdl(256, 1, false), own(256, 1, true);
   sdl.Pattern();
@@ -114,7 +114,8 @@ TEST(SoftwareFillTest, TruncatesAndClipsRectanglesAsTheSoftwareRendererDoes) {
       {"viewport", {2, 1, 40, 40}, false, {}, {6, 4, 20, 12}},
       {"viewport and clip", {0, 0, 40, 40}, true, {3, 2, 30, 5}, {6, 4, 20, 12}},
   };
-  const Color32 colours[] = {{200, 40, 90, 128}, {0, 0, 0, 153}, {255, 255, 255, 1}, {10, 250, 30, 254}};
+  const Color32 colours[] = {
+      {200, 40, 90, 128}, {0, 0, 0, 153}, {255, 255, 255, 1}, {10, 250, 30, 254}, {40, 80, 120, 255}};
   for (const Case& c : cases) {
     for (const Color32& colour : colours) {
       Target sdl(37, 23, false), own(37, 23, true);
