@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/GeometryPictureCache.h"
 #include "platform/Log.h"
 #include "platform/ScaledCopyCache.h"
 #include "platform/SoftwareBlend.h"
@@ -330,7 +331,8 @@ void RetainedRenderer::ResetForTests() {
 RetainedRenderer::RetainedRenderer()
     : cache_(std::make_unique<TextureCache>()),
       meshCache_(std::make_unique<MeshCache>()),
-      scaledCopies_(std::make_unique<ScaledCopyCache>()) {}
+      scaledCopies_(std::make_unique<ScaledCopyCache>()),
+      geometryPictures_(std::make_unique<GeometryPictureCache>()) {}
 
 RetainedRenderer::~RetainedRenderer() = default;
 
@@ -886,6 +888,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     cache_->Purge();
   }
   scaledCopies_->BeginRender(renderer);
+  geometryPictures_->BeginRender();
   ClipRect applied{0, 0, 0, 0, false};
   SDL_RenderSetClipRect(renderer, nullptr);
   const bool copies = directCopies_ && IsSoftwareRenderer(renderer);
@@ -928,9 +931,11 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     }
     if (gpu != nullptr && NeedsSplit(batch)) {
       SplitBatch(batch);
-      SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(splitVertices_.data()),
-                         static_cast<int>(splitVertices_.size()), splitIndices_.data(),
-                         static_cast<int>(splitIndices_.size()));
+      if (!DrawTiledFromPicture(renderer, batch, pixels, blended)) {
+        SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(splitVertices_.data()),
+                           static_cast<int>(splitVertices_.size()), splitIndices_.data(),
+                           static_cast<int>(splitIndices_.size()));
+      }
       continue;
     }
     if (gpu == nullptr) {
@@ -948,6 +953,67 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   keepFrame();
+}
+
+bool RetainedRenderer::DrawTiledFromPicture(SDL_Renderer* renderer, const Batch& batch,
+                                            const PixelSource* pixels, bool blended) {
+  // Untinted, blended and made of quads: drawn quad by quad into pictures, they
+  // give what SDL draws one triangle at a time.
+  if (!geometryPictureCache_ || pixels == nullptr || !blended || !FullyOpaque(batch) || !MadeOfQuads(batch)) {
+    return false;
+  }
+  SDL_Surface* surface = FlushedTargetSurface(renderer);
+  if (surface == nullptr) return false;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  if (viewport.x != 0 || viewport.y != 0) return false;
+  SDL_Rect clipRect{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer, &clipRect);
+  const int clip[4] = {clipRect.x, clipRect.y, clipRect.w, clipRect.h};
+  const bool useMaterial = batch.material != nullptr && batch.material->IsAlive();
+  // Each quad split on its own, as the batch's split splits it.
+  std::vector<RetainedVertex> keyVertices = splitVertices_;
+  std::vector<int> keyIndices = splitIndices_;
+  const auto pieces = [&](size_t quad, GeometryPictureCache::Piece& piece) {
+    if (quad * 6 >= batch.indexCount) return false;
+    Batch one = batch;
+    one.firstIndex = batch.firstIndex + static_cast<uint32_t>(quad * 6);
+    one.indexCount = 6;
+    SplitBatch(one);
+    piece.vertices = splitVertices_;
+    piece.indices = splitIndices_;
+    return true;
+  };
+  if (geometryPictures_->Draw(surface, clipped ? clip : nullptr, batch.texture,
+                              useMaterial ? batch.material->Id() : 0, *pixels, keyVertices.data(),
+                              keyVertices.size(), keyIndices.data(), keyIndices.size(), pieces)) {
+    return true;
+  }
+  // The pieces' splits replaced the batch's: SDL draws the whole batch.
+  splitVertices_ = std::move(keyVertices);
+  splitIndices_ = std::move(keyIndices);
+  return false;
+}
+
+bool RetainedRenderer::MadeOfQuads(const Batch& batch) const {
+  // Each six indices two triangles over four corners.
+  if (batch.indexCount == 0 || batch.indexCount % 6 != 0) return false;
+  const int* indices = indices_.data() + batch.firstIndex;
+  for (uint32_t q = 0; q < batch.indexCount; q += 6) {
+    const int* t = indices + q;
+    int corners[4];
+    int distinct = 0;
+    for (int k = 0; k < 6; ++k) {
+      if (t[k] < 0 || static_cast<uint32_t>(t[k]) >= batch.vertexCount) return false;
+      if (std::find(corners, corners + distinct, t[k]) == corners + distinct) {
+        if (distinct == 4) return false;
+        corners[distinct++] = t[k];
+      }
+    }
+    if (distinct != 4) return false;
+  }
+  return true;
 }
 
 void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch,

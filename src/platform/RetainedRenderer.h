@@ -18,6 +18,7 @@ namespace Nuvero::Engine::Platform {
 class RetainedGraphic;
 struct PixelSource;
 class ScaledCopyCache;
+class GeometryPictureCache;
 
 // Draws the retained layer with SDL_Renderer. Rendering is on demand: each
 // RenderCamera call turns the camera's canvases, as they are at that moment, into
@@ -63,6 +64,9 @@ class RetainedRenderer : public FrameRenderer {
   // stretched once and kept (the default), or stretched by SDL every time (tests
   // compare the two).
   void SetScaledCopyCache(bool on) { scaledCopyCache_ = on; }
+  // Whether batches of tiled triangles are drawn from kept pictures on a software
+  // target (on by default; tests compare both).
+  void SetGeometryPictures(bool on) { geometryPictureCache_ = on; }
   // The stretched pictures kept, and their pixels.
   size_t CachedScaledCopies() const;
   size_t CachedScaledPixels() const;
@@ -138,10 +142,16 @@ class RetainedRenderer : public FrameRenderer {
   void DrawUntextured(SDL_Renderer* renderer, const Batch& batch, const std::optional<ClipRect>& coveredBy);
   // A textured batch on the software renderer: upright quads as copies, the
   // other triangles as they are, in order.
+  // Draws the split triangles of `batch` from a kept picture where that gives
+  // SDL's pixels (see GeometryPictureCache); false when SDL must draw them.
+  bool DrawTiledFromPicture(SDL_Renderer* renderer, const Batch& batch, const PixelSource* pixels,
+                            bool blended);
+  // Whether the batch's triangles pair into quads, six indices over four corners each.
+  bool MadeOfQuads(const Batch& batch) const;
   // `pixels` (the texture's own, when the renderer keeps them) lets the copies
   // be written straight into a software target's pixels.
-  void DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch, const PixelSource* pixels,
-                          bool blended);
+  void DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch,
+                          const PixelSource* pixels, bool blended);
   // The pixels that the batch at `index` overwrites first, when it begins with an
   // opaque upright copy drawn without blending.
   std::optional<ClipRect> OpaqueCover(SDL_Renderer* renderer, size_t index);
@@ -177,6 +187,7 @@ class RetainedRenderer : public FrameRenderer {
   bool directCopies_ = true;
   bool drawing_ = true;
   bool scaledCopyCache_ = true;
+  bool geometryPictureCache_ = true;
   std::vector<CopyCall>* copyLog_ = nullptr;
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;
@@ -191,6 +202,7 @@ class RetainedRenderer : public FrameRenderer {
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<MeshCache> meshCache_;
   std::unique_ptr<ScaledCopyCache> scaledCopies_;
+  std::unique_ptr<GeometryPictureCache> geometryPictures_;
   RetainedDamage damage_;
   std::vector<RetainedDamage::Batch> damageBatches_;
   struct PlannedRedraw {

@@ -153,7 +153,8 @@ void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, s
 }
 
 void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
-                int targetW, int targetH, int x, int y, const int* clip, Color32 tint, bool blended) {
+                int targetW, int targetH, int x, int y, const int* clip, Color32 tint, bool blended,
+                bool alwaysModulate) {
   // The source rectangle within the picture, then the target rectangle within
   // the target and the clip; each cut moves the other side with it.
   int left = std::max({0, -sx, clip != nullptr ? clip[0] - x : 0, -x});
@@ -168,6 +169,14 @@ void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_
   const uint32_t* from = source.pixels + static_cast<size_t>(sy + top) * source.pitch + (sx + left);
   uint32_t* to = target + static_cast<size_t>(y + top) * targetPitch + (x + left);
   const int width = right - left, height = bottom - top;
+  if (blended && alwaysModulate) {
+    if (tint.a == 0) return;
+    for (int row = 0; row < height; ++row) {
+      BlendRowTinted(from + static_cast<size_t>(row) * source.pitch,
+                     to + static_cast<size_t>(row) * targetPitch, width, tint);
+    }
+    return;
+  }
   if (blended) {
     BlendPixels(from, source.pitch, to, targetPitch, width, height, tint);
     return;

@@ -33,10 +33,11 @@ struct PixelSource {
 // pixels (ARGB8888, `targetPitch` pixels a row, `targetW` x `targetH`), cut to the
 // target and to `clip` when given: blended and tinted as above, or, when not
 // `blended`, the source's pixels copied as they are (the tint must then be
-// white). What lies outside the source is never read.
+// white). What lies outside the source is never read. With `alwaysModulate`
+// the tinted rule serves an untinted copy too: SDL's triangles blend by it.
 void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
                 int targetW, int targetH, int x, int y, const int* clip /* x, y, w, h or null */,
-                Color32 tint, bool blended);
+                Color32 tint, bool blended, bool alwaysModulate = false);
 
 // The untinted per-pixel rule above, for one pixel (the reference the tests hold
 // the fast paths to).
