@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/SoftwareBlend.h"
@@ -23,9 +24,17 @@ inline auto EveryBlendPath() {
   return testing::Values(BlendPath::Plain, BlendPath::Sse2, BlendPath::Avx2);
 }
 
-inline std::string BlendPathName(const testing::TestParamInfo<BlendPath>& info) {
+inline const char* BlendPathText(BlendPath path) {
   const char* names[] = {"Plain", "Sse2", "Avx2"};
-  return names[static_cast<int>(info.param)];
+  return names[static_cast<int>(path)];
+}
+
+inline std::string BlendPathName(const testing::TestParamInfo<BlendPath>& info) {
+  return BlendPathText(info.param);
+}
+
+inline void PrintTo(BlendPath path, std::ostream* out) {
+  *out << BlendPathText(path);
 }
 
 }  // namespace Nuvero::Engine::Platform
