@@ -1,114 +1,184 @@
 #include "platform/SoftwareBlend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define NUVERO_BLEND_VECTORS 1
+#include <immintrin.h>
 #endif
 
 namespace Nuvero::Engine::Platform {
 
 namespace {
 
-// x / 255 rounded down, exact for every x up to 255 * 255 + 254.
-constexpr uint32_t Div255(uint32_t x) {
-  return (x + 1 + (x >> 8)) >> 8;
+// x / 255 rounded down (see DivideBy255).
+uint32_t Div255(uint32_t x) {
+  DivideBy255(x);
+  return x;
 }
 
 bool IsPlain(Color32 tint) {
   return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
 }
 
-#if defined(__SSE2__)
-// Div255 on eight 16-bit lanes.
-inline __m128i Div255x8(__m128i x) {
-  const __m128i one = _mm_set1_epi16(1);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+void BlendRowsPlainC(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch,
+                     int width, int height, Color32 tint) {
+  const bool plain = IsPlain(tint);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
+    uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
+    for (int x = 0; x < width; ++x)
+      dst[x] = plain ? BlendPixel(src[x], dst[x]) : BlendTintedPixel(src[x], dst[x], tint);
+  }
 }
 
-// The untinted rule on two pixels widened to 16-bit lanes; `a` holds each
-// pixel's alpha in its four lanes.
-inline __m128i BlendPlainHalf(__m128i s, __m128i d, __m128i a) {
-  const __m128i full = _mm_set1_epi16(255);
-  const __m128i sa = _mm_srli_epi16(_mm_mullo_epi16(s, a), 8);
-  const __m128i da = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8);
-  return _mm_add_epi16(sa, da);
+#if defined(NUVERO_BLEND_VECTORS)
+inline bool AllZero(const PixelLanes<4>::U32& v) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(reinterpret_cast<__m128i>(v), _mm_setzero_si128())) == 0xffff;
 }
 
-void BlendRowPlain(const uint32_t* src, uint32_t* dst, int width) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  const __m128i opaque = _mm_set1_epi32(255);
+__attribute__((target("avx2"))) inline bool AllZero(const PixelLanes<8>::U32& v) {
+  const auto bits = reinterpret_cast<__m256i>(v);
+  return _mm256_testz_si256(bits, bits) != 0;
+}
+
+// The untinted rule on N pixels.
+template <int N>
+[[gnu::always_inline]] inline void BlendPlainStep(const typename PixelLanes<N>::U32& s,
+                                                  typename PixelLanes<N>::U32& d) {
+  using U32 = typename PixelLanes<N>::U32;
+  using U16 = typename PixelLanes<N>::U16;
+  const U32 a = s >> 24;
+  const U32 clear = reinterpret_cast<U32>(a == 0), opaque = reinterpret_cast<U32>(a == 255);
+  const U16 alpha = reinterpret_cast<U16>(a | (a << 16));
+  const U16 rest = 255 - alpha;
+  const U32 s255 = s | 0xff000000u;
+  const U16 even = (reinterpret_cast<U16>(s255 & 0x00ff00ffu) * alpha >> 8) +
+                   (reinterpret_cast<U16>(d & 0x00ff00ffu) * rest >> 8);
+  const U16 odd = (reinterpret_cast<U16>((s255 >> 8) & 0x00ff00ffu) * alpha >> 8) +
+                  (reinterpret_cast<U16>((d >> 8) & 0x00ff00ffu) * rest >> 8);
+  const U32 out = reinterpret_cast<U32>(even) | (reinterpret_cast<U32>(odd) << 8);
+  d = (clear & d) | (opaque & s) | (~(clear | opaque) & out);
+}
+
+// The tinted rule on N pixels; `modEven` and `modOdd` hold the tint's blue and
+// red, green and alpha, in the lanes of the bytes they modulate.
+template <int N>
+[[gnu::always_inline]] inline void BlendTintedStep(const typename PixelLanes<N>::U32& s,
+                                                   typename PixelLanes<N>::U32& d,
+                                                   const typename PixelLanes<N>::U16& modEven,
+                                                   const typename PixelLanes<N>::U16& modOdd) {
+  using U32 = typename PixelLanes<N>::U32;
+  using U16 = typename PixelLanes<N>::U16;
+  U16 tEven = reinterpret_cast<U16>(s & 0x00ff00ffu) * modEven;
+  U16 tOdd = reinterpret_cast<U16>((s >> 8) & 0x00ff00ffu) * modOdd;
+  DivideBy255(tEven);
+  DivideBy255(tOdd);
+  const U32 a = reinterpret_cast<U32>(tOdd) >> 16;
+  const U16 alpha = reinterpret_cast<U16>(a | (a << 16));
+  const U16 rest = 255 - alpha;
+  U16 pEven = tEven * alpha, pOdd = tOdd * alpha;
+  U16 dEven = reinterpret_cast<U16>(d & 0x00ff00ffu) * rest,
+      dOdd = reinterpret_cast<U16>((d >> 8) & 0x00ff00ffu) * rest;
+  for (U16* lanes : {&pEven, &pOdd, &dEven, &dOdd}) DivideBy255(*lanes);
+  // The alpha byte keeps the modulated alpha itself.
+  pOdd = reinterpret_cast<U16>((reinterpret_cast<U32>(pOdd) & 0xffffu) |
+                               (reinterpret_cast<U32>(tOdd) & 0xffff0000u));
+  d = reinterpret_cast<U32>(pEven + dEven) | (reinterpret_cast<U32>(pOdd + dOdd) << 8);
+}
+
+// N pixels of a row.
+template <int N, bool Tinted>
+[[gnu::always_inline]] inline void BlendGroup(const uint32_t* from, uint32_t* to,
+                                              const typename PixelLanes<N>::U16& modEven,
+                                              const typename PixelLanes<N>::U16& modOdd) {
+  using U32 = typename PixelLanes<N>::U32;
+  U32 s;
+  std::memcpy(&s, from, sizeof s);
+  if (AllZero(s >> 24)) return;
+  if (!Tinted && AllZero(~s >> 24)) {
+    std::memcpy(to, &s, sizeof s);
+    return;
+  }
+  U32 d;
+  std::memcpy(&d, to, sizeof d);
+  if constexpr (Tinted) {
+    BlendTintedStep<N>(s, d, modEven, modOdd);
+  } else {
+    BlendPlainStep<N>(s, d);
+  }
+  std::memcpy(to, &d, sizeof d);
+}
+
+// One row, N pixels a step; the last width % N pixels are blended in a
+// scratch group (clear source pixels past them), so that nothing past the row
+// is read or written.
+template <int N, bool Tinted>
+[[gnu::always_inline]] inline void BlendRowVector(const uint32_t* src, uint32_t* dst, int width,
+                                                  const typename PixelLanes<N>::U16& modEven,
+                                                  const typename PixelLanes<N>::U16& modOdd) {
   int x = 0;
-  for (; x + 4 <= width; x += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-    const __m128i a32 = _mm_srli_epi32(s, 24);
-    const __m128i isClear = _mm_cmpeq_epi32(a32, zero);
-    const int clear = _mm_movemask_epi8(isClear);
-    if (clear == 0xffff) continue;
-    const __m128i isOpaque = _mm_cmpeq_epi32(a32, opaque);
-    const int solid = _mm_movemask_epi8(isOpaque);
-    if (solid == 0xffff) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
-      continue;
+  for (; x + N <= width; x += N) BlendGroup<N, Tinted>(src + x, dst + x, modEven, modOdd);
+  const int count = width - x;
+  if (count == 0) return;
+  uint32_t from[N], to[N];
+  for (int k = 0; k < N; ++k) {
+    from[k] = k < count ? src[x + k] : 0;
+    to[k] = k < count ? dst[x + k] : 0;
+  }
+  BlendGroup<N, Tinted>(from, to, modEven, modOdd);
+  for (int k = 0; k < N; ++k) {
+    if (k < count) dst[x + k] = to[k];
+  }
+}
+
+template <int N>
+[[gnu::always_inline]] inline void BlendRowsVector(const uint32_t* source, size_t sourcePitch,
+                                                   uint32_t* target, size_t targetPitch, int width,
+                                                   int height, Color32 tint) {
+  using U16 = typename PixelLanes<N>::U16;
+  const U16 modEven =
+      reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (tint.b | (uint32_t{tint.r} << 16)));
+  const U16 modOdd =
+      reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (tint.g | (uint32_t{tint.a} << 16)));
+  const bool plain = IsPlain(tint);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
+    uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
+    if (plain) {
+      BlendRowVector<N, false>(src, dst, width, modEven, modOdd);
+    } else {
+      BlendRowVector<N, true>(src, dst, width, modEven, modOdd);
     }
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-    // Each pixel's alpha in the four 16-bit lanes of its channels.
-    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
-    const __m128i aLo = _mm_unpacklo_epi32(a16, a16);
-    const __m128i aHi = _mm_unpackhi_epi32(a16, a16);
-    const __m128i s255 = _mm_or_si128(s, alphaMask);
-    const __m128i lo = BlendPlainHalf(_mm_unpacklo_epi8(s255, zero), _mm_unpacklo_epi8(d, zero), aLo);
-    const __m128i hi = BlendPlainHalf(_mm_unpackhi_epi8(s255, zero), _mm_unpackhi_epi8(d, zero), aHi);
-    __m128i out = _mm_packus_epi16(lo, hi);
-    out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(isClear, isOpaque), out),
-                       _mm_or_si128(_mm_and_si128(isOpaque, s), _mm_and_si128(isClear, d)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
   }
-  for (; x < width; ++x) dst[x] = BlendPixel(src[x], dst[x]);
 }
 
-// The tinted rule on two pixels widened to 16-bit lanes; `mod` holds the tint
-// in the lanes' order (b, g, r, a) twice.
-inline __m128i BlendTintedHalf(__m128i s, __m128i d, __m128i mod, __m128i alphaLanes) {
-  const __m128i full = _mm_set1_epi16(255);
-  const __m128i t = Div255x8(_mm_mullo_epi16(s, mod));
-  // Each pixel's modulated alpha in its four lanes.
-  const __m128i a =
-      _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  const __m128i premultiplied = Div255x8(_mm_mullo_epi16(t, a));
-  // The alpha lane keeps the modulated alpha itself.
-  const __m128i p = _mm_or_si128(_mm_and_si128(alphaLanes, t), _mm_andnot_si128(alphaLanes, premultiplied));
-  return _mm_add_epi16(p, Div255x8(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+void BlendRowsSse2(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch,
+                   int width, int height, Color32 tint) {
+  BlendRowsVector<4>(source, sourcePitch, target, targetPitch, width, height, tint);
 }
 
-void BlendRowTinted(const uint32_t* src, uint32_t* dst, int width, Color32 tint) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i mod = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
-  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-  int x = 0;
-  for (; x + 4 <= width; x += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xffff) continue;
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-    const __m128i lo =
-        BlendTintedHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alphaLanes);
-    const __m128i hi =
-        BlendTintedHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alphaLanes);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
-  }
-  for (; x < width; ++x) dst[x] = BlendTintedPixel(src[x], dst[x], tint);
-}
-#else
-void BlendRowPlain(const uint32_t* src, uint32_t* dst, int width) {
-  for (int x = 0; x < width; ++x) dst[x] = BlendPixel(src[x], dst[x]);
-}
-
-void BlendRowTinted(const uint32_t* src, uint32_t* dst, int width, Color32 tint) {
-  for (int x = 0; x < width; ++x) dst[x] = BlendTintedPixel(src[x], dst[x], tint);
+__attribute__((target("avx2"))) void BlendRowsAvx2(const uint32_t* source, size_t sourcePitch,
+                                                   uint32_t* target, size_t targetPitch, int width,
+                                                   int height, Color32 tint) {
+  BlendRowsVector<8>(source, sourcePitch, target, targetPitch, width, height, tint);
 }
 #endif
+
+BlendPath DetectWidestPath() {
+#if defined(NUVERO_BLEND_VECTORS)
+  return __builtin_cpu_supports("avx2") ? BlendPath::Avx2 : BlendPath::Sse2;
+#else
+  return BlendPath::Plain;
+#endif
+}
+
+std::atomic<BlendPath>& ChosenPath() {
+  static std::atomic<BlendPath> path{WidestBlendPath()};
+  return path;
+}
 
 }  // namespace
 
@@ -137,18 +207,33 @@ uint32_t BlendTintedPixel(uint32_t source, uint32_t target, Color32 tint) {
   return out;
 }
 
+BlendPath WidestBlendPath() {
+  static const BlendPath widest = DetectWidestPath();
+  return widest;
+}
+
+BlendPath ActiveBlendPath() {
+  return ChosenPath().load(std::memory_order_relaxed);
+}
+
+void SetBlendPathForTests(BlendPath path) {
+  ChosenPath().store(std::min(path, WidestBlendPath()), std::memory_order_relaxed);
+}
+
 void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch, int width,
                  int height, Color32 tint) {
   if (width <= 0 || height <= 0 || tint.a == 0) return;
-  const bool plain = IsPlain(tint);
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
-    uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
-    if (plain) {
-      BlendRowPlain(src, dst, width);
-    } else {
-      BlendRowTinted(src, dst, width, tint);
-    }
+  switch (ActiveBlendPath()) {
+#if defined(NUVERO_BLEND_VECTORS)
+    case BlendPath::Avx2:
+      BlendRowsAvx2(source, sourcePitch, target, targetPitch, width, height, tint);
+      return;
+    case BlendPath::Sse2:
+      BlendRowsSse2(source, sourcePitch, target, targetPitch, width, height, tint);
+      return;
+#endif
+    default:
+      BlendRowsPlainC(source, sourcePitch, target, targetPitch, width, height, tint);
   }
 }
 

@@ -21,6 +21,36 @@ namespace Nuvero::Engine::Platform {
 void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch, int width,
                  int height, Color32 tint);
 
+// x / 255 rounded down, exact for every x up to 255 * 255 + 254: on a number,
+// or lane by lane on a vector of them (the blends' and the fills' divisions).
+template <class T>
+[[gnu::always_inline]] inline void DivideBy255(T& x) {
+  x = (x + 1 + (x >> 8)) >> 8;
+}
+
+// N pixels at once, for the vector paths of the blends and the fills: as
+// 32-bit lanes, or as the 16-bit halves of each pixel. A pixel's even bytes
+// (blue, red) or odd bytes (green, alpha) spread into 16-bit lanes leave each
+// lane room for the product of two bytes.
+template <int N>
+struct PixelLanes {
+  typedef uint32_t U32 __attribute__((vector_size(4 * N)));
+  typedef uint16_t U16 __attribute__((vector_size(4 * N)));
+};
+
+// The instruction sets the blends above and the fills of SoftwareFill.h may
+// use: plain C, SSE2 (four pixels a step) or AVX2 (eight). Each gives the same
+// pixels; the widest this CPU has is used.
+enum class BlendPath { Plain, Sse2, Avx2 };
+
+// The widest path this CPU runs.
+BlendPath WidestBlendPath();
+// The path in use.
+BlendPath ActiveBlendPath();
+// Pins the path (one wider than WidestBlendPath() gives that one), so that
+// tests can hold each to the same pixels.
+void SetBlendPathForTests(BlendPath path);
+
 // A picture's pixels (ARGB8888, `pitch` pixels a row) for the copies below.
 struct PixelSource {
   const uint32_t* pixels = nullptr;

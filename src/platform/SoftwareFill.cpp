@@ -6,55 +6,88 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "platform/SoftwareBlend.h"
 #include "platform/SoftwareTarget.h"
 
 namespace Nuvero::Engine::Platform {
 
 namespace {
 
-// (v / 255) truncated, for v up to 255 * 255.
-inline uint32_t Div255(uint32_t v) {
-  return (v + 1 + (v >> 8)) >> 8;
+// v / 255 rounded down, for v up to 255 * 255.
+uint32_t Div255(uint32_t v) {
+  DivideBy255(v);
+  return v;
 }
 
-// One row of `count` pixels: each byte d becomes (d * inverse) / 255 plus the
-// matching byte of `add`, which never carries into the next byte (the two
-// parts add up to at most 255).
-void BlendRow(uint8_t* row, int count, uint32_t add, uint32_t inverse) {
+// Each byte d of `count` pixels becomes (d * inverse) / 255 plus the matching
+// byte of `add`, which never carries into the next byte (the two parts add up
+// to at most 255).
+void BlendRowPlainC(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
+  for (int i = 0; i < count; ++i) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= Div255(((row[i] >> shift) & 0xFF) * inverse) << shift;
+    row[i] = out + add;
+  }
+}
+
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define NUVERO_FILL_VECTORS 1
+
+// The same, N pixels a step, the even and the odd bytes of each pixel spread
+// into 16-bit lanes; the last count % N pixels go through a scratch group, so
+// that nothing past the row is read or written.
+template <int N>
+[[gnu::always_inline]] inline void BlendGroup(uint32_t* at, const typename PixelLanes<N>::U16& inverse,
+                                              uint32_t add) {
+  using U32 = typename PixelLanes<N>::U32;
+  using U16 = typename PixelLanes<N>::U16;
+  U32 p;
+  std::memcpy(&p, at, sizeof p);
+  U16 even = reinterpret_cast<U16>(p & 0x00ff00ffu) * inverse;
+  U16 odd = reinterpret_cast<U16>((p >> 8) & 0x00ff00ffu) * inverse;
+  DivideBy255(even);
+  DivideBy255(odd);
+  p = (reinterpret_cast<U32>(even) | (reinterpret_cast<U32>(odd) << 8)) + add;
+  std::memcpy(at, &p, sizeof p);
+}
+
+template <int N>
+[[gnu::always_inline]] inline void BlendRowVector(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
+  using U16 = typename PixelLanes<N>::U16;
+  const U16 inv = reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (inverse | (inverse << 16)));
   int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i one = _mm_set1_epi16(1);
-  const __m128i inv = _mm_set1_epi16(static_cast<short>(inverse));
-  const __m128i plus = _mm_set1_epi32(static_cast<int>(add));
-  auto blend = [&](__m128i p) {
-    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), inv);
-    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), inv);
-    lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-    hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-    return _mm_add_epi8(_mm_packus_epi16(lo, hi), plus);
-  };
-  for (; i + 8 <= count; i += 8) {
-    auto* p = reinterpret_cast<__m128i*>(row + static_cast<size_t>(i) * 4);
-    const __m128i a = _mm_loadu_si128(p);
-    const __m128i b = _mm_loadu_si128(p + 1);
-    _mm_storeu_si128(p, blend(a));
-    _mm_storeu_si128(p + 1, blend(b));
+  for (; i + N <= count; i += N) BlendGroup<N>(row + i, inv, add);
+  const int left = count - i;
+  if (left == 0) return;
+  uint32_t scratch[N];
+  for (int k = 0; k < N; ++k) scratch[k] = k < left ? row[i + k] : 0;
+  BlendGroup<N>(scratch, inv, add);
+  for (int k = 0; k < N; ++k) {
+    if (k < left) row[i + k] = scratch[k];
   }
-  for (; i + 4 <= count; i += 4) {
-    auto* p = reinterpret_cast<__m128i*>(row + static_cast<size_t>(i) * 4);
-    _mm_storeu_si128(p, blend(_mm_loadu_si128(p)));
-  }
+}
+
+void BlendRowSse2(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
+  BlendRowVector<4>(row, count, add, inverse);
+}
+
+__attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
+  BlendRowVector<8>(row, count, add, inverse);
+}
 #endif
-  for (; i < count; ++i) {
-    uint8_t* px = row + static_cast<size_t>(i) * 4;
-    for (int k = 0; k < 4; ++k) {
-      px[k] = static_cast<uint8_t>(Div255(px[k] * inverse) + ((add >> (8 * k)) & 0xFF));
-    }
+
+void BlendRow(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
+  switch (ActiveBlendPath()) {
+#if defined(NUVERO_FILL_VECTORS)
+    case BlendPath::Avx2:
+      BlendRowAvx2(row, count, add, inverse);
+      return;
+    case BlendPath::Sse2:
+      BlendRowSse2(row, count, add, inverse);
+      return;
+#endif
+    default:
+      BlendRowPlainC(row, count, add, inverse);
   }
 }
 
@@ -62,17 +95,16 @@ void BlendRow(uint8_t* row, int count, uint32_t add, uint32_t inverse) {
 void FillArea(SDL_Surface* surface, const SDL_Rect& area, Color32 color) {
   const uint32_t a = color.a;
   const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
-  // The bytes of an ARGB8888 pixel as they lie in memory.
-  uint32_t add = (a << 24) | (r << 16) | (g << 8) | b;
-  if constexpr (SDL_BYTEORDER == SDL_BIG_ENDIAN) add = SDL_Swap32(add);
+  const uint32_t add = (a << 24) | (r << 16) | (g << 8) | b;
   const bool locked = SDL_MUSTLOCK(surface);
   if (locked && SDL_LockSurface(surface) != 0) return;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = area.y; y < area.y + area.h; ++y) {
-    uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(area.x) * 4;
+    auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
+                                            static_cast<ptrdiff_t>(area.x) * 4);
     if (a == 255) {
       // Nothing of the old pixel is left: the colour itself, stored.
-      std::fill_n(reinterpret_cast<uint32_t*>(row), area.w, (a << 24) | (r << 16) | (g << 8) | b);
+      std::fill_n(row, area.w, add);
     } else {
       BlendRow(row, area.w, add, 255 - a);
     }

@@ -7,8 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "platform/BlendPathTest.h"
+
 namespace Nuvero::Engine::Platform {
 namespace {
+
+class SoftwareBlendTest : public BlendPathTest {};
+INSTANTIATE_TEST_SUITE_P(, SoftwareBlendTest, EveryBlendPath(), BlendPathName);
 
 uint32_t& PixelAt(SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x];
@@ -17,14 +22,14 @@ uint32_t& PixelAt(SDL_Surface* surface, int x, int y) {
 // The blends must give SDL's own blitter's pixels for every tint, width (the
 // vector loop's tail included) and position, whatever the source alpha: fully
 // clear, fully opaque and partial pixels mixed within one group of four.
-TEST(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
+TEST_P(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
   const Color32 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255},
                            {10, 250, 128, 77},   {0, 0, 0, 255},       {255, 255, 255, 0},
                            {255, 0, 255, 1},     {255, 255, 255, 254}};
   std::mt19937 random(76);
   constexpr int TargetW = 48, TargetH = 7, Height = 5;
   for (const Color32 tint : tints) {
-    for (const int width : {1, 3, 4, 5, 7, 8, 13, 33}) {
+    for (const int width : {1, 3, 4, 5, 7, 8, 9, 13, 15, 33}) {
       for (const int x0 : {0, 1, 3}) {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* bySdl =
@@ -66,7 +71,7 @@ TEST(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
 
 // An unscaled copy cut by the target's edges and a clip rectangle lands where
 // SDL's software renderer puts the same copy, with its pixels.
-TEST(SoftwareBlendTest, CopiesLikeTheSoftwareRendererAtEdgesAndUnderAClip) {
+TEST_P(SoftwareBlendTest, CopiesLikeTheSoftwareRendererAtEdgesAndUnderAClip) {
   constexpr int W = 40, H = 30, PicW = 13, PicH = 9;
   std::mt19937 random(7);
   std::vector<uint32_t> picture(PicW * PicH);
@@ -125,7 +130,7 @@ TEST(SoftwareBlendTest, CopiesLikeTheSoftwareRendererAtEdgesAndUnderAClip) {
 }
 
 // The one-pixel rules the vector paths are held to, at their edges.
-TEST(SoftwareBlendTest, OnePixelRulesAtTheirEdges) {
+TEST_P(SoftwareBlendTest, OnePixelRulesAtTheirEdges) {
   const uint32_t target = 0x80402010u;
   EXPECT_EQ(BlendPixel(0x00ffffffu, target), target);
   EXPECT_EQ(BlendPixel(0xff123456u, target), 0xff123456u);

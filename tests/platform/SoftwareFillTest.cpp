@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/BlendPathTest.h"
 #include "platform/SoftwareTarget.h"
 #include "platform/TargetSurface.h"
 
 namespace Nuvero::Engine::Platform {
 namespace {
+
+class SoftwareFillTest : public BlendPathTest {};
+INSTANTIATE_TEST_SUITE_P(, SoftwareFillTest, EveryBlendPath(), BlendPathName);
 
 // A software renderer over a target surface, optionally attached to it.
 struct Target {
@@ -63,7 +67,7 @@ struct Target {
 
 // Every alpha over every byte value of every channel, and every colour byte
 // at every alpha: the same pixels as SDL's fill (blended, plain when opaque).
-TEST(SoftwareFillTest, BlendsEveryAlphaColourAndDestinationByteAsSdlDoes) {
+TEST_P(SoftwareFillTest, BlendsEveryAlphaColourAndDestinationByteAsSdlDoes) {
   Target sdl(256, 1, false), own(256, 1, true);
   sdl.Pattern();
   own.Pattern();
@@ -92,7 +96,7 @@ TEST(SoftwareFillTest, BlendsEveryAlphaColourAndDestinationByteAsSdlDoes) {
 
 // Rectangles at and past the target's edges, with fractions, thinner than a
 // pixel, under clip rectangles and a moved viewport: the pixels SDL writes.
-TEST(SoftwareFillTest, TruncatesAndClipsRectanglesAsTheSoftwareRendererDoes) {
+TEST_P(SoftwareFillTest, TruncatesAndClipsRectanglesAsTheSoftwareRendererDoes) {
   struct Case {
     const char* name;
     SDL_FRect rect;
@@ -133,7 +137,7 @@ TEST(SoftwareFillTest, TruncatesAndClipsRectanglesAsTheSoftwareRendererDoes) {
 
 // Commands queued before the fill are carried out first; a renderer without
 // an attached surface, drawing into a texture or at another scale is left to SDL.
-TEST(SoftwareFillTest, DrawsAfterQueuedCommandsAndOnlyIntoAnAttachedSurfaceAtScaleOne) {
+TEST_P(SoftwareFillTest, DrawsAfterQueuedCommandsAndOnlyIntoAnAttachedSurfaceAtScaleOne) {
   Target sdl(16, 8, false), own(16, 8, true);
   for (Target* t : {&sdl, &own}) {
     SDL_SetRenderDrawColor(t->renderer, 10, 20, 30, 255);
