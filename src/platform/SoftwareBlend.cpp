@@ -24,8 +24,8 @@ bool IsPlain(Color32 tint) {
 }
 
 void BlendRowsPlainC(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch,
-                     int width, int height, Color32 tint) {
-  const bool plain = IsPlain(tint);
+                     int width, int height, Color32 tint, bool modulate) {
+  const bool plain = !modulate && IsPlain(tint);
   for (int y = 0; y < height; ++y) {
     const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
     uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
@@ -137,13 +137,13 @@ template <int N, bool Tinted>
 template <int N>
 [[gnu::always_inline]] inline void BlendRowsVector(const uint32_t* source, size_t sourcePitch,
                                                    uint32_t* target, size_t targetPitch, int width,
-                                                   int height, Color32 tint) {
+                                                   int height, Color32 tint, bool modulate) {
   using U16 = typename PixelLanes<N>::U16;
   const U16 modEven =
       reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (tint.b | (uint32_t{tint.r} << 16)));
   const U16 modOdd =
       reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (tint.g | (uint32_t{tint.a} << 16)));
-  const bool plain = IsPlain(tint);
+  const bool plain = !modulate && IsPlain(tint);
   for (int y = 0; y < height; ++y) {
     const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
     uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
@@ -156,14 +156,14 @@ template <int N>
 }
 
 void BlendRowsSse2(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch,
-                   int width, int height, Color32 tint) {
-  BlendRowsVector<4>(source, sourcePitch, target, targetPitch, width, height, tint);
+                   int width, int height, Color32 tint, bool modulate) {
+  BlendRowsVector<4>(source, sourcePitch, target, targetPitch, width, height, tint, modulate);
 }
 
 __attribute__((target("avx2"))) void BlendRowsAvx2(const uint32_t* source, size_t sourcePitch,
                                                    uint32_t* target, size_t targetPitch, int width,
-                                                   int height, Color32 tint) {
-  BlendRowsVector<8>(source, sourcePitch, target, targetPitch, width, height, tint);
+                                                   int height, Color32 tint, bool modulate) {
+  BlendRowsVector<8>(source, sourcePitch, target, targetPitch, width, height, tint, modulate);
 }
 #endif
 
@@ -220,21 +220,29 @@ void SetBlendPathForTests(BlendPath path) {
   ChosenPath().store(std::min(path, WidestBlendPath()), std::memory_order_relaxed);
 }
 
-void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch, int width,
-                 int height, Color32 tint) {
+namespace {
+// Either rule on the active path; `modulate` takes the tinted rule whatever the tint.
+void BlendRows(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch, int width,
+               int height, Color32 tint, bool modulate) {
   if (width <= 0 || height <= 0 || tint.a == 0) return;
   switch (ActiveBlendPath()) {
 #if defined(NUVERO_BLEND_VECTORS)
     case BlendPath::Avx2:
-      BlendRowsAvx2(source, sourcePitch, target, targetPitch, width, height, tint);
+      BlendRowsAvx2(source, sourcePitch, target, targetPitch, width, height, tint, modulate);
       return;
     case BlendPath::Sse2:
-      BlendRowsSse2(source, sourcePitch, target, targetPitch, width, height, tint);
+      BlendRowsSse2(source, sourcePitch, target, targetPitch, width, height, tint, modulate);
       return;
 #endif
     default:
-      BlendRowsPlainC(source, sourcePitch, target, targetPitch, width, height, tint);
+      BlendRowsPlainC(source, sourcePitch, target, targetPitch, width, height, tint, modulate);
   }
+}
+}  // namespace
+
+void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, size_t targetPitch, int width,
+                 int height, Color32 tint) {
+  BlendRows(source, sourcePitch, target, targetPitch, width, height, tint, false);
 }
 
 void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
@@ -254,16 +262,8 @@ void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_
   const uint32_t* from = source.pixels + static_cast<size_t>(sy + top) * source.pitch + (sx + left);
   uint32_t* to = target + static_cast<size_t>(y + top) * targetPitch + (x + left);
   const int width = right - left, height = bottom - top;
-  if (blended && alwaysModulate) {
-    if (tint.a == 0) return;
-    for (int row = 0; row < height; ++row) {
-      BlendRowTinted(from + static_cast<size_t>(row) * source.pitch,
-                     to + static_cast<size_t>(row) * targetPitch, width, tint);
-    }
-    return;
-  }
   if (blended) {
-    BlendPixels(from, source.pitch, to, targetPitch, width, height, tint);
+    BlendRows(from, source.pitch, to, targetPitch, width, height, tint, alwaysModulate);
     return;
   }
   for (int row = 0; row < height; ++row) {
