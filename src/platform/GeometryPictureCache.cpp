@@ -180,7 +180,11 @@ bool GeometryPictureCache::Draw(SDL_Surface* target, const int* clip,
     SDL_UpdateTexture(gpu, nullptr, pixels.pixels, static_cast<int>(pixels.pitch * 4));
     SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
     SDL_RenderSetClipRect(scratchRenderer_, nullptr);
+    // Kept before the pieces are made: making them may reuse what `vertices` and
+    // `indices` point into.
     Entry entry;
+    entry.vertices.assign(vertices, vertices + vertexCount);
+    entry.indices.assign(indices, indices + indexCount);
     bool made = true;
     Piece piece;
     for (size_t index = 0; made && pieces(index, piece); ++index) {
@@ -195,8 +199,6 @@ bool GeometryPictureCache::Draw(SDL_Surface* target, const int* clip,
     entry.texture = texture;
     entry.textureId = texture->Id();
     entry.materialId = materialId;
-    entry.vertices.assign(vertices, vertices + vertexCount);
-    entry.indices.assign(indices, indices + indexCount);
     entry.targetW = target->w;
     entry.targetH = target->h;
     pixels_ += entry.pixels;

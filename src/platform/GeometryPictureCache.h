@@ -60,7 +60,8 @@ class GeometryPictureCache {
   // `indices`, of `texture` (as `pixels`, its ARGB8888 texels with `materialId`'s
   // changes applied), into `target`, cut by `clip` (x, y, w, h, or null), from
   // its kept pictures, made now from `pieces` if needed (the triangles of a
-  // piece must not overlap one another; pieces may). False, with nothing drawn,
+  // piece must not overlap one another; pieces may; `pieces` may reuse the
+  // storage `vertices` and `indices` point into). False, with nothing drawn,
   // when they cannot be made, or when `clip` cuts a part SDL draws as a copy
   // (whose pixels SDL then takes from elsewhere).
   bool Draw(SDL_Surface* target, const int* clip, const std::shared_ptr<PlatformTexture>& texture,

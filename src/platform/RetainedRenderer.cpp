@@ -962,37 +962,29 @@ bool RetainedRenderer::DrawTiledFromPicture(SDL_Renderer* renderer, const Batch&
   if (!geometryPictureCache_ || pixels == nullptr || !blended || !FullyOpaque(batch) || !MadeOfQuads(batch)) {
     return false;
   }
-  SDL_Surface* surface = FlushedTargetSurface(renderer);
-  if (surface == nullptr) return false;
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer, &viewport);
-  if (viewport.x != 0 || viewport.y != 0) return false;
-  SDL_Rect clipRect{0, 0, 0, 0};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-  if (clipped) SDL_RenderGetClipRect(renderer, &clipRect);
-  const int clip[4] = {clipRect.x, clipRect.y, clipRect.w, clipRect.h};
+  const DirectTarget direct = CurrentDirectTarget(renderer);
+  if (direct.surface == nullptr) return false;
   const bool useMaterial = batch.material != nullptr && batch.material->IsAlive();
-  // Each quad split on its own, as the batch's split splits it.
-  std::vector<RetainedVertex> keyVertices = splitVertices_;
-  std::vector<int> keyIndices = splitIndices_;
+  // Each quad split on its own, as the batch's split splits it (on a miss only).
+  bool resplit = false;
   const auto pieces = [&](size_t quad, GeometryPictureCache::Piece& piece) {
     if (quad * 6 >= batch.indexCount) return false;
     Batch one = batch;
     one.firstIndex = batch.firstIndex + static_cast<uint32_t>(quad * 6);
     one.indexCount = 6;
     SplitBatch(one);
+    resplit = true;
     piece.vertices = splitVertices_;
     piece.indices = splitIndices_;
     return true;
   };
-  if (geometryPictures_->Draw(surface, clipped ? clip : nullptr, batch.texture,
-                              useMaterial ? batch.material->Id() : 0, *pixels, keyVertices.data(),
-                              keyVertices.size(), keyIndices.data(), keyIndices.size(), pieces)) {
+  if (geometryPictures_->Draw(direct.surface, direct.Clip(), batch.texture,
+                              useMaterial ? batch.material->Id() : 0, *pixels, splitVertices_.data(),
+                              splitVertices_.size(), splitIndices_.data(), splitIndices_.size(), pieces)) {
     return true;
   }
   // The pieces' splits replaced the batch's: SDL draws the whole batch.
-  splitVertices_ = std::move(keyVertices);
-  splitIndices_ = std::move(keyIndices);
+  if (resplit) SplitBatch(batch);
   return false;
 }
 
@@ -1040,18 +1032,11 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
   // The target's pixels, when the copies can be written into them: SDL's own
   // blits re-derive the blitter whenever a tint changes and blend one pixel at
   // a time; the same pixels come out of SoftwareBlend several times faster.
-  SDL_Surface* surface = pixels != nullptr ? FlushedTargetSurface(renderer) : nullptr;
-  if (surface != nullptr) {
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer, &viewport);
-    if (viewport.x != 0 || viewport.y != 0) surface = nullptr;
-  }
-  // The clip rectangle as the renderer has it now (the batch's, or less of it
-  // when only part of the target is drawn again).
-  SDL_Rect clipRect{0, 0, 0, 0};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-  if (clipped) SDL_RenderGetClipRect(renderer, &clipRect);
-  const int clip[4] = {clipRect.x, clipRect.y, clipRect.w, clipRect.h};
+  // The clip rectangle is the renderer's now (the batch's, or less of it when
+  // only part of the target is drawn again).
+  const DirectTarget direct = CurrentDirectTarget(renderer, pixels != nullptr);
+  SDL_Surface* surface = direct.surface;
+  const SDL_Rect clipRect{direct.clip[0], direct.clip[1], direct.clip[2], direct.clip[3]};
   bool sdlDrew = false;  // whether SDL drew since the target was last flushed
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   auto drawPending = [&](uint32_t end) {
@@ -1088,7 +1073,7 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
       }
       CopyPixels(*pixels, source.x, source.y, source.w, source.h, static_cast<uint32_t*>(surface->pixels),
                  static_cast<size_t>(surface->pitch / 4), surface->w, surface->h, static_cast<int>(target.x),
-                 static_cast<int>(target.y), clipped ? clip : nullptr, tl.color, blended);
+                 static_cast<int>(target.y), direct.Clip(), tl.color, blended);
       if (copyLog_ != nullptr) {
         copyLog_->push_back(CopyCall{gpu, source.x, source.y, source.w, source.h, target.x, target.y,
                                      target.w, target.h, tl.color, blended});
@@ -1098,13 +1083,12 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
         SDL_RenderFlush(renderer);
         sdlDrew = false;
       }
-      const DirectTarget direct{surface, clipped ? clip : nullptr};
       bool drawn = false;
       if (scaledCopyCache_) {
         // Its pictures drawn with the texture's tint, which is set for SDL's copies only.
         if (surface == nullptr) setTint(tl.color);
         drawn = scaledCopies_->Draw(renderer, batch.texture, batch.material, gpu, source, target, tl.color,
-                                    clipped ? &clipRect : nullptr, direct);
+                                    direct.clipped ? &clipRect : nullptr, direct);
       }
       if (!drawn) {
         setTint(tl.color);

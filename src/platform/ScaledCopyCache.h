@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RetainedTypes.h"
+#include "platform/SoftwareTarget.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -36,12 +37,6 @@ class RetainedMaterial;
 // its source rectangle moved by SDL first, to other pixels), and no material (the
 // texture cache makes a material's variant once, from the settings of that
 // moment, which may have changed since).
-// A software target's pixels that copies may be written into straight (its
-// renderer flushed), and the renderer's clip rectangle (x, y, w, h) or null.
-struct DirectTarget {
-  SDL_Surface* surface = nullptr;
-  const int* clip = nullptr;
-};
 
 class ScaledCopyCache {
  public:

@@ -54,4 +54,21 @@ SDL_Surface* FlushedTargetSurface(SDL_Renderer* renderer) {
   return surface;
 }
 
+DirectTarget CurrentDirectTarget(SDL_Renderer* renderer, bool wantSurface) {
+  DirectTarget direct;
+  if (renderer == nullptr) return direct;
+  if (wantSurface) {
+    direct.surface = FlushedTargetSurface(renderer);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) direct.surface = nullptr;
+  }
+  if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+    SDL_Rect r{};
+    SDL_RenderGetClipRect(renderer, &r);
+    direct = {direct.surface, true, {r.x, r.y, r.w, r.h}};
+  }
+  return direct;
+}
+
 }  // namespace Nuvero::Engine::Platform

@@ -18,4 +18,17 @@ void DetachTargetSurface(SDL_Renderer* renderer);
 // have been carried out (it is flushed here); nullptr otherwise.
 SDL_Surface* FlushedTargetSurface(SDL_Renderer* renderer);
 
+// Where a draw may write pixels straight in now: the renderer's flushed target
+// surface (none where FlushedTargetSurface gives none or the viewport is moved)
+// and the renderer's clip rectangle (x, y, w, h), which SDL would apply.
+struct DirectTarget {
+  SDL_Surface* surface = nullptr;
+  bool clipped = false;
+  int clip[4] = {0, 0, 0, 0};
+  const int* Clip() const { return clipped ? clip : nullptr; }
+};
+// The direct target of `renderer`; without `wantSurface` only its clip (the
+// renderer is then not flushed).
+DirectTarget CurrentDirectTarget(SDL_Renderer* renderer, bool wantSurface = true);
+
 }  // namespace Nuvero::Engine::Platform
