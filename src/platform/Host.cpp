@@ -4,6 +4,7 @@
 #include "platform/RetainedDamage.h"
 #include "platform/RetainedEventSystem.h"
 #include "platform/RetainedRenderer.h"
+#include "platform/SoftwareFill.h"
 #include "platform/TargetSurface.h"
 
 #include <SDL.h>
@@ -141,16 +142,20 @@ void Host::RenderFrame() {
     }
     if (!covered) {
       SDL_SetRenderDrawColor(renderer, r, g, b, a);
-      if (plan.redraw == RetainedDamage::Redraw::Region) {
-        // The clear's own pixels, written over the damaged region only.
+      const bool region = plan.redraw == RetainedDamage::Redraw::Region;
+      const SDL_Rect area{plan.region.x, plan.region.y, plan.region.w, plan.region.h};
+      // The clear's own pixels, over the damaged region only where there is one.
+      if (region) SDL_RenderSetClipRect(renderer, nullptr);
+      // Written straight into a software target's pixels where that can be
+      // done: they then stay in the caches for the frame's draws.
+      const bool direct = software && ClearTarget(renderer, {r, g, b, a}, region ? &area : nullptr);
+      if (!direct && region) {
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetRenderDrawBlendMode(renderer, &mode);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        const SDL_Rect region{plan.region.x, plan.region.y, plan.region.w, plan.region.h};
-        SDL_RenderFillRect(renderer, &region);
+        SDL_RenderFillRect(renderer, &area);
         SDL_SetRenderDrawBlendMode(renderer, mode);
-      } else {
+      } else if (!direct) {
         SDL_RenderClear(renderer);
       }
     }

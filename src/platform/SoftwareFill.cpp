@@ -148,4 +148,31 @@ bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color)
   return true;
 }
 
+bool ClearTarget(SDL_Renderer* renderer, Color32 color, const SDL_Rect* region) {
+  if (region != nullptr && (region->w <= 0 || region->h <= 0)) return false;
+  SDL_Surface* surface = FlushedTargetSurface(renderer);
+  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  SDL_Rect area = whole;
+  if (region != nullptr) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE || SDL_RectEquals(&viewport, &whole) == SDL_FALSE)
+      return false;
+    if (SDL_IntersectRect(region, &whole, &area) == SDL_FALSE) return true;
+  }
+  const uint32_t pixel = static_cast<uint32_t>(color.a) << 24 | static_cast<uint32_t>(color.r) << 16 |
+                         static_cast<uint32_t>(color.g) << 8 | color.b;
+  const bool locked = SDL_MUSTLOCK(surface);
+  if (locked && SDL_LockSurface(surface) != 0) return false;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
+                                            static_cast<ptrdiff_t>(area.x) * 4),
+                area.w, pixel);
+  }
+  if (locked) SDL_UnlockSurface(surface);
+  return true;
+}
+
 }  // namespace Nuvero::Engine::Platform

@@ -32,4 +32,15 @@ void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, Color32 color)
 // scale 1. Returns false, having drawn nothing, otherwise.
 bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color);
 
+// Writes `color` as it stands (no blending) into `region` of the target, or the
+// whole target without one: what SDL_RenderClear does (the clip rectangle
+// ignored), or SDL_RenderFillRect in SDL_BLENDMODE_NONE without a clip
+// rectangle, on a software renderer over an attached ARGB8888 surface (see
+// SoftwareTarget.h) at scale 1 and, for a region, with its viewport over the
+// whole target. SDL streams such writes past the caches, so that the frame's
+// draws then read every pixel back from memory; these are plain stores.
+// Returns false, having drawn nothing, where the renderer is not such a one or
+// the region is empty.
+bool ClearTarget(SDL_Renderer* renderer, Color32 color, const SDL_Rect* region = nullptr);
+
 }  // namespace Nuvero::Engine::Platform

@@ -162,5 +162,56 @@ TEST_P(SoftwareFillTest, DrawsAfterQueuedCommandsAndOnlyIntoAnAttachedSurfaceAtS
   EXPECT_EQ(sdl.Pixels(), own.Pixels());
 }
 
+// The clear and the plain region fill the host draws a frame's background
+// with: SDL's pixels, whatever clip rectangle or viewport was left set; a
+// region under a clip rectangle or a moved viewport is left to SDL.
+TEST(SoftwareClearTest, WritesTheColourAsSdlClearsAndFillsWithoutBlending) {
+  struct Case {
+    const char* name;
+    bool region;
+    SDL_Rect rect;
+    bool clip;
+    SDL_Rect viewport;  // w == 0: the whole target
+  };
+  const Case cases[] = {
+      {"whole", false, {}, false, {}},
+      {"whole under a clip and a viewport", false, {}, true, {6, 4, 20, 12}},
+      {"region inside", true, {3, 2, 17, 9}, false, {}},
+      {"region past every edge", true, {-10, -10, 80, 60}, false, {}},
+      {"region at the right and bottom edges", true, {30, 14, 20, 20}, false, {}},
+      {"region outside", true, {40, 30, 5, 5}, false, {}},
+  };
+  for (const Case& c : cases) {
+    for (const Color32 colour : {Color32{200, 40, 90, 128}, Color32{0, 0, 0, 255}, Color32{1, 2, 3, 0}}) {
+      Target sdl(37, 23, false), own(37, 23, true);
+      for (Target* t : {&sdl, &own}) {
+        t->Pattern();
+        if (c.viewport.w != 0) SDL_RenderSetViewport(t->renderer, &c.viewport);
+        const SDL_Rect clip{5, 3, 11, 7};
+        if (c.clip) SDL_RenderSetClipRect(t->renderer, &clip);
+      }
+      SDL_SetRenderDrawColor(sdl.renderer, colour.r, colour.g, colour.b, colour.a);
+      if (c.region) {
+        SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl.renderer, &c.rect);
+      } else {
+        SDL_RenderClear(sdl.renderer);
+      }
+      ASSERT_TRUE(ClearTarget(own.renderer, colour, c.region ? &c.rect : nullptr)) << c.name;
+      EXPECT_EQ(sdl.Pixels(), own.Pixels()) << c.name << " alpha " << int{colour.a};
+    }
+  }
+  Target own(16, 8, true);
+  const SDL_Rect region{1, 1, 4, 4}, clip{0, 0, 8, 8}, viewport{2, 2, 10, 5}, empty{3, 3, 0, 2};
+  EXPECT_FALSE(ClearTarget(own.renderer, {1, 2, 3, 4}, &empty));
+  SDL_RenderSetClipRect(own.renderer, &clip);
+  EXPECT_FALSE(ClearTarget(own.renderer, {1, 2, 3, 4}, &region));
+  SDL_RenderSetClipRect(own.renderer, nullptr);
+  SDL_RenderSetViewport(own.renderer, &viewport);
+  EXPECT_FALSE(ClearTarget(own.renderer, {1, 2, 3, 4}, &region));
+  Target unattached(16, 8, false);
+  EXPECT_FALSE(ClearTarget(unattached.renderer, {1, 2, 3, 4}));
+}
+
 }  // namespace
 }  // namespace Nuvero::Engine::Platform
