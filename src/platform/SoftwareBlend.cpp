@@ -4,9 +4,10 @@
 #include <atomic>
 #include <cstring>
 
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#include "platform/PixelLaneOps.h"
+
+#if defined(NUVERO_PIXEL_LANES)
 #define NUVERO_BLEND_VECTORS 1
-#include <immintrin.h>
 #endif
 
 namespace Nuvero::Engine::Platform {
@@ -74,64 +75,72 @@ template <int N>
   using U16 = typename PixelLanes<N>::U16;
   U16 tEven = reinterpret_cast<U16>(s & 0x00ff00ffu) * modEven;
   U16 tOdd = reinterpret_cast<U16>((s >> 8) & 0x00ff00ffu) * modOdd;
-  DivideBy255(tEven);
-  DivideBy255(tOdd);
+  DivideLanesBy255(tEven);
+  DivideLanesBy255(tOdd);
   const U32 a = reinterpret_cast<U32>(tOdd) >> 16;
   const U16 alpha = reinterpret_cast<U16>(a | (a << 16));
   const U16 rest = 255 - alpha;
   U16 pEven = tEven * alpha, pOdd = tOdd * alpha;
   U16 dEven = reinterpret_cast<U16>(d & 0x00ff00ffu) * rest,
       dOdd = reinterpret_cast<U16>((d >> 8) & 0x00ff00ffu) * rest;
-  for (U16* lanes : {&pEven, &pOdd, &dEven, &dOdd}) DivideBy255(*lanes);
+  for (U16* lanes : {&pEven, &pOdd, &dEven, &dOdd}) DivideLanesBy255(*lanes);
   // The alpha byte keeps the modulated alpha itself.
   pOdd = reinterpret_cast<U16>((reinterpret_cast<U32>(pOdd) & 0xffffu) |
                                (reinterpret_cast<U32>(tOdd) & 0xffff0000u));
   d = reinterpret_cast<U32>(pEven + dEven) | (reinterpret_cast<U32>(pOdd + dOdd) << 8);
 }
 
-// N pixels of a row.
-template <int N, bool Tinted>
+// N pixels of a row, or at its end only the first `count` of them (`Part`):
+// nothing past them is read or written.
+template <int N, bool Tinted, bool Part = false>
 [[gnu::always_inline]] inline void BlendGroup(const uint32_t* from, uint32_t* to,
                                               const typename PixelLanes<N>::U16& modEven,
-                                              const typename PixelLanes<N>::U16& modOdd) {
+                                              const typename PixelLanes<N>::U16& modOdd, int count = N) {
   using U32 = typename PixelLanes<N>::U32;
   U32 s;
-  std::memcpy(&s, from, sizeof s);
-  if (AllZero(s >> 24)) return;
-  if (!Tinted && AllZero(~s >> 24)) {
-    std::memcpy(to, &s, sizeof s);
-    return;
+  if constexpr (Part) {
+    LoadFirst(from, count, s);
+  } else {
+    std::memcpy(&s, from, sizeof s);
   }
+  if (AllZero(s >> 24)) return;
   U32 d;
-  std::memcpy(&d, to, sizeof d);
+  if constexpr (Part) {
+    // The lanes past the end count as opaque for the copy's shortcut.
+    U32 live;
+    FirstLanes<N>(count, live);
+    if (!Tinted && AllZero(~(s | ~live) >> 24)) {
+      StoreFirst(to, count, s);
+      return;
+    }
+    LoadFirst(to, count, d);
+  } else {
+    if (!Tinted && AllZero(~s >> 24)) {
+      std::memcpy(to, &s, sizeof s);
+      return;
+    }
+    std::memcpy(&d, to, sizeof d);
+  }
   if constexpr (Tinted) {
     BlendTintedStep<N>(s, d, modEven, modOdd);
   } else {
     BlendPlainStep<N>(s, d);
   }
-  std::memcpy(to, &d, sizeof d);
+  if constexpr (Part) {
+    StoreFirst(to, count, d);
+  } else {
+    std::memcpy(to, &d, sizeof d);
+  }
 }
 
-// One row, N pixels a step; the last width % N pixels are blended in a
-// scratch group (clear source pixels past them), so that nothing past the row
-// is read or written.
+// One row, N pixels a step, then the last width % N.
 template <int N, bool Tinted>
 [[gnu::always_inline]] inline void BlendRowVector(const uint32_t* src, uint32_t* dst, int width,
                                                   const typename PixelLanes<N>::U16& modEven,
                                                   const typename PixelLanes<N>::U16& modOdd) {
   int x = 0;
   for (; x + N <= width; x += N) BlendGroup<N, Tinted>(src + x, dst + x, modEven, modOdd);
-  const int count = width - x;
-  if (count == 0) return;
-  uint32_t from[N], to[N];
-  for (int k = 0; k < N; ++k) {
-    from[k] = k < count ? src[x + k] : 0;
-    to[k] = k < count ? dst[x + k] : 0;
-  }
-  BlendGroup<N, Tinted>(from, to, modEven, modOdd);
-  for (int k = 0; k < N; ++k) {
-    if (k < count) dst[x + k] = to[k];
-  }
+  if (x < width) BlendGroup<N, Tinted, true>(src + x, dst + x, modEven, modOdd, width - x);
 }
 
 template <int N>

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/PixelLaneOps.h"
 #include "platform/SoftwareBlend.h"
 #include "platform/SoftwareTarget.h"
 
@@ -30,25 +31,33 @@ void BlendRowPlainC(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
   }
 }
 
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(NUVERO_PIXEL_LANES)
 #define NUVERO_FILL_VECTORS 1
 
 // The same, N pixels a step, the even and the odd bytes of each pixel spread
-// into 16-bit lanes; the last count % N pixels go through a scratch group, so
-// that nothing past the row is read or written.
-template <int N>
+// into 16-bit lanes; at the row's end only the first `count` of them (`Part`),
+// nothing past them read or written.
+template <int N, bool Part = false>
 [[gnu::always_inline]] inline void BlendGroup(uint32_t* at, const typename PixelLanes<N>::U16& inverse,
-                                              uint32_t add) {
+                                              uint32_t add, int count = N) {
   using U32 = typename PixelLanes<N>::U32;
   using U16 = typename PixelLanes<N>::U16;
   U32 p;
-  std::memcpy(&p, at, sizeof p);
+  if constexpr (Part) {
+    LoadFirst(at, count, p);
+  } else {
+    std::memcpy(&p, at, sizeof p);
+  }
   U16 even = reinterpret_cast<U16>(p & 0x00ff00ffu) * inverse;
   U16 odd = reinterpret_cast<U16>((p >> 8) & 0x00ff00ffu) * inverse;
-  DivideBy255(even);
-  DivideBy255(odd);
+  DivideLanesBy255(even);
+  DivideLanesBy255(odd);
   p = (reinterpret_cast<U32>(even) | (reinterpret_cast<U32>(odd) << 8)) + add;
-  std::memcpy(at, &p, sizeof p);
+  if constexpr (Part) {
+    StoreFirst(at, count, p);
+  } else {
+    std::memcpy(at, &p, sizeof p);
+  }
 }
 
 template <int N>
@@ -57,14 +66,7 @@ template <int N>
   const U16 inv = reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (inverse | (inverse << 16)));
   int i = 0;
   for (; i + N <= count; i += N) BlendGroup<N>(row + i, inv, add);
-  const int left = count - i;
-  if (left == 0) return;
-  uint32_t scratch[N];
-  for (int k = 0; k < N; ++k) scratch[k] = k < left ? row[i + k] : 0;
-  BlendGroup<N>(scratch, inv, add);
-  for (int k = 0; k < N; ++k) {
-    if (k < left) row[i + k] = scratch[k];
-  }
+  if (i < count) BlendGroup<N, true>(row + i, inv, add, count - i);
 }
 
 void BlendRowSse2(uint32_t* row, int count, uint32_t add, uint32_t inverse) {

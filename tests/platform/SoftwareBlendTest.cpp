@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -19,8 +20,8 @@ uint32_t& PixelAt(SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x];
 }
 
-// The blends must give SDL's own blitter's pixels for every tint, width (the
-// vector loop's tail included) and position, whatever the source alpha: fully
+// The blends must give SDL's own blitter's pixels for every tint, width (every
+// length of the vector loop's tail) and position, whatever the source alpha: fully
 // clear, fully opaque and partial pixels mixed within one group of four.
 TEST_P(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
   const Color32 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255},
@@ -28,8 +29,12 @@ TEST_P(SoftwareBlendTest, GivesSdlsBlendedCopyPixelForPixel) {
                            {255, 0, 255, 1},     {255, 255, 255, 254}};
   std::mt19937 random(76);
   constexpr int TargetW = 48, TargetH = 7, Height = 5;
+  // Every row's end after whole groups of four and of eight, and a long row.
+  std::vector<int> widths(17);
+  std::iota(widths.begin(), widths.end(), 1);
+  widths.push_back(33);
   for (const Color32 tint : tints) {
-    for (const int width : {1, 3, 4, 5, 7, 8, 9, 13, 15, 33}) {
+    for (const int width : widths) {
       for (const int x0 : {0, 1, 3}) {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* bySdl =

@@ -94,6 +94,23 @@ TEST_P(SoftwareFillTest, BlendsEveryAlphaColourAndDestinationByteAsSdlDoes) {
   }
 }
 
+// Every length of a row's end after whole groups of four and of eight, at
+// several starts: the fill's pixels are SDL's, and the pixels past it are kept.
+TEST_P(SoftwareFillTest, FillsEveryWidthOfARowsEndAsSdlDoes) {
+  for (int width = 1; width <= 17; ++width) {
+    for (const int x : {0, 1, 3}) {
+      Target sdl(24, 3, false), own(24, 3, true);
+      sdl.Pattern();
+      own.Pattern();
+      const SDL_FRect rect{static_cast<float>(x), 1, static_cast<float>(width), 1};
+      const Color32 colour{200, 40, 90, 77};
+      sdl.SdlFill(rect, colour);
+      ASSERT_TRUE(BlendFillRect(own.renderer, rect, colour));
+      EXPECT_EQ(sdl.Pixels(), own.Pixels()) << "width " << width << " at " << x;
+    }
+  }
+}
+
 // Rectangles at and past the target's edges, with fractions, thinner than a
 // pixel, under clip rectangles and a moved viewport: the pixels SDL writes.
 TEST_P(SoftwareFillTest, TruncatesAndClipsRectanglesAsTheSoftwareRendererDoes) {
