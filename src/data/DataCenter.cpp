@@ -48,10 +48,16 @@ constexpr int32_t kMissingServerVersion = 8386;
 
 }  // namespace
 
-DataCenter& DataCenter::GetInstance() {
+DataCenter& DataCenter::MakeInstance() {
   auto& slot = Slot();
   if (!slot) slot.reset(new DataCenter());
+  instance.store(slot.get(), std::memory_order_release);
   return *slot;
+}
+
+DataCenter::~DataCenter() {
+  DataCenter* self = this;
+  instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
 }
 
 void DataCenter::ResetForTests() {

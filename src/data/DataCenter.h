@@ -51,7 +51,14 @@ class Message;
 // main thread (workers only read plain fields such as dataUrl and imagePath).
 class DataCenter {
  public:
-  static DataCenter& GetInstance();
+  // Read on nearly every draw: the made instance is one load away.
+  static DataCenter& GetInstance() {
+    if (DataCenter* made = instance.load(std::memory_order_acquire)) [[likely]] {
+      return *made;
+    }
+    return MakeInstance();
+  }
+  ~DataCenter();
   // Drops the instance so that the next GetInstance makes a new one (tests).
   static void ResetForTests();
 
@@ -299,6 +306,9 @@ class DataCenter {
 
  private:
   DataCenter();
+  static DataCenter& MakeInstance();
+  // The instance while it lives (the owner is in DataCenter.cpp).
+  inline static std::atomic<DataCenter*> instance{nullptr};
 };
 
 }  // namespace Nuvero::Game

@@ -153,6 +153,7 @@ void EncodedTexture::DestroySprites() {
   }
   sprites.clear();
   recentSprites = {};
+  spriteGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void EncodedTexture::KeepTextureOnly() {

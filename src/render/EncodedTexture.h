@@ -42,6 +42,11 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   Texture Acquire();
   // A sprite over a texel rectangle (texture pixels, origin bottom-left).
   Sprite GetSprite(const RectF& texelRect);
+  // Counts the drops of the sprite cache: a sprite handed out while it read n is
+  // the one GetSprite would give again as long as it still reads n and the sprite
+  // is alive. Notes the use as GetSprite does.
+  uint32_t SpriteGeneration() const { return spriteGeneration.load(std::memory_order_acquire); }
+  void MarkUsed() { lastUsedTime = Now(); }
   // Drops the bytes once decoded: the texture then stays until disposal.
   void KeepTextureOnly();
   void AddReference();
@@ -81,6 +86,7 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   bool keepTextureOnly = false;
   bool disposed = false;
   std::atomic<int> references{1};
+  std::atomic<uint32_t> spriteGeneration{0};
   double lastUsedTime = 0;
   int32_t width;
   int32_t height;

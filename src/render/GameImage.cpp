@@ -71,6 +71,21 @@ EncodedTexture::Sprite GameImage::GetSprite(float srcX, float srcY, float srcWid
   if (!HasContent() || width <= 0 || height <= 0) {
     return nullptr;
   }
+  SpriteKey key{
+      srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};
+  if (lastSprite && key == lastSpriteKey && lastSprite->IsAlive()) {
+    source->MarkUsed();
+    return lastSprite;
+  }
+  auto sprite = TexelSprite(srcX, srcY, srcWidth, srcHeight);
+  // Read after the call: making the sprite may have dropped the cache.
+  key.generation = source->SpriteGeneration();
+  lastSpriteKey = key;
+  lastSprite = sprite;
+  return sprite;
+}
+
+EncodedTexture::Sprite GameImage::TexelSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {
   const float kx = texelRegion.width / static_cast<float>(width);
   const float ky = texelRegion.height / static_cast<float>(height);
   const auto sw = static_cast<float>(source->Width());

@@ -51,8 +51,24 @@ class GameImage {
   RectF texelRegion;
 
  private:
+  // What the last sprite was made from: the same inputs give the same sprite
+  // while the texture's sprite cache was not dropped and the sprite is alive.
+  struct SpriteKey {
+    float srcX, srcY, srcWidth, srcHeight;
+    int32_t width, height;
+    RectF texelRegion;
+    const EncodedTexture* source;
+    uint32_t generation;
+    bool operator==(const SpriteKey&) const = default;
+  };
+
+  // The sprite over the source rectangle, from the texture's own cache.
+  EncodedTexture::Sprite TexelSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;
   bool IsDisposed() const { return disposed.load(std::memory_order_acquire) != 0; }
   std::atomic<int> disposed{0};
+  // Drawing is the main thread's: an image drawn every frame finds its sprite here.
+  mutable SpriteKey lastSpriteKey{};
+  mutable EncodedTexture::Sprite lastSprite;
 };
 
 }  // namespace Nuvero::Game

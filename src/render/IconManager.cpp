@@ -45,6 +45,20 @@ typename Map::mapped_type Find(const Map* map, int16_t id) {
   return it == map->end() ? nullptr : it->second;
 }
 
+// The entry itself, not a copy (null when there is none): for the draws, which
+// only read it.
+template <typename Map>
+typename Map::mapped_type::element_type* Peek(const Map* map, int16_t id) {
+  if (map == nullptr) return nullptr;
+  auto it = map->find(id);
+  return it == map->end() ? nullptr : it->second.get();
+}
+
+// The families are passed as the constants above: the address answers first.
+bool IsFamily(const std::string& iconType, const std::string& family) {
+  return &iconType == &family || iconType == family;
+}
+
 std::string ClientIconKey(int32_t iconId) {
   return "client_icon_" + std::to_string(iconId);
 }
@@ -271,10 +285,20 @@ template <typename Draw>
 IconManager::Size IconManager::ResolveAndDraw(Graphics* g, int32_t iconId, const std::string& iconType,
                                               ImageMap& imageCache, Draw&& draw) {
   try {
-    auto img = UsableImageFor(iconId, iconType, imageCache);
-    if (g == nullptr || !img) return {0, 0};
-    draw(*g, img);
-    return {static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
+    // The usual draw finds its image in the map: drawn from there, without a copy.
+    const std::shared_ptr<GameImage>* img = nullptr;
+    std::shared_ptr<GameImage> fetched;
+    if (auto it = imageCache.find(static_cast<int16_t>(iconId));
+        it != imageCache.end() && IsUsableIcon(it->second)) {
+      img = &it->second;
+    } else {
+      fetched = UsableImageFor(iconId, iconType, imageCache);
+      if (fetched) img = &fetched;
+    }
+    if (g == nullptr || img == nullptr) return {0, 0};
+    const Size size{static_cast<int16_t>((*img)->width), static_cast<int16_t>((*img)->height)};
+    draw(*g, *img);
+    return size;
   } catch (const std::exception& error) {
     OnceLog::Println(error, "Icon not drawn");
     return {0, 0};
@@ -394,11 +418,11 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
       g, iconId, iconType, imageCache, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
         const auto id = static_cast<int16_t>(iconId);
         const int32_t z = Zoom();
-        if (iconType == TreeType) {
+        if (IsFamily(iconType, TreeType)) {
           canvas.DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, 20);
-        } else if (iconType == CharType) {
-          auto info = Find(iconInfos, id);
-          if (!info) info = Find(&DataCenter::GetInstance().charImageSizes, id);
+        } else if (IsFamily(iconType, CharType)) {
+          const IconImageInfo* info = Peek(iconInfos, id);
+          if (info == nullptr) info = Peek(&DataCenter::GetInstance().charImageSizes, id);
           int32_t w2 = img->width / z;
           int32_t h2 = img->height / z;
           int32_t dw = img->width;
@@ -423,7 +447,7 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
             canvas.DrawRegionScaled(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
           }
         } else {
-          auto info = Find(iconInfos, id);
+          const IconImageInfo* info = Peek(iconInfos, id);
           if (info && info->width > 0 && info->height > 0 && info->width * z != img->width) {
             canvas.DrawRegionScaled(img, 0, 0, img->width, img->height, rotation, x, y, z * info->width,
                                     z * info->height, anchor);

@@ -19,6 +19,14 @@ namespace {
 // The hide-effects switch of the settings block.
 constexpr int32_t HideEffectsSetting = 11;
 constexpr int32_t AnchorCentre = 3;
+
+// The template of the id, without taking a reference (the tick and the paint of
+// every effect read it).
+const AnimEffectTemplate* TemplateOf(int16_t templateId) {
+  const auto& templates = DataCenter::GetInstance().animEffectTemplates;
+  if (templateId < 0 || static_cast<size_t>(templateId) >= templates.size()) return nullptr;
+  return templates[static_cast<size_t>(templateId)].get();
+}
 }  // namespace
 
 AnimEffect::AnimEffect(int32_t effectId, int32_t x, int32_t y, int32_t loops)
@@ -34,10 +42,7 @@ std::shared_ptr<AnimEffectTemplate> AnimEffect::GetTemplate() const {
 
 int32_t AnimEffect::GetLayer() const {
   // Asked on every comparison of the draw-order sort: no reference count is taken.
-  const auto& templates = DataCenter::GetInstance().animEffectTemplates;
-  const AnimEffectTemplate* effect = templateId >= 0 && static_cast<size_t>(templateId) < templates.size()
-                                         ? templates[static_cast<size_t>(templateId)].get()
-                                         : nullptr;
+  const AnimEffectTemplate* effect = TemplateOf(templateId);
   if (!effect) {
     NoteMissingTemplate();
     throw std::runtime_error("AnimEffect without template " + std::to_string(templateId));
@@ -66,7 +71,7 @@ void AnimEffect::Update() {
   const auto spin = static_cast<int8_t>(spinAngle + 30);
   spinAngle = spin >= 90 ? int8_t{0} : spin;
   currentFrame = static_cast<int8_t>(currentFrame + 1);
-  const auto effect = GetTemplate();
+  const AnimEffectTemplate* effect = TemplateOf(templateId);
   if (!effect) return;
   if (currentFrame >= static_cast<int32_t>(effect->frames.size())) {
     currentFrame = 0;
@@ -84,7 +89,7 @@ void AnimEffect::PaintAt(Graphics& g, int32_t offsetX, int32_t offsetY) {
         templateId != WorldState::Current().TargetMarkerTemplateId())
       return;
     if (loopsLeft == 0) return;
-    const auto effect = GetTemplate();
+    const AnimEffectTemplate* effect = TemplateOf(templateId);
     if (!effect) {
       NoteMissingTemplate();
       return;

@@ -29,7 +29,7 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
 
 EntityShadow::Look MobLook(const Mob& mob) {
   using Look = EntityShadow::Look;
-  const auto templ = mob.GetMobTemplate();
+  const auto& templ = mob.GetMobTemplate();
   const int32_t id = mob.id;
   if (templ->indexData == 255) return Look{LargeShadow, 120, 0};
   if (templ->indexData == 256) return Look{SmallShadow, 75, 0};

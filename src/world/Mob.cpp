@@ -23,10 +23,12 @@ namespace {
 constexpr int32_t OddBossTemplate = 283;
 constexpr int32_t EvenBossTemplate = 291;
 
-std::shared_ptr<MobTemplate> TemplateAt(int32_t index) {
+// The template at the index, or none (null) there.
+const std::shared_ptr<MobTemplate>* TemplateAt(int32_t index) {
   const auto& templates = DataCenter::GetInstance().mobTemplates;
   if (index < 0 || static_cast<size_t>(index) >= templates.size()) return nullptr;
-  return templates[static_cast<size_t>(index)];
+  const auto& templ = templates[static_cast<size_t>(index)];
+  return templ ? &templ : nullptr;
 }
 
 // One of the values at random; an empty list cannot start an attack.
@@ -41,12 +43,12 @@ void Mob::EnsureTemplateFrames(const std::shared_ptr<MobTemplate>& templ) {
   CompleteTemplateFrames(templ, DataCenter::GetInstance().mobTemplates);
 }
 
-std::shared_ptr<MobTemplate> Mob::GetMobTemplate() const {
-  std::shared_ptr<MobTemplate> templ = TemplateAt(id);
+const std::shared_ptr<MobTemplate>& Mob::GetMobTemplate() const {
+  const std::shared_ptr<MobTemplate>* templ = TemplateAt(id);
   if (templ && levelBoss == BossSwappedTemplate) {
-    const int32_t shift = templ->type == TypeFlying ? 1 : 0;
+    const int32_t shift = (*templ)->type == TypeFlying ? 1 : 0;
     const int32_t look = (idEntity % 2 != 0 ? OddBossTemplate : EvenBossTemplate) + shift;
-    if (auto boss = TemplateAt(look)) templ = std::move(boss);
+    if (const auto* boss = TemplateAt(look)) templ = boss;
   }
   if (!templ) {
     if (!blankTemplate || blankTemplate->id != id) {
@@ -54,10 +56,10 @@ std::shared_ptr<MobTemplate> Mob::GetMobTemplate() const {
       blankTemplate->width = 30;
       blankTemplate->height = 30;
     }
-    templ = blankTemplate;
+    templ = &blankTemplate;
   }
-  EnsureTemplateFrames(templ);
-  return templ;
+  EnsureTemplateFrames(*templ);
+  return *templ;
 }
 
 void Mob::Read(Message& msg) {

@@ -58,8 +58,9 @@ class Mob : public StandingEntity {
   void Attack(const std::shared_ptr<Entity>& target);
 
   // The template (the shared boss look for boss kind 8), or a blank 30 x 30 one for an
-  // id outside the table; its sprite completed in every case.
-  std::shared_ptr<MobTemplate> GetMobTemplate() const;
+  // id outside the table; its sprite completed in every case. The reference is the table's
+  // entry (or the mob's blank one): read it at once, copy it to keep it.
+  const std::shared_ptr<MobTemplate>& GetMobTemplate() const;
   // Fills a template's missing sprite frames, sequences and size from the body tables, or
   // copies them from another monster template with the same body index.
   static void EnsureTemplateFrames(const std::shared_ptr<MobTemplate>& templ);

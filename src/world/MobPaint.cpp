@@ -113,7 +113,7 @@ void Mob::PaintFake(Graphics& g) const {
 void Mob::PaintEntity(Graphics& g) {
   if (Utils::IsStoryDialogShowing() || stealthMode == 2 || hiddenTicks > 0) return;
   try {
-    const auto templ = GetMobTemplate();
+    const auto& templ = GetMobTemplate();
     if (levelBoss == BossSwappedTemplate) {
       width = templ->width;
       height = templ->height;
@@ -189,7 +189,7 @@ void Mob::PaintEntity(Graphics& g) {
 void Mob::PaintInfo(Graphics& g) {
   if (hideInfo || status == StatusDead || status == StatusHidden) return;
   try {
-    const auto templ = GetMobTemplate();
+    const auto& templ = GetMobTemplate();
     WorldState& world = WorldState::Current();
     const bool selected = world.SelectedTarget() == this;
     const int32_t top = cy - (levelBoss == BossSwappedTemplate ? templ->height : height);

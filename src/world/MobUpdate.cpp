@@ -216,7 +216,7 @@ void Mob::UpdateWander() {
     status = StatusStanding;
     return;
   }
-  const auto templ = GetMobTemplate();
+  const auto& templ = GetMobTemplate();
   const int32_t tick = DataCenter::GetInstance().gameTick;
   if (cx == targetX && cy == targetY) {
     const int32_t choice = IsGroundObjectType() ? 9 : Utils::NextInt(10);
@@ -411,7 +411,7 @@ void Mob::UpdateDying() {
 
 void Mob::AdvanceFrame(bool immobilized) {
   if (status == StatusDead || status == StatusHidden) return;
-  const auto templ = GetMobTemplate();
+  const auto& templ = GetMobTemplate();
   const auto& sequences = templ->animSequences;
   if (sequences.empty()) return;
   frameIndex = static_cast<int8_t>(frameIndex + 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "RenderTestSupport.h"
 #include "core/ImageHeader.h"
@@ -177,6 +178,67 @@ TEST_F(ImageTest, SpriteCacheIsDroppedWhenFull) {
     EXPECT_EQ(sprite, turns[static_cast<size_t>(i - 1)]);
     EXPECT_EQ(sprite->Rect().x, static_cast<float>(i));
   }
+}
+
+// A draw asking again for what it drew last gets the sprite back without a search;
+// whatever input changed in between, the answer is the one a fresh image over the
+// same texture gives, and a sprite taken from there still counts as a use.
+TEST_F(ImageTest, RepeatedDrawsGetTheSpriteOfTheirCurrentInputs) {
+  using Rect = Engine::Platform::RectF;
+  double now = 100;
+  EncodedTexture::SetClock([&] { return now; });
+  auto img = Image(64, 32);
+  struct Case {
+    const char* change;
+    std::function<void(GameImage&)> apply;
+    Rect source;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameImage&) {}, {0, 0, 16, 16}},
+      {"the source rectangle", [](GameImage&) {}, {16, 0, 16, 16}},
+      {"its size", [](GameImage&) {}, {16, 0, 8, 16}},
+      {"the image size", [](GameImage& i) { i.width = 32; }, {16, 0, 8, 16}},
+      {"the texel region",
+       [](GameImage& i) {
+         i.texelRegion = {8, 0, 56, 32};
+       },
+       {16, 0, 8, 16}},
+      {"an idle release of the texture",
+       [&](GameImage&) {
+         now += 11;
+         GameImage::ReleaseIdleTextures();
+       },
+       {16, 0, 8, 16}},
+      {"a drop of the texture's sprite cache",
+       [](GameImage& i) {
+         for (int n = 0; n < 520; ++n) {
+           i.source->GetSprite({static_cast<float>(n % 64), static_cast<float>(n / 64), 1, 1});
+         }
+       },
+       {16, 0, 8, 16}},
+  };
+  auto previous = img->GetSprite(0, 0, 16, 16);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply(*img);
+    const auto got = img->GetSprite(c.source.x, c.source.y, c.source.width, c.source.height);
+    ASSERT_NE(got, nullptr);
+    EXPECT_TRUE(got->IsAlive());
+    const auto fresh = img->ScaledTo(img->width, img->height);
+    EXPECT_EQ(got, fresh->GetSprite(c.source.x, c.source.y, c.source.width, c.source.height));
+    EXPECT_EQ(got, img->GetSprite(c.source.x, c.source.y, c.source.width, c.source.height));
+    previous = got;
+  }
+  // Drawn from the cache every few seconds, the texture is never idle.
+  for (int i = 0; i < 5; ++i) {
+    now += 5;
+    EXPECT_EQ(img->GetSprite(16, 0, 8, 16), previous);
+    GameImage::ReleaseIdleTextures();
+    EXPECT_TRUE(previous->IsAlive());
+  }
+  // A disposed image draws nothing, whatever it drew before.
+  img->Dispose();
+  EXPECT_EQ(img->GetSprite(16, 0, 8, 16), nullptr);
 }
 
 TEST_F(ImageTest, UndecodableBytesDrawNothingForever) {
