@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/RetainedQuadImage.h"
+
 namespace Nuvero::Engine::Platform {
 
 namespace {
@@ -14,7 +16,10 @@ void UpdateNode(RetainedNode& node) {
   if (!node.ActiveSelf()) {
     return;
   }
-  if (RetainedGraphic* graphic = node.Graphic(); graphic != nullptr && graphic->IsDirty()) {
+  // An image drawn as one quad is never drawn from its mesh: its mesh is built
+  // when someone asks for it.
+  if (RetainedGraphic* graphic = node.Graphic();
+      graphic != nullptr && graphic->IsDirty() && QuadImage(*graphic, node) == nullptr) {
     graphic->Mesh();
   }
   for (const auto& child : node.Children()) {

@@ -1,8 +1,11 @@
 #include "platform/RetainedNode.h"
 
+#include "platform/RetainedNodesMade.h"
+
 namespace Nuvero::Engine::Platform {
 
 std::shared_ptr<RetainedNode> RetainedNode::Create(std::string name, RetainedNode* parent) {
+  CountNodeMade();
   auto node = std::make_shared<RetainedNode>(std::move(name));
   if (parent != nullptr) {
     node->parent_ = parent;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -10,12 +11,12 @@
 #include <map>
 #include <numbers>
 #include <optional>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/GeometryPictureCache.h"
 #include "platform/Log.h"
+#include "platform/RetainedQuadImage.h"
 #include "platform/ScaledCopyCache.h"
 #include "platform/SoftwareBlend.h"
 #include "platform/SoftwareFill.h"
@@ -394,15 +395,31 @@ void RetainedRenderer::RenderCamera(const RetainedCamera& camera) {
   }
 }
 
-RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<PlatformTexture>& texture,
-                                                    const std::shared_ptr<RetainedMaterial>& material,
-                                                    const ClipRect& clip) {
+namespace {
+
+// What a node without a texture or a material reads in place: the node's graphic
+// holds its own through the capture, so none of them is copied per node.
+const std::shared_ptr<PlatformTexture> NoTexture;
+const std::shared_ptr<RetainedMaterial> NoMaterial;
+
+}  // namespace
+
+// Inline: most nodes draw into the batch before theirs.
+inline RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                                                           const std::shared_ptr<RetainedMaterial>& material,
+                                                           const ClipRect& clip) {
   if (!batches_.empty()) {
     Batch& last = batches_.back();
     if (last.texture == texture && last.material == material && last.clip == clip) {
       return last;
     }
   }
+  return NewBatch(texture, material, clip);
+}
+
+RetainedRenderer::Batch& RetainedRenderer::NewBatch(const std::shared_ptr<PlatformTexture>& texture,
+                                                    const std::shared_ptr<RetainedMaterial>& material,
+                                                    const ClipRect& clip) {
   Batch batch;
   batch.texture = texture;
   batch.material = material;
@@ -420,31 +437,81 @@ void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVerte
 
 void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl,
                                   RetainedVertex br, bool upright) {
+  RetainedVertex* q = GrowVertices(4);
+  q[0] = tl;
+  q[1] = tr;
+  q[2] = bl;
+  q[3] = br;
+  FinishQuad(batch, upright);
+}
+
+RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
+  const size_t first = vertices_.size();
+  vertices_.resize(first + count);
+  return vertices_.data() + first;
+}
+
+void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
+  RetainedVertex* q = vertices_.data() + vertices_.size() - 4;
   if (upright && batch.texture != nullptr) {
-    SnapUnscaledCopy(*batch.texture, tl, tr, bl, br);
+    SnapUnscaledCopy(*batch.texture, q[0], q[1], q[2], q[3]);
   }
-  const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
-  // One at a time: a range insert of so few goes through a library move each.
-  vertices_.push_back(tl);
-  vertices_.push_back(tr);
-  vertices_.push_back(bl);
-  vertices_.push_back(br);
-  const int third = upright ? base + 3 : base + 2;
-  indices_.push_back(base);
-  indices_.push_back(base + 1);
-  indices_.push_back(third);
+  const int base = static_cast<int>(vertices_.size() - 4 - batch.firstVertex);
+  const size_t firstIndex = indices_.size();
+  indices_.resize(firstIndex + 6);
+  int* t = indices_.data() + firstIndex;
+  t[0] = base;
+  t[1] = base + 1;
   if (upright) {
-    indices_.push_back(base);
-    indices_.push_back(base + 3);
-    indices_.push_back(base + 2);
+    t[2] = base + 3;
+    t[3] = base;
+    t[4] = base + 3;
+    t[5] = base + 2;
   } else {
-    indices_.push_back(base + 2);
-    indices_.push_back(base + 1);
-    indices_.push_back(base + 3);
+    t[2] = base + 2;
+    t[3] = base + 2;
+    t[4] = base + 1;
+    t[5] = base + 3;
     batch.otherTriangles += 2;
   }
   batch.vertexCount += 4;
   batch.indexCount += 6;
+}
+
+void RetainedRenderer::AppendImage(const RetainedImage& image, const Vector2 (&corners)[4],
+                                   const ClipRect& clip) {
+  const auto& sprite = image.Sprite();
+  const std::shared_ptr<PlatformTexture>& texture = sprite != nullptr ? sprite->Texture() : NoTexture;
+  if (sprite != nullptr && texture == nullptr) return;
+  const Color32 color = ToColor32(image.GetColor());
+  if (color.a == 0) return;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (texture != nullptr) {
+    const RectF& r = sprite->Rect();
+    const auto tw = static_cast<float>(texture->Width());
+    const auto th = static_cast<float>(texture->Height());
+    u0 = r.x / tw;
+    u1 = (r.x + r.width) / tw;
+    v0 = r.y / th;
+    v1 = (r.y + r.height) / th;
+  }
+  Batch& batch = BatchFor(texture, texture != nullptr ? image.Material() : NoMaterial, clip);
+  // Written in place: corners built elsewhere and copied in cost more than the
+  // rest of the quad.
+  RetainedVertex* q = GrowVertices(4);
+  const float us[4] = {u0, u1, u0, u1};
+  const float vs[4] = {v0, v0, v1, v1};
+  for (int k = 0; k < 4; ++k) {
+    q[k].position = corners[k];
+    q[k].color = color;
+    q[k].uv = {us[k], vs[k]};
+  }
+  // IsUprightQuad of the four, whose colour is one and whose texture
+  // coordinates pair up by construction.
+  const Vector2 &tl = corners[0], &tr = corners[1], &bl = corners[2], &br = corners[3];
+  const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < tr.x &&
+                       tl.y < bl.y && u0 < u1 && v0 < v1;
+  FinishQuad(batch, upright);
 }
 
 void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m) {
@@ -520,24 +587,8 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   entry.otherTriangles = batch.otherTriangles - otherTriangles;
 }
 
-namespace {
-
-// What a node without a texture or a material reads in place: the node's graphic
-// holds its own through the capture, so none of them is copied per node.
-const std::shared_ptr<PlatformTexture> NoTexture;
-const std::shared_ptr<RetainedMaterial> NoMaterial;
-
-// The graphic as an image, or none. Most nodes hold a plain image, told by its
-// type alone; anything else takes the cast.
-RetainedImage* AsImage(RetainedGraphic* graphic) {
-  if (typeid(*graphic) == typeid(RetainedImage)) return static_cast<RetainedImage*>(graphic);
-  return dynamic_cast<RetainedImage*>(graphic);
-}
-
-}  // namespace
-
-void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip,
-                                   uint32_t mask) {
+void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect,
+                                   const ClipRect& parentClip, uint32_t mask) {
   if (!node.ActiveSelf()) {
     return;
   }
@@ -545,8 +596,11 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   const Vector2 aMax = node.AnchorMax();
   const Vector2 refMin{parentRect.x + aMin.x * parentRect.width, parentRect.y + aMin.y * parentRect.height};
   const Vector2 refMax{parentRect.x + aMax.x * parentRect.width, parentRect.y + aMax.y * parentRect.height};
-  const RectF local = node.LocalRect({parentRect.width, parentRect.height});
+  // node.LocalRect of the parent's size, without the call each node would pay.
   const Vector2 pivot = node.Pivot();
+  const Vector2 size{(aMax.x - aMin.x) * parentRect.width + node.SizeDelta().x,
+                     (aMax.y - aMin.y) * parentRect.height + node.SizeDelta().y};
+  const RectF local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   const Vector2 at{refMin.x + (refMax.x - refMin.x) * pivot.x + node.AnchoredPosition().x,
                    refMin.y + (refMax.y - refMin.y) * pivot.y + node.AnchoredPosition().y};
 
@@ -570,12 +624,17 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   m.c *= s.y;
   m.d *= s.y;
 
-  const Vector2 p0 = m.Apply({local.x, local.y + local.height});                // top-left
-  const Vector2 p1 = m.Apply({local.x + local.width, local.y + local.height});  // top-right
-  const Vector2 p2 = m.Apply({local.x, local.y});                               // bottom-left
-  const Vector2 p3 = m.Apply({local.x + local.width, local.y});                 // bottom-right
+  // The corners on the target (top-left, top-right, bottom-left, bottom-right),
+  // for a clip or a graphic: a node that only holds others needs none.
+  auto corners = [&m, &local]() -> std::array<Vector2, 4> {
+    return {m.Apply({local.x, local.y + local.height}),
+            m.Apply({local.x + local.width, local.y + local.height}), m.Apply({local.x, local.y}),
+            m.Apply({local.x + local.width, local.y})};
+  };
 
+  ClipRect clip = parentClip;
   if (node.ClipMask()) {
+    const auto [p0, p1, p2, p3] = corners();
     const float x0 = std::min({p0.x, p1.x, p2.x, p3.x});
     const float x1 = std::max({p0.x, p1.x, p2.x, p3.x});
     const float y0 = std::min({p0.y, p1.y, p2.y, p3.y});
@@ -597,27 +656,9 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   RetainedGraphic* graphic = node.Graphic();
   if (graphic != nullptr && graphic->Enabled() &&
       (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
-    if (auto* image = AsImage(graphic); image != nullptr && node.Effects().empty()) {
-      const auto& sprite = image->Sprite();
-      const std::shared_ptr<PlatformTexture>& texture = sprite != nullptr ? sprite->Texture() : NoTexture;
-      if (sprite == nullptr || texture != nullptr) {
-        const Color32 color = ToColor32(image->GetColor());
-        if (color.a != 0) {
-          float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-          if (texture != nullptr) {
-            const RectF& r = sprite->Rect();
-            const auto tw = static_cast<float>(texture->Width());
-            const auto th = static_cast<float>(texture->Height());
-            u0 = r.x / tw;
-            u1 = (r.x + r.width) / tw;
-            v0 = r.y / th;
-            v1 = (r.y + r.height) / th;
-          }
-          Batch& batch = BatchFor(texture, texture != nullptr ? image->Material() : NoMaterial, clip);
-          AppendQuad(batch, {p0, color, {u0, v0}}, {p1, color, {u1, v0}}, {p2, color, {u0, v1}},
-                     {p3, color, {u1, v1}});
-        }
-      }
+    if (const RetainedImage* image = QuadImage(*graphic, node)) {
+      const auto [p0, p1, p2, p3] = corners();
+      AppendImage(*image, {p0, p1, p2, p3}, clip);
     } else {
       if (graphic->UsesPixelScale()) {
         graphic->SetPixelScale({std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
@@ -633,7 +674,8 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   }
 
   for (const auto& child : node.Children()) {
-    CaptureNode(*child, m, local, clip, mask);
+    // Inactive slots are common (kept for later frames): no call for them.
+    if (child->ActiveSelf()) CaptureNode(*child, m, local, clip, mask);
   }
 }
 

@@ -16,6 +16,7 @@ struct SDL_Texture;
 namespace Nuvero::Engine::Platform {
 
 class RetainedGraphic;
+class RetainedImage;
 struct PixelSource;
 class ScaledCopyCache;
 class GeometryPictureCache;
@@ -90,6 +91,8 @@ class RetainedRenderer : public FrameRenderer {
   size_t PendingBatches() const { return batches_.size(); }
   size_t PendingVertices() const { return vertices_.size(); }
   const std::vector<RetainedVertex>& PendingVertexData() const { return vertices_; }
+  // Counted from each batch's first vertex.
+  const std::vector<int>& PendingIndexData() const { return indices_; }
   size_t CachedTextureCount() const;
 
  private:
@@ -167,6 +170,14 @@ class RetainedRenderer : public FrameRenderer {
   // The same when whether the corners make an upright quad is known already.
   void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br,
                   bool upright);
+  // Room for `count` vertices more at the end of the frame's, for the caller to fill.
+  RetainedVertex* GrowVertices(size_t count);
+  // The indices of the quad whose corners are the last four vertices
+  // (top-left, top-right, bottom-left, bottom-right), an upright copy put on
+  // whole pixels as AppendQuad puts it.
+  void FinishQuad(Batch& batch, bool upright);
+  // An image's quad from its corners on the target, in the batch of its texture.
+  void AppendImage(const RetainedImage& image, const Vector2 (&corners)[4], const ClipRect& clip);
   // A triangle list transformed by m; every six vertices that tile an upright
   // rectangle become one quad.
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
@@ -179,8 +190,12 @@ class RetainedRenderer : public FrameRenderer {
   // This frame's batches as the damage comparison sees them.
   RetainedDamage::Frame DamageFrame(SDL_Renderer* renderer, int width, int height);
 
-  void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, ClipRect clip, uint32_t mask);
+  void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, const ClipRect& parentClip,
+                   uint32_t mask);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                  const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
+  // A batch of its own for the next draws, after the last one.
+  Batch& NewBatch(const std::shared_ptr<PlatformTexture>& texture,
                   const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
 
   Vector2Int targetSize_{1280, 720};

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/RetainedBehaviour.h"
+#include "platform/RetainedCanvas.h"
+#include "platform/RetainedElements.h"
+#include "platform/RetainedNode.h"
+#include "platform/RetainedNodesMade.h"
+#include "platform/RetainedQuadImage.h"
+#include "platform/RetainedRenderer.h"
+
+namespace Nuvero::Engine::Platform {
+namespace {
+
+// Leaves the mesh as the graphic built it: the node's image then takes the mesh
+// path through the renderer.
+class KeepMesh : public RetainedMeshEffect {
+ public:
+  void ModifyMesh(RetainedMeshData&) override {}
+};
+
+class TintedImage : public RetainedImage {};
+class PlainGraphic : public RetainedGraphic {
+ protected:
+  void OnPopulateMesh(RetainedMeshData&, const RectF&) override {}
+};
+
+bool SameVertex(const RetainedVertex& a, const RetainedVertex& b) {
+  return a.position == b.position && a.color == b.color && a.uv == b.uv;
+}
+
+class RetainedCaptureTest : public ::testing::Test {
+ protected:
+  RetainedCaptureTest() {
+    RetainedRenderer::ResetForTests();
+    RetainedScene::ResetForTests();
+    camera = RetainedScene::GetInstance().CreateCamera("capture");
+    canvas = RetainedScene::GetInstance().CreateCanvas("capture", camera, 0);
+    canvas->SetConstantPixelSize(1);
+    RetainedRenderer::GetInstance().SetTargetSize(200, 120);
+  }
+  ~RetainedCaptureTest() override {
+    RetainedRenderer::ResetForTests();
+    RetainedScene::ResetForTests();
+  }
+
+  // The frame's triangles, vertex by vertex, after capturing the canvas.
+  std::vector<RetainedVertex> Capture() {
+    auto& renderer = RetainedRenderer::GetInstance();
+    renderer.BeginFrame();
+    RetainedScene::GetInstance().UpdateCanvases(camera);
+    renderer.RenderCamera(*camera);
+    batches = renderer.PendingBatches();
+    // One batch in these scenes: the indices count from the first vertex.
+    std::vector<RetainedVertex> triangles;
+    for (const int index : renderer.PendingIndexData()) {
+      triangles.push_back(renderer.PendingVertexData()[static_cast<size_t>(index)]);
+    }
+    return triangles;
+  }
+
+  RetainedCamera* camera = nullptr;
+  RetainedCanvas* canvas = nullptr;
+  size_t batches = 0;
+};
+
+struct ImageCase {
+  std::string name;
+  Vector2 position, size, pivot{0.5f, 0.5f};
+  float rotation = 0;
+  Vector2 scale{1, 1};
+  Color color{1, 1, 1, 1};
+  bool sprite = true;
+  RectF spriteRect{0, 0, 64, 32};
+  bool clipped = false;
+};
+
+// An image drawn as one quad gives the triangles its own mesh gives through the
+// general path: same corners, colours, texture coordinates and pixel snapping.
+TEST_F(RetainedCaptureTest, AnImageQuadIsTheTrianglesOfItsMesh) {
+  const auto texture = std::make_shared<PlatformTexture>(64, 32, std::vector<uint8_t>(64 * 32 * 4, 200));
+  const std::vector<ImageCase> cases = {
+      {"texels at their size, snapped", {40.3f, 30.6f}, {64, 32}},
+      {"stretched", {100, 60}, {90.5f, 20.25f}},
+      {"sub-rectangle", {10, 10}, {16, 8}, {0, 0}, 0, {1, 1}, {1, 1, 1, 1}, true, {8, 4, 16, 8}},
+      {"tinted, translucent", {50, 50}, {30, 30}, {0.5f, 0.5f}, 0, {1, 1}, {0.25f, 0.5f, 0.75f, 0.4f}},
+      {"rotated", {80, 60}, {40, 20}, {0.5f, 0.5f}, 30},
+      {"mirrored", {80, 60}, {40, 20}, {0.5f, 0.5f}, 0, {-1, 1}},
+      {"flipped", {80, 60}, {40, 20}, {0.5f, 0.5f}, 0, {1, -1}},
+      {"solid, no sprite", {20, 20}, {12, 7}, {0, 1}, 0, {1, 1}, {1, 0, 0, 1}, false},
+      {"clipped by its parent",
+       {5, 5},
+       {64, 32},
+       {0.5f, 0.5f},
+       0,
+       {1, 1},
+       {1, 1, 1, 1},
+       true,
+       {0, 0, 64, 32},
+       true},
+      {"empty", {5, 5}, {0, 10}},
+      {"texels off the texture",
+       {30, 30},
+       {20, 20},
+       {0.5f, 0.5f},
+       0,
+       {1, 1},
+       {1, 1, 1, 1},
+       true,
+       {60, 30, 8, 8}},
+  };
+  for (const ImageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<RetainedVertex> drawn[2];
+    size_t batchCount[2] = {};
+    for (const bool throughMesh : {false, true}) {
+      RetainedNode& top = canvas->Root();
+      while (!top.Children().empty()) top.DestroyChild(top.Children().back().get());
+      RetainedNode* parent = &top;
+      std::shared_ptr<RetainedNode> mask;
+      if (c.clipped) {
+        mask = RetainedNode::Create("mask", &top);
+        mask->SetAnchors({0, 0}, {0, 0});
+        mask->SetPivot({0, 0});
+        mask->SetAnchoredPosition({0, 0});
+        mask->SetSizeDelta({30, 25});
+        mask->SetClipMask(true);
+        parent = mask.get();
+      }
+      auto node = RetainedNode::Create("image", parent);
+      node->SetAnchors({0, 0}, {0, 0});
+      node->SetPivot(c.pivot);
+      node->SetAnchoredPosition(c.position);
+      node->SetSizeDelta(c.size);
+      node->SetRotation(c.rotation);
+      node->SetScale(c.scale);
+      auto* image = node->AddGraphic<RetainedImage>();
+      image->SetColor(c.color);
+      if (c.sprite) image->SetSprite(std::make_shared<RetainedSprite>(texture, c.spriteRect));
+      if (throughMesh) node->AddEffect<KeepMesh>();
+      ASSERT_EQ(QuadImage(*image, *node) != nullptr, !throughMesh);
+      drawn[throughMesh] = Capture();
+      batchCount[throughMesh] = batches;
+    }
+    EXPECT_EQ(batchCount[0], batchCount[1]);
+    ASSERT_EQ(drawn[0].size(), drawn[1].size());
+    for (size_t i = 0; i < drawn[0].size(); ++i) {
+      EXPECT_TRUE(SameVertex(drawn[0][i], drawn[1][i])) << "vertex " << i;
+    }
+  }
+}
+
+// What the general path would draw and the quad leaves out: a fully
+// transparent image, and one whose sprite was destroyed.
+TEST_F(RetainedCaptureTest, AnImageQuadLeavesOutWhatCannotShow) {
+  const auto texture = std::make_shared<PlatformTexture>(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+  auto node = RetainedNode::Create("image", &canvas->Root());
+  auto* image = node->AddGraphic<RetainedImage>();
+  image->SetColor({1, 1, 1, 0});
+  EXPECT_TRUE(Capture().empty());
+  image->SetColor({1, 1, 1, 1});
+  auto sprite = std::make_shared<RetainedSprite>(texture, RectF{0, 0, 8, 8});
+  image->SetSprite(sprite);
+  EXPECT_EQ(Capture().size(), 6u);
+  sprite->Destroy();
+  EXPECT_TRUE(Capture().empty());
+}
+
+// The update builds the meshes that are drawn and leaves an image quad's for
+// whoever asks, which then gets the image as it is now.
+TEST_F(RetainedCaptureTest, TheUpdateBuildsOnlyTheMeshesThatAreDrawn) {
+  auto quad = RetainedNode::Create("quad", &canvas->Root());
+  auto* quadImage = quad->AddGraphic<RetainedImage>();
+  auto meshed = RetainedNode::Create("meshed", &canvas->Root());
+  auto* meshedImage = meshed->AddGraphic<RetainedImage>();
+  meshed->AddEffect<KeepMesh>();
+  quadImage->SetColor({1, 0, 0, 1});
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  EXPECT_TRUE(quadImage->IsDirty());
+  EXPECT_FALSE(meshedImage->IsDirty());
+  quadImage->SetColor({0, 0, 1, 1});
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  ASSERT_EQ(quadImage->Mesh().vertices.size(), 6u);
+  EXPECT_EQ(quadImage->Mesh().vertices[0].color, (Color32{0, 0, 255, 255}));
+}
+
+// Asked twice, as the update and the capture do: the answer is the cast's
+// whatever was asked before.
+TEST(RetainedQuadImageTest, TellsTheImagesDrawnAsOneQuad) {
+  std::vector<std::shared_ptr<RetainedNode>> nodes;
+  for (int withEffect = 0; withEffect < 2; ++withEffect) {
+    for (int type = 0; type < 5; ++type) {
+      auto node = RetainedNode::Create("n", nullptr);
+      if (type == 0) node->AddGraphic<RetainedImage>();
+      if (type == 1) node->AddGraphic<TintedImage>();
+      if (type == 2) node->AddGraphic<RetainedText>();
+      if (type == 3) node->AddGraphic<RetainedMesh>();
+      if (type == 4) node->AddGraphic<PlainGraphic>();
+      if (withEffect == 1) node->AddEffect<KeepMesh>();
+      nodes.push_back(node);
+    }
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& node : nodes) {
+      RetainedGraphic& graphic = *node->Graphic();
+      RetainedImage* expected = node->Effects().empty() ? dynamic_cast<RetainedImage*>(&graphic) : nullptr;
+      EXPECT_EQ(QuadImage(graphic, *node), expected) << typeid(graphic).name() << " round " << round;
+    }
+  }
+}
+
+// Counts the late calls of its node.
+class CountingBehaviour : public RetainedBehaviour {
+ public:
+  void LateUpdate() override {
+    ++calls;
+    if (then) then();
+  }
+  int calls = 0;
+  std::function<void()> then;
+};
+
+// Behaviours of one parent run while that parent is active in the hierarchy at
+// their turn, whatever the behaviours before them changed.
+TEST(RetainedLatePhaseTest, EachBehaviourSeesTheHierarchyAsItIsAtItsTurn) {
+  auto root = RetainedNode::Create("root", nullptr);
+  auto panel = RetainedNode::Create("panel", root.get());
+  auto other = RetainedNode::Create("other", root.get());
+  auto* first = RetainedNode::Create("first", panel.get())->AddBehaviour<CountingBehaviour>();
+  auto* second = RetainedNode::Create("second", panel.get())->AddBehaviour<CountingBehaviour>();
+  auto* elsewhere = RetainedNode::Create("elsewhere", other.get())->AddBehaviour<CountingBehaviour>();
+  auto* third = RetainedNode::Create("third", panel.get())->AddBehaviour<CountingBehaviour>();
+  auto calls = [&] { return std::vector<int>{first->calls, second->calls, elsewhere->calls, third->calls}; };
+
+  RetainedBehaviour::RunLatePhase();
+  EXPECT_EQ(calls(), (std::vector<int>{1, 1, 1, 1}));
+  // The first hides the root above the panel: neither the rest of the panel nor
+  // the other node runs.
+  first->then = [&] { root->SetActive(false); };
+  RetainedBehaviour::RunLatePhase();
+  EXPECT_EQ(calls(), (std::vector<int>{2, 1, 1, 1}));
+  // Back on before the second's turn; the one elsewhere hides the panel before
+  // the third's.
+  first->then = nullptr;
+  root->SetActive(true);
+  second->then = [&] { panel->SetActive(false); };
+  elsewhere->then = [&] { panel->SetActive(true); };
+  third->then = [&] { panel->SetActive(false); };
+  RetainedBehaviour::RunLatePhase();
+  EXPECT_EQ(calls(), (std::vector<int>{3, 2, 2, 2}));
+  // The panel is off: its behaviours wait, the other node's runs.
+  second->then = elsewhere->then = third->then = nullptr;
+  RetainedBehaviour::RunLatePhase();
+  EXPECT_EQ(calls(), (std::vector<int>{3, 2, 3, 2}));
+  const uint64_t made = RetainedNodesMade();
+  RetainedNode::Create("made", nullptr);
+  EXPECT_EQ(RetainedNodesMade(), made + 1);
+}
+
+}  // namespace
+}  // namespace Nuvero::Engine::Platform
