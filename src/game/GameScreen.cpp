@@ -63,7 +63,18 @@ GameScreen::GameScreen()
   lastNoMpPotionWarning = now;
   lastNoFoodWarning = now;
   GameMapQueries::isCurrent = [] {
-    return dynamic_cast<GameScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
+    // Asked for every text drawn: the answer is kept for the screen it was found
+    // for, while that screen lives (an object's class does not change).
+    static const MainScreen* checked = nullptr;
+    static std::weak_ptr<MainScreen> checkedAlive;
+    static bool isGame = false;
+    const auto& current = DataCenter::GetInstance().currentScreen;
+    if (current.get() != checked || checkedAlive.expired()) {
+      checked = current.get();
+      checkedAlive = current;
+      isGame = dynamic_cast<GameScreen*>(current.get()) != nullptr;
+    }
+    return isGame;
   };
   TutorialPointer::currentQuestStep = [] {
     const auto game = GameScreen::GetInstanceOrNull();

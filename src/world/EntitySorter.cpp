@@ -25,6 +25,81 @@ void EntitySorter::Reorder(Entities& list, const std::vector<Key>& keys) {
   scratch.clear();
 }
 
+namespace {
+
+constexpr int32_t PackedMin = -32768;
+constexpr int32_t PackedMax = 32767;
+
+bool Fits16(int32_t value) {
+  return value >= PackedMin && value <= PackedMax;
+}
+
+// The plain part of the painting order in one number: the layer (higher first),
+// y (smaller first) and x (larger first), each moved into 16 bits.
+uint64_t Packed(const EntitySorter::DrawKey& key) {
+  const auto field = [](int32_t value) { return static_cast<uint64_t>(value - PackedMin); };
+  return field(PackedMax - key.layer + PackedMin) << 48 | field(key.cy) << 32 |
+         field(PackedMax - key.cx + PackedMin) << 16;
+}
+
+int32_t PackedLayer(uint64_t packed) {
+  return static_cast<int32_t>(packed >> 48);
+}
+
+int32_t PackedY(uint64_t packed) {
+  return static_cast<int32_t>(packed >> 32 & 0xFFFF);
+}
+
+}  // namespace
+
+// The painting order is a plain order by layer, y and x with one exception: the
+// player's own character and an NPC of its layer less than 3 px apart in y, where
+// the character goes after the NPC. With the keys packed, the plain part is one
+// comparison of numbers, and the sort asks the very same questions as with the
+// comparator. Where no such pair is among the keys, the comparison is the plain
+// order, a strict weak order, and its stable sort has one result: the keys by
+// their order and the equal ones by their places, which any sort by the number
+// and then the place gives.
+bool EntitySorter::SortPackedDrawOrder(Entities& list) {
+  packedDrawKeys.clear();
+  packedDrawKeys.reserve(drawKeys.size());
+  size_t own = 0;
+  for (const auto& key : drawKeys) {
+    if (!Fits16(key.layer) || !Fits16(key.cx) || !Fits16(key.cy)) return false;
+    if (key.own) ++own;
+    packedDrawKeys.push_back({Packed(key), key.index, key.own, key.npc});
+  }
+  const auto exception = [](const PackedDrawKey& a, const PackedDrawKey& b) {
+    return ((a.own && b.npc) || (b.own && a.npc)) && PackedLayer(a.order) == PackedLayer(b.order) &&
+           std::abs(PackedY(a.order) - PackedY(b.order)) <= 2;
+  };
+  bool plain = own <= 4;
+  // The own character is one entry or a few: each is checked against every NPC.
+  for (size_t i = 0; plain && own > 0 && i < packedDrawKeys.size(); ++i) {
+    if (!packedDrawKeys[i].own) continue;
+    for (size_t j = 0; j < packedDrawKeys.size(); ++j) {
+      if (i != j && exception(packedDrawKeys[i], packedDrawKeys[j])) {
+        plain = false;
+        break;
+      }
+    }
+  }
+  if (plain) {
+    std::sort(packedDrawKeys.begin(), packedDrawKeys.end(),
+              [](const PackedDrawKey& a, const PackedDrawKey& b) {
+                return a.order < b.order || (a.order == b.order && a.index < b.index);
+              });
+  } else {
+    std::stable_sort(packedDrawKeys.begin(), packedDrawKeys.end(),
+                     [&exception](const PackedDrawKey& a, const PackedDrawKey& b) {
+                       if ((a.own || a.npc) && (b.own || b.npc) && exception(a, b)) return !(a.own && b.npc);
+                       return a.order < b.order;
+                     });
+  }
+  Reorder(list, packedDrawKeys);
+  return true;
+}
+
 void EntitySorter::SortForDrawing(Entities& list) {
   drawKeys.clear();
   drawKeys.reserve(list.size());
@@ -42,16 +117,18 @@ void EntitySorter::SortForDrawing(Entities& list) {
     }
   }
   // DrawOrderComparator::Compare(a, b) < 0, on the keys.
-  std::stable_sort(drawKeys.begin(), drawKeys.end(), [](const DrawKey& a, const DrawKey& b) {
-    if (a.layer != b.layer) return b.layer < a.layer;
-    if (std::abs(a.cy - b.cy) <= 2) {
-      if (a.own && b.npc) return false;
-      if (b.own && a.npc) return true;
-    }
-    if (a.cy != b.cy) return a.cy < b.cy;
-    return b.cx < a.cx;
-  });
-  Reorder(list, drawKeys);
+  if (!SortPackedDrawOrder(list)) {
+    std::stable_sort(drawKeys.begin(), drawKeys.end(), [](const DrawKey& a, const DrawKey& b) {
+      if (a.layer != b.layer) return b.layer < a.layer;
+      if (std::abs(a.cy - b.cy) <= 2) {
+        if (a.own && b.npc) return false;
+        if (b.own && a.npc) return true;
+      }
+      if (a.cy != b.cy) return a.cy < b.cy;
+      return b.cx < a.cx;
+    });
+    Reorder(list, drawKeys);
+  }
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -51,8 +51,18 @@ class EntitySorter {
   // Puts the list in the order of the sorted keys (an entry without a key is dropped).
   template <typename Key>
   void Reorder(Entities& list, const std::vector<Key>& keys);
+  // Sorts the list by drawKeys packed into numbers (see the source); false, the
+  // list untouched, where a key does not fit.
+  bool SortPackedDrawOrder(Entities& list);
 
   std::vector<DrawKey> drawKeys;
+  struct PackedDrawKey {
+    uint64_t order;
+    uint32_t index;
+    bool own;
+    bool npc;
+  };
+  std::vector<PackedDrawKey> packedDrawKeys;
   std::vector<DistanceKey> distanceKeys;
   Entities scratch;
 };

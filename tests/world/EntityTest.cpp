@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "WorldTestSupport.h"
+#include "data/AnimEffectTemplate.h"
+#include "data/DataCenter.h"
 #include "screens/SettingsTab.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
@@ -282,6 +284,47 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderNearAndAwayFromThePlayer) {
       crowd = sorted;
     }
   }
+}
+
+// Places at the ends of their range, and layers within 16 bits and past them,
+// sort as the comparator does, with the player in the list far from every NPC.
+TEST(EntityTest, SorterKeepsTheComparatorsOrderAtTheEdges) {
+  PlayerAt me(0, 20000);
+  FakeWorld world(1000, 1000);
+  auto& templates = DataCenter::GetInstance().animEffectTemplates;
+  const auto saved = templates;
+  struct Case {
+    const char* what;
+    std::vector<int32_t> layers;
+  };
+  for (const Case& c : {Case{"small layers", {-3, 0, 2, 3, 7}}, Case{"16-bit layers", {-32768, 32767, 0, -1}},
+                        Case{"wider layers", {-40000, 70000, 3, 0}}}) {
+    templates.clear();
+    for (const int32_t layer : c.layers) {
+      auto effect = std::make_shared<AnimEffectTemplate>();
+      effect->layer = layer;
+      effect->frames.assign(1, AnimEffectFrame{});
+      templates.push_back(effect);
+    }
+    const int32_t edges[] = {-32768, -32767, -1, 0, 1, 32766, 32767};
+    std::vector<std::shared_ptr<Entity>> crowd = {me.player};
+    for (int32_t i = 0; i < 150; ++i) {
+      const int32_t x = edges[(i * 5) % 7], y = edges[(i * 3) % 7];
+      if (i % 3 == 0) {
+        crowd.push_back(std::make_shared<AnimEffect>(i % static_cast<int32_t>(c.layers.size()), x, y, -1));
+      } else if (i % 3 == 1) {
+        crowd.push_back(At<Mob>(x, y));
+      } else {
+        crowd.push_back(At<Npc>(x, y));
+      }
+    }
+    EntitySorter sorter;
+    auto expected = crowd, sorted = crowd;
+    std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+    sorter.SortForDrawing(sorted);
+    EXPECT_EQ(sorted, expected) << c.what;
+  }
+  templates = saved;
 }
 
 TEST(EntityTest, YThenXOrdersPointsTopFirstThenRightFirst) {
