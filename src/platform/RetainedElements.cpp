@@ -1,5 +1,6 @@
 #include "platform/RetainedElements.h"
 
+#include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedNode.h"
 
 namespace Nuvero::Engine::Platform {
@@ -57,6 +58,7 @@ void RetainedGraphic::SetPixelOrigin(Vector2 origin) {
 
 const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
   if (verticesDirty_ || !(localRect == lastRect_)) {
+    RetainedMeshRebuilds::Note(this);
     verticesDirty_ = false;
     lastRect_ = localRect;
     mesh_.Clear();

@@ -16,6 +16,7 @@
 
 #include "platform/GeometryPictureCache.h"
 #include "platform/Log.h"
+#include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedQuadImage.h"
 #include "platform/ScaledCopyCache.h"
 #include "platform/SoftwareBlend.h"
@@ -286,8 +287,12 @@ struct RetainedRenderer::TextureCache {
 // What the last captures made of each graphic's mesh. An entry is looked up by
 // the graphic and used only when everything its vertices came from is the same
 // bit for bit, so a graphic destroyed and another made at its address is harmless.
+// The mesh itself is compared only when it was rebuilt since the entry last
+// matched it (RetainedMeshRebuilds).
 struct RetainedRenderer::MeshCache {
   struct Entry {
+    // Whether the graphic's mesh may differ from `source`.
+    bool rebuilt = true;
     std::vector<RetainedVertex> source;
     float transform[6] = {};
     bool textured = false;
@@ -301,6 +306,23 @@ struct RetainedRenderer::MeshCache {
   };
   std::unordered_map<const RetainedGraphic*, Entry> entries;
   uint64_t frame = 0;
+  // The rebuilds already marked in the entries.
+  uint64_t rebuildsSeen = RetainedMeshRebuilds::Count();
+
+  // Marks the entries whose graphics rebuilt their meshes since the last call;
+  // all of them when more rebuilds came than are kept.
+  void MarkRebuilt() {
+    const uint64_t now = RetainedMeshRebuilds::Count();
+    if (now - rebuildsSeen > RetainedMeshRebuilds::Kept) {
+      for (auto& [graphic, entry] : entries) entry.rebuilt = true;
+    } else {
+      for (uint64_t n = rebuildsSeen + 1; n <= now; ++n) {
+        if (auto it = entries.find(RetainedMeshRebuilds::At(n)); it != entries.end())
+          it->second.rebuilt = true;
+      }
+    }
+    rebuildsSeen = now;
+  }
 
   // Frames (BeginFrame calls) an entry outlasts its graphic's last capture.
   static constexpr uint64_t KeptFrames = 8;
@@ -549,6 +571,7 @@ static_assert(sizeof(RetainedVertex) == 2 * sizeof(Vector2) + sizeof(Color32),
 
 void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& graphic,
                                          const std::vector<RetainedVertex>& mesh, const Affine& m) {
+  meshCache_->MarkRebuilt();
   MeshCache::Entry& entry = meshCache_->entries[&graphic];
   entry.lastFrame = meshCache_->frame;
   const PlatformTexture* texture = batch.texture.get();
@@ -560,8 +583,9 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   if (entry.textured == textured && entry.textureWidth == textureWidth &&
       entry.textureHeight == textureHeight &&
       std::memcmp(entry.transform, transform, sizeof transform) == 0 && entry.source.size() == mesh.size() &&
-      (mesh.empty() ||
+      (!entry.rebuilt || mesh.empty() ||
        std::memcmp(entry.source.data(), mesh.data(), mesh.size() * sizeof(RetainedVertex)) == 0)) {
+    entry.rebuilt = false;
     vertices_.insert(vertices_.end(), entry.vertices.begin(), entry.vertices.end());
     const size_t first = indices_.size();
     indices_.resize(first + entry.indices.size());
@@ -576,6 +600,7 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const size_t firstIndex = indices_.size();
   const uint32_t otherTriangles = batch.otherTriangles;
   AppendMesh(batch, mesh, m);
+  entry.rebuilt = false;
   entry.source = mesh;
   std::memcpy(entry.transform, transform, sizeof transform);
   entry.textured = textured;

@@ -183,7 +183,7 @@ class RetainedRenderer : public FrameRenderer {
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
   // The graphic's mesh by AppendMesh, or, when the graphic's mesh, m and the
   // batch's texture size are the same as when it was last captured, a copy of
-  // what that made of it.
+  // what that made of it. `mesh` is the graphic's own, as its Mesh gave it.
   void AppendGraphicMesh(Batch& batch, const RetainedGraphic& graphic,
                          const std::vector<RetainedVertex>& mesh, const Affine& m);
 

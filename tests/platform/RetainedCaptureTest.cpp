@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/RetainedBehaviour.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedElements.h"
+#include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedNode.h"
 #include "platform/RetainedNodesMade.h"
 #include "platform/RetainedQuadImage.h"
@@ -188,6 +190,69 @@ TEST_F(RetainedCaptureTest, TheUpdateBuildsOnlyTheMeshesThatAreDrawn) {
   RetainedScene::GetInstance().UpdateCanvases(camera);
   ASSERT_EQ(quadImage->Mesh().vertices.size(), 6u);
   EXPECT_EQ(quadImage->Mesh().vertices[0].color, (Color32{0, 0, 255, 255}));
+}
+
+// What a renderer keeps of a mesh between frames is what a renderer that
+// never saw the mesh before makes of it, whatever changed in between.
+TEST_F(RetainedCaptureTest, AKeptMeshIsNeverServedStale) {
+  auto triangle = [](float x, uint8_t red) {
+    std::vector<RetainedVertex> v;
+    for (const Vector2 p : {Vector2{x, 10}, Vector2{x + 20, 10}, Vector2{x, 30}}) {
+      v.push_back({p, {red, 0, 0, 255}, {0, 0}});
+    }
+    return v;
+  };
+  auto frame = [&](RetainedRenderer& renderer) {
+    renderer.SetTargetSize(200, 120);
+    renderer.BeginFrame();
+    RetainedScene::GetInstance().UpdateCanvases(camera);
+    renderer.RenderCamera(*camera);
+    return std::make_pair(renderer.PendingVertexData(), renderer.PendingIndexData());
+  };
+  auto& kept = RetainedRenderer::GetInstance();
+  auto expectFresh = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const auto got = frame(kept);
+    RetainedRenderer fresh;
+    const auto want = frame(fresh);
+    EXPECT_EQ(got.first.size(), want.first.size());
+    for (size_t i = 0; i < got.first.size() && i < want.first.size(); ++i) {
+      EXPECT_TRUE(SameVertex(got.first[i], want.first[i])) << i;
+    }
+    EXPECT_EQ(got.second, want.second);
+    return got.first;
+  };
+  RetainedNode& top = canvas->Root();
+  auto make = [&](const std::vector<RetainedVertex>& vertices) {
+    auto node = RetainedNode::Create("mesh", &top);
+    auto* mesh = node->AddGraphic<RetainedMesh>();
+    mesh->SetVertices(vertices);
+    return mesh;
+  };
+  RetainedMesh* mesh = make(triangle(10, 100));
+  const auto first = expectFresh("first frame");
+  mesh->SetVertices(triangle(12, 100));
+  EXPECT_FALSE(SameVertex(expectFresh("moved vertex")[0], first[0]));
+  mesh->SetVertices(triangle(12, 101));
+  expectFresh("recoloured vertex");
+  expectFresh("unchanged");
+  mesh->Node()->SetAnchoredPosition({3, 4});
+  expectFresh("node moved");
+  // Most often the new graphic takes the destroyed one's memory.
+  const RetainedGraphic* before = mesh;
+  top.DestroyChild(mesh->Node());
+  mesh = make(triangle(12, 102));
+  SCOPED_TRACE(mesh == before ? "at the destroyed graphic's address" : "elsewhere");
+  expectFresh("destroyed and made again");
+  // More rebuilds of another graphic than are kept push this one's out.
+  mesh->SetVertices(triangle(40, 103));
+  mesh->Mesh();
+  RetainedMesh other;
+  for (size_t i = 0; i <= RetainedMeshRebuilds::Kept; ++i) {
+    other.SetVerticesDirty();
+    other.Mesh();
+  }
+  expectFresh("after many rebuilds elsewhere");
 }
 
 // Asked twice, as the update and the capture do: the answer is the cast's
