@@ -16,6 +16,7 @@
 //   BM_GrowthCpu/N        the frame without its pixels and without windows, with N
 //                         entities (an eighth players, a quarter monsters, the
 //                         rest effects): "perEntity" is its CPU time per entity.
+// Each frame case's "allocs" is its heap allocations per frame.
 //
 // With NUVERO_BENCH_SHOT=FILE.png the busy frame's picture (after the warm-up)
 // is written there, to compare the pictures of two builds.
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "BenchRatios.h"
+#include "CountingAllocator.h"
 #include "ScreenBaselines.h"
 #include "WorldScene.h"
 #include "app/Main.h"
@@ -158,8 +160,11 @@ bool ShowScene(benchmark::State& state, int32_t players, int32_t mobs, int32_t e
   Client& client = Client::Get();
   auto& renderer = RetainedRenderer::GetInstance();
   renderer.SetDrawing(drawing);
+  const uint64_t allocated = Nuvero::Bench::allocations.load();
   for (auto _ : state) client.Frame();
   renderer.SetDrawing(true);
+  state.counters["allocs"] = benchmark::Counter(
+      static_cast<double>(Nuvero::Bench::allocations.load() - allocated), benchmark::Counter::kAvgIterations);
 }
 
 void BM_BusyFrame(benchmark::State& state) {

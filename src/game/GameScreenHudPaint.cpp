@@ -196,8 +196,10 @@ void GameScreen::PaintExpBarFrame(Graphics& g, int32_t zoom) {
     Fill(g, ExpTrackFill, a + 1, h - 3, n - 2, 2, zoom);
     DrawIcon(g, ExpCapIcon, 0, a, h - 4, zoom);
     DrawIcon(g, ExpCapIcon, Mirror, a + n - 2, h - 4, zoom);
+    // The middle piece once a unit between the caps.
     if (n - 2 > 2) {
-      for (int32_t k = 0; k < n - 4; ++k) DrawIcon(g, ExpMiddleIcon, 0, a + 2 + k, h - 4, zoom);
+      g.DrawImagePixelsRun(IconManager::GetClientIcon(ExpMiddleIcon), 0, (a + 2) * zoom, (h - 4) * zoom, zoom,
+                           0, n - 4);
     }
   }
 }

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -199,10 +201,13 @@ void EncodedTexture::DestroyOnMainThread(std::function<void()> destroy) {
 }
 
 void EncodedTexture::ReleaseIdleTextures(float idleSeconds) {
-  std::deque<std::function<void()>> pending;
+  // Runs every frame: an empty hand-over allocates nothing.
+  std::vector<std::function<void()>> pending;
   {
     std::lock_guard lock(destroyLock);
-    pending.swap(objectsToDestroy);
+    pending.assign(std::make_move_iterator(objectsToDestroy.begin()),
+                   std::make_move_iterator(objectsToDestroy.end()));
+    objectsToDestroy.clear();
   }
   for (auto& destroy : pending) {
     destroy();

@@ -1,5 +1,6 @@
 #include "render/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -381,22 +382,7 @@ void Graphics::DrawRegionMirrored(const Image& img, int32_t srcX, int32_t srcY, 
 }
 
 void Graphics::DrawImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY) {
-  if (!img || (img->width <= 1 && img->height <= 1) || !CanDraw()) {
-    return;
-  }
-  float px = PixelX(0) + static_cast<float>(pixelX);
-  float py = PixelY(0) + static_cast<float>(pixelY);
-  const auto w = static_cast<float>(img->width);
-  const auto h = static_cast<float>(img->height);
-  if (transform == 90 || transform == -270) {
-    px += h;
-  } else if (transform == 180 || transform == -180) {
-    px += w;
-    py += h;
-  } else if (transform == 270 || transform == -90) {
-    py += w;
-  }
-  DrawTextureRegion(img, px, py, 0, 0, w, h, static_cast<float>(transform), 0, 0, w, h, transform < 0, true);
+  DrawImagePixelsRun(img, transform, pixelX, pixelY, 0, 0, 1);
 }
 
 void Graphics::DrawImageScaledPixels(const Image& img, int32_t sourceWidth, int32_t sourceHeight,
@@ -434,20 +420,17 @@ void Graphics::TileImagePixels(const Image& img, int32_t transform, int32_t pixe
       return;
     }
     const int64_t end = static_cast<int64_t>(pixelX) + pixelWidth;
-    int64_t c = pixelX;
-    for (; c + tw < end; c += tw) {
-      DrawImagePixels(img, transform, static_cast<int32_t>(c), pixelY);
-    }
+    // Whole copies from the left while one ends before the end, then one that ends there.
+    const auto whole = static_cast<int32_t>(std::max<int64_t>(0, (end - pixelX - 1) / tw));
+    DrawImagePixelsRun(img, transform, pixelX, pixelY, tw, 0, whole);
     DrawImagePixels(img, transform, static_cast<int32_t>(end - tw), pixelY);
   } else {
     if (th < 1 || pixelHeight <= 0) {
       return;
     }
     const int64_t end = static_cast<int64_t>(pixelY) + pixelHeight;
-    int64_t c = pixelY;
-    for (; c + th < end; c += th) {
-      DrawImagePixels(img, transform, pixelX, static_cast<int32_t>(c));
-    }
+    const auto whole = static_cast<int32_t>(std::max<int64_t>(0, (end - pixelY - 1) / th));
+    DrawImagePixelsRun(img, transform, pixelX, pixelY, 0, th, whole);
     DrawImagePixels(img, transform, pixelX, static_cast<int32_t>(end - th));
   }
 }

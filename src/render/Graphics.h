@@ -164,6 +164,10 @@ class Graphics {
   void DrawImageCentered(const Image& img, int32_t x, int32_t y, int32_t drawWidth, int32_t drawHeight);
   void TileImagePixels(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY,
                        int32_t pixelWidth, int32_t pixelHeight);
+  // `count` copies of the image, the i-th exactly as DrawImagePixels draws it at (pixelX + i * stepX,
+  // pixelY + i * stepY), its sprite looked up once for all of them (GraphicsImageRuns.cpp).
+  void DrawImagePixelsRun(const Image& img, int32_t transform, int32_t pixelX, int32_t pixelY, int32_t stepX,
+                          int32_t stepY, int32_t count);
   void DrawTextureRegion(const Image& img, float x, float y, float originX, float originY, float width,
                          float height, float rotation, float srcX, float srcY, float srcWidth,
                          float srcHeight, bool flipX, bool flipY);

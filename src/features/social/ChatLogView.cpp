@@ -132,8 +132,9 @@ void ChatLogView::PaintCompactLines(Graphics& g) {
   }
   BeginScrollView(g, *messageView);
   if (lines.empty()) {
-    GameFont::DrawRichString(GameFont::regularSmall, g, std::u16string(Greeting), 5, height / 2 - 4, TopLeft,
-                             White, Black);
+    // Made once: the greeting is drawn every frame while the log is empty.
+    static const std::u16string greeting(Greeting);
+    GameFont::DrawRichString(GameFont::regularSmall, g, greeting, 5, height / 2 - 4, TopLeft, White, Black);
   } else {
     int32_t color = White;
     // The last line first; its closing colour carries into the line before it.
