@@ -78,7 +78,10 @@ template <int N>
   using U32 = typename PixelLanes<N>::U32;
   using U16 = typename PixelLanes<N>::U16;
   U16 tEven = reinterpret_cast<U16>(s & 0x00ff00ffu) * modEven;
-  U16 tOdd = reinterpret_cast<U16>((s >> 8) & 0x00ff00ffu) * modOdd;
+  // The odd bytes sit in their lanes as c << 8: c * mod is the high half of
+  // their product with mod << 8.
+  U16 tOdd;
+  MultiplyHigh(reinterpret_cast<U16>(s & 0xff00ff00u), modOdd << 8, tOdd);
   DivideLanesBy255(tEven);
   DivideLanesBy255(tOdd);
   const U32 a = reinterpret_cast<U32>(tOdd) >> 16;
@@ -88,9 +91,10 @@ template <int N>
   U16 dEven = reinterpret_cast<U16>(d & 0x00ff00ffu) * rest,
       dOdd = reinterpret_cast<U16>((d >> 8) & 0x00ff00ffu) * rest;
   for (U16* lanes : {&pEven, &pOdd, &dEven, &dOdd}) DivideLanesBy255(*lanes);
-  // The alpha byte keeps the modulated alpha itself.
-  pOdd = reinterpret_cast<U16>((reinterpret_cast<U32>(pOdd) & 0xffffu) |
-                               (reinterpret_cast<U32>(tOdd) & 0xffff0000u));
+  // The alpha byte keeps the modulated alpha itself: the odd lanes of tOdd.
+  U16 keep;
+  for (int i = 0; i < 2 * N; ++i) keep[i] = static_cast<uint16_t>(i % 2 != 0 ? i + 2 * N : i);
+  pOdd = __builtin_shuffle(pOdd, tOdd, keep);
   d = reinterpret_cast<U32>(pEven + dEven) | (reinterpret_cast<U32>(pOdd + dOdd) << 8);
 }
 
