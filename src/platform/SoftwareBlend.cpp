@@ -91,10 +91,9 @@ template <int N>
   U16 dEven = reinterpret_cast<U16>(d & 0x00ff00ffu) * rest,
       dOdd = reinterpret_cast<U16>((d >> 8) & 0x00ff00ffu) * rest;
   for (U16* lanes : {&pEven, &pOdd, &dEven, &dOdd}) DivideLanesBy255(*lanes);
-  // The alpha byte keeps the modulated alpha itself: the odd lanes of tOdd.
-  U16 keep;
-  for (int i = 0; i < 2 * N; ++i) keep[i] = static_cast<uint16_t>(i % 2 != 0 ? i + 2 * N : i);
-  pOdd = __builtin_shuffle(pOdd, tOdd, keep);
+  // The alpha byte keeps the modulated alpha itself.
+  pOdd = reinterpret_cast<U16>((reinterpret_cast<U32>(pOdd) & 0xffffu) |
+                               (reinterpret_cast<U32>(tOdd) & 0xffff0000u));
   d = reinterpret_cast<U32>(pEven + dEven) | (reinterpret_cast<U32>(pOdd + dOdd) << 8);
 }
 
