@@ -32,6 +32,19 @@ __attribute__((target("avx2"))) inline void DivideLanesBy255(PixelLanes<8>::U16&
   x = reinterpret_cast<PixelLanes<8>::U16>(_mm256_srli_epi16(high, 7));
 }
 
+// (x * y) >> 16 on every 16-bit lane: the high half of the product.
+inline void MultiplyHigh(const PixelLanes<4>::U16& x, const PixelLanes<4>::U16& y, PixelLanes<4>::U16& out) {
+  out = reinterpret_cast<PixelLanes<4>::U16>(
+      _mm_mulhi_epu16(reinterpret_cast<__m128i>(x), reinterpret_cast<__m128i>(y)));
+}
+
+__attribute__((target("avx2"))) inline void MultiplyHigh(const PixelLanes<8>::U16& x,
+                                                         const PixelLanes<8>::U16& y,
+                                                         PixelLanes<8>::U16& out) {
+  out = reinterpret_cast<PixelLanes<8>::U16>(
+      _mm256_mulhi_epu16(reinterpret_cast<__m256i>(x), reinterpret_cast<__m256i>(y)));
+}
+
 // Lanes set (all ones) where their index is below `count`, the others clear.
 template <int N>
 [[gnu::always_inline]] inline void FirstLanes(int count, typename PixelLanes<N>::U32& out) {

@@ -56,11 +56,15 @@ template <int N>
   const U16 alpha = reinterpret_cast<U16>(a | (a << 16));
   const U16 rest = 255 - alpha;
   const U32 s255 = s | 0xff000000u;
-  const U16 even = (reinterpret_cast<U16>(s255 & 0x00ff00ffu) * alpha >> 8) +
-                   (reinterpret_cast<U16>(d & 0x00ff00ffu) * rest >> 8);
-  const U16 odd = (reinterpret_cast<U16>((s255 >> 8) & 0x00ff00ffu) * alpha >> 8) +
-                  (reinterpret_cast<U16>((d >> 8) & 0x00ff00ffu) * rest >> 8);
-  const U32 out = reinterpret_cast<U32>(even) | (reinterpret_cast<U32>(odd) << 8);
+  // Each (c * alpha) >> 8 as the high half of a 16-bit product: of c by
+  // alpha << 8 for the even bytes, and for the odd ones, which sit in their
+  // lanes as c << 8, of that by alpha itself.
+  U16 sEven, dEven, sOdd, dOdd;
+  MultiplyHigh(reinterpret_cast<U16>(s255 & 0x00ff00ffu), alpha << 8, sEven);
+  MultiplyHigh(reinterpret_cast<U16>(d & 0x00ff00ffu), rest << 8, dEven);
+  MultiplyHigh(reinterpret_cast<U16>(s255 & 0xff00ff00u), alpha, sOdd);
+  MultiplyHigh(reinterpret_cast<U16>(d & 0xff00ff00u), rest, dOdd);
+  const U32 out = reinterpret_cast<U32>(sEven + dEven) | (reinterpret_cast<U32>(sOdd + dOdd) << 8);
   d = (clear & d) | (opaque & s) | (~(clear | opaque) & out);
 }
 
@@ -74,7 +78,10 @@ template <int N>
   using U32 = typename PixelLanes<N>::U32;
   using U16 = typename PixelLanes<N>::U16;
   U16 tEven = reinterpret_cast<U16>(s & 0x00ff00ffu) * modEven;
-  U16 tOdd = reinterpret_cast<U16>((s >> 8) & 0x00ff00ffu) * modOdd;
+  // The odd bytes sit in their lanes as c << 8: c * mod is the high half of
+  // their product with mod << 8.
+  U16 tOdd;
+  MultiplyHigh(reinterpret_cast<U16>(s & 0xff00ff00u), modOdd << 8, tOdd);
   DivideLanesBy255(tEven);
   DivideLanesBy255(tOdd);
   const U32 a = reinterpret_cast<U32>(tOdd) >> 16;
