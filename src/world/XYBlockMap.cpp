@@ -191,7 +191,7 @@ class XYBlockMap::GroundIndex {
     bool known = false;
     std::optional<GroundPoint> ground;
   };
-  static constexpr size_t AnswerSlots = 1024;
+  static constexpr size_t AnswerSlots = 4096;
   static size_t AnswerSlot(int32_t x, int32_t y, int32_t maxY) {
     const auto h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u ^
                    static_cast<uint32_t>(maxY) * 0xC2B2AE3Du;

@@ -285,7 +285,7 @@ TEST(XYBlockMapTest, FindGroundBelowAnswersAgainAlike) {
   Utils::SeedRandom(76);
   // More questions than the search keeps answers for, so that later ones take
   // the places of earlier ones.
-  for (int32_t q = 0; q < 3000; ++q) {
+  for (int32_t q = 0; q < 9000; ++q) {
     queries.push_back({Utils::NextInt(-10, 310), Utils::NextInt(-10, 210), q % 3 == 0 ? 120 : 200});
   }
   std::vector<std::optional<XYBlockMap::GroundPoint>> first;
