@@ -233,12 +233,7 @@ void Mob::UpdateWander() {
         if (id == 208) {
           chosenX = cx + 2 * step;
         } else {
-          int32_t x = cx;
-          while (!HasDropBelow(x + step, chosenY)) {
-            x += step;
-            if (step > 0 ? x >= chosenX : x <= chosenX) break;
-          }
-          chosenX = x;
+          chosenX = WalkToEdge(cx, step, chosenX, chosenY);
         }
       }
       targetX = Short(chosenX);

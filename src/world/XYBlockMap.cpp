@@ -104,6 +104,17 @@ class XYBlockMap::GroundIndex {
     return answer.ground;
   }
 
+  int32_t WalkBeforeDrop(int32_t x, int32_t step, int32_t limit, int32_t y, int32_t minDrop,
+                         int32_t maxY) const {
+    if (walks.empty()) walks.resize(WalkSlots);
+    const WalkKey question{x, step, limit, y, minDrop, maxY};
+    Walk& walk = walks[WalkSlot(question)];
+    if (!walk.known || !(walk.question == question)) {
+      walk = {question, true, Walked(question)};
+    }
+    return walk.stop;
+  }
+
  private:
   std::optional<GroundPoint> Search(int32_t x, int32_t y, int32_t maxY) const {
     if (broken || edges.empty()) return std::nullopt;
@@ -140,7 +151,38 @@ class XYBlockMap::GroundIndex {
     return GroundPoint{static_cast<int16_t>(best.x), static_cast<int16_t>(best.y)};
   }
 
+  struct WalkKey {
+    int32_t x, step, limit, y, minDrop, maxY;
+    bool operator==(const WalkKey&) const = default;
+  };
+
+  int32_t Walked(const WalkKey& walk) const {
+    if (walk.step == 0) return walk.x;
+    int32_t x = walk.x;
+    while (true) {
+      const int32_t next = x + walk.step;
+      const auto ground = FindBelow(next, walk.y, walk.maxY);
+      if (ground && ground->y - walk.y >= walk.minDrop) return x;
+      x = next;
+      if (walk.step > 0 ? x >= walk.limit : x <= walk.limit) return x;
+    }
+  }
+
   static constexpr int32_t ColumnWidth = 32;
+
+  struct Walk {
+    WalkKey question{};
+    bool known = false;
+    int32_t stop = 0;
+  };
+  static constexpr size_t WalkSlots = 512;
+  static size_t WalkSlot(const WalkKey& walk) {
+    const auto h = static_cast<uint32_t>(walk.x) * 0x9E3779B1u ^ static_cast<uint32_t>(walk.y) * 0x85EBCA77u ^
+                   static_cast<uint32_t>(walk.limit) * 0xC2B2AE3Du ^
+                   static_cast<uint32_t>(walk.step) * 0x27D4EB2Fu ^
+                   static_cast<uint32_t>(walk.maxY) * 0x165667B1u ^ static_cast<uint32_t>(walk.minDrop);
+    return (h ^ (h >> 15)) % WalkSlots;
+  }
 
   struct Answer {
     int32_t x = 0;
@@ -149,7 +191,7 @@ class XYBlockMap::GroundIndex {
     bool known = false;
     std::optional<GroundPoint> ground;
   };
-  static constexpr size_t AnswerSlots = 1024;
+  static constexpr size_t AnswerSlots = 4096;
   static size_t AnswerSlot(int32_t x, int32_t y, int32_t maxY) {
     const auto h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u ^
                    static_cast<uint32_t>(maxY) * 0xC2B2AE3Du;
@@ -247,10 +289,10 @@ class XYBlockMap::GroundIndex {
   uint64_t trustedScope = 0;
   // Direct-mapped by the question; made on the first search.
   mutable std::vector<Answer> answers;
+  mutable std::vector<Walk> walks;
 };
 
-std::optional<XYBlockMap::GroundPoint> XYBlockMap::GroundPointBelow(
-    int32_t x, int32_t y, int32_t maxY, const BlockArray& platformSegments) const {
+const XYBlockMap::GroundIndex& XYBlockMap::CurrentGroundIndex(const BlockArray& platformSegments) const {
   const BlockArray* polygons = blocks.get();
   const uint64_t scope = steadyDepth > 0 ? steadyScopeId : 0;
   if (!groundIndex || !groundIndex->IsTrusted(polygons, platformSegments, scope)) {
@@ -259,7 +301,17 @@ std::optional<XYBlockMap::GroundPoint> XYBlockMap::GroundPointBelow(
     }
     groundIndex->Trust(polygons, platformSegments, scope);
   }
-  return groundIndex->FindBelow(x, y, maxY);
+  return *groundIndex;
+}
+
+std::optional<XYBlockMap::GroundPoint> XYBlockMap::GroundPointBelow(
+    int32_t x, int32_t y, int32_t maxY, const BlockArray& platformSegments) const {
+  return CurrentGroundIndex(platformSegments).FindBelow(x, y, maxY);
+}
+
+int32_t XYBlockMap::WalkBeforeDrop(int32_t x, int32_t step, int32_t limit, int32_t y, int32_t minDrop,
+                                   int32_t maxY, const BlockArray& platformSegments) const {
+  return CurrentGroundIndex(platformSegments).WalkBeforeDrop(x, step, limit, y, minDrop, maxY);
 }
 
 std::optional<XYBlockMap::GroundPoint> XYBlockMap::GroundPointBelow(int32_t x, int32_t y) const {

@@ -45,6 +45,14 @@ class XYBlockMap {
   };
   std::optional<GroundPoint> GroundPointBelow(int32_t x, int32_t y, int32_t maxY,
                                               const BlockArray& platformSegments) const;
+  // Where a walker from x stops, stepping by step (not 0) toward limit at
+  // height y: it takes each step whose ground lies less than minDrop below y
+  // (or is none), and stops before the first step that would drop it, or on the
+  // first step that reaches limit or passes it (always one step at least). The
+  // same answer as that walk of GroundPointBelow questions; answers are kept,
+  // as the searches' are.
+  int32_t WalkBeforeDrop(int32_t x, int32_t step, int32_t limit, int32_t y, int32_t minDrop, int32_t maxY,
+                         const BlockArray& platformSegments) const;
   // The first crossing of the segment with a polygon, polygons in array order,
   // each giving its lowest-numbered crossing edge; none when the segment is clear.
   std::shared_ptr<XYEntity> FindFirstIntersection(const XYEntity& startPoint, const XYEntity& endPoint) const;
@@ -72,6 +80,8 @@ class XYBlockMap {
 
  private:
   class GroundIndex;
+  // The index for the geometry as it is now (checked or rebuilt).
+  const GroundIndex& CurrentGroundIndex(const BlockArray& platformSegments) const;
   // The index of the last ground search; shared by copies, replaced (never
   // edited) when the geometry differs.
   mutable std::shared_ptr<GroundIndex> groundIndex;

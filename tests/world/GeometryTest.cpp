@@ -285,7 +285,7 @@ TEST(XYBlockMapTest, FindGroundBelowAnswersAgainAlike) {
   Utils::SeedRandom(76);
   // More questions than the search keeps answers for, so that later ones take
   // the places of earlier ones.
-  for (int32_t q = 0; q < 3000; ++q) {
+  for (int32_t q = 0; q < 9000; ++q) {
     queries.push_back({Utils::NextInt(-10, 310), Utils::NextInt(-10, 210), q % 3 == 0 ? 120 : 200});
   }
   std::vector<std::optional<XYBlockMap::GroundPoint>> first;
@@ -326,6 +326,67 @@ TEST(XYBlockMapTest, FindGroundBelowAnswersAgainAlike) {
   world.obstacles.reset();
   EXPECT_FALSE(FindGroundPointBelow(150, 98).has_value());
   EXPECT_EQ(Character::FindGroundBelow(150, 98), nullptr);
+}
+
+// A walker's stop, against the walk asked search by search: random floors with
+// gaps, slopes and ledges; walks of both directions and lengths (more than are
+// kept), each asked twice; then moved geometry, another height and no map.
+TEST(XYBlockMapTest, WalkToEdgeEqualsTheWalkOfSearches) {
+  const auto reference = [](int32_t x, int32_t step, int32_t limit, int32_t y) {
+    while (!FindGroundPointBelow(x + step, y)) {
+      x += step;
+      if (step > 0 ? x >= limit : x <= limit) break;
+    }
+    return x;
+  };
+  FakeWorld world(400, 220);
+  Utils::SeedRandom(208);
+  auto blocks = std::make_shared<XYBlockMap::BlockArray>();
+  for (int32_t i = 0; i < 10; ++i) {
+    const int32_t left = Utils::NextInt(0, 360), top = Utils::NextInt(40, 200);
+    const int32_t right = left + Utils::NextInt(5, 80), rise = Utils::NextInt(-6, 6);
+    blocks->push_back(
+        Poly({{left, top}, {right, top + rise}, {right, top + 20}, {left, top + 20}, {left, top}}));
+  }
+  world.obstacles = std::make_shared<XYBlockMap>(blocks);
+  world.platforms = {Poly({{0, 100}, {150, 100}}), Poly({{170, 100}, {400, 130}}),
+                     Poly({{60, 60}, {61, 160}})};
+  struct Walk {
+    int32_t x, step, limit, y;
+  };
+  std::vector<Walk> walks = {{0, 5, 400, 98},   {0, 5, 400, 99},   {0, 5, 400, 100},   {200, -5, 0, 98},
+                             {150, 5, 150, 98}, {150, 5, 140, 98}, {150, -5, 160, 98}, {-20, 5, 10, 98},
+                             {390, 5, 450, 98}, {100, -5, 0, 300}, {100, 5, 300, -30}};
+  for (int32_t i = 0; i < 1500; ++i) {
+    const int32_t x = Utils::NextInt(-10, 410), reach = Utils::NextInt(0, 120);
+    const int32_t step = Utils::NextInt(2) == 0 ? -5 : 5;
+    walks.push_back({x, step, x + (step > 0 ? reach : -reach), Utils::NextInt(30, 210)});
+  }
+  int32_t stopsShort = 0;
+  const auto check = [&] {
+    for (size_t round = 0; round < 2; ++round) {
+      for (const Walk& w : walks) {
+        const int32_t expected = reference(w.x, w.step, w.limit, w.y);
+        ASSERT_EQ(WalkToEdge(w.x, w.step, w.limit, w.y), expected)
+            << w.x << ", " << w.step << ", " << w.limit << ", " << w.y;
+        if (w.step > 0 ? expected < w.limit : expected > w.limit) ++stopsShort;
+      }
+    }
+  };
+  check();
+  EXPECT_GT(stopsShort, 500);
+  // Geometry moved in place and replaced, another map height: no stale stop.
+  for (const auto& point : world.platforms[0]->arrayXY) point->SetXY(point->cx, point->cy + 7);
+  check();
+  world.platforms[1] = Poly({{170, 90}, {400, 90}});
+  check();
+  world.maxY = 120;
+  check();
+  // Without a map nothing stops a walk short of its limit.
+  world.obstacles.reset();
+  check();
+  EXPECT_EQ(WalkToEdge(0, 5, 12, 98), 15);
+  EXPECT_EQ(WalkToEdge(0, -5, 0, 98), -5);
 }
 
 TEST(DataBlockMapTest, StartsEmpty) {
