@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/KeptPictures.h"
 #include "platform/Log.h"
 #include "platform/PlatformTexture.h"
 #include "platform/SoftwareBlend.h"
@@ -64,17 +65,13 @@ void GeometryPictureCache::Clear() {
 
 void GeometryPictureCache::BeginRender() {
   ++render_;
-  std::erase_if(entries_, [this](const Entry& e) {
-    const bool stale = e.texture.expired() || e.lastUse + KeptRenders < render_;
-    if (stale) pixels_ -= e.pixels;
-    return stale;
-  });
-  while (pixels_ > budget_ && !entries_.empty()) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-    pixels_ -= oldest->pixels;
-    entries_.erase(oldest);
-  }
+  TrimKeptPictures(
+      entries_, render_, KeptRenders, pixels_, budget_,
+      [](const Entry& entry) -> const Entry& { return entry; },
+      [this](auto it) {
+        pixels_ -= it->pixels;
+        return entries_.erase(it);
+      });
 }
 
 bool GeometryPictureCache::PrepareScratch(int targetW, int targetH) {

@@ -82,6 +82,27 @@ __attribute__((target("avx2"))) inline void StoreFirst(uint32_t* at, int count, 
                          reinterpret_cast<__m256i>(v));
 }
 
+// A whole group of pixels at `at`, or at a row's end (`Part`) only its first
+// `count` (the other lanes zero); nothing past them is read.
+template <bool Part, typename Lanes>
+[[gnu::always_inline]] inline void LoadGroup(const uint32_t* at, int count, Lanes& out) {
+  if constexpr (Part) {
+    LoadFirst(at, count, out);
+  } else {
+    std::memcpy(&out, at, sizeof out);
+  }
+}
+
+// Stores a whole group, or at a row's end (`Part`) only its first `count` lanes.
+template <bool Part, typename Lanes>
+[[gnu::always_inline]] inline void StoreGroup(uint32_t* at, int count, const Lanes& v) {
+  if constexpr (Part) {
+    StoreFirst(at, count, v);
+  } else {
+    std::memcpy(at, &v, sizeof v);
+  }
+}
+
 }  // namespace Nuvero::Engine::Platform
 
 #endif

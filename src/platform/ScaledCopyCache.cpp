@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/KeptPictures.h"
 #include "platform/Log.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedMaterial.h"
@@ -71,23 +72,14 @@ void ScaledCopyCache::BeginRender(SDL_Renderer* renderer) {
   }
   ++render_;
   FreeSource();
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    const Entry& e = it->second;
-    const bool stale = e.texture.expired() || e.lastUse + KeptRenders < render_;
-    auto next = std::next(it);
-    if (stale) Drop(it);
-    it = next;
-  }
-  if (pixels_ > budget_) {
-    std::vector<std::pair<uint64_t, Key>> byAge;
-    byAge.reserve(entries_.size());
-    for (const auto& [key, entry] : entries_) byAge.emplace_back(entry.lastUse, key);
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [lastUse, key] : byAge) {
-      if (pixels_ <= budget_) break;
-      Drop(entries_.find(key));
-    }
-  }
+  TrimKeptPictures(
+      entries_, render_, KeptRenders, pixels_, budget_,
+      [](const auto& element) -> const Entry& { return element.second; },
+      [this](auto it) {
+        auto next = std::next(it);
+        Drop(it);
+        return next;
+      });
   // Copies land where their rectangles say only without a render scale and with
   // the viewport over the whole output.
   usable_ = false;

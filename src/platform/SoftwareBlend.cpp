@@ -105,39 +105,29 @@ template <int N, bool Tinted, bool Part = false>
                                               const typename PixelLanes<N>::U16& modOdd, int count = N) {
   using U32 = typename PixelLanes<N>::U32;
   U32 s;
-  if constexpr (Part) {
-    LoadFirst(from, count, s);
-  } else {
-    std::memcpy(&s, from, sizeof s);
-  }
+  LoadGroup<Part>(from, count, s);
   if (AllZero(s >> 24)) return;
-  U32 d;
-  if constexpr (Part) {
-    // The lanes past the end count as opaque for the copy's shortcut.
-    U32 live;
-    FirstLanes<N>(count, live);
-    if (!Tinted && AllZero(~(s | ~live) >> 24)) {
-      StoreFirst(to, count, s);
+  if constexpr (!Tinted) {
+    // Every pixel opaque: the copy's shortcut (the lanes past a row's end count as opaque).
+    U32 opaque = s;
+    if constexpr (Part) {
+      U32 live;
+      FirstLanes<N>(count, live);
+      opaque |= ~live;
+    }
+    if (AllZero(~opaque >> 24)) {
+      StoreGroup<Part>(to, count, s);
       return;
     }
-    LoadFirst(to, count, d);
-  } else {
-    if (!Tinted && AllZero(~s >> 24)) {
-      std::memcpy(to, &s, sizeof s);
-      return;
-    }
-    std::memcpy(&d, to, sizeof d);
   }
+  U32 d;
+  LoadGroup<Part>(to, count, d);
   if constexpr (Tinted) {
     BlendTintedStep<N>(s, d, modEven, modOdd);
   } else {
     BlendPlainStep<N>(s, d);
   }
-  if constexpr (Part) {
-    StoreFirst(to, count, d);
-  } else {
-    std::memcpy(to, &d, sizeof d);
-  }
+  StoreGroup<Part>(to, count, d);
 }
 
 // One row, N pixels a step, then the last width % N.

@@ -43,21 +43,13 @@ template <int N, bool Part = false>
   using U32 = typename PixelLanes<N>::U32;
   using U16 = typename PixelLanes<N>::U16;
   U32 p;
-  if constexpr (Part) {
-    LoadFirst(at, count, p);
-  } else {
-    std::memcpy(&p, at, sizeof p);
-  }
+  LoadGroup<Part>(at, count, p);
   U16 even = reinterpret_cast<U16>(p & 0x00ff00ffu) * inverse;
   U16 odd = reinterpret_cast<U16>((p >> 8) & 0x00ff00ffu) * inverse;
   DivideLanesBy255(even);
   DivideLanesBy255(odd);
   p = (reinterpret_cast<U32>(even) | (reinterpret_cast<U32>(odd) << 8)) + add;
-  if constexpr (Part) {
-    StoreFirst(at, count, p);
-  } else {
-    std::memcpy(at, &p, sizeof p);
-  }
+  StoreGroup<Part>(at, count, p);
 }
 
 template <int N>
