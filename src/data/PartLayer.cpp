@@ -10,8 +10,10 @@ namespace Nuvero::Game {
 
 namespace {
 
-// Clones that were recycled; a character rebuilds its layers every tick.
-constexpr size_t MaxRecycledLayers = 256;
+// Clones that were recycled; every character in view rebuilds its layers every
+// tick, so the store holds enough for a crowded map (a few hundred characters of
+// a few layers each, some 100 bytes a layer).
+constexpr size_t MaxRecycledLayers = 4096;
 std::vector<std::shared_ptr<PartLayer>>& RecycledLayers() {
   thread_local std::vector<std::shared_ptr<PartLayer>> recycled;
   return recycled;

@@ -162,15 +162,15 @@ void GameScreen::PaintAutoPlayLines(Graphics& g) {
   };
   const std::pair<int32_t, int32_t> from = point(player->cx, Middle(*player));
   const auto draw = [&](const Entity& entity) {
-    if (entity.IsDead() || dynamic_cast<const Mob*>(&entity) != nullptr) return;
+    if (entity.IsDead() || EntityCast<const Mob>(&entity) != nullptr) return;
     int32_t color = OtherLineColor;
-    if (dynamic_cast<const Character*>(&entity) != nullptr) {
+    if (EntityCast<const Character>(&entity) != nullptr) {
       if (!players) return;
       color = PlayerLineColor;
-    } else if (dynamic_cast<const Npc*>(&entity) != nullptr) {
+    } else if (EntityCast<const Npc>(&entity) != nullptr) {
       if (!npcs) return;
       color = NpcLineColor;
-    } else if (dynamic_cast<const ItemMap*>(&entity) != nullptr) {
+    } else if (EntityCast<const ItemMap>(&entity) != nullptr) {
       if (!items) return;
       color = ItemLineColor;
     }

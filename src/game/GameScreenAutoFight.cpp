@@ -210,11 +210,11 @@ void GameScreen::UpdateAutoTraining(Character& player, SettingsTab& settings) {
     reach[3] = centerY + v;
   }
 
-  if (const auto* mob = dynamic_cast<const Mob*>(selectedTarget.get()); mob && !IsFightable(*mob)) {
+  if (const auto* mob = EntityCast<const Mob>(selectedTarget.get()); mob && !IsFightable(*mob)) {
     selectedTarget.reset();
     CancelPath();
   }
-  const auto* targetChar = dynamic_cast<const Character*>(selectedTarget.get());
+  const auto* targetChar = EntityCast<const Character>(selectedTarget.get());
   if (!(targetChar && CanAttackChar(*targetChar))) {
     for (const auto& other : vChar) {
       if (other && !LaTroThu(*other) && CanAttackChar(*other)) {
@@ -223,7 +223,7 @@ void GameScreen::UpdateAutoTraining(Character& player, SettingsTab& settings) {
       }
     }
   }
-  if (const auto* ch = dynamic_cast<const Character*>(selectedTarget.get());
+  if (const auto* ch = EntityCast<const Character>(selectedTarget.get());
       ch && CarriesEffect(*ch, ShieldEffect))
     selectedTarget.reset();
 
@@ -250,10 +250,10 @@ void GameScreen::UpdateAutoTraining(Character& player, SettingsTab& settings) {
     }
   }
 
-  if (dynamic_cast<const ItemMap*>(selectedTarget.get()) != nullptr && !candidates.empty()) {
+  if (EntityCast<const ItemMap>(selectedTarget.get()) != nullptr && !candidates.empty()) {
     selectedTarget.reset();
     CancelPath();
-  } else if (const auto* mob = dynamic_cast<const Mob*>(selectedTarget.get());
+  } else if (const auto* mob = EntityCast<const Mob>(selectedTarget.get());
              mob && best && mob != best.get() && !Overlaps(*mob, reach) &&
              GetMobAutoScore(&player, mob) > bestScore + TargetKeepSlack) {
     selectedTarget = best;
@@ -281,7 +281,7 @@ void GameScreen::CastAutoTrainSkills(Character& player, const SettingsTab& setti
   const auto& block = settings.autoSettings;
   if (block.size() > UseSkillsByte && block[UseSkillsByte] == SettingsTab::Off) return;
   try {
-    const auto* targetMob = dynamic_cast<const Mob*>(selectedTarget.get());
+    const auto* targetMob = EntityCast<const Mob>(selectedTarget.get());
     const bool liveMob = targetMob != nullptr && targetMob->hp > 0 && !targetMob->IsDead();
     const bool plainSkills = IsOn(PlainSkillsSwitch);
     // The bar may change under a use: walk it by index.
@@ -312,7 +312,7 @@ void GameScreen::CastAutoTrainSkills(Character& player, const SettingsTab& setti
 
 void GameScreen::ActOnAutoTarget(Character& player, const int32_t (&reach)[4],
                                  const std::shared_ptr<Mob>& mob2, const std::shared_ptr<Mob>& mob3) {
-  if (const auto* other = dynamic_cast<const Character*>(selectedTarget.get())) {
+  if (const auto* other = EntityCast<const Character>(selectedTarget.get())) {
     if (!CanAttackChar(*other)) {
       selectedTarget.reset();
       return;
@@ -334,7 +334,7 @@ void GameScreen::ActOnAutoTarget(Character& player, const int32_t (&reach)[4],
   }
   const std::shared_ptr<Skill> skill = player.selectedSkill;
   if (!skill) return;
-  const auto* mob = dynamic_cast<const Mob*>(selectedTarget.get());
+  const auto* mob = EntityCast<const Mob>(selectedTarget.get());
   const bool commonMob = mob != nullptr && mob->levelBoss == 0;
   if (commonMob && mob3) selectedTarget = mob3;
   if (commonMob && mob2) selectedTarget = mob2;

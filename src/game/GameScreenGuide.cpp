@@ -28,7 +28,7 @@ bool DrawsAmbientSource(const GameScreen::List<Entity>& drawList) {
   static constexpr std::array<int32_t, 5> MobTemplates{154, 157, 158, 173, 184};
   static constexpr std::array<int32_t, 3> ObjectTemplates{210, 216, 217};
   for (const auto& entity : drawList) {
-    if (const auto* mob = dynamic_cast<const Mob*>(entity.get())) {
+    if (const auto* mob = EntityCast<const Mob>(entity.get())) {
       if (std::find(MobTemplates.begin(), MobTemplates.end(), mob->id) != MobTemplates.end()) return true;
     } else if (const auto* object = dynamic_cast<const MapObject*>(entity.get())) {
       if (std::find(ObjectTemplates.begin(), ObjectTemplates.end(), object->templateId) !=

@@ -141,13 +141,13 @@ void GameScreen::UseSkillBarSlot(int32_t slotIndex) {
     UseSkillOnSelectedTarget(skill, false);
   };
   const Entity* target = selectedTarget.get();
-  if (skill->IsSupportSkill() || !target || dynamic_cast<const Mob*>(target)) {
+  if (skill->IsSupportSkill() || !target || EntityCast<const Mob>(target)) {
     use();
-  } else if (const auto* other = dynamic_cast<const Character*>(target)) {
+  } else if (const auto* other = EntityCast<const Character>(target)) {
     if (CanAttackChar(*other)) use();
-  } else if (dynamic_cast<const Npc*>(target)) {
+  } else if (EntityCast<const Npc>(target)) {
     SelectNearestTarget(false);
-    if (dynamic_cast<const Mob*>(selectedTarget.get())) use();
+    if (EntityCast<const Mob>(selectedTarget.get())) use();
   }
 }
 
@@ -170,7 +170,7 @@ void GameScreen::StartTapMove(int32_t x, int32_t y) {
   lastTapMoveTime = Utils::Time();
   pickupCooldown = PickupReady;
   returnToTrainSpot = false;
-  if (gameFlags.ignoreNormalMobs && dynamic_cast<const Mob*>(selectedTarget.get())) selectedTarget.reset();
+  if (gameFlags.ignoreNormalMobs && EntityCast<const Mob>(selectedTarget.get())) selectedTarget.reset();
 }
 
 void GameScreen::OnActionHold(int32_t actionId, std::any /*data*/) {
@@ -278,9 +278,8 @@ void GameScreen::OnWorldTap(int32_t x, int32_t y) {
   for (size_t i = drawList.size(); i-- > 0;) {
     const auto& entity = drawList[i];
     if (!entity || entity == player || entity->IsDead()) continue;
-    const bool kind = dynamic_cast<const Character*>(entity.get()) ||
-                      dynamic_cast<const Npc*>(entity.get()) || dynamic_cast<const Mob*>(entity.get()) ||
-                      dynamic_cast<const ItemMap*>(entity.get()) ||
+    const bool kind = EntityCast<const Character>(entity.get()) || EntityCast<const Npc>(entity.get()) ||
+                      EntityCast<const Mob>(entity.get()) || EntityCast<const ItemMap>(entity.get()) ||
                       dynamic_cast<const WayPoint*>(entity.get());
     if (!kind || wx < entity->GetLeft() || wx > entity->GetRight() || wy < entity->GetTop() ||
         wy > entity->GetBottom()) {

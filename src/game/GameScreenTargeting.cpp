@@ -110,7 +110,7 @@ std::shared_ptr<Character> GameScreen::FindOtherCharByName(const std::u16string&
 }
 
 bool GameScreen::IsTargetingPkOpponent() const {
-  const auto* target = dynamic_cast<const Character*>(selectedTarget.get());
+  const auto* target = EntityCast<const Character>(selectedTarget.get());
   if (!target) return false;
   const int32_t opponent = Character::GetInstance()->idCharPk;
   return target->idEntity == opponent && FindCharacter(opponent) != nullptr;
@@ -157,9 +157,9 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
     Entity* candidate = targetCandidates[i].get();
     if (!candidate) continue;
     if (!skipFilters && candidate->IsNonPlayerCharacter()) continue;
-    auto* mob = dynamic_cast<Mob*>(candidate);
-    auto* other = mob ? nullptr : dynamic_cast<Character*>(candidate);
-    auto* item = mob || other ? nullptr : dynamic_cast<ItemMap*>(candidate);
+    auto* mob = EntityCast<Mob>(candidate);
+    auto* other = mob ? nullptr : EntityCast<Character>(candidate);
+    auto* item = mob || other ? nullptr : EntityCast<ItemMap>(candidate);
     if (!skipFilters) {
       if (mob) {
         const int8_t type = mob->GetMobTemplate()->type;
@@ -215,8 +215,8 @@ void GameScreen::SelectNextTarget() {
   for (size_t n = 0; n < count; ++n) {
     const auto& entry = targetCandidates[(start + n) % count];
     if (!entry) continue;
-    if (const auto* mob = dynamic_cast<const Mob*>(entry.get()); mob && !mob->IsAttackable()) continue;
-    if (const auto* other = dynamic_cast<const Character*>(entry.get()); other && LaTroThu(*other)) continue;
+    if (const auto* mob = EntityCast<const Mob>(entry.get()); mob && !mob->IsAttackable()) continue;
+    if (const auto* other = EntityCast<const Character>(entry.get()); other && LaTroThu(*other)) continue;
     selectedTarget = entry;
     return;
   }
@@ -229,18 +229,18 @@ void GameScreen::ValidateOrSelectTarget() {
   }
   const bool training = SettingsTab::GetInstance()->autoTrain;
   const Entity* target = selectedTarget.get();
-  if (const auto* item = dynamic_cast<const ItemMap*>(target)) {
+  if (const auto* item = EntityCast<const ItemMap>(target)) {
     if (item->item && item->item->id == SparklingItem) {
       selectedTarget.reset();
       return;
     }
   }
-  const auto* mob = dynamic_cast<const Mob*>(target);
-  if (training && (dynamic_cast<const Npc*>(target) || (mob && mob->id == AutoTrainDroppedMob))) {
+  const auto* mob = EntityCast<const Mob>(target);
+  if (training && (EntityCast<const Npc>(target) || (mob && mob->id == AutoTrainDroppedMob))) {
     selectedTarget.reset();
     return;
   }
-  if (const auto* other = dynamic_cast<const Character*>(target)) {
+  if (const auto* other = EntityCast<const Character>(target)) {
     const int32_t mapType = MapTemplateType();
     const bool keep =
         !other->isInvisible && (mapID != PkTwoOnlyMap || other->typePK == 2) &&

@@ -24,8 +24,8 @@ constexpr int8_t HarvestMobType = 10;
 
 bool GameScreen::HasTargetFrameRegion() const {
   if (!selectedTarget) return false;
-  if (dynamic_cast<const ItemMap*>(selectedTarget.get())) return false;
-  if (const auto* mob = dynamic_cast<const Mob*>(selectedTarget.get())) {
+  if (EntityCast<const ItemMap>(selectedTarget.get())) return false;
+  if (const auto* mob = EntityCast<const Mob>(selectedTarget.get())) {
     const auto templ = mob->GetMobTemplate();
     if (templ && templ->type == HarvestMobType) return false;
   }

@@ -270,8 +270,8 @@ void GameScreen::Update() {
     targetCandidates.clear();
     if (selectedTarget) {
       const Entity* target = selectedTarget.get();
-      const auto* mob = dynamic_cast<const Mob*>(target);
-      const auto* item = dynamic_cast<const ItemMap*>(target);
+      const auto* mob = EntityCast<const Mob>(target);
+      const auto* item = EntityCast<const ItemMap>(target);
       const auto holds = [target](const auto& list) {
         return std::any_of(list.begin(), list.end(), [target](const auto& e) { return e.get() == target; });
       };

@@ -39,6 +39,7 @@ Character::Character(int32_t entityId)
       arrItemHoaQuang(HaoQuangSlotCount),
       arrSkillPet(4),
       infoPhanThan(std::make_shared<PhanThan>()) {
+  kind = EntityKind;
   idEntity = entityId;
   width = 30;
   height = 48;

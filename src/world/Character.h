@@ -65,6 +65,8 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   static constexpr int8_t FacingRight = 2;
   static constexpr int8_t FacingLeft = 3;
 
+  static constexpr Kind EntityKind = Kind::Character;
+
   // The player's own character.
   Character();
   // Another player with that entity id.

@@ -234,6 +234,8 @@ void Character::RecordAfterimage() {
     snapshot->dir = dir;
     snapshot->facing = facing;
     snapshot->pose = pose;
+    // The layers it showed go back for the next clones, where nothing else holds them.
+    PartLayer::Recycle(snapshot->partLayers);
     snapshot->partLayers = partLayers;
     afterimageSnapshots.push_back(std::move(snapshot));
   }

@@ -106,7 +106,7 @@ void CompositeEffect::UpdateAttached(const Entity& owner) {
     case 112:
     case 113: {
       oy = owner.cy - owner.height - 14;
-      if (const auto* npc = dynamic_cast<const Npc*>(&owner)) {
+      if (const auto* npc = EntityCast<const Npc>(&owner)) {
         const auto templ = npc->GetNpcTemplate();
         if (templ && !templ->detail.empty()) oy -= 10;
       }
@@ -125,7 +125,7 @@ void CompositeEffect::UpdateAttached(const Entity& owner) {
       }
       break;
     case 170:
-      oy -= dynamic_cast<const Character*>(&owner) ? 17 : owner.height / 2;
+      oy -= EntityCast<const Character>(&owner) ? 17 : owner.height / 2;
       break;
     case 109:
       oy -= owner.height;

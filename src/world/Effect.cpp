@@ -50,7 +50,7 @@ std::shared_ptr<EffectTemplate> Effect::GetEffectTemplate() const {
 
 void Effect::ApplyTo(Entity& owner) {
   if (visual && visual->loopsLeft != CompositeEffect::StoppedLoops) visual->UpdateAttached(owner);
-  auto* character = dynamic_cast<Character*>(&owner);
+  auto* character = EntityCast<Character>(&owner);
   if (!character) return;
   if (id == MountEffectId) {
     UpdateMountIcon(*character);

@@ -31,7 +31,7 @@ void Entity::OnHurt() {
 
 bool Entity::CanMoveTo(int32_t x, int32_t y) const {
   const WorldState& world = WorldState::Current();
-  if (const auto* character = dynamic_cast<const Character*>(this)) {
+  if (const auto* character = EntityCast<const Character>(this)) {
     if (!character->IsMe() || (SettingsTab::GetInstance()->autoTrain && world.HasSelectedTarget()))
       return true;
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "render/SizedEntity.h"
@@ -51,6 +52,9 @@ class Entity : public SizedEntity {
   virtual std::optional<std::u16string> GetHpText() const = 0;
   virtual std::optional<std::u16string> GetSubText() const = 0;
   virtual bool IsFacingRight() const { return dir == DirRight; }
+  // The classes that per-frame code tells apart (see EntityCast); every other entity is Other.
+  enum class Kind : uint8_t { Other, Character, Mob, Npc, ItemMap };
+  Kind GetKind() const { return kind; }
   // Kinds the per-frame sort and paint ask about, answered without a run-time type lookup.
   virtual bool IsOwnCharacter() const { return false; }
   virtual bool IsNonPlayerCharacter() const { return false; }
@@ -81,6 +85,19 @@ class Entity : public SizedEntity {
   // The shared orders: nearest first (targets, pickups) and the painting order of the draw list.
   static const EntityDistanceComparator distanceComparator;
   static const DrawOrderComparator drawOrderComparator;
+
+ protected:
+  // Set by the constructor of the class that `Kind` names.
+  Kind kind = Kind::Other;
 };
+
+// The entity as a T (Character, Mob, Npc or ItemMap, each with its `EntityKind`)
+// where it is one, else null: what dynamic_cast answers, from the kind tag.
+template <typename T, typename E>
+std::conditional_t<std::is_const_v<E>, const T, T>* EntityCast(E* entity) {
+  static_assert(std::is_base_of_v<Entity, std::remove_const_t<E>>);
+  using Result = std::conditional_t<std::is_const_v<E>, const T, T>;
+  return entity != nullptr && entity->GetKind() == T::EntityKind ? static_cast<Result*>(entity) : nullptr;
+}
 
 }  // namespace Nuvero::Game

@@ -24,8 +24,8 @@ int32_t EntityDistanceComparator::Compare(const XYEntity* o1, const XYEntity* o2
   if (e1 == nullptr && e2 == nullptr) return 0;
   if (e1 == nullptr) return 1;
   if (e2 == nullptr) return -1;
-  const auto* m1 = dynamic_cast<const Mob*>(e1);
-  const auto* m2 = dynamic_cast<const Mob*>(e2);
+  const auto* m1 = EntityCast<const Mob>(e1);
+  const auto* m2 = EntityCast<const Mob>(e2);
   if (m1 != nullptr && m2 != nullptr) return WorldState::Current().CompareMobDistance(*m1, *m2);
   return CompareByDistance(*e1, *e2);
 }

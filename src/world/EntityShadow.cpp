@@ -61,8 +61,8 @@ EntityShadow::EntityShadow(bool, int32_t x, int32_t y, std::shared_ptr<Entity> o
 }
 
 EntityShadow::Look EntityShadow::ChooseLook() const {
-  if (const auto* mob = dynamic_cast<const Mob*>(owner.get())) return MobLook(*mob);
-  if (const auto* character = dynamic_cast<const Character*>(owner.get())) {
+  if (const auto* mob = EntityCast<const Mob>(owner.get())) return MobLook(*mob);
+  if (const auto* character = EntityCast<const Character>(owner.get())) {
     if ((character->isInvisible && !character->IsMe()) || character->IsMounted()) {
       return Look{LargeShadow, 100, 0, false};
     }

@@ -142,7 +142,7 @@ void EntitySorter::SortByDistance(Entities& list) {
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity* e = list[i].get();
     const int32_t distance = e != nullptr ? Utils::GetRange2(me->cx, me->cy, e->cx, e->cy) : 0;
-    const Mob* mob = dynamic_cast<const Mob*>(e);
+    const Mob* mob = EntityCast<const Mob>(e);
     WorldState::MobDistanceKey key;
     const bool keyed = mob != nullptr && world.KeyForMobDistance(*mob, key);
     if (mob != nullptr && !keyed) allKeyed = false;

@@ -28,6 +28,7 @@ int16_t StepToward(int16_t from, int16_t to, int16_t step) {
 }  // namespace
 
 ItemMap::ItemMap() {
+  kind = EntityKind;
   SetSize(25, 25);
   height = 17;
 }

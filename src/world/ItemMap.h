@@ -19,6 +19,8 @@ class ItemMap : public StandingEntity {
   // The item whose icon sparkles.
   static constexpr int32_t SparklingItemId = 224;
 
+  static constexpr Kind EntityKind = Kind::ItemMap;
+
   ItemMap();
 
   // Flies from (fromX, fromY) to (toX, toY) in about six ticks.

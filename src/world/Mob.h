@@ -39,7 +39,9 @@ class Mob : public StandingEntity {
   // Battlefield map type.
   static constexpr int32_t BattlefieldMapType = 6;
 
-  Mob() = default;
+  static constexpr Kind EntityKind = Kind::Mob;
+
+  Mob() { kind = EntityKind; }
 
   // Reads a MobRecord; throws when it runs past the end of the message.
   void Read(Message& msg);

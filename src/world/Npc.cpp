@@ -65,6 +65,7 @@ void Npc::ResetForTests() {
 
 Npc::Npc(int32_t initialStatus, int32_t templateId, int32_t x, int32_t y)
     : idd(static_cast<int16_t>(templateId)) {
+  kind = EntityKind;
   status = static_cast<int8_t>(initialStatus);
   SetXY(x, y);
   const auto templ = GetNpcTemplate();

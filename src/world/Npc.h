@@ -28,7 +28,9 @@ class Npc : public StandingEntity {
   // Bodies of this index are always drawn mirrored and show no labels.
   static constexpr int16_t MirroredBodyIndex = 235;
 
-  Npc() = default;
+  static constexpr Kind EntityKind = Kind::Npc;
+
+  Npc() { kind = EntityKind; }
   // Faces a random side; the size comes from the template.
   Npc(int32_t initialStatus, int32_t templateId, int32_t x, int32_t y);
 

@@ -55,7 +55,7 @@ void SkillCastAnimation::SendCastRequest() const {
   try {
     if (!target) {
       GameService::CastSkill(skill->idTemplate);
-    } else if (dynamic_cast<const Character*>(target.get())) {
+    } else if (EntityCast<const Character>(target.get())) {
       GameService::CastSkillOnChar(skill->idTemplate, target->idEntity);
     } else {
       GameService::CastSkillOnMob(skill->idTemplate, target->idEntity);
@@ -126,7 +126,7 @@ void SkillCastAnimation::Update() {
                                                                  centre ? target->GetCenterX() : target->cx,
                                                                  centre ? target->GetCenterY() : target->cy));
     }
-    if (auto* mob = dynamic_cast<Mob*>(target.get())) {
+    if (auto* mob = EntityCast<Mob>(target.get())) {
       mob->SetDir(&c);
       mob->hurtShiftX = c.cx > mob->cx ? -2 : 2;
       mob->hurtShiftY = c.cy > mob->cy ? -1 : 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,28 @@ TEST_F(AppearanceTest, RecycledClonesAreReusedOnlyWhenNothingElseHoldsThem) {
   EXPECT_EQ(kept->id, 9);
   EXPECT_EQ(kept->hueShift, 70);
   PartLayer::Recycle(layers);
+}
+
+// A crowded map: every character's layers, rebuilt in the next tick, come from
+// the ones given back, none newly made.
+TEST_F(AppearanceTest, RecycledClonesServeACrowdOfCharacters) {
+  PartLayerGroup group;
+  group.layerIds = {1, 2, 3, 4, 5};
+  std::vector<std::vector<std::shared_ptr<PartLayer>>> crowd(200);
+  for (auto& layers : crowd) group.AddLayers(layers);
+  std::set<const PartLayer*> given;
+  for (auto& layers : crowd) {
+    for (const auto& layer : layers) given.insert(layer.get());
+    PartLayer::Recycle(layers);
+  }
+  ASSERT_EQ(given.size(), 1000u);
+  size_t reused = 0;
+  for (auto& layers : crowd) {
+    group.AddLayers(layers);
+    for (const auto& layer : layers) reused += given.count(layer.get());
+  }
+  EXPECT_EQ(reused, 1000u);
+  for (auto& layers : crowd) PartLayer::Recycle(layers);
 }
 
 TEST(WeaponHueTest, ByUpgradeAndLevelRequirement) {

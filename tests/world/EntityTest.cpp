@@ -11,10 +11,14 @@
 #include "screens/SettingsTab.h"
 #include "world/AnimEffect.h"
 #include "world/Character.h"
+#include "world/CompositeEffect.h"
 #include "world/EntityComparators.h"
+#include "world/EntityShadow.h"
 #include "world/EntitySorter.h"
+#include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
+#include "world/PointTarget.h"
 
 namespace Nuvero::Game {
 namespace {
@@ -42,6 +46,36 @@ class PlayerAt {
  private:
   int16_t oldX, oldY;
 };
+
+// The kind tag gives dynamic_cast's answer for every kind of entity and every
+// constructor of the tagged classes, copies included.
+TEST(EntityTest, EntityCastAnswersAsDynamicCast) {
+  const Character player;
+  const std::vector<std::shared_ptr<Entity>> entities = {
+      std::make_shared<Character>(),
+      std::make_shared<Character>(7),
+      std::make_shared<Character>(player),
+      std::make_shared<Mob>(),
+      std::make_shared<Npc>(),
+      std::make_shared<Npc>(0, 1, 10, 10),
+      std::make_shared<ItemMap>(),
+      std::make_shared<AnimEffect>(0, 10, 10, -1),
+      std::make_shared<CompositeEffect>(),
+      std::make_shared<PointTarget>(10, 10),
+      std::make_shared<EntityShadow>(false, 10, 10, std::make_shared<Mob>()),
+  };
+  for (size_t i = 0; i < entities.size(); ++i) {
+    Entity* e = entities[i].get();
+    const Entity* c = e;
+    EXPECT_EQ(EntityCast<Character>(e), dynamic_cast<Character*>(e)) << i;
+    EXPECT_EQ(EntityCast<Mob>(e), dynamic_cast<Mob*>(e)) << i;
+    EXPECT_EQ(EntityCast<Npc>(e), dynamic_cast<Npc*>(e)) << i;
+    EXPECT_EQ(EntityCast<ItemMap>(e), dynamic_cast<ItemMap*>(e)) << i;
+    EXPECT_EQ(EntityCast<const Character>(c), dynamic_cast<const Character*>(c)) << i;
+    EXPECT_EQ(EntityCast<Mob>(c), dynamic_cast<const Mob*>(c)) << i;
+  }
+  EXPECT_EQ(EntityCast<Mob>(static_cast<Entity*>(nullptr)), nullptr);
+}
 
 TEST(EntityTest, SetDirTurnsTowardsTheTargetAndEqualXFacesLeft) {
   struct Case {
