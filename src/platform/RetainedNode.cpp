@@ -1,5 +1,6 @@
 #include "platform/RetainedNode.h"
 
+#include "platform/RetainedCapture.h"
 #include "platform/RetainedNodesMade.h"
 
 namespace Nuvero::Engine::Platform {
@@ -11,12 +12,27 @@ std::shared_ptr<RetainedNode> RetainedNode::Create(std::string name, RetainedNod
     node->parent_ = parent;
     node->layer_ = parent->layer_;
     parent->children_.push_back(node);
+    parent->MarkChanged();
+    parent->MarkMeshesPending();
   }
   return node;
 }
 
+RetainedNode::RetainedNode(std::string name) : name_(std::move(name)) {}
+
+RetainedNode::~RetainedNode() = default;
+
 void RetainedNode::SetActive(bool active) {
   CountWrite();
+  if (active != active_) {
+    MarkChanged();
+    // The mesh pass leaves hidden subtrees alone, flags and all: one shown again
+    // is reached from its parent again.
+    if (active) {
+      meshesPending_ = true;
+      if (parent_ != nullptr) parent_->MarkMeshesPending();
+    }
+  }
   active_ = active;
 }
 
@@ -30,6 +46,7 @@ bool RetainedNode::ActiveInHierarchy() const {
 void RetainedNode::DestroyChild(RetainedNode* child) {
   if (child == nullptr) return;
   CountWrite();
+  MarkChanged();
   std::erase_if(children_, [child](const std::shared_ptr<RetainedNode>& c) {
     if (c.get() != child) return false;
     c->parent_ = nullptr;
@@ -54,6 +71,7 @@ void RetainedNode::SetSiblingIndex(int32_t index) {
   const int32_t target = index < 0 ? 0 : (index > last ? last : index);
   if (target == current) return;
   CountWrite();
+  MarkChanged();
   std::shared_ptr<RetainedNode> self = siblings[static_cast<size_t>(current)];
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(self));
@@ -67,57 +85,71 @@ void RetainedNode::AddBehaviour(std::unique_ptr<RetainedBehaviour> behaviour) {
 
 void RetainedNode::SetAnchors(Vector2 min, Vector2 max) {
   CountWrite();
+  MarkChanged();
   anchorMin_ = min;
   anchorMax_ = max;
 }
 
 void RetainedNode::SetPivot(Vector2 pivot) {
   CountWrite();
+  MarkChanged();
   pivot_ = pivot;
   if (graphic_) {
     graphic_->verticesDirty_ = true;
+    MarkMeshesPending();
   }
 }
 
 void RetainedNode::SetAnchoredPosition(Vector2 position) {
   CountWrite();
+  MarkChanged();
   position_ = position;
 }
 
 void RetainedNode::SetSizeDelta(Vector2 size) {
   CountWrite();
+  MarkChanged();
   size_ = size;
   if (graphic_) {
     graphic_->verticesDirty_ = true;
+    MarkMeshesPending();
   }
 }
 
 void RetainedNode::SetRotation(float degrees) {
   CountWrite();
+  MarkChanged();
   rotation_ = degrees;
 }
 
 void RetainedNode::SetScale(Vector2 scale) {
   CountWrite();
+  MarkChanged();
   scale_ = scale;
 }
 
 void RetainedNode::SetClipMask(bool enabled) {
   CountWrite();
+  MarkChanged();
   clipMask_ = enabled;
 }
 
 void RetainedNode::SetGraphic(std::unique_ptr<RetainedGraphic> graphic) {
   graphic_ = std::move(graphic);
+  MarkChanged();
   if (graphic_) {
     graphic_->node_ = this;
     graphic_->verticesDirty_ = true;
+    MarkMeshesPending();
   }
 }
 
 void RetainedNode::AddEffect(std::unique_ptr<RetainedMeshEffect> effect) {
   effect->node_ = this;
   effects_.push_back(std::move(effect));
+  MarkChanged();
+  // The graphic may now be drawn from its mesh, which waits to be built.
+  MarkMeshesPending();
   if (graphic_) {
     graphic_->verticesDirty_ = true;
   }
