@@ -3,6 +3,7 @@
 #include "platform/RetainedCapture.h"
 #include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedNode.h"
+#include "platform/RetainedQuadImage.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -18,11 +19,12 @@ void MarkChanged(RetainedNode* node) {
   if (node != nullptr) node->MarkChanged();
 }
 
-// The graphic's vertices are to be built again.
-void MarkMeshPending(RetainedNode* node) {
-  if (node != nullptr) {
+// The graphic's vertices are to be built again: by the mesh pass, unless it is
+// an image drawn as one quad, whose mesh that pass never builds.
+void MarkMeshPending(RetainedGraphic& graphic) {
+  if (RetainedNode* node = graphic.Node()) {
     node->MarkChanged();
-    node->MarkMeshesPending();
+    if (QuadImage(graphic, *node) == nullptr) node->MarkMeshesPending();
   }
 }
 
@@ -44,7 +46,7 @@ void RetainedGraphic::SetColor(const Color& color) {
   RetainedNode::CountWrite();
   color_ = color;
   verticesDirty_ = true;
-  MarkMeshPending(node_);
+  MarkMeshPending(*this);
 }
 
 void RetainedGraphic::SetEnabled(bool enabled) {
@@ -62,7 +64,7 @@ void RetainedGraphic::SetMaterial(std::shared_ptr<RetainedMaterial> material) {
 void RetainedGraphic::SetVerticesDirty() {
   RetainedNode::CountWrite();
   verticesDirty_ = true;
-  MarkMeshPending(node_);
+  MarkMeshPending(*this);
 }
 
 void RetainedGraphic::SetMaterialDirty() {
@@ -73,7 +75,7 @@ void RetainedGraphic::SetPixelScale(Vector2 scale) {
   if (scale.x != pixelScale_.x || scale.y != pixelScale_.y) {
     pixelScale_ = scale;
     verticesDirty_ = true;
-    MarkMeshPending(node_);
+    MarkMeshPending(*this);
   }
 }
 
@@ -81,7 +83,7 @@ void RetainedGraphic::SetPixelOrigin(Vector2 origin) {
   if (origin.x != pixelOrigin_.x || origin.y != pixelOrigin_.y) {
     pixelOrigin_ = origin;
     verticesDirty_ = true;
-    MarkMeshPending(node_);
+    MarkMeshPending(*this);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/RetainedCapture.h"
 #include "platform/RetainedNodesMade.h"
+#include "platform/RetainedQuadImage.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -96,7 +97,7 @@ void RetainedNode::SetPivot(Vector2 pivot) {
   pivot_ = pivot;
   if (graphic_) {
     graphic_->verticesDirty_ = true;
-    MarkMeshesPending();
+    if (QuadImage(*graphic_, *this) == nullptr) MarkMeshesPending();
   }
 }
 
@@ -112,7 +113,8 @@ void RetainedNode::SetSizeDelta(Vector2 size) {
   size_ = size;
   if (graphic_) {
     graphic_->verticesDirty_ = true;
-    MarkMeshesPending();
+    // The mesh pass builds no image quad's mesh.
+    if (QuadImage(*graphic_, *this) == nullptr) MarkMeshesPending();
   }
 }
 
