@@ -27,11 +27,15 @@ void RetainedNode::SetActive(bool active) {
   CountWrite();
   if (active != active_) {
     MarkChanged();
-    // The mesh pass leaves hidden subtrees alone, flags and all: one shown again
-    // is reached from its parent again.
+    // The capture and the mesh pass leave hidden subtrees alone, marks and all:
+    // one shown again is reached from its parent again.
     if (active) {
+      changed_ = true;
       meshesPending_ = true;
-      if (parent_ != nullptr) parent_->MarkMeshesPending();
+      if (parent_ != nullptr) {
+        parent_->MarkChanged();
+        parent_->MarkMeshesPending();
+      }
     }
   }
   active_ = active;

@@ -115,8 +115,8 @@ class RetainedNode {
 
   // Whether what the subtree draws may differ from what the renderer last
   // captured of it. Set on the node and its ancestors by every change that can
-  // alter the capture; a flagged node's ancestors are flagged too (outside a
-  // capture), so marking stops at the first flagged one.
+  // alter the capture, up to the first one set: the ancestors of a set node are
+  // set too, but those of a hidden one, which are set when it is shown.
   bool ChangedSinceCapture() const { return changed_; }
   void MarkChanged() {
     for (RetainedNode* n = this; n != nullptr && !n->changed_; n = n->parent_) n->changed_ = true;

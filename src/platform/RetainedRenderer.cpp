@@ -871,11 +871,8 @@ void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF 
 
   for (const auto& child : node.Children()) {
     // Inactive slots are common (kept for later frames): no call for them.
-    if (child->ActiveSelf()) {
-      CaptureNode(*child, m, local, clip, mask);
-    } else if (child->changed_ && subtreeReplay_) {
-      ForgetChanges(*child);
-    }
+    // A hidden child keeps its marks: it is marked from its parent up when shown.
+    if (child->ActiveSelf()) CaptureNode(*child, m, local, clip, mask);
   }
 }
 

@@ -221,7 +221,7 @@ class RetainedRenderer : public FrameRenderer {
   // Appends what the capture kept; false (and nothing appended) when a graphic's
   // texture is no longer the one it was drawn with.
   bool Replay(const SubtreeCapture& kept);
-  // Clears the marks of a subtree that is not walked (hidden, or clipped away);
+  // Clears the marks of a subtree that is not walked (clipped away, not hidden);
   // what its nodes kept is not used again.
   static void ForgetChanges(RetainedNode& node);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
