@@ -12,10 +12,14 @@ std::unique_ptr<RetainedScene>& SceneSlot() {
   return scene;
 }
 
+// Only the subtrees that may hold a mesh waiting to be built are walked; hidden
+// ones keep their marks until they are shown again.
 void UpdateNode(RetainedNode& node) {
-  if (!node.ActiveSelf()) {
+  if (!node.ActiveSelf() || !node.MeshesPending()) {
     return;
   }
+  // Cleared first: a mesh marked while the subtree is walked is seen next time.
+  node.SetMeshesPending(false);
   // An image drawn as one quad is never drawn from its mesh: its mesh is built
   // when someone asks for it.
   if (RetainedGraphic* graphic = node.Graphic();

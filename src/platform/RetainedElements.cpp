@@ -1,9 +1,34 @@
 #include "platform/RetainedElements.h"
 
+#include "platform/RetainedCapture.h"
 #include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedNode.h"
+#include "platform/RetainedQuadImage.h"
 
 namespace Nuvero::Engine::Platform {
+
+void RetainedSprite::Destroy() {
+  texture_.reset();
+  // Every image of the sprite draws nothing from now on, unseen by their nodes.
+  RetainedCapture::NewEpoch();
+}
+
+namespace {
+
+void MarkChanged(RetainedNode* node) {
+  if (node != nullptr) node->MarkChanged();
+}
+
+// The graphic's vertices are to be built again: by the mesh pass, unless it is
+// an image drawn as one quad, whose mesh that pass never builds.
+void MarkMeshPending(RetainedGraphic& graphic) {
+  if (RetainedNode* node = graphic.Node()) {
+    node->MarkChanged();
+    if (QuadImage(graphic, *node) == nullptr) node->MarkMeshesPending();
+  }
+}
+
+}  // namespace
 
 void RetainedMeshEffect::SetEnabled(bool enabled) {
   RetainedNode::CountWrite();
@@ -21,21 +46,25 @@ void RetainedGraphic::SetColor(const Color& color) {
   RetainedNode::CountWrite();
   color_ = color;
   verticesDirty_ = true;
+  MarkMeshPending(*this);
 }
 
 void RetainedGraphic::SetEnabled(bool enabled) {
   RetainedNode::CountWrite();
+  MarkChanged(node_);
   enabled_ = enabled;
 }
 
 void RetainedGraphic::SetMaterial(std::shared_ptr<RetainedMaterial> material) {
   RetainedNode::CountWrite();
+  MarkChanged(node_);
   material_ = std::move(material);
 }
 
 void RetainedGraphic::SetVerticesDirty() {
   RetainedNode::CountWrite();
   verticesDirty_ = true;
+  MarkMeshPending(*this);
 }
 
 void RetainedGraphic::SetMaterialDirty() {
@@ -46,6 +75,7 @@ void RetainedGraphic::SetPixelScale(Vector2 scale) {
   if (scale.x != pixelScale_.x || scale.y != pixelScale_.y) {
     pixelScale_ = scale;
     verticesDirty_ = true;
+    MarkMeshPending(*this);
   }
 }
 
@@ -53,12 +83,14 @@ void RetainedGraphic::SetPixelOrigin(Vector2 origin) {
   if (origin.x != pixelOrigin_.x || origin.y != pixelOrigin_.y) {
     pixelOrigin_ = origin;
     verticesDirty_ = true;
+    MarkMeshPending(*this);
   }
 }
 
 const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
   if (verticesDirty_ || !(localRect == lastRect_)) {
     RetainedMeshRebuilds::Note(this);
+    MarkChanged(node_);
     verticesDirty_ = false;
     lastRect_ = localRect;
     mesh_.Clear();
@@ -76,6 +108,7 @@ const RetainedMeshData& RetainedGraphic::Mesh(const RectF& localRect) {
 
 void RetainedImage::SetSprite(std::shared_ptr<RetainedSprite> sprite) {
   RetainedNode::CountWrite();
+  MarkChanged(Node());
   sprite_ = std::move(sprite);
 }
 
@@ -106,6 +139,7 @@ void RetainedImage::OnPopulateMesh(RetainedMeshData& mesh, const RectF& r) {
 
 void RetainedText::SetFont(std::shared_ptr<RetainedFontAsset> font) {
   RetainedNode::CountWrite();
+  MarkChanged(Node());
   font_ = std::move(font);
 }
 
@@ -116,6 +150,7 @@ void RetainedMesh::SetVertices(std::vector<RetainedVertex> vertices) {
 
 void RetainedMesh::SetTexture(std::shared_ptr<PlatformTexture> texture) {
   RetainedNode::CountWrite();
+  MarkChanged(Node());
   texture_ = std::move(texture);
 }
 

@@ -21,7 +21,7 @@ class RetainedSprite {
   const std::shared_ptr<PlatformTexture>& Texture() const { return texture_; }
   const RectF& Rect() const { return rect_; }
   // A destroyed sprite draws nothing and lets its texture go.
-  void Destroy() { texture_.reset(); }
+  void Destroy();
   bool IsAlive() const { return texture_ != nullptr; }
 
  private:

@@ -1,6 +1,8 @@
 #include "platform/RetainedNode.h"
 
+#include "platform/RetainedCapture.h"
 #include "platform/RetainedNodesMade.h"
+#include "platform/RetainedQuadImage.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -11,12 +13,31 @@ std::shared_ptr<RetainedNode> RetainedNode::Create(std::string name, RetainedNod
     node->parent_ = parent;
     node->layer_ = parent->layer_;
     parent->children_.push_back(node);
+    parent->MarkChanged();
+    parent->MarkMeshesPending();
   }
   return node;
 }
 
+RetainedNode::RetainedNode(std::string name) : name_(std::move(name)) {}
+
+RetainedNode::~RetainedNode() = default;
+
 void RetainedNode::SetActive(bool active) {
   CountWrite();
+  if (active != active_) {
+    MarkChanged();
+    // The capture and the mesh pass leave hidden subtrees alone, marks and all:
+    // one shown again is reached from its parent again.
+    if (active) {
+      changed_ = true;
+      meshesPending_ = true;
+      if (parent_ != nullptr) {
+        parent_->MarkChanged();
+        parent_->MarkMeshesPending();
+      }
+    }
+  }
   active_ = active;
 }
 
@@ -30,6 +51,7 @@ bool RetainedNode::ActiveInHierarchy() const {
 void RetainedNode::DestroyChild(RetainedNode* child) {
   if (child == nullptr) return;
   CountWrite();
+  MarkChanged();
   std::erase_if(children_, [child](const std::shared_ptr<RetainedNode>& c) {
     if (c.get() != child) return false;
     c->parent_ = nullptr;
@@ -54,6 +76,7 @@ void RetainedNode::SetSiblingIndex(int32_t index) {
   const int32_t target = index < 0 ? 0 : (index > last ? last : index);
   if (target == current) return;
   CountWrite();
+  MarkChanged();
   std::shared_ptr<RetainedNode> self = siblings[static_cast<size_t>(current)];
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(self));
@@ -67,57 +90,72 @@ void RetainedNode::AddBehaviour(std::unique_ptr<RetainedBehaviour> behaviour) {
 
 void RetainedNode::SetAnchors(Vector2 min, Vector2 max) {
   CountWrite();
+  MarkChanged();
   anchorMin_ = min;
   anchorMax_ = max;
 }
 
 void RetainedNode::SetPivot(Vector2 pivot) {
   CountWrite();
+  MarkChanged();
   pivot_ = pivot;
   if (graphic_) {
     graphic_->verticesDirty_ = true;
+    if (QuadImage(*graphic_, *this) == nullptr) MarkMeshesPending();
   }
 }
 
 void RetainedNode::SetAnchoredPosition(Vector2 position) {
   CountWrite();
+  MarkChanged();
   position_ = position;
 }
 
 void RetainedNode::SetSizeDelta(Vector2 size) {
   CountWrite();
+  MarkChanged();
   size_ = size;
   if (graphic_) {
     graphic_->verticesDirty_ = true;
+    // The mesh pass builds no image quad's mesh.
+    if (QuadImage(*graphic_, *this) == nullptr) MarkMeshesPending();
   }
 }
 
 void RetainedNode::SetRotation(float degrees) {
   CountWrite();
+  MarkChanged();
   rotation_ = degrees;
 }
 
 void RetainedNode::SetScale(Vector2 scale) {
   CountWrite();
+  MarkChanged();
   scale_ = scale;
 }
 
 void RetainedNode::SetClipMask(bool enabled) {
   CountWrite();
+  MarkChanged();
   clipMask_ = enabled;
 }
 
 void RetainedNode::SetGraphic(std::unique_ptr<RetainedGraphic> graphic) {
   graphic_ = std::move(graphic);
+  MarkChanged();
   if (graphic_) {
     graphic_->node_ = this;
     graphic_->verticesDirty_ = true;
+    MarkMeshesPending();
   }
 }
 
 void RetainedNode::AddEffect(std::unique_ptr<RetainedMeshEffect> effect) {
   effect->node_ = this;
   effects_.push_back(std::move(effect));
+  MarkChanged();
+  // The graphic may now be drawn from its mesh, which waits to be built.
+  MarkMeshesPending();
   if (graphic_) {
     graphic_->verticesDirty_ = true;
   }

@@ -11,6 +11,8 @@
 
 namespace Nuvero::Engine::Platform {
 
+struct RetainedCapture;
+
 // One node of the retained UI layer: a rectangle placed by anchors, pivot,
 // position and size in its parent's rectangle (y grows upwards, rotation in
 // degrees counter-clockwise), with scale, an optional rectangular clip mask for
@@ -19,7 +21,10 @@ class RetainedNode {
  public:
   // A node under the parent (none: a root, kept by the caller).
   static std::shared_ptr<RetainedNode> Create(std::string name, RetainedNode* parent);
-  explicit RetainedNode(std::string name) : name_(std::move(name)) {}
+  explicit RetainedNode(std::string name);
+  ~RetainedNode();
+  RetainedNode(const RetainedNode&) = delete;
+  RetainedNode& operator=(const RetainedNode&) = delete;
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name) {
@@ -41,7 +46,10 @@ class RetainedNode {
   // Moves the node to that index among its siblings (clamped to the last).
   void SetSiblingIndex(int32_t index);
   int32_t Layer() const { return layer_; }
-  void SetLayer(int32_t layer) { layer_ = layer; }
+  void SetLayer(int32_t layer) {
+    if (layer != layer_) MarkChanged();
+    layer_ = layer;
+  }
 
   const Vector2& AnchorMin() const { return anchorMin_; }
   const Vector2& AnchorMax() const { return anchorMax_; }
@@ -105,7 +113,24 @@ class RetainedNode {
   static uint64_t Writes() { return writes_; }
   static void CountWrite() { ++writes_; }
 
+  // Whether what the subtree draws may differ from what the renderer last
+  // captured of it. Set on the node and its ancestors by every change that can
+  // alter the capture, up to the first one set: the ancestors of a set node are
+  // set too, but those of a hidden one, which are set when it is shown.
+  bool ChangedSinceCapture() const { return changed_; }
+  void MarkChanged() {
+    for (RetainedNode* n = this; n != nullptr && !n->changed_; n = n->parent_) n->changed_ = true;
+  }
+  // Whether the subtree may hold a graphic whose mesh waits to be built (set
+  // the same way, with the ancestors).
+  bool MeshesPending() const { return meshesPending_; }
+  void MarkMeshesPending() {
+    for (RetainedNode* n = this; n != nullptr && !n->meshesPending_; n = n->parent_) n->meshesPending_ = true;
+  }
+  void SetMeshesPending(bool pending) { meshesPending_ = pending; }
+
  private:
+  friend class RetainedRenderer;
   std::string name_;
   RetainedNode* parent_ = nullptr;
   std::vector<std::shared_ptr<RetainedNode>> children_;
@@ -122,6 +147,10 @@ class RetainedNode {
   std::unique_ptr<RetainedGraphic> graphic_;
   std::vector<std::unique_ptr<RetainedMeshEffect>> effects_;
   std::vector<std::unique_ptr<RetainedBehaviour>> behaviours_;
+  bool changed_ = true;
+  bool meshesPending_ = true;
+  // What the renderer kept of the subtree's last capture, if anything.
+  std::unique_ptr<RetainedCapture> capture_;
   inline static uint64_t writes_ = 0;
 };
 

@@ -16,6 +16,7 @@
 
 #include "platform/GeometryPictureCache.h"
 #include "platform/Log.h"
+#include "platform/RetainedCapture.h"
 #include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedQuadImage.h"
 #include "platform/ScaledCopyCache.h"
@@ -334,6 +335,49 @@ struct RetainedRenderer::MeshCache {
   }
 };
 
+// What the capture of one subtree put in the frame: the batches it drew into, in
+// order (the first may be the batch before the subtree's, which it added to), with
+// their vertices and indices, and everything outside the subtree they came from.
+struct RetainedRenderer::SubtreeCapture : RetainedCapture {
+  bool valid = false;
+  float parent[6] = {};
+  RectF parentRect;
+  ClipRect parentClip;
+  uint32_t mask = 0;
+  uint64_t epoch = 0;
+  // What each added to its batch (counts only; where they start is the frame's).
+  std::vector<Batch> segments;
+  std::vector<RetainedVertex> vertices;
+  // Each counted from its segment's first vertex.
+  std::vector<int> indices;
+  // The graphics drawn from their meshes and their textures: asked again on
+  // every replay, as a walk would ask them.
+  std::vector<std::pair<RetainedGraphic*, const PlatformTexture*>> textures;
+
+  // Not to be used again; lets go of the textures and materials at once.
+  void Invalidate() {
+    valid = false;
+    segments.clear();
+    textures.clear();
+  }
+  static void Pack(const Affine& m, float (&out)[6]) {
+    out[0] = m.a;
+    out[1] = m.b;
+    out[2] = m.c;
+    out[3] = m.d;
+    out[4] = m.tx;
+    out[5] = m.ty;
+  }
+  // Whether the subtree, unchanged, would be captured the same way under these.
+  bool Holds(const Affine& m, const RectF& rect, const ClipRect& clip, uint32_t cullingMask) const {
+    float packed[6];
+    Pack(m, packed);
+    return valid && epoch == RetainedCapture::Epoch() && mask == cullingMask && parentClip == clip &&
+           std::memcmp(packed, parent, sizeof packed) == 0 &&
+           std::memcmp(&rect, &parentRect, sizeof rect) == 0;
+  }
+};
+
 RetainedRenderer& RetainedRenderer::GetInstance() {
   auto& slot = RendererSlot();
   if (!slot) {
@@ -361,6 +405,22 @@ RetainedRenderer::~RetainedRenderer() = default;
 
 void RetainedRenderer::SetTargetSize(int width, int height) {
   targetSize_ = {width, height};
+}
+
+std::vector<RetainedRenderer::PendingBatch> RetainedRenderer::PendingBatchData() const {
+  std::vector<PendingBatch> out;
+  for (const Batch& b : batches_) {
+    out.push_back({b.texture.get(),
+                   b.material.get(),
+                   {b.clip.x, b.clip.y, b.clip.w, b.clip.h},
+                   b.clip.active,
+                   b.firstVertex,
+                   b.vertexCount,
+                   b.firstIndex,
+                   b.indexCount,
+                   b.otherTriangles});
+  }
+  return out;
 }
 
 size_t RetainedRenderer::CachedTextureCount() const {
@@ -500,7 +560,7 @@ void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
   batch.indexCount += 6;
 }
 
-void RetainedRenderer::AppendImage(const RetainedImage& image, const Vector2 (&corners)[4],
+void RetainedRenderer::AppendImage(const RetainedImage& image, const Affine& m, const RectF& local,
                                    const ClipRect& clip) {
   const auto& sprite = image.Sprite();
   const std::shared_ptr<PlatformTexture>& texture = sprite != nullptr ? sprite->Texture() : NoTexture;
@@ -518,19 +578,20 @@ void RetainedRenderer::AppendImage(const RetainedImage& image, const Vector2 (&c
     v1 = (r.y + r.height) / th;
   }
   Batch& batch = BatchFor(texture, texture != nullptr ? image.Material() : NoMaterial, clip);
-  // Written in place: corners built elsewhere and copied in cost more than the
-  // rest of the quad.
+  // The corners on the target (top-left, top-right, bottom-left, bottom-right),
+  // computed where they are stored: corners built elsewhere and copied in cost
+  // more than the rest of the quad (each is read back before it is written out).
+  const float left = local.x, right = local.x + local.width;
+  const float top = local.y + local.height, bottom = local.y;
+  const Vector2 tl = m.Apply({left, top}), tr = m.Apply({right, top});
+  const Vector2 bl = m.Apply({left, bottom}), br = m.Apply({right, bottom});
   RetainedVertex* q = GrowVertices(4);
-  const float us[4] = {u0, u1, u0, u1};
-  const float vs[4] = {v0, v0, v1, v1};
-  for (int k = 0; k < 4; ++k) {
-    q[k].position = corners[k];
-    q[k].color = color;
-    q[k].uv = {us[k], vs[k]};
-  }
+  q[0] = {tl, color, {u0, v0}};
+  q[1] = {tr, color, {u1, v0}};
+  q[2] = {bl, color, {u0, v1}};
+  q[3] = {br, color, {u1, v1}};
   // IsUprightQuad of the four, whose colour is one and whose texture
   // coordinates pair up by construction.
-  const Vector2 &tl = corners[0], &tr = corners[1], &bl = corners[2], &br = corners[3];
   const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < tr.x &&
                        tl.y < bl.y && u0 < u1 && v0 < v1;
   FinishQuad(batch, upright);
@@ -617,6 +678,111 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   if (!node.ActiveSelf()) {
     return;
   }
+  if (!subtreeReplay_) {
+    WalkNode(node, parent, parentRect, parentClip, mask);
+    return;
+  }
+  // Cleared before the walk: whatever changes in the subtree meanwhile marks it
+  // again, for the next capture to walk.
+  const bool unchanged = !node.changed_;
+  node.changed_ = false;
+  auto* kept = static_cast<SubtreeCapture*>(node.capture_.get());
+  if (unchanged && kept != nullptr && kept->Holds(parent, parentRect, parentClip, mask) && Replay(*kept)) {
+    return;
+  }
+  if (kept != nullptr) kept->Invalidate();
+  // A subtree that did not change since the last frame is likely to stay so:
+  // kept, unless one around it is kept already. A single node costs no more to
+  // walk than to replay.
+  if (unchanged && !recording_ && !node.Children().empty()) {
+    RecordNode(node, parent, parentRect, parentClip, mask);
+    return;
+  }
+  WalkNode(node, parent, parentRect, parentClip, mask);
+}
+
+void RetainedRenderer::RecordNode(RetainedNode& node, const Affine& parent, RectF parentRect,
+                                  const ClipRect& parentClip, uint32_t mask) {
+  const size_t batchesBefore = batches_.size();
+  const Batch before = batchesBefore != 0 ? batches_.back() : Batch{};
+  const size_t firstVertex = vertices_.size();
+  recording_ = true;
+  recordedTextures_.clear();
+  WalkNode(node, parent, parentRect, parentClip, mask);
+  recording_ = false;
+
+  if (node.capture_ == nullptr) node.capture_ = std::make_unique<SubtreeCapture>();
+  auto& kept = static_cast<SubtreeCapture&>(*node.capture_);
+  kept.segments.clear();
+  kept.indices.clear();
+  const auto keep = [&](const Batch& batch, const Batch& from) {
+    Batch& segment = kept.segments.emplace_back();
+    segment.texture = batch.texture;
+    segment.material = batch.material;
+    segment.clip = batch.clip;
+    segment.vertexCount = batch.vertexCount - from.vertexCount;
+    segment.indexCount = batch.indexCount - from.indexCount;
+    segment.otherTriangles = batch.otherTriangles - from.otherTriangles;
+    const size_t first = batch.firstIndex + from.indexCount;
+    const int base = static_cast<int>(from.vertexCount);
+    for (size_t i = first; i < batch.firstIndex + batch.indexCount; ++i)
+      kept.indices.push_back(indices_[i] - base);
+  };
+  if (batchesBefore != 0) {
+    const Batch& last = batches_[batchesBefore - 1];
+    if (last.vertexCount != before.vertexCount || last.indexCount != before.indexCount) keep(last, before);
+  }
+  for (size_t i = batchesBefore; i < batches_.size(); ++i) keep(batches_[i], Batch{});
+  kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices_.end());
+  kept.textures = recordedTextures_;
+  SubtreeCapture::Pack(parent, kept.parent);
+  kept.parentRect = parentRect;
+  kept.parentClip = parentClip;
+  kept.mask = mask;
+  kept.epoch = RetainedCapture::Epoch();
+  // Something in the subtree changed while it was walked: what was kept may
+  // already be out of date, and the next capture walks it anyway.
+  kept.valid = true;
+  if (node.changed_) kept.Invalidate();
+}
+
+bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
+  for (const auto& [graphic, texture] : kept.textures) {
+    if (graphic->MainTexture().get() != texture) return false;
+  }
+  if (recording_)
+    recordedTextures_.insert(recordedTextures_.end(), kept.textures.begin(), kept.textures.end());
+  const RetainedVertex* v = kept.vertices.data();
+  const int* t = kept.indices.data();
+  for (const Batch& segment : kept.segments) {
+    Batch& batch = BatchFor(segment.texture, segment.material, segment.clip);
+    const int base = static_cast<int>(batch.vertexCount);
+    const uint32_t vertexCount = segment.vertexCount;
+    const uint32_t indexCount = segment.indexCount;
+    if (vertexCount != 0) std::memcpy(GrowVertices(vertexCount), v, vertexCount * sizeof(RetainedVertex));
+    const size_t first = indices_.size();
+    indices_.resize(first + indexCount);
+    int* out = indices_.data() + first;
+    for (uint32_t i = 0; i < indexCount; ++i) out[i] = t[i] + base;
+    v += vertexCount;
+    t += indexCount;
+    batch.vertexCount += vertexCount;
+    batch.indexCount += indexCount;
+    batch.otherTriangles += segment.otherTriangles;
+  }
+  return true;
+}
+
+void RetainedRenderer::ForgetChanges(RetainedNode& node) {
+  node.changed_ = false;
+  if (node.capture_ != nullptr) static_cast<SubtreeCapture&>(*node.capture_).Invalidate();
+  for (const auto& child : node.Children()) {
+    if (child->changed_) ForgetChanges(*child);
+  }
+}
+
+void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF parentRect,
+                                const ClipRect& parentClip, uint32_t mask) {
   const Vector2 aMin = node.AnchorMin();
   const Vector2 aMax = node.AnchorMax();
   const Vector2 refMin{parentRect.x + aMin.x * parentRect.width, parentRect.y + aMin.y * parentRect.height};
@@ -673,6 +839,11 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
     cx1 = std::min(cx1, clip.x + clip.w);
     cy1 = std::min(cy1, clip.y + clip.h);
     if (cx1 <= cx0 || cy1 <= cy0) {
+      if (subtreeReplay_) {
+        for (const auto& child : node.Children()) {
+          if (child->changed_) ForgetChanges(*child);
+        }
+      }
       return;
     }
     clip = {cx0, cy0, cx1 - cx0, cy1 - cy0, true};
@@ -682,8 +853,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   if (graphic != nullptr && graphic->Enabled() &&
       (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
     if (const RetainedImage* image = QuadImage(*graphic, node)) {
-      const auto [p0, p1, p2, p3] = corners();
-      AppendImage(*image, {p0, p1, p2, p3}, clip);
+      AppendImage(*image, m, local, clip);
     } else {
       if (graphic->UsesPixelScale()) {
         graphic->SetPixelScale({std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
@@ -692,6 +862,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
       const RetainedMeshData& mesh = graphic->Mesh(local);
       if (!mesh.vertices.empty()) {
         const std::shared_ptr<PlatformTexture> texture = graphic->MainTexture();
+        if (recording_) recordedTextures_.emplace_back(graphic, texture.get());
         Batch& batch = BatchFor(texture, texture != nullptr ? graphic->Material() : NoMaterial, clip);
         AppendGraphicMesh(batch, *graphic, mesh.vertices, m);
       }
@@ -700,6 +871,7 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
 
   for (const auto& child : node.Children()) {
     // Inactive slots are common (kept for later frames): no call for them.
+    // A hidden child keeps its marks: it is marked from its parent up when shown.
     if (child->ActiveSelf()) CaptureNode(*child, m, local, clip, mask);
   }
 }

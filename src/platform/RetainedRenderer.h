@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/FrameRenderer.h"
@@ -72,6 +73,11 @@ class RetainedRenderer : public FrameRenderer {
   size_t CachedScaledCopies() const;
   size_t CachedScaledPixels() const;
 
+  // Whether a subtree in which nothing changed since the last capture is put in
+  // the frame from what that capture made of it (the default) or walked again
+  // (tests compare the two). Off, the marks of changes are left as they are.
+  void SetSubtreeReplay(bool on) { subtreeReplay_ = on; }
+
   // Off, Render draws nothing and drops the frame's batches, and the target counts as
   // covered (no clear): benchmarks measure what a frame costs before its pixels.
   void SetDrawing(bool on) { drawing_ = on; }
@@ -93,6 +99,16 @@ class RetainedRenderer : public FrameRenderer {
   const std::vector<RetainedVertex>& PendingVertexData() const { return vertices_; }
   // Counted from each batch's first vertex.
   const std::vector<int>& PendingIndexData() const { return indices_; }
+  // A batch of the frame as the renderer will draw it.
+  struct PendingBatch {
+    const PlatformTexture* texture;
+    const RetainedMaterial* material;
+    int clip[4];
+    bool clipped;
+    uint32_t firstVertex, vertexCount, firstIndex, indexCount, otherTriangles;
+    friend bool operator==(const PendingBatch&, const PendingBatch&) = default;
+  };
+  std::vector<PendingBatch> PendingBatchData() const;
   size_t CachedTextureCount() const;
 
  private:
@@ -118,6 +134,7 @@ class RetainedRenderer : public FrameRenderer {
   };
   struct TextureCache;
   struct MeshCache;
+  struct SubtreeCapture;
 
   // Triangles larger than this many pixels on a side are split before they reach
   // SDL: its software rasteriser samples textures wrongly (and can read outside
@@ -176,8 +193,9 @@ class RetainedRenderer : public FrameRenderer {
   // (top-left, top-right, bottom-left, bottom-right), an upright copy put on
   // whole pixels as AppendQuad puts it.
   void FinishQuad(Batch& batch, bool upright);
-  // An image's quad from its corners on the target, in the batch of its texture.
-  void AppendImage(const RetainedImage& image, const Vector2 (&corners)[4], const ClipRect& clip);
+  // An image's quad over the node's rectangle `local` placed by m, in the batch
+  // of its texture.
+  void AppendImage(const RetainedImage& image, const Affine& m, const RectF& local, const ClipRect& clip);
   // A triangle list transformed by m; every six vertices that tile an upright
   // rectangle become one quad.
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
@@ -190,8 +208,22 @@ class RetainedRenderer : public FrameRenderer {
   // This frame's batches as the damage comparison sees them.
   RetainedDamage::Frame DamageFrame(SDL_Renderer* renderer, int width, int height);
 
+  // The node's subtree into the frame: replayed from what the last capture kept
+  // of it when nothing in it changed since, else walked (and kept, when it is
+  // unchanged since the last frame).
   void CaptureNode(RetainedNode& node, const Affine& parent, RectF parentRect, const ClipRect& parentClip,
                    uint32_t mask);
+  void WalkNode(RetainedNode& node, const Affine& parent, RectF parentRect, const ClipRect& parentClip,
+                uint32_t mask);
+  // Walks the subtree and keeps what it made in the node's capture.
+  void RecordNode(RetainedNode& node, const Affine& parent, RectF parentRect, const ClipRect& parentClip,
+                  uint32_t mask);
+  // Appends what the capture kept; false (and nothing appended) when a graphic's
+  // texture is no longer the one it was drawn with.
+  bool Replay(const SubtreeCapture& kept);
+  // Clears the marks of a subtree that is not walked (clipped away, not hidden);
+  // what its nodes kept is not used again.
+  static void ForgetChanges(RetainedNode& node);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
                   const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
   // A batch of its own for the next draws, after the last one.
@@ -203,6 +235,11 @@ class RetainedRenderer : public FrameRenderer {
   bool drawing_ = true;
   bool scaledCopyCache_ = true;
   bool geometryPictureCache_ = true;
+  bool subtreeReplay_ = true;
+  // While a subtree is recorded: the graphics drawn from their meshes, with the
+  // texture each was drawn with (none nested: the outermost keeps everything).
+  bool recording_ = false;
+  std::vector<std::pair<RetainedGraphic*, const PlatformTexture*>> recordedTextures_;
   std::vector<CopyCall>* copyLog_ = nullptr;
   std::vector<RetainedVertex> vertices_;
   std::vector<int> indices_;

@@ -255,6 +255,228 @@ TEST_F(RetainedCaptureTest, AKeptMeshIsNeverServedStale) {
   expectFresh("after many rebuilds elsewhere");
 }
 
+// A text that lays out one glyph quad over its rectangle and counts how often
+// the renderer walks it (every walk asks whether it keeps to the pixel grid).
+class QuadText : public RetainedText {
+ public:
+  bool UsesPixelScale() const override {
+    ++walks;
+    return false;
+  }
+  mutable int walks = 0;
+
+ protected:
+  void OnPopulateMesh(RetainedMeshData& mesh, const RectF& r) override {
+    const Color32 c{255, 255, 255, 255};
+    const RetainedVertex tl{{r.x, r.y + r.height}, c, {0, 0}}, tr{{r.x + r.width, r.y + r.height}, c, {1, 0}};
+    const RetainedVertex bl{{r.x, r.y}, c, {0, 1}}, br{{r.x + r.width, r.y}, c, {1, 1}};
+    mesh.vertices.insert(mesh.vertices.end(), {tl, tr, br, tl, br, bl});
+  }
+};
+
+// Everything the renderer would draw of a frame.
+struct CapturedFrame {
+  std::vector<RetainedVertex> vertices;
+  std::vector<int> indices;
+  std::vector<RetainedRenderer::PendingBatch> batches;
+};
+
+void ExpectSameFrame(const CapturedFrame& got, const CapturedFrame& want) {
+  ASSERT_EQ(got.vertices.size(), want.vertices.size());
+  for (size_t i = 0; i < got.vertices.size(); ++i) {
+    EXPECT_TRUE(SameVertex(got.vertices[i], want.vertices[i])) << "vertex " << i;
+  }
+  EXPECT_EQ(got.indices, want.indices);
+  EXPECT_TRUE(got.batches == want.batches);
+}
+
+// Subtrees in which nothing changed are replayed from what an earlier capture
+// kept of them: the frame is the one a walk of every node makes, after each kind
+// of change, including changes that batch the subtree with what comes before it.
+class RetainedReplayTest : public RetainedCaptureTest {
+ protected:
+  CapturedFrame Frame(bool replay) {
+    auto& renderer = RetainedRenderer::GetInstance();
+    renderer.SetSubtreeReplay(replay);
+    renderer.BeginFrame();
+    RetainedScene::GetInstance().UpdateCanvases(camera);
+    renderer.RenderCamera(*camera);
+    renderer.SetSubtreeReplay(true);
+    return {renderer.PendingVertexData(), renderer.PendingIndexData(), renderer.PendingBatchData()};
+  }
+
+  static std::shared_ptr<RetainedNode> Add(RetainedNode* parent, Vector2 position, Vector2 size) {
+    auto node = RetainedNode::Create("node", parent);
+    node->SetAnchors({0, 0}, {0, 0});
+    node->SetPivot({0, 0});
+    node->SetAnchoredPosition(position);
+    node->SetSizeDelta(size);
+    return node;
+  }
+  static RetainedImage* AddImage(RetainedNode* parent, Vector2 position,
+                                 std::shared_ptr<RetainedSprite> sprite) {
+    auto* image = Add(parent, position, {16, 8})->AddGraphic<RetainedImage>();
+    image->SetSprite(std::move(sprite));
+    return image;
+  }
+};
+
+TEST_F(RetainedReplayTest, AReplayedFrameIsTheWalkedFrame) {
+  auto pixels = [](int w, int h) { return std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255); };
+  const auto texA = std::make_shared<PlatformTexture>(32, 16, pixels(32, 16));
+  const auto texB = std::make_shared<PlatformTexture>(16, 16, pixels(16, 16));
+  const auto texC = std::make_shared<PlatformTexture>(8, 8, pixels(8, 8));
+  const auto spriteA = std::make_shared<RetainedSprite>(texA, RectF{0, 0, 16, 8});
+  const auto spriteB = std::make_shared<RetainedSprite>(texB, RectF{0, 0, 16, 8});
+  const auto doomed = std::make_shared<RetainedSprite>(texA, RectF{16, 8, 16, 8});
+  const auto font = std::make_shared<RetainedFontAsset>(RetainedFontAsset{"font", texB});
+  const auto material =
+      std::make_shared<RetainedMaterial>(RetainedShader::Find("NuveroShaders/UIHueShift"), "material");
+  auto* second = RetainedScene::GetInstance().CreateCanvas("second", camera, 1);
+  second->SetConstantPixelSize(1);
+
+  RetainedNode& top = canvas->Root();
+  RetainedImage* lead = AddImage(&top, {0, 0}, spriteA);
+  auto panel = Add(&top, {10, 10}, {150, 90});
+  RetainedImage* a = AddImage(panel.get(), {0, 0}, spriteA);
+  RetainedImage* solid = AddImage(panel.get(), {20, 0}, nullptr);
+  auto group = Add(panel.get(), {5, 20}, {60, 40});
+  group->SetClipMask(true);
+  RetainedImage* turned = AddImage(group.get(), {10, 10}, spriteB);
+  turned->Node()->SetRotation(30);
+  RetainedImage* meshed = AddImage(group.get(), {30, 5}, doomed);
+  auto* keep = meshed->Node()->AddEffect<KeepMesh>();
+  auto* text = Add(group.get(), {2, 25}, {20, 10})->AddGraphic<QuadText>();
+  text->SetFont(font);
+  auto* mesh = Add(panel.get(), {70, 0}, {10, 10})->AddGraphic<RetainedMesh>();
+  mesh->SetTexture(texC);
+  const std::vector<RetainedVertex> triangle = {{{0, 0}, {255, 0, 0, 255}, {0, 0}},
+                                                {{9, 0}, {255, 0, 0, 255}, {1, 0}},
+                                                {{0, 9}, {255, 0, 0, 255}, {0, 1}}};
+  mesh->SetVertices(triangle);
+  auto hidden = Add(panel.get(), {90, 40}, {30, 30});
+  RetainedImage* hiddenImage = AddImage(hidden.get(), {0, 0}, spriteA);
+  hidden->SetActive(false);
+  AddImage(&top, {170, 5}, spriteB);
+  auto other = Add(&second->Root(), {0, 50}, {100, 50});
+  AddImage(other.get(), {0, 0}, spriteA);
+  AddImage(other.get(), {20, 0}, spriteB);
+
+  // Walked, then kept, then replayed.
+  for (int i = 0; i < 3; ++i) Frame(true);
+  const int walks = text->walks;
+  ExpectSameFrame(Frame(true), Frame(false));
+  ASSERT_EQ(text->walks, walks + 1) << "the unchanged panel is not walked";
+
+  std::shared_ptr<RetainedNode> added;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"position",
+       [&] {
+         a->Node()->SetAnchoredPosition({1, 2});
+       }},
+      {"size",
+       [&] {
+         turned->Node()->SetSizeDelta({12, 12});
+       }},
+      {"colour",
+       [&] {
+         solid->SetColor({0, 1, 0, 0.5f});
+       }},
+      {"sprite", [&] { a->SetSprite(spriteB); }},
+      {"sprite before a kept subtree", [&] { lead->SetSprite(spriteB); }},
+      {"sprite destroyed", [&] { doomed->Destroy(); }},
+      {"text texture replaced", [&] { font->texture = texC; }},
+      {"text", [&] { text->SetVerticesDirty(); }},
+      {"rotation and scale",
+       [&] {
+         group->SetScale({1.5f, 1});
+       }},
+      {"clip off", [&] { group->SetClipMask(false); }},
+      {"clip on", [&] { group->SetClipMask(true); }},
+      {"clipped away",
+       [&] {
+         group->SetAnchoredPosition({500, 500});
+       }},
+      {"change while clipped away",
+       [&] {
+         turned->SetColor({1, 0, 0, 1});
+       }},
+      {"clipped in",
+       [&] {
+         group->SetAnchoredPosition({5, 20});
+       }},
+      {"inactive", [&] { group->SetActive(false); }},
+      {"change while inactive",
+       [&] {
+         text->SetColor({0, 0, 1, 1});
+       }},
+      {"active", [&] { group->SetActive(true); }},
+      {"change in a hidden subtree",
+       [&] {
+         hiddenImage->SetColor({0.5f, 0.5f, 0.5f, 1});
+       }},
+      {"hidden subtree shown", [&] { hidden->SetActive(true); }},
+      {"graphic disabled", [&] { solid->SetEnabled(false); }},
+      {"effect disabled", [&] { keep->SetEnabled(false); }},
+      {"material", [&] { a->SetMaterial(material); }},
+      {"mesh vertices",
+       [&] {
+         mesh->SetVertices({triangle[0], triangle[2], triangle[1]});
+       }},
+      {"layer culled",
+       [&] {
+         a->Node()->SetLayer(3);
+         camera->cullingMask = ~(1u << 3);
+       }},
+      {"sibling order", [&] { a->Node()->SetSiblingIndex(4); }},
+      {"node added",
+       [&] {
+         added = Add(group.get(), {0, 0}, {5, 5});
+         added->AddGraphic<RetainedImage>();
+       }},
+      {"node removed", [&] { group->DestroyChild(added.get()); }},
+      {"subtree removed", [&] { panel->DestroyChild(hidden.get()); }},
+      {"canvas order", [&] { second->SetSortingOrder(-1); }},
+      {"canvas disabled", [&] { second->SetEnabled(false); }},
+      {"target size", [&] { RetainedRenderer::GetInstance().SetTargetSize(180, 100); }},
+      {"canvas scale", [&] { canvas->SetConstantPixelSize(2); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    const CapturedFrame replayed = Frame(true);
+    ExpectSameFrame(replayed, Frame(false));
+    // Kept, then replayed, as it now is.
+    ExpectSameFrame(Frame(true), replayed);
+    ExpectSameFrame(Frame(true), replayed);
+  }
+}
+
+// The mesh pass walks only where a mesh waits to be built, and finds every one:
+// in a subtree shown again, under a new node, after an effect is added.
+TEST_F(RetainedReplayTest, TheUpdateFindsEveryMeshWaiting) {
+  auto panel = Add(&canvas->Root(), {0, 0}, {100, 100});
+  auto hidden = Add(panel.get(), {0, 0}, {50, 50});
+  auto* inside = Add(hidden.get(), {0, 0}, {10, 10})->AddGraphic<QuadText>();
+  auto* plain = Add(panel.get(), {50, 0}, {10, 10})->AddGraphic<RetainedImage>();
+  hidden->SetActive(false);
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  EXPECT_TRUE(inside->IsDirty());
+  hidden->SetActive(true);
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  EXPECT_FALSE(inside->IsDirty());
+  inside->SetColor({1, 0, 0, 1});
+  hidden->SetActive(false);
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  hidden->SetActive(true);
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  EXPECT_FALSE(inside->IsDirty());
+  EXPECT_TRUE(plain->IsDirty()) << "an image quad's mesh waits for whoever asks";
+  plain->Node()->AddEffect<KeepMesh>();
+  RetainedScene::GetInstance().UpdateCanvases(camera);
+  EXPECT_FALSE(plain->IsDirty());
+}
+
 // Asked twice, as the update and the capture do: the answer is the cast's
 // whatever was asked before.
 TEST(RetainedQuadImageTest, TellsTheImagesDrawnAsOneQuad) {
