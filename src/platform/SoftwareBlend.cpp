@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/PixelLaneOps.h"
+#include "platform/SoftwareTarget.h"
 
 #if defined(NUVERO_PIXEL_LANES)
 #define NUVERO_BLEND_VECTORS 1
@@ -253,7 +254,7 @@ void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, s
 
 void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
                 int targetW, int targetH, int x, int y, const int* clip, Color32 tint, bool blended,
-                bool alwaysModulate) {
+                bool alwaysModulate, const int* hidden) {
   // The source rectangle within the picture, then the target rectangle within
   // the target and the clip; each cut moves the other side with it.
   int left = std::max({0, -sx, clip != nullptr ? clip[0] - x : 0, -x});
@@ -265,17 +266,20 @@ void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_
     bottom = std::min(bottom, clip[1] + clip[3] - y);
   }
   if (right <= left || bottom <= top) return;
-  const uint32_t* from = source.pixels + static_cast<size_t>(sy + top) * source.pitch + (sx + left);
-  uint32_t* to = target + static_cast<size_t>(y + top) * targetPitch + (x + left);
-  const int width = right - left, height = bottom - top;
-  if (blended) {
-    BlendRows(from, source.pitch, to, targetPitch, width, height, tint, alwaysModulate);
-    return;
-  }
-  for (int row = 0; row < height; ++row) {
-    std::memcpy(to + static_cast<size_t>(row) * targetPitch, from + static_cast<size_t>(row) * source.pitch,
-                static_cast<size_t>(width) * 4);
-  }
+  ForEachUnhiddenPart(
+      x + left, y + top, right - left, bottom - top, hidden, [&](int px, int py, int pw, int ph) {
+        const uint32_t* from =
+            source.pixels + static_cast<size_t>(sy + py - y) * source.pitch + (sx + px - x);
+        uint32_t* to = target + static_cast<size_t>(py) * targetPitch + px;
+        if (blended) {
+          BlendRows(from, source.pitch, to, targetPitch, pw, ph, tint, alwaysModulate);
+          return;
+        }
+        for (int row = 0; row < ph; ++row) {
+          std::memcpy(to + static_cast<size_t>(row) * targetPitch,
+                      from + static_cast<size_t>(row) * source.pitch, static_cast<size_t>(pw) * 4);
+        }
+      });
 }
 
 }  // namespace Nuvero::Engine::Platform
