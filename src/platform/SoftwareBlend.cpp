@@ -141,6 +141,19 @@ template <int N, bool Tinted>
   if (x < width) BlendGroup<N, Tinted, true>(src + x, dst + x, modEven, modOdd, width - x);
 }
 
+// Rows of the target and of the source asked for ahead of the blend: the
+// target lies in the last-level cache at best, the sources are scattered over
+// large textures, and a sprite's short rows give the hardware's own prefetcher
+// nothing to follow.
+constexpr int PrefetchRows = 6;
+
+// The cache lines of a row of `width` pixels, to be written (`Write` 1) or read.
+template <int Write>
+[[gnu::always_inline]] inline void PrefetchRow(const uint32_t* row, int width) {
+  for (int x = 0; x < width; x += 16) __builtin_prefetch(row + x, Write);
+  __builtin_prefetch(row + width - 1, Write);
+}
+
 template <int N>
 [[gnu::always_inline]] inline void BlendRowsVector(const uint32_t* source, size_t sourcePitch,
                                                    uint32_t* target, size_t targetPitch, int width,
@@ -151,9 +164,17 @@ template <int N>
   const U16 modOdd =
       reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (tint.g | (uint32_t{tint.a} << 16)));
   const bool plain = !modulate && IsPlain(tint);
+  for (int y = 0; y < std::min(height, PrefetchRows); ++y) {
+    PrefetchRow<1>(target + static_cast<size_t>(y) * targetPitch, width);
+    PrefetchRow<0>(source + static_cast<size_t>(y) * sourcePitch, width);
+  }
   for (int y = 0; y < height; ++y) {
     const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
     uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
+    if (y + PrefetchRows < height) {
+      PrefetchRow<1>(dst + PrefetchRows * targetPitch, width);
+      PrefetchRow<0>(src + PrefetchRows * sourcePitch, width);
+    }
     if (plain) {
       BlendRowVector<N, false>(src, dst, width, modEven, modOdd);
     } else {
