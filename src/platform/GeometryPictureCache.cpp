@@ -160,7 +160,8 @@ bool GeometryPictureCache::Make(const Piece& piece, SDL_Texture* texture, int ta
 bool GeometryPictureCache::Draw(SDL_Surface* target, const int* clip,
                                 const std::shared_ptr<PlatformTexture>& texture, uint64_t materialId,
                                 const PixelSource& pixels, const RetainedVertex* vertices, size_t vertexCount,
-                                const int* indices, size_t indexCount, const PieceSource& pieces) {
+                                const int* indices, size_t indexCount, const PieceSource& pieces,
+                                const int* hidden) {
   if (target == nullptr || texture == nullptr || vertexCount == 0 || indexCount == 0) return false;
   auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
     return e.Holds(texture->Id(), materialId, vertices, vertexCount, indices, indexCount, target->w,
@@ -219,7 +220,7 @@ bool GeometryPictureCache::Draw(SDL_Surface* target, const int* clip,
     const PixelSource source{picture.argb.data(), static_cast<size_t>(picture.w), picture.w, picture.h};
     CopyPixels(source, 0, 0, picture.w, picture.h, static_cast<uint32_t*>(target->pixels),
                static_cast<size_t>(target->pitch / 4), target->w, target->h, picture.x, picture.y, clip,
-               Color32{255, 255, 255, 255}, true, picture.modulated);
+               Color32{255, 255, 255, 255}, true, picture.modulated, hidden);
   }
   return true;
 }

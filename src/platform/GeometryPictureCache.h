@@ -63,10 +63,12 @@ class GeometryPictureCache {
   // piece must not overlap one another; pieces may; `pieces` may reuse the
   // storage `vertices` and `indices` point into). False, with nothing drawn,
   // when they cannot be made, or when `clip` cuts a part SDL draws as a copy
-  // (whose pixels SDL then takes from elsewhere).
+  // (whose pixels SDL then takes from elsewhere). The target's pixels within
+  // `hidden` (x, y, w, h, or null) are left as they are.
   bool Draw(SDL_Surface* target, const int* clip, const std::shared_ptr<PlatformTexture>& texture,
             uint64_t materialId, const PixelSource& pixels, const RetainedVertex* vertices,
-            size_t vertexCount, const int* indices, size_t indexCount, const PieceSource& pieces);
+            size_t vertexCount, const int* indices, size_t indexCount, const PieceSource& pieces,
+            const int* hidden = nullptr);
 
   // Frees every picture and the scratch target.
   void Clear();

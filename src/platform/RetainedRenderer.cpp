@@ -886,6 +886,48 @@ float LongestSide(const RetainedVertex& a, const RetainedVertex& b, const Retain
   return std::max(w, h);
 }
 
+// Whether every pixel the software renderer may draw of the triangle lies within
+// `hidden` (x, y, w, h): its bounds, a pixel wider each way, do.
+bool TriangleHidden(const RetainedVertex& a, const RetainedVertex& b, const RetainedVertex& c,
+                    const int* hidden) {
+  const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+  const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+  const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+  const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+  return x0 - 1 >= static_cast<float>(hidden[0]) && y0 - 1 >= static_cast<float>(hidden[1]) &&
+         x1 + 1 <= static_cast<float>(hidden[0] + hidden[2]) &&
+         y1 + 1 <= static_cast<float>(hidden[1] + hidden[3]);
+}
+
+// Hands SDL the triangles of `count` indices at `indices` (into `vertexCount`
+// vertices at `v`), leaving out those within `hidden` (x, y, w, h, or null);
+// whether it handed any.
+bool RenderTrianglesNotHidden(SDL_Renderer* renderer, SDL_Texture* texture, const RetainedVertex* v,
+                              uint32_t vertexCount, const int* indices, uint32_t count, const int* hidden) {
+  const auto draw = [&](uint32_t from, uint32_t to) {
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(v),
+                       static_cast<int>(vertexCount), indices + from, static_cast<int>(to - from));
+  };
+  uint32_t from = 0;  // first index of the triangles not handed yet
+  bool drew = false;
+  if (hidden != nullptr && count % 3 == 0) {
+    for (uint32_t i = 0; i < count; i += 3) {
+      const int* t = indices + i;
+      if (!TriangleHidden(v[t[0]], v[t[1]], v[t[2]], hidden)) continue;
+      if (i > from) {
+        draw(from, i);
+        drew = true;
+      }
+      from = i + 3;
+    }
+  }
+  if (count > from) {
+    draw(from, count);
+    drew = true;
+  }
+  return drew;
+}
+
 RetainedVertex Midpoint(const RetainedVertex& a, const RetainedVertex& b) {
   auto mid8 = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
   return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
@@ -1001,8 +1043,83 @@ bool RetainedRenderer::CoversTarget(SDL_Renderer* renderer, int width, int heigh
   return renderer != nullptr && LastFullCover(renderer, width, height) < batches_.size();
 }
 
+template <class Fill>
+void RetainedRenderer::ForEachSeparateFill(const Batch& batch, Fill&& fill) const {
+  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const int* indices = indices_.data() + batch.firstIndex;
+  for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
+    const int* t = indices + i;
+    if (!IsUprightFill(v, t)) continue;
+    const RetainedVertex& tl = v[t[0]];
+    const RetainedVertex& br = v[t[2]];
+    const SDL_FRect rect{tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                         br.position.y - tl.position.y};
+    if (rect.w * rect.h < MinSeparateFillArea) continue;
+    if (!fill(i, rect, tl.color)) return;
+    i += 3;
+  }
+}
+
+bool RetainedRenderer::Covers(const ClipRect& cover, const SDL_FRect& fill) {
+  const int x = static_cast<int>(fill.x), y = static_cast<int>(fill.y);
+  const int w = static_cast<int>(fill.w), h = static_cast<int>(fill.h);
+  return w > 0 && h > 0 && x >= cover.x && y >= cover.y && x + w <= cover.x + cover.w &&
+         y + h <= cover.y + cover.h;
+}
+
+std::optional<RetainedRenderer::ClipRect> RetainedRenderer::DrawnClip(const Batch& batch,
+                                                                      const std::optional<ClipRect>& region) {
+  if (!region) return batch.clip;
+  // Only the damaged pixels are drawn again.
+  const PixelRect limit{region->x, region->y, region->w, region->h};
+  const ClipRect& clip = batch.clip;
+  const PixelRect limited = Intersect(clip.active ? PixelRect{clip.x, clip.y, clip.w, clip.h} : limit, limit);
+  if (limited.Empty()) return std::nullopt;
+  return ClipRect{limited.x, limited.y, limited.w, limited.h, true};
+}
+
+void RetainedRenderer::FindHiddenPixels(SDL_Renderer* renderer, size_t first,
+                                        const std::optional<ClipRect>& region) {
+  // The fills below are then written into the target as BlendFillRect writes them.
+  const DirectTarget direct = CurrentDirectTarget(renderer);
+  if (direct.surface == nullptr || direct.surface->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const SDL_Rect whole{0, 0, direct.surface->w, direct.surface->h};
+  ClipRect largest;
+  int64_t largestArea = 0;
+  for (size_t index = batches_.size(); index-- > first;) {
+    hiddenUnder_[index] = largest;
+    const Batch& batch = batches_[index];
+    if (batch.texture != nullptr) continue;
+    const std::optional<ClipRect> clip = DrawnClip(batch, region);
+    if (!clip) continue;
+    ForEachSeparateFill(batch, [&](uint32_t i, const SDL_FRect& rect, Color32 color) {
+      if (color.a != 255) return true;
+      // A last fill that the next batch's opaque copy covers is left out (see DrawUntextured).
+      if (i + 6 == batch.indexCount) {
+        const std::optional<ClipRect> next = OpaqueCover(renderer, index + 1);
+        if (next && Covers(*next, rect)) return true;
+      }
+      // The pixels BlendFillRect writes: the rectangle truncated, at least a pixel each way, cut by the clip.
+      const SDL_Rect fill{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                          std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+      SDL_Rect bounds = whole, area;
+      if (clip->active) {
+        const SDL_Rect cut{clip->x, clip->y, clip->w, clip->h};
+        if (SDL_IntersectRect(&cut, &whole, &bounds) == SDL_FALSE) return true;
+      }
+      if (SDL_IntersectRect(&fill, &bounds, &area) == SDL_FALSE) return true;
+      const int64_t size = int64_t{area.w} * area.h;
+      if (size > largestArea) {
+        largestArea = size;
+        largest = {area.x, area.y, area.w, area.h, true};
+      }
+      return true;
+    });
+  }
+}
+
 void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch,
-                                      const std::optional<ClipRect>& coveredBy) {
+                                      const std::optional<ClipRect>& coveredBy, const int* hidden) {
   // SDL's software renderer turns upright textured quads into copies but draws
   // every untextured triangle through its rasteriser, several times the cost
   // of the same fill; an opaque fill needs no blending either. Large upright
@@ -1015,46 +1132,30 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
   uint8_t r = 0, g = 0, b = 0, a = 0;
   SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
   uint32_t pending = 0;  // first index of the triangles not drawn yet
-  // Whether the fill's pixels (its coordinates truncated, as the software
-  // renderer takes them) lie inside the rectangle.
-  auto covers = [](const ClipRect& cover, const SDL_FRect& fill) {
-    const int x = static_cast<int>(fill.x), y = static_cast<int>(fill.y);
-    const int w = static_cast<int>(fill.w), h = static_cast<int>(fill.h);
-    return w > 0 && h > 0 && x >= cover.x && y >= cover.y && x + w <= cover.x + cover.w &&
-           y + h <= cover.y + cover.h;
-  };
   auto drawPending = [&](uint32_t end) {
     if (end > pending) {
-      SDL_RenderGeometry(renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(v),
-                         static_cast<int>(batch.vertexCount), indices + pending,
-                         static_cast<int>(end - pending));
+      RenderTrianglesNotHidden(renderer, nullptr, v, batch.vertexCount, indices + pending, end - pending,
+                               hidden);
     }
   };
-  for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
-    const int* t = indices + i;
-    if (!IsUprightFill(v, t)) continue;
-    const RetainedVertex& tl = v[t[0]];
-    const RetainedVertex& br = v[t[2]];
-    const SDL_FRect rect{tl.position.x, tl.position.y, br.position.x - tl.position.x,
-                         br.position.y - tl.position.y};
-    if (rect.w * rect.h < MinSeparateFillArea) continue;
+  ForEachSeparateFill(batch, [&](uint32_t i, const SDL_FRect& rect, Color32 color) {
     drawPending(i);
-    if (i + 6 == batch.indexCount && coveredBy && covers(*coveredBy, rect)) {
+    if (i + 6 == batch.indexCount && coveredBy && Covers(*coveredBy, rect)) {
       // The opaque copy drawn next writes every pixel of this fill.
       pending = batch.indexCount;
-      break;
+      return false;
     }
     // SDL blends a fill one pixel at a time; the same pixels are written
     // straight into a software target many at a time.
-    if (!BlendFillRect(renderer, rect, tl.color)) {
-      SDL_SetRenderDrawBlendMode(renderer, tl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer, tl.color.r, tl.color.g, tl.color.b, tl.color.a);
+    if (!BlendFillRect(renderer, rect, color, hidden)) {
+      SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(renderer, &rect);
       SDL_SetRenderDrawBlendMode(renderer, drawBlend);
     }
-    i += 3;
-    pending = i + 3;
-  }
+    pending = i + 6;
+    return true;
+  });
   drawPending(batch.indexCount);
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
 }
@@ -1133,16 +1234,17 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   const bool copies = directCopies_ && IsSoftwareRenderer(renderer);
   // An opaque picture over the whole target hides everything drawn before it.
   const size_t cover = LastFullCover(renderer, width, height);
-  for (size_t index = cover < batches_.size() ? cover : 0; index < batches_.size(); ++index) {
+  const size_t first = cover < batches_.size() ? cover : 0;
+  hiddenUnder_.assign(batches_.size(), ClipRect{});
+  if (copies) FindHiddenPixels(renderer, first, region);
+  for (size_t index = first; index < batches_.size(); ++index) {
     const Batch& batch = batches_[index];
-    ClipRect clip = batch.clip;
-    if (region) {
-      // Only the damaged pixels are drawn again.
-      const PixelRect limited =
-          Intersect(clip.active ? PixelRect{clip.x, clip.y, clip.w, clip.h} : plan.region, plan.region);
-      if (limited.Empty()) continue;
-      clip = {limited.x, limited.y, limited.w, limited.h, true};
-    }
+    const std::optional<ClipRect> drawnClip = DrawnClip(batch, region);
+    if (!drawnClip) continue;
+    const ClipRect clip = *drawnClip;
+    const ClipRect& under = hiddenUnder_[index];
+    const int hiddenRect[4] = {under.x, under.y, under.w, under.h};
+    const int* hidden = under.active ? hiddenRect : nullptr;
     SDL_Texture* gpu = nullptr;
     const PixelSource* pixels = nullptr;
     bool blended = true;
@@ -1170,7 +1272,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     }
     if (gpu != nullptr && NeedsSplit(batch)) {
       SplitBatch(batch);
-      if (!DrawTiledFromPicture(renderer, batch, pixels, blended)) {
+      if (!DrawTiledFromPicture(renderer, batch, pixels, blended, hidden)) {
         SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(splitVertices_.data()),
                            static_cast<int>(splitVertices_.size()), splitIndices_.data(),
                            static_cast<int>(splitIndices_.size()));
@@ -1178,11 +1280,11 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       continue;
     }
     if (gpu == nullptr) {
-      DrawUntextured(renderer, batch, OpaqueCover(renderer, index + 1));
+      DrawUntextured(renderer, batch, OpaqueCover(renderer, index + 1), hidden);
       continue;
     }
     if (copies) {
-      DrawTexturedCopies(renderer, gpu, batch, pixels, blended);
+      DrawTexturedCopies(renderer, gpu, batch, pixels, blended, hidden);
       continue;
     }
     SDL_RenderGeometry(renderer, gpu,
@@ -1195,7 +1297,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
 }
 
 bool RetainedRenderer::DrawTiledFromPicture(SDL_Renderer* renderer, const Batch& batch,
-                                            const PixelSource* pixels, bool blended) {
+                                            const PixelSource* pixels, bool blended, const int* hidden) {
   // Untinted, blended and made of quads: drawn quad by quad into pictures, they
   // give what SDL draws one triangle at a time.
   if (!geometryPictureCache_ || pixels == nullptr || !blended || !FullyOpaque(batch) || !MadeOfQuads(batch)) {
@@ -1219,7 +1321,8 @@ bool RetainedRenderer::DrawTiledFromPicture(SDL_Renderer* renderer, const Batch&
   };
   if (geometryPictures_->Draw(direct.surface, direct.Clip(), batch.texture,
                               useMaterial ? batch.material->Id() : 0, *pixels, splitVertices_.data(),
-                              splitVertices_.size(), splitIndices_.data(), splitIndices_.size(), pieces)) {
+                              splitVertices_.size(), splitIndices_.data(), splitIndices_.size(), pieces,
+                              hidden)) {
     return true;
   }
   // The pieces' splits replaced the batch's: SDL draws the whole batch.
@@ -1248,7 +1351,7 @@ bool RetainedRenderer::MadeOfQuads(const Batch& batch) const {
 }
 
 void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch,
-                                          const PixelSource* pixels, bool blended) {
+                                          const PixelSource* pixels, bool blended, const int* hidden) {
   // What the software renderer makes of an upright quad's two triangles, a
   // copy from the texels its texture coordinates truncate to, tinted by the
   // quad's colour, issued straight: the same pixels without the renderer's
@@ -1273,18 +1376,21 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
   // a time; the same pixels come out of SoftwareBlend several times faster.
   // The clip rectangle is the renderer's now (the batch's, or less of it when
   // only part of the target is drawn again).
-  const DirectTarget direct = CurrentDirectTarget(renderer, pixels != nullptr);
+  DirectTarget direct = CurrentDirectTarget(renderer, pixels != nullptr);
+  if (hidden != nullptr) {
+    direct.hiding = true;
+    std::copy(hidden, hidden + 4, direct.hidden);
+  }
   SDL_Surface* surface = direct.surface;
   const SDL_Rect clipRect{direct.clip[0], direct.clip[1], direct.clip[2], direct.clip[3]};
   bool sdlDrew = false;  // whether SDL drew since the target was last flushed
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   auto drawPending = [&](uint32_t end) {
     if (end <= pending) return;
-    sdlDrew = true;
     setTint(own);
-    SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(v),
-                       static_cast<int>(batch.vertexCount), indices + pending,
-                       static_cast<int>(end - pending));
+    if (RenderTrianglesNotHidden(renderer, gpu, v, batch.vertexCount, indices + pending, end - pending,
+                                 hidden))
+      sdlDrew = true;
   };
   for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
     const int* t = indices + i;
@@ -1312,7 +1418,7 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
       }
       CopyPixels(*pixels, source.x, source.y, source.w, source.h, static_cast<uint32_t*>(surface->pixels),
                  static_cast<size_t>(surface->pitch / 4), surface->w, surface->h, static_cast<int>(target.x),
-                 static_cast<int>(target.y), direct.Clip(), tl.color, blended);
+                 static_cast<int>(target.y), direct.Clip(), tl.color, blended, false, direct.Hidden());
       if (copyLog_ != nullptr) {
         copyLog_->push_back(CopyCall{gpu, source.x, source.y, source.w, source.h, target.x, target.y,
                                      target.w, target.h, tl.color, blended});

@@ -12,6 +12,7 @@
 #include "platform/RetainedTypes.h"
 #include "platform/Vector.h"
 
+struct SDL_FRect;
 struct SDL_Texture;
 
 namespace Nuvero::Engine::Platform {
@@ -157,21 +158,39 @@ class RetainedRenderer : public FrameRenderer {
   // Upright fills of at least this many target pixels are drawn on their own:
   // below it one call for many small quads costs no more than their fills.
   static constexpr float MinSeparateFillArea = 64 * 64;
+  // Calls fill(i, rect, color) for each quad of the untextured batch that is drawn
+  // on its own as a fill (its triangles at indices i to i + 5) until it returns false.
+  template <class Fill>
+  void ForEachSeparateFill(const Batch& batch, Fill&& fill) const;
+  // Whether a fill's pixels (its coordinates truncated, as the software renderer
+  // takes them) lie inside `cover`.
+  static bool Covers(const ClipRect& cover, const SDL_FRect& fill);
   // An untextured batch: large upright quads of one colour as fills, other
-  // triangles as they are; a last fill that coveredBy holds is left out.
-  void DrawUntextured(SDL_Renderer* renderer, const Batch& batch, const std::optional<ClipRect>& coveredBy);
+  // triangles as they are; a last fill that coveredBy holds is left out. The
+  // fills leave the pixels of `hidden` (x, y, w, h, or null) as they are.
+  void DrawUntextured(SDL_Renderer* renderer, const Batch& batch, const std::optional<ClipRect>& coveredBy,
+                      const int* hidden);
+  // The clip a batch is drawn with when only `region` of the target is drawn again
+  // (or all of it, without one); none when it draws nothing.
+  static std::optional<ClipRect> DrawnClip(const Batch& batch, const std::optional<ClipRect>& region);
+  // For each batch from `first` on, in hiddenUnder_ (as many as the batches,
+  // inactive): pixels that an opaque fill of a later batch overwrites on a
+  // software target (the largest such fill), which its copies and fills written
+  // straight into the target, and its triangles wholly inside, may skip.
+  void FindHiddenPixels(SDL_Renderer* renderer, size_t first, const std::optional<ClipRect>& region);
   // A textured batch on the software renderer: upright quads as copies, the
   // other triangles as they are, in order.
   // Draws the split triangles of `batch` from a kept picture where that gives
   // SDL's pixels (see GeometryPictureCache); false when SDL must draw them.
   bool DrawTiledFromPicture(SDL_Renderer* renderer, const Batch& batch, const PixelSource* pixels,
-                            bool blended);
+                            bool blended, const int* hidden);
   // Whether the batch's triangles pair into quads, six indices over four corners each.
   bool MadeOfQuads(const Batch& batch) const;
   // `pixels` (the texture's own, when the renderer keeps them) lets the copies
-  // be written straight into a software target's pixels.
+  // be written straight into a software target's pixels; those leave the pixels
+  // of `hidden` (x, y, w, h, or null) as they are.
   void DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* gpu, const Batch& batch,
-                          const PixelSource* pixels, bool blended);
+                          const PixelSource* pixels, bool blended, const int* hidden);
   // The pixels that the batch at `index` overwrites first, when it begins with an
   // opaque upright copy drawn without blending.
   std::optional<ClipRect> OpaqueCover(SDL_Renderer* renderer, size_t index);
@@ -251,6 +270,8 @@ class RetainedRenderer : public FrameRenderer {
   std::vector<int> splitIndices_;
   std::vector<Triangle> splitPending_;
   std::vector<Batch> batches_;
+  // Reused each render: see FindHiddenPixels.
+  std::vector<ClipRect> hiddenUnder_;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<MeshCache> meshCache_;
   std::unique_ptr<ScaledCopyCache> scaledCopies_;

@@ -218,7 +218,7 @@ bool ScaledCopyCache::Draw(SDL_Renderer* renderer, const std::shared_ptr<Platfor
     const PixelSource picture{entry.argb.data(), static_cast<size_t>(entry.width), entry.width, entry.height};
     CopyPixels(picture, part.x, part.y, part.w, part.h, static_cast<uint32_t*>(direct.surface->pixels),
                static_cast<size_t>(direct.surface->pitch / 4), direct.surface->w, direct.surface->h,
-               x + part.x, y + part.y, direct.Clip(), tint, blended);
+               x + part.x, y + part.y, direct.Clip(), tint, blended, false, direct.Hidden());
     return true;
   }
   SDL_Texture* picture = PictureOf(renderer, entry);

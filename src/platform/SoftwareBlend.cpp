@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/PixelLaneOps.h"
+#include "platform/SoftwareTarget.h"
 
 #if defined(NUVERO_PIXEL_LANES)
 #define NUVERO_BLEND_VECTORS 1
@@ -140,6 +141,19 @@ template <int N, bool Tinted>
   if (x < width) BlendGroup<N, Tinted, true>(src + x, dst + x, modEven, modOdd, width - x);
 }
 
+// Rows of the target and of the source asked for ahead of the blend: the
+// target lies in the last-level cache at best, the sources are scattered over
+// large textures, and a sprite's short rows give the hardware's own prefetcher
+// nothing to follow.
+constexpr int PrefetchRows = 6;
+
+// The cache lines of a row of `width` pixels, to be written (`Write` 1) or read.
+template <int Write>
+[[gnu::always_inline]] inline void PrefetchRow(const uint32_t* row, int width) {
+  for (int x = 0; x < width; x += 16) __builtin_prefetch(row + x, Write);
+  __builtin_prefetch(row + width - 1, Write);
+}
+
 template <int N>
 [[gnu::always_inline]] inline void BlendRowsVector(const uint32_t* source, size_t sourcePitch,
                                                    uint32_t* target, size_t targetPitch, int width,
@@ -150,9 +164,17 @@ template <int N>
   const U16 modOdd =
       reinterpret_cast<U16>(typename PixelLanes<N>::U32{} + (tint.g | (uint32_t{tint.a} << 16)));
   const bool plain = !modulate && IsPlain(tint);
+  for (int y = 0; y < std::min(height, PrefetchRows); ++y) {
+    PrefetchRow<1>(target + static_cast<size_t>(y) * targetPitch, width);
+    PrefetchRow<0>(source + static_cast<size_t>(y) * sourcePitch, width);
+  }
   for (int y = 0; y < height; ++y) {
     const uint32_t* src = source + static_cast<size_t>(y) * sourcePitch;
     uint32_t* dst = target + static_cast<size_t>(y) * targetPitch;
+    if (y + PrefetchRows < height) {
+      PrefetchRow<1>(dst + PrefetchRows * targetPitch, width);
+      PrefetchRow<0>(src + PrefetchRows * sourcePitch, width);
+    }
     if (plain) {
       BlendRowVector<N, false>(src, dst, width, modEven, modOdd);
     } else {
@@ -253,7 +275,7 @@ void BlendPixels(const uint32_t* source, size_t sourcePitch, uint32_t* target, s
 
 void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
                 int targetW, int targetH, int x, int y, const int* clip, Color32 tint, bool blended,
-                bool alwaysModulate) {
+                bool alwaysModulate, const int* hidden) {
   // The source rectangle within the picture, then the target rectangle within
   // the target and the clip; each cut moves the other side with it.
   int left = std::max({0, -sx, clip != nullptr ? clip[0] - x : 0, -x});
@@ -265,17 +287,20 @@ void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_
     bottom = std::min(bottom, clip[1] + clip[3] - y);
   }
   if (right <= left || bottom <= top) return;
-  const uint32_t* from = source.pixels + static_cast<size_t>(sy + top) * source.pitch + (sx + left);
-  uint32_t* to = target + static_cast<size_t>(y + top) * targetPitch + (x + left);
-  const int width = right - left, height = bottom - top;
-  if (blended) {
-    BlendRows(from, source.pitch, to, targetPitch, width, height, tint, alwaysModulate);
-    return;
-  }
-  for (int row = 0; row < height; ++row) {
-    std::memcpy(to + static_cast<size_t>(row) * targetPitch, from + static_cast<size_t>(row) * source.pitch,
-                static_cast<size_t>(width) * 4);
-  }
+  ForEachUnhiddenPart(
+      x + left, y + top, right - left, bottom - top, hidden, [&](int px, int py, int pw, int ph) {
+        const uint32_t* from =
+            source.pixels + static_cast<size_t>(sy + py - y) * source.pitch + (sx + px - x);
+        uint32_t* to = target + static_cast<size_t>(py) * targetPitch + px;
+        if (blended) {
+          BlendRows(from, source.pitch, to, targetPitch, pw, ph, tint, alwaysModulate);
+          return;
+        }
+        for (int row = 0; row < ph; ++row) {
+          std::memcpy(to + static_cast<size_t>(row) * targetPitch,
+                      from + static_cast<size_t>(row) * source.pitch, static_cast<size_t>(pw) * 4);
+        }
+      });
 }
 
 }  // namespace Nuvero::Engine::Platform

@@ -65,9 +65,11 @@ struct PixelSource {
 // `blended`, the source's pixels copied as they are (the tint must then be
 // white). What lies outside the source is never read. With `alwaysModulate`
 // the tinted rule serves an untinted copy too: SDL's triangles blend by it.
+// The target's pixels within `hidden` are left as they are.
 void CopyPixels(const PixelSource& source, int sx, int sy, int w, int h, uint32_t* target, size_t targetPitch,
                 int targetW, int targetH, int x, int y, const int* clip /* x, y, w, h or null */,
-                Color32 tint, bool blended, bool alwaysModulate = false);
+                Color32 tint, bool blended, bool alwaysModulate = false,
+                const int* hidden /* x, y, w, h or null */ = nullptr);
 
 // The untinted per-pixel rule above, for one pixel (the reference the tests hold
 // the fast paths to).

@@ -85,24 +85,27 @@ void BlendRow(uint32_t* row, int count, uint32_t add, uint32_t inverse) {
   }
 }
 
-// Blends `color` over `area`, which lies inside the ARGB8888 `surface`.
-void FillArea(SDL_Surface* surface, const SDL_Rect& area, Color32 color) {
+// Blends `color` over `area`, which lies inside the ARGB8888 `surface`, but for
+// its pixels within `hidden`.
+void FillArea(SDL_Surface* surface, const SDL_Rect& area, Color32 color, const int* hidden = nullptr) {
   const uint32_t a = color.a;
   const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
   const uint32_t add = (a << 24) | (r << 16) | (g << 8) | b;
   const bool locked = SDL_MUSTLOCK(surface);
   if (locked && SDL_LockSurface(surface) != 0) return;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
-                                            static_cast<ptrdiff_t>(area.x) * 4);
-    if (a == 255) {
-      // Nothing of the old pixel is left: the colour itself, stored.
-      std::fill_n(row, area.w, add);
-    } else {
-      BlendRow(row, area.w, add, 255 - a);
+  ForEachUnhiddenPart(area.x, area.y, area.w, area.h, hidden, [&](int x, int top, int w, int h) {
+    for (int y = top; y < top + h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
+                                              static_cast<ptrdiff_t>(x) * 4);
+      if (a == 255) {
+        // Nothing of the old pixel is left: the colour itself, stored.
+        std::fill_n(row, w, add);
+      } else {
+        BlendRow(row, w, add, 255 - a);
+      }
     }
-  }
+  });
   if (locked) SDL_UnlockSurface(surface);
 }
 
@@ -115,7 +118,7 @@ void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, Color32 color)
   FillArea(surface, area, color);
 }
 
-bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color) {
+bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color, const int* hidden) {
   SDL_Surface* surface = FlushedTargetSurface(renderer);
   if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   // What the software renderer does with the rectangle: truncated, at least a
@@ -138,7 +141,7 @@ bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color)
   if (SDL_IntersectRect(&clip, &whole, &bounds) == SDL_FALSE) return true;
   SDL_Rect area;
   if (SDL_IntersectRect(&fill, &bounds, &area) == SDL_FALSE) return true;
-  FillArea(surface, area, color);
+  FillArea(surface, area, color, hidden);
   return true;
 }
 

@@ -29,8 +29,10 @@ void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, Color32 color)
 // with `color` as the draw colour (the rectangle truncated to whole pixels,
 // the viewport and clip rectangle honoured), when `renderer` is a software
 // renderer over an attached ARGB8888 surface (see SoftwareTarget.h) drawing at
-// scale 1. Returns false, having drawn nothing, otherwise.
-bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color);
+// scale 1, leaving the target's pixels within `hidden` as they are. Returns
+// false, having drawn nothing, otherwise.
+bool BlendFillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color32 color,
+                   const int* hidden /* x, y, w, h or null */ = nullptr);
 
 // Writes `color` as it stands (no blending) into `region` of the target, or the
 // whole target without one: what SDL_RenderClear does (the clip rectangle

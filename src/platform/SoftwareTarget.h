@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -25,8 +27,33 @@ struct DirectTarget {
   SDL_Surface* surface = nullptr;
   bool clipped = false;
   int clip[4] = {0, 0, 0, 0};
+  // Pixels (x, y, w, h) that a later draw of the frame overwrites whatever they
+  // hold: a draw written straight into the surface may leave them as they are.
+  bool hiding = false;
+  int hidden[4] = {0, 0, 0, 0};
   const int* Clip() const { return clipped ? clip : nullptr; }
+  const int* Hidden() const { return hiding ? hidden : nullptr; }
 };
+
+// Calls part(x, y, w, h) for the rectangle (x, y, w, h) less what `hidden`
+// (x, y, w, h, or null for nothing) takes of it: the whole rectangle, nothing,
+// or up to four pieces (the rows above the hidden ones, the parts left and right
+// of them, the rows below) that hold each of its other pixels once.
+template <class Part>
+void ForEachUnhiddenPart(int x, int y, int w, int h, const int* hidden, Part&& part) {
+  const int left = hidden != nullptr ? std::max(x, hidden[0]) : 0;
+  const int right = hidden != nullptr ? std::min(x + w, hidden[0] + hidden[2]) : 0;
+  const int top = hidden != nullptr ? std::max(y, hidden[1]) : 0;
+  const int bottom = hidden != nullptr ? std::min(y + h, hidden[1] + hidden[3]) : 0;
+  if (left >= right || top >= bottom) {
+    part(x, y, w, h);
+    return;
+  }
+  if (top > y) part(x, y, w, top - y);
+  if (left > x) part(x, top, left - x, bottom - top);
+  if (x + w > right) part(right, top, x + w - right, bottom - top);
+  if (y + h > bottom) part(x, bottom, w, y + h - bottom);
+}
 // The direct target of `renderer`; without `wantSurface` only its clip (the
 // renderer is then not flushed).
 DirectTarget CurrentDirectTarget(SDL_Renderer* renderer, bool wantSurface = true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../render/FontTestSupport.h"
+#include "../render/RetainedPaint.h"
 #include "platform/OffscreenRenderer.h"
 #include "support/Fixtures.h"
 
@@ -55,7 +56,6 @@ TEST_F(FontScreenshotTest, VietnameseInEveryFontMatchesTheFixture) {
   EXPECT_GT(lit, 5000u);  // text was drawn at all
 }
 
-
 // Tinted and half-transparent glyphs and images at a scale that puts their
 // corners between pixels: issued as copies on the software renderer, they give
 // the picture of the same quads handed to the renderer as geometry.
@@ -71,24 +71,14 @@ TEST_F(FontScreenshotTest, CopiesOfUprightQuadsEqualTheRenderersOwnGeometry) {
   }));
   ASSERT_NE(image, nullptr);
   auto paint = [&](bool copies) {
-    OffscreenRenderer target(W, H);
-    RetainedRenderer::GetInstance().SetTargetSize(W, H);
-    RetainedRenderer::GetInstance().SetDirectCopies(copies);
-    Graphics g;
-    g.BeginFrame({W, H}, {0.3f, 0.7f}, {1.37f, 1.37f});
-    g.Clean();
-    g.ResetClip();
-    const uint32_t colors[] = {0xFFFFFFFFu, 0xFF88CC22u, 0x80FF4400u, 0xC000FFFFu};
-    for (int i = 0; i < 4; ++i) {
-      GameFont::DrawString(GameFont::fonts[i % GameFont::FontCount], g, u"Chúc anh em vui vẻ", 2 + i * 3,
-                           2 + i * 7, 0, static_cast<int32_t>(colors[i]));
-    }
-    for (int i = 0; i < 12; ++i) g.DrawRegion(image, i % 3, i % 4, 9, 7, 0, 5 + i * 5, 18 + (i % 2) * 3, 0);
-    g.EndFrame();
-    target.Clear({40, 40, 60, 255});
-    RetainedRenderer::GetInstance().Render(target.Renderer(), W, H);
-    RetainedRenderer::GetInstance().SetDirectCopies(true);
-    return target.ReadPixels();
+    return PaintRetained(W, H, copies, {0.3f, 0.7f}, {1.37f, 1.37f}, {40, 40, 60, 255}, [&](Graphics& g) {
+      const uint32_t colors[] = {0xFFFFFFFFu, 0xFF88CC22u, 0x80FF4400u, 0xC000FFFFu};
+      for (int i = 0; i < 4; ++i) {
+        GameFont::DrawString(GameFont::fonts[i % GameFont::FontCount], g, u"Chúc anh em vui vẻ", 2 + i * 3,
+                             2 + i * 7, 0, static_cast<int32_t>(colors[i]));
+      }
+      for (int i = 0; i < 12; ++i) g.DrawRegion(image, i % 3, i % 4, 9, 7, 0, 5 + i * 5, 18 + (i % 2) * 3, 0);
+    });
   };
   const auto geometry = paint(false);
   const auto copies = paint(true);

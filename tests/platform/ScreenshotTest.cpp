@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../render/RenderTestSupport.h"
+#include "../render/RetainedPaint.h"
 #include "platform/OffscreenRenderer.h"
 #include "render/Graphics.h"
 #include "support/Fixtures.h"
@@ -255,6 +256,47 @@ TEST_F(ScreenshotTest, AFillUnderAPictureLooksAsBothDrawn) {
     SDL_DestroyTexture(texture);
     EXPECT_EQ(retained.ReadPixels(), straight.ReadPixels());
   }
+}
+
+// Whatever lies below an opaque fill drawn later (pictures, mirrored ones that
+// SDL draws as triangles, translucent fills, pictures across the fill's edges)
+// may be left out where the copies are written straight into the target: the
+// picture is the one SDL draws from the same quads handed over as geometry.
+TEST_F(ScreenshotTest, DrawsBelowALaterOpaqueFillLookAsWhenAllDrawn) {
+  constexpr int W = 160, H = 120;
+  DataCenter::GetInstance().widthScreen = W / 4;
+  DataCenter::GetInstance().heightScreen = H / 4;
+  auto img = GameImage::CreateImage(Png(16, 16, [](int x, int y) {
+    return (static_cast<uint32_t>(x * 15) << 24) | (static_cast<uint32_t>(y * 15) << 16) | 0x4000u |
+           ((x + y) % 3 == 0 ? 0x70u : 0xFFu);
+  }));
+  ASSERT_NE(img, nullptr);
+  auto paint = [&](bool copies) {
+    return PaintRetained(W, H, copies, {0, 0}, {1, 1}, {40, 40, 60, 255}, [&](Graphics& g) {
+      g.SetColor(0x802040);
+      g.SetAlpha(120);
+      g.FillRect(2, 2, 30, 20);
+      g.SetAlpha(255);
+      for (int i = 0; i < 30; ++i) {
+        const int x = (i * 7) % 36, y = (i * 5) % 27;
+        if (i % 3 == 0) {
+          g.DrawRegionMirrored(img, 0, i % 4, 3, 3, 0, x, y, 3, 3, 0);
+        } else {
+          g.DrawRegion(img, i % 2, i % 3, 3, 3, 0, x, y, 0);
+        }
+      }
+      // The opaque fill (80 x 56 pixels, drawn on its own), then a picture over it.
+      g.SetColor(0x336699);
+      g.FillRect(8, 6, 20, 14);
+      g.DrawRegion(img, 0, 0, 3, 3, 0, 12, 10, 0);
+    });
+  };
+  const auto geometry = paint(false);
+  const auto copies = paint(true);
+  ASSERT_EQ(copies.size(), geometry.size());
+  size_t off = 0;
+  for (size_t i = 0; i < copies.size(); ++i) off += copies[i] != geometry[i] ? 1 : 0;
+  EXPECT_EQ(off, 0u);
 }
 
 // A translucent fill (large enough to be drawn on its own) is blended over what

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -132,6 +133,70 @@ TEST_P(SoftwareBlendTest, CopiesLikeTheSoftwareRendererAtEdgesAndUnderAClip) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(bySdl);
   SDL_FreeSurface(byUs);
+}
+
+// Pixels that a later draw overwrites are left as they are; every other pixel
+// of the copy is SDL's, whichever edges of the copy the hidden rectangle crosses.
+TEST_P(SoftwareBlendTest, LeavesHiddenPixelsAndCopiesTheRestAsSdlDoes) {
+  constexpr int W = 40, H = 30, PicW = 21, PicH = 17, X = 6, Y = 5;
+  std::mt19937 random(11);
+  std::vector<uint32_t> picture(PicW * PicH);
+  for (uint32_t& p : picture) p = random() | (random() % 3 == 0 ? 0xff000000u : 0u);
+  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+  ASSERT_TRUE(bySdl && renderer);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PicW, PicH);
+  SDL_UpdateTexture(texture, nullptr, picture.data(), PicW * 4);
+  const PixelSource source{picture.data(), PicW, PicW, PicH};
+  struct Case {
+    const char* name;
+    int hidden[4];
+  };
+  const Case cases[] = {
+      {"inside", {X + 3, Y + 2, 9, 6}},
+      {"over the left edge", {0, Y + 4, X + 5, 3}},
+      {"over the top edge", {X + 2, 0, 4, Y + 9}},
+      {"over the right and bottom", {X + 15, Y + 11, 30, 30}},
+      {"a band across", {0, Y + 7, W, 2}},
+      {"all of it", {X - 1, Y - 1, PicW + 2, PicH + 2}},
+      {"beside it", {X + PicW, Y, 5, 5}},
+      {"empty", {X + 2, Y + 2, 0, 5}},
+  };
+  const Color32 tints[] = {{255, 255, 255, 255}, {90, 200, 255, 160}};
+  for (const Case& c : cases) {
+    for (const Color32 tint : tints) {
+      for (const bool blended : {true, false}) {
+        if (!blended && tint.r != 255) continue;
+        std::vector<uint32_t> before(W * H);
+        for (uint32_t& p : before) p = random();
+        std::vector<uint32_t> byUs = before;
+        std::memcpy(bySdl->pixels, before.data(), before.size() * 4);
+        SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const SDL_Rect to{X, Y, PicW, PicH};
+        SDL_RenderCopy(renderer, texture, nullptr, &to);
+        SDL_RenderFlush(renderer);
+        CopyPixels(source, 0, 0, PicW, PicH, byUs.data(), W, W, H, X, Y, nullptr, tint, blended, false,
+                   c.hidden);
+        int differing = 0;
+        for (int y = 0; y < H; ++y) {
+          for (int x = 0; x < W; ++x) {
+            const bool hidden = x >= c.hidden[0] && x < c.hidden[0] + c.hidden[2] && y >= c.hidden[1] &&
+                                y < c.hidden[1] + c.hidden[3];
+            const uint32_t want =
+                hidden ? before[y * W + x] : static_cast<uint32_t*>(bySdl->pixels)[y * W + x];
+            differing += byUs[y * W + x] != want;
+          }
+        }
+        EXPECT_EQ(differing, 0) << c.name << (blended ? " blended" : " copied") << " tint " << int{tint.r};
+      }
+    }
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(bySdl);
 }
 
 // The one-pixel rules the vector paths are held to, at their edges.

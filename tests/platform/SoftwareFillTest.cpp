@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -148,6 +149,30 @@ TEST_P(SoftwareFillTest, TruncatesAndClipsRectanglesAsTheSoftwareRendererDoes) {
       sdl.SdlFill(c.rect, colour);
       ASSERT_TRUE(BlendFillRect(own.renderer, c.rect, colour)) << c.name;
       EXPECT_EQ(sdl.Pixels(), own.Pixels()) << c.name << " alpha " << int{colour.a};
+    }
+  }
+}
+
+// A fill leaves the pixels of a hidden rectangle as they are and blends the rest
+// as SDL does, whichever of its edges the rectangle crosses.
+TEST_P(SoftwareFillTest, LeavesHiddenPixelsAndFillsTheRestAsSdlDoes) {
+  const int hiddenRects[][4] = {{8, 5, 6, 4}, {0, 0, 9, 30}, {20, 7, 40, 3}, {3, 2, 30, 20}, {30, 0, 5, 5}};
+  const SDL_FRect rect{3.5f, 2.2f, 25.9f, 17.6f};
+  for (const auto& hidden : hiddenRects) {
+    for (const Color32 colour : {Color32{200, 40, 90, 153}, Color32{40, 80, 120, 255}}) {
+      Target sdl(37, 23, false), own(37, 23, true);
+      sdl.Pattern();
+      own.Pattern();
+      const std::vector<uint32_t> before = own.Pixels();
+      sdl.SdlFill(rect, colour);
+      ASSERT_TRUE(BlendFillRect(own.renderer, rect, colour, hidden));
+      std::vector<uint32_t> want = sdl.Pixels();
+      for (int y = hidden[1]; y < std::min(hidden[1] + hidden[3], 23); ++y) {
+        for (int x = hidden[0]; x < std::min(hidden[0] + hidden[2], 37); ++x)
+          want[y * 37 + x] = before[y * 37 + x];
+      }
+      EXPECT_EQ(own.Pixels(), want) << "hidden at " << hidden[0] << "," << hidden[1] << " alpha "
+                                    << int{colour.a};
     }
   }
 }
