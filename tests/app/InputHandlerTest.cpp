@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientFixture.h"
+#include "app/GameCanvas.h"
 #include "core/Errors.h"
 #include "core/LegacyKeyCodes.h"
 #include "core/TestMainThread.h"

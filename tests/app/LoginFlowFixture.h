@@ -3,26 +3,21 @@
 // The whole client against the local test server with its sample accounts:
 // a login screen to start from and helpers to walk the road to the game screen.
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ClientFixture.h"
-#include "app/ProcessState.h"
-#include "data/SealedSecret.h"
-#include "data/Server.h"
-#include "data/Skill.h"
-#include "gamedata/GameDataWriter.h"
-#include "gamedata/SampleWorld.h"
-#include "net/Session.h"
-#include "screens/LoginPCScreen.h"
-#include "screens/SelectCharScreen.h"
-#include "screens/StoryScreen.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/TestServer.h"
 #include "world/Character.h"
+
+namespace Nuvero::Game {
+class LoginPCScreen;
+class SelectCharScreen;
+}  // namespace Nuvero::Game
 
 namespace Nuvero::Testing {
 
@@ -32,106 +27,27 @@ using Tools::ClientFrame;
 
 class LoginFlowFixture : public ClientTest {
  protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    Game::Session::ResetForTests();
-    DataCenter::autoLoginState = 0;
-    Game::SealedSecret::ResetForTests();
-    Game::SelectCharScreen::ResetForTests();
-    Game::LoginPCScreen::ResetForTests();
-    *Game::Character::GetInstance() = Game::Character();
-    // The sample bag's items need the game data's item templates, which most of these
-    // clients never load; a test that loads them turns it on.
-    accounts.SetSampleBag(false);
-    server.AddResponder([this](const ClientFrame& frame) { return accounts.Answer(frame); });
-    StartClient();
-  }
+  LoginFlowFixture();
+  ~LoginFlowFixture() override;
+  void SetUp() override;
   // Starts the client on the local server's entry, its game data marked loaded.
-  void StartClient() {
-    host.Start(*root);
-    auto& data = DataCenter::GetInstance();
-    data.isGameDataLoaded = true;
-    UseSampleSkills();
-    auto entry = std::make_shared<Game::Server>();
-    entry->ip = "127.0.0.1";
-    entry->port = server.Port();
-    entry->name = u"Local";
-    data.SetServer(entry);
-    // The first frame sets up the font renderers the screens measure with.
-    Frame();
-  }
+  void StartClient();
   // Ends the client as its process would end and starts a new one on the same data folder and
   // server: every process-wide state is forgotten, what the client stored on disk stays.
-  void RestartClient() {
-    using Engine::Platform::GamePaths;
-    Game::Session::GetInstance().Close();
-    host.End();
-    root.reset();
-    Game::ProcessState::Reset();
-    PrepareClientProcess();
-    Engine::Platform::MainThread::InitializeOnLoad();
-    GamePaths::SetRootOverride(folder->Path().string());
-    GamePaths::SetAssetsRootOverride(paintsSampleWorld ? std::string(NUVERO_ASSETS_DIR)
-                                                       : (folder->Path() / "assets").string());
-    GamePaths::Initialize();
-    Game::Session::ResetForTests();
-    *Game::Character::GetInstance() = Game::Character();
-    root = std::make_unique<Main>(host);
-    StartClient();
-    if (paintsSampleWorld) PaintSampleWorld();
-  }
-  void TearDown() override {
-    Game::Session::GetInstance().Close();
-    server.Stop();
-    *Game::Character::GetInstance() = Game::Character();
-    Game::LoginPCScreen::ResetForTests();
-    ClientTest::TearDown();
-    if (paintsSampleWorld) {
-      // Loaded pictures and their loader threads must not outlive the data folder.
-      Game::SizedEntity::ResetImageLoaderForTests();
-      Game::IconManager::ResetForTests();
-      Game::GameFont::ResetForTests();
-      Game::Graphics::ResetFontsForTests();
-      Engine::Platform::GamePaths::SetAssetsRootOverride("");
-    }
-  }
+  void RestartClient();
+  void TearDown() override;
 
   // The skill table of the sample world's game data: the sample character's record names its
   // learned skills by their index there. The templates stay out (tests give the player skills of
   // their own); PaintSampleWorld loads the whole data.
-  static void UseSampleSkills() {
-    auto& data = DataCenter::GetInstance();
-    const auto world = Tools::SampleWorld::Small();
-    data.skills.clear();
-    for (const auto& s : world.skills) {
-      auto skill = std::make_shared<Game::Skill>();
-      skill->id = s.id;
-      skill->idTemplate = s.idTemplate;
-      skill->level = s.level;
-      skill->coolDown = s.coolDown;
-      if (data.skills.size() <= static_cast<size_t>(s.id)) data.skills.resize(static_cast<size_t>(s.id) + 1);
-      data.skills[static_cast<size_t>(s.id)] = std::move(skill);
-    }
-  }
+  static void UseSampleSkills();
 
   // The sample world's game data, painted with the packaged fonts and pictures, for tests
   // that compare frames of the world: its bodies and part layers name the pictures the
   // art maker draws. Pictures never come from the network.
-  void PaintSampleWorld() {
-    paintsSampleWorld = true;
-    Engine::Platform::GamePaths::SetAssetsRootOverride(NUVERO_ASSETS_DIR);
-    auto& data = DataCenter::GetInstance();
-    ASSERT_TRUE(data.ReadArrDataGame(Tools::GameDataWriter::Write(Tools::SampleWorld::Small())));
-    data.dataUrl = "http://127.0.0.1:1/";
-    Game::Graphics::CreateFont();
-    Game::GameFont::InitRenderers();
-  }
+  void PaintSampleWorld();
 
-  std::shared_ptr<LoginPCScreen> ShowLogin() {
-    auto login = LoginPCScreen::CreateScreen();
-    DataCenter::GetInstance().SetScreen(login);
-    return login;
-  }
+  std::shared_ptr<LoginPCScreen> ShowLogin();
   template <typename Condition>
   bool FrameUntil(Condition done, int limit = 600) {
     for (int i = 0; i < limit; ++i) {
@@ -145,64 +61,20 @@ class LoginFlowFixture : public ClientTest {
   std::shared_ptr<ScreenType> Current() {
     return std::dynamic_pointer_cast<ScreenType>(DataCenter::GetInstance().currentScreen);
   }
-  std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const {
-    std::vector<ClientFrame> out;
-    for (const auto& frame : server.Frames())
-      if (frame.cmd == cmd && frame.Sub() == sub) out.push_back(frame);
-    return out;
-  }
-  void Screenshot(const char* name) {
-    if (const char* dir = std::getenv("NUVERO_SCREENSHOT_DIR"))
-      host.SaveScreenshot(std::string(dir) + "/" + name);
-  }
+  std::vector<ClientFrame> FramesOf(int8_t cmd, int8_t sub) const;
+  void Screenshot(const char* name);
   // A tap in the middle of the screen, through the canvas's input handler.
-  void Tap() {
-    auto& input = *Main::ActiveCanvas()->input;
-    input.PointerPressed({640, 360});
-    input.PointerReleased({640, 360});
-  }
-  void TapCenter() {
-    Tap();
-    Frame();
-  }
+  void Tap();
+  void TapCenter();
 
   // Logs in as "demo", creates a character and taps through its story until the
   // game screen is current; false if a step never came.
-  bool EnterWithNewCharacter() {
-    auto select = LogInAsDemo();
-    if (!select) return false;
-    select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
-    select->SelectLook(1);
-    select->nameTextBox->SetText(u"Sakura");
-    select->OnAction(Game::SelectCharScreen::CreateAction, {}, nullptr);
-    return ReadStoryIntoGame();
-  }
+  bool EnterWithNewCharacter();
   // Logs in as "demo", enters its character "Naruto" (whose introduction is
   // done) and taps through the welcome back until the game screen is current.
-  bool EnterWithReturningCharacter() {
-    auto select = LogInAsDemo();
-    if (!select) return false;
-    select->OnAction(Game::SelectCharScreen::EnterAction, {}, nullptr);
-    return ReadStoryIntoGame();
-  }
-  std::shared_ptr<Game::SelectCharScreen> LogInAsDemo() {
-    auto login = ShowLogin();
-    login->usernameTextBox->SetText(u"demo");
-    login->passwordTextBox->SetText(u"demo");
-    login->OnAction(LoginPCScreen::EnterGameAction, {}, nullptr);
-    if (!FrameUntil([&] { return Current<Game::SelectCharScreen>() != nullptr; })) return nullptr;
-    return Current<Game::SelectCharScreen>();
-  }
-  bool ReadStoryIntoGame() {
-    if (!FrameUntil([&] { return Current<Game::StoryScreen>() != nullptr; })) return false;
-    // Taps before the bars have slid in do nothing; a page still typing takes one tap to show whole.
-    for (int i = 0; i < 100 && Current<Game::StoryScreen>() != nullptr; ++i) {
-      Tap();
-      Frame();
-    }
-    return FrameUntil(
-        [&] { return DataCenter::GetInstance().currentScreen == Game::GameScreen::GetInstance(); }, 50);
-  }
+  bool EnterWithReturningCharacter();
+  std::shared_ptr<Game::SelectCharScreen> LogInAsDemo();
+  bool ReadStoryIntoGame();
 
   Tools::TestServer server;
   Tools::AccountWorld accounts;

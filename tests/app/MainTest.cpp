@@ -3,9 +3,12 @@
 #include <thread>
 
 #include "app/App.h"
+#include "app/ScaleGUI.h"
+#include "audio/SoundManager.h"
 #include "core/BackgroundThread.h"
 #include "app/ClientFixture.h"
 #include "core/MainThread.h"
+#include "core/Message.h"
 #include "core/ModalDialogs.h"
 #include "app/PausedUpdateTask.h"
 #include "net/ServerMessageHandler.h"

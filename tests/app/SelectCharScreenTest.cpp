@@ -16,6 +16,8 @@
 #include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "screens/CheckVersionScreen.h"
+#include "screens/LoginPCScreen.h"
+#include "screens/SelectCharScreen.h"
 #include "ui/Button.h"
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"

@@ -15,6 +15,7 @@
 #include "ui/Button.h"
 #include "ui/ChatTabWindow.h"
 #include "ui/MessageDialog.h"
+#include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

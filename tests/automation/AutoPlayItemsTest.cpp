@@ -7,13 +7,18 @@
 
 #include "automation/AutoPlay.h"
 #include "data/Caption.h"
+#include "data/EffectTemplate.h"
 #include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "features/crafting/CraftingWindows.h"
 #include "game/GameButtonHooks.h"
 #include "game/GameWorldFixture.h"
+#include "screens/SettingsTab.h"
 #include "ui/Button.h"
+#include "ui/ScreenNotices.h"
 #include "world/Effect.h"
 #include "world/ItemMap.h"
+#include "world/PositionSender.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

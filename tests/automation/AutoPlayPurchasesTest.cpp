@@ -12,6 +12,7 @@
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "core/NamedSignals.h"
+#include "data/ItemTemplate.h"
 #include "features/events/PhucLoiWindow.h"
 #include "features/events/WelfareMessages.h"
 #include "features/quests/OpenFuncHandler.h"

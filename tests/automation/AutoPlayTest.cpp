@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/GameWorldFixture.h"
+#include "screens/SettingsTab.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

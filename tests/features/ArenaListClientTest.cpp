@@ -3,6 +3,7 @@
 // "Vào xem" asks the server to watch that row's zone.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -23,6 +23,7 @@
 #include "game/ShellGameState.h"
 #include "net/CommandTable.h"
 #include "platform/RetainedNode.h"
+#include "render/GameFont.h"
 #include "testserver/ClientFrameSplitter.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"

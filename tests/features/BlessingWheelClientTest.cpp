@@ -5,6 +5,7 @@
 // and an element the game data does not name shows no name in either.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

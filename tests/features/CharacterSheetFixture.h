@@ -11,6 +11,7 @@
 
 #include "data/Caption.h"
 #include "data/DataCenter.h"
+#include "data/Skill.h"
 #include "features/items/CharacterWindow.h"
 #include "game/GameWorldFixture.h"
 #include "ui/MessageDialog.h"

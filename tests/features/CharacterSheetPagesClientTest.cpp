@@ -9,6 +9,7 @@
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
+#include "data/Skill.h"
 #include "data/SkillClan.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/CharacterWindow.h"

@@ -2,6 +2,8 @@
 // through the bridge, its requests are checked as the server receives them, its first two side
 // tabs for the sample character are compared with committed pictures, and each of its seven side
 // tabs, chosen through the bridge, shows through the retained view as the window paints itself.
+#include <nlohmann/json.hpp>
+
 #include "core/DataWriter.h"
 #include "data/DataCenter.h"
 #include "features/CharacterWindowShotAllowances.h"

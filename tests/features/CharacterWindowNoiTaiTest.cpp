@@ -6,10 +6,12 @@
 
 #include "core/Message.h"
 #include "data/DanhHieu.h"
+#include "data/Skill.h"
 #include "features/CharacterSheetFixture.h"
 #include "features/items/ItemMessageHandlers.h"
 #include "features/items/NoiTaiListPopup.h"
 #include "testserver/WorldEvents.h"
+#include "ui/CheckBox.h"
 #include "ui/GuidePopup.h"
 
 namespace Nuvero::Game::Testing {

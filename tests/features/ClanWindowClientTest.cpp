@@ -10,6 +10,7 @@
 
 #include "core/TextUtils.h"
 #include "data/DataCenter.h"
+#include "data/Skill.h"
 #include "data/SkillClan.h"
 #include "features/SampleVillageFixture.h"
 #include "features/social/ClanSkillInfoPopup.h"

@@ -10,6 +10,7 @@
 #include "data/DataCenter.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CraftingMessageHandlers.h"
+#include "features/items/BagTabWindow.h"
 #include "game/GameWorldFixture.h"
 #include "net/CommandTable.h"
 #include "render/Graphics.h"

@@ -3,6 +3,7 @@
 // window the active one, and its pages ask the test server for what they show.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -11,6 +11,7 @@
 #include "features/crafting/GhepDoWindow.h"
 #include "ui/Button.h"
 #include "ui/Popup.h"
+#include "ui/ScreenNotices.h"
 
 namespace Nuvero::Game::Testing {
 namespace {

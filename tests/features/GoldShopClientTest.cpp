@@ -6,6 +6,7 @@
 // whose claim button sends the claim and leaves the page open.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

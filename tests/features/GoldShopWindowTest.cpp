@@ -10,6 +10,7 @@
 #include "core/DataWriter.h"
 #include "core/Message.h"
 #include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "features/quests/QuestMessageHandlers.h"
 #include "features/shops/BuyItemWindow.h"
 #include "features/shops/GoldShopWindow.h"

@@ -9,6 +9,7 @@
 
 #include "ItemMessagesFixture.h"
 #include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/items/ItemMessageHandlers.h"
 #include "testserver/ServerRecords.h"

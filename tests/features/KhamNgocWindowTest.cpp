@@ -18,6 +18,7 @@
 #include "net/CommandTable.h"
 #include "ui/MessageDialog.h"
 #include "ui/Popup.h"
+#include "ui/ScreenNotices.h"
 #include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
 #include "world/CompositeEffect.h"

@@ -8,6 +8,7 @@
 #include "core/DataReader.h"
 #include "core/DataWriter.h"
 #include "core/Message.h"
+#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/Item.h"

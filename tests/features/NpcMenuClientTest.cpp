@@ -3,6 +3,7 @@
 // answers with the quest it gives.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SampleVillageFixture.h"

@@ -25,6 +25,7 @@
 #include "game/GameWorldFixture.h"
 #include "game/GeneralMessages.h"
 #include "net/CommandTable.h"
+#include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
 #include "support/TempDataFolder.h"

@@ -5,6 +5,7 @@
 // match their committed pictures.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

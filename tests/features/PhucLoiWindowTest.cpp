@@ -9,6 +9,7 @@
 
 #include "core/DataWriter.h"
 #include "core/Message.h"
+#include "core/TextUtils.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -23,6 +24,7 @@
 #include "net/NetTestSupport.h"
 #include "ui/Button.h"
 #include "ui/MessageDialog.h"
+#include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
 #include "ui/StandardActionId.h"
 #include "ui/TabBar.h"

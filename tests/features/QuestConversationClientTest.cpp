@@ -3,6 +3,7 @@
 // the player to the step.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SampleVillageFixture.h"
@@ -11,7 +12,9 @@
 #include "ui/Button.h"
 #include "ui/ConversationDialog.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "views/UguiViews.h"
+#include "views/WindowPaintAllowances.h"
 #include "world/CompositeEffect.h"
 #include "world/NavigationTarget.h"
 #include "world/Npc.h"

@@ -11,6 +11,7 @@
 #include "features/events/ClanBattlefieldRankingWindow.h"
 #include "features/events/FeatsRankingWindow.h"
 #include "features/events/VillageBattlefieldRankingWindow.h"
+#include "gamedata/SampleWorld.h"
 #include "testserver/RankingDesk.h"
 
 namespace Nuvero::Testing {

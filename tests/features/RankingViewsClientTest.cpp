@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "testserver/RankingDesk.h"
 #include "testserver/TopRaceDesk.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
 #include "views/UguiViews.h"
 #include "views/WindowPaintAllowances.h"

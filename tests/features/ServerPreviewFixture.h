@@ -15,9 +15,11 @@
 #include "data/ItemOption.h"
 #include "data/ItemTemplate.h"
 #include "features/crafting/CraftingMessageHandlers.h"
+#include "features/items/BagTabWindow.h"
 #include "game/GameWorldFixture.h"
 #include "net/CommandTable.h"
 #include "ui/MessageDialog.h"
+#include "ui/ScreenNotices.h"
 #include "ui/TouchRegion.h"
 #include "world/Character.h"
 

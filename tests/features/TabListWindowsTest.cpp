@@ -17,6 +17,7 @@
 #include "features/events/DanhSachChon.h"
 #include "features/events/ThachDau.h"
 #include "features/events/VeBang.h"
+#include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
 #include "testserver/ClientFrameSplitter.h"

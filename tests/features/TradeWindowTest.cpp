@@ -10,6 +10,7 @@
 #include "core/Message.h"
 #include "data/Caption.h"
 #include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "features/quests/QuestMessageHandlers.h"
 #include "features/shops/LockedSilverTradeWindow.h"
 #include "features/shops/ShopMessageHandlers.h"

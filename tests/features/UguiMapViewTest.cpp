@@ -26,6 +26,7 @@
 #include "features/shops/views/UguiShopViewsRegistration.h"
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedElements.h"
+#include "render/FontTestSupport.h"
 #include "render/SizedEntity.h"
 #include "support/TempDataFolder.h"
 #include "ui/ScrollView.h"

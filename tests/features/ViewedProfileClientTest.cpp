@@ -8,6 +8,7 @@
 #include "ui/TouchRegion.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Nuvero::Testing {
 namespace {

@@ -7,11 +7,13 @@
 #include "GameWorldFixture.h"
 #include "render/Graphics.h"
 #include "render/RecordingDrawTarget.h"
+#include "screens/SettingsTab.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/MovePoint.h"
 #include "world/MoveSmart.h"
 #include "world/Npc.h"
+#include "world/PositionSender.h"
 #include "world/WorldTestSupport.h"
 
 namespace Nuvero::Game::Testing {

@@ -13,6 +13,8 @@
 #include "data/Skill.h"
 #include "data/SkillTemplate.h"
 #include "game/ActionProgressWindow.h"
+#include "screens/SettingsTab.h"
+#include "ui/ScreenNotices.h"
 #include "world/Effect.h"
 #include "world/EntityComparators.h"
 #include "world/ItemMap.h"

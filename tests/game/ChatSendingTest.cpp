@@ -9,6 +9,7 @@
 #include "data/Item.h"
 #include "game/ActionProgressWindow.h"
 #include "game/GameButtonHooks.h"
+#include "screens/SettingsTab.h"
 #include "ui/Button.h"
 #include "ui/ChatTabWindow.h"
 #include "ui/ComboBox.h"

@@ -5,11 +5,14 @@
 
 #include "GameWorldFixture.h"
 #include "data/Caption.h"
+#include "data/MapTemplate.h"
 #include "game/ActionProgressWindow.h"
 #include "game/DeathWindow.h"
 #include "render/GameFont.h"
+#include "screens/SettingsTab.h"
 #include "ui/Button.h"
 #include "ui/MessageDialog.h"
+#include "world/PositionSender.h"
 #include "world/WorldTestSupport.h"
 
 namespace Nuvero::Game::Testing {

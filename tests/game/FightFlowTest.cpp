@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "app/GameCanvas.h"
 #include "app/LoginFlowFixture.h"
 #include "automation/DebugState.h"
 #include "core/TextUtils.h"
 #include "data/Item.h"
+#include "data/Skill.h"
 #include "features/quests/GameMenuWindow.h"
 #include "game/GameScreen.h"
+#include "screens/LoginPCScreen.h"
 #include "screens/SettingsTab.h"
 #include "testserver/AccountWorld.h"
 #include "testserver/MapWorld.h"

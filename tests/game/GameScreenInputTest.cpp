@@ -7,6 +7,7 @@
 #include "data/Party.h"
 #include "data/Skill.h"
 #include "render/Graphics.h"
+#include "screens/SettingsTab.h"
 #include "ui/Joystick.h"
 #include "ui/JoystickKnob.h"
 #include "world/BlockMap.h"

@@ -6,29 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/DataWriter.h"
-#include "core/Message.h"
-#include "core/Utils.h"
-#include "data/AnimEffectTemplate.h"
 #include "data/DataCenter.h"
-#include "data/EffectTemplate.h"
-#include "data/GameSettings.h"
-#include "data/ItemTemplate.h"
-#include "data/MapTemplate.h"
 #include "game/GameScreen.h"
 #include "net/SessionTestSupport.h"
 #include "platform/Log.h"
-#include "render/FontTestSupport.h"
-#include "screens/SettingsTab.h"
-#include "ui/ScreenNotices.h"
-#include "ui/UiContainer.h"
 #include "world/Character.h"
-#include "world/PositionSender.h"
+
+namespace Nuvero::Game {
+class MapTemplate;
+}
 
 namespace Nuvero::Game::Testing {
 
@@ -44,154 +37,39 @@ class GameWorldFixture : public ::testing::Test, public SessionFixture {
   static constexpr int16_t PlainItem = 4;
   static constexpr int16_t Weapon = 5;
 
-  void SetUp() override {
-    GameScreen::ResetForTests();
-    GameSettings::ResetForTests();
-    SettingsTab::ResetForTests();
-    Character::ResetForTests();
-    PositionSender::ResetForTests();
-    ToastMessage::GetInstance().Clear();
-    now = StartMillis;
-    Utils::SetClockSource({[this] { return now.load(); }, {}});
-    seconds = 100.0f;
-    auto& data = DataCenter::GetInstance();
-    // Map downloads find nothing, without leaving the machine.
-    data.dataUrl = "http://127.0.0.1:1/";
-    data.dataWayPoint = {std::vector<int16_t>(14, -1)};
-    data.effectTemplates = {std::make_shared<EffectTemplate>(0)};
-    data.animEffectTemplates = {std::make_shared<AnimEffectTemplate>()};
-    data.itemTemplates.clear();
-    for (int16_t id = 0; id <= Weapon; ++id) {
-      auto templ = std::make_shared<ItemTemplate>(id);
-      templ->type = id == HpPotion ? 22 : id == MpPotion ? 23 : id == Food ? 24 : id == Weapon ? 1 : 30;
-      data.itemTemplates.push_back(templ);
-    }
-    connection = std::make_shared<ServerConnection>("memory", 0);
-    ASSERT_TRUE(connection->TryMarkEstablished());
-    Session::GetInstance().InstallConnectionForTests(connection);
-    oldSink = Engine::Platform::Log::SetSink([this](Engine::Platform::LogLevel, std::string_view line) {
-      std::lock_guard lock(logMutex);
-      logLines.emplace_back(line);
-    });
-    screen = GameScreen::GetInstance();
-    // A living player.
-    Player()->hp = Player()->hpFull = 100;
-    GameScreen::secondsSinceStart = [this] { return seconds.load(); };
-    UiContainer::hideControls = false;
-  }
-  void TearDown() override {
-    Engine::Platform::Log::SetSink(oldSink);
-    UiContainer::hideControls = false;
-    ToastMessage::GetInstance().Clear();
-    GameScreen::ResetForTests();
-    Character::ResetForTests();
-    PositionSender::ResetForTests();
-    SettingsTab::ResetForTests();
-    GameSettings::ResetForTests();
-    Utils::SetClockSource({});
-    if (fontsInUse) ResetTestFonts();
-  }
+  GameWorldFixture();
+  ~GameWorldFixture() override;
+  void SetUp() override;
+  void TearDown() override;
 
   // Fonts that measure 8 pixels per character, for tests that build text boxes; the fixture
   // resets them when it ends.
-  void UseTestFonts() {
-    ResetTestFonts();
-    fontsInUse = true;
-    Graphics::ttfFace = Graphics::seagullFace = Graphics::rockwellFace = Graphics::mangCauFace =
-        std::make_shared<FixedFace>(8.0f);
-    Graphics::fontAtlasZoom = 1;
-    GameFont::InitRenderers();
-  }
-  static void ResetTestFonts() {
-    GameFont::ResetForTests();
-    Graphics::ResetFontsForTests();
-    Engine::Rendering::GlyphMetricsTable::ResetForTests();
-  }
+  void UseTestFonts();
+  static void ResetTestFonts();
 
   // Moves both clocks on.
-  void Advance(int64_t millis) {
-    now += millis;
-    seconds = seconds.load() + static_cast<float>(millis) / 1000.0f;
-  }
-  std::shared_ptr<Character> Player() const { return Character::GetInstance(); }
+  void Advance(int64_t millis);
+  std::shared_ptr<Character> Player() const;
 
   // A ready map 0, 2000 x 1000 pixels, with the player at (500, 400).
-  void UseReadyMap() {
-    UseTemplate(0, 2000);
-    screen->mapID = 0;
-    screen->maxX = 2000;
-    screen->maxY = 1000;
-    screen->isMapDataLoaded = true;
-    Player()->SetXY(500, 400);
-  }
+  void UseReadyMap();
 
   // A map template with that width (and a name).
-  static std::shared_ptr<MapTemplate> UseTemplate(int16_t mapId, int16_t width, std::u16string name = u"") {
-    auto& templates = DataCenter::GetInstance().mapTemplates;
-    if (templates.size() <= static_cast<size_t>(mapId)) templates.resize(static_cast<size_t>(mapId) + 1);
-    auto templ = std::make_shared<MapTemplate>(mapId);
-    templ->maxX = width;
-    templ->name = std::move(name);
-    templates[static_cast<size_t>(mapId)] = templ;
-    return templ;
-  }
+  static std::shared_ptr<MapTemplate> UseTemplate(int16_t mapId, int16_t width, std::u16string name = u"");
 
-  void Join(const Bytes& payload) {
-    Message msg(-103, payload);
-    screen->OnReceiveJoinMap(msg);
-  }
-  static DataWriter Head(int16_t zone, int16_t map, int16_t x, int16_t y) {
-    DataWriter body;
-    body.WriteShort(zone);
-    body.WriteShort(map);
-    body.WriteShort(x);
-    body.WriteShort(y);
-    return body;
-  }
+  void Join(const Bytes& payload);
+  static DataWriter Head(int16_t zone, int16_t map, int16_t x, int16_t y);
 
   // Everything the client queued to send, frame after frame.
-  Bytes TakeQueued() {
-    Bytes all;
-    Bytes frame;
-    while (connection->TryDequeueOutgoingFrame(frame)) all.insert(all.end(), frame.begin(), frame.end());
-    return all;
-  }
+  Bytes TakeQueued();
   // The queued frames as hex digits, without spaces.
-  std::string SentHex() {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (const uint8_t b : TakeQueued()) {
-      hex += Digits[b >> 4];
-      hex += Digits[b & 15];
-    }
-    return hex;
-  }
+  std::string SentHex();
   // The texts of the toasts shown so far, and the colour of the last.
-  static std::vector<std::u16string> Toasts() {
-    std::vector<std::u16string> texts;
-    for (const auto& entry : ToastMessage::GetInstance().queue) texts.push_back(entry->text);
-    return texts;
-  }
-  static int32_t LastToastColor() {
-    const auto& queue = ToastMessage::GetInstance().queue;
-    return queue.empty() ? 0 : queue.back()->color;
-  }
+  static std::vector<std::u16string> Toasts();
+  static int32_t LastToastColor();
   // The queued requests of one command, each frame whole.
-  std::vector<Bytes> Sent(uint8_t command) {
-    std::vector<Bytes> frames;
-    Bytes frame;
-    while (connection->TryDequeueOutgoingFrame(frame)) {
-      if (!frame.empty() && frame[0] == command) frames.push_back(frame);
-    }
-    return frames;
-  }
-  bool Logged(const std::string& part) {
-    std::lock_guard lock(logMutex);
-    for (const auto& line : logLines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  std::vector<Bytes> Sent(uint8_t command);
+  bool Logged(const std::string& part);
 
   std::atomic<int64_t> now{StartMillis};
   std::atomic<float> seconds{100.0f};

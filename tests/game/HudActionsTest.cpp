@@ -11,6 +11,7 @@
 
 #include "GameWorldFixture.h"
 #include "core/GamePaths.h"
+#include "data/GameSettings.h"
 #include "data/MobTemplate.h"
 #include "game/HudPanel.h"
 #include "game/PartyList.h"

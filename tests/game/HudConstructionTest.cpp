@@ -7,6 +7,7 @@
 
 #include "GameWorldFixture.h"
 #include "core/GamePaths.h"
+#include "data/GameSettings.h"
 #include "data/StartupState.h"
 #include "game/GameMessageHandlers.h"
 #include "game/HudPanel.h"
@@ -18,6 +19,7 @@
 #include "render/RecordingDrawTarget.h"
 #include "ui/Button.h"
 #include "ui/ChatLogView.h"
+#include "ui/ComboBox.h"
 #include "ui/Joystick.h"
 #include "ui/TextBox.h"
 #include "ui/VirtualKeyboard.h"

@@ -8,12 +8,14 @@
 
 #include "GameWorldFixture.h"
 #include "data/Caption.h"
+#include "data/EffectTemplate.h"
 #include "data/MobTemplate.h"
 #include "features/events/EventMessageHandlers.h"
 #include "game/EffectInfoPopup.h"
 #include "game/MobInfoPopup.h"
 #include "game/PlayTimePopup.h"
 #include "render/FontTestSupport.h"
+#include "ui/ScrollView.h"
 #include "world/Effect.h"
 #include "world/Mob.h"
 

@@ -9,6 +9,7 @@
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/Npc.h"
+#include "world/PositionSender.h"
 #include "world/WayPoint.h"
 #include "world/XYBlockMap.h"
 

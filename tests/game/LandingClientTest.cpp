@@ -1,6 +1,7 @@
 // The whole client in the sample village: a jump ends with the landing puff where the player
 // comes down.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "features/SampleVillageFixture.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameCanvas.h"
 #include "app/LoginFlowFixture.h"
 #include "automation/DebugState.h"
 #include "data/AnimEffectTemplate.h"

@@ -2,6 +2,7 @@
 // against a second transition, and the request for the next map.
 #include "GameWorldFixture.h"
 #include "world/MovePoint.h"
+#include "world/PositionSender.h"
 #include "world/WayPoint.h"
 #include "world/WorldTestSupport.h"
 

@@ -12,6 +12,7 @@
 #include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameImage.h"
+#include "support/Fixtures.h"
 #include "testserver/MapScript.h"
 #include "ui/LoadingProgressBar.h"
 #include "views/UguiLoadingProgressBarView.h"

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "GameWorldFixture.h"
+#include "data/GameSettings.h"
 #include "data/Party.h"
 #include "game/HudPanel.h"
 #include "game/MiniMap.h"

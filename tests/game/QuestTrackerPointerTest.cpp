@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "GameWorldFixture.h"
+#include "data/GameSettings.h"
 #include "data/Task.h"
 #include "game/QuestTracker.h"
 #include "ui/TutorialPointer.h"

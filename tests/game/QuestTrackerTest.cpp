@@ -7,6 +7,7 @@
 
 #include "GameWorldFixture.h"
 #include "data/Caption.h"
+#include "data/GameSettings.h"
 #include "data/MapTemplate.h"
 #include "data/NpcTemplate.h"
 #include "data/SideQuest.h"

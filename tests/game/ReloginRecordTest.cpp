@@ -15,6 +15,7 @@
 #include "data/SealedSecret.h"
 #include "screens/AccountRecords.h"
 #include "screens/LoginPCScreen.h"
+#include "screens/SettingsTab.h"
 #include "support/CacheFiles.h"
 
 namespace Nuvero::Game::Testing {

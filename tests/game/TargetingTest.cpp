@@ -5,6 +5,7 @@
 
 #include "GameWorldFixture.h"
 #include "data/Item.h"
+#include "data/MapTemplate.h"
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/Skill.h"

@@ -8,7 +8,9 @@
 
 #include "GameWorldFixture.h"
 #include "core/DecimalParser.h"
+#include "data/EffectTemplate.h"
 #include "data/Item.h"
+#include "data/ItemTemplate.h"
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/Skill.h"
@@ -23,6 +25,7 @@
 #include "render/FontTestSupport.h"
 #include "testserver/ServerRecords.h"
 #include "testserver/WorldEvents.h"
+#include "ui/ScreenNotices.h"
 #include "ui/UiWindow.h"
 #include "world/ChatBubble.h"
 #include "world/CompositeEffect.h"
@@ -32,6 +35,7 @@
 #include "world/MovePoint.h"
 #include "world/Npc.h"
 #include "world/ParticleShowerEffect.h"
+#include "world/PositionSender.h"
 #include "world/SkillCastAnimation.h"
 
 namespace Nuvero::Game::Testing {

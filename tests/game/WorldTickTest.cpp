@@ -7,11 +7,14 @@
 #include "GameWorldFixture.h"
 #include "core/OnceLog.h"
 #include "data/AnimEffectTemplate.h"
+#include "data/GameSettings.h"
 #include "data/Item.h"
+#include "screens/SettingsTab.h"
 #include "ui/LoadingProgressBar.h"
 #include "world/AnimEffect.h"
 #include "world/EntityShadow.h"
 #include "world/Mob.h"
+#include "world/PositionSender.h"
 #include "world/ScreenWorld.h"
 
 namespace Nuvero::Game::Testing {

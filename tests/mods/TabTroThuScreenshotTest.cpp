@@ -18,6 +18,7 @@
 #include "mods/HopTheInfo.h"
 #include "mods/TabTroThu.h"
 #include "ui/MainScreen.h"
+#include "ui/TabBar.h"
 #include "ui/TextBox.h"
 #include "views/ScreenshotCompare.h"
 #include "views/UguiViews.h"

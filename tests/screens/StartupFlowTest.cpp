@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/ClientFixture.h"
+#include "core/Message.h"
 #include "core/ModalDialogs.h"
 #include "core/WebGLBridge.h"
 #include "data/CacheStore.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/GamePaths.h"
+#include "core/Message.h"
 #include "data/DataCenter.h"
 #include "data/Item.h"
 #include "data/ItemTemplate.h"
