@@ -466,7 +466,12 @@ void Graphics::CleanDrawText(const std::u16string& text, std::u16string& out) {
 
 Graphics::Vector2 Graphics::TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX,
                                           float pixelY, int32_t align, float pixelOffsetX) {
-  const auto w = static_cast<int32_t>(font.MeasureWidth(text));
+  return TextRunOrigin(font, font.MeasureWidth(text), pixelX, pixelY, align, pixelOffsetX);
+}
+
+Graphics::Vector2 Graphics::TextRunOrigin(const ScaledFont& font, float measuredWidth, float pixelX,
+                                          float pixelY, int32_t align, float pixelOffsetX) {
+  const auto w = static_cast<int32_t>(measuredWidth);
   const float c = font.CapHeight();
   if (align == AlignRight) {
     pixelX -= static_cast<float>(w);

@@ -189,6 +189,9 @@ class Graphics {
   static void CleanDrawText(const std::u16string& text, std::u16string& out);
   static Vector2 TextRunOrigin(const ScaledFont& font, const std::u16string& text, float pixelX, float pixelY,
                                int32_t align, float pixelOffsetX);
+  // The same for a run whose width the caller measured already (font.MeasureWidth).
+  static Vector2 TextRunOrigin(const ScaledFont& font, float measuredWidth, float pixelX, float pixelY,
+                               int32_t align, float pixelOffsetX);
   static void TextRunColors(const ScaledFont& font, int32_t argb, Color& fill, Material& material,
                             bool& outlined, Color& outline);
 

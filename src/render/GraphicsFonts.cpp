@@ -151,15 +151,17 @@ void Graphics::DrawString(int32_t, const std::shared_ptr<ScaledFont>& font, cons
   CleanDrawText(text, cleaned);
   if (font == nullptr || !CanDraw() || cleaned.empty()) return;
   const auto z = static_cast<int64_t>(Zoom());
+  // Measured once: the origin's alignment and the run's box both use the width.
+  const float width = font->MeasureWidth(cleaned);
   const Vector2 origin =
-      TextRunOrigin(*font, cleaned, static_cast<float>(z * (static_cast<int64_t>(x) + translateX)),
+      TextRunOrigin(*font, width, static_cast<float>(z * (static_cast<int64_t>(x) + translateX)),
                     static_cast<float>(z * (static_cast<int64_t>(y) + translateY)), align, pixelOffsetX);
   Color fill;
   Material material;
   bool outlined = false;
   Color outline;
   TextRunColors(*font, color, fill, material, outlined, outline);
-  immediate->DrawText(font, cleaned, origin.x, origin.y, fill, material, outlined, outline);
+  immediate->DrawText(font, cleaned, width, origin.x, origin.y, fill, material, outlined, outline);
 }
 
 }  // namespace Nuvero::Game

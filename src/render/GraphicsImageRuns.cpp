@@ -1,5 +1,6 @@
 // Graphics: copies of one image along a line, as the HUD's bars and frame edges draw them.
 #include <cstdint>
+#include <vector>
 
 #include "render/GameImage.h"
 #include "render/Graphics.h"
@@ -22,10 +23,11 @@ void Graphics::DrawImagePixelsRun(const Image& img, int32_t transform, int32_t p
     return;
   }
   const Vector2 offset = origin.Center();
-  const Material material = ShadingMaterial();
-  const Color color = Modulate({1, 1, 1, 1});
   const float left = PixelX(0);
   const float top = PixelY(0);
+  // Kept for the next run: the HUD draws its runs every frame.
+  thread_local std::vector<Vector2> centers;
+  centers.clear();
   for (int32_t i = 0; i < count; ++i) {
     const auto x = static_cast<int32_t>(pixelX + static_cast<int64_t>(i) * stepX);
     const auto y = static_cast<int32_t>(pixelY + static_cast<int64_t>(i) * stepY);
@@ -39,9 +41,10 @@ void Graphics::DrawImagePixelsRun(const Image& img, int32_t transform, int32_t p
     } else if (transform == 270 || transform == -90) {
       py += w;
     }
-    immediate->DrawSprite(origin.Sprite(), material, color, {px + offset.x, py + offset.y}, origin.Size(),
-                          origin.ClockwiseDegrees(), origin.FlipX(), origin.FlipY());
+    centers.push_back({px + offset.x, py + offset.y});
   }
+  immediate->DrawSpriteCopies(origin.Sprite(), ShadingMaterial(), Modulate({1, 1, 1, 1}), centers,
+                              origin.Size(), origin.ClockwiseDegrees(), origin.FlipX(), origin.FlipY());
 }
 
 }  // namespace Nuvero::Game

@@ -135,14 +135,14 @@ bool IconManager::IsColorIcon(int32_t iconId) {
   return iconId == 3 || iconId == 4 || iconId == 24 || iconId == 80 || (iconId >= -1999 && iconId <= -2);
 }
 
-std::shared_ptr<GameImage> IconManager::GetClientIcon(int32_t iconId) {
+const std::shared_ptr<GameImage>& IconManager::GetClientIcon(int32_t iconId) {
   const auto id = static_cast<int16_t>(iconId);
-  auto img = Find(&clientIcons, id);
-  if (IsUsableIcon(img)) return img;
+  if (auto it = clientIcons.find(id); it != clientIcons.end() && IsUsableIcon(it->second)) return it->second;
   RequestIcon(iconId, ClientType, &clientIcons);
-  img = Find(&clientIcons, id);
+  const auto it = clientIcons.find(id);
+  const std::shared_ptr<GameImage>& img = it != clientIcons.end() && it->second ? it->second : emptyImage;
   if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey(ClientType, iconId));
-  return img ? img : emptyImage;
+  return img;
 }
 
 std::shared_ptr<GameImage> IconManager::ReqestIconChar(int32_t iconId) {

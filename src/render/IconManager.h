@@ -54,7 +54,8 @@ class IconManager {
   // Lookups.
   static bool IsUsableIcon(const std::shared_ptr<GameImage>& img);
   static bool IsColorIcon(int32_t iconId);
-  static std::shared_ptr<GameImage> GetClientIcon(int32_t iconId);
+  // The map's entry itself, or emptyImage: valid until the client icons change.
+  static const std::shared_ptr<GameImage>& GetClientIcon(int32_t iconId);
   static std::shared_ptr<GameImage> ReqestIconChar(int32_t iconId);
   static std::shared_ptr<GameImage> LoadClientIconUncached(int32_t iconId);
   static int32_t GetImageWidth(const std::shared_ptr<GameImage>& img);

@@ -29,17 +29,19 @@ ImmediateDrawTarget::RectF ImmediateDrawTarget::Intersection(const RectF& a, con
   return {x0, y0, std::max(x0, x1) - x0, std::max(y0, y1) - y0};
 }
 
-ImmediateDrawTarget::RectF ImmediateDrawTarget::RotatedBounds(Vector2 center, Vector2 size, float degrees) {
-  float w = size.x;
-  float h = size.y;
-  if (degrees != 0) {
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::fabs(std::cos(r));
-    const float s = std::fabs(std::sin(r));
-    w = size.x * c + size.y * s;
-    h = size.x * s + size.y * c;
+ImmediateDrawTarget::Vector2 ImmediateDrawTarget::TurnedExtent(Vector2 size, float degrees) {
+  if (degrees == 0) {
+    return size;
   }
-  return {center.x - w / 2, center.y - h / 2, w, h};
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::fabs(std::cos(r));
+  const float s = std::fabs(std::sin(r));
+  return {size.x * c + size.y * s, size.x * s + size.y * c};
+}
+
+ImmediateDrawTarget::RectF ImmediateDrawTarget::RotatedBounds(Vector2 center, Vector2 size, float degrees) {
+  const Vector2 e = TurnedExtent(size, degrees);
+  return {center.x - e.x / 2, center.y - e.y / 2, e.x, e.y};
 }
 
 bool ImmediateDrawTarget::Visible(const RectF& b) const {
@@ -62,11 +64,9 @@ void ImmediateDrawTarget::DrawLine(Vector2 from, Vector2 to, float thickness, co
              std::atan2(dy, dx) * 57.29578f, false, false);
 }
 
-void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& material, const Color& color,
-                                     Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
-                                     bool flipY) {
+bool ImmediateDrawTarget::Drawable(Vector2& size, bool& flipX, bool& flipY) const {
   if (!isFrameOpen || size.x == 0 || size.y == 0 || clipEmpty) {
-    return;
+    return false;
   }
   if (size.x < 0) {
     size.x = -size.x;
@@ -76,10 +76,49 @@ void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& mater
     size.y = -size.y;
     flipY = !flipY;
   }
-  if (!Visible(RotatedBounds(center, size, clockwiseDegrees))) {
+  return true;
+}
+
+void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& material, const Color& color,
+                                     Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
+                                     bool flipY) {
+  if (!Drawable(size, flipX, flipY) || !Visible(RotatedBounds(center, size, clockwiseDegrees))) {
     return;
   }
   SubmitSprite(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
+}
+
+void ImmediateDrawTarget::DrawSpriteCopies(const Sprite& sprite, const Material& material, const Color& color,
+                                           std::span<const Vector2> centers, Vector2 size,
+                                           float clockwiseDegrees, bool flipX, bool flipY) {
+  if (centers.empty() || !Drawable(size, flipX, flipY)) {
+    return;
+  }
+  const Vector2 e = TurnedExtent(size, clockwiseDegrees);
+  visibleCopies.clear();
+  for (const Vector2 center : centers) {
+    if (Visible({center.x - e.x / 2, center.y - e.y / 2, e.x, e.y})) {
+      visibleCopies.push_back(center);
+    }
+  }
+  if (!visibleCopies.empty()) {
+    SubmitSpriteCopies(sprite, material, color, visibleCopies, size, clockwiseDegrees, flipX, flipY);
+  }
+}
+
+void ImmediateDrawTarget::SubmitSpriteCopies(const Sprite& sprite, const Material& material,
+                                             const Color& color, std::span<const Vector2> centers,
+                                             Vector2 size, float clockwiseDegrees, bool flipX, bool flipY) {
+  UguiImmediateLayer* layer = CurrentLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  UguiImmediatePass& pass = layer->PassForImage(clip, clipping);
+  const Vector2 scale{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+  for (const Vector2 center : centers) {
+    pass.Apply(pass.NextImage(), sprite, material, color, {center.x, -center.y}, size, -clockwiseDegrees,
+               scale);
+  }
 }
 
 void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
@@ -97,10 +136,15 @@ void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& mat
 
 TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text,
                                                  float left, float baseline, bool outlined) {
+  return LayoutTextRun(font, font.MeasureWidth(text), left, baseline, outlined);
+}
+
+TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, float measuredWidth, float left,
+                                                 float baseline, bool outlined) {
   const float l = std::nearbyint(left);
   const float b = std::nearbyint(baseline);
   const float o = outlined ? font.OutlineWidth() : 0;
-  const float w = font.MeasureWidth(text);
+  const float w = measuredWidth;
   const float asc = font.Ascent();
   const float desc = font.Descent();
   const float h = std::max(MinimumTextHeight, (o + asc) + (o + desc));
@@ -120,7 +164,16 @@ void ImmediateDrawTarget::DrawText(const std::shared_ptr<ScaledFont>& font, cons
   if (!isFrameOpen || font == nullptr || clipEmpty || text.empty()) {
     return;
   }
-  const TextRunLayout layout = LayoutTextRun(*font, text, left, baseline, outlined);
+  DrawText(font, text, font->MeasureWidth(text), left, baseline, fill, material, outlined, outlineColor);
+}
+
+void ImmediateDrawTarget::DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
+                                   float measuredWidth, float left, float baseline, const Color& fill,
+                                   const Material& material, bool outlined, const Color& outlineColor) {
+  if (!isFrameOpen || font == nullptr || clipEmpty || text.empty()) {
+    return;
+  }
+  const TextRunLayout layout = LayoutTextRun(*font, measuredWidth, left, baseline, outlined);
   if (!Visible(layout.Bounds)) {
     return;
   }

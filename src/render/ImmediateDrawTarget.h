@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/RetainedElements.h"
 #include "platform/RetainedMaterial.h"
@@ -49,12 +51,23 @@ class ImmediateDrawTarget {
   void DrawLine(Vector2 from, Vector2 to, float thickness, const Color& color);
   void DrawSprite(const Sprite& sprite, const Material& material, const Color& color, Vector2 center,
                   Vector2 size, float clockwiseDegrees, bool flipX, bool flipY);
+  // One copy of the sprite at each centre, in order, each exactly as DrawSprite draws it there; the
+  // checks, the turned box and the pass are worked out once for all of them.
+  void DrawSpriteCopies(const Sprite& sprite, const Material& material, const Color& color,
+                        std::span<const Vector2> centers, Vector2 size, float clockwiseDegrees, bool flipX,
+                        bool flipY);
   void DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text, float left,
                 float baseline, const Color& fill, const Material& material, bool outlined,
+                const Color& outlineColor);
+  // The same for a run whose width the caller measured already (font->MeasureWidth(text)).
+  void DrawText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text, float measuredWidth,
+                float left, float baseline, const Color& fill, const Material& material, bool outlined,
                 const Color& outlineColor);
 
   static TextRunLayout LayoutTextRun(const ScaledFont& font, const std::u16string& text, float left,
                                      float baseline, bool outlined);
+  static TextRunLayout LayoutTextRun(const ScaledFont& font, float measuredWidth, float left, float baseline,
+                                     bool outlined);
   static RectF RotatedBounds(Vector2 center, Vector2 size, float degrees);
   static RectF Intersection(const RectF& first, const RectF& second);
 
@@ -66,6 +79,11 @@ class ImmediateDrawTarget {
   virtual void SubmitText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
                           const TextRunLayout& layout, const Color& fill, const Material& material,
                           bool outlined, const Color& outlineColor);
+  // The visible copies of DrawSpriteCopies, as SubmitSprite hands one; into one pass of the
+  // current layer (a target that overrides SubmitSprite overrides this too).
+  virtual void SubmitSpriteCopies(const Sprite& sprite, const Material& material, const Color& color,
+                                  std::span<const Vector2> centers, Vector2 size, float clockwiseDegrees,
+                                  bool flipX, bool flipY);
 
   RectF clip;
   bool clipping = false;
@@ -76,6 +94,14 @@ class ImmediateDrawTarget {
 
  private:
   bool Visible(const RectF& bounds) const;
+  // False when no sprite can show (no frame, no area, an empty clip); else a negative side of the
+  // size is made positive and mirrors the sprite on that axis.
+  bool Drawable(Vector2& size, bool& flipX, bool& flipY) const;
+  // The width and height of the box around the size turned by the angle.
+  static Vector2 TurnedExtent(Vector2 size, float degrees);
+
+  // The visible centres of the current DrawSpriteCopies (kept for the room).
+  std::vector<Vector2> visibleCopies;
 };
 
 }  // namespace Nuvero::Game

@@ -32,6 +32,14 @@ void RecordingDrawTarget::BeginFrame(Vector2 size, Vector2, Vector2) {
   isFrameOpen = true;
 }
 
+void RecordingDrawTarget::SubmitSpriteCopies(const Sprite& sprite, const Material& material,
+                                             const Color& color, std::span<const Vector2> centers,
+                                             Vector2 size, float clockwiseDegrees, bool flipX, bool flipY) {
+  for (const Vector2 center : centers) {
+    SubmitSprite(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
+  }
+}
+
 void RecordingDrawTarget::SubmitSprite(const Sprite&, const Material&, const Color& color, Vector2 center,
                                        Vector2 size, float clockwiseDegrees, bool flipX, bool flipY) {
   ++sprites;

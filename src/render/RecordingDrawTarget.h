@@ -29,6 +29,9 @@ class RecordingDrawTarget : public ImmediateDrawTarget {
  protected:
   void SubmitSprite(const Sprite& sprite, const Material& material, const Color& color, Vector2 center,
                     Vector2 size, float clockwiseDegrees, bool flipX, bool flipY) override;
+  void SubmitSpriteCopies(const Sprite& sprite, const Material& material, const Color& color,
+                          std::span<const Vector2> centers, Vector2 size, float clockwiseDegrees, bool flipX,
+                          bool flipY) override;
   void SubmitText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
                   const TextRunLayout& layout, const Color& fill, const Material& material, bool outlined,
                   const Color& outlineColor) override;

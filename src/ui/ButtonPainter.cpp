@@ -31,10 +31,27 @@ constexpr int32_t TopLeft = 20;
 constexpr int32_t Centre = 3;
 constexpr int32_t WarmupOffset = -5000;
 
-std::optional<Button::HudFaces> CurrentHud() {
-  const auto& hooks = Button::gameHooks;
-  return hooks.currentHud ? hooks.currentHud() : std::nullopt;
-}
+// The HUD's faces, read from the game screen on first use: most buttons show none of them, and
+// their paint does not ask.
+class LazyHud {
+ public:
+  explicit operator bool() { return Faces().has_value(); }
+  const Button::HudFaces* operator->() { return &*Faces(); }
+  bool Hidden() { return Faces() && Faces()->hudHidden; }
+
+ private:
+  const std::optional<Button::HudFaces>& Faces() {
+    if (!read) {
+      read = true;
+      const auto& hooks = Button::gameHooks;
+      if (hooks.currentHud) faces = hooks.currentHud();
+    }
+    return faces;
+  }
+
+  bool read = false;
+  std::optional<Button::HudFaces> faces;
+};
 
 // The currency of a price button and where its icon sits.
 struct PriceRow {
@@ -129,8 +146,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
   auto bar = [&] { IconManager::DrawStretchBar(&g, 14, 67, 0, 1, w, 20); };
   auto badge = [&] { IconManager::DrawClientIcon(g, BadgeIcon, 0, w - 5, 0, TopLeft); };
   auto label = [&] { PaintLabel(g, pressed); };
-  const std::optional<HudFaces> hud = CurrentHud();
-  const bool hudHidden = hud && hud->hudHidden;
+  LazyHud hud;
 
   if (In(style, {33, 38, 1025, 1171, 1172, 1173, 1180, 1181, 1900, 30008})) {
     icon(style, 0, 0);
@@ -286,7 +302,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     }
     label();
   } else if (In(style, {-13, -14, -12, 17, -15, 556})) {
-    if (!hudHidden) {
+    if (!hud.Hidden()) {
       if (style == -13 || style == -14) {
         if (pressed) stretched(554);
         const int32_t best = !hud ? -1 : style == -13 ? hud->hpPotionIconId : hud->mpPotionIconId;
@@ -307,7 +323,7 @@ void Button::PaintStyle(Graphics& g, bool pressed) {
     }
     label();
   } else if (style == -28) {
-    if (hudHidden) return;
+    if (hud.Hidden()) return;
     stretched(554);
     if (pressed) stretched(554);
     textIn(text.size() > 2 ? GameFont::small : GameFont::regular, White, d, d);

@@ -62,13 +62,14 @@ bool UguiTextRun::Layout(Node& rect, UguiGlyphText& glyphs, UguiStroke* stroke,
     Show(&glyphs, stroke, false);
     return false;
   }
-  const auto origin = Graphics::TextRunOrigin(*font, str, static_cast<float>(x * zoom),
+  const float width = font->MeasureWidth(str);
+  const auto origin = Graphics::TextRunOrigin(*font, width, static_cast<float>(x * zoom),
                                               static_cast<float>(y * zoom), align, pixelOffsetX);
   Color fill, outline;
   Graphics::Material material;
   bool outlined = false;
   Graphics::TextRunColors(*font, color, fill, material, outlined, outline);
-  const auto layout = ImmediateDrawTarget::LayoutTextRun(*font, str, origin.x, origin.y, outlined);
+  const auto layout = ImmediateDrawTarget::LayoutTextRun(*font, width, origin.x, origin.y, outlined);
   font->PrepareGlyphs(str);
   glyphs.SetRun(font, str);
   if (glyphs.Material() != material) glyphs.SetMaterial(material);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "render/Graphics.h"
+#include "render/RecordingDrawTarget.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -176,6 +180,61 @@ TEST_F(UguiImmediateTest, LinesAndCulling) {
   EXPECT_FLOAT_EQ(slot.Rotation, -90);
   EXPECT_EQ(slot.Size, (Engine::Platform::Vector2{40, 4}));
   target.EndFrame();
+}
+
+// Copies drawn as one run land in the same slots, in the same order, as the same sprites drawn one
+// by one, culled, turned and mirrored alike; a recording target logs the same lines for both.
+TEST_F(UguiImmediateTest, SpriteCopiesDrawAsTheSameSpritesOneByOne) {
+  using Engine::Platform::Vector2;
+  struct Case {
+    Vector2 size;
+    float degrees;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {{{20, 10}, 0, false, false},
+                        {{20, 10}, 90, false, true},
+                        {{-20, 10}, 180, true, false},
+                        {{20, -10}, 270, false, false},
+                        {{16, 16}, 30, true, true}};
+  // Inside, across the right edge, outside (culled), across the top.
+  const std::vector<Vector2> centers{{100, 100}, {955, 200}, {1200, 300}, {400, -2}};
+  const Color color{1, 0.5f, 0.25f, 1};
+  for (const Case& c : cases) {
+    Begin();
+    for (const Vector2 center : centers) {
+      target.DrawSprite(nullptr, nullptr, color, center, c.size, c.degrees, c.flipX, c.flipY);
+    }
+    const int singles = Pass(0, 0).ImageCount();
+    target.DrawSpriteCopies(nullptr, nullptr, color, centers, c.size, c.degrees, c.flipX, c.flipY);
+    ASSERT_EQ(Layer(0).PassCount(), 1) << c.degrees;
+    const auto& pass = Pass(0, 0);
+    ASSERT_EQ(pass.ImageCount(), 2 * singles) << c.degrees;
+    EXPECT_EQ(singles, 3) << c.degrees;
+    for (int i = 0; i < singles; ++i) {
+      const auto& one = pass.Images()[static_cast<size_t>(i)];
+      const auto& copy = pass.Images()[static_cast<size_t>(singles + i)];
+      EXPECT_EQ(one.Position, copy.Position) << c.degrees << " copy " << i;
+      EXPECT_EQ(one.Size, copy.Size) << c.degrees << " copy " << i;
+      EXPECT_EQ(one.Rotation, copy.Rotation) << c.degrees << " copy " << i;
+      EXPECT_EQ(one.Scale, copy.Scale) << c.degrees << " copy " << i;
+      EXPECT_EQ(one.Color, copy.Color) << c.degrees << " copy " << i;
+    }
+    target.EndFrame();
+
+    RecordingDrawTarget recording(true);
+    recording.BeginFrame({960, 540}, {0, 0}, {1, 1});
+    for (const Vector2 center : centers) {
+      recording.DrawSprite(nullptr, nullptr, color, center, c.size, c.degrees, c.flipX, c.flipY);
+    }
+    const std::vector<std::string> oneByOne = recording.Log();
+    recording.DrawSpriteCopies(nullptr, nullptr, color, centers, c.size, c.degrees, c.flipX, c.flipY);
+    const std::vector<std::string> both = recording.Log();
+    ASSERT_EQ(both.size(), 2 * oneByOne.size()) << c.degrees;
+    EXPECT_TRUE(std::equal(oneByOne.begin(), oneByOne.end(),
+                           both.begin() + static_cast<std::ptrdiff_t>(oneByOne.size())))
+        << c.degrees;
+    recording.EndFrame();
+  }
 }
 
 TEST_F(UguiImmediateTest, HudZoomShrinksTheWorldOnlyWhileTheMapIsShown) {

@@ -192,6 +192,34 @@ TEST_F(ButtonTest, TheFirstPaintRunsTwiceTheSecondOffScreenInThePressedLook) {
   EXPECT_TRUE(hiddenProbe->origins.empty());
 }
 
+TEST_F(ButtonTest, OnlyTheFacesThatShowTheHudReadItOncePerPaint) {
+  const auto saved = Button::gameHooks.currentHud;
+  int32_t reads = 0;
+  Button::gameHooks.currentHud = [&reads]() -> std::optional<Button::HudFaces> {
+    ++reads;
+    Button::HudFaces faces;
+    faces.hasUnreadMail = true;
+    faces.hpPotionCount = 3;
+    return faces;
+  };
+  struct Case {
+    int32_t style, reads;
+  };
+  // Mail badge, HP potion (icon and count), shortcut item, hidden-HUD face, chat colour; then
+  // faces that show nothing of the HUD.
+  const Case cases[] = {{36, 1}, {-13, 1}, {554, 1}, {-28, 1}, {-25, 1},
+                        {7, 0},  {33, 0},  {14, 0},  {12, 0},  {-10, 0}};
+  Graphics g;
+  for (const Case& c : cases) {
+    Button b(0, 0, 40, 20, u"A", owner.get(), 1, c.style);
+    b.warmupState = 2;
+    reads = 0;
+    b.Paint(g);
+    EXPECT_EQ(reads, c.reads) << "style " << c.style;
+  }
+  Button::gameHooks.currentHud = saved;
+}
+
 TEST_F(ButtonTest, PressedStateFollowsWarmupAndForcePressed) {
   Button b(0, 0, 0, 0, u"", owner.get(), 1, 7);
   EXPECT_FALSE(b.IsPressed());
