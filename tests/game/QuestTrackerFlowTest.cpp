@@ -119,8 +119,10 @@ TEST_F(QuestTrackerFlowTest, TheTrackerLeadsToTheElderAndTheMiniMapShowsTheServe
   EXPECT_EQ(pointer.y, tracker->cy + 15);
 
   // Tracker and mini-map as the player sees them, the player's dot in its white phase. The
-  // village's falling leaves drift on with every frame, whose number varies: none in the picture.
+  // village's falling leaves and its sparkles drift on with every frame, whose number varies (and
+  // start where the tests before this one left the random numbers): none in the picture.
   screen->weatherParticles.clear();
+  screen->mapAmbientEffects.clear();
   DataCenter::GetInstance().gameTick = 0;
   Frame();
   int w = 0, h = 0;
