@@ -124,14 +124,9 @@ void ImmediateDrawTarget::SubmitSpriteCopies(const Sprite& sprite, const Materia
 void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
                                        Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
                                        bool flipY) {
-  UguiImmediateLayer* layer = CurrentLayer();
-  if (layer == nullptr) {
-    return;
-  }
-  UguiImmediatePass& pass = layer->PassForImage(clip, clipping);
-  UguiImmediatePass::ImageSlot& slot = pass.NextImage();
-  pass.Apply(slot, sprite, material, color, {center.x, -center.y}, size, -clockwiseDegrees,
-             {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+  // This class's own run of copies (not an override's), of one copy.
+  ImmediateDrawTarget::SubmitSpriteCopies(sprite, material, color, std::span<const Vector2>(&center, 1), size,
+                                          clockwiseDegrees, flipX, flipY);
 }
 
 TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text,
