@@ -27,6 +27,7 @@
 #include "testserver/MapWorld.h"
 #include "testserver/ShopCounter.h"
 #include "testserver/WelfareDesk.h"
+#include "ui/ScreenNotices.h"
 #include "views/ScreenshotCompare.h"
 #include "world/Character.h"
 #include "world/ItemMap.h"
@@ -98,7 +99,12 @@ TEST_F(AutoPlayClientTest, GuideLinesOverTheVillageAndItemRequestsAtTheServer) {
   auto& block = settings->autoSettings;
   block[103] = block[104] = block[105] = 0;
   Screen()->isHudHidden = true;
+  // The map's name shows for 100 ticks from the arrival, and the village's leaves and sparkles
+  // drift on with every frame; how many frames the arrival and the ground item take varies with
+  // the load: none of them is in the picture.
   Screen()->weatherParticles.clear();
+  Screen()->mapAmbientEffects.clear();
+  Game::MapNameBanner::GetInstance().Clear();
   Frame();
   int w = 0, h = 0;
   const auto pixels = ShotOf(host, "guide_lines_village.png", w, h);
