@@ -125,7 +125,10 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
   player->cx = second->cx - 50;
   player->cy = second->cy;
   Screen()->SnapCameraToPlayer();
+  // The village's leaves and sparkles drift on with every frame, whose number varies: none in
+  // the picture.
   Screen()->weatherParticles.clear();
+  Screen()->mapAmbientEffects.clear();
   Frame();
   int w = 0, h = 0;
   const auto pixels = ShotOf(host, "auto_fight_mid_fight.png", w, h);
