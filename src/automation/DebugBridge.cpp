@@ -452,8 +452,9 @@ std::string DebugBridge::Error(std::nullptr_t) {
 
 // ---- Jobs ----------------------------------------------------------------------------
 
-std::string DebugBridge::OnRenderAsync(Job::BodyFn body, int64_t delayMilliseconds) {
-  auto job = std::make_shared<Job>(std::move(body), Now() + delayMilliseconds);
+std::string DebugBridge::OnRenderAsync(Job::BodyFn body, int64_t delayMilliseconds, int64_t delayFrames) {
+  auto job = std::make_shared<Job>(std::move(body), Now() + delayMilliseconds,
+                                   delayFrames > 0 ? frame.load() + delayFrames : 0);
   {
     std::lock_guard hold(gJobsLock);
     gJobs.push_back(job);
@@ -461,8 +462,10 @@ std::string DebugBridge::OnRenderAsync(Job::BodyFn body, int64_t delayMillisecon
   return WaitFor(job);
 }
 
-std::string DebugBridge::OnRender(std::function<std::string()> body, int64_t delayMilliseconds) {
-  return OnRenderAsync([body = std::move(body)] { return DebugCompletion::Done(body()); }, delayMilliseconds);
+std::string DebugBridge::OnRender(std::function<std::string()> body, int64_t delayMilliseconds,
+                                  int64_t delayFrames) {
+  return OnRenderAsync([body = std::move(body)] { return DebugCompletion::Done(body()); }, delayMilliseconds,
+                       delayFrames);
 }
 
 std::string DebugBridge::WaitFor(const std::shared_ptr<Job>& job) {
@@ -480,9 +483,10 @@ std::string DebugBridge::WaitFor(const std::shared_ptr<Job>& job) {
 
 std::vector<std::shared_ptr<DebugBridge::Job>> DebugBridge::TakeDueJobs(int64_t now) {
   std::vector<std::shared_ptr<Job>> due;
+  const int64_t painted = frame.load();
   std::lock_guard hold(gJobsLock);
   for (auto it = gJobs.begin(); it != gJobs.end();) {
-    if ((*it)->RunAt <= now) {
+    if ((*it)->RunAt <= now && (*it)->RunAfterFrame <= painted) {
       due.push_back(*it);
       it = gJobs.erase(it);
     } else {

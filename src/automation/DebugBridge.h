@@ -47,6 +47,9 @@ class DebugBridge {
   static constexpr int RequestTimeoutMilliseconds = 30000;
   static constexpr int32_t DefaultTapHoldMilliseconds = 120;
   static constexpr int32_t KeyHoldMilliseconds = 80;
+  // A key is also held over this many game ticks, however slow the frames: what steers by the
+  // held keys (walking, jumping, and auto-training seeing the player steer) reads them on a tick.
+  static constexpr int64_t KeyHoldFrames = 2;
   static constexpr int32_t QuitDelayMilliseconds = 200;
   static constexpr int32_t DefaultLogLines = 80;
   static constexpr std::chrono::seconds JobTimeout{10};
@@ -60,13 +63,16 @@ class DebugBridge {
 
   using Query = std::map<std::string, std::string>;
 
-  // Work for the main thread.
+  // Work for the main thread: due once its time has come and the frame count has reached
+  // `runAfterFrame` (0: any frame).
   class Job {
    public:
     using BodyFn = std::function<std::shared_ptr<DebugCompletion>()>;
-    Job(BodyFn body, int64_t runAt) : Body(std::move(body)), RunAt(runAt) {}
+    Job(BodyFn body, int64_t runAt, int64_t runAfterFrame = 0)
+        : Body(std::move(body)), RunAt(runAt), RunAfterFrame(runAfterFrame) {}
     const BodyFn Body;
     const int64_t RunAt;
+    const int64_t RunAfterFrame;
     const std::shared_ptr<DebugCompletion> Completion = DebugCompletion::Make();
   };
 
@@ -104,8 +110,11 @@ class DebugBridge {
   static bool IsLoopbackHost(std::string_view host);
 
   // ---- Jobs -------------------------------------------------------------------------
-  static std::string OnRender(std::function<std::string()> body, int64_t delayMilliseconds);
-  static std::string OnRenderAsync(Job::BodyFn body, int64_t delayMilliseconds);
+  // Runs the body after a paint pass at least `delayMilliseconds` from now and at least
+  // `delayFrames` frames after the last one counted, and waits for its answer.
+  static std::string OnRender(std::function<std::string()> body, int64_t delayMilliseconds,
+                              int64_t delayFrames = 0);
+  static std::string OnRenderAsync(Job::BodyFn body, int64_t delayMilliseconds, int64_t delayFrames = 0);
   static std::vector<std::shared_ptr<Job>> TakeDueJobs(int64_t now);
   static void Run(const std::shared_ptr<Job>& job);
 

@@ -143,7 +143,7 @@ std::string DebugBridge::Key(int32_t code) {
         if (DebugCanvas* target = canvas.load()) target->OnKeyReleased(code);
         return Ok();
       },
-      KeyHoldMilliseconds);
+      KeyHoldMilliseconds, KeyHoldFrames);
   return Ok();
 }
 

@@ -18,6 +18,7 @@
 #include "support/BridgeClient.h"
 #include "support/Fixtures.h"
 #include "testserver/MapWorld.h"
+#include "ui/ScreenNotices.h"
 #include "views/ScreenshotCompare.h"
 #include "world/Character.h"
 #include "world/Mob.h"
@@ -125,10 +126,12 @@ TEST_F(AutoFightClientTest, TheAutoButtonFightsTheNearestMonsterThenTheNextAndAn
   player->cx = second->cx - 50;
   player->cy = second->cy;
   Screen()->SnapCameraToPlayer();
-  // The village's leaves and sparkles drift on with every frame, whose number varies: none in
-  // the picture.
+  // The village's leaves and sparkles drift on with every frame, whose number varies, and the
+  // map's name shows for 100 ticks from the arrival, which a busy machine takes longer to reach:
+  // none of them in the picture.
   Screen()->weatherParticles.clear();
   Screen()->mapAmbientEffects.clear();
+  Game::MapNameBanner::GetInstance().Clear();
   Frame();
   int w = 0, h = 0;
   const auto pixels = ShotOf(host, "auto_fight_mid_fight.png", w, h);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -55,12 +56,16 @@ class FormWindow : public Game::UiWindow {
   }
   bool OnKeyPressed(int32_t code) override {
     log.push_back("key+ " + std::to_string(code));
+    keyFrames.push_back(DebugBridge::frame.load());
     return true;
   }
   bool OnKeyReleased(int32_t code) override {
     log.push_back("key- " + std::to_string(code));
+    keyFrames.push_back(DebugBridge::frame.load());
     return true;
   }
+  // The bridge's frame count at each key event.
+  std::vector<int64_t> keyFrames;
   std::shared_ptr<Game::TextBox> user;
   std::shared_ptr<Game::TextBox> password;
   std::shared_ptr<Game::Button> login;
@@ -162,6 +167,18 @@ TEST_F(DebugBridgeClientTest, PingStateAndTheInputRoutesDriveTheTopWindow) {
   form->log.clear();
   EXPECT_EQ(Get("/key?code=97"), (json{{"ok", true}}));
   EXPECT_EQ(form->log, (std::vector<std::string>{"key+ 97", "key- 97"}));
+  // Held over two ticks at least, however long the frames take.
+  form->log.clear();
+  form->keyFrames.clear();
+  EXPECT_EQ(BridgeGet(
+                [this] {
+                  Frame();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(DebugBridge::KeyHoldMilliseconds));
+                },
+                "/key?code=97"),
+            (json{{"ok", true}}));
+  ASSERT_EQ(form->keyFrames.size(), 2u);
+  EXPECT_GE(form->keyFrames[1] - form->keyFrames[0], DebugBridge::KeyHoldFrames);
 }
 
 TEST_F(DebugBridgeClientTest, RawSendsReachTheServerAndThePacketLogShowsBothWays) {
