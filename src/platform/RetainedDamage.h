@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/RetainedFrameVertices.h"
 #include "platform/RetainedTypes.h"
 
 struct SDL_Renderer;
@@ -78,7 +79,7 @@ class RetainedDamage {
   // Keeps the frame of these arrays as the last one drawn; the arrays get the
   // room of the one before (their contents are left unspecified).
   void Keep(SDL_Renderer* target, int width, int height, uint32_t mode, std::vector<Batch>& batches,
-            std::vector<RetainedVertex>& vertices, std::vector<int>& indices);
+            RetainedFrameVertices& vertices, std::vector<int>& indices);
   // Nothing is known of any target any more.
   void Forget() { kept_ = false; }
   bool HasKept() const { return kept_; }
@@ -99,7 +100,7 @@ class RetainedDamage {
   int height_ = 0;
   uint32_t mode_ = 0;
   std::vector<Batch> batches_;
-  std::vector<RetainedVertex> vertices_;
+  RetainedFrameVertices vertices_;
   std::vector<int> indices_;
 };
 

@@ -325,6 +325,15 @@ namespace {
 const std::shared_ptr<PlatformTexture> NoTexture;
 const std::shared_ptr<RetainedMaterial> NoMaterial;
 
+// Appends `count` indices, each `base` more than at `from`: copied, then shifted
+// in place (a resize would first write every one as zero).
+void AppendShifted(std::vector<int>& to, const int* from, size_t count, int base) {
+  const size_t first = to.size();
+  to.insert(to.end(), from, from + count);
+  int* out = to.data() + first;
+  for (size_t i = 0; i < count; ++i) out[i] += base;
+}
+
 }  // namespace
 
 // Inline: most nodes draw into the batch before theirs.
@@ -380,21 +389,13 @@ void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
     SnapUnscaledCopy(*batch.texture, q[0], q[1], q[2], q[3]);
   }
   const int base = static_cast<int>(vertices_.size() - 4 - batch.firstVertex);
-  const size_t firstIndex = indices_.size();
-  indices_.resize(firstIndex + 6);
-  int* t = indices_.data() + firstIndex;
-  t[0] = base;
-  t[1] = base + 1;
+  // Appended as they are (a resize would write each twice).
   if (upright) {
-    t[2] = base + 3;
-    t[3] = base;
-    t[4] = base + 3;
-    t[5] = base + 2;
+    const int t[6] = {base, base + 1, base + 3, base, base + 3, base + 2};
+    indices_.insert(indices_.end(), t, t + 6);
   } else {
-    t[2] = base + 2;
-    t[3] = base + 2;
-    t[4] = base + 1;
-    t[5] = base + 3;
+    const int t[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+    indices_.insert(indices_.end(), t, t + 6);
     batch.otherTriangles += 2;
   }
   batch.vertexCount += 4;
@@ -488,11 +489,12 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
       (!entry.rebuilt || mesh.empty() ||
        std::memcmp(entry.source.data(), mesh.data(), mesh.size() * sizeof(RetainedVertex)) == 0)) {
     entry.rebuilt = false;
-    vertices_.insert(vertices_.end(), entry.vertices.begin(), entry.vertices.end());
-    const size_t first = indices_.size();
-    indices_.resize(first + entry.indices.size());
-    int* out = indices_.data() + first;
-    for (const int index : entry.indices) *out++ = base + index;
+    // One copy: a range insert copies them one by one.
+    if (!entry.vertices.empty()) {
+      std::memcpy(GrowVertices(entry.vertices.size()), entry.vertices.data(),
+                  entry.vertices.size() * sizeof(RetainedVertex));
+    }
+    AppendShifted(indices_, entry.indices.data(), entry.indices.size(), base);
     batch.vertexCount += static_cast<uint32_t>(entry.vertices.size());
     batch.indexCount += static_cast<uint32_t>(entry.indices.size());
     batch.otherTriangles += entry.otherTriangles;
@@ -601,10 +603,7 @@ bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
     const uint32_t vertexCount = segment.vertexCount;
     const uint32_t indexCount = segment.indexCount;
     if (vertexCount != 0) std::memcpy(GrowVertices(vertexCount), v, vertexCount * sizeof(RetainedVertex));
-    const size_t first = indices_.size();
-    indices_.resize(first + indexCount);
-    int* out = indices_.data() + first;
-    for (uint32_t i = 0; i < indexCount; ++i) out[i] = t[i] + base;
+    AppendShifted(indices_, t, indexCount, base);
     v += vertexCount;
     t += indexCount;
     batch.vertexCount += vertexCount;

@@ -9,6 +9,7 @@
 #include "platform/FrameRenderer.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedDamage.h"
+#include "platform/RetainedFrameVertices.h"
 #include "platform/RetainedTypes.h"
 #include "platform/Vector.h"
 
@@ -97,7 +98,8 @@ class RetainedRenderer : public FrameRenderer {
   // What the frame holds (tests, benchmarks).
   size_t PendingBatches() const { return batches_.size(); }
   size_t PendingVertices() const { return vertices_.size(); }
-  const std::vector<RetainedVertex>& PendingVertexData() const { return vertices_; }
+  // A copy of the frame's vertices.
+  std::vector<RetainedVertex> PendingVertexData() const { return {vertices_.begin(), vertices_.end()}; }
   // Counted from each batch's first vertex.
   const std::vector<int>& PendingIndexData() const { return indices_; }
   // A batch of the frame as the renderer will draw it.
@@ -260,7 +262,7 @@ class RetainedRenderer : public FrameRenderer {
   bool recording_ = false;
   std::vector<std::pair<RetainedGraphic*, const PlatformTexture*>> recordedTextures_;
   std::vector<CopyCall>* copyLog_ = nullptr;
-  std::vector<RetainedVertex> vertices_;
+  RetainedFrameVertices vertices_;
   std::vector<int> indices_;
   // Reused each frame for batches whose triangles must be split before drawing.
   struct Triangle {

@@ -438,6 +438,8 @@ TEST_F(RetainedReplayTest, AReplayedFrameIsTheWalkedFrame) {
       {"subtree removed", [&] { panel->DestroyChild(hidden.get()); }},
       {"canvas order", [&] { second->SetSortingOrder(-1); }},
       {"canvas disabled", [&] { second->SetEnabled(false); }},
+      // Its kept subtrees replayed into room that the frames before left unwritten.
+      {"canvas enabled", [&] { second->SetEnabled(true); }},
       {"target size", [&] { RetainedRenderer::GetInstance().SetTargetSize(180, 100); }},
       {"canvas scale", [&] { canvas->SetConstantPixelSize(2); }},
   };

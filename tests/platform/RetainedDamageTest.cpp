@@ -61,7 +61,7 @@ class DamageRuleTest : public ::testing::Test {
   SDL_Renderer* target = reinterpret_cast<SDL_Renderer*>(&storage);
   RetainedDamage damage;
   std::vector<RetainedDamage::Batch> batches;
-  std::vector<RetainedVertex> vertices;
+  RetainedFrameVertices vertices;
   std::vector<int> indices;
 };
 
