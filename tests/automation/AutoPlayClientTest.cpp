@@ -31,7 +31,7 @@
 #include "world/Character.h"
 #include "world/ItemMap.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::AutoPlayClientTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -309,4 +309,4 @@ TEST_F(AutoPlayClientTest, TheCycleBuysPotionsAndFoodAndClaimsWelfareWithoutAWin
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::AutoPlayClientTestFile
