@@ -13,7 +13,7 @@
 #include "ui/Button.h"
 #include "views/UguiHudPanel.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::HudZoomClientTestFile {
 namespace {
 
 using Game::Debugging::DebugBridge;
@@ -137,4 +137,4 @@ TEST_F(HudZoomClientTest, AMenuActionReachesTheServerOncePerFrame) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::HudZoomClientTestFile

@@ -23,7 +23,7 @@
 #include "world/Mob.h"
 #include "world/Npc.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::ScreenNoticeClientTestFile {
 namespace {
 
 using nlohmann::json;
@@ -185,4 +185,4 @@ TEST_F(ScreenNoticeClientTest, NoticesOverTheVillageUntilTheConnectionDrops) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::ScreenNoticeClientTestFile

@@ -24,8 +24,6 @@ class FixedClock : public ::testing::Test {
 
 using TextTable = std::vector<std::pair<int32_t, std::u16string>>;
 
-}  // namespace
-
 TEST(UtilsNumbers, GroupsThousandsWithDots) {
   const std::vector<std::pair<std::u16string, std::u16string>> cases = {
       {u"0", u"0"},
@@ -165,3 +163,5 @@ TEST(UtilsRandom, BoundsAndAlphabet) {
     EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
   EXPECT_THROW(Utils::NextInt(std::vector<int32_t>{}), std::out_of_range);
 }
+
+}  // namespace

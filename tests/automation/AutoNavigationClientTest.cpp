@@ -18,7 +18,7 @@
 #include "world/Character.h"
 #include "world/NavigationTarget.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::AutoNavigationClientTestFile {
 namespace {
 
 constexpr int16_t FarMap = 7;
@@ -100,4 +100,4 @@ TEST_F(AutoNavigationClientTest, WalksTwoMapsToTheNpcAndTalksToIt) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::AutoNavigationClientTestFile

@@ -32,7 +32,7 @@
 #include "world/Character.h"
 #include "world/ItemMap.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::AutoPlayClientTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -315,4 +315,4 @@ TEST_F(AutoPlayClientTest, TheCycleBuysPotionsAndFoodAndClaimsWelfareWithoutAWin
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::AutoPlayClientTestFile

@@ -34,8 +34,6 @@ class FailingClipboard : public ClipboardService {
   void SetText(std::string_view) override { throw std::runtime_error("no clipboard"); }
 };
 
-}  // namespace
-
 TEST_F(ClipboardTest, MainThreadReadsAndWritesTheSystemClipboard) {
   TestMainThread main;
   EXPECT_EQ(Clipboard::GetText(), u"");
@@ -89,3 +87,5 @@ TEST_F(ClipboardTest, FailuresFallBackToTheCache) {
   EXPECT_NO_THROW(Clipboard::SetText(u"next"));
   EXPECT_EQ(Clipboard::GetText(), u"next");
 }
+
+}  // namespace

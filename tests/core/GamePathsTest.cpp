@@ -56,8 +56,6 @@ std::string Text(const std::vector<uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
 TEST_F(GamePathsTest, CombineEdgeCases) {
   EXPECT_EQ(GamePaths::Combine("/data/app", ""), "/data/app");
   EXPECT_EQ(GamePaths::Combine("/data/app", "a\\b/c.txt"), "/data/app/a/b/c.txt");
@@ -170,3 +168,5 @@ TEST_F(GamePathsTest, BundledResourceLookups) {
   std::thread([&] { fromWorker = Text(BundledResources::ReadBytes("font8.fnt")); }).join();
   EXPECT_EQ(fromWorker, "F8");
 }
+
+}  // namespace

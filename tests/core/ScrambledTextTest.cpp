@@ -22,8 +22,6 @@ Bytes Png(size_t size) {
   return png;
 }
 
-}  // namespace
-
 TEST(UtilsDigests, Md5AndBase64) {
   EXPECT_EQ(Utils::Md5Hex(std::string_view("")), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Utils::Md5Hex(std::string_view("abc")), "900150983cd24fb0d6963f7d28e17f72");
@@ -143,3 +141,5 @@ TEST(ResourceUnlock, AudioOffset) {
   EXPECT_FALSE(Utils::DescrambleAudio(std::nullopt).has_value());
   EXPECT_EQ(Utils::DescrambleAudio(Bytes{3, 4, 0}), (Bytes{0, 1, 253}));
 }
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include "support/LocalHttpServer.h"
 #include "testserver/ZipBuilder.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::CacheStoreHttpTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -210,4 +210,4 @@ TEST_F(CacheStoreHttpTest, PackWithReplaceDropsTheLoadedIconOnTheMainThread) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::CacheStoreHttpTestFile

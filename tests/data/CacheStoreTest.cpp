@@ -10,7 +10,7 @@
 #include "platform/PlatformTexture.h"
 #include "screens/RestartScreen.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::CacheStoreTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -187,4 +187,4 @@ TEST_F(CacheStoreTest, ADamagedCachedPictureIsFetchedAgain) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::CacheStoreTestFile

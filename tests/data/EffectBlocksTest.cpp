@@ -12,7 +12,7 @@
 #include "data/ProjectileEffectTemplate.h"
 #include "data/SkillEffectTemplate.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::EffectBlocksTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -167,4 +167,4 @@ TEST_F(EffectBlocksTest, ZonesNearTheEastEdgeMoveOntoIt) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::EffectBlocksTestFile

@@ -37,7 +37,7 @@
 #include "gamedata/SampleWorld.h"
 #include "platform/Log.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::GameDataFileTestFile {
 namespace {
 
 using Tools::GameDataDescription;
@@ -412,4 +412,4 @@ TEST_F(GameDataFileTest, CountedArraysReadWhatTheBytesHold) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::GameDataFileTestFile

@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "data/CacheFixture.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::GameSettingsTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +89,4 @@ TEST_F(GameSettingsTest, FailedSaveKeepsTheBlockAndTheNextWriteSavesIt) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::GameSettingsTestFile

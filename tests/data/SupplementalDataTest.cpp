@@ -18,7 +18,7 @@
 #include "data/AnimEffectTemplate.h"
 #include "data/EffectTemplate.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::SupplementalDataTestFile {
 namespace {
 
 // The sample world fills its animated effects up to the last id a play-through asks for.
@@ -180,4 +180,4 @@ TEST_F(SupplementalDataTest, NoSiteAndNoCopiesStillCompletesTheFrames) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::SupplementalDataTestFile

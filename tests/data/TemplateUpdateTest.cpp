@@ -14,7 +14,7 @@
 #include "platform/Log.h"
 #include "data/EffectTemplate.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::TemplateUpdateTestFile {
 namespace {
 
 // The sample world fills its animated effects up to the last id a play-through asks for.
@@ -137,4 +137,4 @@ TEST_F(TemplateUpdateTest, AGroupThatCannotBeCompletedIsRefused) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::TemplateUpdateTestFile

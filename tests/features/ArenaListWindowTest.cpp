@@ -20,7 +20,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TouchRegion.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ArenaListWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -161,4 +161,4 @@ TEST_F(ArenaListWindowTest, ARowTapOpensTheWatchMenuWhoseEntrySendsTheZone) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ArenaListWindowTestFile

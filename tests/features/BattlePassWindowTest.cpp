@@ -22,7 +22,7 @@
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::BattlePassWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -456,4 +456,4 @@ TEST_F(BattlePassWindowTest, RegionsFollowTheScrolledListAndStayInsideIt) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::BattlePassWindowTestFile

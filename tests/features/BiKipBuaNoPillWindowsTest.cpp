@@ -27,7 +27,7 @@
 #include "ui/TutorialPointer.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::BiKipBuaNoPillWindowsTestFile {
 namespace {
 
 using Localization::Caption;
@@ -484,4 +484,4 @@ TEST_F(BiKipBuaNoPillWindowsTest, TheTutorialHandFollowsTheFirstQuestStep) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::BiKipBuaNoPillWindowsTestFile

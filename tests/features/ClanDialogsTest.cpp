@@ -29,7 +29,7 @@
 #include "ui/TextBox.h"
 #include "ui/WindowDragHandle.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ClanDialogsTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -430,4 +430,4 @@ TEST_F(DuelMessagesTest, TheInvitationAnswersItsOwnInviter) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ClanDialogsTestFile

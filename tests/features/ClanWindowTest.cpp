@@ -45,7 +45,7 @@
 // The records below name only the fields a case changes.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ClanWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -430,9 +430,9 @@ TEST_F(ClanWindowTest, InvitationsAndJoinRequestsAnswerTheirOwnAsker) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ClanWindowTestFile
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ClanWindowTestFile {
 namespace {
 
 const TouchRegion* RegionOf(const std::vector<TouchRegion>& regions, int32_t action) {
@@ -559,4 +559,4 @@ TEST_F(ClanWindowTest, TheChatTabShowsTheClanChannelAndClosingOnTheClanStepAsksF
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ClanWindowTestFile

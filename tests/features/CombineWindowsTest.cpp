@@ -22,7 +22,7 @@
 #include "ui/TouchRegion.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::CombineWindowsTestFile {
 namespace {
 
 using Localization::Caption;
@@ -338,4 +338,4 @@ TEST_F(CombineWindowsTest, TheCombinedItemReplacesTheMaterialsUntilATabIsSelecte
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::CombineWindowsTestFile

@@ -13,7 +13,7 @@
 #include "features/CraftResultFixture.h"
 #include "world/Effect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::CraftResultReaderTestFile {
 namespace {
 
 using Cell = CraftResultReader::Cell;
@@ -181,4 +181,4 @@ TEST_F(CraftResultReaderTest, PlainFieldsCutShortReadAsZerosAndAreLoggedOnce) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::CraftResultReaderTestFile

@@ -28,7 +28,7 @@
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::CuongHoaWindowTestFile {
 namespace {
 
 using Localization::Caption;
@@ -578,4 +578,4 @@ TEST_F(CuongHoaWindowTest, TheAutomaticModeEnhancesToItsTargetAndRestoresTheSett
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::CuongHoaWindowTestFile

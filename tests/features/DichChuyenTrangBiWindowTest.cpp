@@ -28,7 +28,7 @@
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::DichChuyenTrangBiWindowTestFile {
 namespace {
 
 using Localization::Caption;
@@ -409,4 +409,4 @@ TEST_F(DichChuyenTrangBiWindowTest, TheAnswerStoresWornPiecesAtTheirTypeAndEmpti
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::DichChuyenTrangBiWindowTestFile

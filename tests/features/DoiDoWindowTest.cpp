@@ -10,7 +10,7 @@
 #include "features/ServerPreviewFixture.h"
 #include "features/crafting/DoiDoWindow.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::DoiDoWindowTestFile {
 namespace {
 
 constexpr int32_t Red = DoiDoWindow::MAU_DO;
@@ -225,4 +225,4 @@ TEST_F(DoiDoWindowTest, ExchangeResultsWithFewEntriesAndABadContainer) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::DoiDoWindowTestFile

@@ -18,7 +18,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/ScrollView.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::DuelClientTestFile {
 namespace {
 
 constexpr int32_t OtherId = 2002;
@@ -114,4 +114,4 @@ TEST_F(DuelClientTest, ADuelFromInvitationToResultAndTheClanList) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::DuelClientTestFile

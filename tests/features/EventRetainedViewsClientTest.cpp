@@ -26,7 +26,7 @@
 #include "views/UguiViews.h"
 #include "views/WindowPaintAllowances.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::EventRetainedViewsClientTestFile {
 namespace {
 
 // The quiet village whose server answers the activity button and opens the sample battle pass
@@ -307,4 +307,4 @@ TEST_F(EventRetainedViewsClientTest, TheClickScriptRunsAlikeWithoutTheRetainedLa
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::EventRetainedViewsClientTestFile

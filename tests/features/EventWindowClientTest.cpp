@@ -11,7 +11,7 @@
 #include "features/events/EventWindow.h"
 #include "views/UguiViews.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::EventWindowClientTestFile {
 namespace {
 
 // The quiet village whose server opens the sample event right after the join.
@@ -73,4 +73,4 @@ TEST_F(EventWindowClientTest, TheServersEventOpensAndItsTabsAndRequestsWork) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::EventWindowClientTestFile

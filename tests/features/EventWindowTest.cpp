@@ -19,7 +19,7 @@
 #include "ui/ScreenNotices.h"
 #include "ui/ScrollView.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::EventWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -313,4 +313,4 @@ TEST_F(EventWindowTest, ListRegionsStayInsideTheListAndPastTheTenthMaterialNone)
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::EventWindowTestFile

@@ -27,7 +27,7 @@
 #include "world/CompositeEffect.h"
 #include "world/Effect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::GearSplitWindowsTestFile {
 namespace {
 
 using Localization::Caption;
@@ -495,4 +495,4 @@ TEST_F(GearSplitWindowsTest, BadResultsStopWhereTheyFailAndLeaveTheWindowAsItWas
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::GearSplitWindowsTestFile

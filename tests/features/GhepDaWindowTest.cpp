@@ -28,7 +28,7 @@
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::GhepDaWindowTestFile {
 namespace {
 
 using Localization::Caption;
@@ -292,4 +292,4 @@ TEST_F(GhepDaWindowTest, TheAnswerShowsTheNewStoneOrToastsItWithoutTheWindow) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::GhepDaWindowTestFile

@@ -13,7 +13,7 @@
 #include "ui/Popup.h"
 #include "ui/ScreenNotices.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::GhepDoWindowTestFile {
 namespace {
 
 constexpr int32_t Red = GhepDoWindow::MAU_DO;
@@ -309,4 +309,4 @@ TEST_F(GhepDoWindowTest, ResultMessagesUpdateTheBagWithoutTheWindowAndStopAtABad
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::GhepDoWindowTestFile

@@ -19,7 +19,7 @@
 #include "ui/TouchRegion.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::HokageUpgradeWindowsTestFile {
 namespace {
 
 using Localization::Caption;
@@ -446,4 +446,4 @@ TEST_F(HokageUpgradeWindowsTest, AnAnswerCutShortOrOutsideTheBag) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::HokageUpgradeWindowsTestFile

@@ -14,7 +14,7 @@
 #include "features/items/ItemMessageHandlers.h"
 #include "testserver/ServerRecords.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemBagMessagesTestFile {
 namespace {
 
 using Tools::ServerRecords::BagItem;
@@ -515,4 +515,4 @@ TEST_F(ItemBagMessagesTest, TheWholeBagMessageReplacesTheBagOnlyWhenWhole) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemBagMessagesTestFile

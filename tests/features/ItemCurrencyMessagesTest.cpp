@@ -20,7 +20,7 @@
 #include "features/shops/ShopWindows.h"
 #include "ui/UiWindow.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemCurrencyMessagesTestFile {
 namespace {
 
 constexpr int32_t PlayerId = 1;
@@ -245,4 +245,4 @@ TEST_F(ItemCurrencyMessagesTest, AValueCutShortReadsAsZeroAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemCurrencyMessagesTestFile

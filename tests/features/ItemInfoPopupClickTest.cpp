@@ -31,7 +31,7 @@
 #include "ui/OptionList.h"
 #include "ui/ScreenNotices.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemInfoPopupClickTestFile {
 namespace {
 
 using Tools::ToHex;
@@ -547,4 +547,4 @@ TEST_F(ItemInfoPopupClickTest, ADialogAnsweredAfterItsPopupAndWindowWentActsSafe
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemInfoPopupClickTestFile

@@ -11,7 +11,7 @@
 #include "features/items/CharacterWindow.h"
 #include "features/shops/ShopWindows.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemInfoPopupLinesTestFile {
 namespace {
 
 constexpr int32_t PotionId = 20;
@@ -268,4 +268,4 @@ TEST_F(ItemInfoPopupLinesTest, OptionLinesByIdWithBoundedLookUps) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemInfoPopupLinesTestFile

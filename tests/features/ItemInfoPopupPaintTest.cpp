@@ -14,7 +14,7 @@
 #include "ui/TouchRegion.h"
 #include "views/ScreenshotCompare.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemInfoPopupPaintTestFile {
 namespace {
 
 using Nuvero::Testing::Bands;
@@ -172,4 +172,4 @@ TEST_F(ItemInfoPopupPaintTest, TheDrawCallsOfALevelNinePopupMatchTheFixture) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemInfoPopupPaintTestFile

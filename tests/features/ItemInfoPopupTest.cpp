@@ -30,7 +30,7 @@
 #include "ui/TabBar.h"
 #include "ui/TouchRegion.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemInfoPopupTestFile {
 namespace {
 
 constexpr int32_t EquipId = 10;    // a headband, level 40
@@ -747,4 +747,4 @@ TEST_F(ItemInfoPopupButtonsTest, TheOpenerKeepsThePopupOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemInfoPopupTestFile

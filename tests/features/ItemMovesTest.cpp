@@ -20,7 +20,7 @@
 #include "ui/OptionList.h"
 #include "ui/TabBar.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemMovesTestFile {
 namespace {
 
 using ItemPtr = std::shared_ptr<Item>;
@@ -780,4 +780,4 @@ TEST_F(ItemMovesTest, AFailureInsideAMoveLeavesTheItemInExactlyOnePlace) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemMovesTestFile

@@ -16,7 +16,7 @@
 #include "ui/TouchRegion.h"
 #include "ui/TutorialPointer.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ItemQuickActionPopupTestFile {
 namespace {
 
 using Localization::Caption;
@@ -273,4 +273,4 @@ TEST_F(ItemQuickActionPopupTest, TheTutorialHandInTheDeliveryWindow) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ItemQuickActionPopupTestFile

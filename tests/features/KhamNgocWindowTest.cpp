@@ -23,7 +23,7 @@
 #include "ui/TouchRegion.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::KhamNgocWindowTestFile {
 namespace {
 
 using Localization::Caption;
@@ -417,4 +417,4 @@ TEST_F(KhamNgocWindowTest, TheSlotsOpenThePopupOfTheirItemOrSendThePlayerToTheBa
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::KhamNgocWindowTestFile

@@ -19,7 +19,7 @@
 #include "ui/Popup.h"
 #include "ui/ScrollView.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::LuckyDrawWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -190,4 +190,4 @@ TEST_F(LuckyDrawWindowTest, AResultCutShortReadsZerosAndOneNotOnTopIsLost) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::LuckyDrawWindowTestFile

@@ -28,7 +28,7 @@
 #include "ui/TextBox.h"
 #include "ui/TouchRegion.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MailboxTestFile {
 namespace {
 
 constexpr int32_t Red = static_cast<int32_t>(0xFFFF0000u);
@@ -533,4 +533,4 @@ TEST_F(MailboxTest, DetailReplyOpensTheComposer) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MailboxTestFile

@@ -34,7 +34,7 @@
 #include "world/NavigationTarget.h"
 #include "world/Npc.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -548,4 +548,4 @@ TEST_F(MapWindowTest, QuickFindRowsOpenTheirServicesAndTheHeaderGoesBack) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapWindowTestFile

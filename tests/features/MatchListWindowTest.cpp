@@ -22,7 +22,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MatchListWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -180,4 +180,4 @@ TEST_F(MatchListWindowTest, TheZoneEntryGoesToTheRowsZoneUnlessThePlayerIsThere)
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MatchListWindowTestFile

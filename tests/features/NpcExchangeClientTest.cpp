@@ -16,7 +16,7 @@
 #include "features/shops/Npc9ExchangeWindow.h"
 #include "world/Npc.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::NpcExchangeClientTestFile {
 namespace {
 
 using Game::Npc77ExchangeWindow;
@@ -107,4 +107,4 @@ TEST_F(NpcExchangeClientTest, BothCountersOpenAtTheMarketAndSendTheirRequests) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::NpcExchangeClientTestFile

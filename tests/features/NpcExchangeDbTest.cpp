@@ -18,7 +18,7 @@
 #include "support/TempDataFolder.h"
 #include "world/Character.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::NpcExchangeDbTestFile {
 namespace {
 
 std::string ReadFile(const std::string& path) {
@@ -203,4 +203,4 @@ TEST_F(NpcExchangeDbTest, TheBagCountAddsEveryStack) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::NpcExchangeDbTestFile

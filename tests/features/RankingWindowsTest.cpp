@@ -29,7 +29,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::RankingWindowsTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -369,4 +369,4 @@ TEST_F(RankingWindowsTest, AFourthMenuEntryActsThroughTheWindowThatAddsIt) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::RankingWindowsTestFile

@@ -43,7 +43,7 @@
 #include "views/ViewPictureTest.h"
 #include "world/Character.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::SocialViewScreenshotTestFile {
 namespace {
 
 class SocialViewScreenshotTest : public ViewPictureTest {
@@ -339,4 +339,4 @@ TEST_F(SocialViewScreenshotTest, ThePartyRelationshipAddFriendAndClanWindowsMatc
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::SocialViewScreenshotTestFile

@@ -18,7 +18,7 @@
 #include "ui/TouchRegion.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::TachCuongHoaWindowTestFile {
 namespace {
 
 using Localization::Caption;
@@ -240,4 +240,4 @@ TEST_F(TachCuongHoaWindowTest, TheRemovalIsAskedSentAndItsAnswerShown) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::TachCuongHoaWindowTestFile

@@ -23,7 +23,7 @@
 #include "ui/TouchRegion.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::TachNgocKhamWindowTestFile {
 namespace {
 
 using Localization::Caption;
@@ -299,4 +299,4 @@ TEST_F(TachNgocKhamWindowTest, AnAnswerForAnotherCellSendsTheHeldPieceHome) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::TachNgocKhamWindowTestFile

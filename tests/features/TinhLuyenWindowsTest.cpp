@@ -30,7 +30,7 @@
 #include "world/Character.h"
 #include "world/CompositeEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::TinhLuyenWindowsTestFile {
 namespace {
 
 using Localization::Caption;
@@ -517,4 +517,4 @@ TEST_F(TinhLuyenWindowsTest, BadAnswersAreLoggedOnceAndChangeNothing) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::TinhLuyenWindowsTestFile

@@ -28,7 +28,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::TopRaceWindowTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -380,4 +380,4 @@ TEST_F(TopRaceWindowTest, AnEventRankingOpensOnItsTabAsksAndReadsItsInformation)
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::TopRaceWindowTestFile

@@ -26,7 +26,7 @@
 #include "views/ViewTestSupport.h"
 #include "world/Character.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiBattlePassViewTestFile {
 namespace {
 
 struct PassRetainedResets : RenderTest {
@@ -204,4 +204,4 @@ TEST_F(UguiBattlePassViewTest, TheVipTicketOpensTheFooterAndLiftsTheVeilsOfItsCe
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiBattlePassViewTestFile

@@ -34,7 +34,7 @@
 #include "views/UguiViews.h"
 #include "world/Character.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::UguiCharacterViewScreenshotTestFile {
 namespace {
 
 using Game::CharacterWindow;
@@ -257,4 +257,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::UguiCharacterViewScreenshotTestFile

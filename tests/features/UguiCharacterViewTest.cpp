@@ -27,7 +27,7 @@
 #include "views/UguiScrollArea.h"
 #include "views/ViewTestSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiCharacterViewTestFile {
 namespace {
 
 using Localization::Caption;
@@ -478,4 +478,4 @@ TEST_F(UguiCharacterViewTest, TheBodyAlternatesPoseFramesEveryEightTicksOnBothBo
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiCharacterViewTestFile

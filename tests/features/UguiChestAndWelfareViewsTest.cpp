@@ -37,7 +37,7 @@
 #include "views/ViewTestSupport.h"
 #include "world/Character.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiChestAndWelfareViewsTestFile {
 namespace {
 
 using Localization::Caption;
@@ -408,4 +408,4 @@ TEST_F(UguiPhucLoiViewTest, ClaimButtonsShowAtTheirOwnPlaceDisabledAsTheWindowSe
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiChestAndWelfareViewsTestFile

@@ -2,7 +2,7 @@
 // registration of both crafting families.
 #include "features/UguiCraftingAViewsFixture.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiCraftingACostumeAndGearViewsTestFile {
 namespace {
 
 using namespace CraftingViews;
@@ -319,4 +319,4 @@ TEST_F(UguiCraftingAViewsTest, TheMessageBlinkIsOffForTicksZeroToTwelveOfEachTwe
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiCraftingACostumeAndGearViewsTestFile

@@ -2,7 +2,7 @@
 // against what its window paints.
 #include "features/UguiCraftingAViewsFixture.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiCraftingAGemAndListPagesTestFile {
 namespace {
 
 using namespace CraftingViews;
@@ -435,4 +435,4 @@ TEST_F(UguiCraftingAViewsTest, TheDeliveryFragmentAndPillPagesShowTheirLinesBesi
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiCraftingAGemAndListPagesTestFile

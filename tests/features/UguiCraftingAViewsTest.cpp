@@ -4,7 +4,7 @@
 // gem upgrade pages.
 #include "features/UguiCraftingAViewsFixture.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiCraftingAViewsTestFile {
 namespace {
 
 using namespace CraftingViews;
@@ -848,4 +848,4 @@ TEST_F(UguiCraftingAViewsTest, TheSplitPageMovesItsArrowAndNumbersTheResultCells
 
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiCraftingAViewsTestFile

@@ -38,7 +38,7 @@
 #include "views/UguiScrollBar.h"
 #include "views/ViewTestSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiMapViewTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -346,4 +346,4 @@ TEST_F(UguiMapViewTest, QuickFindListsItsRowsAndThePressedHeaderShiftsAndDarkens
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiMapViewTestFile

@@ -52,7 +52,7 @@ class UguiMarketTradeViewsTest : public UguiShopViewsTest {
     if (grid.CellCount() == 0) return false;
     for (int32_t k = 0; k < grid.CellCount(); ++k) {
       const UguiIcon* shade = grid.CellAt(static_cast<size_t>(k)).Shade();
-      if (shade == nullptr || !Shown(shade->Node())) return false;
+      if (shade == nullptr || !ShownSelf(shade->Node())) return false;
     }
     return true;
   }
@@ -72,18 +72,18 @@ TEST_F(UguiMarketTradeViewsTest, TheMarketPageSwapsItsHeadersForTheSellFormOnThe
   auto& page = static_cast<UguiMarketPage&>(*view.Pages()[1]);
   view.Refresh();
   EXPECT_EQ(page.FirstHeader()->Text(), Caption::sellerAndPrice);
-  EXPECT_TRUE(Shown(page.PageNumber()->Node()));
+  EXPECT_TRUE(ShownSelf(page.PageNumber()->Node()));
   EXPECT_EQ(page.PageNumber()->Text(), u"3");
-  EXPECT_TRUE(Shown(page.BuyInfo()));
-  EXPECT_FALSE(Shown(page.SellInfo()));
-  EXPECT_FALSE(Shown(page.SellSlot()->Root()));
+  EXPECT_TRUE(ShownSelf(page.BuyInfo()));
+  EXPECT_FALSE(ShownSelf(page.SellInfo()));
+  EXPECT_FALSE(ShownSelf(page.SellSlot()->Root()));
   ASSERT_EQ(page.Rows().Count(), 2);
   auto& first = page.Rows().RowAt(0);
   EXPECT_EQ(first.Seller()->Text(), u"Sasuke");
   EXPECT_EQ(first.Price()->Text(), Caption::priceLabel + u" 1.500");
   EXPECT_EQ(first.FirstTime()->Text(), Caption::marketRemainingLabel);
   EXPECT_EQ(first.BuyButton()->Control(), market->buyButtons[0].get());
-  EXPECT_TRUE(Shown(first.BuyButton()->Root()));
+  EXPECT_TRUE(ShownSelf(first.BuyButton()->Root()));
   EXPECT_EQ(page.Rows().RowAt(1).FirstTime()->Text(), u"gần");
   EXPECT_EQ(page.Rows().RowAt(1).SecondTime()->Text(), u"hết giờ");
 
@@ -92,10 +92,10 @@ TEST_F(UguiMarketTradeViewsTest, TheMarketPageSwapsItsHeadersForTheSellFormOnThe
   market->BindCurrentList();
   view.Refresh();
   EXPECT_EQ(page.FirstHeader()->Text(), Caption::itemsOnSale);
-  EXPECT_FALSE(Shown(page.PageNumber()->Node()));
-  EXPECT_FALSE(Shown(page.BuyInfo()));
-  EXPECT_TRUE(Shown(page.SellInfo()));
-  EXPECT_TRUE(Shown(page.SellSlot()->Root()));
+  EXPECT_FALSE(ShownSelf(page.PageNumber()->Node()));
+  EXPECT_FALSE(ShownSelf(page.BuyInfo()));
+  EXPECT_TRUE(ShownSelf(page.SellInfo()));
+  EXPECT_TRUE(ShownSelf(page.SellSlot()->Root()));
   EXPECT_EQ(page.FeeValue()->Text(), Utils::NumberFormat(market->SelectedDurationFee()));
   EXPECT_EQ(page.Rows().Count(), 0);
 
@@ -113,7 +113,7 @@ TEST_F(UguiMarketTradeViewsTest, AListingRowWritesItsPriceOnceAndItsTimeEachSeco
   auto listing = Listing(u"Sasuke", 2500, now + 600);
   row.Refresh(list, 1, *listing, true, nullptr);
   row.Refresh(list, 1, *listing, true, nullptr);
-  EXPECT_FALSE(Shown(row.BuyButton()->Root()));
+  EXPECT_FALSE(ShownSelf(row.BuyButton()->Root()));
   EXPECT_EQ(row.Price()->Text(), Caption::priceLabel + u" 2.500");
   EXPECT_EQ(row.PriceWrites(), 1);
   EXPECT_EQ(row.TimeWrites(), 1);
@@ -150,9 +150,9 @@ TEST_F(UguiMarketTradeViewsTest, TheTradePageLightsTheDotsOfEachSideAndShadesALo
   auto& page = static_cast<UguiTradePage&>(*view.Pages()[1]);
   const auto dots = [&page] {
     std::string lit;
-    for (const UguiIcon* dot : page.MyDots()) lit += Shown(dot->Node()) ? '1' : '0';
+    for (const UguiIcon* dot : page.MyDots()) lit += ShownSelf(dot->Node()) ? '1' : '0';
     lit += '/';
-    for (const UguiIcon* dot : page.PartnerDots()) lit += Shown(dot->Node()) ? '1' : '0';
+    for (const UguiIcon* dot : page.PartnerDots()) lit += ShownSelf(dot->Node()) ? '1' : '0';
     return lit;
   };
   view.Refresh();
@@ -202,7 +202,7 @@ TEST_F(UguiMarketTradeViewsTest, TheOrderListNumbersItsRowsAndKeepsTheSurplusHid
   ASSERT_EQ(view.Rows().size(), 3u);
   const auto& rows = view.Rows();
   for (size_t k = 0; k < rows.size(); ++k) {
-    EXPECT_TRUE(Shown(rows[k]->Root()));
+    EXPECT_TRUE(ShownSelf(rows[k]->Root()));
     EXPECT_EQ(rows[k]->Order()->Text(), Utils::NumberFormat(static_cast<int32_t>(k) + 1));
   }
   EXPECT_EQ(rows[0]->Seller()->Text(), u"Sasuke");
@@ -220,8 +220,8 @@ TEST_F(UguiMarketTradeViewsTest, TheOrderListNumbersItsRowsAndKeepsTheSurplusHid
   EXPECT_EQ(rows[0]->Seller()->Text(), u"Lee");
   EXPECT_EQ(rows[0]->Amount()->Text(), u"42");
   EXPECT_EQ(rows[1]->Order()->Text(), u"2");
-  EXPECT_TRUE(Shown(rows[1]->Root()));
-  EXPECT_FALSE(Shown(rows[2]->Root()));
+  EXPECT_TRUE(ShownSelf(rows[1]->Root()));
+  EXPECT_FALSE(ShownSelf(rows[2]->Root()));
   EXPECT_EQ(rows[2]->Order()->Text(), u"3");
 }
 

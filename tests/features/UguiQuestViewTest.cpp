@@ -34,7 +34,7 @@
 #include "views/ViewTestSupport.h"
 #include "world/Character.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiQuestViewTestFile {
 namespace {
 
 struct QuestRetainedResets : RenderTest {
@@ -313,4 +313,4 @@ TEST(UguiWelfarePoolTest, AFrameOfFewerElementsHidesTheRestAndALargerOneCreatesO
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiQuestViewTestFile

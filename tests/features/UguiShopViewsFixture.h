@@ -71,7 +71,7 @@ struct ShopViewResets : ViewTest {
   static void Run() { ResetViews(); }
 };
 
-inline bool Shown(const Node* node) {
+inline bool ShownSelf(const Node* node) {
   return node != nullptr && node->ActiveSelf();
 }
 

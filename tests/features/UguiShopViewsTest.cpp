@@ -94,12 +94,12 @@ TEST_F(UguiShopViewsTest, AGoodsCellWithoutButtonHidesItsPriceAndANullItemShowsA
   Templates(3);
   UguiShopsItemCell cell(root, false, 28);
   cell.Refresh(96, 50, 96, std::make_shared<Item>(2, false, 1), false, nullptr);
-  EXPECT_TRUE(Shown(cell.Frame()->Root()));
-  EXPECT_TRUE(Shown(cell.Slot()->Root()));
-  EXPECT_TRUE(Shown(cell.PlainName()->Node()));
+  EXPECT_TRUE(ShownSelf(cell.Frame()->Root()));
+  EXPECT_TRUE(ShownSelf(cell.Slot()->Root()));
+  EXPECT_TRUE(ShownSelf(cell.PlainName()->Node()));
   EXPECT_EQ(cell.NameText(), u"Vat pham");
-  EXPECT_FALSE(Shown(cell.Price()->Node()));
-  EXPECT_FALSE(Shown(cell.BuyButton()->Root()));
+  EXPECT_FALSE(ShownSelf(cell.Price()->Node()));
+  EXPECT_FALSE(ShownSelf(cell.BuyButton()->Root()));
 
   Button buy(96 + 40, 50 + 14, 0, 0, u"Mua", nullptr, 0, 0);
   cell.Refresh(96, 50, 96, nullptr, false, &buy);
@@ -107,10 +107,10 @@ TEST_F(UguiShopViewsTest, AGoodsCellWithoutButtonHidesItsPriceAndANullItemShowsA
   EXPECT_EQ(cell.NameText(), u"");
   EXPECT_EQ(cell.PlainName()->Text(), u"");
   EXPECT_EQ(cell.PriceText(), Caption::priceLabel + u" 0");
-  EXPECT_TRUE(Shown(cell.Price()->Node()));
+  EXPECT_TRUE(ShownSelf(cell.Price()->Node()));
   EXPECT_EQ(cell.Price()->X(), 40);
   EXPECT_EQ(cell.Price()->Y(), 14 + UguiShopsItemCell::PriceOffsetY);
-  EXPECT_TRUE(Shown(cell.BuyButton()->Root()));
+  EXPECT_TRUE(ShownSelf(cell.BuyButton()->Root()));
   EXPECT_EQ(cell.BuyButton()->Control(), &buy);
 }
 
@@ -149,7 +149,7 @@ TEST_F(UguiShopViewsTest, TheShineTextLightsThreeLettersThatMoveEveryTwoTicks) {
   const std::u16string shorter = u"Het";
   shine.Set(&shorter, 100, 20, UguiShopsShineText::AlignCenter, color, 0, 1, 3);
   EXPECT_EQ(shine.Layouts(), 2);
-  EXPECT_FALSE(Shown(shine.Glyphs()[3]->Node()));
+  EXPECT_FALSE(ShownSelf(shine.Glyphs()[3]->Node()));
   EXPECT_EQ(shine.TextWidth(), GameFont::GetWidth(GameFont::regular, u"H") +
                                    GameFont::GetWidth(GameFont::regular, u"e") +
                                    GameFont::GetWidth(GameFont::regular, u"t"));
@@ -173,7 +173,7 @@ TEST_F(UguiShopViewsTest, TheShopPageShowsOnlyTheStripWhileTheCategoryLoadsAndHi
   view.Refresh();
   ASSERT_EQ(page.Cells().Count(), 4);
   EXPECT_EQ(page.Cells().Find(3)->Root()->ActiveSelf(), true);
-  EXPECT_TRUE(Shown(page.ItemArea()->Viewport()));
+  EXPECT_TRUE(ShownSelf(page.ItemArea()->Viewport()));
   EXPECT_TRUE(page.Cells().Find(1)->Slot()->Selection() != nullptr);
   // Item 3 sits in the second row, first column.
   const auto* cell3 = page.Cells().Find(3);
@@ -181,16 +181,16 @@ TEST_F(UguiShopViewsTest, TheShopPageShowsOnlyTheStripWhileTheCategoryLoadsAndHi
 
   shop->isTabLoading[static_cast<size_t>(category)] = true;
   view.Refresh();
-  EXPECT_TRUE(Shown(page.CategoryBar()->Root()));
-  EXPECT_FALSE(Shown(page.ItemArea()->Viewport()));
+  EXPECT_TRUE(ShownSelf(page.CategoryBar()->Root()));
+  EXPECT_FALSE(ShownSelf(page.ItemArea()->Viewport()));
   EXPECT_EQ(page.Cells().Count(), 0);
-  EXPECT_FALSE(Shown(cell3->Root()));
+  EXPECT_FALSE(ShownSelf(cell3->Root()));
 
   shop->isTabLoading[static_cast<size_t>(category)] = false;
   shop->SelectTab(shop->GetLastTabIndex());
   view.Refresh();
-  EXPECT_FALSE(Shown(page.Root()));
-  EXPECT_TRUE(Shown(view.Pages()[0]->Root()));
+  EXPECT_FALSE(ShownSelf(page.Root()));
+  EXPECT_TRUE(ShownSelf(view.Pages()[0]->Root()));
 }
 
 TEST_F(UguiShopViewsTest, TheMenuShowsTheTextBeforeTheCommaMovesAPressedOptionAndKeepsUnusedPromptLines) {
@@ -218,8 +218,8 @@ TEST_F(UguiShopViewsTest, TheMenuShowsTheTextBeforeTheCommaMovesAPressedOptionAn
   EXPECT_EQ(second->Label()->X(), 1);
   EXPECT_EQ(second->Label()->Y(), list.itemSize + UguiNpcMenuView::OptionLabelY + 1);
   // The highlight of the selected option: 20 from the list's left edge, 25 narrower than it.
-  EXPECT_TRUE(Shown(first->Selection()->Node()));
-  EXPECT_FALSE(Shown(second->Selection()->Node()));
+  EXPECT_TRUE(ShownSelf(first->Selection()->Node()));
+  EXPECT_FALSE(ShownSelf(second->Selection()->Node()));
   const auto at = first->Selection()->Node()->AnchoredPosition();
   const auto size = first->Selection()->Node()->SizeDelta();
   const float k = size.y / static_cast<float>(list.itemSize);
@@ -236,8 +236,8 @@ TEST_F(UguiShopViewsTest, TheMenuShowsTheTextBeforeTheCommaMovesAPressedOptionAn
   ASSERT_EQ(menu->PromptLines().size(), 1u);
   view.Refresh();
   ASSERT_EQ(view.PromptLabels().size(), lines);
-  EXPECT_TRUE(Shown(labels[0]->Root()));
-  for (size_t i = 1; i < lines; ++i) EXPECT_FALSE(Shown(labels[i]->Root()));
+  EXPECT_TRUE(ShownSelf(labels[0]->Root()));
+  for (size_t i = 1; i < lines; ++i) EXPECT_FALSE(ShownSelf(labels[i]->Root()));
 }
 
 TEST_F(UguiShopViewsTest, ExchangeTabsCentreOnTheWindowAndARowOfOneInputPlacesItsSigns) {
@@ -257,32 +257,32 @@ TEST_F(UguiShopViewsTest, ExchangeTabsCentreOnTheWindowAndARowOfOneInputPlacesIt
   ASSERT_EQ(images.size(), 3u);
   for (size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(view.Tabs()->Labels()[k]->X(), 72 * static_cast<int32_t>(k + 1) + 36);
-    EXPECT_TRUE(Shown(images[k]->Node()));
+    EXPECT_TRUE(ShownSelf(images[k]->Node()));
   }
   EXPECT_EQ(view.Tabs()->Labels()[0]->Color(), UguiShopsExchangeTabs::SelectedLabelColor);
   EXPECT_EQ(view.Title()->X(), 180);
 
   auto& row = view.Rows().Find(0)->Row();
-  EXPECT_TRUE(Shown(row.Input(0).Group()));
-  for (int32_t k = 1; k < 4; ++k) EXPECT_FALSE(Shown(row.Input(k).Group()));
-  for (int32_t k = 0; k < 4; ++k) EXPECT_FALSE(Shown(row.Plus(k)->Node()));
+  EXPECT_TRUE(ShownSelf(row.Input(0).Group()));
+  for (int32_t k = 1; k < 4; ++k) EXPECT_FALSE(ShownSelf(row.Input(k).Group()));
+  for (int32_t k = 0; k < 4; ++k) EXPECT_FALSE(ShownSelf(row.Plus(k)->Node()));
   EXPECT_EQ(row.EqualsSign()->X(), 62);
   EXPECT_EQ(row.Reward().X(), 80);
   EXPECT_EQ(row.Locked()->X(), 95);
-  EXPECT_FALSE(Shown(row.Error()->Node()));
+  EXPECT_FALSE(ShownSelf(row.Error()->Node()));
   // NPC 9's reward shows how many the player has of it.
   EXPECT_EQ(row.Reward().Count()->Text(), u"(7)");
   EXPECT_EQ(row.Input(0).Count()->Text(), u"(0)");
   auto& two = view.Rows().Find(1)->Row();
-  EXPECT_TRUE(Shown(two.Plus(0)->Node()));
+  EXPECT_TRUE(ShownSelf(two.Plus(0)->Node()));
   EXPECT_EQ(two.Plus(0)->X(), 55);
   EXPECT_EQ(two.ButtonWidget()->Control(), two.LegacyButton());
 
   // Reopened with two tabs: the third tab hides.
   counter->db.tabs = {u"A", u"B"};
   view.Refresh();
-  EXPECT_FALSE(Shown(images[2]->Node()));
-  EXPECT_FALSE(Shown(view.Tabs()->Labels()[2]->Node()));
+  EXPECT_FALSE(ShownSelf(images[2]->Node()));
+  EXPECT_FALSE(ShownSelf(view.Tabs()->Labels()[2]->Node()));
   EXPECT_EQ(view.Tabs()->Labels()[0]->X(), 180 - 72 + 36);
 }
 
@@ -322,7 +322,7 @@ TEST_F(UguiShopViewsTest, Npc77RowsShowTheServerCountsTheIdOfAnUnknownItemAndReu
   list.scrollIndex = 3;
   view.Refresh();
   EXPECT_EQ(view.Rows().Find(0), nullptr);
-  EXPECT_FALSE(Shown(firstRow->Row().Root()));
+  EXPECT_FALSE(ShownSelf(firstRow->Row().Root()));
   const size_t made = view.Rows().ActiveCount() + view.Rows().IdleCount();
   // Back at the top: the rows hidden a frame ago serve the top rows again, none is made.
   list.scrollOffset = 0;
@@ -332,7 +332,7 @@ TEST_F(UguiShopViewsTest, Npc77RowsShowTheServerCountsTheIdOfAnUnknownItemAndReu
   bool reused = false;
   for (int32_t k = 0; k < view.Rows().Count(); ++k) reused = reused || &view.Rows().RowAt(k) == firstRow;
   EXPECT_TRUE(reused);
-  EXPECT_TRUE(Shown(firstRow->Row().Root()));
+  EXPECT_TRUE(ShownSelf(firstRow->Row().Root()));
 }
 
 // A gold shop whose first tab and tab `tab` hold `count` items of one page (template 2, gold
@@ -366,7 +366,7 @@ TEST_F(UguiShopViewsTest, TheGoldShopViewFollowsItsTabsInTheSameFrame) {
   view.Refresh();
   ASSERT_EQ(view.SaleCells().Count(), 4);
   EXPECT_EQ(view.GridCells().Count(), 0);
-  EXPECT_TRUE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_TRUE(ShownSelf(view.PeriodLabel()->Node()));
   EXPECT_EQ(view.PeriodLabel()->Text(), GoldShopWindow::SalePeriodText(0, 86400000));
   EXPECT_EQ(view.PeriodLabel()->Y(), shop->height - UguiGoldShopView::PeriodBottomInset);
   auto& first = *view.SaleCells().Find(0);
@@ -374,12 +374,12 @@ TEST_F(UguiShopViewsTest, TheGoldShopViewFollowsItsTabsInTheSameFrame) {
   EXPECT_EQ(first.NewPrice()->Text(), u"Giá mới: 10");
   EXPECT_EQ(first.Remaining()->Text(), u"Còn: 1 lượt mua");
   EXPECT_EQ(first.Discount()->Text(), u"-90%");
-  EXPECT_TRUE(Shown(first.Remaining()->Node()));
-  EXPECT_FALSE(Shown(first.SoldOut()->Node()));
+  EXPECT_TRUE(ShownSelf(first.Remaining()->Node()));
+  EXPECT_FALSE(ShownSelf(first.SoldOut()->Node()));
   // An old price of 0: the badge without discount text.
   auto& second = *view.SaleCells().Find(1);
-  EXPECT_FALSE(Shown(second.Discount()->Node()));
-  EXPECT_TRUE(Shown(second.Badge()->Node()));
+  EXPECT_FALSE(ShownSelf(second.Discount()->Node()));
+  EXPECT_TRUE(ShownSelf(second.Badge()->Node()));
 
   // Stock of the first item drops to 0: only its stock texts and button change, on the next frame.
   const int32_t builds = first.TextBuilds();
@@ -391,9 +391,9 @@ TEST_F(UguiShopViewsTest, TheGoldShopViewFollowsItsTabsInTheSameFrame) {
   view.PaintIslands();
   EXPECT_EQ(first.TextBuilds(), builds + 1);
   EXPECT_EQ(second.TextBuilds(), 1);
-  EXPECT_TRUE(Shown(first.SoldOut()->Node()));
-  EXPECT_FALSE(Shown(first.Remaining()->Node()));
-  EXPECT_FALSE(Shown(first.BuyButton()->Root()));
+  EXPECT_TRUE(ShownSelf(first.SoldOut()->Node()));
+  EXPECT_FALSE(ShownSelf(first.Remaining()->Node()));
+  EXPECT_FALSE(ShownSelf(first.BuyButton()->Root()));
   EXPECT_EQ(first.OldPrice()->Text(), u"Giá cũ: 100");
   // The window's own frame logic hid the sold-out button while the view was shown.
   EXPECT_TRUE(shop->SelectedBuyButtons()[0]->isHidden);
@@ -404,10 +404,10 @@ TEST_F(UguiShopViewsTest, TheGoldShopViewFollowsItsTabsInTheSameFrame) {
   view.Refresh();
   EXPECT_EQ(view.SaleCells().Count(), 0);
   for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(view.SaleCells().Find(k), nullptr);
-  EXPECT_FALSE(Shown(first.Root()));
-  EXPECT_FALSE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_FALSE(ShownSelf(first.Root()));
+  EXPECT_FALSE(ShownSelf(view.PeriodLabel()->Node()));
   EXPECT_EQ(view.GridCells().Count(), 4);
-  EXPECT_TRUE(Shown(view.GridCells().Find(3)->Root()));
+  EXPECT_TRUE(ShownSelf(view.GridCells().Find(3)->Root()));
   EXPECT_NE(view.GridCells().Find(0)->PlainName(), nullptr);
 
   // A tab waiting for its page: the frame and the strip only.
@@ -415,9 +415,9 @@ TEST_F(UguiShopViewsTest, TheGoldShopViewFollowsItsTabsInTheSameFrame) {
   shop->isTabLoading[1] = true;
   view.Refresh();
   EXPECT_EQ(view.GridCells().Count() + view.SaleCells().Count() + view.RankRows().Count(), 0);
-  EXPECT_FALSE(Shown(view.PeriodLabel()->Node()));
-  EXPECT_FALSE(Shown(view.NoDiscountLabel()->Root()));
-  EXPECT_TRUE(Shown(view.Tabs()->Root()));
+  EXPECT_FALSE(ShownSelf(view.PeriodLabel()->Node()));
+  EXPECT_FALSE(ShownSelf(view.NoDiscountLabel()->Root()));
+  EXPECT_TRUE(ShownSelf(view.Tabs()->Root()));
 }
 
 TEST_F(UguiShopViewsTest, AnEmptySaleShowsTheNoticeAndRankPackagesPastTheFifteenthHaveNoName) {
@@ -436,14 +436,14 @@ TEST_F(UguiShopViewsTest, AnEmptySaleShowsTheNoticeAndRankPackagesPastTheFifteen
   auto* named = view.RankRows().Find(14);
   ASSERT_NE(last, nullptr);
   ASSERT_NE(named, nullptr);
-  EXPECT_FALSE(Shown(last->PackageName()->Root()));
-  EXPECT_TRUE(Shown(named->PackageName()->Root()));
+  EXPECT_FALSE(ShownSelf(last->PackageName()->Root()));
+  EXPECT_TRUE(ShownSelf(named->PackageName()->Root()));
   EXPECT_EQ(last->UsedRewards(), 2);
-  EXPECT_TRUE(Shown(last->Reward(1)->Root()));
+  EXPECT_TRUE(ShownSelf(last->Reward(1)->Root()));
   EXPECT_EQ(last->Reward(1)->GetItem(), rewards[15][1]);
-  EXPECT_TRUE(Shown(last->Price()->Node()));
+  EXPECT_TRUE(ShownSelf(last->Price()->Node()));
   EXPECT_EQ(last->Price()->Text(), Caption::priceLabel + u" 160");
-  EXPECT_TRUE(Shown(last->BuyButton()->Root()));
+  EXPECT_TRUE(ShownSelf(last->BuyButton()->Root()));
   const Button& button = *shop->SelectedBuyButtons()[15];
   EXPECT_EQ(last->Price()->Y(),
             button.cy - 15 * shop->rankRowHeight + UguiGoldShopView::RankRow::PriceOffsetY);
@@ -453,8 +453,8 @@ TEST_F(UguiShopViewsTest, AnEmptySaleShowsTheNoticeAndRankPackagesPastTheFifteen
   shop->tabBar->SelectTab(GoldShopWindow::SaleTab);
   shop->LoadTabItems(GoldShopWindow::SaleTab, {}, {});
   view.Refresh();
-  EXPECT_TRUE(Shown(view.NoDiscountLabel()->Root()));
-  EXPECT_FALSE(Shown(view.PeriodLabel()->Node()));
+  EXPECT_TRUE(ShownSelf(view.NoDiscountLabel()->Root()));
+  EXPECT_FALSE(ShownSelf(view.PeriodLabel()->Node()));
   EXPECT_EQ(view.SaleCells().Count() + view.RankRows().Count(), 0);
 }
 

@@ -38,7 +38,7 @@
 #include "views/UguiViews.h"
 #include "views/ViewTestSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiWelfareViewsTestFile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -424,4 +424,4 @@ TEST_F(UguiWelfareViewsTest, TheTableRegistersItsThirteenViewsWithTheRewardWidge
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiWelfareViewsTestFile

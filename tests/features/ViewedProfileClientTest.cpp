@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::ViewedProfileClientTestFile {
 namespace {
 
 constexpr int32_t OtherId = 2002;
@@ -86,4 +86,4 @@ TEST_F(ViewedProfileClientTest, ViewInfoOnAPlayerOpensTheirSheet) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::ViewedProfileClientTestFile

@@ -25,7 +25,7 @@
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::FightFlowTestFile {
 namespace {
 
 using Game::Debugging::DebugState;
@@ -219,4 +219,4 @@ TEST_F(FightFlowTest, TheWolfFallsToThePlayersBlowsDropsAPotionThatIsPickedUpAnd
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::FightFlowTestFile

@@ -13,7 +13,7 @@
 #include "world/WayPoint.h"
 #include "world/XYBlockMap.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::JoinMapTestFile {
 namespace {
 
 using Tools::ServerRecords::GroundItem;
@@ -205,4 +205,4 @@ TEST_F(JoinMapTest, ALoadingScreenWithoutJoinEndsAfter3000MsOnTheFallbackMap) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::JoinMapTestFile

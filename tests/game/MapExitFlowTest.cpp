@@ -18,7 +18,7 @@
 #include "testserver/MapWorld.h"
 #include "world/WayPoint.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::MapExitFlowTestFile {
 namespace {
 
 using Engine::Platform::LogLevel;
@@ -194,4 +194,4 @@ TEST_F(MapExitFlowTest, AReturningCharacterLandsOnTheFirstMap) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::MapExitFlowTestFile

@@ -6,7 +6,7 @@
 #include "world/WayPoint.h"
 #include "world/WorldTestSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapExitTestFile {
 namespace {
 
 constexpr int16_t MapHere = 201;
@@ -160,4 +160,4 @@ TEST_F(MapExitTest, WalkingIntoAnExitStartsTheTransition) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapExitTestFile

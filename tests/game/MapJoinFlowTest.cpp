@@ -10,7 +10,7 @@
 #include "world/BlockMap.h"
 #include "world/XYBlockMap.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::MapJoinFlowTestFile {
 namespace {
 
 const std::vector<uint8_t> StepFour = {0x91, 0x00, 0x01, 0x04};
@@ -97,4 +97,4 @@ TEST_F(MapJoinFlowTest, WithTheFileWithheldTheFallbackAsksAndTheAnswerReplacesIt
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::MapJoinFlowTestFile

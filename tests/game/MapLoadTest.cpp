@@ -26,7 +26,7 @@
 #include "world/Npc.h"
 #include "world/XYBlockMap.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapLoadTestFile {
 namespace {
 
 using Engine::Platform::Log;
@@ -539,4 +539,4 @@ TEST_F(MapLoadTest, ActivityMapsAreTheEventTypes) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapLoadTestFile

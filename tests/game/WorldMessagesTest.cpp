@@ -38,7 +38,7 @@
 #include "world/PositionSender.h"
 #include "world/SkillCastAnimation.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::WorldMessagesTestFile {
 namespace {
 
 constexpr int32_t PlayerId = 1;
@@ -867,4 +867,4 @@ TEST_F(WorldMessagesTest, SkillNameBubblesSummonedDecorationsAndTheLandingPuff) 
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::WorldMessagesTestFile

@@ -36,7 +36,7 @@
 #include "world/Mob.h"
 #include "world/Npc.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::WorldScreenshotTestFile {
 namespace {
 
 namespace KeyCode = Engine::Platform::KeyCode;
@@ -318,4 +318,4 @@ TEST_F(WorldScreenshotTest, TheRetainedHudAndNoticesMatchTheLegacyPainting) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::WorldScreenshotTestFile

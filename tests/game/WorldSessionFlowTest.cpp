@@ -25,7 +25,7 @@
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 
-namespace Nuvero::Testing {
+namespace Nuvero::Testing::WorldSessionFlowTestFile {
 namespace {
 
 // The new character of the "demo" account.
@@ -202,4 +202,4 @@ TEST_F(WorldSessionFlowTest, AScriptedFightOnTheMap) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Testing
+}  // namespace Nuvero::Testing::WorldSessionFlowTestFile

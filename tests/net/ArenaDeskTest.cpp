@@ -12,7 +12,7 @@
 #include "testserver/ArenaDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ArenaDeskTestFile {
 namespace {
 
 using Tools::ArenaDesk;
@@ -71,4 +71,4 @@ TEST(ArenaDeskTest, TheVillageEldersEntrySendsTheSampleFights) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ArenaDeskTestFile

@@ -9,7 +9,7 @@
 #include "testserver/BattlePassDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::BattlePassDeskTestFile {
 namespace {
 
 using Tools::BattlePassDesk;
@@ -85,4 +85,4 @@ TEST(BattlePassDeskTest, TheVillageEldersLastMenuOptionOpensTheSamplePass) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::BattlePassDeskTestFile

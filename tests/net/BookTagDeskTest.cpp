@@ -10,7 +10,7 @@
 #include "testserver/BookTagDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::BookTagDeskTestFile {
 namespace {
 
 using Tools::BookTagDesk;
@@ -95,4 +95,4 @@ TEST(BookTagDeskTest, TheEldersEntryHandsOutEachKitAndOpensItsWindow) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::BookTagDeskTestFile

@@ -10,7 +10,7 @@
 #include "gamedata/SampleWorld.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::BorderPatrolScriptTestFile {
 namespace {
 
 using Tools::MapScript;
@@ -56,4 +56,4 @@ TEST(BorderPatrolScriptTest, TheEldersPatrolGivesTheTaskOfTheForestsEnvoy) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::BorderPatrolScriptTestFile

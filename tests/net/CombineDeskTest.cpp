@@ -11,7 +11,7 @@
 #include "testserver/CombineDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::CombineDeskTestFile {
 namespace {
 
 using Tools::CombineDesk;
@@ -125,4 +125,4 @@ TEST(CombineDeskTest, TheVillageEldersCombineEntryOpensEveryWindow) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::CombineDeskTestFile

@@ -10,7 +10,7 @@
 #include "testserver/CombineExchangeDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::CombineExchangeDeskTestFile {
 namespace {
 
 using Tools::CombineExchangeDesk;
@@ -101,4 +101,4 @@ TEST(CombineExchangeDeskTest, TheEldersEntryHandsOutTheKitAndOpensEitherWindow) 
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::CombineExchangeDeskTestFile

@@ -7,11 +7,11 @@
 #include "core/Message.h"
 #include "net/CommandTable.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::CommandTableTestFile {
 namespace {
 
 using Engine::Platform::LogLevel;
-using Testing::LogCapture;
+using Nuvero::Testing::LogCapture;
 
 std::shared_ptr<Message> Received(int8_t cmd, std::vector<uint8_t> payload) {
   return std::make_shared<Message>(cmd, std::move(payload));
@@ -69,4 +69,4 @@ TEST(CommandTableTest, ARegistrationReplacesTheEarlierOne) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::CommandTableTestFile

@@ -10,7 +10,7 @@
 #include "testserver/ForgeDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ForgeDeskTestFile {
 namespace {
 
 using Tools::ForgeDesk;
@@ -70,4 +70,4 @@ TEST(ForgeDeskTest, TheVillageElderHandsOutTheSuppliesAndTheKit) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ForgeDeskTestFile

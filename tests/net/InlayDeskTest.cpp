@@ -11,7 +11,7 @@
 #include "testserver/InlayDesk.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::InlayDeskTestFile {
 namespace {
 
 using Tools::InlayDesk;
@@ -79,4 +79,4 @@ TEST(InlayDeskTest, TheVillageEldersInlayEntryHandsOutTheKitAndOpensTheWindow) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::InlayDeskTestFile

@@ -9,7 +9,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/MapWorld.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapFightsTestFile {
 namespace {
 
 using Tools::ClientFrame;
@@ -173,4 +173,4 @@ TEST_F(MapFightsTest, ADeadlyMapKillsThePlayerAndTheReturnToTheVillageRevivesThe
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapFightsTestFile

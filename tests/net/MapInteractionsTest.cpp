@@ -10,7 +10,7 @@
 #include "testserver/MapInteractions.h"
 #include "testserver/MapScript.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapInteractionsTestFile {
 namespace {
 
 using Tools::ClientFrame;
@@ -94,4 +94,4 @@ TEST_F(MapInteractionsTest, AGreetingForAMissingNpcIsAScriptError) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapInteractionsTestFile

@@ -19,7 +19,7 @@
 #include "world/Character.h"
 #include "world/XYBlockMap.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapScriptTestFile {
 namespace {
 
 using Engine::Platform::IpAddress;
@@ -211,9 +211,9 @@ TEST_F(MapRequestTest, TheServerAnswersStepFourWithTheScriptsMap) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapScriptTestFile
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::MapScriptTestFile {
 namespace {
 
 TEST(MapScriptTest, NoticeEventsCarryTheRestOfTheLineAsText) {
@@ -375,4 +375,4 @@ TEST(MapScriptTest, ChatAndVoiceEventsAreWrittenFromTheirLayouts) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::MapScriptTestFile

@@ -8,7 +8,7 @@
 #include "support/ClientRequests.h"
 #include "testserver/PartyDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::PartyDeskTestFile {
 namespace {
 
 using Tools::PartyDesk;
@@ -63,4 +63,4 @@ TEST(PartyDeskTest, EachRequestGetsItsAnswer) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::PartyDeskTestFile

@@ -12,7 +12,7 @@
 #include "testserver/RankingBoard.h"
 #include "testserver/RankingDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::RankingBoardDeskTestFile {
 namespace {
 
 using Tools::RankingBoard;
@@ -55,4 +55,4 @@ TEST(RankingBoardDeskTest, TheVillageEldersEntrySendsTheVillageRankingAndTheMatc
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::RankingBoardDeskTestFile

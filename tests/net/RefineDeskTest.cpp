@@ -12,7 +12,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/RefineDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::RefineDeskTestFile {
 namespace {
 
 using Tools::RefineDesk;
@@ -110,4 +110,4 @@ TEST(RefineDeskTest, TheVillageEldersRefiningEntryHandsOutTheKitsAndOpensTheWind
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::RefineDeskTestFile

@@ -11,7 +11,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/RemovalDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::RemovalDeskTestFile {
 namespace {
 
 using Tools::RemovalDesk;
@@ -79,4 +79,4 @@ TEST(RemovalDeskTest, TheVillageEldersRemovalEntryHandsOutTheKitsAndOpensTheWind
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::RemovalDeskTestFile

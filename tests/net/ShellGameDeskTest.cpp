@@ -9,7 +9,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/ShellGameDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ShellGameDeskTestFile {
 namespace {
 
 using Tools::ShellGameDesk;
@@ -56,4 +56,4 @@ TEST(ShellGameDeskTest, TheVillageEldersLastMenuOptionOpensTheChest) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ShellGameDeskTestFile

@@ -9,7 +9,7 @@
 #include "testserver/ShopCounter.h"
 #include "testserver/WelfareDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::ShopCounterTestFile {
 namespace {
 
 using Tools::ClientFrame;
@@ -184,4 +184,4 @@ TEST(ShopCounterTest, TheQuietPagesGoOutOnTimeLateOrNeverAndPurchasesChangeTheBa
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::ShopCounterTestFile

@@ -11,7 +11,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/SplitDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::SplitDeskTestFile {
 namespace {
 
 using Tools::SplitDesk;
@@ -91,4 +91,4 @@ TEST(SplitDeskTest, TheVillageEldersSplitEntryHandsOutTheKitsAndOpensTheWindows)
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::SplitDeskTestFile

@@ -11,7 +11,7 @@
 #include "testserver/MapScript.h"
 #include "testserver/TransferDesk.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::TransferDeskTestFile {
 namespace {
 
 using Tools::TransferDesk;
@@ -79,4 +79,4 @@ TEST(TransferDeskTest, TheVillageEldersLastOptionHandsOutTheKitAndOpensTheWindow
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::TransferDeskTestFile

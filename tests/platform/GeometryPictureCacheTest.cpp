@@ -11,7 +11,7 @@
 #include "platform/PlatformTexture.h"
 #include "platform/SoftwareBlend.h"
 
-namespace Nuvero::Engine::Platform {
+namespace Nuvero::Engine::Platform::GeometryPictureCacheTestFile {
 namespace {
 
 using Piece = GeometryPictureCache::Piece;
@@ -179,4 +179,4 @@ TEST(GeometryPictureCacheTest, MovedBatchesAreMadeAgainAndOldOnesLetGo) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Engine::Platform
+}  // namespace Nuvero::Engine::Platform::GeometryPictureCacheTestFile

@@ -15,7 +15,7 @@
 #include "platform/RetainedElements.h"
 #include "platform/RetainedRenderer.h"
 
-namespace Nuvero::Engine::Platform {
+namespace Nuvero::Engine::Platform::RetainedDamageTestFile {
 namespace {
 
 using Redraw = RetainedDamage::Redraw;
@@ -507,4 +507,4 @@ TEST_F(DamageRedrawTest, WhatTouchesTheTargetMakesTheNextFrameWhole) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Engine::Platform
+}  // namespace Nuvero::Engine::Platform::RetainedDamageTestFile

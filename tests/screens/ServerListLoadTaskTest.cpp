@@ -12,7 +12,7 @@
 #include "platform/Config.h"
 #include "support/TempDataFolder.h"
 
-namespace Nuvero::Game {
+namespace Nuvero::Game::ServerListLoadTaskTestFile {
 namespace {
 
 using Engine::Platform::Config;
@@ -145,7 +145,7 @@ TEST_F(ServerListTest, ApplyingPrefersTheLastUsedServerAndFallsBackOnAnUnreadabl
   EXPECT_EQ(data().portServer, 2909);
 
   // A list that cannot be read leaves the last groups; the remembered server is applied.
-  Testing::LogCapture log;
+  Nuvero::Testing::LogCapture log;
   ServerListLoadTask::ApplyServerList(u"id=G\nbroken line\n");
   EXPECT_EQ(log.Count(LogLevel::Error, "[Nuvero-ServerList] Lỗi parse serverlist"), 1);
   EXPECT_EQ(data().currentServer->id, 2);
@@ -186,4 +186,4 @@ TEST_F(ServerListTest, TheReloadReadsNoOptionalFieldsAndMovesTheCurrentServer) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game
+}  // namespace Nuvero::Game::ServerListLoadTaskTestFile

@@ -20,7 +20,7 @@
 #include "ui/OptionList.h"
 #include "ui/ScrollView.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::DialogTestFile {
 namespace {
 
 // A screen that records the actions its windows hand it.
@@ -305,4 +305,4 @@ TEST_F(DialogTest, ThePictureDialogFitsThePictureIntoItsBox) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::DialogTestFile

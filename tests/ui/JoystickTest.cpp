@@ -10,7 +10,7 @@
 #include "UiTestSupport.h"
 #include "world/ProjectileEffect.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::JoystickTestFile {
 namespace {
 
 // A screen that records the actions its controls send.
@@ -173,4 +173,4 @@ TEST(ProjectileEffectAngle, DirectionsInWholeDegrees) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::JoystickTestFile

@@ -29,7 +29,7 @@
 #include "views/UguiToggleWidgets.h"
 #include "views/ViewElementSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiInputWidgetsTestFile {
 namespace {
 
 using Painter = UguiControlPainter;
@@ -430,4 +430,4 @@ TEST_F(ThrowingIconTest, AnIconPaintingThatThrowsIsLoggedAndTheNextRunStartsClea
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiInputWidgetsTestFile

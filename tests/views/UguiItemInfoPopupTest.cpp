@@ -27,7 +27,7 @@
 #include "views/UguiRichText.h"
 #include "views/ViewElementSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiItemInfoPopupTestFile {
 namespace {
 
 using Painter = UguiControlPainter;
@@ -351,4 +351,4 @@ TEST_F(UguiItemInfoPopupTest, LevelColours) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiItemInfoPopupTestFile

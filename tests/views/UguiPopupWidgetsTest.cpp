@@ -29,7 +29,7 @@
 #include "views/UguiViewRegistry.h"
 #include "views/ViewElementSupport.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiPopupWidgetsTestFile {
 namespace {
 
 using Painter = UguiControlPainter;
@@ -278,4 +278,4 @@ TEST_F(UguiPopupWidgetsTest, TheRegistrationGivesEachPopupTypeItsNamedWidget) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiPopupWidgetsTestFile

@@ -26,7 +26,7 @@
 #include "views/hud/UguiHudSprite.h"
 #include "world/Character.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiHudPanelMirrorTestFile {
 namespace {
 
 using Placement = UguiHudSprite::Placement;
@@ -318,4 +318,4 @@ TEST_F(UguiHudPanelMirrorTest, ItemsGoWithTheirControlsAndAreMadeAgainOnAKindCha
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiHudPanelMirrorTestFile

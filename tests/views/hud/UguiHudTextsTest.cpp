@@ -23,7 +23,7 @@
 #include "views/hud/UguiHudRichText.h"
 #include "views/hud/UguiHudText.h"
 
-namespace Nuvero::Game::Testing {
+namespace Nuvero::Game::Testing::UguiHudTextsTestFile {
 namespace {
 
 class UguiHudTextsTest : public ElementTest {
@@ -243,4 +243,4 @@ TEST_F(UguiHudTextsTest, AControlThatThrowsWhilePaintingLeavesItsIslandClosed) {
 }
 
 }  // namespace
-}  // namespace Nuvero::Game::Testing
+}  // namespace Nuvero::Game::Testing::UguiHudTextsTestFile
