@@ -34,6 +34,7 @@
 #include "net/Session.h"
 #include "net/WebGLNetworkRunner.h"
 #include "platform/KeyCode.h"
+#include "screens/CheckVersionScreen.h"
 #include "screens/GameDataLoadTask.h"
 #include "views/UguiLayout.h"
 #include "views/UguiViews.h"
@@ -409,8 +410,10 @@ void Main::ShutdownGame() {
   } catch (const std::exception& e) {
     Utils::Println(e);
   }
-  // The game-data load reads the cache files; it ends before the process does.
+  // The game-data load and the start-up screen's threads read the cache files and the game
+  // data; they end before the process does.
   GameDataLoadTask::WaitForLoads(std::chrono::seconds(2));
+  CheckVersionScreen::WaitForStartupTasks(std::chrono::seconds(2));
 }
 
 void Main::OnQuit() {

@@ -481,6 +481,11 @@ std::string DebugBridge::WaitFor(const std::shared_ptr<Job>& job) {
   return outcome->text ? *outcome->text : Ok();
 }
 
+size_t DebugBridge::WaitingJobCount() {
+  std::lock_guard hold(gJobsLock);
+  return gJobs.size();
+}
+
 std::vector<std::shared_ptr<DebugBridge::Job>> DebugBridge::TakeDueJobs(int64_t now) {
   std::vector<std::shared_ptr<Job>> due;
   const int64_t painted = frame.load();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -116,6 +117,9 @@ class DebugBridge {
                               int64_t delayFrames = 0);
   static std::string OnRenderAsync(Job::BodyFn body, int64_t delayMilliseconds, int64_t delayFrames = 0);
   static std::vector<std::shared_ptr<Job>> TakeDueJobs(int64_t now);
+  // The jobs waiting for a paint pass, due or not (a test driving the frames runs one only
+  // when a request waits for it).
+  static size_t WaitingJobCount();
   static void Run(const std::shared_ptr<Job>& job);
 
   // ---- Routes (DebugBridgeRoutes.cpp) --------------------------------------------------

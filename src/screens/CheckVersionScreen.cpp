@@ -8,6 +8,7 @@
 #include "core/DecimalParser.h"
 #include "core/Errors.h"
 #include "core/TextUtils.h"
+#include "core/ThreadGroup.h"
 #include "core/Utils.h"
 #include "core/WebGLBridge.h"
 #include "data/CacheStore.h"
@@ -51,7 +52,17 @@ int32_t PublishedVersion(const std::u16string& line) {
   return DecimalParser::ParseInt32(fields[index]);
 }
 
+// Never destroyed: a late thread may still finish while the process exits.
+Engine::Platform::ThreadGroup& StartupTasks() {
+  static auto* tasks = new Engine::Platform::ThreadGroup();
+  return *tasks;
+}
+
 }  // namespace
+
+bool CheckVersionScreen::WaitForStartupTasks(std::chrono::milliseconds limit) {
+  return StartupTasks().WaitForAll(limit);
+}
 
 void CheckVersionScreen::Init() {
   PreGameScreen::Init();
@@ -95,7 +106,7 @@ void CheckVersionScreen::Update() {
       return;
     }
     VersionCheckTask task(self, PlatformCheckUrl());
-    BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero version check");
+    StartupTasks().Add(BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero version check"));
   }
 }
 
@@ -117,7 +128,8 @@ void CheckVersionScreen::ApplyVersionCheck(CheckVersionScreen& screen, const std
     if (WebGLBridge::IsWebGLRuntime) {
       WebGLNetworkRunner::EnsureCreated().StartServerListLoad();
     } else {
-      BackgroundThread::Start([] { ServerListLoadTask().Run(); }, "Nuvero server list load");
+      StartupTasks().Add(
+          BackgroundThread::Start([] { ServerListLoadTask().Run(); }, "Nuvero server list load"));
     }
     if (DataCenter::isReviewMode) Utils::timeOut = 120000;
 
@@ -206,10 +218,12 @@ void CheckVersionScreen::StartPendingDownloads() {
     }
     if (request->IsArrDataGame()) {
       GameDataDownloadTask task(self, request);
-      BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero game data download");
+      StartupTasks().Add(
+          BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero game data download"));
     } else {
       ResourceDownloadTask task(self, request);
-      BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero resource download");
+      StartupTasks().Add(
+          BackgroundThread::Start([task]() mutable { task.Run(); }, "Nuvero resource download"));
     }
   }
 }

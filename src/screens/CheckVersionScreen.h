@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,10 @@ class CheckVersionScreen : public PreGameScreen {
   static void CheckDownloadsComplete(CheckVersionScreen& screen);
   void FinishDownloads();
   static std::string PlatformCheckUrl();
+  // The start-up threads (the version check, the server list load, the downloads) read and write
+  // what the client is made of: it waits for them when it shuts down. True when they all finished
+  // within the limit.
+  static bool WaitForStartupTasks(std::chrono::milliseconds limit);
   static std::vector<std::shared_ptr<ResourceRequest>>& GetDownloads(CheckVersionScreen& screen) {
     return screen.downloads;
   }

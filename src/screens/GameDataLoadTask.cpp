@@ -5,6 +5,7 @@
 
 #include "core/BackgroundThread.h"
 #include "core/MainThread.h"
+#include "core/ThreadGroup.h"
 #include "core/Utils.h"
 #include "data/CacheStore.h"
 #include "data/DataCenter.h"
@@ -21,8 +22,10 @@ using Engine::Platform::Log;
 using Engine::Platform::MainThread;
 
 namespace {
-std::mutex loadsMutex;
-std::vector<std::shared_ptr<Engine::Platform::ThreadHandle>> loads;
+Engine::Platform::ThreadGroup& Loads() {
+  static auto* loads = new Engine::Platform::ThreadGroup();
+  return *loads;
+}
 }  // namespace
 
 void GameDataLoadTask::Install() {
@@ -32,27 +35,13 @@ void GameDataLoadTask::Install() {
       WebGLNetworkRunner::EnsureCreated().StartLoadGameData(DataCenter::GetInstance());
       return;
     }
-    auto thread =
-        Engine::Platform::BackgroundThread::Start([] { GameDataLoadTask().Run(); }, "Nuvero game data load");
-    std::lock_guard lock(loadsMutex);
-    loads.push_back(std::move(thread));
+    Loads().Add(
+        Engine::Platform::BackgroundThread::Start([] { GameDataLoadTask().Run(); }, "Nuvero game data load"));
   });
 }
 
 bool GameDataLoadTask::WaitForLoads(std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (true) {
-    bool alive = false;
-    {
-      std::lock_guard lock(loadsMutex);
-      std::erase_if(loads, [](const auto& thread) { return !thread->IsAlive(); });
-      alive = !loads.empty();
-    }
-    if (!alive) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    MainThread::ExecutePending();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  return Loads().WaitForAll(limit);
 }
 
 void GameDataLoadTask::Run() {

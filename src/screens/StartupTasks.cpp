@@ -1,5 +1,10 @@
 #include "screens/StartupTasks.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+
+#include "core/BuildFlags.h"
 #include "core/DecimalParser.h"
 #include "core/MainThread.h"
 #include "core/Utils.h"
@@ -65,14 +70,21 @@ void GameDataDownloadTask::Run() {
 
 std::optional<std::vector<uint8_t>> ResourceDownloadTask::DownloadWithRetries(
     const std::function<std::string()>& url, const std::function<void(int32_t)>& pause) {
+  // The client shutting down ends the pauses and the attempts: the client waits for this thread.
+  const std::stop_token shutdown = BuildFlags::ShutdownToken();
   for (int32_t attempt = 0; attempt < DownloadAttempts; ++attempt) {
     if (attempt > 0) {
       if (pause) {
         pause(PauseBetweenAttemptsMilliseconds);
       } else {
-        Utils::Sleep(PauseBetweenAttemptsMilliseconds);
+        std::mutex m;
+        std::unique_lock lock(m);
+        std::condition_variable_any().wait_for(lock, shutdown,
+                                               std::chrono::milliseconds(PauseBetweenAttemptsMilliseconds),
+                                               [] { return false; });
       }
     }
+    if (shutdown.stop_requested()) return std::nullopt;
     if (auto bytes = CacheStore::DownloadWithMoreRetries(url())) return bytes;
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/ProcessState.h"
 #include "core/GamePaths.h"
 #include "core/MainThread.h"
+#include "core/WebGLBridge.h"
 #include "data/SealedSecret.h"
 #include "data/Server.h"
 #include "data/Skill.h"
@@ -16,6 +17,7 @@
 #include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/SizedEntity.h"
+#include "screens/CheckVersionScreen.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/StoryScreen.h"
@@ -52,6 +54,29 @@ void LoginFlowFixture::StartClient() {
   data.SetServer(entry);
   // The first frame sets up the font renderers the screens measure with.
   Frame();
+  LetInTheStartUpServerList();
+  data.SetServer(entry);
+}
+
+void LoginFlowFixture::LetInTheStartUpServerList() {
+  auto start = Current<Game::CheckVersionScreen>();
+  // The check starts with the screen's first steps, before any loading bar moves.
+  for (int i = 0; start && start->checkPending && i < 10; ++i) Frame();
+  if (!start || start->checkPending) return;
+  // What the threads hand the main thread runs between frames: the start-up screen's loading
+  // bar stays where it is however long they take (the browser path's routines run with the
+  // frames). A failed check opens its notice over the screen instead.
+  auto& data = DataCenter::GetInstance();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (data.arrayServers.empty() && start->GetTopWindow() == start.get()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the start-up server list never came";
+    if (Engine::Platform::WebGLBridge::IsWebGLRuntime) {
+      Frame();
+    } else {
+      Engine::Platform::MainThread::ExecutePending();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void LoginFlowFixture::RestartClient() {

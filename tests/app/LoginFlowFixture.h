@@ -32,6 +32,10 @@ class LoginFlowFixture : public ClientTest {
   void SetUp() override;
   // Starts the client on the local server's entry, its game data marked loaded.
   void StartClient();
+  // The start-up screen's version check, under way after its first steps, loads the built-in
+  // server list on threads of its own and makes that list's server current: it is let in before
+  // the local entry is chosen, so that it never replaces it in the middle of a test.
+  void LetInTheStartUpServerList();
   // Ends the client as its process would end and starts a new one on the same data folder and
   // server: every process-wide state is forgotten, what the client stored on disk stays.
   void RestartClient();

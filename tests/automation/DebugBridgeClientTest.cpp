@@ -299,7 +299,8 @@ class DebugBridgeLoginTest : public BridgedLoginFixture {
 };
 
 TEST_F(DebugBridgeLoginTest, TheLoginRoadDrivenThroughTheBridgeNeverShowsThePassword) {
-  EXPECT_EQ(Keep(Get("/state"))["screen"], "CheckVersionScreen");
+  // The start-up screen hands over to the login screen after a dozen frames.
+  EXPECT_EQ(Keep(GetInOneFrame("/state"))["screen"], "CheckVersionScreen");
   auto login = ShowLogin();
   Frame();
   auto state = Keep(Get("/state"));

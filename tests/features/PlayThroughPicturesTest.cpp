@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "features/quests/GameMenuWindow.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
+#include "features/quests/GameMenuWindow.h"
 #include "render/FallbackDraws.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
@@ -55,13 +55,18 @@ TEST_F(PlayThroughPicturesTest, FromTheLoginToTheGameMenuEveryPictureIsThere) {
   SettleScreen();
   ExpectMatchesFixture("play_login.png");
 
+  // The picker as at a player's first start: the server the start-up list chose is current.
+  const auto& groups = DataCenter::GetInstance().arrayServers;
+  ASSERT_FALSE(groups.empty());
+  ASSERT_FALSE(groups.back()->servers.empty());
+  DataCenter::GetInstance().SetServer(groups.back()->servers.back());
   login->OnAction(Game::LoginPCScreen::ServerPickerAction, {}, nullptr);
   ASSERT_TRUE(FrameUntil([&] { return Top<Game::ServerListWindow>() != nullptr; }));
   Settle();
   ExpectMatchesFixture("play_server_list.png");
   CloseTop();
 
-  // The start-up list load has chosen a server of the built-in list meanwhile: back to the local one.
+  // Back to the local one.
   DataCenter::GetInstance().SetServer(local);
 
   login->usernameTextBox->SetText(u"demo");

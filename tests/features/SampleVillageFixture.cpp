@@ -122,7 +122,9 @@ void SampleVillageFixture::ChooseFromBag(Game::BagTabWindow& window, size_t cell
   ASSERT_NE(window.popup, nullptr) << cell;
   Frame();
   const int32_t amount = wanted->amount;
-  const auto reply = Get("/click?id=" + std::to_string(move));
+  // A refused choice puts the item back: the server's answer must not come in before the cell is
+  // looked at.
+  const auto reply = GetInOneFrame("/click?id=" + std::to_string(move));
   EXPECT_EQ(reply["ok"], true) << reply.dump();
   ASSERT_TRUE(FrameUntil([&] { return Player()->arrItemBag.at(cell) != wanted || wanted->amount != amount; }))
       << cell;

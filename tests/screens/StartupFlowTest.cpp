@@ -255,5 +255,20 @@ TEST_F(StartupFlowTest, ADataSiteThatComesUpLaterIsPickedUpWithoutARestart) {
   EXPECT_EQ(data.gameDataRetry.Attempts(), 0);
 }
 
+// A client that shuts down while the start-up packs are still being fetched waits for their
+// threads: none is left to run on while the process exits.
+TEST_F(StartupFlowTest, AShutDownDuringThePackDownloadsLeavesNoStartUpThreadRunning) {
+  // Game data from an earlier start; the data site is gone, so each pack is tried again after a
+  // pause of a second.
+  CacheStore::Write("arr_data_game", site.GameData());
+  site.Stop();
+  host.Start(*root);
+  auto check = CheckScreen();
+  ASSERT_NE(check, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !check->downloads.empty(); }));
+  host.End();
+  EXPECT_TRUE(CheckVersionScreen::WaitForStartupTasks(std::chrono::milliseconds(0)));
+}
+
 }  // namespace
 }  // namespace Nuvero::Testing

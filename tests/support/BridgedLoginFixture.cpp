@@ -23,6 +23,14 @@ nlohmann::json BridgedLoginFixture::Get(const std::string& target) {
   return Tests::BridgeGet([this] { Frame(); }, target);
 }
 
+nlohmann::json BridgedLoginFixture::GetInOneFrame(const std::string& target) {
+  return Tests::BridgeGet(
+      [this] {
+        if (Game::Debugging::DebugBridge::WaitingJobCount() > 0) Frame();
+      },
+      target);
+}
+
 std::optional<std::pair<int, int>> BridgedLoginFixture::RegionOf(const nlohmann::json& state, int action) {
   for (const auto& window : state["windows"]) {
     for (const auto& click : window["clicks"])
