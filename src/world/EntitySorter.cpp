@@ -17,11 +17,11 @@ EntitySorter& EntitySorter::Tick() {
   return sorter;
 }
 
-template <typename Key>
-void EntitySorter::Reorder(Entities& list, const std::vector<Key>& keys) {
+template <typename Key, typename IndexOf>
+void EntitySorter::Reorder(Entities& list, const std::vector<Key>& keys, IndexOf indexOf) {
   scratch.clear();
   scratch.reserve(list.size());
-  for (const auto& key : keys) scratch.push_back(std::move(list[key.index]));
+  for (const auto& key : keys) scratch.push_back(std::move(list[indexOf(key)]));
   list.swap(scratch);
   scratch.clear();
 }
@@ -50,6 +50,9 @@ int32_t PackedLayer(uint64_t packed) {
 int32_t PackedY(uint64_t packed) {
   return static_cast<int32_t>(packed >> 32 & 0xFFFF);
 }
+
+// The list place of a key that carries it.
+constexpr auto ByIndex = [](const auto& key) { return key.index; };
 
 // The packed order leaves its low 16 bits free for the key's place.
 constexpr uint64_t PlaceMask = 0xFFFF;
@@ -99,11 +102,8 @@ bool EntitySorter::SortPackedDrawOrder(Entities& list) {
         if (!(packedDrawKeys[j].order < me.order)) plain = false;
       }
     }
-    sortedKeys.clear();
-    for (const uint64_t r : plain ? ranked : MergeAroundOwn(ownPlace)) {
-      sortedKeys.push_back(packedDrawKeys[r & PlaceMask]);
-    }
-    Reorder(list, sortedKeys);
+    Reorder(list, plain ? ranked : MergeAroundOwn(ownPlace),
+            [this](uint64_t rank) { return packedDrawKeys[rank & PlaceMask].index; });
     return true;
   }
   bool plain = own <= 4;
@@ -129,7 +129,7 @@ bool EntitySorter::SortPackedDrawOrder(Entities& list) {
                        return a.order < b.order;
                      });
   }
-  Reorder(list, packedDrawKeys);
+  Reorder(list, packedDrawKeys, ByIndex);
   return true;
 }
 
@@ -296,7 +296,7 @@ void EntitySorter::SortForDrawing(Entities& list) {
       if (a.cy != b.cy) return a.cy < b.cy;
       return b.cx < a.cx;
     });
-    Reorder(list, drawKeys);
+    Reorder(list, drawKeys, ByIndex);
   }
   if (failure) std::rethrow_exception(failure);
 }
@@ -329,7 +329,7 @@ void EntitySorter::SortByDistance(Entities& list) {
                      }
                      return a.distance < b.distance;
                    });
-  Reorder(list, distanceKeys);
+  Reorder(list, distanceKeys, ByIndex);
 }
 
 }  // namespace Nuvero::Game

@@ -48,9 +48,10 @@ class EntitySorter {
   };
 
  private:
-  // Puts the list in the order of the sorted keys (an entry without a key is dropped).
-  template <typename Key>
-  void Reorder(Entities& list, const std::vector<Key>& keys);
+  // Puts the list in the order of the sorted keys, each giving its entry's place
+  // by indexOf (an entry without a key is dropped).
+  template <typename Key, typename IndexOf>
+  void Reorder(Entities& list, const std::vector<Key>& keys, IndexOf indexOf);
   // Sorts the list by drawKeys packed into numbers (see the source); false, the
   // list untouched, where a key does not fit.
   bool SortPackedDrawOrder(Entities& list);
@@ -77,7 +78,6 @@ class EntitySorter {
   std::vector<std::vector<uint64_t>> mergeRuns;
   std::vector<uint64_t> ownRun, mergeScratch;
   std::vector<size_t> fillAt;
-  std::vector<PackedDrawKey> sortedKeys;
   std::vector<DistanceKey> distanceKeys;
   Entities scratch;
 };
