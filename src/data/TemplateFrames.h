@@ -7,14 +7,20 @@
 
 namespace Nuvero::Game {
 
+// Whether a monster or NPC template has its frames and sequences already, so that
+// CompleteTemplateFrames has nothing to do (asked before its table lookups).
+template <typename Template>
+bool HasTemplateFrames(const Template& templ) {
+  return !templ.frames.empty() && !templ.animSequences.empty();
+}
+
 // Completes a monster or NPC template that has no body sprite: from the body tables by its
 // indexData, else from another template of the same table with the same indexData, and at
 // least ten one-frame sequences so that every pose has something to show.
 template <typename Template>
 void CompleteTemplateFrames(const std::shared_ptr<Template>& templ,
                             const std::vector<std::shared_ptr<Template>>& others) {
-  if (!templ) return;
-  if (!templ->frames.empty() && !templ->animSequences.empty()) return;
+  if (!templ || HasTemplateFrames(*templ)) return;
   DataCenter& data = DataCenter::GetInstance();
   const int16_t body = templ->indexData;
   if (auto frames = data.bodyFramesTable.find(body);

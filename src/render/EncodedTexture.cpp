@@ -29,15 +29,15 @@ bool IsMainThread() {
 // file's own: the queue is never destroyed, so a late release never writes into a dead one.
 std::mutex& destroyLock = *new std::mutex;
 std::deque<std::function<void()>>& objectsToDestroy = *new std::deque<std::function<void()>>;
-}  // namespace
 
-double EncodedTexture::Now() {
+// The clock itself: the test clock where one is set.
+double ReadClock() {
   if (auto& clock = ClockSlot()) {
     return clock();
   }
 #ifdef CLOCK_MONOTONIC_COARSE
-  // Read on every draw: the coarse clock (a few milliseconds apart, against idle
-  // times of seconds) costs a fraction of the precise one.
+  // The coarse clock (a few milliseconds apart, against idle times of seconds)
+  // costs a fraction of the precise one.
   const auto read = [] {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
@@ -51,8 +51,31 @@ double EncodedTexture::Now() {
 #endif
 }
 
+// Uses are timed once a frame: the first one after an idle release (which ends
+// every frame) reads the clock, and the frame's later uses take that reading.
+std::atomic<uint64_t> releases{0};
+std::atomic<uint64_t> stampedRelease{~uint64_t{0}};
+std::atomic<double> stamp{0};
+
+void StartNewStamp() {
+  releases.fetch_add(1, std::memory_order_acq_rel);
+}
+
+}  // namespace
+
+// The time of this frame's uses, read once for the frame.
+double EncodedTexture::Now() {
+  const uint64_t current = releases.load(std::memory_order_acquire);
+  if (stampedRelease.load(std::memory_order_acquire) != current) {
+    stamp.store(ReadClock(), std::memory_order_relaxed);
+    stampedRelease.store(current, std::memory_order_release);
+  }
+  return stamp.load(std::memory_order_relaxed);
+}
+
 void EncodedTexture::SetClock(std::function<double()> clock) {
   ClockSlot() = std::move(clock);
+  StartNewStamp();
 }
 
 std::shared_ptr<EncodedTexture> EncodedTexture::FromEncodedImage(const ImageBytes& data) {
@@ -212,7 +235,8 @@ void EncodedTexture::ReleaseIdleTextures(float idleSeconds) {
   for (auto& destroy : pending) {
     destroy();
   }
-  const double now = Now();
+  const double now = ReadClock();
+  StartNewStamp();
   for (size_t i = Uploaded.size(); i-- > 0;) {
     EncodedTexture& entry = *Uploaded[i];
     Texture taken;

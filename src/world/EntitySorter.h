@@ -48,12 +48,20 @@ class EntitySorter {
   };
 
  private:
-  // Puts the list in the order of the sorted keys (an entry without a key is dropped).
-  template <typename Key>
-  void Reorder(Entities& list, const std::vector<Key>& keys);
+  // Puts the list in the order of the sorted keys, each giving its entry's place
+  // by indexOf (an entry without a key is dropped).
+  template <typename Key, typename IndexOf>
+  void Reorder(Entities& list, const std::vector<Key>& keys, IndexOf indexOf);
   // Sorts the list by drawKeys packed into numbers (see the source); false, the
   // list untouched, where a key does not fit.
   bool SortPackedDrawOrder(Entities& list);
+  // Fills ranked with packedDrawKeys' places in the plain order (by order, then
+  // place), starting from the last call's ranking when the count is the same.
+  void RankPlainOrder();
+  // The ranks of packedDrawKeys in the order of std::stable_sort with the painting
+  // comparator, where the one own character at place own (not an NPC) goes after
+  // the NPCs marked in ownPartners.
+  const std::vector<uint64_t>& MergeAroundOwn(uint32_t own);
 
   std::vector<DrawKey> drawKeys;
   struct PackedDrawKey {
@@ -63,6 +71,13 @@ class EntitySorter {
     bool npc;
   };
   std::vector<PackedDrawKey> packedDrawKeys;
+  // The plain order's numbers with the key's place in their low 16 bits.
+  std::vector<uint64_t> ranked;
+  std::vector<uint32_t> lastRanking;
+  std::vector<uint8_t> ownPartners;
+  std::vector<std::vector<uint64_t>> mergeRuns;
+  std::vector<uint64_t> ownRun, mergeScratch;
+  std::vector<size_t> fillAt;
   std::vector<DistanceKey> distanceKeys;
   Entities scratch;
 };

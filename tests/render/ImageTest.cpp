@@ -131,6 +131,26 @@ TEST_F(ImageTest, DecodesOnFirstDrawAndFreesAfterTenIdleSeconds) {
   EXPECT_FALSE(img->source->HasEncodedData());
 }
 
+// Draws are timed once a frame: by the clock at the frame's first draw, read
+// again after each idle release, however long the pause before the next frame.
+TEST_F(ImageTest, DrawsAreTimedByTheFramesFirstDraw) {
+  double now = 100;
+  EncodedTexture::SetClock([&] { return now; });
+  auto early = Image(4, 4), late = Image(4, 4);
+  ASSERT_NE(early->GetSprite(), nullptr);
+  now = 105;
+  ASSERT_NE(late->GetSprite(), nullptr);  // the same frame: timed at 100
+  now = 110.5;
+  GameImage::ReleaseIdleTextures();
+  EXPECT_FALSE(early->source->HasTexture());
+  EXPECT_FALSE(late->source->HasTexture());
+  now = 1000;
+  ASSERT_NE(late->GetSprite(), nullptr);
+  now = 1010;
+  GameImage::ReleaseIdleTextures();
+  EXPECT_TRUE(late->source->HasTexture());
+}
+
 TEST_F(ImageTest, ReferencesRegionsAndSnapping) {
   auto sheet = Image(100, 100);
   sheet->texelRegion = {0, 0, 200, 200};

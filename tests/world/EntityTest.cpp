@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "WorldTestSupport.h"
@@ -316,6 +317,57 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderNearAndAwayFromThePlayer) {
       sorter.SortForDrawing(sorted);
       EXPECT_EQ(sorted, expected) << c.what << ", round " << round;
       crowd = sorted;
+    }
+  }
+}
+
+// Tick after tick, as a crowd moves a few px, grows, shrinks and turns round,
+// with the player among NPCs of its rows (the exception's answers differing from
+// the plain order's), at every place of the list, in lists of odd and even
+// lengths on both sides of the runs that std::stable_sort merges.
+TEST(EntityTest, SorterKeepsTheComparatorsOrderTickAfterTick) {
+  FakeWorld world(1000, 1000);
+  std::mt19937 random(11);
+  const auto pick = [&random](int32_t from, int32_t to) {
+    return std::uniform_int_distribution<int32_t>(from, to)(random);
+  };
+  const auto someone = [&]() -> std::shared_ptr<Entity> {
+    const int32_t x = pick(0, 12) * 5, y = 18 + pick(0, 6);
+    switch (pick(0, 3)) {
+      case 0:
+        return At<Npc>(x, y);
+      case 1:
+        return At<Mob>(x, y);
+      default: {
+        auto other = std::make_shared<Character>(100);
+        other->SetXY(x, y);
+        return other;
+      }
+    }
+  };
+  for (const int32_t count : {1, 2, 6, 7, 8, 14, 15, 22, 29, 57, 120, 301}) {
+    PlayerAt me(30, 20);
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (int32_t i = 1; i < count; ++i) crowd.push_back(someone());
+    crowd.insert(crowd.begin() + pick(0, count - 1), me.player);
+    EntitySorter sorter;
+    for (int tick = 0; tick < 16; ++tick) {
+      for (const auto& e : crowd) {
+        if (pick(0, 3) == 0) e->SetXY(e->cx + pick(-3, 3), std::clamp(e->cy + pick(-1, 1), 16, 26));
+      }
+      if (tick % 4 == 1) {
+        crowd.push_back(someone());
+      } else if (tick % 4 == 3 && crowd.size() > 1 && crowd.front() != me.player) {
+        crowd.erase(crowd.begin());
+      } else if (tick == 10) {
+        std::reverse(crowd.begin(), crowd.end());
+      }
+      auto expected = crowd, sorted = crowd;
+      std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+      sorter.SortForDrawing(sorted);
+      ASSERT_EQ(sorted, expected) << count << " entities, tick " << tick;
+      // Now in the order built, now in the order of the last tick.
+      if (tick % 2 == 0) crowd = sorted;
     }
   }
 }
