@@ -115,10 +115,7 @@ void ImmediateDrawTarget::SubmitSpriteCopies(const Sprite& sprite, const Materia
   }
   UguiImmediatePass& pass = layer->PassForImage(clip, clipping);
   const Vector2 scale{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-  for (const Vector2 center : centers) {
-    pass.Apply(pass.NextImage(), sprite, material, color, {center.x, -center.y}, size, -clockwiseDegrees,
-               scale);
-  }
+  pass.ApplyCopies(sprite, material, color, centers, size, -clockwiseDegrees, scale);
 }
 
 void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,

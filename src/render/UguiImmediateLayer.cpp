@@ -1,5 +1,6 @@
 #include "render/UguiImmediateLayer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "render/UguiPanel.h"
@@ -35,6 +36,10 @@ UguiImmediatePass::UguiImmediatePass(Node* world, int index) : appliedClip{NaN, 
 void UguiImmediatePass::Begin(const RectF& clip, bool clipping, Vector2 worldSize) {
   imageCount = 0;
   textCount = 0;
+  std::swap(lastRuns, runs);
+  lastRunCount = runCount;
+  runCount = 0;
+  lastRunCursor = 0;
   if (!passObject->ActiveSelf()) {
     passObject->SetActive(true);
   }
@@ -136,6 +141,61 @@ void UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Mater
   if (!Unchanged(slot.Scale, scale)) {
     slot.Scale = scale;
     slot.Rect->SetScale(scale);
+  }
+}
+
+bool UguiImmediatePass::LastRunHolds(const Sprite& sprite, const Material& material, const Color& color,
+                                     std::span<const Vector2> downCenters, Vector2 size, float rotation,
+                                     Vector2 scale) const {
+  if (lastRunCursor >= lastRunCount) {
+    return false;
+  }
+  const CopyRun& run = lastRuns[lastRunCursor];
+  return run.First == imageCount && run.Sprite == sprite.get() && run.Material == material.get() &&
+         run.Color == color && run.Size == size && run.Rotation == rotation && run.Scale == scale &&
+         std::equal(run.DownCenters.begin(), run.DownCenters.end(), downCenters.begin(), downCenters.end());
+}
+
+void UguiImmediatePass::ApplyCopies(const Sprite& sprite, const Material& material, const Color& color,
+                                    std::span<const Vector2> downCenters, Vector2 size, float rotation,
+                                    Vector2 scale) {
+  const bool recorded = downCenters.size() >= RecordedRunLength;
+  if (recorded) {
+    // Every slot before this one was taken in this frame, so a run of the last frame that started
+    // before it is stale.
+    while (lastRunCursor < lastRunCount && lastRuns[lastRunCursor].First < imageCount) {
+      ++lastRunCursor;
+    }
+    if (runCount == runs.size()) {
+      runs.emplace_back();
+    }
+    // The last frame's run ended with its slots as this one would leave them, and later draws of
+    // that frame took later slots. The slots hold their sprite and material, so equal addresses are
+    // the same ones.
+    if (LastRunHolds(sprite, material, color, downCenters, size, rotation, scale)) {
+      std::swap(runs[runCount], lastRuns[lastRunCursor]);
+      ++runCount;
+      ++lastRunCursor;
+      imageCount += static_cast<int>(downCenters.size());
+      for (int i = activeImages; i < imageCount; ++i) {
+        images[static_cast<size_t>(i)].Rect->SetActive(true);
+      }
+      activeImages = std::max(activeImages, imageCount);
+      return;
+    }
+    CopyRun& run = runs[runCount];
+    ++runCount;
+    run.First = imageCount;
+    run.Sprite = sprite.get();
+    run.Material = material.get();
+    run.Color = color;
+    run.Size = size;
+    run.Rotation = rotation;
+    run.Scale = scale;
+    run.DownCenters.assign(downCenters.begin(), downCenters.end());
+  }
+  for (const Vector2 center : downCenters) {
+    Apply(NextImage(), sprite, material, color, {center.x, -center.y}, size, rotation, scale);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ class UguiImmediatePass {
   TextSlot& NextText();
   void Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
              Vector2 position, Vector2 size, float rotation, Vector2 scale);
+  // The next slots, one copy of the sprite at each centre (y down, as the draw target measures it),
+  // each as Apply leaves it. A long run that the same slots took in this pass's last frame with the
+  // same values is passed over whole: those slots hold its values still.
+  void ApplyCopies(const Sprite& sprite, const Material& material, const Color& color,
+                   std::span<const Vector2> downCenters, Vector2 size, float rotation, Vector2 scale);
   void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
              const std::u16string& text, const Material& material, const Color& color, Vector2 position,
              Vector2 size, Vector2 pivot);
@@ -78,6 +84,23 @@ class UguiImmediatePass {
   ImageSlot CreateImageSlot(int index);
   TextSlot CreateTextSlot(int index);
 
+  // The values of one run of copies, from its first slot.
+  struct CopyRun {
+    int First = 0;
+    const Engine::Platform::RetainedSprite* Sprite = nullptr;
+    const Engine::Platform::RetainedMaterial* Material = nullptr;
+    Engine::Platform::Color Color;
+    Engine::Platform::Vector2 Size;
+    float Rotation = 0;
+    Engine::Platform::Vector2 Scale;
+    std::vector<Engine::Platform::Vector2> DownCenters;
+  };
+  // The last frame's run at the cursor starts at this frame's next slot with these values.
+  bool LastRunHolds(const Sprite& sprite, const Material& material, const Color& color,
+                    std::span<const Vector2> downCenters, Vector2 size, float rotation, Vector2 scale) const;
+  // Runs shorter than this go slot by slot, unrecorded.
+  static constexpr size_t RecordedRunLength = 8;
+
   Node* passObject;
   Node* imageLayer;
   Node* textLayer;
@@ -89,6 +112,13 @@ class UguiImmediatePass {
   int activeTexts = 0;
   RectF appliedClip;
   bool appliedClipping = true;
+  // The long runs of the last frame that used this pass, in slot order, and those of this frame;
+  // their records are reused to keep their storage.
+  std::vector<CopyRun> lastRuns;
+  std::vector<CopyRun> runs;
+  size_t lastRunCount = 0;
+  size_t runCount = 0;
+  size_t lastRunCursor = 0;
 };
 
 // One canvas worth of pooled passes (no canvas for an island).

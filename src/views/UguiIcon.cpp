@@ -92,10 +92,17 @@ void UguiIcon::Refresh() {
   Image img = source();
   bool visible = false;
   if (img && img->HasContent() && (img->width > 1 || img->height > 1)) {
-    img->GetTexture();
     const int32_t zoom = DataCenter::GetInstance().zoomLevel();
     const int32_t layout = UguiLayout::Current().layoutVersion;
-    if (!dirty && img == appliedImage && appliedSprite && zoom == appliedZoom && layout == appliedLayout) {
+    const bool unchanged =
+        !dirty && img == appliedImage && appliedSprite && zoom == appliedZoom && layout == appliedLayout;
+    // A live sprite of the image means its texture is decoded: the use is noted without taking it.
+    if (unchanged && appliedSprite->IsAlive()) {
+      img->source->MarkUsed();
+      return;
+    }
+    img->GetTexture();
+    if (unchanged) {
       return;
     }
     if (placer(img, zoom, placement)) {

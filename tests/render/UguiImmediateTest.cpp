@@ -237,6 +237,59 @@ TEST_F(UguiImmediateTest, SpriteCopiesDrawAsTheSameSpritesOneByOne) {
   }
 }
 
+// A long run drawn again into the same slots sends nothing; shifted by a draw before it, with one
+// centre moved, recoloured, after an empty frame or cut short, every slot of the frame holds exactly
+// what that frame drew and every slot past it is hidden.
+TEST_F(UguiImmediateTest, ARunOfCopiesDrawnAgainLeavesItsSlotsAsDrawn) {
+  using Engine::Platform::Vector2;
+  std::vector<Vector2> row;
+  for (int i = 0; i < 12; ++i) row.push_back({20.0f + 8.0f * static_cast<float>(i), 100});
+  std::vector<Vector2> moved = row;
+  moved[5].y = 110;
+  const std::vector<Vector2> shortRow(row.begin(), row.begin() + 9);
+  const Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+  struct Frame {
+    bool singleFirst;
+    const std::vector<Vector2>* centers;
+    Color color;
+    bool writes;
+  };
+  const Frame frames[] = {{false, &row, white, true},      {false, &row, white, false},
+                          {true, &row, white, true},       {true, &row, white, false},
+                          {true, &moved, white, true},     {true, &moved, red, true},
+                          {true, nullptr, white, true},    {true, &moved, red, true},
+                          {false, &shortRow, white, true}, {false, &shortRow, white, false}};
+  int index = 0;
+  for (const Frame& f : frames) {
+    const uint64_t before = RetainedNode::Writes();
+    Begin();
+    if (f.singleFirst) target.FillRect(500, 300, 10, 10, {0, 0, 1, 1});
+    if (f.centers != nullptr)
+      target.DrawSpriteCopies(nullptr, nullptr, f.color, *f.centers, {6, 4}, 0, false, false);
+    target.EndFrame();
+    EXPECT_EQ(RetainedNode::Writes() != before, f.writes) << "frame " << index;
+    const auto& pass = Pass(0, 0);
+    const int first = f.singleFirst ? 1 : 0;
+    const int count = f.centers != nullptr ? static_cast<int>(f.centers->size()) : 0;
+    ASSERT_EQ(pass.ImageCount(), first + count) << "frame " << index;
+    if (f.singleFirst) {
+      EXPECT_EQ(pass.Images()[0].Position, (Vector2{505, -305})) << "frame " << index;
+    }
+    for (int i = 0; i < count; ++i) {
+      const auto& slot = pass.Images()[static_cast<size_t>(first + i)];
+      const Vector2 c = (*f.centers)[static_cast<size_t>(i)];
+      EXPECT_EQ(slot.Position, (Vector2{c.x, -c.y})) << "frame " << index << " copy " << i;
+      EXPECT_EQ(slot.Size, (Vector2{6, 4})) << "frame " << index << " copy " << i;
+      EXPECT_EQ(slot.Color, f.color) << "frame " << index << " copy " << i;
+      EXPECT_TRUE(slot.Rect->ActiveSelf()) << "frame " << index << " copy " << i;
+    }
+    for (size_t i = static_cast<size_t>(first + count); i < pass.Images().size(); ++i) {
+      EXPECT_FALSE(pass.Images()[i].Rect->ActiveSelf()) << "frame " << index << " slot " << i;
+    }
+    ++index;
+  }
+}
+
 TEST_F(UguiImmediateTest, HudZoomShrinksTheWorldOnlyWhileTheMapIsShown) {
   UguiHudPanel::cachedZoomPercent = 120;
   Begin();

@@ -269,5 +269,27 @@ TEST_F(UguiElementsTest, ElementsApplyTheirChangesInTheLatePhase) {
   EXPECT_FLOAT_EQ(x, 40 + 8);
 }
 
+// An icon refreshed frame by frame keeps its picture in use; left unrefreshed until the picture is
+// released, its next refresh decodes it again.
+TEST_F(UguiElementsTest, ARefreshedIconKeepsItsTextureAndDecodesItAgainAfterARelease) {
+  double now = 100;
+  EncodedTexture::SetClock([&] { return now; });
+  IconManager::clientIcons[600] = Image(16, 16);
+  UguiIcon* icon = UguiDraw::ClientIcon(parent.get(), "kept", 600, 0, 0, 0, UguiDraw::AnchorTopLeft);
+  const auto texture = IconManager::clientIcons[600]->source;
+  ASSERT_TRUE(texture->HasTexture());
+  for (int frame = 0; frame < 4; ++frame) {
+    now += 0.75 * GameImage::IdleTextureLifetimeSeconds;
+    icon->Refresh();
+    GameImage::ReleaseIdleTextures();
+    EXPECT_TRUE(texture->HasTexture()) << "frame " << frame;
+  }
+  now += 2 * GameImage::IdleTextureLifetimeSeconds;
+  GameImage::ReleaseIdleTextures();
+  ASSERT_FALSE(texture->HasTexture());
+  icon->Refresh();
+  EXPECT_TRUE(texture->HasTexture());
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing
