@@ -12,6 +12,23 @@
 
 #include "platform/SoftwareBlend.h"
 
+namespace Nuvero::Engine::Platform {
+
+// Rows of pixels asked for ahead of a blend: a target lies in the last-level
+// cache at best, a blend's sources are scattered over large textures, and short
+// rows (a sprite's, or a fill's beside a hidden rectangle) give the hardware's
+// own prefetcher nothing to follow.
+constexpr int PrefetchRows = 6;
+
+// The cache lines of a row of `width` pixels, to be written (`Write` 1) or read.
+template <int Write>
+[[gnu::always_inline]] inline void PrefetchRow(const uint32_t* row, int width) {
+  for (int x = 0; x < width; x += 16) __builtin_prefetch(row + x, Write);
+  __builtin_prefetch(row + width - 1, Write);
+}
+
+}  // namespace Nuvero::Engine::Platform
+
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define NUVERO_PIXEL_LANES 1
 #include <immintrin.h>

@@ -141,19 +141,6 @@ template <int N, bool Tinted>
   if (x < width) BlendGroup<N, Tinted, true>(src + x, dst + x, modEven, modOdd, width - x);
 }
 
-// Rows of the target and of the source asked for ahead of the blend: the
-// target lies in the last-level cache at best, the sources are scattered over
-// large textures, and a sprite's short rows give the hardware's own prefetcher
-// nothing to follow.
-constexpr int PrefetchRows = 6;
-
-// The cache lines of a row of `width` pixels, to be written (`Write` 1) or read.
-template <int Write>
-[[gnu::always_inline]] inline void PrefetchRow(const uint32_t* row, int width) {
-  for (int x = 0; x < width; x += 16) __builtin_prefetch(row + x, Write);
-  __builtin_prefetch(row + width - 1, Write);
-}
-
 template <int N>
 [[gnu::always_inline]] inline void BlendRowsVector(const uint32_t* source, size_t sourcePitch,
                                                    uint32_t* target, size_t targetPitch, int width,

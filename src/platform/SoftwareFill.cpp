@@ -95,13 +95,22 @@ void FillArea(SDL_Surface* surface, const SDL_Rect& area, Color32 color, const i
   if (locked && SDL_LockSurface(surface) != 0) return;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   ForEachUnhiddenPart(area.x, area.y, area.w, area.h, hidden, [&](int x, int top, int w, int h) {
+    const auto rowAt = [&](int y) {
+      return reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
+                                         static_cast<ptrdiff_t>(x) * 4);
+    };
+    // A blend reads every pixel back: the rows ahead are asked for while this
+    // one is blended (see PrefetchRows).
+    if (a != 255) {
+      for (int y = top; y < top + std::min(h, PrefetchRows); ++y) PrefetchRow<1>(rowAt(y), w);
+    }
     for (int y = top; y < top + h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
-                                              static_cast<ptrdiff_t>(x) * 4);
+      uint32_t* row = rowAt(y);
       if (a == 255) {
         // Nothing of the old pixel is left: the colour itself, stored.
         std::fill_n(row, w, add);
       } else {
+        if (y + PrefetchRows < top + h) PrefetchRow<1>(rowAt(y + PrefetchRows), w);
         BlendRow(row, w, add, 255 - a);
       }
     }
