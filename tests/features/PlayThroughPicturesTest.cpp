@@ -3,16 +3,19 @@
 // the screens look as their committed 1280 x 720 pictures show them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/MainThread.h"
 #include "features/SampleVillageFixture.h"
 #include "features/items/BagTabWindow.h"
 #include "features/items/CharacterWindow.h"
 #include "features/quests/GameMenuWindow.h"
 #include "render/FallbackDraws.h"
+#include "screens/CheckVersionScreen.h"
 #include "screens/LoginPCScreen.h"
 #include "screens/SelectCharScreen.h"
 #include "screens/ServerListWindow.h"
@@ -55,7 +58,11 @@ TEST_F(PlayThroughPicturesTest, FromTheLoginToTheGameMenuEveryPictureIsThere) {
   SettleScreen();
   ExpectMatchesFixture("play_login.png");
 
-  // The picker as at a player's first start: the server the start-up list chose is current.
+  // The picker as at a player's first start: the server the start-up list chose is current. The
+  // start-up threads (the list's load among them) have ended and handed over what they found, so
+  // that none of it lands after the choice below.
+  ASSERT_TRUE(Game::CheckVersionScreen::WaitForStartupTasks(std::chrono::seconds(30)));
+  Engine::Platform::MainThread::ExecutePending();
   const auto& groups = DataCenter::GetInstance().arrayServers;
   ASSERT_FALSE(groups.empty());
   ASSERT_FALSE(groups.back()->servers.empty());
