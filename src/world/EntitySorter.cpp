@@ -1,7 +1,6 @@
 #include "world/EntitySorter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <exception>
 
@@ -57,8 +56,6 @@ constexpr auto ByIndex = [](const auto& key) { return key.index; };
 // The packed order leaves its low 16 bits free for the key's place.
 constexpr uint64_t PlaceMask = 0xFFFF;
 constexpr size_t MaxRankedKeys = PlaceMask + 1;
-// The runs that std::stable_sort sorts by insertion before it merges.
-constexpr uint32_t StableSortRun = 7;
 
 }  // namespace
 
@@ -69,8 +66,9 @@ constexpr uint32_t StableSortRun = 7;
 // comparator. Where the exception gives no answer other than the plain order's,
 // the comparison is the plain order, a strict weak order, and its stable sort has
 // one result: the keys by their order and the equal ones by their places, which
-// any sort by the number and then the place gives. Where it does, the result is
-// std::stable_sort's own (see MergeAroundOwn).
+// any sort by the number and then the place gives (from the last tick's order,
+// see RankPlainOrder). Where it does, the result is std::stable_sort's with the
+// comparator.
 bool EntitySorter::SortPackedDrawOrder(Entities& list) {
   packedDrawKeys.clear();
   packedDrawKeys.reserve(drawKeys.size());
@@ -88,23 +86,20 @@ bool EntitySorter::SortPackedDrawOrder(Entities& list) {
     return ((a.own && b.npc) || (b.own && a.npc)) && PackedLayer(a.order) == PackedLayer(b.order) &&
            std::abs(PackedY(a.order) - PackedY(b.order)) <= 2;
   };
-  const size_t count = packedDrawKeys.size();
-  if (count <= MaxRankedKeys && (own == 0 || (own == 1 && !packedDrawKeys[ownPlace].npc))) {
-    RankPlainOrder();
-    bool plain = true;
-    if (own == 1) {
+  if (packedDrawKeys.size() <= MaxRankedKeys && (own == 0 || (own == 1 && !packedDrawKeys[ownPlace].npc))) {
+    // The exception agrees with the plain order where the NPC is before the character in it.
+    bool agrees = true;
+    for (size_t j = 0; own == 1 && agrees && j < packedDrawKeys.size(); ++j) {
       const PackedDrawKey& me = packedDrawKeys[ownPlace];
-      ownPartners.assign(count, 0);
-      for (size_t j = 0; j < count; ++j) {
-        if (j == ownPlace || !exception(me, packedDrawKeys[j])) continue;
-        ownPartners[j] = 1;
-        // The NPC goes first: the plain order says the same where it is before the character.
-        if (!(packedDrawKeys[j].order < me.order)) plain = false;
+      if (j != ownPlace && exception(me, packedDrawKeys[j]) && !(packedDrawKeys[j].order < me.order)) {
+        agrees = false;
       }
     }
-    Reorder(list, plain ? ranked : MergeAroundOwn(ownPlace),
-            [this](uint64_t rank) { return packedDrawKeys[rank & PlaceMask].index; });
-    return true;
+    if (agrees) {
+      RankPlainOrder();
+      Reorder(list, ranked, [this](uint64_t rank) { return packedDrawKeys[rank & PlaceMask].index; });
+      return true;
+    }
   }
   bool plain = own <= 4;
   // The own character is one entry or a few: each is checked against every NPC.
@@ -155,118 +150,6 @@ void EntitySorter::RankPlainOrder() {
   }
   lastRanking.resize(count);
   for (size_t i = 0; i < count; ++i) lastRanking[i] = static_cast<uint32_t>(ranked[i] & PlaceMask);
-}
-
-// std::stable_sort (libstdc++, with its buffer) sorts two halves, the first one
-// the larger, each in runs of 7 by insertion and then in merges of neighbouring
-// runs of 7, 14, 28 ... places, and merges the halves: forward when they are
-// equal, else from the back. Only the comparisons with the own character can
-// differ from the plain order, so a run without it comes out in the plain order,
-// which the ranking gives at once; the run with the character is followed
-// through the very same steps and comparisons.
-const std::vector<uint64_t>& EntitySorter::MergeAroundOwn(uint32_t own) {
-  const auto count = static_cast<uint32_t>(packedDrawKeys.size());
-  const uint64_t ownRank = packedDrawKeys[own].order | own;
-  // The comparator on ranks: the order in the high bits, the place in the low ones.
-  const auto before = [this, ownRank](uint64_t a, uint64_t b) {
-    if (a == ownRank) return ownPartners[b & PlaceMask] == 0 && (a >> 16) < (b >> 16);
-    if (b == ownRank) return ownPartners[a & PlaceMask] != 0 || (a >> 16) < (b >> 16);
-    return (a >> 16) < (b >> 16);
-  };
-  const auto merge = [&before](const std::vector<uint64_t>& first, const std::vector<uint64_t>& second,
-                               std::vector<uint64_t>& out) {
-    out.resize(first.size() + second.size());
-    const uint64_t *a = first.data(), *aEnd = a + first.size(), *b = second.data(), *bEnd = b + second.size();
-    uint64_t* o = out.data();
-    // Without a branch on the answer, which is as good as random.
-    while (a != aEnd && b != bEnd) {
-      const bool takeSecond = before(*b, *a);
-      *o++ = takeSecond ? *b : *a;
-      b += takeSecond;
-      a += !takeSecond;
-    }
-    std::copy(b, bEnd, std::copy(a, aEnd, o));
-  };
-  const uint32_t middle = (count + 1) / 2;
-  const uint32_t start = own < middle ? 0 : middle;
-  const uint32_t length = own < middle ? middle : count - middle;
-  const uint32_t at = own - start;
-  size_t levels = 0;
-  for (uint32_t step = StableSortRun; step < length; step *= 2) ++levels;
-  // The runs that meet the character's, by the merge that takes them in; the
-  // other half last. Each is filled in the plain order.
-  mergeRuns.resize(std::max(mergeRuns.size(), levels + 1));
-  for (size_t k = 0; k < levels; ++k) {
-    const uint32_t step = StableSortRun << k;
-    const uint32_t from = (at / step ^ 1) * step;
-    mergeRuns[k].resize(from < length ? std::min(step, length - from) : 0);
-  }
-  mergeRuns[levels].resize(count - length);
-  fillAt.assign(levels + 1, 0);
-  for (const uint64_t r : ranked) {
-    const auto place = static_cast<uint32_t>(r & PlaceMask);
-    size_t k = levels;
-    if (place >= start && place < start + length) {
-      const uint32_t apart = (place - start) / StableSortRun ^ at / StableSortRun;
-      if (apart == 0) continue;
-      k = static_cast<size_t>(std::bit_width(apart)) - 1;
-    }
-    mergeRuns[k][fillAt[k]++] = r;
-  }
-  // The character's run of 7, by insertion as the library does it.
-  ownRun.clear();
-  const uint32_t runStart = start + at / StableSortRun * StableSortRun;
-  for (uint32_t place = runStart; place < std::min(runStart + StableSortRun, start + length); ++place) {
-    ownRun.push_back(packedDrawKeys[place].order | place);
-  }
-  for (size_t i = 1; i < ownRun.size(); ++i) {
-    const uint64_t value = ownRun[i];
-    size_t j = i;
-    if (before(value, ownRun[0])) {
-      j = 0;
-      std::move_backward(ownRun.begin(), ownRun.begin() + static_cast<std::ptrdiff_t>(i),
-                         ownRun.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    } else {
-      for (; before(value, ownRun[j - 1]); --j) ownRun[j] = ownRun[j - 1];
-    }
-    ownRun[j] = value;
-  }
-  for (size_t k = 0; k < levels; ++k) {
-    const uint32_t step = StableSortRun << k;
-    if (at / step % 2 == 0) {
-      merge(ownRun, mergeRuns[k], mergeScratch);
-    } else {
-      merge(mergeRuns[k], ownRun, mergeScratch);
-    }
-    ownRun.swap(mergeScratch);
-  }
-  const auto& first = start == 0 ? ownRun : mergeRuns[levels];
-  const auto& second = start == 0 ? mergeRuns[levels] : ownRun;
-  if (count % 2 == 0) {
-    merge(first, second, mergeScratch);
-    return mergeScratch;
-  }
-  mergeScratch.resize(count);
-  size_t i = first.size(), j = second.size();
-  if (i == 0 || j == 0) {
-    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), mergeScratch.begin()));
-    return mergeScratch;
-  }
-  for (size_t r = count;;) {
-    if (before(second[j - 1], first[i - 1])) {
-      mergeScratch[--r] = first[--i];
-      if (i == 0) {
-        std::copy(second.begin(), second.begin() + static_cast<std::ptrdiff_t>(j), mergeScratch.begin());
-        return mergeScratch;
-      }
-    } else {
-      mergeScratch[--r] = second[--j];
-      if (j == 0) {
-        std::copy(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(i), mergeScratch.begin());
-        return mergeScratch;
-      }
-    }
-  }
 }
 
 void EntitySorter::SortForDrawing(Entities& list) {

@@ -58,10 +58,6 @@ class EntitySorter {
   // Fills ranked with packedDrawKeys' places in the plain order (by order, then
   // place), starting from the last call's ranking when the count is the same.
   void RankPlainOrder();
-  // The ranks of packedDrawKeys in the order of std::stable_sort with the painting
-  // comparator, where the one own character at place own (not an NPC) goes after
-  // the NPCs marked in ownPartners.
-  const std::vector<uint64_t>& MergeAroundOwn(uint32_t own);
 
   std::vector<DrawKey> drawKeys;
   struct PackedDrawKey {
@@ -74,10 +70,6 @@ class EntitySorter {
   // The plain order's numbers with the key's place in their low 16 bits.
   std::vector<uint64_t> ranked;
   std::vector<uint32_t> lastRanking;
-  std::vector<uint8_t> ownPartners;
-  std::vector<std::vector<uint64_t>> mergeRuns;
-  std::vector<uint64_t> ownRun, mergeScratch;
-  std::vector<size_t> fillAt;
   std::vector<DistanceKey> distanceKeys;
   Entities scratch;
 };
