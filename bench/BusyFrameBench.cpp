@@ -117,7 +117,17 @@ bool ShowScene(benchmark::State& state, int32_t players, int32_t mobs, int32_t e
   }
   // The same wanderings and weather in every run, so that two builds' pictures compare.
   Nuvero::Game::Utils::SeedRandom(76);
+  // The reset also clears the seams that the client installed when it started (the retained
+  // HUD's painter, the tick's hooks, the clock): a real run has them, so the scene keeps them.
+  const auto tickHooks = GameScreen::tickHooks;
+  const auto paintHooks = GameScreen::paintHooks;
+  const auto secondsSinceStart = GameScreen::secondsSinceStart;
+  const auto onHideLoadingBarView = GameScreen::onHideLoadingBarView;
   GameScreen::ResetForTests();
+  GameScreen::tickHooks = tickHooks;
+  GameScreen::paintHooks = paintHooks;
+  GameScreen::secondsSinceStart = secondsSinceStart;
+  GameScreen::onHideLoadingBarView = onHideLoadingBarView;
   const auto screen = GameScreen::GetInstance();
   if (screen->GetTopWindow() == nullptr) screen->Init();
   Nuvero::Bench::BuildViewScene(*screen, players, mobs);
