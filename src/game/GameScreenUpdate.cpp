@@ -429,30 +429,31 @@ void GameScreen::Update() {
 
     // 27 to 30. Effects.
     for (size_t i = projectileEffects.size(); i-- > 0;) {
-      const auto projectile = projectileEffects[i];
+      // An effect's update only adds effects: the one at i stays held by its list.
+      ProjectileEffect* const projectile = projectileEffects[i].get();
       if (!projectile) continue;
       projectile->Update();
       if (projectile->IsFinished())
         projectileEffects.erase(projectileEffects.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (size_t i = compositeEffects.size(); i-- > 0;) {
-      const auto effect = compositeEffects[i];
+      CompositeEffect* const effect = compositeEffects[i].get();
       if (!effect) continue;
       effect->UpdateEmitting();
       if (effect->IsFinished()) {
         compositeEffects.erase(compositeEffects.begin() + static_cast<std::ptrdiff_t>(i));
       } else if (visible(*effect, 50)) {
-        drawList.push_back(effect);
+        drawList.push_back(compositeEffects[i]);
       }
     }
     for (size_t i = animEffects.size(); i-- > 0;) {
-      const auto effect = animEffects[i];
+      AnimEffect* const effect = animEffects[i].get();
       if (!effect) continue;
       effect->Update();
       if (effect->IsFinished()) {
         animEffects.erase(animEffects.begin() + static_cast<std::ptrdiff_t>(i));
       } else if (visible(*effect, 50)) {
-        drawList.push_back(effect);
+        drawList.push_back(animEffects[i]);
       }
     }
     if (targetMarkerEffect) targetMarkerEffect->Update();

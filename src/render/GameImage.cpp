@@ -67,9 +67,11 @@ float GameImage::SnapToTexel(float value) {
   return std::fabs(value - r) < TexelSnapTolerance ? r : value;
 }
 
-EncodedTexture::Sprite GameImage::GetSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {
+const EncodedTexture::Sprite& GameImage::GetSprite(float srcX, float srcY, float srcWidth,
+                                                   float srcHeight) const {
+  static const EncodedTexture::Sprite none;
   if (!HasContent() || width <= 0 || height <= 0) {
-    return nullptr;
+    return none;
   }
   SpriteKey key{
       srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};
@@ -77,12 +79,11 @@ EncodedTexture::Sprite GameImage::GetSprite(float srcX, float srcY, float srcWid
     source->MarkUsed();
     return lastSprite;
   }
-  auto sprite = TexelSprite(srcX, srcY, srcWidth, srcHeight);
+  lastSprite = TexelSprite(srcX, srcY, srcWidth, srcHeight);
   // Read after the call: making the sprite may have dropped the cache.
   key.generation = source->SpriteGeneration();
   lastSpriteKey = key;
-  lastSprite = sprite;
-  return sprite;
+  return lastSprite;
 }
 
 EncodedTexture::Sprite GameImage::TexelSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {
@@ -100,7 +101,7 @@ EncodedTexture::Sprite GameImage::TexelSprite(float srcX, float srcY, float srcW
   return source->GetSprite({x0, sh - y1, x1 - x0, y1 - y0});
 }
 
-EncodedTexture::Sprite GameImage::GetSprite() const {
+const EncodedTexture::Sprite& GameImage::GetSprite() const {
   return GetSprite(0, 0, static_cast<float>(width), static_cast<float>(height));
 }
 

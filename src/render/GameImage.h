@@ -35,9 +35,10 @@ class GameImage {
 
   bool HasContent() const;
   EncodedTexture::Texture GetTexture() const;
-  // A source rectangle in the image's own pixels (top-left origin).
-  EncodedTexture::Sprite GetSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;
-  EncodedTexture::Sprite GetSprite() const;
+  // A source rectangle in the image's own pixels (top-left origin). The image keeps the
+  // sprite until its next call: a caller that draws at once takes no hold of its own.
+  const EncodedTexture::Sprite& GetSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;
+  const EncodedTexture::Sprite& GetSprite() const;
   static float SnapToTexel(float value);
   void ReleaseSourceBytes();
   void Dispose();

@@ -244,21 +244,14 @@ void Graphics::DrawRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t 
   DrawRegionScaled(img, srcX, srcY, srcWidth, srcHeight, transform, x, y, srcWidth, srcHeight, anchor);
 }
 
-void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
-                                int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
-                                int32_t destHeight, int32_t anchor) {
-  if (!CanDraw()) {
-    return;
-  }
-  SpritePlacement placement;
-  if (TryPlaceRegion(img, srcX, srcY, srcWidth, srcHeight, transform, static_cast<int32_t>(PixelX(x)),
-                     static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(),
-                     rotateAroundCenter, ignoreImageScale, placement)) {
-    DrawPlacement(placement);
-  }
-}
-
 namespace {
+// The texture rectangle a region draw comes to: where, about which origin, how big, turned and
+// flipped, and which part of the image.
+struct TextureRegion {
+  float x, y, originX, originY, width, height, rotation, srcX, srcY, srcWidth, srcHeight;
+  bool flipX;
+};
+
 // The anchor moves the point by the box (destination size, turned for quarter turns).
 void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y) {
   if ((anchor & Graphics::AnchorVerticalCenter) != 0) {
@@ -272,13 +265,12 @@ void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y)
     x -= bw / 2;
   }
 }
-}  // namespace
 
-bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
-                              int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
-                              int32_t destHeight, int32_t anchor, int32_t zoom, bool rotateAroundCenter,
-                              bool ignoreImageScale, SpritePlacement& placement) {
-  placement = SpritePlacement();
+// TryPlaceRegion's rectangle; false for no image or a 1 x 1 placeholder.
+bool PlanRegion(const Graphics::Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
+                int32_t anchor, int32_t zoom, bool rotateAroundCenter, bool ignoreImageScale,
+                TextureRegion& region) {
   if (!img || (img->width == 1 && img->height == 1)) {
     return false;
   }
@@ -296,8 +288,8 @@ bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int3
     ox = w / 2;
     oy = h / 2;
   } else {
-    const bool swap = !(img->width == ToSourceSize(w, ignoreImageScale) &&
-                        img->height == ToSourceSize(h, ignoreImageScale));
+    const bool swap = !(img->width == Graphics::ToSourceSize(w, ignoreImageScale) &&
+                        img->height == Graphics::ToSourceSize(h, ignoreImageScale));
     if (t == 90 || t == -270) {
       x += swap ? w : h;
       if (swap) {
@@ -317,20 +309,16 @@ bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int3
       }
     }
   }
-  return TryPlaceTexture(img, static_cast<float>(x), static_cast<float>(y), static_cast<float>(ox),
-                         static_cast<float>(oy), static_cast<float>(dw), static_cast<float>(dh),
-                         static_cast<float>(t), static_cast<float>(srcX * e), static_cast<float>(srcY * e),
-                         static_cast<float>(srcWidth), static_cast<float>(srcHeight), t < 0, true, placement);
+  region = {static_cast<float>(x),        static_cast<float>(y),         static_cast<float>(ox),
+            static_cast<float>(oy),       static_cast<float>(dw),        static_cast<float>(dh),
+            static_cast<float>(t),        static_cast<float>(srcX * e),  static_cast<float>(srcY * e),
+            static_cast<float>(srcWidth), static_cast<float>(srcHeight), t < 0};
+  return true;
 }
 
-bool Graphics::TryPlaceTexture(const Image& img, float x, float y, float originX, float originY, float width,
-                               float height, float rotation, float srcX, float srcY, float srcWidth,
-                               float srcHeight, bool flipX, bool flipY, SpritePlacement& placement) {
-  auto sprite = img->GetSprite(srcX, srcY, srcWidth, srcHeight);
-  if (!sprite) {
-    placement = SpritePlacement();
-    return false;
-  }
+// The centre of a box drawn with its corner at (x, y), turned about the origin (from the corner).
+Engine::Platform::Vector2 TurnedCentre(float x, float y, float originX, float originY, float width,
+                                       float height, float rotation) {
   float bx = width / 2 - originX;
   float by = height / 2 - originY;
   if (rotation != 0) {
@@ -342,8 +330,49 @@ bool Graphics::TryPlaceTexture(const Image& img, float x, float y, float originX
     bx = rx;
     by = ry;
   }
-  placement = SpritePlacement(std::move(sprite), {x + originX + bx, y + originY + by}, {width, height},
-                              rotation, flipX, !flipY);
+  return {x + originX + bx, y + originY + by};
+}
+}  // namespace
+
+void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                                int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                                int32_t destHeight, int32_t anchor) {
+  if (!CanDraw()) {
+    return;
+  }
+  TextureRegion r;
+  if (PlanRegion(img, srcX, srcY, srcWidth, srcHeight, transform, static_cast<int32_t>(PixelX(x)),
+                 static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(), rotateAroundCenter,
+                 ignoreImageScale, r)) {
+    DrawTextureRegion(img, r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation, r.srcX, r.srcY,
+                      r.srcWidth, r.srcHeight, r.flipX, true);
+  }
+}
+
+bool Graphics::TryPlaceRegion(const Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                              int32_t srcHeight, int32_t transform, int32_t x, int32_t y, int32_t destWidth,
+                              int32_t destHeight, int32_t anchor, int32_t zoom, bool rotateAroundCenter,
+                              bool ignoreImageScale, SpritePlacement& placement) {
+  placement = SpritePlacement();
+  TextureRegion r;
+  if (!PlanRegion(img, srcX, srcY, srcWidth, srcHeight, transform, x, y, destWidth, destHeight, anchor, zoom,
+                  rotateAroundCenter, ignoreImageScale, r)) {
+    return false;
+  }
+  return TryPlaceTexture(img, r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation, r.srcX, r.srcY,
+                         r.srcWidth, r.srcHeight, r.flipX, true, placement);
+}
+
+bool Graphics::TryPlaceTexture(const Image& img, float x, float y, float originX, float originY, float width,
+                               float height, float rotation, float srcX, float srcY, float srcWidth,
+                               float srcHeight, bool flipX, bool flipY, SpritePlacement& placement) {
+  const auto& sprite = img->GetSprite(srcX, srcY, srcWidth, srcHeight);
+  if (!sprite) {
+    placement = SpritePlacement();
+    return false;
+  }
+  placement = SpritePlacement(sprite, TurnedCentre(x, y, originX, originY, width, height, rotation),
+                              {width, height}, rotation, flipX, !flipY);
   return true;
 }
 
@@ -438,10 +467,15 @@ void Graphics::TileImagePixels(const Image& img, int32_t transform, int32_t pixe
 void Graphics::DrawTextureRegion(const Image& img, float x, float y, float originX, float originY,
                                  float width, float height, float rotation, float srcX, float srcY,
                                  float srcWidth, float srcHeight, bool flipX, bool flipY) {
-  SpritePlacement placement;
-  if (img && TryPlaceTexture(img, x, y, originX, originY, width, height, rotation, srcX, srcY, srcWidth,
-                             srcHeight, flipX, flipY, placement)) {
-    DrawPlacement(placement);
+  if (!img) {
+    return;
+  }
+  // Drawn from the image's own sprite, without a placement that holds it.
+  const auto& sprite = img->GetSprite(srcX, srcY, srcWidth, srcHeight);
+  if (sprite) {
+    immediate->DrawSprite(sprite, ShadingMaterial(), Modulate(OpaqueWhite),
+                          TurnedCentre(x, y, originX, originY, width, height, rotation), {width, height},
+                          rotation, flipX, !flipY);
   }
 }
 

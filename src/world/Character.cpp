@@ -47,7 +47,7 @@ Character::Character(int32_t entityId)
 
 Character::~Character() = default;
 
-std::shared_ptr<Character> Character::GetInstance() {
+const std::shared_ptr<Character>& Character::GetInstance() {
   auto& instance = InstanceSlot();
   if (!instance) instance = std::make_shared<Character>();
   return instance;

@@ -77,8 +77,8 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   Character& operator=(Character&&) = default;
   ~Character() override;
 
-  // The player's own character, created on first use.
-  static std::shared_ptr<Character> GetInstance();
+  // The player's own character, created on first use; the same pointer for the life of the process.
+  static const std::shared_ptr<Character>& GetInstance();
   // Tests: a fresh own character in the same object (holders keep their pointer).
   static void ResetForTests();
   bool IsMe() const;

@@ -64,7 +64,7 @@ void Mob::Update() {
     }
     if (hiddenTicks > 0) --hiddenTicks;
     if (spawnDelayTicks > 0) --spawnDelayTicks;
-    const auto templ = GetMobTemplate();
+    const auto& templ = GetMobTemplate();
     const int32_t reach = templ->speedMove;
     const bool groundObject = IsGroundObjectType();
     const bool stationary = IsStationaryType();
@@ -267,7 +267,7 @@ void Mob::StepTowardTarget() {
 
 void Mob::UpdateAttack() {
   try {
-    const auto templ = GetMobTemplate();
+    const auto& templ = GetMobTemplate();
     if (templ->type != 2 && motionPhase != 3) {
       int32_t v = velocityX;
       const int32_t start = motionStartX;

@@ -86,6 +86,35 @@ TEST_F(GraphicsTest, TransformsAndAnchors) {
   g.EndFrame();
 }
 
+// The painters' region draw and the retained views' placement put an image in the same place.
+TEST_F(GraphicsTest, RegionDrawsWhereTheirPlacementsPutThem) {
+  auto img = Image(20, 10);
+  struct Case {
+    int32_t transform, destWidth, destHeight, anchor;
+    bool aroundCenter;
+  };
+  const Case cases[] = {{0, 20, 10, 0, false},    {90, 20, 10, 3, false},   {-90, 40, 20, 20, false},
+                        {180, 20, 10, 33, false}, {270, 10, 20, 17, false}, {-270, 20, 10, 40, false},
+                        {-180, 30, 15, 3, true},  {45, 20, 10, 0, true},    {-45, 20, 10, 20, false}};
+  const int32_t zoom = Graphics::Zoom();
+  for (const Case& c : cases) {
+    Begin();
+    g.rotateAroundCenter = c.aroundCenter;
+    g.DrawRegionScaled(img, 0, 0, 20, 10, c.transform, 10, 12, c.destWidth, c.destHeight, c.anchor);
+    const auto d = DrawnImages();
+    SpritePlacement p;
+    ASSERT_TRUE(Graphics::TryPlaceRegion(img, 0, 0, 20, 10, c.transform, 10 * zoom, 12 * zoom, c.destWidth,
+                                         c.destHeight, c.anchor, zoom, c.aroundCenter, false, p));
+    ASSERT_EQ(d.size(), 1u) << c.transform;
+    EXPECT_EQ(d[0].center, p.Center()) << c.transform << " " << c.anchor;
+    EXPECT_EQ(d[0].size, p.Size()) << c.transform;
+    EXPECT_FLOAT_EQ(d[0].degrees, p.ClockwiseDegrees()) << c.transform;
+    EXPECT_EQ(d[0].scale, (Vector2{p.FlipX() ? -1.0f : 1.0f, p.FlipY() ? -1.0f : 1.0f})) << c.transform;
+    g.rotateAroundCenter = false;
+    g.EndFrame();
+  }
+}
+
 TEST_F(GraphicsTest, PlaceholderImagesDrawNothing) {
   Begin();
   g.DrawImage(Image(1, 1), 0, 0);
