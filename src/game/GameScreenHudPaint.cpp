@@ -60,25 +60,46 @@ int32_t Zoom() {
   return std::max(1, DataCenter::GetInstance().zoomLevel());
 }
 
+// A client icon looked up at its first draw and kept for the other draws of one painting: an
+// icon in use stays the same while the HUD paints. One still missing is looked up (and asked
+// for) again at each draw, as before.
+class HeldIcon {
+ public:
+  explicit HeldIcon(int32_t iconId) : id(iconId) {}
+  const std::shared_ptr<GameImage>& Get() const {
+    if (image) return image;
+    const auto& found = IconManager::GetClientIcon(id);
+    if (IconManager::IsUsableIcon(found)) image = found;
+    return found;
+  }
+
+ private:
+  int32_t id;
+  mutable std::shared_ptr<GameImage> image;
+};
+
 // A client icon at (x, y) units.
+void DrawIcon(Graphics& g, const HeldIcon& icon, int32_t transform, int32_t x, int32_t y, int32_t zoom) {
+  g.DrawImagePixels(icon.Get(), transform, x * zoom, y * zoom);
+}
 void DrawIcon(Graphics& g, int32_t iconId, int32_t transform, int32_t x, int32_t y, int32_t zoom) {
   g.DrawImagePixels(IconManager::GetClientIcon(iconId), transform, x * zoom, y * zoom);
 }
 
 // A client icon repeated rightward (`along` true) or downward from (x, y) over `length` units.
-void RepeatIcon(Graphics& g, int32_t iconId, int32_t transform, int32_t x, int32_t y, int32_t length,
+void RepeatIcon(Graphics& g, const HeldIcon& icon, int32_t transform, int32_t x, int32_t y, int32_t length,
                 bool along, int32_t zoom) {
   if (length <= 0) return;
-  g.TileImagePixels(IconManager::GetClientIcon(iconId), transform, x * zoom, y * zoom,
-                    along ? length * zoom : 0, along ? 0 : length * zoom);
+  g.TileImagePixels(icon.Get(), transform, x * zoom, y * zoom, along ? length * zoom : 0,
+                    along ? 0 : length * zoom);
 }
 
 // The icon's source square of `side` units stretched over the control.
-void StretchIcon(Graphics& g, int32_t iconId, int32_t side, const std::shared_ptr<Button>& control,
+void StretchIcon(Graphics& g, const HeldIcon& icon, int32_t side, const std::shared_ptr<Button>& control,
                  int32_t zoom) {
   if (!control) return;
-  g.DrawImageScaledPixels(IconManager::GetClientIcon(iconId), side * zoom, side * zoom, control->cx * zoom,
-                          control->cy * zoom, control->width * zoom, control->height * zoom);
+  g.DrawImageScaledPixels(icon.Get(), side * zoom, side * zoom, control->cx * zoom, control->cy * zoom,
+                          control->width * zoom, control->height * zoom);
 }
 
 void Fill(Graphics& g, int32_t argb, int32_t x, int32_t y, int32_t w, int32_t h, int32_t zoom) {
@@ -87,8 +108,8 @@ void Fill(Graphics& g, int32_t argb, int32_t x, int32_t y, int32_t w, int32_t h,
 }
 
 // The width of a client icon in units (0 until it has arrived).
-int32_t IconUnits(int32_t iconId, int32_t zoom) {
-  const auto icon = IconManager::GetClientIcon(iconId);
+int32_t IconUnits(const HeldIcon& held, int32_t zoom) {
+  const auto& icon = held.Get();
   return icon ? icon->width / zoom : 0;
 }
 
@@ -103,7 +124,7 @@ int32_t CentreY(const SizedEntity& c) {
 
 void GameScreen::PaintHudBackground(Graphics& g) {
   const int32_t zoom = Zoom();
-  StretchIcon(g, AttackBackIcon, 44, attackButton, zoom);
+  StretchIcon(g, HeldIcon(AttackBackIcon), 44, attackButton, zoom);
   PaintChatLogFrame(g, zoom);
   if (chatInputButton) DrawIcon(g, ChatInputBackIcon, 0, chatInputButton->cx, chatInputButton->cy, zoom);
   // The menu button stands 46 units below the quest tracker's top, at the safe-area inset.
@@ -114,9 +135,10 @@ void GameScreen::PaintHudBackground(Graphics& g) {
                             joystick->cx * zoom, joystick->cy * zoom, joystick->width * zoom,
                             joystick->height * zoom);
   }
+  const HeldIcon roundBack(RoundBackIcon);
   for (const auto* round :
        {&shortcutItemButton, &hpPotionButton, &mpPotionButton, &nextTargetButton, &bagButton}) {
-    StretchIcon(g, RoundBackIcon, 25, *round, zoom);
+    StretchIcon(g, roundBack, 25, *round, zoom);
   }
   if (nextTargetButton) {
     DrawIcon(g, NextTargetMarkIcon, 0, CentreX(*nextTargetButton) - 5, CentreY(*nextTargetButton) - 8, zoom);
@@ -138,8 +160,9 @@ void GameScreen::PaintHudBackground(Graphics& g) {
 
   const int32_t x = width - MiniMapCornerWidth;
   Fill(g, MiniMapFill, x, 0, MiniMapCornerWidth, 16, zoom);
-  RepeatIcon(g, MiniMapEdgeIcon, Mirror, x, 0, MiniMapCornerHeight, false, zoom);
-  RepeatIcon(g, MiniMapEdgeIcon, 90, x, MiniMapCornerHeight, MiniMapCornerWidth, true, zoom);
+  const HeldIcon mapEdge(MiniMapEdgeIcon);
+  RepeatIcon(g, mapEdge, Mirror, x, 0, MiniMapCornerHeight, false, zoom);
+  RepeatIcon(g, mapEdge, 90, x, MiniMapCornerHeight, MiniMapCornerWidth, true, zoom);
   DrawIcon(g, MiniMapCornerIcon, Mirror, x, MiniMapCornerHeight, zoom);
 }
 
@@ -147,29 +170,32 @@ void GameScreen::PaintChatLogFrame(Graphics& g, int32_t zoom) {
   if (!chatLogView) return;
   const int32_t x = chatLogView->cx, y = chatLogView->cy, w = chatLogView->width, h = chatLogView->height;
   Fill(g, FrameFill, x + 1, y - 2, w - 2, h + 4, zoom);
-  DrawIcon(g, FrameCornerIcon, 0, x, y - 3, zoom);
-  DrawIcon(g, FrameCornerIcon, Mirror, x + w - 6, y - 3, zoom);
-  DrawIcon(g, FrameCornerIcon, -180, x, y + h - 3, zoom);
-  DrawIcon(g, FrameCornerIcon, -270, x + w - 6, y + h - 3, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 0, x + 6, y - 3, w - 12, true, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 180, x + 6, y + h - 17, w - 12, true, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 270, x, y + 3, h - 6, false, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 90, x + w - 20, y + 3, h - 6, false, zoom);
+  const HeldIcon corner(FrameCornerIcon);
+  DrawIcon(g, corner, 0, x, y - 3, zoom);
+  DrawIcon(g, corner, Mirror, x + w - 6, y - 3, zoom);
+  DrawIcon(g, corner, -180, x, y + h - 3, zoom);
+  DrawIcon(g, corner, -270, x + w - 6, y + h - 3, zoom);
+  const HeldIcon edge(FrameEdgeIcon);
+  RepeatIcon(g, edge, 0, x + 6, y - 3, w - 12, true, zoom);
+  RepeatIcon(g, edge, 180, x + 6, y + h - 17, w - 12, true, zoom);
+  RepeatIcon(g, edge, 270, x, y + 3, h - 6, false, zoom);
+  RepeatIcon(g, edge, 90, x + w - 20, y + 3, h - 6, false, zoom);
 }
 
 void GameScreen::DrawHudFrame(Graphics& g, const SizedEntity& panel) {
   const int32_t zoom = Zoom();
   const int32_t w = panel.width, h = panel.height;
-  const int32_t c = IconUnits(FrameCornerIcon, zoom), e = IconUnits(FrameEdgeIcon, zoom);
+  const HeldIcon corner(FrameCornerIcon), edge(FrameEdgeIcon);
+  const int32_t c = IconUnits(corner, zoom), e = IconUnits(edge, zoom);
   Fill(g, FrameFill, 1, 1, w - 2, h - 2, zoom);
-  DrawIcon(g, FrameCornerIcon, 0, 0, 0, zoom);
-  DrawIcon(g, FrameCornerIcon, Mirror, w - c, 0, zoom);
-  DrawIcon(g, FrameCornerIcon, -180, 0, h - c, zoom);
-  DrawIcon(g, FrameCornerIcon, -270, w - c, h - c, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 0, c, 0, w - 2 * c, true, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 180, c, h - e, w - 2 * c, true, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 270, 0, c, h - 2 * c, false, zoom);
-  RepeatIcon(g, FrameEdgeIcon, 90, w - e, c, h - 2 * c, false, zoom);
+  DrawIcon(g, corner, 0, 0, 0, zoom);
+  DrawIcon(g, corner, Mirror, w - c, 0, zoom);
+  DrawIcon(g, corner, -180, 0, h - c, zoom);
+  DrawIcon(g, corner, -270, w - c, h - c, zoom);
+  RepeatIcon(g, edge, 0, c, 0, w - 2 * c, true, zoom);
+  RepeatIcon(g, edge, 180, c, h - e, w - 2 * c, true, zoom);
+  RepeatIcon(g, edge, 270, 0, c, h - 2 * c, false, zoom);
+  RepeatIcon(g, edge, 90, w - e, c, h - 2 * c, false, zoom);
 }
 
 void GameScreen::PaintSkillSlotIcons(Graphics& g, int32_t zoom) {
@@ -191,15 +217,15 @@ GameScreen::ExpBarSegment GameScreen::ExpBarSegmentAt(int32_t index, int32_t scr
 
 void GameScreen::PaintExpBarFrame(Graphics& g, int32_t zoom) {
   const int32_t h = height;
+  const HeldIcon cap(ExpCapIcon), middle(ExpMiddleIcon);
   for (int32_t i = 0; i < ExpSegmentCount; ++i) {
     const auto [a, n] = ExpBarSegmentAt(i, width);
     Fill(g, ExpTrackFill, a + 1, h - 3, n - 2, 2, zoom);
-    DrawIcon(g, ExpCapIcon, 0, a, h - 4, zoom);
-    DrawIcon(g, ExpCapIcon, Mirror, a + n - 2, h - 4, zoom);
+    DrawIcon(g, cap, 0, a, h - 4, zoom);
+    DrawIcon(g, cap, Mirror, a + n - 2, h - 4, zoom);
     // The middle piece once a unit between the caps.
     if (n - 2 > 2) {
-      g.DrawImagePixelsRun(IconManager::GetClientIcon(ExpMiddleIcon), 0, (a + 2) * zoom, (h - 4) * zoom, zoom,
-                           0, n - 4);
+      g.DrawImagePixelsRun(middle.Get(), 0, (a + 2) * zoom, (h - 4) * zoom, zoom, 0, n - 4);
     }
   }
 }

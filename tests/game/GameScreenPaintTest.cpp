@@ -347,5 +347,41 @@ TEST_F(GameScreenPaintTest, TheSkillSlotsShowTheIconOfEveryBarSkillOfTheirStyle)
   data.skillTemplates.clear();
 }
 
+TEST_F(GameScreenPaintTest, TheHudFramesDrawTheIconsOfEachPaintingAndNoneKeptFromTheLastOne) {
+  // The experience caps (705) and middle piece (706) on a 320-unit screen: ten
+  // segments of 32 units, two caps and 28 middle copies each. Each frame changes the icons
+  // first: a painting draws what the icons are at its start, never what an earlier one held.
+  struct Frame {
+    int capWidth, middleWidth;  // 0: the icon is missing
+    size_t caps, middles;
+  };
+  const std::vector<Frame> frames{
+      {2, 4, 20, 280}, {2, 4, 20, 280},  // unchanged
+      {2, 6, 20, 280},                   // the middle piece replaced
+      {3, 6, 20, 280},                   // the caps replaced
+      {3, 0, 20, 0},                     // the middle piece gone
+      {3, 4, 20, 280},                   // and back
+  };
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const Frame& f = frames[i];
+    IconManager::clientIcons[705] = SizedImage(f.capWidth, 8);
+    if (f.middleWidth > 0) {
+      IconManager::clientIcons[706] = SizedImage(f.middleWidth, 9);
+    } else {
+      IconManager::clientIcons.erase(706);
+    }
+    Graphics g(&target);
+    g.BeginFrame({1280, 720}, {0, 0}, {1, 1});
+    g.ResetClip();
+    screen->PaintExpBarFrame(g, 4);
+    g.EndFrame();
+    EXPECT_EQ(SpritesOfSize(target, std::to_string(f.capWidth) + "x8"), f.caps) << i;
+    for (const int middle : {4, 6}) {
+      const size_t expected = middle == f.middleWidth ? f.middles : 0u;
+      EXPECT_EQ(SpritesOfSize(target, std::to_string(middle) + "x9"), expected) << i << " " << middle;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing
