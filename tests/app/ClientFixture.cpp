@@ -13,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "data/GameSettings.h"
 #include "game/GameScreen.h"
+#include "net/Session.h"
 #include "render/GameFont.h"
 #include "render/Graphics.h"
 #include "render/IconManager.h"
@@ -123,6 +124,16 @@ bool NothingLoading() {
   return Game::SizedEntity::IsImageLoaderIdle() && Engine::Platform::MainThread::PendingCount() == 0;
 }
 
+bool ClientNetworkQuiet() {
+  const auto session = Game::Session::instance;
+  if (session == nullptr) return true;
+  if (session->QueuedEventCountForTests() > 0) return false;
+  const auto connection = session->CurrentConnection();
+  return connection == nullptr || !connection->IsOpen() ||
+         (connection->UnsentFrameCount() == 0 &&
+          connection->FrameStartedAt() == Game::ServerConnection::NoFrameInProgress);
+}
+
 std::vector<uint8_t> ShotOf(Engine::Platform::HeadlessHost& host, const std::string& name, int& w, int& h) {
   const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
   EXPECT_TRUE(host.SaveScreenshot(path));
@@ -174,7 +185,11 @@ void ClientTestOn::Frame() {
 
 bool ClientTestOn::FramesUntilLoaded(int minFrames, int maxFrames) {
   return FramesUntilSettled([this] { Frame(); }, minFrames, maxFrames, SettledQuietFrames,
-                            [] { return true; });
+                            [this] { return NetworkQuiet(); });
+}
+
+bool ClientTestOn::NetworkQuiet() const {
+  return ClientNetworkQuiet();
 }
 
 PaintedClientTest::PaintedClientTest(int32_t width, int32_t height, std::string folderName)

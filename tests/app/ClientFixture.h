@@ -83,18 +83,30 @@ void EndClientProcess();
 // hand or queued, and no step waits on the main thread's queue.
 bool NothingLoading();
 
+// The client's side of the game connection is quiet: nothing queued to send or being written, no
+// server frame half read, and every event received from the server dispatched (true without a
+// connection). A reply still between the server's socket and the client's reader is not seen:
+// a settle asks for this over several frames in a row.
+bool ClientNetworkQuiet();
+
+// How long a settle waits at most, whatever its count of frames: a frame under the address
+// sanitizer on a loaded machine can take a tenth of a second or more.
+inline constexpr std::chrono::seconds SettleTimeLimit{20};
+
 // Runs `frame` until what the frames paint has arrived: at least `minFrames`, then until
 // `quietFrames` frames in a row ended with nothing loading and `done` holding; at most
-// `maxFrames` in all. False if the cap came first. While something loads, each frame leaves the
-// loader threads a millisecond.
+// `maxFrames` in all and SettleTimeLimit. False if a limit came first. While something loads or
+// `done` fails, each frame leaves the loader and network threads a millisecond.
 template <typename FrameFn, typename Condition>
 bool FramesUntilSettled(FrameFn frame, int minFrames, int maxFrames, int quietFrames, Condition done) {
+  const auto deadline = std::chrono::steady_clock::now() + SettleTimeLimit;
   int quiet = 0;
   for (int i = 0; i < maxFrames; ++i) {
     frame();
     const bool settled = NothingLoading() && done();
     quiet = settled ? quiet + 1 : 0;
     if (i + 1 >= minFrames && quiet >= quietFrames) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
@@ -118,12 +130,16 @@ class ClientTestOn : public ::testing::Test {
   // Starts the client and puts a recording input handler on its canvas.
   void StartWithRecordingInput();
   void Frame();
-  // Frames until the pictures they ask for have been loaded and painted (FramesUntilSettled:
-  // at least `minFrames`, at most `maxFrames`). A test waiting for pictures before a screenshot
-  // uses this (or a fixture's Settle built on it) in place of a fixed count of frames: every
-  // frame paints the whole screen, the dearest step of a test under the address sanitizer, and a
-  // fixed count is either too long or, on a loaded machine, too short for the loader threads.
+  // Frames until the pictures they ask for have been loaded and painted and the network is quiet
+  // (FramesUntilSettled: at least `minFrames`, at most `maxFrames`). A test waiting for pictures
+  // before a screenshot uses this (or a fixture's Settle built on it) in place of a fixed count of
+  // frames: every frame paints the whole screen, the dearest step of a test under the address
+  // sanitizer, and a fixed count is either too long or, on a loaded machine, too short for the
+  // loader threads and the server's answers.
   bool FramesUntilLoaded(int minFrames, int maxFrames);
+  // Nothing on its way between the client and the server: ClientNetworkQuiet, and for a fixture
+  // with a server of its own, that server has answered everything it read.
+  virtual bool NetworkQuiet() const;
   // The frames in a row with nothing loading after which the pictures count as in: a picture
   // asked for while painting is loaded on a thread and handed over on a later frame.
   static constexpr int SettledQuietFrames = 4;

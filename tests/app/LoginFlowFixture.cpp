@@ -98,6 +98,10 @@ void LoginFlowFixture::RestartClient() {
   if (paintsSampleWorld) PaintSampleWorld();
 }
 
+bool LoginFlowFixture::NetworkQuiet() const {
+  return server.AnsweredEverythingRead() && ClientNetworkQuiet();
+}
+
 void LoginFlowFixture::TearDown() {
   Game::Session::GetInstance().Close();
   server.Stop();

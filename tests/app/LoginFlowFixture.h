@@ -40,6 +40,7 @@ class LoginFlowFixture : public ClientTest {
   // server: every process-wide state is forgotten, what the client stored on disk stays.
   void RestartClient();
   void TearDown() override;
+  bool NetworkQuiet() const override;
 
   // The skill table of the sample world's game data: the sample character's record names its
   // learned skills by their index there. The templates stay out (tests give the player skills of

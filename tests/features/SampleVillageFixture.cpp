@@ -69,12 +69,18 @@ void SampleVillageFixture::SettleScreen() {
 
 void SampleVillageFixture::SettleWithin(int minFrames, int maxFrames) {
   Game::MapNameBanner::GetInstance().Clear();
-  FramesUntilSettled([this] { Frame(); }, minFrames, maxFrames, SettledQuietFrames,
-                     [] {
-                       const auto& screen = DataCenter::GetInstance().currentScreen;
-                       return screen == nullptr || screen->topWindow == nullptr ||
-                              !screen->topWindow->IsSliding();
-                     });
+  const auto topWindowStill = [] {
+    const auto& screen = DataCenter::GetInstance().currentScreen;
+    return screen == nullptr || screen->topWindow == nullptr || !screen->topWindow->IsSliding();
+  };
+  if (FramesUntilSettled([this] { Frame(); }, minFrames, maxFrames, SettledQuietFrames,
+                         [&] { return NetworkQuiet() && topWindowStill(); }))
+    return;
+  // A picture taken now would show a scene still on its way.
+  ADD_FAILURE() << "no settle within " << maxFrames << " frames or " << SettleTimeLimit.count()
+                << " s: loading " << !NothingLoading() << ", server answering "
+                << !server.AnsweredEverythingRead() << ", client network busy " << !ClientNetworkQuiet()
+                << ", top window sliding " << !topWindowStill();
 }
 
 std::vector<std::string> SampleVillageFixture::Requests(const std::function<bool(const ClientFrame&)>& wanted,
@@ -156,7 +162,9 @@ void SampleVillageFixture::ExpectViewMatchesTheWindow(const Game::UiContainer& w
   // where it was for the second picture. The window's own painting may ask for pictures the
   // view did not: on a busy machine they take more than a frame or two to come in.
   Game::UguiViews::SetEnabled(false);
-  FramesUntilSettled([this] { host.AdvanceFrame(0); }, 2, 10 * SettleMaxFrames, 1, [] { return true; });
+  EXPECT_TRUE(
+      FramesUntilSettled([this] { host.AdvanceFrame(0); }, 2, 10 * SettleMaxFrames, 1, [] { return true; }))
+      << name << ": the window's own pictures did not come in";
   int lw = 0, lh = 0;
   const std::string legacyName = name.substr(0, name.size() - 4) + "_legacy.png";
   const auto legacy = ShotOf(host, legacyName, lw, lh);

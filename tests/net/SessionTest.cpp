@@ -4,9 +4,10 @@
 #include <thread>
 
 #include "SessionTestSupport.h"
+#include "app/ClientFixture.h"
 #include "core/Errors.h"
-#include "game/GameScreen.h"
 #include "core/Message.h"
+#include "game/GameScreen.h"
 #include "net/ServerConnection.h"
 #include "net/Session.h"
 
@@ -86,6 +87,29 @@ TEST_F(SessionDispatchTest, StackedPausesWaitForBothAndRunTheEarlierContinuation
 TEST_F(SessionDispatchTest, PauseWithoutWorkIsAnArgumentError) {
   EXPECT_THROW(Session::GetInstance().PauseDispatchUntil(std::shared_future<void>(), nullptr),
                ArgumentNullException);
+}
+
+// What the whole-client tests' settles wait for on the client's side: an event not yet dispatched,
+// a frame not yet written and a server frame half read each keep the network busy; a closed
+// connection has nothing on its way.
+TEST_F(SessionDispatchTest, TheNetworkIsQuietWithNothingToDispatchNorToSendNorHalfRead) {
+  using Nuvero::Testing::ClientNetworkQuiet;
+  EXPECT_TRUE(ClientNetworkQuiet()) << "no connection";
+  QueueMessage(1);
+  EXPECT_FALSE(ClientNetworkQuiet()) << "an event";
+  Session::DispatchPendingMessages();
+  EXPECT_TRUE(ClientNetworkQuiet()) << "dispatched";
+
+  Session::GetInstance().InstallConnectionForTests(source);
+  source->EnqueueFrame(std::vector<uint8_t>{5, 0, 0});
+  EXPECT_FALSE(ClientNetworkQuiet()) << "a frame to send";
+  EXPECT_EQ(TakeSentFramesHex(*source).size(), 1u);
+  EXPECT_TRUE(ClientNetworkQuiet()) << "sent";
+  source->NoteFrameStartedAt(1);
+  EXPECT_FALSE(ClientNetworkQuiet()) << "a frame half read";
+  source->EnqueueFrame(std::vector<uint8_t>{5, 0, 0});
+  source->MarkClosed();
+  EXPECT_TRUE(ClientNetworkQuiet()) << "closed";
 }
 
 TEST_F(SessionDispatchTest, ReceivedSizeText) {

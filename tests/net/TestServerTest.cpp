@@ -3,8 +3,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "core/Zlib.h"
+#include "platform/TcpSocket.h"
 #include "testserver/ClientFrameSplitter.h"
 #include "testserver/ServerFrames.h"
 #include "testserver/TestServer.h"
@@ -47,6 +51,49 @@ TEST(ServerFramesTest, LayoutsWrittenByteByByte) {
   EXPECT_EQ(ServerFrames::Large(3, {9}), FromHex("80 03 00 00 00 01 09"));
   EXPECT_EQ(ServerFrames::Kick(), FromHex("AA"));
   EXPECT_EQ(ServerFrames::MovePoint(7, 16, 32), FromHex("AC 00 00 00 07 00 10 00 20"));
+}
+
+// A client's bytes count as answered once their frames' answers are written: not while a
+// responder is still at work, nor while the start of a frame waits for its rest, and again once
+// a connection with such a start closes.
+TEST(TestServerTest, AnsweredEverythingReadWaitsForTheAnswersAndForFramesCutShort) {
+  using Engine::Platform::IpAddress;
+  using Engine::Platform::TcpSocket;
+  TestServer server;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  server.AddResponder([released](const ClientFrame& frame) {
+    released.wait();
+    return std::vector<std::vector<uint8_t>>{ServerFrames::Plain(frame.cmd, {1})};
+  });
+  const auto eventually = [&](bool wanted) {
+    for (int i = 0; i < 10000 && server.AnsweredEverythingRead() != wanted; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server.AnsweredEverythingRead() == wanted;
+  };
+  const auto write = [](TcpSocket& socket, const std::string& hex) {
+    const auto bytes = FromHex(hex);
+    socket.Write(bytes.data(), bytes.size());
+  };
+  auto client = TcpSocket::Connect({*IpAddress::Parse("127.0.0.1"), server.Port()}, 5000);
+  EXPECT_TRUE(server.AnsweredEverythingRead());
+
+  write(*client, "05 00 01");
+  EXPECT_TRUE(eventually(false)) << "the start of a frame";
+  write(*client, "07");
+  EXPECT_TRUE(server.WaitForFrames(1));
+  EXPECT_FALSE(server.AnsweredEverythingRead()) << "the responder at work";
+  release.set_value();
+  std::vector<uint8_t> reply(4);
+  for (size_t got = 0, n = 1; got < reply.size() && n > 0; got += n)
+    n = client->Read(reply.data() + got, reply.size() - got);
+  EXPECT_EQ(reply, FromHex("05 00 01 01"));
+  EXPECT_TRUE(eventually(true)) << "answered";
+
+  write(*client, "05 00");
+  EXPECT_TRUE(eventually(false)) << "the start of another frame";
+  client->Shutdown();
+  EXPECT_TRUE(eventually(true)) << "closed";
 }
 
 // The server's side closed while a message is still going out, and closed twice: the message

@@ -55,6 +55,13 @@ size_t TestServer::ConnectionCount() const {
   return clients_.size();
 }
 
+bool TestServer::AnsweredEverythingRead() const {
+  std::lock_guard lock(mutex_);
+  for (const bool busy : unanswered_)
+    if (busy) return false;
+  return true;
+}
+
 bool TestServer::WaitForFrames(size_t count, std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, limit, [&] { return frames_.size() >= count; });
@@ -147,34 +154,50 @@ void TestServer::SendGreeting(int index) {
   for (const auto& bytes : greeting) Send(bytes, index);
 }
 
+void TestServer::MarkUnanswered(int index, bool unanswered) {
+  std::lock_guard lock(mutex_);
+  if (unanswered_.size() <= static_cast<size_t>(index)) unanswered_.resize(index + 1, false);
+  unanswered_[index] = unanswered;
+}
+
 void TestServer::HandleBytes(int index, ClientFrameSplitter& splitter, const uint8_t* data, size_t count) {
-  splitter.Feed(data, count);
-  while (auto frame = splitter.Next()) {
-    frame->connection = index;
-    std::vector<std::vector<uint8_t>> replies;
-    FrameListener notify;
-    std::vector<Responder> responders;
-    {
-      std::lock_guard lock(mutex_);
-      for (const Rule& rule : rules_) {
-        if (frame->kind == ClientFrameKind::Movement || rule.cmd != frame->cmd) continue;
-        if (rule.sub && frame->Sub() != rule.sub) continue;
-        replies.push_back(rule.reply);
-      }
-      notify = frameListener_;
-      responders = responders_;
-    }
-    if (notify) notify(*frame);
-    {
-      std::lock_guard lock(mutex_);
-      frames_.push_back(*frame);
-      changed_.notify_all();
-    }
-    for (const auto& responder : responders) {
-      for (auto& reply : responder(*frame)) replies.push_back(std::move(reply));
-    }
-    for (const auto& reply : replies) Send(reply, index);
+  MarkUnanswered(index, true);
+  try {
+    splitter.Feed(data, count);
+    while (auto frame = splitter.Next()) AnswerFrame(index, *frame);
+  } catch (...) {
+    // The stream broke: the connection ends, and nothing on it waits for an answer any more.
+    MarkUnanswered(index, false);
+    throw;
   }
+  MarkUnanswered(index, splitter.Pending() > 0);
+}
+
+void TestServer::AnswerFrame(int index, ClientFrame& frame) {
+  frame.connection = index;
+  std::vector<std::vector<uint8_t>> replies;
+  FrameListener notify;
+  std::vector<Responder> responders;
+  {
+    std::lock_guard lock(mutex_);
+    for (const Rule& rule : rules_) {
+      if (frame.kind == ClientFrameKind::Movement || rule.cmd != frame.cmd) continue;
+      if (rule.sub && frame.Sub() != rule.sub) continue;
+      replies.push_back(rule.reply);
+    }
+    notify = frameListener_;
+    responders = responders_;
+  }
+  if (notify) notify(frame);
+  {
+    std::lock_guard lock(mutex_);
+    frames_.push_back(frame);
+    changed_.notify_all();
+  }
+  for (const auto& responder : responders) {
+    for (auto& reply : responder(frame)) replies.push_back(std::move(reply));
+  }
+  for (const auto& reply : replies) Send(reply, index);
 }
 
 void TestServer::ReadLoop(int index, Client* client) {
@@ -197,6 +220,7 @@ void TestServer::ReadLoop(int index, Client* client) {
   } catch (const std::exception& error) {
     Log::Warning(std::string("[testserver] connection ") + std::to_string(index) + " ended: " + error.what());
   }
+  MarkUnanswered(index, false);
   std::lock_guard lock(mutex_);
   client->closed = true;
   changed_.notify_all();

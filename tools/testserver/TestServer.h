@@ -61,6 +61,10 @@ class TestServer {
   // Every frame received so far, in arrival order across connections.
   std::vector<ClientFrame> Frames() const;
   size_t ConnectionCount() const;
+  // Every byte read from the clients so far belongs to a whole frame, and every frame has been
+  // answered: the responders have run and their answers are written. Bytes still on their way
+  // to the server's side of a socket are not seen here.
+  bool AnsweredEverythingRead() const;
   // Waits until at least `count` frames were recorded (false when `limit` ran out).
   bool WaitForFrames(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   bool WaitForConnections(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
@@ -90,6 +94,10 @@ class TestServer {
   void ServeWebSocket(int index, Client* client, std::string head);
   // Cuts received bytes into frames, records them and sends the answers.
   void HandleBytes(int index, ClientFrameSplitter& splitter, const uint8_t* data, size_t count);
+  // Records one frame and sends the rules' and the responders' answers to it.
+  void AnswerFrame(int index, ClientFrame& frame);
+  // Whether the connection's reader holds bytes it has not answered yet.
+  void MarkUnanswered(int index, bool unanswered);
   void SendGreeting(int index);
   void Shutdown(Client& client);
   Client* Find(int connection) const;
@@ -102,6 +110,9 @@ class TestServer {
   mutable std::condition_variable changed_;
   std::vector<std::unique_ptr<Client>> clients_;
   std::vector<ClientFrame> frames_;
+  // The connections whose reader holds bytes it has not yet answered: a frame in hand, or the
+  // start of one whose rest has not come.
+  std::vector<bool> unanswered_;
   std::vector<std::vector<uint8_t>> connectReplies_;
   std::vector<Rule> rules_;
   FrameListener frameListener_;
