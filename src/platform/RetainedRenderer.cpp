@@ -326,13 +326,13 @@ namespace {
 const std::shared_ptr<PlatformTexture> NoTexture;
 const std::shared_ptr<RetainedMaterial> NoMaterial;
 
-// Appends `count` indices, each `base` more than at `from`: copied, then shifted
-// in place (a resize would first write every one as zero).
+// Appends `count` indices, each `base` more than at `from`, written once where
+// they are stored (the growth leaves them unwritten).
 void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int base) {
   const size_t first = to.size();
-  to.insert(to.end(), from, from + count);
+  to.resize(first + count);
   int* out = to.data() + first;
-  for (size_t i = 0; i < count; ++i) out[i] += base;
+  for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
 }
 
 }  // namespace
@@ -384,17 +384,19 @@ RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
   return vertices_.data() + first;
 }
 
-// Inline: every quad of a frame ends here.
-inline void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
-  RetainedVertex* q = vertices_.data() + vertices_.size() - 4;
-  if (upright && batch.texture != nullptr) {
-    SnapUnscaledCopy(*batch.texture, q[0], q[1], q[2], q[3]);
-  }
-  const int base = static_cast<int>(vertices_.size() - 4 - batch.firstVertex);
+void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
   // Written where they are stored (the growth leaves them unwritten).
   const size_t first = indices_.size();
   indices_.resize(first + 6);
-  int* t = indices_.data() + first;
+  FinishQuadAt(batch, vertices_.data() + vertices_.size() - 4, indices_.data() + first,
+               static_cast<int>(vertices_.size() - 4 - batch.firstVertex), upright);
+}
+
+// Inline: every quad of a frame ends here.
+inline void RetainedRenderer::FinishQuadAt(Batch& batch, RetainedVertex* q, int* t, int base, bool upright) {
+  if (upright && batch.texture != nullptr) {
+    SnapUnscaledCopy(*batch.texture, q[0], q[1], q[2], q[3]);
+  }
   t[0] = base;
   t[1] = base + 1;
   if (upright) {
@@ -436,8 +438,18 @@ inline RetainedRenderer::SpriteCoordinates::SpriteCoordinates(const RetainedSpri
   v1 = (r.y + r.height) / th;
 }
 
-inline void RetainedRenderer::AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local,
-                                               Color32 color, const SpriteCoordinates& uv) {
+void RetainedRenderer::AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local, Color32 color,
+                                        const SpriteCoordinates& uv) {
+  RetainedVertex* q = GrowVertices(4);
+  const size_t first = indices_.size();
+  indices_.resize(first + 6);
+  WriteSpriteQuad(batch, q, indices_.data() + first,
+                  static_cast<int>(vertices_.size() - 4 - batch.firstVertex), m, local, color, uv);
+}
+
+inline void RetainedRenderer::WriteSpriteQuad(Batch& batch, RetainedVertex* q, int* t, int base,
+                                              const Affine& m, const RectF& local, Color32 color,
+                                              const SpriteCoordinates& uv) {
   const float u0 = uv.u0, v0 = uv.v0, u1 = uv.u1, v1 = uv.v1;
   // The corners on the target (top-left, top-right, bottom-left, bottom-right),
   // computed where they are stored: corners built elsewhere and copied in cost
@@ -446,7 +458,6 @@ inline void RetainedRenderer::AppendSpriteQuad(Batch& batch, const Affine& m, co
   const float top = local.y + local.height, bottom = local.y;
   const Vector2 tl = m.Apply({left, top}), tr = m.Apply({right, top});
   const Vector2 bl = m.Apply({left, bottom}), br = m.Apply({right, bottom});
-  RetainedVertex* q = GrowVertices(4);
   q[0] = {tl, color, {u0, v0}};
   q[1] = {tr, color, {u1, v0}};
   q[2] = {bl, color, {u0, v1}};
@@ -455,7 +466,7 @@ inline void RetainedRenderer::AppendSpriteQuad(Batch& batch, const Affine& m, co
   // coordinates pair up by construction.
   const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < tr.x &&
                        tl.y < bl.y && u0 < u1 && v0 < v1;
-  FinishQuad(batch, upright);
+  FinishQuadAt(batch, q, t, base, upright);
 }
 
 void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m) {
@@ -693,7 +704,21 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   Affine qm;
   RectF ql;
   const RetainedQuadList::Quad* quads = list.Quads().data();
-  for (size_t i = 0, count = list.Count(); i < count; ++i) {
+  const size_t count = list.Count();
+  if (count == 0) return;
+  // Room for the rest of the images taken with each batch, written through cursors, and what they
+  // left unused given back at the end, or before the next batch starts where the frame's end.
+  size_t vertexEnd = vertices_.size();
+  size_t indexEnd = indices_.size();
+  const auto takeRoom = [&](size_t images) {
+    vertices_.resize(vertexEnd + 4 * images);
+    indices_.resize(indexEnd + 6 * images);
+  };
+  const auto giveBack = [&] {
+    vertices_.resize(vertexEnd);
+    indices_.resize(indexEnd);
+  };
+  for (size_t i = 0; i < count; ++i) {
     const RetainedQuadList::Quad& q = quads[i];
     if (!spriteSeen || q.Sprite.get() != sprite) {
       spriteSeen = true;
@@ -710,13 +735,19 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
     if (color.a == 0) continue;
     const std::shared_ptr<RetainedMaterial>& material = *texture != nullptr ? q.Material : NoMaterial;
     if (batch == nullptr || texture->get() != batchTexture || material.get() != batchMaterial) {
+      giveBack();
       batch = &BatchFor(*texture, material, clip);
       batchTexture = texture->get();
       batchMaterial = material.get();
+      takeRoom(count - i);
     }
     Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
-    AppendSpriteQuad(*batch, qm, ql, color, uv);
+    WriteSpriteQuad(*batch, vertices_.data() + vertexEnd, indices_.data() + indexEnd,
+                    static_cast<int>(vertexEnd - batch->firstVertex), qm, ql, color, uv);
+    vertexEnd += 4;
+    indexEnd += 6;
   }
+  giveBack();
 }
 
 void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF parentRect,

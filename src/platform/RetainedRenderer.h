@@ -222,6 +222,12 @@ class RetainedRenderer : public FrameRenderer {
   // A sprite's quad of one colour over `local` placed by m, in the batch.
   void AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local, Color32 color,
                         const SpriteCoordinates& uv);
+  // The same written into room taken already: its corners at q, its six indices at t, counted
+  // from `base` (the corners' place in the batch).
+  static void WriteSpriteQuad(Batch& batch, RetainedVertex* q, int* t, int base, const Affine& m,
+                              const RectF& local, Color32 color, const SpriteCoordinates& uv);
+  // FinishQuad of the corners at q, the indices written at t.
+  static void FinishQuadAt(Batch& batch, RetainedVertex* q, int* t, int base, bool upright);
   // The indices of the quad whose corners are the last four vertices
   // (top-left, top-right, bottom-left, bottom-right), an upright copy put on
   // whole pixels as AppendQuad puts it.
