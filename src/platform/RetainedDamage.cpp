@@ -228,7 +228,7 @@ RetainedDamage::Plan RetainedDamage::PlanFor(const Frame& frame, bool intact) co
 
 void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t mode,
                           std::vector<Batch>& batches, RetainedFrameVertices& vertices,
-                          std::vector<int>& indices) {
+                          RetainedFrameIndices& indices) {
   target_ = target;
   width_ = width;
   height_ = height;

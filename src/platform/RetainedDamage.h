@@ -79,7 +79,7 @@ class RetainedDamage {
   // Keeps the frame of these arrays as the last one drawn; the arrays get the
   // room of the one before (their contents are left unspecified).
   void Keep(SDL_Renderer* target, int width, int height, uint32_t mode, std::vector<Batch>& batches,
-            RetainedFrameVertices& vertices, std::vector<int>& indices);
+            RetainedFrameVertices& vertices, RetainedFrameIndices& indices);
   // Nothing is known of any target any more.
   void Forget() { kept_ = false; }
   bool HasKept() const { return kept_; }
@@ -101,7 +101,7 @@ class RetainedDamage {
   uint32_t mode_ = 0;
   std::vector<Batch> batches_;
   RetainedFrameVertices vertices_;
-  std::vector<int> indices_;
+  RetainedFrameIndices indices_;
 };
 
 // The smallest rectangle holding both (an empty one holds nothing).

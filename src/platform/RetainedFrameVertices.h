@@ -35,5 +35,7 @@ struct UninitialisedGrowth : std::allocator<T> {
 
 // The vertices of a frame as the retained renderer captures them.
 using RetainedFrameVertices = std::vector<RetainedVertex, UninitialisedGrowth<RetainedVertex>>;
+// Their indices, each counted from its batch's first vertex.
+using RetainedFrameIndices = std::vector<int, UninitialisedGrowth<int>>;
 
 }  // namespace Nuvero::Engine::Platform

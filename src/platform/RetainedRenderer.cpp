@@ -19,6 +19,7 @@
 #include "platform/RetainedCapture.h"
 #include "platform/RetainedMeshRebuilds.h"
 #include "platform/RetainedQuadImage.h"
+#include "platform/RetainedQuadList.h"
 #include "platform/RetainedQuadShapes.h"
 #include "platform/RetainedTextureCache.h"
 #include "platform/ScaledCopyCache.h"
@@ -325,13 +326,13 @@ namespace {
 const std::shared_ptr<PlatformTexture> NoTexture;
 const std::shared_ptr<RetainedMaterial> NoMaterial;
 
-// Appends `count` indices, each `base` more than at `from`: copied, then shifted
-// in place (a resize would first write every one as zero).
-void AppendShifted(std::vector<int>& to, const int* from, size_t count, int base) {
+// Appends `count` indices, each `base` more than at `from`, written once where
+// they are stored (the growth leaves them unwritten).
+void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int base) {
   const size_t first = to.size();
-  to.insert(to.end(), from, from + count);
+  to.resize(first + count);
   int* out = to.data() + first;
-  for (size_t i = 0; i < count; ++i) out[i] += base;
+  for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
 }
 
 }  // namespace
@@ -384,42 +385,72 @@ RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
 }
 
 void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
-  RetainedVertex* q = vertices_.data() + vertices_.size() - 4;
+  // Written where they are stored (the growth leaves them unwritten).
+  const size_t first = indices_.size();
+  indices_.resize(first + 6);
+  FinishQuadAt(batch, vertices_.data() + vertices_.size() - 4, indices_.data() + first,
+               static_cast<int>(vertices_.size() - 4 - batch.firstVertex), upright);
+}
+
+// Inline: every quad of a frame ends here.
+inline void RetainedRenderer::FinishQuadAt(Batch& batch, RetainedVertex* q, int* t, int base, bool upright) {
   if (upright && batch.texture != nullptr) {
     SnapUnscaledCopy(*batch.texture, q[0], q[1], q[2], q[3]);
   }
-  const int base = static_cast<int>(vertices_.size() - 4 - batch.firstVertex);
-  // Appended as they are (a resize would write each twice).
+  t[0] = base;
+  t[1] = base + 1;
   if (upright) {
-    const int t[6] = {base, base + 1, base + 3, base, base + 3, base + 2};
-    indices_.insert(indices_.end(), t, t + 6);
+    t[2] = base + 3;
+    t[3] = base;
+    t[4] = base + 3;
+    t[5] = base + 2;
   } else {
-    const int t[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
-    indices_.insert(indices_.end(), t, t + 6);
+    t[2] = base + 2;
+    t[3] = base + 2;
+    t[4] = base + 1;
+    t[5] = base + 3;
     batch.otherTriangles += 2;
   }
   batch.vertexCount += 4;
   batch.indexCount += 6;
 }
 
-void RetainedRenderer::AppendImage(const RetainedImage& image, const Affine& m, const RectF& local,
-                                   const ClipRect& clip) {
-  const auto& sprite = image.Sprite();
+void RetainedRenderer::AppendImage(const std::shared_ptr<RetainedSprite>& sprite,
+                                   const std::shared_ptr<RetainedMaterial>& material, const Color& tint,
+                                   const Affine& m, const RectF& local, const ClipRect& clip) {
   const std::shared_ptr<PlatformTexture>& texture = sprite != nullptr ? sprite->Texture() : NoTexture;
   if (sprite != nullptr && texture == nullptr) return;
-  const Color32 color = ToColor32(image.GetColor());
+  const Color32 color = ToColor32(tint);
   if (color.a == 0) return;
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  if (texture != nullptr) {
-    const RectF& r = sprite->Rect();
-    const auto tw = static_cast<float>(texture->Width());
-    const auto th = static_cast<float>(texture->Height());
-    u0 = r.x / tw;
-    u1 = (r.x + r.width) / tw;
-    v0 = r.y / th;
-    v1 = (r.y + r.height) / th;
-  }
-  Batch& batch = BatchFor(texture, texture != nullptr ? image.Material() : NoMaterial, clip);
+  const SpriteCoordinates uv =
+      texture != nullptr ? SpriteCoordinates(*sprite, *texture) : SpriteCoordinates();
+  AppendSpriteQuad(BatchFor(texture, texture != nullptr ? material : NoMaterial, clip), m, local, color, uv);
+}
+
+inline RetainedRenderer::SpriteCoordinates::SpriteCoordinates(const RetainedSprite& sprite,
+                                                              const PlatformTexture& texture) {
+  const RectF& r = sprite.Rect();
+  const auto tw = static_cast<float>(texture.Width());
+  const auto th = static_cast<float>(texture.Height());
+  u0 = r.x / tw;
+  u1 = (r.x + r.width) / tw;
+  v0 = r.y / th;
+  v1 = (r.y + r.height) / th;
+}
+
+void RetainedRenderer::AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local, Color32 color,
+                                        const SpriteCoordinates& uv) {
+  RetainedVertex* q = GrowVertices(4);
+  const size_t first = indices_.size();
+  indices_.resize(first + 6);
+  WriteSpriteQuad(batch, q, indices_.data() + first,
+                  static_cast<int>(vertices_.size() - 4 - batch.firstVertex), m, local, color, uv);
+}
+
+inline void RetainedRenderer::WriteSpriteQuad(Batch& batch, RetainedVertex* q, int* t, int base,
+                                              const Affine& m, const RectF& local, Color32 color,
+                                              const SpriteCoordinates& uv) {
+  const float u0 = uv.u0, v0 = uv.v0, u1 = uv.u1, v1 = uv.v1;
   // The corners on the target (top-left, top-right, bottom-left, bottom-right),
   // computed where they are stored: corners built elsewhere and copied in cost
   // more than the rest of the quad (each is read back before it is written out).
@@ -427,7 +458,6 @@ void RetainedRenderer::AppendImage(const RetainedImage& image, const Affine& m, 
   const float top = local.y + local.height, bottom = local.y;
   const Vector2 tl = m.Apply({left, top}), tr = m.Apply({right, top});
   const Vector2 bl = m.Apply({left, bottom}), br = m.Apply({right, bottom});
-  RetainedVertex* q = GrowVertices(4);
   q[0] = {tl, color, {u0, v0}};
   q[1] = {tr, color, {u1, v0}};
   q[2] = {bl, color, {u0, v1}};
@@ -436,7 +466,7 @@ void RetainedRenderer::AppendImage(const RetainedImage& image, const Affine& m, 
   // coordinates pair up by construction.
   const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < tr.x &&
                        tl.y < bl.y && u0 < u1 && v0 < v1;
-  FinishQuad(batch, upright);
+  FinishQuadAt(batch, q, t, base, upright);
 }
 
 void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m) {
@@ -621,26 +651,25 @@ void RetainedRenderer::ForgetChanges(RetainedNode& node) {
   }
 }
 
-void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF parentRect,
-                                const ClipRect& parentClip, uint32_t mask) {
-  const Vector2 aMin = node.AnchorMin();
-  const Vector2 aMax = node.AnchorMax();
+// Inline: every node of a frame and every image of a list is placed by it.
+inline void RetainedRenderer::Place(const Affine& parent, const RectF& parentRect, Vector2 aMin, Vector2 aMax,
+                                    Vector2 pivot, Vector2 position, Vector2 sizeDelta, float rotation,
+                                    Vector2 scale, Affine& m, RectF& local) {
   const Vector2 refMin{parentRect.x + aMin.x * parentRect.width, parentRect.y + aMin.y * parentRect.height};
   const Vector2 refMax{parentRect.x + aMax.x * parentRect.width, parentRect.y + aMax.y * parentRect.height};
-  // node.LocalRect of the parent's size, without the call each node would pay.
-  const Vector2 pivot = node.Pivot();
-  const Vector2 size{(aMax.x - aMin.x) * parentRect.width + node.SizeDelta().x,
-                     (aMax.y - aMin.y) * parentRect.height + node.SizeDelta().y};
-  const RectF local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-  const Vector2 at{refMin.x + (refMax.x - refMin.x) * pivot.x + node.AnchoredPosition().x,
-                   refMin.y + (refMax.y - refMin.y) * pivot.y + node.AnchoredPosition().y};
+  // The node's LocalRect of the parent's size, without the call each node would pay.
+  const Vector2 size{(aMax.x - aMin.x) * parentRect.width + sizeDelta.x,
+                     (aMax.y - aMin.y) * parentRect.height + sizeDelta.y};
+  local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  const Vector2 at{refMin.x + (refMax.x - refMin.x) * pivot.x + position.x,
+                   refMin.y + (refMax.y - refMin.y) * pivot.y + position.y};
 
   // parent * translate(at) * rotate(counter-clockwise) * scale
-  Affine m = parent;
+  m = parent;
   m.tx = parent.a * at.x + parent.c * at.y + parent.tx;
   m.ty = parent.b * at.x + parent.d * at.y + parent.ty;
-  if (node.Rotation() != 0) {
-    const float r = node.Rotation() * std::numbers::pi_v<float> / 180.0f;
+  if (rotation != 0) {
+    const float r = rotation * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(r);
     const float sn = std::sin(r);
     const Affine p = m;
@@ -649,11 +678,84 @@ void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF 
     m.c = -p.a * sn + p.c * cs;
     m.d = -p.b * sn + p.d * cs;
   }
-  const Vector2 s = node.Scale();
-  m.a *= s.x;
-  m.b *= s.x;
-  m.c *= s.y;
-  m.d *= s.y;
+  m.a *= scale.x;
+  m.b *= scale.x;
+  m.c *= scale.y;
+  m.d *= scale.y;
+}
+
+void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine& m, const RectF& local,
+                                      const ClipRect& clip) {
+  const Vector2 anchor = list.Anchor();
+  const Vector2 pivot = list.QuadPivot();
+  // What AppendImage works out from an image's sprite, material and colour, kept from the last
+  // image: runs of images share them.
+  const RetainedSprite* sprite = nullptr;
+  const std::shared_ptr<PlatformTexture>* texture = &NoTexture;
+  SpriteCoordinates uv;
+  bool spriteSeen = false;
+  Color tint;
+  Color32 color;
+  bool tintSeen = false;
+  // The batch of the last image drawn, the frame's last.
+  Batch* batch = nullptr;
+  const RetainedMaterial* batchMaterial = nullptr;
+  const PlatformTexture* batchTexture = nullptr;
+  Affine qm;
+  RectF ql;
+  const RetainedQuadList::Quad* quads = list.Quads().data();
+  const size_t count = list.Count();
+  if (count == 0) return;
+  // Room for the rest of the images taken with each batch, written through cursors, and what they
+  // left unused given back at the end, or before the next batch starts where the frame's end.
+  size_t vertexEnd = vertices_.size();
+  size_t indexEnd = indices_.size();
+  const auto takeRoom = [&](size_t images) {
+    vertices_.resize(vertexEnd + 4 * images);
+    indices_.resize(indexEnd + 6 * images);
+  };
+  const auto giveBack = [&] {
+    vertices_.resize(vertexEnd);
+    indices_.resize(indexEnd);
+  };
+  for (size_t i = 0; i < count; ++i) {
+    const RetainedQuadList::Quad& q = quads[i];
+    if (!spriteSeen || q.Sprite.get() != sprite) {
+      spriteSeen = true;
+      sprite = q.Sprite.get();
+      texture = sprite != nullptr ? &sprite->Texture() : &NoTexture;
+      uv = *texture != nullptr ? SpriteCoordinates(*sprite, **texture) : SpriteCoordinates();
+    }
+    if (sprite != nullptr && *texture == nullptr) continue;
+    if (!tintSeen || !(q.Color == tint)) {
+      tintSeen = true;
+      tint = q.Color;
+      color = ToColor32(tint);
+    }
+    if (color.a == 0) continue;
+    const std::shared_ptr<RetainedMaterial>& material = *texture != nullptr ? q.Material : NoMaterial;
+    if (batch == nullptr || texture->get() != batchTexture || material.get() != batchMaterial) {
+      giveBack();
+      batch = &BatchFor(*texture, material, clip);
+      batchTexture = texture->get();
+      batchMaterial = material.get();
+      takeRoom(count - i);
+    }
+    Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
+    WriteSpriteQuad(*batch, vertices_.data() + vertexEnd, indices_.data() + indexEnd,
+                    static_cast<int>(vertexEnd - batch->firstVertex), qm, ql, color, uv);
+    vertexEnd += 4;
+    indexEnd += 6;
+  }
+  giveBack();
+}
+
+void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF parentRect,
+                                const ClipRect& parentClip, uint32_t mask) {
+  Affine m;
+  RectF local;
+  Place(parent, parentRect, node.AnchorMin(), node.AnchorMax(), node.Pivot(), node.AnchoredPosition(),
+        node.SizeDelta(), node.Rotation(), node.Scale(), m, local);
 
   // The corners on the target (top-left, top-right, bottom-left, bottom-right),
   // for a clip or a graphic: a node that only holds others needs none.
@@ -693,7 +795,9 @@ void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF 
   if (graphic != nullptr && graphic->Enabled() &&
       (mask & (1u << (static_cast<uint32_t>(node.Layer()) & 31u))) != 0) {
     if (const RetainedImage* image = QuadImage(*graphic, node)) {
-      AppendImage(*image, m, local, clip);
+      AppendImage(image->Sprite(), image->Material(), image->GetColor(), m, local, clip);
+    } else if (const RetainedQuadList* list = AsQuadList(*graphic)) {
+      AppendQuadList(*list, m, local, clip);
     } else {
       if (graphic->UsesPixelScale()) {
         graphic->SetPixelScale({std::hypot(m.a, m.b), std::hypot(m.c, m.d)});

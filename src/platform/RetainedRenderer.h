@@ -20,6 +20,9 @@ namespace Nuvero::Engine::Platform {
 
 class RetainedGraphic;
 class RetainedImage;
+class RetainedQuadList;
+class RetainedSprite;
+class RetainedMaterial;
 struct PixelSource;
 class ScaledCopyCache;
 class GeometryPictureCache;
@@ -100,8 +103,8 @@ class RetainedRenderer : public FrameRenderer {
   size_t PendingVertices() const { return vertices_.size(); }
   // A copy of the frame's vertices.
   std::vector<RetainedVertex> PendingVertexData() const { return {vertices_.begin(), vertices_.end()}; }
-  // Counted from each batch's first vertex.
-  const std::vector<int>& PendingIndexData() const { return indices_; }
+  // A copy of their indices, counted from each batch's first vertex.
+  std::vector<int> PendingIndexData() const { return {indices_.begin(), indices_.end()}; }
   // A batch of the frame as the renderer will draw it.
   struct PendingBatch {
     const PlatformTexture* texture;
@@ -210,13 +213,38 @@ class RetainedRenderer : public FrameRenderer {
                   bool upright);
   // Room for `count` vertices more at the end of the frame's, for the caller to fill.
   RetainedVertex* GrowVertices(size_t count);
+  // The texture coordinates of a sprite's rectangle in its texture; the whole texture without one.
+  struct SpriteCoordinates {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    SpriteCoordinates() = default;
+    SpriteCoordinates(const RetainedSprite& sprite, const PlatformTexture& texture);
+  };
+  // A sprite's quad of one colour over `local` placed by m, in the batch.
+  void AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local, Color32 color,
+                        const SpriteCoordinates& uv);
+  // The same written into room taken already: its corners at q, its six indices at t, counted
+  // from `base` (the corners' place in the batch).
+  static void WriteSpriteQuad(Batch& batch, RetainedVertex* q, int* t, int base, const Affine& m,
+                              const RectF& local, Color32 color, const SpriteCoordinates& uv);
+  // FinishQuad of the corners at q, the indices written at t.
+  static void FinishQuadAt(Batch& batch, RetainedVertex* q, int* t, int base, bool upright);
   // The indices of the quad whose corners are the last four vertices
   // (top-left, top-right, bottom-left, bottom-right), an upright copy put on
   // whole pixels as AppendQuad puts it.
   void FinishQuad(Batch& batch, bool upright);
   // An image's quad over the node's rectangle `local` placed by m, in the batch
   // of its texture.
-  void AppendImage(const RetainedImage& image, const Affine& m, const RectF& local, const ClipRect& clip);
+  void AppendImage(const std::shared_ptr<RetainedSprite>& sprite,
+                   const std::shared_ptr<RetainedMaterial>& material, const Color& tint, const Affine& m,
+                   const RectF& local, const ClipRect& clip);
+  // The list's images, each as AppendImage draws it on a child node of the list's node, whose
+  // transform is m and rectangle `local`.
+  void AppendQuadList(const RetainedQuadList& list, const Affine& m, const RectF& local,
+                      const ClipRect& clip);
+  // A node's transform and its rectangle in its own space, from its parent's and its own placement.
+  static void Place(const Affine& parent, const RectF& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 pivot, Vector2 position, Vector2 sizeDelta, float rotation, Vector2 scale,
+                    Affine& m, RectF& local);
   // A triangle list transformed by m; every six vertices that tile an upright
   // rectangle become one quad.
   void AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m);
@@ -263,7 +291,7 @@ class RetainedRenderer : public FrameRenderer {
   std::vector<std::pair<RetainedGraphic*, const PlatformTexture*>> recordedTextures_;
   std::vector<CopyCall>* copyLog_ = nullptr;
   RetainedFrameVertices vertices_;
-  std::vector<int> indices_;
+  RetainedFrameIndices indices_;
   // Reused each frame for batches whose triangles must be split before drawing.
   struct Triangle {
     RetainedVertex a, b, c;

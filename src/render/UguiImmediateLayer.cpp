@@ -28,6 +28,9 @@ UguiImmediatePass::UguiImmediatePass(Node* world, int index) : appliedClip{NaN, 
   imageLayer = UguiPanel::CreateRect("images", passObject);
   UguiPanel::AnchorToTopLeft(imageLayer, TopLeft);
   imageLayer->SetAnchoredPosition({0, 0});
+  imageList = imageLayer->AddGraphic<Engine::Platform::RetainedQuadList>();
+  imageList->SetRaycastTarget(false);
+  imageList->SetPlacement(TopLeft, Center);
   textLayer = UguiPanel::CreateRect("texts", passObject);
   UguiPanel::AnchorToTopLeft(textLayer, TopLeft);
   textLayer->SetAnchoredPosition({0, 0});
@@ -58,18 +61,6 @@ void UguiImmediatePass::Begin(const RectF& clip, bool clipping, Vector2 worldSiz
   }
 }
 
-UguiImmediatePass::ImageSlot UguiImmediatePass::CreateImageSlot(int index) {
-  ImageSlot slot;
-  slot.Image = UguiPanel::CreateImage("image" + std::to_string(index), imageLayer);
-  slot.Rect = slot.Image->Node();
-  slot.Rect->SetAnchors(TopLeft, TopLeft);
-  slot.Rect->SetPivot(Center);
-  slot.Rect->SetActive(false);
-  slot.Position = {NaN, NaN};
-  slot.Size = {NaN, NaN};
-  return slot;
-}
-
 UguiImmediatePass::TextSlot UguiImmediatePass::CreateTextSlot(int index) {
   TextSlot slot;
   slot.Rect = UguiPanel::CreateRect("text" + std::to_string(index), textLayer);
@@ -86,16 +77,19 @@ UguiImmediatePass::TextSlot UguiImmediatePass::CreateTextSlot(int index) {
 }
 
 UguiImmediatePass::ImageSlot& UguiImmediatePass::NextImage() {
-  if (imageCount == static_cast<int>(images.size())) {
-    images.push_back(CreateImageSlot(imageCount));
-  }
-  ImageSlot& slot = images[static_cast<size_t>(imageCount)];
+  const auto index = static_cast<size_t>(imageCount);
   ++imageCount;
-  if (activeImages < imageCount) {
-    slot.Rect->SetActive(true);
-    activeImages = imageCount;
+  if (index == imageList->Quads().size()) {
+    // Unset, so that the first values given are sent.
+    ImageSlot& slot = imageList->Keep();
+    slot.Position = {NaN, NaN};
+    slot.Size = {NaN, NaN};
   }
-  return slot;
+  // Shown at once; hidden again by Trim.
+  if (imageList->Count() < static_cast<size_t>(imageCount)) {
+    imageList->SetCount(static_cast<size_t>(imageCount));
+  }
+  return imageList->Edit(index);
 }
 
 UguiImmediatePass::TextSlot& UguiImmediatePass::NextText() {
@@ -111,37 +105,39 @@ UguiImmediatePass::TextSlot& UguiImmediatePass::NextText() {
   return slot;
 }
 
-void UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Material& material,
+bool UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Material& material,
                               const Color& color, Vector2 position, Vector2 size, float rotation,
                               Vector2 scale) {
+  bool changed = false;
   if (slot.Sprite != sprite) {
     slot.Sprite = sprite;
-    slot.Image->SetSprite(sprite);
+    changed = true;
   }
   if (slot.Material != material) {
     slot.Material = material;
-    slot.Image->SetMaterial(material);
+    changed = true;
   }
   if (!Unchanged(slot.Color, color)) {
     slot.Color = color;
-    slot.Image->SetColor(color);
+    changed = true;
   }
   if (!Unchanged(slot.Position, position)) {
     slot.Position = position;
-    slot.Rect->SetAnchoredPosition(position);
+    changed = true;
   }
   if (!Unchanged(slot.Size, size)) {
     slot.Size = size;
-    slot.Rect->SetSizeDelta(size);
+    changed = true;
   }
   if (slot.Rotation != rotation) {
     slot.Rotation = rotation;
-    slot.Rect->SetRotation(rotation);
+    changed = true;
   }
   if (!Unchanged(slot.Scale, scale)) {
     slot.Scale = scale;
-    slot.Rect->SetScale(scale);
+    changed = true;
   }
+  return changed;
 }
 
 bool UguiImmediatePass::LastRunHolds(const Sprite& sprite, const Material& material, const Color& color,
@@ -177,10 +173,9 @@ void UguiImmediatePass::ApplyCopies(const Sprite& sprite, const Material& materi
       ++runCount;
       ++lastRunCursor;
       imageCount += static_cast<int>(downCenters.size());
-      for (int i = activeImages; i < imageCount; ++i) {
-        images[static_cast<size_t>(i)].Rect->SetActive(true);
+      if (imageList->Count() < static_cast<size_t>(imageCount)) {
+        imageList->SetCount(static_cast<size_t>(imageCount));
       }
-      activeImages = std::max(activeImages, imageCount);
       return;
     }
     CopyRun& run = runs[runCount];
@@ -194,8 +189,12 @@ void UguiImmediatePass::ApplyCopies(const Sprite& sprite, const Material& materi
     run.Scale = scale;
     run.DownCenters.assign(downCenters.begin(), downCenters.end());
   }
+  bool changed = false;
   for (const Vector2 center : downCenters) {
-    Apply(NextImage(), sprite, material, color, {center.x, -center.y}, size, rotation, scale);
+    changed |= Apply(NextImage(), sprite, material, color, {center.x, -center.y}, size, rotation, scale);
+  }
+  if (changed) {
+    imageList->QuadsChanged();
   }
 }
 
@@ -226,10 +225,7 @@ void UguiImmediatePass::Apply(TextSlot& slot, const std::shared_ptr<Engine::Rend
 }
 
 void UguiImmediatePass::Trim() {
-  for (int i = imageCount; i < activeImages; ++i) {
-    images[static_cast<size_t>(i)].Rect->SetActive(false);
-  }
-  activeImages = imageCount;
+  imageList->SetCount(static_cast<size_t>(imageCount));
   for (int i = textCount; i < activeTexts; ++i) {
     texts[static_cast<size_t>(i)].Rect->SetActive(false);
   }

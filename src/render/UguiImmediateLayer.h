@@ -7,6 +7,7 @@
 
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedNode.h"
+#include "platform/RetainedQuadList.h"
 #include "platform/RetainedTypes.h"
 #include "render/TextFace.h"
 #include "render/UguiGlyphText.h"
@@ -28,18 +29,9 @@ class UguiImmediatePass {
   static constexpr Vector2 TopLeft{0, 1};
   static constexpr Vector2 Center{0.5f, 0.5f};
 
-  // The last values given to the host are kept to send only what changed.
-  struct ImageSlot {
-    Engine::Platform::RetainedNode* Rect = nullptr;
-    Engine::Platform::RetainedImage* Image = nullptr;
-    std::shared_ptr<Engine::Platform::RetainedSprite> Sprite;
-    std::shared_ptr<Engine::Platform::RetainedMaterial> Material;
-    Engine::Platform::Color Color{1, 1, 1, 1};
-    Engine::Platform::Vector2 Position;
-    Engine::Platform::Vector2 Size;
-    float Rotation = 0;
-    Engine::Platform::Vector2 Scale{1, 1};
-  };
+  // An image as the pass's list draws it: its values are compared with the next ones to send only
+  // what changed.
+  using ImageSlot = Engine::Platform::RetainedQuadList::Quad;
 
   struct TextSlot {
     Engine::Platform::RetainedNode* Rect = nullptr;
@@ -55,10 +47,7 @@ class UguiImmediatePass {
   UguiImmediatePass(Node* world, int index);
 
   void Begin(const RectF& clip, bool clipping, Vector2 worldSize);
-  ImageSlot& NextImage();
   TextSlot& NextText();
-  void Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
-             Vector2 position, Vector2 size, float rotation, Vector2 scale);
   // The next slots, one copy of the sprite at each centre (y down, as the draw target measures it),
   // each as Apply leaves it. A long run that the same slots took in this pass's last frame with the
   // same values is passed over whole: those slots hold its values still.
@@ -74,14 +63,19 @@ class UguiImmediatePass {
 
   int ImageCount() const { return imageCount; }
   int TextCount() const { return textCount; }
-  int ActiveImages() const { return activeImages; }
+  // The images the pass's list draws (those of the last frame until this one's grow past them).
+  int ActiveImages() const { return static_cast<int>(imageList->Count()); }
   int ActiveTexts() const { return activeTexts; }
   Node* PassObject() const { return passObject; }
-  const std::vector<ImageSlot>& Images() const { return images; }
+  // Every image slot kept, drawn or not.
+  const std::vector<ImageSlot>& Images() const { return imageList->Quads(); }
   const std::vector<TextSlot>& Texts() const { return texts; }
 
  private:
-  ImageSlot CreateImageSlot(int index);
+  ImageSlot& NextImage();
+  // Sets what differs; true when anything did.
+  static bool Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
+                    Vector2 position, Vector2 size, float rotation, Vector2 scale);
   TextSlot CreateTextSlot(int index);
 
   // The values of one run of copies, from its first slot.
@@ -104,11 +98,11 @@ class UguiImmediatePass {
   Node* passObject;
   Node* imageLayer;
   Node* textLayer;
-  std::vector<ImageSlot> images;
+  // Every image of the pass, on the images node: one element, not a node each.
+  Engine::Platform::RetainedQuadList* imageList;
   std::vector<TextSlot> texts;
   int imageCount = 0;
   int textCount = 0;
-  int activeImages = 0;
   int activeTexts = 0;
   RectF appliedClip;
   bool appliedClipping = true;

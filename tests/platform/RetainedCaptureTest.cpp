@@ -15,6 +15,7 @@
 #include "platform/RetainedNode.h"
 #include "platform/RetainedNodesMade.h"
 #include "platform/RetainedQuadImage.h"
+#include "platform/RetainedQuadList.h"
 #include "platform/RetainedRenderer.h"
 
 namespace Nuvero::Engine::Platform {
@@ -84,7 +85,8 @@ struct ImageCase {
 };
 
 // An image drawn as one quad gives the triangles its own mesh gives through the
-// general path: same corners, colours, texture coordinates and pixel snapping.
+// general path: same corners, colours, texture coordinates and pixel snapping; so
+// does the same image drawn from a list on its parent.
 TEST_F(RetainedCaptureTest, AnImageQuadIsTheTrianglesOfItsMesh) {
   const auto texture = std::make_shared<PlatformTexture>(64, 32, std::vector<uint8_t>(64 * 32 * 4, 200));
   const std::vector<ImageCase> cases = {
@@ -119,9 +121,11 @@ TEST_F(RetainedCaptureTest, AnImageQuadIsTheTrianglesOfItsMesh) {
   };
   for (const ImageCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<RetainedVertex> drawn[2];
-    size_t batchCount[2] = {};
-    for (const bool throughMesh : {false, true}) {
+    std::vector<RetainedVertex> drawn[3];
+    size_t batchCount[3] = {};
+    enum Path { Quad, Mesh, List };
+    for (const Path path : {Quad, Mesh, List}) {
+      const bool throughMesh = path == Mesh;
       RetainedNode& top = canvas->Root();
       while (!top.Children().empty()) top.DestroyChild(top.Children().back().get());
       RetainedNode* parent = &top;
@@ -135,6 +139,31 @@ TEST_F(RetainedCaptureTest, AnImageQuadIsTheTrianglesOfItsMesh) {
         mask->SetClipMask(true);
         parent = mask.get();
       }
+      if (path == List) {
+        // On a node with the parent's rectangle, or on the parent that clips.
+        std::shared_ptr<RetainedNode> holder;
+        if (!c.clipped) {
+          holder = RetainedNode::Create("holder", &top);
+          holder->SetAnchors({0, 0}, {0, 0});
+          holder->SetPivot({0, 0});
+          holder->SetAnchoredPosition({0, 0});
+          holder->SetSizeDelta({200, 120});
+        }
+        RetainedNode* on = holder != nullptr ? holder.get() : parent;
+        auto* list = on->AddGraphic<RetainedQuadList>();
+        list->SetPlacement({0, 0}, c.pivot);
+        list->Keep() = {c.sprite ? std::make_shared<RetainedSprite>(texture, c.spriteRect) : nullptr,
+                        nullptr,
+                        c.color,
+                        c.position,
+                        c.size,
+                        c.rotation,
+                        c.scale};
+        list->SetCount(1);
+        drawn[path] = Capture();
+        batchCount[path] = batches;
+        continue;
+      }
       auto node = RetainedNode::Create("image", parent);
       node->SetAnchors({0, 0}, {0, 0});
       node->SetPivot(c.pivot);
@@ -147,13 +176,15 @@ TEST_F(RetainedCaptureTest, AnImageQuadIsTheTrianglesOfItsMesh) {
       if (c.sprite) image->SetSprite(std::make_shared<RetainedSprite>(texture, c.spriteRect));
       if (throughMesh) node->AddEffect<KeepMesh>();
       ASSERT_EQ(QuadImage(*image, *node) != nullptr, !throughMesh);
-      drawn[throughMesh] = Capture();
-      batchCount[throughMesh] = batches;
+      drawn[path] = Capture();
+      batchCount[path] = batches;
     }
-    EXPECT_EQ(batchCount[0], batchCount[1]);
-    ASSERT_EQ(drawn[0].size(), drawn[1].size());
-    for (size_t i = 0; i < drawn[0].size(); ++i) {
-      EXPECT_TRUE(SameVertex(drawn[0][i], drawn[1][i])) << "vertex " << i;
+    for (const Path other : {Mesh, List}) {
+      EXPECT_EQ(batchCount[Quad], batchCount[other]) << other;
+      ASSERT_EQ(drawn[Quad].size(), drawn[other].size()) << other;
+      for (size_t i = 0; i < drawn[Quad].size(); ++i) {
+        EXPECT_TRUE(SameVertex(drawn[Quad][i], drawn[other][i])) << other << " vertex " << i;
+      }
     }
   }
 }
@@ -451,6 +482,122 @@ TEST_F(RetainedReplayTest, AReplayedFrameIsTheWalkedFrame) {
     // Kept, then replayed, as it now is.
     ExpectSameFrame(Frame(true), replayed);
     ExpectSameFrame(Frame(true), replayed);
+  }
+}
+
+// A list of images draws each one exactly as an image node under the list's node
+// would, in order, batched, clipped and left out alike; kept and replayed with its
+// subtree while unchanged, walked again after each kind of change.
+TEST_F(RetainedReplayTest, AQuadListDrawsItsImagesAsImageNodesWould) {
+  using Quad = RetainedQuadList::Quad;
+  auto pixels = [](int w, int h) { return std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255); };
+  const auto texA = std::make_shared<PlatformTexture>(32, 16, pixels(32, 16));
+  const auto texB = std::make_shared<PlatformTexture>(16, 16, pixels(16, 16));
+  const auto spriteA = std::make_shared<RetainedSprite>(texA, RectF{0, 0, 16, 8});
+  const auto spriteB = std::make_shared<RetainedSprite>(texB, RectF{0, 0, 16, 8});
+  const auto corner = std::make_shared<RetainedSprite>(texA, RectF{8, 4, 8, 8});
+  const auto doomed = std::make_shared<RetainedSprite>(texB, RectF{4, 4, 12, 12});
+  const auto material =
+      std::make_shared<RetainedMaterial>(RetainedShader::Find("NuveroShaders/UIHueShift"), "material");
+  RetainedCamera* nodesCamera = RetainedScene::GetInstance().CreateCamera("nodes");
+  RetainedCanvas* nodesCanvas = RetainedScene::GetInstance().CreateCanvas("nodes", nodesCamera, 0);
+  nodesCanvas->SetConstantPixelSize(1);
+
+  // The same scene on both canvases: an image before, a scaled panel, the images' holder that
+  // clips them, an image after it in the panel.
+  auto scene = [&](RetainedCanvas* on) {
+    AddImage(&on->Root(), {0, 0}, spriteA);
+    auto panel = Add(&on->Root(), {12, 6}, {170, 100});
+    panel->SetScale({1.25f, 1});
+    auto holder = Add(panel.get(), {4, 4}, {120, 80});
+    holder->SetClipMask(true);
+    AddImage(panel.get(), {100, 60}, spriteA);
+    return holder;
+  };
+  const auto listHolder = scene(canvas);
+  const auto nodesHolder = scene(nodesCanvas);
+  auto* list = listHolder->AddGraphic<RetainedQuadList>();
+  const Vector2 anchor{0, 1}, pivot{0.5f, 0.5f};
+  list->SetPlacement(anchor, pivot);
+  std::vector<Quad> quads = {
+      {spriteA, nullptr, {1, 1, 1, 1}, {10, -8}, {16, 8}, 0, {1, 1}},
+      {spriteA, nullptr, {1, 1, 1, 1}, {30.4f, -10.7f}, {16, 8}, 0, {1, 1}},
+      {corner, nullptr, {1, 0.5f, 0.25f, 0.5f}, {50, -20}, {24, 24}, 0, {-1, 1}},
+      {spriteB, nullptr, {1, 1, 1, 1}, {70, -30}, {32, 16}, 30, {1, -1}},
+      {nullptr, nullptr, {0, 1, 0, 1}, {20, -50}, {12, 5}, 0, {1, 1}},
+      {spriteB, nullptr, {1, 1, 1, 0}, {40, -40}, {16, 8}, 0, {1, 1}},
+      {spriteB, material, {1, 1, 1, 1}, {60, -60}, {16, 8}, 0, {1, 1}},
+      {doomed, nullptr, {1, 1, 1, 1}, {80, -50}, {12, 12}, 0, {1, 1}},
+      {spriteA, nullptr, {1, 1, 1, 1}, {118, -78}, {16, 8}, 0, {1, 1}},
+      {spriteA, nullptr, {1, 1, 1, 1}, {300, -40}, {16, 8}, 0, {1, 1}},
+  };
+  size_t count = quads.size();
+  // Both scenes as `quads` and `count` say: the list's kept images written in place, and image
+  // nodes made again.
+  auto show = [&] {
+    for (size_t i = 0; i < quads.size(); ++i) {
+      if (i == list->Quads().size()) list->Keep();
+      list->Edit(i) = quads[i];
+    }
+    list->SetCount(count);
+    list->QuadsChanged();
+    while (!nodesHolder->Children().empty()) nodesHolder->DestroyChild(nodesHolder->Children().back().get());
+    for (size_t i = 0; i < count; ++i) {
+      const Quad& q = quads[i];
+      auto node = RetainedNode::Create("image", nodesHolder.get());
+      node->SetAnchors(anchor, anchor);
+      node->SetPivot(pivot);
+      node->SetAnchoredPosition(q.Position);
+      node->SetSizeDelta(q.Size);
+      node->SetRotation(q.Rotation);
+      node->SetScale(q.Scale);
+      auto* image = node->AddGraphic<RetainedImage>();
+      image->SetSprite(q.Sprite);
+      image->SetMaterial(q.Material);
+      image->SetColor(q.Color);
+    }
+  };
+  auto frameOf = [&](RetainedCamera* of, bool replay) {
+    std::swap(camera, of);
+    CapturedFrame frame = Frame(replay);
+    std::swap(camera, of);
+    return frame;
+  };
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"first", [] {}},
+      {"moved",
+       [&] {
+         quads[3].Position = {72.5f, -31};
+       }},
+      {"recoloured",
+       [&] {
+         quads[0].Color = {0.5f, 0.5f, 1, 1};
+       }},
+      {"sprite and material",
+       [&] {
+         quads[1] = {spriteB, material, {1, 1, 1, 1}, {30, -10}, {16, 8}, 0, {1, 1}};
+       }},
+      {"fewer", [&] { count = 4; }},
+      {"none", [&] { count = 0; }},
+      {"the kept ones again", [&] { count = quads.size(); }},
+      {"more than ever",
+       [&] {
+         quads.push_back({corner, nullptr, {1, 1, 1, 1}, {5, -70}, {8, 8}, 90, {1, 1}});
+         count = quads.size();
+       }},
+      {"sprite destroyed", [&] { doomed->Destroy(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    show();
+    const CapturedFrame drawn = frameOf(camera, true);
+    ExpectSameFrame(drawn, frameOf(nodesCamera, false));
+    ExpectSameFrame(drawn, frameOf(camera, false));
+    // Kept, then replayed, as it now is.
+    ExpectSameFrame(frameOf(camera, true), drawn);
+    ExpectSameFrame(frameOf(camera, true), drawn);
   }
 }
 

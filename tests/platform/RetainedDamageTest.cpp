@@ -62,7 +62,7 @@ class DamageRuleTest : public ::testing::Test {
   RetainedDamage damage;
   std::vector<RetainedDamage::Batch> batches;
   RetainedFrameVertices vertices;
-  std::vector<int> indices;
+  RetainedFrameIndices indices;
 };
 
 TEST_F(DamageRuleTest, PlansFromWhatChanged) {

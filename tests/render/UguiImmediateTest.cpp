@@ -281,11 +281,9 @@ TEST_F(UguiImmediateTest, ARunOfCopiesDrawnAgainLeavesItsSlotsAsDrawn) {
       EXPECT_EQ(slot.Position, (Vector2{c.x, -c.y})) << "frame " << index << " copy " << i;
       EXPECT_EQ(slot.Size, (Vector2{6, 4})) << "frame " << index << " copy " << i;
       EXPECT_EQ(slot.Color, f.color) << "frame " << index << " copy " << i;
-      EXPECT_TRUE(slot.Rect->ActiveSelf()) << "frame " << index << " copy " << i;
     }
-    for (size_t i = static_cast<size_t>(first + count); i < pass.Images().size(); ++i) {
-      EXPECT_FALSE(pass.Images()[i].Rect->ActiveSelf()) << "frame " << index << " slot " << i;
-    }
+    // Exactly the frame's slots are drawn: every one of them, none past them.
+    EXPECT_EQ(pass.ActiveImages(), first + count) << "frame " << index;
     ++index;
   }
 }
