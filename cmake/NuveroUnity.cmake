@@ -2,7 +2,14 @@
 # each, so the headers they share are parsed, instantiated and optimised once a batch instead of
 # once a file. NUVERO_UNITY_LIBRARY=OFF compiles every file on its own, to check that each still
 # names what it includes and clashes with no other file's names.
-option(NUVERO_UNITY_LIBRARY "Compile the libraries' files in batches" ON)
+# Release builds (the benchmarks') keep a unit a file by default: the batches change what the
+# optimiser inlines across files, and the frame benchmarks measured some per cent slower so.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(nuvero_unity_default OFF)
+else()
+  set(nuvero_unity_default ON)
+endif()
+option(NUVERO_UNITY_LIBRARY "Compile the libraries' files in batches" ${nuvero_unity_default})
 set(NUVERO_UNITY_LIBRARY_BATCH 8 CACHE STRING "Files in one batch of a library")
 
 # Files that compile alone: their file-local names (colours, layout constants, small helpers in
