@@ -15,6 +15,7 @@ find_package(Boost 1.74 REQUIRED)
 # The platform layer: hosts, retained UI layer, audio, files, sockets, HTTP.
 add_library(nuvero_platform STATIC)
 nuvero_precompile(nuvero_platform)
+nuvero_unity(nuvero_platform)
 target_include_directories(nuvero_platform PUBLIC ${NUVERO_ROOT}/src)
 target_link_libraries(nuvero_platform
   PUBLIC Threads::Threads
@@ -25,6 +26,7 @@ add_subdirectory(${NUVERO_ROOT}/src/platform ${CMAKE_BINARY_DIR}/src/platform)
 # targets, the test server and the game-data writer link.
 add_library(nuvero_core STATIC)
 nuvero_precompile(nuvero_core)
+nuvero_unity(nuvero_core)
 target_include_directories(nuvero_core PUBLIC ${NUVERO_ROOT}/src)
 target_link_libraries(nuvero_core
   PUBLIC nuvero_platform

@@ -41,7 +41,7 @@ constexpr int32_t MainButtonX = 8;
 constexpr int32_t ViewButtonX = 58;
 constexpr int32_t SecondaryButtonX = 108;
 constexpr int32_t CloseButtonInset = 17;
-constexpr int32_t CloseButtonY = 3;
+constexpr int32_t CloseButtonTop = 3;
 constexpr size_t PutInMinButtons = 3;
 constexpr int32_t NameX = 8;
 constexpr int32_t NameY = 10;
@@ -93,7 +93,7 @@ ItemQuickActionPopup::ItemQuickActionPopup(int32_t x, int32_t y, std::shared_ptr
   auto make = [&](int32_t bx, int32_t by, const std::u16string& text, int32_t id, int32_t style) {
     return std::make_shared<Button>(bx, by, 0, 0, text, parent, id, style);
   };
-  buttons[0] = make(barWidth - CloseButtonInset, CloseButtonY, u"", CloseActionId, CloseButtonStyle);
+  buttons[0] = make(barWidth - CloseButtonInset, CloseButtonTop, u"", CloseActionId, CloseButtonStyle);
   buttons[MainButton] = make(MainButtonX, ButtonY, main->text, main->actionId, BarButtonStyle);
   buttons[ViewButton] = make(ViewButtonX, ButtonY, Caption::view, ExpandActionId, BarButtonStyle);
   if (const auto secondary = infoPopup->GetSecondaryActionButton()) {
