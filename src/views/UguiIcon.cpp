@@ -101,10 +101,9 @@ void UguiIcon::Refresh() {
       img->source->MarkUsed();
       return;
     }
+    // A dead sprite lost its texture (released after a while unseen, or the sprite cache was
+    // dropped): the texture is taken again and the icon placed anew, or it would stay empty.
     img->GetTexture();
-    if (unchanged) {
-      return;
-    }
     if (placer(img, zoom, placement)) {
       Apply(placement);
       appliedImage = img;

@@ -1,5 +1,11 @@
 // The element kit: groups, icons and their placement, fills, frames, the
 // pending queue, labels, badges and islands.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "render/EncodedTexture.h"
+#include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "render/UguiGlyphText.h"
 #include "render/UguiStroke.h"
@@ -289,6 +295,44 @@ TEST_F(UguiElementsTest, ARefreshedIconKeepsItsTextureAndDecodesItAgainAfterARel
   ASSERT_FALSE(texture->HasTexture());
   icon->Refresh();
   EXPECT_TRUE(texture->HasTexture());
+}
+
+// A picture whose sprites die while its icon is left unchanged (its texture released after a while
+// unseen, or the texture's sprite cache dropped when full) shows again at the icon's next refresh,
+// in the same place; once shown, further refreshes write nothing.
+TEST_F(UguiElementsTest, AnIconWhoseSpriteDiedShowsItsPictureAgain) {
+  double now = 100;
+  EncodedTexture::SetClock([&] { return now; });
+  const std::vector<std::pair<const char*, std::function<void(EncodedTexture&)>>> deaths{
+      {"released unseen",
+       [&](EncodedTexture&) {
+         now += 2 * GameImage::IdleTextureLifetimeSeconds;
+         GameImage::ReleaseIdleTextures();
+       }},
+      {"sprite cache dropped",
+       [](EncodedTexture& texture) {
+         for (size_t i = 0; i < EncodedTexture::SpriteCacheLimit; ++i)
+           texture.GetSprite({static_cast<float>(i) / 64, 0, 1, 1});
+       }},
+  };
+  for (const auto& [why, kill] : deaths) {
+    IconManager::clientIcons[600] = Image(16, 16);
+    UguiIcon* icon = UguiDraw::ClientIcon(parent.get(), why, 600, 0, 3, 4, UguiDraw::AnchorTopLeft);
+    const auto shown = icon->GetImage()->Sprite();
+    ASSERT_TRUE(shown && shown->IsAlive()) << why;
+    const Vector2 position = icon->Node()->AnchoredPosition();
+    kill(*IconManager::clientIcons[600]->source);
+    ASSERT_FALSE(shown->IsAlive()) << why;
+    icon->Refresh();
+    const auto& again = icon->GetImage()->Sprite();
+    ASSERT_TRUE(again && again->IsAlive()) << why;
+    EXPECT_TRUE(icon->GetImage()->Enabled()) << why;
+    ExpectNear(icon->Node()->AnchoredPosition(), position);
+    ExpectNear(icon->Node()->SizeDelta(), {16, 16});
+    const auto writes = RetainedNode::Writes();
+    icon->Refresh();
+    EXPECT_EQ(RetainedNode::Writes(), writes) << why;
+  }
 }
 
 }  // namespace
