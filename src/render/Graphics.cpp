@@ -376,11 +376,6 @@ bool Graphics::TryPlaceTexture(const Image& img, float x, float y, float originX
   return true;
 }
 
-void Graphics::DrawPlacement(const SpritePlacement& p) {
-  immediate->DrawSprite(p.Sprite(), ShadingMaterial(), Modulate(OpaqueWhite), p.Center(), p.Size(),
-                        p.ClockwiseDegrees(), p.FlipX(), p.FlipY());
-}
-
 int32_t Graphics::ToSourceSize(int32_t size, bool ignoreScale) {
   if (ignoreScale) {
     return size;

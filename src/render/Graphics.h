@@ -181,7 +181,6 @@ class Graphics {
   static bool TryPlaceTexture(const Image& img, float x, float y, float originX, float originY, float width,
                               float height, float rotation, float srcX, float srcY, float srcWidth,
                               float srcHeight, bool flipX, bool flipY, SpritePlacement& placement);
-  void DrawPlacement(const SpritePlacement& placement);
   static int32_t ToSourceSize(int32_t size, bool ignoreScale);
 
   static std::u16string CleanDrawText(const std::u16string& text);
