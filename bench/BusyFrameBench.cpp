@@ -11,7 +11,9 @@
 //                         frame costs before its pixels;
 //   BM_BusySpritesDirect  the picture copies of one busy frame, issued straight
 //                         to SDL_RenderCopy as the renderer issued them;
-//   BM_FullScreenMemcpy   one memcpy of the 1280 x 720 target;
+//   BM_FullScreenMemcpy   one memcpy of the 1280 x 720 target (here both sides stay
+//                         in the processor's caches);
+//   BM_FullScreenMemcpyFromMemory  the same memcpy with neither side in the caches;
 //   BM_FullScreenBlit     one blended full-screen copy into the same target;
 //   BM_GrowthCpu/N        the frame without its pixels and without windows, with N
 //                         entities (an eighth players, a quarter monsters, the
@@ -26,7 +28,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -219,15 +220,14 @@ void BM_BusySpritesDirect(benchmark::State& state) {
 BENCHMARK(BM_BusySpritesDirect)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenMemcpy(benchmark::State& state) {
-  std::vector<uint8_t> from(static_cast<size_t>(W) * H * 4, 7);
-  std::vector<uint8_t> to(from.size());
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
+  Nuvero::Bench::MeasureFullScreenMemcpy(state, W, H);
 }
 BENCHMARK(BM_FullScreenMemcpy)->Unit(benchmark::kMillisecond);
+
+void BM_FullScreenMemcpyFromMemory(benchmark::State& state) {
+  Nuvero::Bench::MeasureFullScreenMemcpyFromMemory(state, W, H);
+}
+BENCHMARK(BM_FullScreenMemcpyFromMemory)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenBlit(benchmark::State& state) {
   Nuvero::Bench::MeasureFullScreenBlit(state, W, H);
@@ -253,7 +253,9 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"busy frame vs its copies straight to SDL (goal <= 1.3)", "BM_BusyFrame", "BM_BusySpritesDirect"},
        {"busy frame vs one blended full-screen copy (goal <= 2)", "BM_BusyFrame", "BM_FullScreenBlit"},
-       {"busy frame without pixels vs one memcpy (goal <= 1)", "BM_BusyFrameCpu", "BM_FullScreenMemcpy"}});
+       {"busy frame without pixels vs one memcpy (goal <= 1)", "BM_BusyFrameCpu", "BM_FullScreenMemcpy"},
+       {"busy frame without pixels vs one memcpy from memory", "BM_BusyFrameCpu",
+        "BM_FullScreenMemcpyFromMemory"}});
   std::error_code ignored;
   std::filesystem::remove_all(Client::DataFolder(), ignored);
   return result;

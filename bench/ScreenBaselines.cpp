@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -33,6 +34,22 @@ void MeasureFullScreenMemcpy(benchmark::State& state, int w, int h) {
     std::memcpy(to.data(), from.data(), from.size());
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
+  }
+}
+
+void MeasureFullScreenMemcpyFromMemory(benchmark::State& state, int w, int h) {
+  // 256 MB in all: more than the last-level cache of any machine this runs on.
+  constexpr size_t SetBytes = size_t{256} << 20;
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  const size_t pairs = std::max<size_t>(2, SetBytes / (2 * bytes));
+  std::vector<std::vector<uint8_t>> from(pairs, std::vector<uint8_t>(bytes, 7));
+  std::vector<std::vector<uint8_t>> to(pairs, std::vector<uint8_t>(bytes, 0));
+  size_t next = 0;
+  for (auto _ : state) {
+    std::memcpy(to[next].data(), from[next].data(), bytes);
+    benchmark::DoNotOptimize(to[next].data());
+    benchmark::ClobberMemory();
+    next = next + 1 == pairs ? 0 : next + 1;
   }
 }
 

@@ -9,5 +9,9 @@ namespace Nuvero::Bench {
 void MeasureFullScreenBlit(benchmark::State& state, int w, int h);
 // The least any change of a whole w x h target costs: one memcpy of its pixels, as each iteration.
 void MeasureFullScreenMemcpy(benchmark::State& state, int w, int h);
+// The same memcpy where neither side is in the caches, as a frame handed to the display is: each
+// iteration copies another pair of a set of buffers larger than the caches of a desktop processor
+// (on a phone the target itself is larger than them).
+void MeasureFullScreenMemcpyFromMemory(benchmark::State& state, int w, int h);
 
 }  // namespace Nuvero::Bench
