@@ -345,6 +345,11 @@ int main(int argc, char** argv) {
                  {Hex(0x070B1E), Hex(0x2B3D6B), Hex(0x9FB4E0), Hex(0xEEF2FF), Hex(0x2C3A5E), Hex(0x0C1224),
                   0.24f, 0.22f, 0.045f, 260}),
        data / "e");
+  // The story's page ("a"): a green valley under a pale evening sky.
+  save(Landscape(1280, 720,
+                 {Hex(0x2E4A5C), Hex(0xB8C98E), Hex(0xF2E8B0), Hex(0xFFF8DE), Hex(0x3F6B45), Hex(0x1B2E22),
+                  0.72f, 0.42f, 0.05f, 40}),
+       data / "a");
   // Loading screen ("f"): early morning.
   save(Landscape(1280, 720,
                  {Hex(0x6FA3D8), Hex(0xF3E2C0), Hex(0xFFF4DC), Hex(0xFFFBF0), Hex(0x7F9C8A), Hex(0x2F4A3C),
