@@ -106,6 +106,8 @@ void InterfaceIcons(Builder& b) {
   b.Client(59, Role::SquareButton, 22, 30, Mark::Lines, 0x4E6E86);
   b.Client(73, Role::SquareButton, 20, 17, Mark::Chat, 0x4E6E86);
   b.Client(6, Role::SquareButton, 22, 22, Mark::Cross, 0xA84A4A);
+  // The popups' small close button (style 52).
+  b.Client(52, Role::SquareButton, 14, 14, Mark::Cross, 0xA84A4A);
   b.Client(29, Role::RoundButton, 16, 16, Mark::Cross, 0xA84A4A);
   b.Client(715, Role::RoundButton, 14, 14, Mark::Arrow, 0x4E6E86);
   b.Client(245, Role::RoundButton, 14, 14, Mark::Lines, 0x4E6E86);
