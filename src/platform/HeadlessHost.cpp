@@ -45,8 +45,19 @@ void HeadlessHost::DestroyTarget() {
 }
 
 void HeadlessHost::AdvanceFrame(double seconds) {
+  TakeQuitSignal();
   RunFrame(seconds);
   audio_->AdvanceSeconds(seconds);
+}
+
+// Once SDL's events are started (with its audio), SIGINT and SIGTERM do not end the process: SDL's
+// handlers turn them into an SDL_QUIT event, which only a window's event loop would read. A run
+// without a window looks for it before each frame and ends as a closed window does.
+void HeadlessHost::TakeQuitSignal() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+  SDL_PumpEvents();
+  SDL_Event event;
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) RequestQuit();
 }
 
 void HeadlessHost::RunTicks(int64_t ticks) {
@@ -54,6 +65,8 @@ void HeadlessHost::RunTicks(int64_t ticks) {
   const int64_t target = FixedStepCount() + ticks;
   // A paused host runs no frames; give up rather than spin.
   while (FixedStepCount() < target && !QuitRequested() && !Paused() && Root() != nullptr) {
+    TakeQuitSignal();
+    if (QuitRequested()) break;
     RunFrame(Options().fixedDeltaTime);
   }
 }

@@ -23,10 +23,11 @@ class HeadlessHost : public Host {
 
   // Load and scene start of the root object.
   void Start(RootObject& root) { StartRoot(root); }
-  // One frame of `seconds` of simulated time.
+  // One frame of `seconds` of simulated time. A quit signal (SIGINT, SIGTERM) that
+  // came since the last frame asks the host to quit first (QuitRequested).
   void AdvanceFrame(double seconds);
   // Frames of one fixed step each until `ticks` more fixed steps ran, or the root
-  // asked to quit.
+  // asked to quit, or a quit signal came.
   void RunTicks(int64_t ticks);
   // Quit and destruction of the root object (once).
   void End() { EndRoot(); }
@@ -73,6 +74,7 @@ class HeadlessHost : public Host {
   void CreateTarget();
   void DestroyTarget();
   void SetPointerTopLeft(Vector2 position);
+  void TakeQuitSignal();
 
   int32_t width_;
   int32_t height_;

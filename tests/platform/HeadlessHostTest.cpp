@@ -143,6 +143,24 @@ TEST_F(HeadlessHostTest, ClearsToTheCameraColourAndWritesAPng) {
 // The software targets' rows sit off the 16-byte grid (so plain copies into
 // them take the C library's copy), start cleared, and a size no target can
 // have is refused with a reason.
+// SIGINT and SIGTERM reach the host as the SDL_QUIT event of SDL's own signal handlers.
+TEST_F(HeadlessHostTest, AQuitSignalEndsTheRunAsAClosedWindowDoes) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  host.AdvanceFrame(1.0 / 60.0);
+  EXPECT_FALSE(host.QuitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  host.RunTicks(600);
+  EXPECT_TRUE(host.QuitRequested());
+  EXPECT_LE(root.steps, 1);
+  // The event is taken: a later host does not see it again.
+  HeadlessHost next{32, 32};
+  next.AdvanceFrame(1.0 / 60.0);
+  EXPECT_FALSE(next.QuitRequested());
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST(TargetSurfaceTest, RowsSitOffTheSixteenByteGridAndImpossibleSizesAreRefused) {
   const std::pair<int, int> sizes[] = {{1, 1}, {333, 7}, {320, 180}, {1280, 720}};
   for (const auto& [w, h] : sizes) {
