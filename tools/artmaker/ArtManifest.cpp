@@ -106,6 +106,9 @@ void InterfaceIcons(Builder& b) {
   b.Client(59, Role::SquareButton, 22, 30, Mark::Lines, 0x4E6E86);
   b.Client(73, Role::SquareButton, 20, 17, Mark::Chat, 0x4E6E86);
   b.Client(6, Role::SquareButton, 22, 22, Mark::Cross, 0xA84A4A);
+  // The mailbox's row marks: a mail read (418) and one not read yet (83).
+  b.Client(418, Role::Glyph, 12, 12, Mark::Check, 0xBFAE8A);
+  b.Client(83, Role::Glyph, 12, 12, Mark::Dot, 0xFFD23F);
   // The popups' small close button (style 52).
   b.Client(52, Role::SquareButton, 14, 14, Mark::Cross, 0xA84A4A);
   b.Client(29, Role::RoundButton, 16, 16, Mark::Cross, 0xA84A4A);
@@ -169,7 +172,15 @@ void InterfaceIcons(Builder& b) {
   // Skill slots (the skill slot styles: 329 to 359 and 460, 28 x 28) and the slots beyond them.
   for (int32_t id = 329; id <= 359; ++id) b.Client(id, Role::SkillSlot, 28, 28, MarkFor(id), TintFor(id));
   b.Client(460, Role::SkillSlot, 16, 16, Mark::None, 0x2A2018);
-  for (int32_t id = 461; id <= 506; ++id) b.Client(id, Role::SkillSlot, 28, 28, MarkFor(id), TintFor(id));
+  // The icons that texts carry in their lines (the rich-text codes), small enough for a line: 35
+  // smileys (461 to 495, 16 units of the line each), three signs (504 to 506, 22 units) and nine
+  // badges (924 to 932, 12 units).
+  for (int32_t id = 461; id <= 495; ++id) b.Client(id, Role::Glyph, 12, 12, MarkFor(id), 0xFFD23F);
+  b.Client(504, Role::SquareButton, 18, 11, Mark::Chat, 0x4E6E86);
+  b.Client(505, Role::SquareButton, 18, 11, Mark::Bolt, 0xA84A4A);
+  b.Client(506, Role::SquareButton, 18, 11, Mark::Book, 0x4E8F86);
+  for (int32_t id = 924; id <= 932; ++id) b.Client(id, Role::SquareButton, 10, 10, MarkFor(id), TintFor(id));
+  for (int32_t id = 496; id <= 503; ++id) b.Client(id, Role::SkillSlot, 28, 28, MarkFor(id), TintFor(id));
   for (int32_t id = 620; id <= 628; ++id) b.Client(id, Role::SkillSlot, 28, 28, MarkFor(id), TintFor(id));
 }
 
