@@ -136,7 +136,7 @@ void InterfaceIcons(Builder& b) {
       {659, Mark::Map},      {455, Mark::Gift},    {85, Mark::Person},  {1080, Mark::Star}};
   for (const auto& [id, mark] : features) b.Client(id, Role::SquareButton, 24, 24, mark, TintFor(id));
   b.Client(76, Role::SquareButton, 24, 24, Mark::None, 0x4A3626);
-  b.Client(307, Role::SquareButton, 24, 24, Mark::None, 0x4A3626);  // a tab bar's tab
+  b.Client(307, Role::ButtonFace, 64, 28);  // a vertical tab bar's tab: the strip is 69 wide, a tab 33 high
   b.Client(78, Role::SquareButton, 24, 24, Mark::None, 0x8A6A3A);
   // Marks: ticks, boxes, arrows, the eye of a password box, the keyboard's keys.
   b.Client(8, Role::SquareButton, 12, 12, Mark::None, 0x1E1711);
