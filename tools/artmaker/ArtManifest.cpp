@@ -149,6 +149,9 @@ void InterfaceIcons(Builder& b) {
   b.Client(99, Role::Glyph, 16, 12, Mark::Backspace, 0xE8DCC0);
   b.Client(38, Role::RoundButton, 16, 16, Mark::Heart, 0xB0903A);
   b.Client(57, Role::SquareButton, 16, 16, Mark::Plus, 0x4A3626);
+  // Beside it on the potential page: one point less (58) and ten more (244).
+  b.Client(58, Role::SquareButton, 16, 16, Mark::Minus, 0x4A3626);
+  b.Client(244, Role::SquareButton, 16, 16, Mark::Plus, 0x8A6A2A);
   b.Client(16, Role::Pedestal, 28, 28);
   b.Client(97, Role::Glyph, 8, 8, Mark::Arrow, 0xFFD23F);
   b.Client(713, Role::Badge, 6, 6);
