@@ -324,9 +324,19 @@ Engine::Platform::Vector2 TurnedCentre(float x, float y, float originX, float or
   float bx = width / 2 - originX;
   float by = height / 2 - originY;
   if (rotation != 0) {
-    const double r = static_cast<double>(rotation) * std::numbers::pi / 180.0;
-    const auto c = static_cast<float>(std::cos(r));
-    const auto s = static_cast<float>(std::sin(r));
+    // The turns of a frame's pictures repeat: the last one's cosine and sine are kept.
+    struct Turn {
+      float rotation = 0;
+      float c = 1;
+      float s = 0;
+    };
+    thread_local Turn last;
+    if (last.rotation != rotation) {
+      const double r = static_cast<double>(rotation) * std::numbers::pi / 180.0;
+      last = {rotation, static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))};
+    }
+    const float c = last.c;
+    const float s = last.s;
     const float rx = bx * c - by * s;
     const float ry = bx * s + by * c;
     bx = rx;
