@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/IconManager.h"
 
@@ -75,7 +76,7 @@ const EncodedTexture::Sprite& GameImage::GetSprite(float srcX, float srcY, float
   }
   SpriteKey key{
       srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};
-  if (lastSprite && key == lastSpriteKey && lastSprite->IsAlive()) {
+  if (lastSprite && key.SameBytes(lastSpriteKey) && lastSprite->IsAlive()) {
     source->MarkUsed();
     return lastSprite;
   }
@@ -84,6 +85,14 @@ const EncodedTexture::Sprite& GameImage::GetSprite(float srcX, float srcY, float
   key.generation = source->SpriteGeneration();
   lastSpriteKey = key;
   return lastSprite;
+}
+
+static_assert(sizeof(GameImage::RectF) == 4 * sizeof(float));
+
+bool GameImage::SpriteKey::SameBytes(const SpriteKey& other) const {
+  static_assert(sizeof(SpriteKey) == 8 * sizeof(float) + 2 * sizeof(int32_t) + sizeof(const EncodedTexture*) +
+                                         2 * sizeof(uint32_t));
+  return std::memcmp(this, &other, sizeof(SpriteKey)) == 0;
 }
 
 EncodedTexture::Sprite GameImage::TexelSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {

@@ -54,13 +54,17 @@ class GameImage {
  private:
   // What the last sprite was made from: the same inputs give the same sprite
   // while the texture's sprite cache was not dropped and the sprite is alive.
+  // Keys compare by their bytes (there is no padding): equal bytes are equal
+  // inputs, and inputs that are equal only as numbers (0 and -0) merely make
+  // the sprite again.
   struct SpriteKey {
     float srcX, srcY, srcWidth, srcHeight;
     int32_t width, height;
     RectF texelRegion;
     const EncodedTexture* source;
     uint32_t generation;
-    bool operator==(const SpriteKey&) const = default;
+    uint32_t unused = 0;
+    bool SameBytes(const SpriteKey& other) const;
   };
 
   // The sprite over the source rectangle, from the texture's own cache.

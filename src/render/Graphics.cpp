@@ -266,11 +266,13 @@ void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y)
   }
 }
 
-// TryPlaceRegion's rectangle; false for no image or a 1 x 1 placeholder.
-bool PlanRegion(const Graphics::Image& img, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
-                int32_t transform, int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
-                int32_t anchor, int32_t zoom, bool rotateAroundCenter, bool ignoreImageScale,
-                TextureRegion& region) {
+// TryPlaceRegion's rectangle; false for no image or a 1 x 1 placeholder. Inlined into both of its
+// callers: the painters' region draw runs it for nearly every picture.
+[[gnu::always_inline]] inline bool PlanRegion(const Graphics::Image& img, int32_t srcX, int32_t srcY,
+                                              int32_t srcWidth, int32_t srcHeight, int32_t transform,
+                                              int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
+                                              int32_t anchor, int32_t zoom, bool rotateAroundCenter,
+                                              bool ignoreImageScale, TextureRegion& region) {
   if (!img || (img->width == 1 && img->height == 1)) {
     return false;
   }
@@ -322,15 +324,36 @@ Engine::Platform::Vector2 TurnedCentre(float x, float y, float originX, float or
   float bx = width / 2 - originX;
   float by = height / 2 - originY;
   if (rotation != 0) {
-    const double r = static_cast<double>(rotation) * std::numbers::pi / 180.0;
-    const auto c = static_cast<float>(std::cos(r));
-    const auto s = static_cast<float>(std::sin(r));
+    // The turns of a frame's pictures repeat: the last one's cosine and sine are kept.
+    struct Turn {
+      float rotation = 0;
+      float c = 1;
+      float s = 0;
+    };
+    thread_local Turn last;
+    if (last.rotation != rotation) {
+      const double r = static_cast<double>(rotation) * std::numbers::pi / 180.0;
+      last = {rotation, static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))};
+    }
+    const float c = last.c;
+    const float s = last.s;
     const float rx = bx * c - by * s;
     const float ry = bx * s + by * c;
     bx = rx;
     by = ry;
   }
   return {x + originX + bx, y + originY + by};
+}
+
+// The rectangle drawn from the image's own sprite, without a placement that holds it.
+[[gnu::always_inline]] inline void DrawFromSprite(const Graphics& g, ImmediateDrawTarget& target,
+                                                  const GameImage& img, const TextureRegion& r, bool flipY) {
+  const auto& sprite = img.GetSprite(r.srcX, r.srcY, r.srcWidth, r.srcHeight);
+  if (sprite) {
+    target.DrawSprite(sprite, g.ShadingMaterial(), g.Modulate(OpaqueWhite),
+                      TurnedCentre(r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation),
+                      {r.width, r.height}, r.rotation, r.flipX, !flipY);
+  }
 }
 }  // namespace
 
@@ -344,8 +367,7 @@ void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, in
   if (PlanRegion(img, srcX, srcY, srcWidth, srcHeight, transform, static_cast<int32_t>(PixelX(x)),
                  static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(), rotateAroundCenter,
                  ignoreImageScale, r)) {
-    DrawTextureRegion(img, r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation, r.srcX, r.srcY,
-                      r.srcWidth, r.srcHeight, r.flipX, true);
+    DrawFromSprite(*this, *immediate, *img, r, true);
   }
 }
 
@@ -465,13 +487,9 @@ void Graphics::DrawTextureRegion(const Image& img, float x, float y, float origi
   if (!img) {
     return;
   }
-  // Drawn from the image's own sprite, without a placement that holds it.
-  const auto& sprite = img->GetSprite(srcX, srcY, srcWidth, srcHeight);
-  if (sprite) {
-    immediate->DrawSprite(sprite, ShadingMaterial(), Modulate(OpaqueWhite),
-                          TurnedCentre(x, y, originX, originY, width, height, rotation), {width, height},
-                          rotation, flipX, !flipY);
-  }
+  DrawFromSprite(*this, *immediate, *img,
+                 {x, y, originX, originY, width, height, rotation, srcX, srcY, srcWidth, srcHeight, flipX},
+                 flipY);
 }
 
 std::u16string Graphics::CleanDrawText(const std::u16string& text) {

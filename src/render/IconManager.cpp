@@ -86,6 +86,41 @@ void DrawAtImageSize(Graphics& g, const std::shared_ptr<GameImage>& img, int32_t
   g.ignoreImageScale = saved;
 }
 
+// A character image at the size its index gives (its own size without an entry); with a crop,
+// only its bottom cropWidth x cropHeight units. A negative turn mirrors it when the context turns
+// about centres.
+void DrawCharImage(Graphics& canvas, const std::shared_ptr<GameImage>& img, int32_t iconId, int32_t rotation,
+                   int32_t x, int32_t y, int32_t cropWidth, int32_t cropHeight, int32_t anchor,
+                   const IconManager::InfoMap* iconInfos) {
+  const auto id = static_cast<int16_t>(iconId);
+  const int32_t z = Zoom();
+  const IconImageInfo* info = Peek(iconInfos, id);
+  if (info == nullptr) info = Peek(&DataCenter::GetInstance().charImageSizes, id);
+  int32_t w2 = img->width / z;
+  int32_t h2 = img->height / z;
+  int32_t dw = img->width;
+  int32_t dh = img->height;
+  if (info) {
+    w2 = info->width;
+    h2 = info->height;
+    dw = z * w2;
+    dh = z * h2;
+  }
+  int32_t sy = 0;
+  int32_t sh = img->height;
+  if (h2 >= 1 && (cropWidth >= 1 || cropHeight >= 1) && cropWidth <= w2 && cropHeight <= h2) {
+    sy = h2 - cropHeight;
+    sh = cropHeight * img->height / h2;
+    dw = cropWidth * z;
+    dh = cropHeight * z;
+  }
+  if (canvas.rotateAroundCenter && rotation < 0) {
+    canvas.DrawRegionMirrored(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
+  } else {
+    canvas.DrawRegionScaled(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
+  }
+}
+
 }  // namespace
 
 // clang-format off
@@ -329,16 +364,24 @@ IconManager::Size IconManager::DrawClientIcon(Graphics* g, int32_t iconId, int32
                   &DataCenter::GetInstance().clientImageIndex);
 }
 
+// The character family is known here: its draws go straight to the character image, without
+// DrawIcon's choice of family.
 IconManager::Size IconManager::DrawCharIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                             int32_t y, int32_t anchor) {
-  return DrawIcon(g, iconId, rotation, x, y, 0, 0, anchor, CharType, charIcons, 1, &charBitmaps,
-                  &DataCenter::GetInstance().charImageIndex);
+  return ResolveAndDraw(g, iconId, CharType, charIcons,
+                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+                          DrawCharImage(canvas, img, iconId, rotation, x, y, 0, 0, anchor,
+                                        &DataCenter::GetInstance().charImageIndex);
+                        });
 }
 
 IconManager::Size IconManager::DrawCharIconPartial(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                                    int32_t y, int32_t, int32_t visibleHeight, int32_t) {
-  return DrawIcon(g, iconId, rotation, x, y, 51, visibleHeight, 33, CharType, charIcons, 1, &charBitmaps,
-                  &DataCenter::GetInstance().charImageIndex);
+  return ResolveAndDraw(g, iconId, CharType, charIcons,
+                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+                          DrawCharImage(canvas, img, iconId, rotation, x, y, 51, visibleHeight, 33,
+                                        &DataCenter::GetInstance().charImageIndex);
+                        });
 }
 
 IconManager::Size IconManager::DrawCharIconMirrored(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
@@ -421,31 +464,7 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
         if (IsFamily(iconType, TreeType)) {
           canvas.DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, 20);
         } else if (IsFamily(iconType, CharType)) {
-          const IconImageInfo* info = Peek(iconInfos, id);
-          if (info == nullptr) info = Peek(&DataCenter::GetInstance().charImageSizes, id);
-          int32_t w2 = img->width / z;
-          int32_t h2 = img->height / z;
-          int32_t dw = img->width;
-          int32_t dh = img->height;
-          if (info) {
-            w2 = info->width;
-            h2 = info->height;
-            dw = z * w2;
-            dh = z * h2;
-          }
-          int32_t sy = 0;
-          int32_t sh = img->height;
-          if (h2 >= 1 && (cropWidth >= 1 || cropHeight >= 1) && cropWidth <= w2 && cropHeight <= h2) {
-            sy = h2 - cropHeight;
-            sh = cropHeight * img->height / h2;
-            dw = cropWidth * z;
-            dh = cropHeight * z;
-          }
-          if (canvas.rotateAroundCenter && rotation < 0) {
-            canvas.DrawRegionMirrored(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
-          } else {
-            canvas.DrawRegionScaled(img, 0, sy, img->width, sh, rotation, x, y, dw, dh, anchor);
-          }
+          DrawCharImage(canvas, img, iconId, rotation, x, y, cropWidth, cropHeight, anchor, iconInfos);
         } else {
           const IconImageInfo* info = Peek(iconInfos, id);
           if (info && info->width > 0 && info->height > 0 && info->width * z != img->width) {
@@ -492,16 +511,16 @@ IconManager::Size IconManager::DrawIconMirrored(Graphics* g, int32_t iconId, int
 IconManager::Size IconManager::DrawIconScaled(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                               int32_t y, int32_t scalePercent, int32_t anchor,
                                               const std::string& iconType, ImageMap& imageCache) {
-  return ResolveAndDraw(g, iconId, iconType, imageCache,
-                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
-                          const int32_t z = Zoom();
-                          const bool saved = canvas.rotateAroundCenter;
-                          canvas.rotateAroundCenter = true;
-                          ResourceUtils::DrawImageRegion(canvas, img, 0, 0, img->width / z, img->height / z,
-                                                         rotation, x, y, scalePercent * img->width / 100,
-                                                         scalePercent * img->height / 100, anchor);
-                          canvas.rotateAroundCenter = saved;
-                        });
+  return ResolveAndDraw(
+      g, iconId, iconType, imageCache, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+        const int32_t z = Zoom();
+        const bool saved = canvas.rotateAroundCenter;
+        canvas.rotateAroundCenter = true;
+        // The whole image (its size in units, at the zoom), scaled.
+        canvas.DrawRegionScaled(img, 0, 0, img->width / z * z, img->height / z * z, rotation, x, y,
+                                scalePercent * img->width / 100, scalePercent * img->height / 100, anchor);
+        canvas.rotateAroundCenter = saved;
+      });
 }
 
 IconManager::Size IconManager::DrawIconRegion(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,

@@ -263,7 +263,7 @@ void Character::PaintInfo(Graphics& g) {
       y = cy - 65 + offset;
     } else {
       g.FillSolid(Black, cx - 15, cy - 68 + offset, 30, 4);
-      const auto me = GetInstance();
+      const auto& me = GetInstance();
       int32_t fill = Argb(0xFFFF0000u);
       if (world.CanAttackChar(*this))
         fill = Argb(0xFFCC00FFu);

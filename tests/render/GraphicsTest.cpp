@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "render/Graphics.h"
 
@@ -113,6 +116,32 @@ TEST_F(GraphicsTest, RegionDrawsWhereTheirPlacementsPutThem) {
     g.rotateAroundCenter = false;
     g.EndFrame();
   }
+}
+
+// A turned picture lands in the same place whatever turn the picture before it had.
+TEST_F(GraphicsTest, TurnedDrawsDoNotDependOnTheDrawBefore) {
+  auto img = Image(20, 10);
+  const std::vector<int32_t> turns = {45, 45, 30, 60, 45, -30, 30, 135, -30, 60};
+  const auto centres = [&](const std::vector<int32_t>& order) {
+    std::map<int32_t, std::vector<Vector2>> byTurn;
+    Begin();
+    for (int32_t t : order) {
+      g.DrawRegionScaled(img, 0, 0, 20, 10, t, 10, 12, 20, 10, 0);
+      byTurn[t].push_back(DrawnImages().back().center);
+    }
+    g.EndFrame();
+    return byTurn;
+  };
+  const auto forward = centres(turns);
+  const auto backward = centres({turns.rbegin(), turns.rend()});
+  ASSERT_EQ(forward.size(), backward.size());
+  for (const auto& [t, seen] : forward) {
+    for (const Vector2& c : seen) EXPECT_EQ(c, seen.front()) << t;
+    EXPECT_EQ(backward.at(t).front(), seen.front()) << t;
+  }
+  // The 20 x 10 box at pixel (40, 48) turned 135 degrees about its corner.
+  EXPECT_NEAR(forward.at(135).front().x, 29.3934, 1e-3);
+  EXPECT_NEAR(forward.at(135).front().y, 51.5355, 1e-3);
 }
 
 TEST_F(GraphicsTest, PlaceholderImagesDrawNothing) {

@@ -223,6 +223,8 @@ TEST_F(ImageTest, RepeatedDrawsGetTheSpriteOfTheirCurrentInputs) {
          i.texelRegion = {8, 0, 56, 32};
        },
        {16, 0, 8, 16}},
+      {"the first column", [](GameImage&) {}, {0, 0, 8, 16}},
+      {"the same column with its corner at -0", [](GameImage&) {}, {-0.0f, 0, 8, 16}},
       {"an idle release of the texture",
        [&](GameImage&) {
          now += 11;
