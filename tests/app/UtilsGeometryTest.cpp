@@ -35,6 +35,24 @@ TEST(UtilsGeometry, RangesAndArithmetic) {
   EXPECT_EQ(Utils::AddNewValues(std::vector<int64_t>{}, {5}), (std::vector<int64_t>{5}));
 }
 
+// Every pair of rectangles with corners from 0 to 3, in order or not: overlapping
+// means a corner's span of one rectangle lying in the other's, or containing it,
+// on both axes, tested from either rectangle.
+TEST(UtilsGeometry, RectanglesOverlapAsTheOneWayTestsSay) {
+  const auto between = [](int v, int low, int high) { return low <= v && v <= high; };
+  const auto oneWay = [&](int l1, int t1, int r1, int b1, int l2, int t2, int r2, int b2) {
+    return (between(l1, l2, r2) || between(r1, l2, r2) || (l1 <= l2 && r2 <= r1)) &&
+           (between(t1, t2, b2) || between(b1, t2, b2) || (t1 <= t2 && b2 <= b1));
+  };
+  for (int code = 0; code < 1 << 16; ++code) {
+    int c[8];
+    for (int i = 0; i < 8; ++i) c[i] = code >> (2 * i) & 3;
+    const bool expected = oneWay(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]) ||
+                          oneWay(c[4], c[5], c[6], c[7], c[0], c[1], c[2], c[3]);
+    ASSERT_EQ(Utils::InRange(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]), expected) << code;
+  }
+}
+
 TEST(UtilsGeometry, MirrorProjectIntersect) {
   const auto mirrored = Utils::MirrorPointsX({XYEntity::Create(1, 2), XYEntity::Create(3, 4)});
   ASSERT_EQ(mirrored.size(), 2u);
