@@ -332,6 +332,11 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
   const size_t first = to.size();
   to.resize(first + count);
   int* out = to.data() + first;
+  // Kept indices that start a batch of their own are copied as they are.
+  if (base == 0) {
+    if (count != 0) std::memcpy(out, from, count * sizeof(int));
+    return;
+  }
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
 }
 
@@ -597,9 +602,12 @@ void RetainedRenderer::RecordNode(RetainedNode& node, const Affine& parent, Rect
     segment.indexCount = batch.indexCount - from.indexCount;
     segment.otherTriangles = batch.otherTriangles - from.otherTriangles;
     const size_t first = batch.firstIndex + from.indexCount;
+    const size_t end = batch.firstIndex + batch.indexCount;
     const int base = static_cast<int>(from.vertexCount);
-    for (size_t i = first; i < batch.firstIndex + batch.indexCount; ++i)
-      kept.indices.push_back(indices_[i] - base);
+    const size_t at = kept.indices.size();
+    kept.indices.resize(at + (end - first));
+    int* out = kept.indices.data() + at;
+    for (size_t i = first; i < end; ++i) *out++ = indices_[i] - base;
   };
   if (batchesBefore != 0) {
     const Batch& last = batches_[batchesBefore - 1];
