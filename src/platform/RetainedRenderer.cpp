@@ -167,12 +167,19 @@ struct RetainedRenderer::MeshCache {
     rebuildsSeen = now;
   }
 
-  // Frames (BeginFrame calls) an entry outlasts its graphic's last capture.
-  static constexpr uint64_t KeptFrames = 8;
+  // Frames (BeginFrame calls) an entry outlasts its graphic's last capture, at
+  // least. A subtree replayed from its capture draws none of its graphics: their
+  // entries wait for the frame in which something beside them changes and the
+  // subtree is walked again, as a steady animation next to them makes it every
+  // few frames.
+  static constexpr uint64_t KeptFrames = 64;
+  // The entries are looked over once in this many frames.
+  static constexpr uint64_t SweepFrames = 16;
 
-  // Forgets the graphics that the last few frames did not draw.
+  // Forgets the graphics that the last frames did not draw.
   void NextFrame() {
     ++frame;
+    if (frame % SweepFrames != 0) return;
     std::erase_if(entries, [this](const auto& entry) { return entry.second.lastFrame + KeptFrames < frame; });
   }
 };
@@ -538,6 +545,7 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const size_t firstVertex = vertices_.size();
   const size_t firstIndex = indices_.size();
   const uint32_t otherTriangles = batch.otherTriangles;
+  ++meshesTransformed_;
   AppendMesh(batch, mesh, m);
   entry.rebuilt = false;
   entry.source = mesh;
