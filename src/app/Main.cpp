@@ -136,6 +136,7 @@ void Main::OnStart() {
                       scale.y,
                       ScaleGUI::LayoutVersion};
   };
+  UguiLayout::versionSource = [] { return ScaleGUI::LayoutVersion; };
   ConfigurePlayer();
   ConfigureCamera();
   GamePaths::Initialize();

@@ -81,6 +81,7 @@ void ProcessState::Reset() {
   UguiViewRegistry::ResetForTests();
   UguiPendingElements::ResetForTests();
   UguiLayout::source = nullptr;
+  UguiLayout::versionSource = nullptr;
   UguiHudPanel::ResetForTests();
   UguiLoadingProgressBarView::HideInPlace();
   // automation: the cached login background.

@@ -167,12 +167,19 @@ struct RetainedRenderer::MeshCache {
     rebuildsSeen = now;
   }
 
-  // Frames (BeginFrame calls) an entry outlasts its graphic's last capture.
-  static constexpr uint64_t KeptFrames = 8;
+  // Frames (BeginFrame calls) an entry outlasts its graphic's last capture, at
+  // least. A subtree replayed from its capture draws none of its graphics: their
+  // entries wait for the frame in which something beside them changes and the
+  // subtree is walked again, as a steady animation next to them makes it every
+  // few frames.
+  static constexpr uint64_t KeptFrames = 64;
+  // The entries are looked over once in this many frames.
+  static constexpr uint64_t SweepFrames = 16;
 
-  // Forgets the graphics that the last few frames did not draw.
+  // Forgets the graphics that the last frames did not draw.
   void NextFrame() {
     ++frame;
+    if (frame % SweepFrames != 0) return;
     std::erase_if(entries, [this](const auto& entry) { return entry.second.lastFrame + KeptFrames < frame; });
   }
 };
@@ -332,6 +339,11 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
   const size_t first = to.size();
   to.resize(first + count);
   int* out = to.data() + first;
+  // Kept indices that start a batch of their own are copied as they are.
+  if (base == 0) {
+    if (count != 0) std::memcpy(out, from, count * sizeof(int));
+    return;
+  }
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
 }
 
@@ -533,6 +545,7 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const size_t firstVertex = vertices_.size();
   const size_t firstIndex = indices_.size();
   const uint32_t otherTriangles = batch.otherTriangles;
+  ++meshesTransformed_;
   AppendMesh(batch, mesh, m);
   entry.rebuilt = false;
   entry.source = mesh;
@@ -597,9 +610,12 @@ void RetainedRenderer::RecordNode(RetainedNode& node, const Affine& parent, Rect
     segment.indexCount = batch.indexCount - from.indexCount;
     segment.otherTriangles = batch.otherTriangles - from.otherTriangles;
     const size_t first = batch.firstIndex + from.indexCount;
+    const size_t end = batch.firstIndex + batch.indexCount;
     const int base = static_cast<int>(from.vertexCount);
-    for (size_t i = first; i < batch.firstIndex + batch.indexCount; ++i)
-      kept.indices.push_back(indices_[i] - base);
+    const size_t at = kept.indices.size();
+    kept.indices.resize(at + (end - first));
+    int* out = kept.indices.data() + at;
+    for (size_t i = first; i < end; ++i) *out++ = indices_[i] - base;
   };
   if (batchesBefore != 0) {
     const Batch& last = batches_[batchesBefore - 1];

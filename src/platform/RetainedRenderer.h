@@ -116,6 +116,9 @@ class RetainedRenderer : public FrameRenderer {
   };
   std::vector<PendingBatch> PendingBatchData() const;
   size_t CachedTextureCount() const;
+  // Graphic meshes transformed since the renderer was made, rather than copied
+  // from what an earlier capture made of them (tests, benchmarks).
+  uint64_t MeshesTransformed() const { return meshesTransformed_; }
 
  private:
   struct Affine {
@@ -285,6 +288,7 @@ class RetainedRenderer : public FrameRenderer {
   bool scaledCopyCache_ = true;
   bool geometryPictureCache_ = true;
   bool subtreeReplay_ = true;
+  uint64_t meshesTransformed_ = 0;
   // While a subtree is recorded: the graphics drawn from their meshes, with the
   // texture each was drawn with (none nested: the outermost keeps everything).
   bool recording_ = false;

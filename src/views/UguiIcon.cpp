@@ -93,7 +93,7 @@ void UguiIcon::Refresh() {
   bool visible = false;
   if (img && img->HasContent() && (img->width > 1 || img->height > 1)) {
     const int32_t zoom = DataCenter::GetInstance().zoomLevel();
-    const int32_t layout = UguiLayout::Current().layoutVersion;
+    const int32_t layout = UguiLayout::CurrentVersion();
     const bool unchanged =
         !dirty && img == appliedImage && appliedSprite && zoom == appliedZoom && layout == appliedLayout;
     // A live sprite of the image means its texture is decoded: the use is noted without taking it.

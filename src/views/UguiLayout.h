@@ -20,6 +20,13 @@ struct UguiLayout {
   using Source = UguiLayout (*)();
   inline static Source source = nullptr;
   static UguiLayout Current() { return source != nullptr ? source() : UguiLayout{}; }
+  // The version alone, for elements that ask every frame whether to lay
+  // themselves out again; without its own source it is the whole layout's.
+  using VersionSource = int32_t (*)();
+  inline static VersionSource versionSource = nullptr;
+  static int32_t CurrentVersion() {
+    return versionSource != nullptr ? versionSource() : Current().layoutVersion;
+  }
 };
 
 }  // namespace Nuvero::Game

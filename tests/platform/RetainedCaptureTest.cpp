@@ -485,6 +485,32 @@ TEST_F(RetainedReplayTest, AReplayedFrameIsTheWalkedFrame) {
   }
 }
 
+// A graphic's mesh waits while the subtree around it is replayed: when a steady
+// change beside it walks the subtree again, seconds on, the mesh is copied from
+// what the renderer made of it before, not transformed again.
+TEST_F(RetainedReplayTest, AMeshWaitsInItsReplayedSubtreeForTheNextWalk) {
+  const auto texture =
+      std::make_shared<PlatformTexture>(16, 16, std::vector<uint8_t>(static_cast<size_t>(16 * 16 * 4), 255));
+  const auto font = std::make_shared<RetainedFontAsset>(RetainedFontAsset{"font", texture});
+  auto panel = Add(&canvas->Root(), {10, 10}, {150, 90});
+  auto* text = Add(panel.get(), {2, 25}, {20, 10})->AddGraphic<QuadText>();
+  text->SetFont(font);
+  auto group = Add(panel.get(), {40, 0}, {20, 20});
+  RetainedImage* moving = AddImage(group.get(), {0, 0}, nullptr);
+  for (int i = 0; i < 3; ++i) Frame(true);
+  const auto& renderer = RetainedRenderer::GetInstance();
+  const uint64_t transformed = renderer.MeshesTransformed();
+  const int walks = text->walks;
+  // Half a second apart at sixty frames a second, for five seconds.
+  for (int frame = 1; frame <= 300; ++frame) {
+    if (frame % 30 == 0) moving->Node()->SetAnchoredPosition({static_cast<float>(frame % 60), 0});
+    Frame(true);
+  }
+  ASSERT_GE(text->walks - walks, 10) << "the text is walked after each change";
+  EXPECT_EQ(renderer.MeshesTransformed(), transformed);
+  ExpectSameFrame(Frame(true), Frame(false));
+}
+
 // A list of images draws each one exactly as an image node under the list's node
 // would, in order, batched, clipped and left out alike; kept and replayed with its
 // subtree while unchanged, walked again after each kind of change.

@@ -6,6 +6,7 @@
 
 #include "render/EncodedTexture.h"
 #include "render/GameImage.h"
+#include "render/Graphics.h"
 #include "render/IconManager.h"
 #include "render/UguiGlyphText.h"
 #include "render/UguiStroke.h"
@@ -14,6 +15,7 @@
 #include "views/UguiIcon.h"
 #include "views/UguiIsland.h"
 #include "views/UguiLabel.h"
+#include "views/UguiLayout.h"
 #include "views/ViewTestSupport.h"
 
 namespace Nuvero::Game::Testing {
@@ -152,6 +154,54 @@ TEST_F(UguiElementsTest, MirroringFollowsTheSignOfTheSizeAndTheFlip) {
     ExpectNear(icon->Node()->AnchoredPosition(), {5, -6});
     ExpectNear(icon->Node()->SizeDelta(), {10, 4});
     EXPECT_FLOAT_EQ(icon->Node()->Rotation(), -90);
+  }
+}
+
+// An icon asks every frame whether the layout moved on: a new version, told by
+// the whole layout or, once it has one, by the version's own source, places it
+// again; the same one places nothing.
+TEST_F(UguiElementsTest, AnIconIsPlacedAgainWhenTheLayoutVersionChanges) {
+  static int32_t told = 0, own = 0;
+  told = own = 0;
+  const auto image = Image(8, 8);
+  int placed = 0;
+  UguiIcon* icon = UguiDraw::NewIcon(parent.get(), "laid");
+  icon->Configure([&image] { return image; },
+                  [&placed](const std::shared_ptr<GameImage>& img, int32_t zoom, SpritePlacement& p) {
+                    ++placed;
+                    return Graphics::TryPlaceRegion(img, 0, 0, img->width, img->height, 0, 0, 0, 8, 8,
+                                                    UguiDraw::AnchorTopLeft, zoom, false, false, p);
+                  });
+  ASSERT_EQ(placed, 1);
+  UguiLayout::source = [] {
+    UguiLayout layout;
+    layout.layoutVersion = told;
+    return layout;
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int placements;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, 0},
+      {"the layout's version", [] { told = 1; }, 1},
+      {"the version's own source",
+       [] {
+         UguiLayout::versionSource = [] { return own; };
+         own = 5;
+       },
+       1},
+      {"the layout's version, once the version has its own source", [] { told = 2; }, 0},
+      {"the own source's version", [] { own = 6; }, 1},
+  };
+  for (const auto& c : cases) {
+    c.apply();
+    const int before = placed;
+    icon->Refresh();
+    icon->Refresh();
+    EXPECT_EQ(placed - before, c.placements) << c.change;
+    EXPECT_TRUE(icon->GetImage()->Enabled()) << c.change;
   }
 }
 

@@ -84,6 +84,7 @@ class ViewTest : public RenderTest {
     UguiPendingElements::ResetForTests();
     Engine::Platform::RetainedEventSystem::ResetForTests();
     UguiLayout::source = nullptr;
+    UguiLayout::versionSource = nullptr;
     UguiLoadingProgressBarView::HideInPlace();
     UguiControlWidgets::ResetForTests();
     UguiScrollBar::ResetForTests();
