@@ -765,8 +765,15 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   Batch* batch = nullptr;
   const RetainedMaterial* batchMaterial = nullptr;
   const PlatformTexture* batchTexture = nullptr;
-  Affine qm;
-  RectF ql;
+  // Any other image, placed by Place and written by WriteSpriteQuad; out of line, so that the
+  // loop keeps the direct path's values at hand.
+  const auto general = [&](const RetainedQuadList::Quad& q, RetainedVertex* v, int* t, int base)
+      __attribute__((noinline)) {
+    Affine qm;
+    RectF ql;
+    Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
+    WriteSpriteQuad(*batch, v, t, base, qm, ql, color, uv);
+  };
   const RetainedQuadList::Quad* quads = list.Quads().data();
   const size_t count = list.Count();
   if (count == 0) return;
@@ -831,8 +838,7 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
       batch->indexCount += 6;
       continue;
     }
-    Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
-    WriteSpriteQuad(*batch, v, t, base, qm, ql, color, uv);
+    general(q, v, t, base);
   }
   giveBack();
 }
