@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -61,10 +62,6 @@ float WholePixel(float v) {
   return std::trunc(v < 0 ? v - Noise : v + Noise);
 }
 
-// An upright copy within a small fraction of a pixel of its texels' own size
-// is the plain copy it is meant to be (a glyph rasterised at its drawn size): it
-// is put on whole pixels at exactly that size, where the software renderer
-// would scale it by that fraction.
 // std::nearbyint in the default rounding mode (to nearest, ties to even) without
 // the library call, which every copy of a frame would pay twice.
 float NearestWhole(float v) {
@@ -73,24 +70,43 @@ float NearestWhole(float v) {
   return (v + Shift) - Shift;
 }
 
+// The texels of a copy whose texture coordinates span du by dv of the texture, in whole texels
+// when they are that within the tolerance.
+struct TexelSize {
+  static constexpr float Tolerance = 1.0f / 32;
+  float w = 0, h = 0;
+  bool whole = false;
+
+  TexelSize() = default;
+  TexelSize(const PlatformTexture& texture, float du, float dv) {
+    const float tw = du * static_cast<float>(texture.Width());
+    const float th = dv * static_cast<float>(texture.Height());
+    w = NearestWhole(tw);
+    h = NearestWhole(th);
+    whole = !(w < 1 || h < 1 || std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance);
+  }
+  // Whether a copy of these texels drawn `width` by `height` is drawn at their size.
+  bool Unscaled(float width, float height) const {
+    return whole && !(std::fabs(width - w) > Tolerance) && !(std::fabs(height - h) > Tolerance);
+  }
+};
+
+// An upright copy within a small fraction of a pixel of its texels' own size
+// is the plain copy it is meant to be (a glyph rasterised at its drawn size): it
+// is put on whole pixels at exactly that size, where the software renderer
+// would scale it by that fraction.
 void SnapUnscaledCopy(const PlatformTexture& texture, RetainedVertex& tl, RetainedVertex& tr,
                       RetainedVertex& bl, RetainedVertex& br) {
-  constexpr float Tolerance = 1.0f / 32;
-  const float tw = (tr.uv.x - tl.uv.x) * static_cast<float>(texture.Width());
-  const float th = (bl.uv.y - tl.uv.y) * static_cast<float>(texture.Height());
-  const float w = NearestWhole(tw);
-  const float h = NearestWhole(th);
-  if (w < 1 || h < 1 || std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance ||
-      std::fabs(tr.position.x - tl.position.x - w) > Tolerance ||
-      std::fabs(bl.position.y - tl.position.y - h) > Tolerance) {
+  const TexelSize texels(texture, tr.uv.x - tl.uv.x, bl.uv.y - tl.uv.y);
+  if (!texels.Unscaled(tr.position.x - tl.position.x, bl.position.y - tl.position.y)) {
     return;
   }
   const float x = WholePixel(tl.position.x);
   const float y = WholePixel(tl.position.y);
   tl.position = {x, y};
-  tr.position = {x + w, y};
-  bl.position = {x, y + h};
-  br.position = {x + w, y + h};
+  tr.position = {x + texels.w, y};
+  bl.position = {x, y + texels.h};
+  br.position = {x + texels.w, y + texels.h};
 }
 
 // The corners of an upright rectangle (top-left, top-right, bottom-left,
@@ -345,6 +361,53 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
     return;
   }
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
+}
+
+// Where the images of a list land when the list's transform neither turns nor shears (its b and c
+// are zero): what Place works out alike for all of them (both anchors at one point), and the
+// transform's other terms.
+struct UprightListPlacement {
+  // The pivot negated, what an image's size grows by, and the point its position is counted from.
+  Vector2 pivotBack, grown, pivotAt;
+  // The transform's terms (b and c zero, which the position still goes through).
+  float a, b, c, d, tx, ty;
+};
+
+// An unturned image's quad as Place and WriteSpriteQuad make it, each coordinate Affine::Apply's
+// without its zero term, written at v and t when it is an upright copy with every coordinate
+// finite; false, with nothing written, for the general path.
+inline bool WriteUprightListQuad(const UprightListPlacement& p, const RetainedQuadList::Quad& q,
+                                 Color32 color, float u0, float v0, float u1, float v1,
+                                 const TexelSize* texels, RetainedVertex* v, int* t, int base) {
+  constexpr float Infinity = std::numeric_limits<float>::infinity();
+  const Vector2 size{p.grown.x + q.Size.x, p.grown.y + q.Size.y};
+  const float left = p.pivotBack.x * size.x, bottom = p.pivotBack.y * size.y;
+  const float right = left + size.x, top = bottom + size.y;
+  const Vector2 at{p.pivotAt.x + q.Position.x, p.pivotAt.y + q.Position.y};
+  const float tx = p.a * at.x + p.c * at.y + p.tx;
+  const float ty = p.b * at.x + p.d * at.y + p.ty;
+  const float a = p.a * q.Scale.x, d = p.d * q.Scale.y;
+  const float x0 = a * left + tx, x1 = a * right + tx;
+  const float y0 = d * top + ty, y1 = d * bottom + ty;
+  if (!(x0 < x1 && y0 < y1 && x1 - x0 < Infinity && y1 - y0 < Infinity && u0 < u1 && v0 < v1)) {
+    return false;
+  }
+  Vector2 tl{x0, y0}, br{x1, y1};
+  if (texels != nullptr && texels->Unscaled(x1 - x0, y1 - y0)) {
+    tl = {WholePixel(x0), WholePixel(y0)};
+    br = {tl.x + texels->w, tl.y + texels->h};
+  }
+  v[0] = {tl, color, {u0, v0}};
+  v[1] = {{br.x, tl.y}, color, {u1, v0}};
+  v[2] = {{tl.x, br.y}, color, {u0, v1}};
+  v[3] = {br, color, {u1, v1}};
+  t[0] = base;
+  t[1] = base + 1;
+  t[2] = base + 3;
+  t[3] = base;
+  t[4] = base + 3;
+  t[5] = base + 2;
+  return true;
 }
 
 }  // namespace
@@ -709,6 +772,7 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   const RetainedSprite* sprite = nullptr;
   const std::shared_ptr<PlatformTexture>* texture = &NoTexture;
   SpriteCoordinates uv;
+  TexelSize texels;
   bool spriteSeen = false;
   Color tint;
   Color32 color;
@@ -717,11 +781,31 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   Batch* batch = nullptr;
   const RetainedMaterial* batchMaterial = nullptr;
   const PlatformTexture* batchTexture = nullptr;
-  Affine qm;
-  RectF ql;
+  // Any other image, placed by Place and written by WriteSpriteQuad; out of line, so that the
+  // loop keeps the direct path's values at hand.
+  const auto general = [&](const RetainedQuadList::Quad& q, RetainedVertex* v, int* t, int base)
+      __attribute__((noinline)) {
+    Affine qm;
+    RectF ql;
+    Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
+    WriteSpriteQuad(*batch, v, t, base, qm, ql, color, uv);
+  };
   const RetainedQuadList::Quad* quads = list.Quads().data();
   const size_t count = list.Count();
   if (count == 0) return;
+  // An unturned image under a transform that neither turns nor shears is placed without Place.
+  const bool axisAligned = m.b == 0 && m.c == 0;
+  const Vector2 anchorAt{local.x + anchor.x * local.width, local.y + anchor.y * local.height};
+  const UprightListPlacement upright{
+      {-pivot.x, -pivot.y},
+      {(anchor.x - anchor.x) * local.width, (anchor.y - anchor.y) * local.height},
+      {anchorAt.x + (anchorAt.x - anchorAt.x) * pivot.x, anchorAt.y + (anchorAt.y - anchorAt.y) * pivot.y},
+      m.a,
+      m.b,
+      m.c,
+      m.d,
+      m.tx,
+      m.ty};
   // Room for the rest of the images taken with each batch, written through cursors, and what they
   // left unused given back at the end, or before the next batch starts where the frame's end.
   size_t vertexEnd = vertices_.size();
@@ -741,6 +825,7 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
       sprite = q.Sprite.get();
       texture = sprite != nullptr ? &sprite->Texture() : &NoTexture;
       uv = *texture != nullptr ? SpriteCoordinates(*sprite, **texture) : SpriteCoordinates();
+      texels = *texture != nullptr ? TexelSize(**texture, uv.u1 - uv.u0, uv.v1 - uv.v0) : TexelSize();
     }
     if (sprite != nullptr && *texture == nullptr) continue;
     if (!tintSeen || !(q.Color == tint)) {
@@ -757,11 +842,19 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
       batchMaterial = material.get();
       takeRoom(count - i);
     }
-    Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
-    WriteSpriteQuad(*batch, vertices_.data() + vertexEnd, indices_.data() + indexEnd,
-                    static_cast<int>(vertexEnd - batch->firstVertex), qm, ql, color, uv);
+    RetainedVertex* v = vertices_.data() + vertexEnd;
+    int* t = indices_.data() + indexEnd;
+    const int base = static_cast<int>(vertexEnd - batch->firstVertex);
     vertexEnd += 4;
     indexEnd += 6;
+    if (axisAligned && q.Rotation == 0 &&
+        WriteUprightListQuad(upright, q, color, uv.u0, uv.v0, uv.u1, uv.v1,
+                             batchTexture != nullptr ? &texels : nullptr, v, t, base)) {
+      batch->vertexCount += 4;
+      batch->indexCount += 6;
+      continue;
+    }
+    general(q, v, t, base);
   }
   giveBack();
 }

@@ -121,9 +121,14 @@ void ImmediateDrawTarget::SubmitSpriteCopies(const Sprite& sprite, const Materia
 void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
                                        Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
                                        bool flipY) {
-  // This class's own run of copies (not an override's), of one copy.
-  ImmediateDrawTarget::SubmitSpriteCopies(sprite, material, color, std::span<const Vector2>(&center, 1), size,
-                                          clockwiseDegrees, flipX, flipY);
+  // As this class's own SubmitSpriteCopies (not an override's) hands a run of one copy.
+  UguiImmediateLayer* layer = CurrentLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  const Vector2 scale{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+  layer->PassForImage(clip, clipping)
+      .ApplyOne(sprite, material, color, center, size, -clockwiseDegrees, scale);
 }
 
 TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text,

@@ -198,6 +198,15 @@ void UguiImmediatePass::ApplyCopies(const Sprite& sprite, const Material& materi
   }
 }
 
+void UguiImmediatePass::ApplyOne(const Sprite& sprite, const Material& material, const Color& color,
+                                 Vector2 downCenter, Vector2 size, float rotation, Vector2 scale) {
+  // What ApplyCopies does with a run too short to record.
+  static_assert(RecordedRunLength > 1);
+  if (Apply(NextImage(), sprite, material, color, {downCenter.x, -downCenter.y}, size, rotation, scale)) {
+    imageList->QuadsChanged();
+  }
+}
+
 void UguiImmediatePass::Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
                               const std::u16string& text, const Material& material, const Color& color,
                               Vector2 position, Vector2 size, Vector2 pivot) {

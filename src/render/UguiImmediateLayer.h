@@ -53,6 +53,9 @@ class UguiImmediatePass {
   // same values is passed over whole: those slots hold its values still.
   void ApplyCopies(const Sprite& sprite, const Material& material, const Color& color,
                    std::span<const Vector2> downCenters, Vector2 size, float rotation, Vector2 scale);
+  // The next slot, one image at the centre (y down), as ApplyCopies leaves a run of one.
+  void ApplyOne(const Sprite& sprite, const Material& material, const Color& color, Vector2 downCenter,
+                Vector2 size, float rotation, Vector2 scale);
   void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
              const std::u16string& text, const Material& material, const Color& color, Vector2 position,
              Vector2 size, Vector2 pivot);

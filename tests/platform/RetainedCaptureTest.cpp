@@ -91,6 +91,9 @@ TEST_F(RetainedCaptureTest, AnImageQuadIsTheTrianglesOfItsMesh) {
   const auto texture = std::make_shared<PlatformTexture>(64, 32, std::vector<uint8_t>(64 * 32 * 4, 200));
   const std::vector<ImageCase> cases = {
       {"texels at their size, snapped", {40.3f, 30.6f}, {64, 32}},
+      {"texels within a snap of their size", {40.3f, 30.6f}, {64.02f, 31.98f}},
+      {"texels just past a snap of their size", {40.3f, 30.6f}, {64.04f, 32}},
+      {"texels at their size, left of the target", {-10.3f, 30.6f}, {64, 32}},
       {"stretched", {100, 60}, {90.5f, 20.25f}},
       {"sub-rectangle", {10, 10}, {16, 8}, {0, 0}, 0, {1, 1}, {1, 1, 1, 1}, true, {8, 4, 16, 8}},
       {"tinted, translucent", {50, 50}, {30, 30}, {0.5f, 0.5f}, 0, {1, 1}, {0.25f, 0.5f, 0.75f, 0.4f}},
@@ -613,6 +616,19 @@ TEST_F(RetainedReplayTest, AQuadListDrawsItsImagesAsImageNodesWould) {
          count = quads.size();
        }},
       {"sprite destroyed", [&] { doomed->Destroy(); }},
+      // Under a turned panel no image is upright, nor under a mirrored one.
+      {"panel turned",
+       [&] {
+         for (RetainedNode* panel : {listHolder->Parent(), nodesHolder->Parent()}) panel->SetRotation(15);
+       }},
+      {"panel mirrored",
+       [&] {
+         for (RetainedNode* panel : {listHolder->Parent(), nodesHolder->Parent()}) {
+           panel->SetRotation(0);
+           panel->SetAnchoredPosition({190, 6});
+           panel->SetScale({-1.25f, 1});
+         }
+       }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
