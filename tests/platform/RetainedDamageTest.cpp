@@ -208,18 +208,20 @@ TEST_F(DamageRuleTest, PlansOfFramesInARowFollowTheirBatches) {
       t.AddQuad(x, 30, 10, 10);
     };
   };
-  // A fill put in front of the scaled copy and a fill after it: the scaled copy's
-  // batch moves up one place.
+  // The scaled copy and a fill at px after it; then with a fill at x put in front,
+  // which moves the scaled copy's batch up one place.
+  auto behind = [](float px) {
+    return [px](DamageRuleTest& t) {
+      t.AddQuad(50, 40, 40, 40, 9, 1.5f);
+      t.AddQuad(px, 90, 10, 10);
+    };
+  };
   auto inFront = [](float x) {
     return [x](DamageRuleTest& t) {
       t.AddQuad(x, 30, 10, 10);
       t.AddQuad(50, 40, 40, 40, 9, 1.5f);
-      t.AddQuad(150, 90, 10, 10);
+      t.AddQuad(152, 90, 10, 10);
     };
-  };
-  const Step behind = [](DamageRuleTest& t) {
-    t.AddQuad(50, 40, 40, 40, 9, 1.5f);
-    t.AddQuad(150, 90, 10, 10);
   };
   const std::vector<Case> cases = {
       {"scaled copy crossed again and again",
@@ -234,12 +236,16 @@ TEST_F(DamageRuleTest, PlansOfFramesInARowFollowTheirBatches) {
         {unscaled(60), Redraw::Region},
         {unscaled(62), Redraw::Region}}},
       {"a batch put in front of a scaled copy, across its edge",
-       {{behind, Redraw::All},
+       {{behind(150), Redraw::All},
+        {behind(152), Redraw::Region},
         {inFront(60), Redraw::All},
         {inFront(60), Redraw::Nothing},
         {inFront(62), Redraw::All}}},
       {"a batch put in front of a scaled copy, away from it",
-       {{behind, Redraw::All}, {inFront(10), Redraw::Region}, {inFront(12), Redraw::Region}}},
+       {{behind(150), Redraw::All},
+        {behind(152), Redraw::Region},
+        {inFront(10), Redraw::Region},
+        {inFront(12), Redraw::Region}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
