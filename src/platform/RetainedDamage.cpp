@@ -283,6 +283,11 @@ RetainedDamage::Plan RetainedDamage::PlanFor(const Frame& frame, bool intact) {
   return {Redraw::Region, damage};
 }
 
+bool RetainedDamage::PlannedBatchReaches(size_t index, const PixelRect& region) const {
+  if (!hasPlanned_ || index >= planned_.size() || !planned_[index].bounded) return true;
+  return !Intersect(planned_[index].bounds, region).Empty();
+}
+
 void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t mode,
                           std::vector<Batch>& batches, RetainedFrameVertices& vertices,
                           RetainedFrameIndices& indices) {

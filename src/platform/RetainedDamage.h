@@ -82,6 +82,9 @@ class RetainedDamage {
   // must hold the frame last planned, when one of this target and size was.
   void Keep(SDL_Renderer* target, int width, int height, uint32_t mode, std::vector<Batch>& batches,
             RetainedFrameVertices& vertices, RetainedFrameIndices& indices);
+  // Whether the batch at `index` of the frame last planned, not kept yet, may
+  // write a pixel of `region` (true when that is not known).
+  bool PlannedBatchReaches(size_t index, const PixelRect& region) const;
   // Nothing is known of any target any more.
   void Forget() { kept_ = false; }
   bool HasKept() const { return kept_; }
