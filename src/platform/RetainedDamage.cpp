@@ -86,6 +86,14 @@ bool Unscaled(const RetainedVertex& a, const RetainedVertex& b, const RetainedVe
          std::fabs(th - h) <= Tolerance;
 }
 
+// Whether the software renderer may draw the triangle of a textured batch as
+// part of a scaled copy: a triangle proper is sampled per pixel, wherever the
+// clip lies, and so is an unscaled copy.
+bool MaybeScaledCopy(const RetainedVertex& a, const RetainedVertex& b, const RetainedVertex& c,
+                     const RetainedDamage::Batch& batch) {
+  return AxisAligned(a, b, c) && !Unscaled(a, b, c, batch.textureWidth, batch.textureHeight);
+}
+
 }  // namespace
 
 PixelRect RetainedDamage::Bounds(const Frame& frame, const Batch& batch) {
@@ -94,22 +102,39 @@ PixelRect RetainedDamage::Bounds(const Frame& frame, const Batch& batch) {
 }
 
 bool RetainedDamage::ClipsExactly(const Frame& frame, const Batch& batch, const PixelRect& region) {
+  Summary summary{true, false, Bounds(frame, batch), Summary::Exact::NotEverywhere};
+  return ClipsExactly(frame, batch, summary, region);
+}
+
+bool RetainedDamage::ClipsExactly(const Frame& frame, const Batch& batch, Summary& summary,
+                                  const PixelRect& region) {
   // Fills and untextured triangles are clipped pixel by pixel.
   if (batch.texture == 0) return true;
-  const PixelRect all = Bounds(frame, batch);
+  const PixelRect& all = summary.bounds;
   if (Contains(region, all) || Intersect(region, all).Empty()) return true;
   const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
   const int* t = frame.indices.data() + batch.firstIndex;
-  for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
-    const RetainedVertex tri[3] = {v[t[i]], v[t[i + 1]], v[t[i + 2]]};
-    const PixelRect box =
-        Within(batch, BoxOf([&tri](uint32_t k) { return tri[k]; }, 3, frame.width, frame.height));
-    if (Contains(region, box) || Intersect(region, box).Empty()) continue;
-    // A triangle proper is sampled per pixel, wherever the clip lies.
-    if (AxisAligned(tri[0], tri[1], tri[2]) &&
-        !Unscaled(tri[0], tri[1], tri[2], batch.textureWidth, batch.textureHeight)) {
-      return false;
+  if (summary.exact == Summary::Exact::Unknown && summary.lasting) {
+    // Whatever the region, when no triangle would be drawn as a scaled copy: worth
+    // finding out for a batch that lasts (one just made is looked into where the
+    // region crosses it).
+    summary.exact = Summary::Exact::Anywhere;
+    for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+      if (MaybeScaledCopy(v[t[i]], v[t[i + 1]], v[t[i + 2]], batch)) {
+        summary.exact = Summary::Exact::NotEverywhere;
+        break;
+      }
     }
+  }
+  if (summary.exact == Summary::Exact::Anywhere) return true;
+  for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+    const RetainedVertex& a = v[t[i]];
+    const RetainedVertex& b = v[t[i + 1]];
+    const RetainedVertex& c = v[t[i + 2]];
+    if (!MaybeScaledCopy(a, b, c, batch)) continue;
+    const auto at = [&a, &b, &c](uint32_t k) -> const RetainedVertex& { return k == 0 ? a : k == 1 ? b : c; };
+    const PixelRect box = Within(batch, BoxOf(at, 3, frame.width, frame.height));
+    if (!Contains(region, box) && !Intersect(region, box).Empty()) return false;
   }
   return true;
 }
@@ -171,11 +196,10 @@ PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::B
       same = std::memcmp(&va[t[q + k]], &vb[t[q + k]], sizeof(RetainedVertex)) == 0;
     }
     if (same) continue;
+    const int* corners = t + q;
     for (const RetainedVertex* v : {va, vb}) {
-      const RetainedVertex quad[6] = {v[t[q]],     v[t[q + 1]], v[t[q + 2]],
-                                      v[t[q + 3]], v[t[q + 4]], v[t[q + 5]]};
-      changed =
-          Union(changed, Within(a, BoxOf([&quad](uint32_t k) { return quad[k]; }, 6, now.width, now.height)));
+      const auto at = [v, corners](uint32_t k) -> const RetainedVertex& { return v[corners[k]]; };
+      changed = Union(changed, Within(a, BoxOf(at, 6, now.width, now.height)));
     }
   }
   return changed;
@@ -183,47 +207,85 @@ PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::B
 
 }  // namespace
 
-RetainedDamage::Plan RetainedDamage::PlanFor(const Frame& frame, bool intact) const {
+RetainedDamage::Plan RetainedDamage::PlanFor(const Frame& frame, bool intact) {
+  hasPlanned_ = false;
   if (!intact || !kept_ || frame.target != target_ || frame.width != width_ || frame.height != height_ ||
       frame.mode != mode_) {
     return {};
   }
   const Frame before = Last();
-  PixelRect damage;
-  auto add = [&damage](const Frame& f, const Batch& b) { damage = Union(damage, Bounds(f, b)); };
   const size_t n = frame.batches.size(), m = before.batches.size();
+  // The summaries of the frame's batches: those the same as the last frame's
+  // batches take theirs; the others are made as they are needed.
+  planned_.assign(n, Summary{});
+  const auto take = [&](size_t i, size_t j) {
+    planned_[i] = summaries_[j];
+    planned_[i].lasting = true;
+  };
+  const auto bound = [](const Frame& f, const Batch& batch, Summary& summary) -> const PixelRect& {
+    if (!summary.bounded) {
+      summary.bounds = Bounds(f, batch);
+      summary.bounded = true;
+    }
+    return summary.bounds;
+  };
+  PixelRect damage;
+  const auto addNew = [&](size_t i) { damage = Union(damage, bound(frame, frame.batches[i], planned_[i])); };
+  const auto addOld = [&](size_t j) {
+    damage = Union(damage, bound(before, before.batches[j], summaries_[j]));
+  };
   if (n == m) {
     // Batch for batch: whatever lies outside the changed ones sees the same draws.
     for (size_t i = 0; i < n; ++i) {
+      // Most batches of a frame are those of the last one: one comparison of
+      // their arrays tells, before any quad is looked at.
+      if (SameBatch(frame, frame.batches[i], before, before.batches[i])) {
+        take(i, i);
+        continue;
+      }
       if ((frame.mode & QuadsDrawnAlone) != 0 &&
           SameQuadLayout(frame.batches[i], before.batches[i], frame, before)) {
         damage = Union(damage, ChangedQuads(frame, frame.batches[i], before, before.batches[i]));
         continue;
       }
-      if (!SameBatch(frame, frame.batches[i], before, before.batches[i])) {
-        add(frame, frame.batches[i]);
-        add(before, before.batches[i]);
-      }
+      addNew(i);
+      addOld(i);
     }
   } else {
     // Batches came or went: the same ones at both ends, the rest damaged.
     size_t head = 0, tail = 0;
     const size_t both = std::min(n, m);
-    while (head < both && SameBatch(frame, frame.batches[head], before, before.batches[head])) ++head;
+    while (head < both && SameBatch(frame, frame.batches[head], before, before.batches[head])) {
+      take(head, head);
+      ++head;
+    }
     while (tail < both - head &&
            SameBatch(frame, frame.batches[n - 1 - tail], before, before.batches[m - 1 - tail])) {
+      take(n - 1 - tail, m - 1 - tail);
       ++tail;
     }
-    for (size_t i = head; i < n - tail; ++i) add(frame, frame.batches[i]);
-    for (size_t i = head; i < m - tail; ++i) add(before, before.batches[i]);
+    for (size_t i = head; i < n - tail; ++i) addNew(i);
+    for (size_t j = head; j < m - tail; ++j) addOld(j);
   }
+  hasPlanned_ = true;
+  plannedTarget_ = frame.target;
+  plannedWidth_ = frame.width;
+  plannedHeight_ = frame.height;
+  plannedVertices_ = frame.vertices.size();
+  plannedIndices_ = frame.indices.size();
   if (damage.Empty()) return {Redraw::Nothing, {}};
   const double area = static_cast<double>(damage.w) * damage.h;
   if (area > MaxRegionShare * static_cast<double>(frame.width) * frame.height) return {};
-  for (const Batch& batch : frame.batches) {
-    if (!ClipsExactly(frame, batch, damage)) return {};
+  for (size_t i = 0; i < n; ++i) {
+    bound(frame, frame.batches[i], planned_[i]);
+    if (!ClipsExactly(frame, frame.batches[i], planned_[i], damage)) return {};
   }
   return {Redraw::Region, damage};
+}
+
+bool RetainedDamage::PlannedBatchReaches(size_t index, const PixelRect& region) const {
+  if (!hasPlanned_ || index >= planned_.size() || !planned_[index].bounded) return true;
+  return !Intersect(planned_[index].bounds, region).Empty();
 }
 
 void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t mode,
@@ -237,6 +299,16 @@ void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t 
   vertices_.swap(vertices);
   indices_.swap(indices);
   kept_ = true;
+  // What the plan of this frame found out, or, for a frame not planned, nothing.
+  const bool planned = hasPlanned_ && plannedTarget_ == target && plannedWidth_ == width &&
+                       plannedHeight_ == height && planned_.size() == batches_.size() &&
+                       plannedVertices_ == vertices_.size() && plannedIndices_ == indices_.size();
+  hasPlanned_ = false;
+  if (planned) {
+    summaries_.swap(planned_);
+    return;
+  }
+  summaries_.assign(batches_.size(), Summary{});
 }
 
 }  // namespace Nuvero::Engine::Platform

@@ -74,12 +74,17 @@ class RetainedDamage {
 
   // What `frame` needs drawn when the target still holds the last kept frame as
   // it was drawn (`intact`); without a kept frame, for another target, size or
-  // mode, or when not intact, everything.
-  Plan PlanFor(const Frame& frame, bool intact) const;
+  // mode, or when not intact, everything. What it learnt of the frame's batches
+  // serves the next plan when this frame is the next one kept.
+  Plan PlanFor(const Frame& frame, bool intact);
   // Keeps the frame of these arrays as the last one drawn; the arrays get the
-  // room of the one before (their contents are left unspecified).
+  // room of the one before (their contents are left unspecified). The arrays
+  // must hold the frame last planned, when one of this target and size was.
   void Keep(SDL_Renderer* target, int width, int height, uint32_t mode, std::vector<Batch>& batches,
             RetainedFrameVertices& vertices, RetainedFrameIndices& indices);
+  // Whether the batch at `index` of the frame last planned, not kept yet, may
+  // write a pixel of `region` (true when that is not known).
+  bool PlannedBatchReaches(size_t index, const PixelRect& region) const;
   // Nothing is known of any target any more.
   void Forget() { kept_ = false; }
   bool HasKept() const { return kept_; }
@@ -92,7 +97,17 @@ class RetainedDamage {
   static bool ClipsExactly(const Frame& frame, const Batch& batch, const PixelRect& region);
 
  private:
+  // What a plan found out about a batch, kept with its frame: a batch the same
+  // as one of the last frame's is not looked into again.
+  struct Summary {
+    bool bounded = false;  // whether `bounds` holds the batch's Bounds
+    bool lasting = false;  // whether the batch is one of the last frame's
+    PixelRect bounds;
+    enum class Exact : uint8_t { Unknown, Anywhere, NotEverywhere } exact = Exact::Unknown;
+  };
   Frame Last() const;
+  // ClipsExactly, with what is known of the batch, finding out what is not.
+  static bool ClipsExactly(const Frame& frame, const Batch& batch, Summary& summary, const PixelRect& region);
 
   bool kept_ = false;
   SDL_Renderer* target_ = nullptr;
@@ -102,6 +117,16 @@ class RetainedDamage {
   std::vector<Batch> batches_;
   RetainedFrameVertices vertices_;
   RetainedFrameIndices indices_;
+  // One for each of batches_.
+  std::vector<Summary> summaries_;
+  // Those of the frame last planned, which Keep takes when it keeps that frame.
+  std::vector<Summary> planned_;
+  SDL_Renderer* plannedTarget_ = nullptr;
+  int plannedWidth_ = 0;
+  int plannedHeight_ = 0;
+  size_t plannedVertices_ = 0;
+  size_t plannedIndices_ = 0;
+  bool hasPlanned_ = false;
 };
 
 // The smallest rectangle holding both (an empty one holds nothing).

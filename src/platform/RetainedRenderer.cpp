@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -134,8 +133,11 @@ bool FindUprightQuad(const RetainedVertex* six, RetainedVertex corners[4]) {
   const int first = (1 << corner[0]) | (1 << corner[1]) | (1 << corner[2]);
   const int second = (1 << corner[3]) | (1 << corner[4]) | (1 << corner[5]);
   const int shared = first & second;
-  if (std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3 ||
-      (shared != 0b1001 && shared != 0b0110)) {
+  // Three corners of four: one bit of the four clear.
+  const auto three = [](int mask) {
+    return mask == 0b0111 || mask == 0b1011 || mask == 0b1101 || mask == 0b1110;
+  };
+  if (!three(first) || !three(second) || (shared != 0b1001 && shared != 0b0110)) {
     return false;
   }
   for (int i = 0; i < 4; ++i) corners[i] = *at[i];
@@ -545,31 +547,44 @@ inline void RetainedRenderer::WriteSpriteQuad(Batch& batch, RetainedVertex* q, i
 }
 
 void RetainedRenderer::AppendMesh(Batch& batch, const std::vector<RetainedVertex>& mesh, const Affine& m) {
+  // Room for the most the mesh can make taken at once (as many indices as it has
+  // vertices, no more vertices), written through cursors; the vertices that
+  // quads left unused are given back at the end.
+  const size_t firstVertex = vertices_.size();
+  vertices_.resize(firstVertex + mesh.size());
+  const size_t firstIndex = indices_.size();
+  indices_.resize(firstIndex + mesh.size());
+  RetainedVertex* out = vertices_.data() + firstVertex;
+  int* t = indices_.data() + firstIndex;
+  int base = static_cast<int>(firstVertex - batch.firstVertex);
   size_t i = 0;
   RetainedVertex six[6];
   RetainedVertex corners[4];
   for (; i + 6 <= mesh.size(); i += 6) {
     for (int k = 0; k < 6; ++k) six[k] = {m.Apply(mesh[i + k].position), mesh[i + k].color, mesh[i + k].uv};
     if (FindUprightQuad(six, corners)) {
-      AppendQuad(batch, corners[0], corners[1], corners[2], corners[3], true);
+      for (int k = 0; k < 4; ++k) out[k] = corners[k];
+      FinishQuadAt(batch, out, t, base, true);
+      out += 4;
+      t += 6;
+      base += 4;
       continue;
     }
-    int base = static_cast<int>(vertices_.size() - batch.firstVertex);
     for (const RetainedVertex& v : six) {
-      vertices_.push_back(v);
-      indices_.push_back(base++);
+      *out++ = v;
+      *t++ = base++;
     }
     batch.vertexCount += 6;
     batch.indexCount += 6;
     batch.otherTriangles += 2;
   }
-  int base = static_cast<int>(vertices_.size() - batch.firstVertex);
   for (; i < mesh.size(); ++i) {
-    vertices_.push_back({m.Apply(mesh[i].position), mesh[i].color, mesh[i].uv});
-    indices_.push_back(base++);
+    *out++ = {m.Apply(mesh[i].position), mesh[i].color, mesh[i].uv};
+    *t++ = base++;
     ++batch.vertexCount;
     ++batch.indexCount;
   }
+  vertices_.resize(static_cast<size_t>(out - vertices_.data()));
   // A last incomplete triangle is never drawn; a whole one is not a quad.
   batch.otherTriangles += static_cast<uint32_t>(mesh.size() - mesh.size() / 6 * 6) / 3;
 }

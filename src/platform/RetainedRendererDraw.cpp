@@ -385,6 +385,8 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   hiddenUnder_.assign(batches_.size(), ClipRect{});
   if (copies) FindHiddenPixels(renderer, first, region);
   for (size_t index = first; index < batches_.size(); ++index) {
+    // A batch whose pixels all lie outside the region drawn again has nothing to draw.
+    if (region && !damage_.PlannedBatchReaches(index, plan.region)) continue;
     const Batch& batch = batches_[index];
     const std::optional<ClipRect> drawnClip = DrawnClip(batch, region);
     if (!drawnClip) continue;

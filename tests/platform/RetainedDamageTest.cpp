@@ -187,6 +187,99 @@ TEST_F(DamageRuleTest, PlansFromWhatChanged) {
   }
 }
 
+// Frames planned and kept one after another, as the renderer does: what a plan
+// finds out about a batch serves the next ones only while the batch stays.
+TEST_F(DamageRuleTest, PlansOfFramesInARowFollowTheirBatches) {
+  using Step = std::function<void(DamageRuleTest&)>;
+  struct Case {
+    std::string name;
+    std::vector<std::pair<Step, Redraw>> frames;
+  };
+  // A scaled copy (texels 1.5 times smaller) and an unscaled one, then a fill at x.
+  auto scaled = [](float x) {
+    return [x](DamageRuleTest& t) {
+      t.AddQuad(50, 40, 40, 40, 9, 1.5f);
+      t.AddQuad(x, 30, 10, 10);
+    };
+  };
+  auto unscaled = [](float x) {
+    return [x](DamageRuleTest& t) {
+      t.AddQuad(50, 40, 40, 40, 9);
+      t.AddQuad(x, 30, 10, 10);
+    };
+  };
+  // The scaled copy and a fill at px after it; then with a fill at x put in front,
+  // which moves the scaled copy's batch up one place.
+  auto behind = [](float px) {
+    return [px](DamageRuleTest& t) {
+      t.AddQuad(50, 40, 40, 40, 9, 1.5f);
+      t.AddQuad(px, 90, 10, 10);
+    };
+  };
+  auto inFront = [](float x) {
+    return [x](DamageRuleTest& t) {
+      t.AddQuad(x, 30, 10, 10);
+      t.AddQuad(50, 40, 40, 40, 9, 1.5f);
+      t.AddQuad(152, 90, 10, 10);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"scaled copy crossed again and again",
+       {{scaled(10), Redraw::All},
+        {scaled(10), Redraw::Nothing},
+        {scaled(62), Redraw::All},
+        {scaled(62), Redraw::Nothing},
+        {scaled(60), Redraw::All}}},
+      {"unscaled copy crossed again and again",
+       {{unscaled(10), Redraw::All},
+        {unscaled(62), Redraw::Region},
+        {unscaled(60), Redraw::Region},
+        {unscaled(62), Redraw::Region}}},
+      {"a batch put in front of a scaled copy, across its edge",
+       {{behind(150), Redraw::All},
+        {behind(152), Redraw::Region},
+        {inFront(60), Redraw::All},
+        {inFront(60), Redraw::Nothing},
+        {inFront(62), Redraw::All}}},
+      {"a batch put in front of a scaled copy, away from it",
+       {{behind(150), Redraw::All},
+        {behind(152), Redraw::Region},
+        {inFront(10), Redraw::Region},
+        {inFront(12), Redraw::Region}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    damage.Forget();
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      SCOPED_TRACE(i);
+      c.frames[i].first(*this);
+      EXPECT_EQ(damage.PlanFor(Frame(), true).redraw, c.frames[i].second);
+      Keep();
+    }
+  }
+}
+
+TEST_F(DamageRuleTest, FrameKeptWithoutItsPlanIsLookedIntoAgain) {
+  // Planned: a scaled copy far from where the next frame's change lands.
+  AddQuad(150, 10, 40, 40, 9, 1.5f);
+  AddQuad(10, 90, 10, 10);
+  Keep();
+  AddQuad(150, 10, 40, 40, 9, 1.5f);
+  AddQuad(14, 90, 10, 10);
+  EXPECT_EQ(damage.PlanFor(Frame(), true).redraw, Redraw::Region);
+  batches.clear();
+  vertices.clear();
+  indices.clear();
+  // Kept instead: the scaled copy elsewhere, and one quad more.
+  AddQuad(50, 40, 40, 40, 9, 1.5f);
+  AddQuad(10, 90, 10, 10);
+  AddQuad(30, 90, 10, 10, 0, 1, true);
+  Keep();
+  AddQuad(50, 40, 40, 40, 9, 1.5f);
+  AddQuad(62, 30, 10, 10);
+  EXPECT_EQ(damage.PlanFor(Frame(), true).redraw, Redraw::All);
+}
+
 TEST_F(DamageRuleTest, AnotherTargetSizeOrModeRedrawsAll) {
   AddQuad(10, 10, 20, 20);
   Keep();
@@ -410,6 +503,8 @@ TEST_F(DamageRedrawTest, RedrawnRegionGivesTheFullRedrawsPixels) {
       {"scaled copy moved", Quad(110, 88, 24, 24, mover), Quad(113, 90, 24, 24, mover), Redraw::Region},
       {"one of three copies of a batch moved", Glyphs(mover, 120), Glyphs(mover, 124), Redraw::Region},
       {"copy appears", std::nullopt, Quad(100, 10, 16, 16, mover), Redraw::Region},
+      {"copy appears across a scaled copy's edge", std::nullopt, Quad(50, 100, 16, 16, mover), Redraw::All},
+      {"copy goes from beside a scaled copy", Quad(40, 95, 16, 16, mover), std::nullopt, Redraw::All},
       {"alpha changed", Quad(30, 20, 20, 20), Quad(30, 20, 20, 20, nullptr, {255, 255, 255, 100}),
        Redraw::Region},
       {"beside a scaled copy", Quad(40, 95, 16, 16, mover), Quad(44, 97, 16, 16, mover), Redraw::All},
