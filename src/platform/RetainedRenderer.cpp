@@ -440,33 +440,10 @@ RetainedRenderer::Batch& RetainedRenderer::NewBatch(const std::shared_ptr<Platfo
   return batches_.back();
 }
 
-void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl,
-                                  RetainedVertex br) {
-  AppendQuad(batch, tl, tr, bl, br, IsUprightQuad(tl, tr, bl, br));
-}
-
-void RetainedRenderer::AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl,
-                                  RetainedVertex br, bool upright) {
-  RetainedVertex* q = GrowVertices(4);
-  q[0] = tl;
-  q[1] = tr;
-  q[2] = bl;
-  q[3] = br;
-  FinishQuad(batch, upright);
-}
-
 RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
   const size_t first = vertices_.size();
   vertices_.resize(first + count);
   return vertices_.data() + first;
-}
-
-void RetainedRenderer::FinishQuad(Batch& batch, bool upright) {
-  // Written where they are stored (the growth leaves them unwritten).
-  const size_t first = indices_.size();
-  indices_.resize(first + 6);
-  FinishQuadAt(batch, vertices_.data() + vertices_.size() - 4, indices_.data() + first,
-               static_cast<int>(vertices_.size() - 4 - batch.firstVertex), upright);
 }
 
 // Inline: every quad of a frame ends here.

@@ -208,12 +208,6 @@ class RetainedRenderer : public FrameRenderer {
   // The last of the leading batches that overwrites the whole target, or
   // batches_.size(): nothing drawn before it can show.
   size_t LastFullCover(SDL_Renderer* renderer, int width, int height);
-  // A quad from its corners as they land on the target (top-left, top-right,
-  // bottom-left, bottom-right of the untransformed rectangle).
-  void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br);
-  // The same when whether the corners make an upright quad is known already.
-  void AppendQuad(Batch& batch, RetainedVertex tl, RetainedVertex tr, RetainedVertex bl, RetainedVertex br,
-                  bool upright);
   // Room for `count` vertices more at the end of the frame's, for the caller to fill.
   RetainedVertex* GrowVertices(size_t count);
   // The texture coordinates of a sprite's rectangle in its texture; the whole texture without one.
@@ -229,12 +223,10 @@ class RetainedRenderer : public FrameRenderer {
   // from `base` (the corners' place in the batch).
   static void WriteSpriteQuad(Batch& batch, RetainedVertex* q, int* t, int base, const Affine& m,
                               const RectF& local, Color32 color, const SpriteCoordinates& uv);
-  // FinishQuad of the corners at q, the indices written at t.
+  // The six indices at t of the quad whose corners are at q (top-left, top-right,
+  // bottom-left, bottom-right), counted from `base`; an upright copy is put on
+  // whole pixels first.
   static void FinishQuadAt(Batch& batch, RetainedVertex* q, int* t, int base, bool upright);
-  // The indices of the quad whose corners are the last four vertices
-  // (top-left, top-right, bottom-left, bottom-right), an upright copy put on
-  // whole pixels as AppendQuad puts it.
-  void FinishQuad(Batch& batch, bool upright);
   // An image's quad over the node's rectangle `local` placed by m, in the batch
   // of its texture.
   void AppendImage(const std::shared_ptr<RetainedSprite>& sprite,
