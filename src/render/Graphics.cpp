@@ -47,12 +47,19 @@ int32_t Graphics::GetDisplayHeight() {
   return ScaleValues::WorldHeight >= 1 ? ScaleValues::WorldHeight : ScaleValues::ScreenHeight;
 }
 
+namespace {
+// A logical coordinate moved by the translation, in pixels.
+float ToPixels(int32_t v, int32_t translate, int32_t zoom) {
+  return static_cast<float>(static_cast<int64_t>(zoom) * (static_cast<int64_t>(v) + translate));
+}
+}  // namespace
+
 float Graphics::PixelX(int32_t x) const {
-  return static_cast<float>(static_cast<int64_t>(Zoom()) * (static_cast<int64_t>(x) + translateX));
+  return ToPixels(x, translateX, Zoom());
 }
 
 float Graphics::PixelY(int32_t y) const {
-  return static_cast<float>(static_cast<int64_t>(Zoom()) * (static_cast<int64_t>(y) + translateY));
+  return ToPixels(y, translateY, Zoom());
 }
 
 void Graphics::BeginFrame(Vector2 worldSize, Vector2 viewOrigin, Vector2 viewScale) {
@@ -266,6 +273,41 @@ void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y)
   }
 }
 
+// The transforms that round to no turn (-4..4): no quarter box, no shift, no flip.
+bool IsUnturned(int32_t transform) {
+  return transform > -5 && transform < 5;
+}
+
+// PlanRegion for IsUnturned(transform): neither turned nor flipped.
+[[gnu::always_inline]] inline bool PlanUnturned(const Graphics::Image& img, int32_t srcX, int32_t srcY,
+                                                int32_t srcWidth, int32_t srcHeight, int32_t x, int32_t y,
+                                                int32_t destWidth, int32_t destHeight, int32_t anchor,
+                                                int32_t zoom, bool rotateAroundCenter,
+                                                TextureRegion& region) {
+  if (!img || (img->width == 1 && img->height == 1)) {
+    return false;
+  }
+  const int32_t e = srcWidth >= 2 && srcHeight >= 2 ? zoom : 1;
+  ApplyAnchor(anchor, destWidth, destHeight, x, y);
+  const int32_t w = destWidth != 0 ? destWidth : srcWidth;
+  const int32_t h = destHeight != 0 ? destHeight : srcHeight;
+  const int32_t ox = rotateAroundCenter ? w / 2 : 0;
+  const int32_t oy = rotateAroundCenter ? h / 2 : 0;
+  region = {static_cast<float>(x),
+            static_cast<float>(y),
+            static_cast<float>(ox),
+            static_cast<float>(oy),
+            static_cast<float>(w),
+            static_cast<float>(h),
+            0,
+            static_cast<float>(srcX * e),
+            static_cast<float>(srcY * e),
+            static_cast<float>(srcWidth),
+            static_cast<float>(srcHeight),
+            false};
+  return true;
+}
+
 // TryPlaceRegion's rectangle; false for no image or a 1 x 1 placeholder. Inlined into both of its
 // callers: the painters' region draw runs it for nearly every picture.
 [[gnu::always_inline]] inline bool PlanRegion(const Graphics::Image& img, int32_t srcX, int32_t srcY,
@@ -273,6 +315,10 @@ void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y)
                                               int32_t x, int32_t y, int32_t destWidth, int32_t destHeight,
                                               int32_t anchor, int32_t zoom, bool rotateAroundCenter,
                                               bool ignoreImageScale, TextureRegion& region) {
+  if (IsUnturned(transform)) {
+    return PlanUnturned(img, srcX, srcY, srcWidth, srcHeight, x, y, destWidth, destHeight, anchor, zoom,
+                        rotateAroundCenter, region);
+  }
   if (!img || (img->width == 1 && img->height == 1)) {
     return false;
   }
@@ -319,8 +365,9 @@ void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y)
 }
 
 // The centre of a box drawn with its corner at (x, y), turned about the origin (from the corner).
-Engine::Platform::Vector2 TurnedCentre(float x, float y, float originX, float originY, float width,
-                                       float height, float rotation) {
+[[gnu::always_inline]] inline Engine::Platform::Vector2 TurnedCentre(float x, float y, float originX,
+                                                                     float originY, float width, float height,
+                                                                     float rotation) {
   float bx = width / 2 - originX;
   float by = height / 2 - originY;
   if (rotation != 0) {
@@ -363,10 +410,20 @@ void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, in
   if (!CanDraw()) {
     return;
   }
+  const int32_t zoom = Zoom();
+  const auto px = static_cast<int32_t>(ToPixels(x, translateX, zoom));
+  const auto py = static_cast<int32_t>(ToPixels(y, translateY, zoom));
   TextureRegion r;
-  if (PlanRegion(img, srcX, srcY, srcWidth, srcHeight, transform, static_cast<int32_t>(PixelX(x)),
-                 static_cast<int32_t>(PixelY(y)), destWidth, destHeight, anchor, Zoom(), rotateAroundCenter,
-                 ignoreImageScale, r)) {
+  if (IsUnturned(transform)) [[likely]] {
+    // Nearly every picture of a frame: the turn's zero is known here, all the way to the centre.
+    if (PlanUnturned(img, srcX, srcY, srcWidth, srcHeight, px, py, destWidth, destHeight, anchor, zoom,
+                     rotateAroundCenter, r)) {
+      DrawFromSprite(*this, *immediate, *img, r, true);
+    }
+    return;
+  }
+  if (PlanRegion(img, srcX, srcY, srcWidth, srcHeight, transform, px, py, destWidth, destHeight, anchor, zoom,
+                 rotateAroundCenter, ignoreImageScale, r)) {
     DrawFromSprite(*this, *immediate, *img, r, true);
   }
 }

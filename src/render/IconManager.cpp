@@ -88,10 +88,11 @@ void DrawAtImageSize(Graphics& g, const std::shared_ptr<GameImage>& img, int32_t
 
 // A character image at the size its index gives (its own size without an entry); with a crop,
 // only its bottom cropWidth x cropHeight units. A negative turn mirrors it when the context turns
-// about centres.
-void DrawCharImage(Graphics& canvas, const std::shared_ptr<GameImage>& img, int32_t iconId, int32_t rotation,
-                   int32_t x, int32_t y, int32_t cropWidth, int32_t cropHeight, int32_t anchor,
-                   const IconManager::InfoMap* iconInfos) {
+// about centres. Inlined into its callers: every character picture of a frame comes here.
+[[gnu::always_inline]] inline void DrawCharImage(Graphics& canvas, const std::shared_ptr<GameImage>& img,
+                                                 int32_t iconId, int32_t rotation, int32_t x, int32_t y,
+                                                 int32_t cropWidth, int32_t cropHeight, int32_t anchor,
+                                                 const IconManager::InfoMap* iconInfos) {
   const auto id = static_cast<int16_t>(iconId);
   const int32_t z = Zoom();
   const IconImageInfo* info = Peek(iconInfos, id);

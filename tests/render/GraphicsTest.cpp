@@ -118,6 +118,58 @@ TEST_F(GraphicsTest, RegionDrawsWhereTheirPlacementsPutThem) {
   }
 }
 
+// Transforms -4..4 round to no turn: placed by the anchor alone, never flipped, the source corner in
+// units below 2 x 2 sources and in pixels from 2 x 2 up. Expected values worked out by hand.
+TEST_F(GraphicsTest, UnturnedRegionDrawsPlaceTheirBoxes) {
+  auto img = Image(20, 10);
+  struct Case {
+    int32_t transform, srcX, srcY, srcWidth, srcHeight, destWidth, destHeight, anchor;
+    bool aroundCenter;
+    Vector2 center, size;
+    Engine::Platform::RectF texels;  // the sprite's rectangle of the texture
+  };
+  // The box's corner before the anchor is pixel (40, 48).
+  const Case cases[] = {
+      {0, 0, 0, 20, 10, 20, 10, 0, false, {50, 53}, {20, 10}, {0, 0, 20, 10}},
+      {4, 0, 0, 20, 10, 20, 10, 3, false, {40, 48}, {20, 10}, {0, 0, 20, 10}},
+      {-4, 0, 0, 20, 10, 20, 10, 40, false, {30, 43}, {20, 10}, {0, 0, 20, 10}},
+      // No destination size: the source's, and the anchor moves by nothing.
+      {0, 0, 0, 20, 10, 0, 0, 3, false, {50, 53}, {20, 10}, {0, 0, 20, 10}},
+      {2, 0, 0, 20, 10, 30, 15, 0, true, {55, 55.5f}, {30, 15}, {0, 0, 20, 10}},
+      {-3, 0, 0, 20, 10, 31, 15, 17, true, {40.5f, 55.5f}, {31, 15}, {0, 0, 20, 10}},
+      {1, 2, 1, 8, 4, 8, 4, 0, false, {44, 50}, {8, 4}, {8, 4, 8, 4}},
+      {0, 2, 1, 1, 4, 4, 16, 0, false, {42, 56}, {4, 16}, {2, 1, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    Begin();
+    g.rotateAroundCenter = c.aroundCenter;
+    g.DrawRegionScaled(img, c.srcX, c.srcY, c.srcWidth, c.srcHeight, c.transform, 10, 12, c.destWidth,
+                       c.destHeight, c.anchor);
+    g.rotateAroundCenter = false;
+    const auto d = DrawnImages();
+    ASSERT_EQ(d.size(), 1u) << c.transform;
+    EXPECT_EQ(d[0].center, c.center) << c.transform << " " << c.anchor;
+    EXPECT_EQ(d[0].size, c.size) << c.transform;
+    EXPECT_EQ(d[0].degrees, 0) << c.transform;
+    EXPECT_EQ(d[0].scale, (Vector2{1, 1})) << c.transform;
+    const auto& pass = *UguiImmediate::Instance().CurrentLayer()->Passes()[0];
+    const auto& texels = pass.Images()[0].Sprite->Rect();
+    EXPECT_EQ(texels.x, c.texels.x) << c.transform;
+    EXPECT_EQ(texels.y, c.texels.y) << c.transform;
+    EXPECT_EQ(texels.width, c.texels.width) << c.transform;
+    EXPECT_EQ(texels.height, c.texels.height) << c.transform;
+    g.EndFrame();
+  }
+  // Five degrees is a turn, and a negative one mirrors.
+  Begin();
+  g.DrawRegionScaled(img, 0, 0, 20, 10, -5, 10, 12, 20, 10, 0);
+  const auto d = DrawnImages();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_FLOAT_EQ(d[0].degrees, -5);
+  EXPECT_EQ(d[0].scale, (Vector2{-1, 1}));
+  g.EndFrame();
+}
+
 // A turned picture lands in the same place whatever turn the picture before it had.
 TEST_F(GraphicsTest, TurnedDrawsDoNotDependOnTheDrawBefore) {
   auto img = Image(20, 10);
