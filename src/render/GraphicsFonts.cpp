@@ -1,5 +1,6 @@
 // The font half of Graphics: building the faces, the font types, measuring and
 // drawing one run of plain text.
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -70,23 +71,73 @@ void Graphics::ResetFontsForTests() {
   builtFontZoom = -1;
 }
 
-std::shared_ptr<Graphics::ScaledFont> Graphics::GetFont(int32_t fontType) {
+namespace {
+constexpr int32_t FontTypeCount = 7;
+
+// The face that a font type 0..6 scales.
+const std::shared_ptr<Graphics::TextFace>& FaceOfType(int32_t fontType) {
+  switch (fontType) {
+    case 2:
+      return Graphics::seagullFace;
+    case 3:
+      return Graphics::mangCauFace;
+    case 4:
+      return Graphics::rockwellFace;
+    default:
+      return Graphics::ttfFace;
+  }
+}
+
+// What the face of a font type 0..6 answers for it.
+std::shared_ptr<Graphics::ScaledFont> AskFaceForType(int32_t fontType) {
   switch (fontType) {
     case 1:
-      return ScaledTtfFont(1.06f);
+      return Graphics::ScaledTtfFont(1.06f);
     case 2:
-      return ScaledBitmapFont(seagullFace, 0.25f, 0.25f);
+      return Graphics::ScaledBitmapFont(Graphics::seagullFace, 0.25f, 0.25f);
     case 3:
-      return ScaledBitmapFont(mangCauFace, 0.25f, 0.23f);
+      return Graphics::ScaledBitmapFont(Graphics::mangCauFace, 0.25f, 0.23f);
     case 4:
-      return ScaledBitmapFont(rockwellFace, 0.25f, 0.25f);
+      return Graphics::ScaledBitmapFont(Graphics::rockwellFace, 0.25f, 0.25f);
     case 5:
-      return ScaledTtfFont(0.84f);
+      return Graphics::ScaledTtfFont(0.84f);
     case 6:
-      return ScaledTtfFont(0.94f);
+      return Graphics::ScaledTtfFont(0.94f);
     default:
-      return ScaledTtfFont(0.96f);
+      return Graphics::ScaledTtfFont(0.96f);
   }
+}
+
+// The last answer for a font type. A face keeps each scaled font it made for as long as it lives,
+// so the same face (the same owner: a face made later at the same address is another) at the same
+// side of atlas zoom 2 answers the same font again; the font itself is held weakly, as the face
+// holds it.
+struct FontTypeAnswer {
+  std::weak_ptr<Graphics::TextFace> face;
+  std::weak_ptr<Graphics::ScaledFont> font;
+  bool unitScale = false;
+};
+
+bool SameOwner(const std::weak_ptr<Graphics::TextFace>& kept,
+               const std::shared_ptr<Graphics::TextFace>& face) {
+  return !kept.owner_before(face) && !face.owner_before(kept);
+}
+}  // namespace
+
+std::shared_ptr<Graphics::ScaledFont> Graphics::GetFont(int32_t fontType) {
+  // Painters ask for their fonts by type on every draw of a text; the faces are asked once.
+  thread_local std::array<FontTypeAnswer, FontTypeCount> answers;
+  const int32_t type = fontType >= 0 && fontType < FontTypeCount ? fontType : 0;
+  const std::shared_ptr<TextFace>& face = FaceOfType(type);
+  if (face == nullptr) return nullptr;
+  const bool unitScale = fontAtlasZoom < 2;
+  FontTypeAnswer& answer = answers[static_cast<size_t>(type)];
+  if (answer.unitScale == unitScale && SameOwner(answer.face, face)) {
+    if (auto font = answer.font.lock()) return font;
+  }
+  auto font = AskFaceForType(type);
+  answer = {face, font, unitScale};
+  return font;
 }
 
 std::shared_ptr<Graphics::ScaledFont> Graphics::ScaledTtfFont(float scale) {

@@ -225,6 +225,60 @@ TEST_F(FontTest_, FontTypesCreateFontAndLineHeights) {
   EXPECT_GT(GameFont::GetWidth(GameFont::regular, u"Thông Báo"), 10);
 }
 
+// A font type's font is its face's font at the type's scale, the same object however often asked,
+// and asked again of the face when the faces or the atlas zoom change.
+TEST_F(FontTest_, FontTypesAnswerTheirFacesFontsAcrossFaceAndZoomChanges) {
+  auto ttf = std::make_shared<FixedFace>(6);
+  auto seagull = std::make_shared<FixedFace>(7);
+  auto mangCau = std::make_shared<FixedFace>(8);
+  auto rockwell = std::make_shared<FixedFace>(9);
+  Graphics::ttfFace = ttf;
+  Graphics::seagullFace = seagull;
+  Graphics::mangCauFace = mangCau;
+  Graphics::rockwellFace = rockwell;
+  struct Case {
+    int32_t type;
+    TextFace* face;
+    float scaleX, scaleY;  // at atlas zoom 4
+  };
+  Case cases[] = {{0, ttf.get(), 0.96f, 0.96f}, {1, ttf.get(), 1.06f, 1.06f}, {2, seagull.get(), 1, 1},
+                  {3, mangCau.get(), 1, 0.92f}, {4, rockwell.get(), 1, 1},    {5, ttf.get(), 0.84f, 0.84f},
+                  {6, ttf.get(), 0.94f, 0.94f}, {7, ttf.get(), 0.96f, 0.96f}, {-1, ttf.get(), 0.96f, 0.96f}};
+  const auto expectFonts = [&](int32_t atlasZoom) {
+    Graphics::fontAtlasZoom = atlasZoom;
+    for (const Case& c : cases) {
+      const auto font = Graphics::GetFont(c.type);
+      ASSERT_NE(font, nullptr) << c.type;
+      const bool ttfType = c.face == Graphics::ttfFace.get();
+      const float sx = ttfType && atlasZoom < 2 ? 1 : c.scaleX;
+      const float sy = ttfType && atlasZoom < 2 ? 1 : c.scaleY;
+      EXPECT_EQ(font, c.face->At(sx, sy)) << c.type << " at zoom " << atlasZoom;
+      EXPECT_EQ(Graphics::GetFont(c.type), font) << c.type;
+    }
+  };
+  expectFonts(4);
+  expectFonts(1);  // the outline atlas's scale 1
+  expectFonts(4);
+
+  // A face replaced, even by one made where the old one was, is asked for its own font.
+  const auto before = Graphics::GetFont(0);
+  ttf.reset();
+  Graphics::ttfFace.reset();
+  EXPECT_EQ(Graphics::GetFont(0), nullptr);
+  EXPECT_EQ(Graphics::GetFont(5), nullptr);
+  ttf = std::make_shared<FixedFace>(6);
+  Graphics::ttfFace = ttf;
+  for (Case& c : cases) {
+    if (c.type != 2 && c.type != 3 && c.type != 4) c.face = ttf.get();
+  }
+  expectFonts(4);
+  EXPECT_NE(Graphics::GetFont(0), before);  // held on by a caller, but of the face that went
+  Graphics::seagullFace = rockwell;
+  EXPECT_EQ(Graphics::GetFont(2), rockwell->At(1, 1));
+  Graphics::seagullFace.reset();
+  EXPECT_EQ(Graphics::GetFont(2), nullptr);
+}
+
 TEST_F(FontTest_, MissingFontsAreLoggedAndMeasureNothing) {
   GamePaths::SetAssetsRootOverride(std::string(NUVERO_ASSETS_DIR) + "/missing");
   const int errors = Engine::Platform::Log::ErrorCount();
