@@ -5,10 +5,6 @@
 namespace Nuvero::Game {
 
 namespace {
-float ByteAt(int32_t value, int k) {
-  return static_cast<float>((static_cast<uint32_t>(value) >> (8 * k)) & 0xFFu) * ColorConvert::ByteToFloat;
-}
-
 int32_t Pack(int32_t b3, int32_t b2, int32_t b1, int32_t b0) {
   return static_cast<int32_t>(static_cast<uint32_t>(b3) << 24 | static_cast<uint32_t>(b2) << 16 |
                               static_cast<uint32_t>(b1) << 8 | static_cast<uint32_t>(b0));
@@ -17,10 +13,6 @@ int32_t Pack(int32_t b3, int32_t b2, int32_t b1, int32_t b0) {
 
 ColorConvert::Color ColorConvert::FromRgba8888(int32_t value) {
   return {ByteAt(value, 3), ByteAt(value, 2), ByteAt(value, 1), ByteAt(value, 0)};
-}
-
-ColorConvert::Color ColorConvert::FromArgb8888(int32_t value) {
-  return {ByteAt(value, 2), ByteAt(value, 1), ByteAt(value, 0), ByteAt(value, 3)};
 }
 
 int32_t ColorConvert::ToByte(float channel) {

@@ -188,7 +188,9 @@ void Graphics::FillSolid(int32_t argb, int32_t x, int32_t y, int32_t destWidth, 
   if (!CanDraw()) {
     return;
   }
-  immediate->FillRect(PixelX(x), PixelY(y), static_cast<float>(destWidth == 0 ? 1 : destWidth),
+  const int32_t zoom = Zoom();
+  immediate->FillRect(ToPixels(x, translateX, zoom), ToPixels(y, translateY, zoom),
+                      static_cast<float>(destWidth == 0 ? 1 : destWidth),
                       static_cast<float>(destHeight == 0 ? 1 : destHeight),
                       Modulate(ColorConvert::FromArgb8888(argb)));
 }
