@@ -8,6 +8,11 @@
 
 namespace Nuvero::Game {
 
+namespace {
+// What an image without a sprite answers: made before any draw, without a guard to check.
+const EncodedTexture::Sprite NoSprite;
+}  // namespace
+
 GameImage::GameImage(int32_t width, int32_t height, std::shared_ptr<EncodedTexture> source, RectF texelRegion)
     : width(width), height(height), source(std::move(source)), texelRegion(texelRegion) {}
 
@@ -70,9 +75,8 @@ float GameImage::SnapToTexel(float value) {
 
 const EncodedTexture::Sprite& GameImage::GetSprite(float srcX, float srcY, float srcWidth,
                                                    float srcHeight) const {
-  static const EncodedTexture::Sprite none;
   if (!HasContent() || width <= 0 || height <= 0) {
-    return none;
+    return NoSprite;
   }
   SpriteKey key{
       srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};

@@ -338,9 +338,13 @@ bool IsUnturned(int32_t transform) {
     ox = w / 2;
     oy = h / 2;
   } else {
-    const bool swap = !(img->width == Graphics::ToSourceSize(w, ignoreImageScale) &&
-                        img->height == Graphics::ToSourceSize(h, ignoreImageScale));
+    // Whether the box is not the image's own size: only the quarter turns that swap it ask.
+    const auto swapped = [&] {
+      return !(img->width == Graphics::ToSourceSize(w, ignoreImageScale) &&
+               img->height == Graphics::ToSourceSize(h, ignoreImageScale));
+    };
     if (t == 90 || t == -270) {
+      const bool swap = swapped();
       x += swap ? w : h;
       if (swap) {
         dw = h;
@@ -352,6 +356,7 @@ bool IsUnturned(int32_t transform) {
     } else if (t == 270) {
       y += w;
     } else if (t == -90) {
+      const bool swap = swapped();
       y += swap ? h : w;
       if (swap) {
         dw = h;
