@@ -85,19 +85,7 @@ uint32_t FloatOrder(float value) {
 // after the last of those NPCs, which holds where no other entry has a number
 // from the character's up to that NPC's. Where none fits, the result is
 // std::stable_sort's with the comparator.
-bool EntitySorter::SortPackedDrawOrder(Entities& list) {
-  packedDrawKeys.clear();
-  packedDrawKeys.reserve(drawKeys.size());
-  size_t own = 0;
-  uint32_t ownPlace = 0;
-  for (const auto& key : drawKeys) {
-    if (!Fits16(key.layer) || !Fits16(key.cx) || !Fits16(key.cy)) return false;
-    if (key.own) {
-      ++own;
-      ownPlace = static_cast<uint32_t>(packedDrawKeys.size());
-    }
-    packedDrawKeys.push_back({Packed(key), key.index, key.own, key.npc});
-  }
+void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownPlace) {
   const auto exception = [](const PackedDrawKey& a, const PackedDrawKey& b) {
     return ((a.own && b.npc) || (b.own && a.npc)) && PackedLayer(a.order) == PackedLayer(b.order) &&
            std::abs(PackedY(a.order) - PackedY(b.order)) <= 2;
@@ -133,7 +121,7 @@ bool EntitySorter::SortPackedDrawOrder(Entities& list) {
     if (ranks) {
       RankPlainOrder();
       Reorder(list, ranked, [this](uint64_t rank) { return packedDrawKeys[PlaceOfRank(rank)].index; });
-      return true;
+      return;
     }
   }
   // Unranked here, the one character has an NPC of the exception.
@@ -161,7 +149,6 @@ bool EntitySorter::SortPackedDrawOrder(Entities& list) {
                      });
   }
   Reorder(list, packedDrawKeys, ByIndex);
-  return true;
 }
 
 size_t EntitySorter::PlaceOfRank(uint64_t rank) const {
@@ -204,24 +191,52 @@ void EntitySorter::RankPlainOrder() {
       [this](uint64_t rank) { return PlaceOfRank(rank); });
 }
 
-void EntitySorter::SortForDrawing(Entities& list) {
-  drawKeys.clear();
-  drawKeys.reserve(list.size());
+template <typename Add>
+bool EntitySorter::ForEachDrawKey(const Entities& list, std::exception_ptr& failure, Add add) {
   // An entity whose layer cannot be told (an effect without its template) has no
   // place in the order: it is left out of the list, the others are still sorted,
   // and the first such error is passed on once the list is whole again.
-  std::exception_ptr failure;
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity& e = *list[i];
     try {
-      drawKeys.push_back(
-          {e.GetLayer(), e.cx, e.cy, e.IsOwnCharacter(), e.IsNonPlayerCharacter(), static_cast<uint32_t>(i)});
+      if (!add(DrawKey{e.GetLayer(), e.cx, e.cy, e.IsOwnCharacter(), e.IsNonPlayerCharacter(),
+                       static_cast<uint32_t>(i)})) {
+        return false;
+      }
     } catch (const std::exception&) {
       if (!failure) failure = std::current_exception();
     }
   }
-  // DrawOrderComparator::Compare(a, b) < 0, on the keys.
-  if (!SortPackedDrawOrder(list)) {
+  return true;
+}
+
+void EntitySorter::SortForDrawing(Entities& list) {
+  std::exception_ptr failure;
+  packedDrawKeys.clear();
+  packedDrawKeys.reserve(list.size());
+  size_t own = 0;
+  uint32_t ownPlace = 0;
+  const bool packed = ForEachDrawKey(list, failure, [&](const DrawKey& key) {
+    if (!Fits16(key.layer) || !Fits16(key.cx) || !Fits16(key.cy)) return false;
+    if (key.own) {
+      ++own;
+      ownPlace = static_cast<uint32_t>(packedDrawKeys.size());
+    }
+    packedDrawKeys.push_back({Packed(key), key.index, key.own, key.npc});
+    return true;
+  });
+  if (packed) {
+    SortPackedDrawOrder(list, own, ownPlace);
+  } else {
+    // A key that does not fit the packed numbers: all are read again, in full.
+    failure = nullptr;
+    drawKeys.clear();
+    drawKeys.reserve(list.size());
+    ForEachDrawKey(list, failure, [this](const DrawKey& key) {
+      drawKeys.push_back(key);
+      return true;
+    });
+    // DrawOrderComparator::Compare(a, b) < 0, on the keys.
     std::stable_sort(drawKeys.begin(), drawKeys.end(), [](const DrawKey& a, const DrawKey& b) {
       if (a.layer != b.layer) return b.layer < a.layer;
       if (std::abs(a.cy - b.cy) <= 2) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -55,9 +56,13 @@ class EntitySorter {
   // by indexOf (an entry without a key is dropped).
   template <typename Key, typename IndexOf>
   void Reorder(Entities& list, const std::vector<Key>& keys, IndexOf indexOf);
-  // Sorts the list by drawKeys packed into numbers (see the source); false, the
-  // list untouched, where a key does not fit.
-  bool SortPackedDrawOrder(Entities& list);
+  // Calls add with the key of each entity of the list whose layer can be told,
+  // keeping the first error of one that cannot; false where add says stop.
+  template <typename Add>
+  static bool ForEachDrawKey(const Entities& list, std::exception_ptr& failure, Add add);
+  // Sorts the list by packedDrawKeys (see the source), own of them the player's
+  // own character, the last at ownPlace.
+  void SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownPlace);
   // Fills ranked with packedDrawKeys' places in the plain order (by order, then
   // place; the lifted entry's order taken as just past liftedOrder), starting
   // from the last call's ranking when the count is the same.

@@ -158,9 +158,11 @@ TEST_F(TargetingTest, WithoutASkillTheGroundItemIsChosenOverTheNearerMonster) {
 // nothing qualifies. Each scene is met on three ticks as the player walks.
 TEST_F(TargetingTest, TheNearestTargetIsTheFirstOfTheDistanceOrderThatQualifies) {
   enum Kind { LiveMob, DeadMob, Peaceful, FarItem };
+  // On the player's line unless told.
   struct Spot {
     Kind kind;
-    int32_t x, y;
+    int32_t x;
+    int32_t y = 400;
   };
   struct Scene {
     const char* what;
@@ -168,21 +170,11 @@ TEST_F(TargetingTest, TheNearestTargetIsTheFirstOfTheDistanceOrderThatQualifies)
   };
   const Scene scenes[] = {
       {"ties left and right",
-       {{LiveMob, 520, 400},
-        {Peaceful, 520, 400},
-        {DeadMob, 505, 400},
-        {LiveMob, 480, 400},
-        {Peaceful, 490, 400}}},
+       {{LiveMob, 520}, {Peaceful, 520}, {DeadMob, 505}, {LiveMob, 480}, {Peaceful, 490}}},
       {"monsters only",
-       {{LiveMob, 530, 400},
-        {LiveMob, 470, 400},
-        {LiveMob, 500, 430},
-        {DeadMob, 501, 400},
-        {LiveMob, 560, 400}}},
-      {"a monster high above",
-       {{LiveMob, 600, 400}, {Peaceful, 570, 400}, {LiveMob, 500, 360}, {FarItem, 430, 400}}},
-      {"nothing qualifies",
-       {{DeadMob, 510, 400}, {Peaceful, 520, 400}, {FarItem, 600, 400}, {DeadMob, 480, 400}}},
+       {{LiveMob, 530}, {LiveMob, 470}, {LiveMob, 500, 430}, {DeadMob, 501}, {LiveMob, 560}}},
+      {"a monster high above", {{LiveMob, 600}, {Peaceful, 570}, {LiveMob, 500, 360}, {FarItem, 430}}},
+      {"nothing qualifies", {{DeadMob, 510}, {Peaceful, 520}, {FarItem, 600}, {DeadMob, 480}}},
       {"one monster", {{LiveMob, 640, 420}}},
       {"none", {}},
   };
