@@ -391,7 +391,8 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderTickAfterTick) {
 }
 
 // Places at the ends of their range, and layers within 16 bits and past them,
-// sort as the comparator does, with the player in the list far from every NPC.
+// sort as the comparator does, with the player in the list far from every NPC,
+// and with an entry that has no layer.
 TEST(EntityTest, SorterKeepsTheComparatorsOrderAtTheEdges) {
   PlayerAt me(0, 20000);
   FakeWorld world(1000, 1000);
@@ -427,6 +428,11 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderAtTheEdges) {
     std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
     sorter.SortForDrawing(sorted);
     EXPECT_EQ(sorted, expected) << c.what;
+    // With an effect whose layer cannot be told among them: left out, the error passed on.
+    sorted = crowd;
+    sorted.insert(sorted.begin() + 5, std::make_shared<AnimEffect>(30000, 10, 10, -1));
+    EXPECT_THROW(sorter.SortForDrawing(sorted), std::exception) << c.what;
+    EXPECT_EQ(sorted, expected) << c.what << ", one effect broken";
   }
   templates = saved;
 }
