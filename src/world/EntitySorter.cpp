@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "core/Utils.h"
@@ -55,7 +56,19 @@ constexpr auto ByIndex = [](const auto& key) { return key.index; };
 
 // The packed order leaves its low 16 bits free for the key's place.
 constexpr uint64_t PlaceMask = 0xFFFF;
-constexpr size_t MaxRankedKeys = PlaceMask + 1;
+// One place, all bits set, is left for the lifted character's rank.
+constexpr size_t MaxRankedKeys = PlaceMask;
+// The compact distance keys: 31 bits of place.
+constexpr size_t MaxCompactDistanceKeys = size_t{1} << 31;
+constexpr uint32_t RetryRanksEvery = 16;
+
+// A float's order as an unsigned number's (not NaN; -0 as 0).
+uint32_t FloatOrder(float value) {
+  if (value == 0) value = 0;
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
 
 }  // namespace
 
@@ -63,45 +76,56 @@ constexpr size_t MaxRankedKeys = PlaceMask + 1;
 // player's own character and an NPC of its layer less than 3 px apart in y, where
 // the character goes after the NPC. With the keys packed, the plain part is one
 // comparison of numbers, and the sort asks the very same questions as with the
-// comparator. Where the exception gives no answer other than the plain order's,
-// the comparison is the plain order, a strict weak order, and its stable sort has
-// one result: the keys by their order and the equal ones by their places, which
-// any sort by the number and then the place gives (from the last tick's order,
-// see RankPlainOrder). Where it does, the result is std::stable_sort's with the
-// comparator.
-bool EntitySorter::SortPackedDrawOrder(Entities& list) {
-  packedDrawKeys.clear();
-  packedDrawKeys.reserve(drawKeys.size());
-  size_t own = 0;
-  uint32_t ownPlace = 0;
-  for (const auto& key : drawKeys) {
-    if (!Fits16(key.layer) || !Fits16(key.cx) || !Fits16(key.cy)) return false;
-    if (key.own) {
-      ++own;
-      ownPlace = static_cast<uint32_t>(packedDrawKeys.size());
-    }
-    packedDrawKeys.push_back({Packed(key), key.index, key.own, key.npc});
-  }
+// comparator. Where the comparison is a strict weak order, its stable sort has
+// one result: the keys by their rank and the equal ones by their places, which
+// any sort by rank and place gives (from the last tick's order, see
+// RankPlainOrder). It is one with one own character (not an NPC itself) when the
+// character can be given a rank that answers every comparison: its own number
+// where no NPC of the exception is after it in the plain order; else a rank just
+// after the last of those NPCs, which holds where no other entry has a number
+// from the character's up to that NPC's. Where none fits, the result is
+// std::stable_sort's with the comparator.
+void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownPlace) {
   const auto exception = [](const PackedDrawKey& a, const PackedDrawKey& b) {
     return ((a.own && b.npc) || (b.own && a.npc)) && PackedLayer(a.order) == PackedLayer(b.order) &&
            std::abs(PackedY(a.order) - PackedY(b.order)) <= 2;
   };
-  if (packedDrawKeys.size() <= MaxRankedKeys && (own == 0 || (own == 1 && !packedDrawKeys[ownPlace].npc))) {
-    // The exception agrees with the plain order where the NPC is before the character in it.
-    bool agrees = true;
-    for (size_t j = 0; own == 1 && agrees && j < packedDrawKeys.size(); ++j) {
+  const bool rankable =
+      packedDrawKeys.size() <= MaxRankedKeys && (own == 0 || (own == 1 && !packedDrawKeys[ownPlace].npc));
+  if (rankable) {
+    const size_t count = packedDrawKeys.size();
+    bool ranks = true;
+    liftedPlace = NotLifted;
+    if (own == 1) {
       const PackedDrawKey& me = packedDrawKeys[ownPlace];
-      if (j != ownPlace && exception(me, packedDrawKeys[j]) && !(packedDrawKeys[j].order < me.order)) {
-        agrees = false;
+      // The highest number of the NPCs the character goes after.
+      bool after = false;
+      uint64_t lastNpc = 0;
+      for (size_t j = 0; j < count; ++j) {
+        if (j != ownPlace && exception(me, packedDrawKeys[j]) && !(packedDrawKeys[j].order < me.order)) {
+          after = true;
+          lastNpc = std::max(lastNpc, packedDrawKeys[j].order);
+        }
+      }
+      for (size_t j = 0; after && ranks && j < count; ++j) {
+        const PackedDrawKey& other = packedDrawKeys[j];
+        if (j != ownPlace && !exception(me, other) && other.order >= me.order && other.order <= lastNpc) {
+          ranks = false;
+        }
+      }
+      if (after && ranks) {
+        liftedPlace = ownPlace;
+        liftedOrder = lastNpc;
       }
     }
-    if (agrees) {
+    if (ranks) {
       RankPlainOrder();
-      Reorder(list, ranked, [this](uint64_t rank) { return packedDrawKeys[rank & PlaceMask].index; });
-      return true;
+      Reorder(list, ranked, [this](uint64_t rank) { return packedDrawKeys[PlaceOfRank(rank)].index; });
+      return;
     }
   }
-  bool plain = own <= 4;
+  // Unranked here, the one character has an NPC of the exception.
+  bool plain = own <= 4 && !rankable;
   // The own character is one entry or a few: each is checked against every NPC.
   for (size_t i = 0; plain && own > 0 && i < packedDrawKeys.size(); ++i) {
     if (!packedDrawKeys[i].own) continue;
@@ -125,51 +149,94 @@ bool EntitySorter::SortPackedDrawOrder(Entities& list) {
                      });
   }
   Reorder(list, packedDrawKeys, ByIndex);
-  return true;
+}
+
+size_t EntitySorter::PlaceOfRank(uint64_t rank) const {
+  const size_t place = rank & PlaceMask;
+  return place == PlaceMask ? liftedPlace : place;
+}
+
+template <typename Value, typename ValueOf, typename PlaceOf>
+void EntitySorter::SortFromLast(std::vector<Value>& sorted, std::vector<uint32_t>& last, size_t count,
+                                ValueOf valueOf, PlaceOf placeOf) {
+  sorted.resize(count);
+  if (last.size() == count) {
+    // Entities move little from one tick to the next: the last order takes few
+    // steps of an insertion sort, given up for a full sort past a budget.
+    for (size_t i = 0; i < count; ++i) sorted[i] = valueOf(last[i]);
+    size_t budget = 4 * count + 64;
+    for (size_t i = 1; i < count && budget > 0; ++i) {
+      const Value value = sorted[i];
+      size_t j = i;
+      for (; j > 0 && value < sorted[j - 1] && --budget > 0; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = value;
+    }
+    if (budget == 0) std::sort(sorted.begin(), sorted.end());
+  } else {
+    for (size_t i = 0; i < count; ++i) sorted[i] = valueOf(i);
+    std::sort(sorted.begin(), sorted.end());
+  }
+  last.resize(count);
+  for (size_t i = 0; i < count; ++i) last[i] = static_cast<uint32_t>(placeOf(sorted[i]));
 }
 
 void EntitySorter::RankPlainOrder() {
-  const size_t count = packedDrawKeys.size();
-  const auto rankOf = [this](size_t place) { return packedDrawKeys[place].order | place; };
-  ranked.resize(count);
-  if (lastRanking.size() == count) {
-    // Entities move little from one tick to the next: the last order takes few
-    // steps of an insertion sort, given up for a full sort past a budget.
-    for (size_t i = 0; i < count; ++i) ranked[i] = rankOf(lastRanking[i]);
-    size_t budget = 4 * count + 64;
-    for (size_t i = 1; i < count && budget > 0; ++i) {
-      const uint64_t value = ranked[i];
-      size_t j = i;
-      for (; j > 0 && ranked[j - 1] > value && --budget > 0; --j) ranked[j] = ranked[j - 1];
-      ranked[j] = value;
-    }
-    if (budget == 0) std::sort(ranked.begin(), ranked.end());
-  } else {
-    for (size_t i = 0; i < count; ++i) ranked[i] = rankOf(i);
-    std::sort(ranked.begin(), ranked.end());
-  }
-  lastRanking.resize(count);
-  for (size_t i = 0; i < count; ++i) lastRanking[i] = static_cast<uint32_t>(ranked[i] & PlaceMask);
+  // The lifted character's rank is above every place of the NPC's number: the
+  // place bits all set, which no key has (there are fewer keys than that).
+  SortFromLast(
+      ranked, lastRanking, packedDrawKeys.size(),
+      [this](size_t place) {
+        return place == liftedPlace ? liftedOrder | PlaceMask : packedDrawKeys[place].order | place;
+      },
+      [this](uint64_t rank) { return PlaceOfRank(rank); });
 }
 
-void EntitySorter::SortForDrawing(Entities& list) {
-  drawKeys.clear();
-  drawKeys.reserve(list.size());
+template <typename Add>
+bool EntitySorter::ForEachDrawKey(const Entities& list, std::exception_ptr& failure, Add add) {
   // An entity whose layer cannot be told (an effect without its template) has no
   // place in the order: it is left out of the list, the others are still sorted,
   // and the first such error is passed on once the list is whole again.
-  std::exception_ptr failure;
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity& e = *list[i];
     try {
-      drawKeys.push_back(
-          {e.GetLayer(), e.cx, e.cy, e.IsOwnCharacter(), e.IsNonPlayerCharacter(), static_cast<uint32_t>(i)});
+      if (!add(DrawKey{e.GetLayer(), e.cx, e.cy, e.IsOwnCharacter(), e.IsNonPlayerCharacter(),
+                       static_cast<uint32_t>(i)})) {
+        return false;
+      }
     } catch (const std::exception&) {
       if (!failure) failure = std::current_exception();
     }
   }
-  // DrawOrderComparator::Compare(a, b) < 0, on the keys.
-  if (!SortPackedDrawOrder(list)) {
+  return true;
+}
+
+void EntitySorter::SortForDrawing(Entities& list) {
+  std::exception_ptr failure;
+  packedDrawKeys.clear();
+  packedDrawKeys.reserve(list.size());
+  size_t own = 0;
+  uint32_t ownPlace = 0;
+  const bool packed = ForEachDrawKey(list, failure, [&](const DrawKey& key) {
+    if (!Fits16(key.layer) || !Fits16(key.cx) || !Fits16(key.cy)) return false;
+    if (key.own) {
+      ++own;
+      ownPlace = static_cast<uint32_t>(packedDrawKeys.size());
+    }
+    packedDrawKeys.push_back({Packed(key), key.index, key.own, key.npc});
+    return true;
+  });
+  if (packed) {
+    SortPackedDrawOrder(list, own, ownPlace);
+  } else {
+    // A key that does not fit the packed numbers: all are read again, in full.
+    failure = nullptr;
+    drawKeys.clear();
+    drawKeys.reserve(list.size());
+    ForEachDrawKey(list, failure, [this](const DrawKey& key) {
+      drawKeys.push_back(key);
+      return true;
+    });
+    // DrawOrderComparator::Compare(a, b) < 0, on the keys.
     std::stable_sort(drawKeys.begin(), drawKeys.end(), [](const DrawKey& a, const DrawKey& b) {
       if (a.layer != b.layer) return b.layer < a.layer;
       if (std::abs(a.cy - b.cy) <= 2) {
@@ -200,6 +267,10 @@ void EntitySorter::SortByDistance(Entities& list) {
     if (mob != nullptr && !keyed) allKeyed = false;
     distanceKeys.push_back({mob, distance, e != nullptr, static_cast<uint32_t>(i), key.score, key.dx, key.x});
   }
+  if (allKeyed && OrderKeyedDistance()) {
+    Reorder(list, distanceOrder, [](uint32_t place) { return place; });
+    return;
+  }
   // EntityDistanceComparator::Compare(a, b) < 0, on the keys.
   std::stable_sort(distanceKeys.begin(), distanceKeys.end(),
                    [&world, allKeyed](const DistanceKey& a, const DistanceKey& b) {
@@ -213,6 +284,134 @@ void EntitySorter::SortByDistance(Entities& list) {
                      return a.distance < b.distance;
                    });
   Reorder(list, distanceKeys, ByIndex);
+}
+
+// With keyed monsters the comparison is: anything before a missing entity, two
+// monsters by their keys, any other two by distance. It is a strict weak order
+// when every monster can be given a rank among the other entities' distances
+// that answers its comparisons with them (its own distance's) in the monsters'
+// order: their distances' slots among the others' (equal to one of them, or in
+// a gap between two) rise with the keys, a slot equal to a distance holding
+// only monsters of one key. Then its stable sort has one result, the entries by
+// rank and the equal ones by place: the two orders, each sorted by its key and
+// place, merged by distance and place, and the missing entities last.
+bool EntitySorter::OrderKeyedDistance() {
+  const size_t count = distanceKeys.size();
+  if (count > MaxCompactDistanceKeys) return false;
+  for (const DistanceKey& key : distanceKeys) {
+    if (key.entity &&
+        (key.distance < 0 ||
+         (key.mob != nullptr && (key.mobScore != key.mobScore || !Fits16(key.mobDx) || !Fits16(key.mobX))))) {
+      return false;
+    }
+  }
+  // Where the last call found no ranks, most likely this one would not either:
+  // they are looked for again every few calls.
+  if (!ranksLastCall && ++callsWithoutRanks % RetryRanksEvery != 0) {
+    StableSortCompactDistance();
+    return true;
+  }
+  mobPlaces.clear();
+  otherPlaces.clear();
+  size_t missing = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const DistanceKey& key = distanceKeys[i];
+    if (!key.entity) {
+      ++missing;
+    } else {
+      (key.mob != nullptr ? mobPlaces : otherPlaces).push_back(static_cast<uint32_t>(i));
+    }
+  }
+  SortFromLast(
+      mobOrder, lastMobOrder, mobPlaces.size(),
+      [this](size_t n) {
+        const DistanceKey& key = distanceKeys[mobPlaces[n]];
+        return MobRank{key.mobScore, key.mobDx, key.mobX, static_cast<uint32_t>(n)};
+      },
+      [](const MobRank& rank) { return rank.n; });
+  // Distances are never negative: their 32 bits above the place order them.
+  SortFromLast(
+      otherOrder, lastOtherOrder, otherPlaces.size(),
+      [this](size_t n) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(distanceKeys[otherPlaces[n]].distance)) << 32 | n;
+      },
+      [](uint64_t rank) { return static_cast<uint32_t>(rank); });
+  const size_t others = otherOrder.size();
+  ranksLastCall = RanksAmongOthers();
+  if (!ranksLastCall) {
+    StableSortCompactDistance();
+    return true;
+  }
+  distanceOrder.clear();
+  size_t i = 0, j = 0;
+  while (i < mobOrder.size() || j < others) {
+    const uint32_t mob = i < mobOrder.size() ? mobPlaces[mobOrder[i].n] : 0;
+    const uint32_t other = j < others ? otherPlaces[static_cast<uint32_t>(otherOrder[j])] : 0;
+    const bool takeMob =
+        j == others || (i < mobOrder.size() &&
+                        (distanceKeys[mob].distance < distanceKeys[other].distance ||
+                         (distanceKeys[mob].distance == distanceKeys[other].distance && mob < other)));
+    if (takeMob) {
+      distanceOrder.push_back(mob);
+      ++i;
+    } else {
+      distanceOrder.push_back(other);
+      ++j;
+    }
+  }
+  for (size_t k = 0; missing > 0 && k < count; ++k) {
+    if (!distanceKeys[k].entity) distanceOrder.push_back(static_cast<uint32_t>(k));
+  }
+  return true;
+}
+
+bool EntitySorter::RanksAmongOthers() const {
+  const auto otherAt = [this](size_t j) -> const DistanceKey& {
+    return distanceKeys[otherPlaces[static_cast<uint32_t>(otherOrder[j])]];
+  };
+  const size_t others = otherOrder.size();
+  if (others == 0) return true;
+  size_t p = 0;
+  size_t lastSlot = 0;
+  for (size_t i = 0; i < mobOrder.size(); ++i) {
+    const int32_t distance = distanceKeys[mobPlaces[mobOrder[i].n]].distance;
+    while (p < others && otherAt(p).distance < distance) ++p;
+    if (p > 0 && !(otherAt(p - 1).distance < distance)) return false;
+    const bool equal = p < others && otherAt(p).distance == distance;
+    const size_t slot = 2 * p + (equal ? 1 : 0);
+    if (i > 0) {
+      const bool sameKey = mobOrder[i - 1].SameKey(mobOrder[i]);
+      if (sameKey ? slot != lastSlot : slot < lastSlot || (slot == lastSlot && equal)) return false;
+    }
+    lastSlot = slot;
+  }
+  return true;
+}
+
+// Where the ranks do not answer (or are not looked for), std::stable_sort does,
+// on keys that answer every comparison as the comparator does on the full ones
+// and take fewer steps to do so: a missing entity's distance above all, and the
+// monster's key packed into one number in the same order.
+void EntitySorter::StableSortCompactDistance() {
+  const size_t count = distanceKeys.size();
+  compactDistance.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const DistanceKey& key = distanceKeys[i];
+    CompactDistanceKey& compact = compactDistance[i];
+    compact.distance = key.entity ? static_cast<uint32_t>(key.distance) : UINT32_MAX;
+    compact.tag = static_cast<uint32_t>(i << 1 | (key.mob != nullptr ? 1 : 0));
+    compact.mobKey = key.mob != nullptr ? uint64_t{FloatOrder(key.mobScore)} << 32 |
+                                              static_cast<uint64_t>(key.mobDx - PackedMin) << 16 |
+                                              static_cast<uint64_t>(key.mobX - PackedMin)
+                                        : 0;
+  }
+  std::stable_sort(compactDistance.begin(), compactDistance.end(),
+                   [](const CompactDistanceKey& a, const CompactDistanceKey& b) {
+                     if (a.tag & b.tag & 1) return a.mobKey < b.mobKey;
+                     return a.distance < b.distance;
+                   });
+  distanceOrder.resize(count);
+  for (size_t i = 0; i < count; ++i) distanceOrder[i] = compactDistance[i].tag >> 1;
 }
 
 }  // namespace Nuvero::Game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -10,10 +12,12 @@ class Entity;
 class Mob;
 
 // Sorts lists of entities stably in the shared orders of EntityComparators.h,
-// as std::stable_sort with those comparators would (the same comparisons, and so
-// the same order even for equals), but reads each entity's sort key once rather
-// than in every comparison, and keeps its buffers from one call to the next, so
-// that a tick's sorts allocate nothing per entity.
+// as std::stable_sort with those comparators would (where the comparison is a
+// strict weak order, the one order of a stable sort, found from the last call's;
+// elsewhere std::stable_sort itself on keys that answer every comparison alike),
+// but reads each entity's sort key once rather than in every comparison, and
+// keeps its buffers from one call to the next, so that a tick's sorts allocate
+// nothing per entity.
 class EntitySorter {
  public:
   using Entities = std::vector<std::shared_ptr<Entity>>;
@@ -52,12 +56,31 @@ class EntitySorter {
   // by indexOf (an entry without a key is dropped).
   template <typename Key, typename IndexOf>
   void Reorder(Entities& list, const std::vector<Key>& keys, IndexOf indexOf);
-  // Sorts the list by drawKeys packed into numbers (see the source); false, the
-  // list untouched, where a key does not fit.
-  bool SortPackedDrawOrder(Entities& list);
+  // Calls add with the key of each entity of the list whose layer can be told,
+  // keeping the first error of one that cannot; false where add says stop.
+  template <typename Add>
+  static bool ForEachDrawKey(const Entities& list, std::exception_ptr& failure, Add add);
+  // Sorts the list by packedDrawKeys (see the source), own of them the player's
+  // own character, the last at ownPlace.
+  void SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownPlace);
   // Fills ranked with packedDrawKeys' places in the plain order (by order, then
-  // place), starting from the last call's ranking when the count is the same.
+  // place; the lifted entry's order taken as just past liftedOrder), starting
+  // from the last call's ranking when the count is the same.
   void RankPlainOrder();
+  // The key's place of a rank of RankPlainOrder.
+  size_t PlaceOfRank(uint64_t rank) const;
+  // Sorts the values of places 0 to count - 1 (valueOf, distinct, ordered by <),
+  // starting from the order of the last call, which `last` keeps (placeOf).
+  template <typename Value, typename ValueOf, typename PlaceOf>
+  static void SortFromLast(std::vector<Value>& sorted, std::vector<uint32_t>& last, size_t count,
+                           ValueOf valueOf, PlaceOf placeOf);
+  // Fills distanceOrder with distanceKeys' places in the distance order, every
+  // monster keyed; false where that order is not one of ranks (see the source).
+  bool OrderKeyedDistance();
+  // Whether every monster of mobOrder has a rank among otherOrder's distances.
+  bool RanksAmongOthers() const;
+  // Fills distanceOrder by std::stable_sort of compact keys (see the source).
+  void StableSortCompactDistance();
 
   std::vector<DrawKey> drawKeys;
   struct PackedDrawKey {
@@ -70,7 +93,43 @@ class EntitySorter {
   // The plain order's numbers with the key's place in their low 16 bits.
   std::vector<uint64_t> ranked;
   std::vector<uint32_t> lastRanking;
+  // The own character ranked just after the entries of number liftedOrder, where
+  // the exception puts it after NPCs that the plain order puts after it.
+  static constexpr size_t NotLifted = SIZE_MAX;
+  size_t liftedPlace = NotLifted;
+  uint64_t liftedOrder = 0;
   std::vector<DistanceKey> distanceKeys;
+  // A monster's key and its number among the monsters (mobPlaces), which breaks ties.
+  struct MobRank {
+    float score;
+    int32_t dx;
+    int32_t x;
+    uint32_t n;
+    bool operator<(const MobRank& o) const {
+      if (score != o.score) return score < o.score;
+      if (dx != o.dx) return dx < o.dx;
+      if (x != o.x) return x < o.x;
+      return n < o.n;
+    }
+    bool SameKey(const MobRank& o) const { return score == o.score && dx == o.dx && x == o.x; }
+  };
+  std::vector<uint32_t> mobPlaces;
+  std::vector<uint32_t> otherPlaces;
+  std::vector<MobRank> mobOrder;
+  std::vector<uint32_t> lastMobOrder;
+  // The others' distances in the high 32 bits, their numbers among the others (otherPlaces) below.
+  std::vector<uint64_t> otherOrder;
+  std::vector<uint32_t> lastOtherOrder;
+  std::vector<uint32_t> distanceOrder;
+  struct CompactDistanceKey {
+    uint64_t mobKey;
+    uint32_t distance;
+    // The place, then whether it is a monster in the lowest bit.
+    uint32_t tag;
+  };
+  std::vector<CompactDistanceKey> compactDistance;
+  bool ranksLastCall = true;
+  uint32_t callsWithoutRanks = 0;
   Entities scratch;
 };
 

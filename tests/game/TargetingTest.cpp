@@ -1,5 +1,6 @@
 // The targeting rules: who may be attacked, which candidate becomes the target,
 // cycling, and the reach of a pending skill.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/MobTemplate.h"
 #include "data/Party.h"
 #include "data/Skill.h"
+#include "world/EntityComparators.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 
@@ -146,6 +148,76 @@ TEST_F(TargetingTest, WithoutASkillTheGroundItemIsChosenOverTheNearerMonster) {
   Player()->selectedSkill = std::make_shared<Skill>();
   EXPECT_TRUE(screen->SelectNearestTarget(false));
   EXPECT_EQ(screen->selectedTarget, mob);
+}
+
+// The chosen target is the first entry of the stable distance order (monsters by
+// the automation's key, the rest by distance) that qualifies, and the candidates
+// are left in that order: ties in distance on both sides of the player and
+// between monsters and players, monsters high above (keyed after farther ones),
+// dead monsters and players that may not be attacked in front, and scenes where
+// nothing qualifies. Each scene is met on three ticks as the player walks.
+TEST_F(TargetingTest, TheNearestTargetIsTheFirstOfTheDistanceOrderThatQualifies) {
+  enum Kind { LiveMob, DeadMob, Peaceful, FarItem };
+  // On the player's line unless told.
+  struct Spot {
+    Kind kind;
+    int32_t x;
+    int32_t y = 400;
+  };
+  struct Scene {
+    const char* what;
+    std::vector<Spot> spots;
+  };
+  const Scene scenes[] = {
+      {"ties left and right",
+       {{LiveMob, 520}, {Peaceful, 520}, {DeadMob, 505}, {LiveMob, 480}, {Peaceful, 490}}},
+      {"monsters only",
+       {{LiveMob, 530}, {LiveMob, 470}, {LiveMob, 500, 430}, {DeadMob, 501}, {LiveMob, 560}}},
+      {"a monster high above", {{LiveMob, 600}, {Peaceful, 570}, {LiveMob, 500, 360}, {FarItem, 430}}},
+      {"nothing qualifies", {{DeadMob, 510}, {Peaceful, 520}, {FarItem, 600}, {DeadMob, 480}}},
+      {"one monster", {{LiveMob, 640, 420}}},
+      {"none", {}},
+  };
+  Player()->selectedSkill = std::make_shared<Skill>();
+  for (const Scene& scene : scenes) {
+    std::vector<std::shared_ptr<Entity>> spots;
+    int16_t id = 1;
+    for (const Spot& spot : scene.spots) {
+      if (spot.kind == LiveMob || spot.kind == DeadMob) {
+        auto mob = MobAt(id, spot.x, spot.y);
+        if (spot.kind == DeadMob) mob->status = Entity::StatusDead;
+        spots.push_back(mob);
+      } else if (spot.kind == Peaceful) {
+        auto other = Other(id, 0, 20);
+        other->SetXY(spot.x, spot.y);
+        spots.push_back(other);
+      } else {
+        auto item = std::make_shared<ItemMap>();
+        item->idEntity = id;
+        item->item = std::make_shared<Item>();
+        item->item->id = PlainItem;
+        item->SetXY(spot.x, spot.y);
+        spots.push_back(item);
+      }
+      ++id;
+    }
+    for (int tick = 0; tick < 3; ++tick) {
+      Player()->SetXY(500 + 7 * tick, 400);
+      auto expected = spots;
+      std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
+      const auto first = std::find_if(expected.begin(), expected.end(), [](const auto& e) {
+        const auto* mob = EntityCast<const Mob>(e.get());
+        return mob && !mob->IsDead();
+      });
+      screen->targetCandidates = spots;
+      screen->selectedTarget.reset();
+      EXPECT_EQ(screen->SelectNearestTarget(false), first != expected.end())
+          << scene.what << ", tick " << tick;
+      EXPECT_EQ(screen->selectedTarget, first != expected.end() ? *first : nullptr)
+          << scene.what << ", tick " << tick;
+      EXPECT_EQ(screen->targetCandidates, expected) << scene.what << ", tick " << tick;
+    }
+  }
 }
 
 TEST_F(TargetingTest, CyclingGoesToTheNextCandidateByDistanceAndWraps) {

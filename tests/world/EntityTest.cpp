@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "WorldTestSupport.h"
+#include "core/Utils.h"
 #include "data/AnimEffectTemplate.h"
 #include "data/DataCenter.h"
 #include "screens/SettingsTab.h"
@@ -216,6 +218,25 @@ TEST(EntityTest, DistanceOrderPutsEntitiesFirstAndNearerFirst) {
   EXPECT_EQ(order.Compare(mob1.get(), mob2.get()), -7);
 }
 
+float RangeToPlayer(const Mob& mob) {
+  const auto me = Character::GetInstance();
+  return static_cast<float>(Utils::GetRange2(me->cx, me->cy, mob.cx, mob.cy));
+}
+
+// A world that keys its monsters by keyOf and orders them by those keys.
+struct KeyedWorld : FakeWorld {
+  using KeyOf = WorldState::MobDistanceKey (*)(const Mob&);
+  explicit KeyedWorld(KeyOf keyOf) : FakeWorld(1000, 1000), keyOf(keyOf) {}
+  bool KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const override {
+    key = keyOf(mob);
+    return true;
+  }
+  int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
+    return MobDistanceKey::Compare(keyOf(m1), keyOf(m2));
+  }
+  KeyOf keyOf;
+};
+
 // The sorter gives the lists exactly the order std::stable_sort gives them with
 // the comparators, ties and all: a crowd on a few rows and columns (equal
 // distances, NPCs within 2 px of the player, two layers), and two monster
@@ -251,21 +272,10 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrder) {
     EXPECT_EQ(sorted, expected) << "distance, monster order " << mobOrder;
   }
   // A world that keys its monsters: the sorter's order by the keys is the comparator's.
-  struct KeyedWorld : FakeWorld {
-    KeyedWorld() : FakeWorld(1000, 1000) {}
-    bool KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const override {
-      key = {static_cast<float>(mob.cy % 3), std::abs(mob.cx - 40), mob.cx};
-      return true;
-    }
-    int32_t CompareMobDistance(const Mob& m1, const Mob& m2) const override {
-      MobDistanceKey k1, k2;
-      KeyForMobDistance(m1, k1);
-      KeyForMobDistance(m2, k2);
-      return MobDistanceKey::Compare(k1, k2);
-    }
-  };
   {
-    KeyedWorld keyed;
+    KeyedWorld keyed([](const Mob& mob) {
+      return WorldState::MobDistanceKey{static_cast<float>(mob.cy % 3), std::abs(mob.cx - 40), mob.cx};
+    });
     auto expected = crowd, sorted = crowd;
     std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
     sorter.SortByDistance(sorted);
@@ -321,6 +331,20 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderNearAndAwayFromThePlayer) {
   }
 }
 
+// A tick's change to a crowd: now an entry more, now the first one gone (never
+// `keep`), and at turnTick the order turned round.
+void ChangeCrowd(std::vector<std::shared_ptr<Entity>>& crowd, int tick, int turnTick,
+                 const std::function<std::shared_ptr<Entity>()>& someone,
+                 const std::shared_ptr<Entity>& keep = nullptr) {
+  if (tick % 4 == 1) {
+    crowd.push_back(someone());
+  } else if (tick % 4 == 3 && !crowd.empty() && crowd.front() != keep) {
+    crowd.erase(crowd.begin());
+  } else if (tick == turnTick) {
+    std::reverse(crowd.begin(), crowd.end());
+  }
+}
+
 // Tick after tick, as a crowd moves a few px, grows, shrinks and turns round,
 // with the player among NPCs of its rows (the exception's answers differing from
 // the plain order's), at every place of the list, in lists of odd and even
@@ -355,13 +379,7 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderTickAfterTick) {
       for (const auto& e : crowd) {
         if (pick(0, 3) == 0) e->SetXY(e->cx + pick(-3, 3), std::clamp(e->cy + pick(-1, 1), 16, 26));
       }
-      if (tick % 4 == 1) {
-        crowd.push_back(someone());
-      } else if (tick % 4 == 3 && crowd.size() > 1 && crowd.front() != me.player) {
-        crowd.erase(crowd.begin());
-      } else if (tick == 10) {
-        std::reverse(crowd.begin(), crowd.end());
-      }
+      ChangeCrowd(crowd, tick, 10, someone, me.player);
       auto expected = crowd, sorted = crowd;
       std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
       sorter.SortForDrawing(sorted);
@@ -373,7 +391,8 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderTickAfterTick) {
 }
 
 // Places at the ends of their range, and layers within 16 bits and past them,
-// sort as the comparator does, with the player in the list far from every NPC.
+// sort as the comparator does, with the player in the list far from every NPC,
+// and with an entry that has no layer.
 TEST(EntityTest, SorterKeepsTheComparatorsOrderAtTheEdges) {
   PlayerAt me(0, 20000);
   FakeWorld world(1000, 1000);
@@ -409,8 +428,139 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderAtTheEdges) {
     std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
     sorter.SortForDrawing(sorted);
     EXPECT_EQ(sorted, expected) << c.what;
+    // With an effect whose layer cannot be told among them: left out, the error passed on.
+    sorted = crowd;
+    sorted.insert(sorted.begin() + 5, std::make_shared<AnimEffect>(30000, 10, 10, -1));
+    EXPECT_THROW(sorter.SortForDrawing(sorted), std::exception) << c.what;
+    EXPECT_EQ(sorted, expected) << c.what << ", one effect broken";
   }
   templates = saved;
+}
+
+// The player just above NPCs of its row (the plain order puts them after it, the
+// exception before it), alone there or with other entries among their places:
+// one row of scenes each, sorted twice (the second time from the first order).
+TEST(EntityTest, SorterKeepsTheComparatorsOrderWithThePlayerAboveNpcs) {
+  enum Kind { N, M, C, Sign };
+  struct Spot {
+    Kind kind;
+    int32_t x, y;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Spot> spots;
+  };
+  // The player stands at (40, 20).
+  const Case cases[] = {
+      {"an NPC 2 px below", {{M, 0, 10}, {N, 40, 22}, {C, 90, 30}, {M, 40, 23}}},
+      {"NPCs 1 and 2 px below, others off their rows", {{N, 60, 21}, {M, 10, 19}, {N, 0, 22}, {C, 40, 24}}},
+      {"an NPC at the player's place", {{N, 40, 20}, {M, 41, 20}, {C, 40, 18}}},
+      {"a monster left of the player on its row", {{N, 40, 22}, {M, 39, 20}, {C, 0, 40}}},
+      {"a monster on the NPC's row, right of it", {{N, 40, 22}, {M, 80, 22}}},
+      {"a monster on the NPC's row, left of it", {{N, 40, 22}, {M, 10, 22}}},
+      {"a monster at the NPC's place", {{M, 40, 22}, {N, 40, 22}}},
+      {"a sign between (another layer)", {{N, 40, 22}, {Sign, 40, 21}, {M, 0, 20}}},
+      {"NPCs above and below", {{N, 40, 18}, {N, 40, 22}, {N, 20, 20}, {M, 60, 19}}},
+      {"NPCs 3 px below", {{N, 40, 23}, {M, 40, 21}}},
+      {"the player alone", {}},
+  };
+  for (const Case& c : cases) {
+    PlayerAt me(40, 20);
+    FakeWorld world(1000, 1000);
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (const Spot& spot : c.spots) {
+      if (spot.kind == M) {
+        crowd.push_back(At<Mob>(spot.x, spot.y));
+      } else if (spot.kind == C) {
+        auto other = std::make_shared<Character>(100);
+        other->SetXY(spot.x, spot.y);
+        crowd.push_back(other);
+      } else {
+        auto npc = At<Npc>(spot.x, spot.y);
+        if (spot.kind == Sign) npc->idd = Npc::SignTemplateId;
+        crowd.push_back(npc);
+      }
+    }
+    for (size_t place = 0; place <= crowd.size(); ++place) {
+      auto list = crowd;
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), me.player);
+      EntitySorter sorter;
+      for (int round = 0; round < 2; ++round) {
+        auto expected = list, sorted = list;
+        std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+        sorter.SortForDrawing(sorted);
+        EXPECT_EQ(sorted, expected) << c.what << ", player at " << place << ", round " << round;
+        list = sorted;
+      }
+    }
+  }
+}
+
+// The distance order with keyed monsters, tick after tick as a crowd moves,
+// grows, shrinks and turns round: keys that agree with the distance (ties with
+// the other entities at equal distances), keys that break those ties, keys that
+// disagree, all in one spot, missing entries, one entry and none.
+TEST(EntityTest, SorterKeepsTheDistanceOrderOfKeyedMonsters) {
+  struct Case {
+    const char* what;
+    KeyedWorld::KeyOf keyOf;
+    int32_t spread;
+  };
+  const Case cases[] = {
+      {"by distance",
+       [](const Mob& mob) {
+         return WorldState::MobDistanceKey{RangeToPlayer(mob), 0, 0};
+       },
+       6},
+      {"by distance, then x",
+       [](const Mob& mob) {
+         return WorldState::MobDistanceKey{RangeToPlayer(mob), 0, mob.cx};
+       },
+       6},
+      {"by rows",
+       [](const Mob& mob) {
+         return WorldState::MobDistanceKey{static_cast<float>(mob.cy % 3), 0, 0};
+       },
+       6},
+      {"all in one spot", [](const Mob&) { return WorldState::MobDistanceKey{}; }, 0},
+  };
+  for (const Case& c : cases) {
+    PlayerAt me(30, 20);
+    KeyedWorld world(c.keyOf);
+    std::mt19937 random(5);
+    const auto pick = [&random](int32_t from, int32_t to) {
+      return std::uniform_int_distribution<int32_t>(from, to)(random);
+    };
+    const auto someone = [&]() -> std::shared_ptr<Entity> {
+      const int32_t x = 30 + pick(-c.spread, c.spread) * 4, y = 20 + pick(-c.spread, c.spread) * 3;
+      switch (pick(0, 5)) {
+        case 0:
+          return At<Npc>(x, y);
+        case 1:
+          return nullptr;
+        case 2:
+          return At<ItemMap>(x, y);
+        default:
+          return At<Mob>(x, y);
+      }
+    };
+    for (const int32_t count : {0, 1, 2, 7, 40, 150}) {
+      std::vector<std::shared_ptr<Entity>> crowd;
+      for (int32_t i = 0; i < count; ++i) crowd.push_back(someone());
+      EntitySorter sorter;
+      for (int tick = 0; tick < 12; ++tick) {
+        for (const auto& e : crowd) {
+          if (e && pick(0, 3) == 0) e->SetXY(e->cx + pick(-1, 1) * 4, e->cy + pick(-1, 1) * 3);
+        }
+        if (count > 0) ChangeCrowd(crowd, tick, 6, someone);
+        auto expected = crowd, sorted = crowd;
+        std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
+        sorter.SortByDistance(sorted);
+        ASSERT_EQ(sorted, expected) << c.what << ", " << count << " entries, tick " << tick;
+        if (tick % 2 == 0) crowd = sorted;
+      }
+    }
+  }
 }
 
 TEST(EntityTest, YThenXOrdersPointsTopFirstThenRightFirst) {
