@@ -69,12 +69,6 @@ int8_t GameSettings::ReadByte(int32_t index) {
   return static_cast<int8_t>(config[static_cast<size_t>(index)]);
 }
 
-bool GameSettings::ReadBoolean(int32_t index) {
-  if (!InBlock(index, "ReadBoolean")) return false;
-  if (index == 12) return false;
-  return config[static_cast<size_t>(index)] == 1;
-}
-
 void GameSettings::Store(int32_t index, uint8_t value) {
   config[static_cast<size_t>(index)] = value;
   // On failure the block stays in memory as it is; the next write saves it again.

@@ -24,8 +24,13 @@ class GameSettings {
   // An index outside the block is refused with one log line: reads answer 0 or
   // false, writes change nothing. Nothing is thrown.
   int8_t ReadByte(int32_t index);
-  // True only when the byte at `index` is 1; index 12 always reads false.
-  bool ReadBoolean(int32_t index);
+  // True only when the byte at `index` is 1; index 12 always reads false. Inline: the paint
+  // asks it for every effect it draws.
+  bool ReadBoolean(int32_t index) {
+    // Outside the block InBlock logs the refusal and answers false.
+    if (index < 0 || index >= static_cast<int32_t>(config.size())) return InBlock(index, "ReadBoolean");
+    return index != 12 && config[static_cast<size_t>(index)] == 1;
+  }
   // Store one byte and save. When saving fails the block stays in memory as it is and the
   // next write saves it again.
   void WriteBoolean(int32_t index, bool value2);
