@@ -66,7 +66,7 @@ void Character::AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t u
 }
 
 void Character::AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
-                                int32_t lookOverride, int32_t levelNeed) const {
+                                int32_t lookOverride, int32_t levelNeed, const LayerList* reusable) const {
   try {
     // A look without data adds no layers.
     const auto found =
@@ -77,7 +77,11 @@ void Character::AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t
     if (groupId < 0 || static_cast<size_t>(groupId) >= groups.size() || !groups[static_cast<size_t>(groupId)])
       return;
     const int32_t hue = levelNeed < 0 ? 0 : WeaponHueShift(upgradeLevel, levelNeed);
-    groups[static_cast<size_t>(groupId)]->AddLayers(layers, hue);
+    const PartLayerGroup& group = *groups[static_cast<size_t>(groupId)];
+    if (reusable)
+      group.AddLayers(layers, hue, *reusable);
+    else
+      group.AddLayers(layers, hue);
   } catch (const std::exception&) {
     // A look that cannot be built adds no layers.
   }
@@ -116,8 +120,18 @@ Character::LayerList Character::BuildPartLayers(const std::vector<std::shared_pt
 void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
                                 bool hideBody) const {
   layers.clear();
+  AddWornLayers(layers, equipment, hideBody, lastBuiltLayers);
+  // An unchanged look took back every layer: nothing to keep anew.
+  if (layers != lastBuiltLayers) lastBuiltLayers.assign(layers.begin(), layers.end());
+}
+
+void Character::AddWornLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
+                              bool hideBody, const LayerList& reusable) const {
+  const auto add = [&](int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride = 0) {
+    AddWeaponLayers(layers, appearanceId, upgradeLevel, lookOverride, -1, &reusable);
+  };
   if (curseEffect) {
-    AddPartLayers(layers, CursedAppearanceId, 0);
+    add(CursedAppearanceId, 0);
     return;
   }
   const ItemTemplate* fashion = SlotTemplate(equipment, SlotThoiTrang);
@@ -127,26 +141,26 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
 
   // Head and costume.
   if (!fashion || fashion->idMob < 1 || isFashionHidden) {
-    if (costume && costume->idMob > 0) AddPartLayers(layers, costume->idMob, 0);
+    if (costume && costume->idMob > 0) add(costume->idMob, 0);
   } else if (costumeHasLook) {
-    AddPartLayers(layers, fashion->idMob, 0, costumeItem->UsesAltAppearanceSlot() ? 10 : 9);
+    add(fashion->idMob, 0, costumeItem->UsesAltAppearanceSlot() ? 10 : 9);
   } else {
-    AddPartLayers(layers, fashion->idMob, 0);
+    add(fashion->idMob, 0);
   }
 
   // Body.
   if (fashion && fashion->idChar >= 1 && !isFashionHidden) {
-    AddPartLayers(layers, fashion->idChar, 0);
+    add(fashion->idChar, 0);
   } else if (costumeHasLook) {
-    AddPartLayers(layers, costume->idChar, 0);
+    add(costume->idChar, 0);
   } else if (!hideBody) {
     const ItemTemplate* armour = SlotTemplate(equipment, SlotArmour);
-    AddPartLayers(layers, armour ? armour->idChar : 0, 0);
+    add(armour ? armour->idChar : 0, 0);
   }
 
   for (const int32_t slot : {SlotPet, SlotCanh, SlotMat}) {
     if (const ItemTemplate* worn = SlotTemplate(equipment, slot); worn && worn->idChar > 0)
-      AddPartLayers(layers, worn->idChar, 0);
+      add(worn->idChar, 0);
   }
 
   // Hands.
@@ -156,13 +170,15 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
           ? templates[static_cast<size_t>(heldItemTemplateId)].get()
           : nullptr;
   if (held && held->idChar >= 1) {
-    AddPartLayers(layers, held->idChar, 0);
+    add(held->idChar, 0);
   } else {
     const Item* weaponItem = SlotItem(equipment, SlotWeapon);
     const ItemTemplate* weapon = SlotTemplate(equipment, SlotWeapon);
     const bool weaponOnly = weaponItem && HideTanto() && !HideWeapon();
     const auto addWeapon = [&](int32_t lookOverride) {
-      if (weapon) AddWeaponLayers(layers, weapon->idChar, weaponItem->level, lookOverride, weapon->levelNeed);
+      if (weapon)
+        AddWeaponLayers(layers, weapon->idChar, weaponItem->level, lookOverride, weapon->levelNeed,
+                        &reusable);
     };
     const Item* tantoItem = SlotItem(equipment, SlotTanto);
     const ItemTemplate* tanto = SlotTemplate(equipment, SlotTanto);
@@ -172,7 +188,7 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
       if (weaponOnly)
         addWeapon(0);
       else if (!HideTanto() && templ)
-        AddPartLayers(layers, templ->idMob, upgradeLevel);
+        add(templ->idMob, upgradeLevel);
     };
     if (tantoItem && IsHeldTanto(*tantoItem)) {
       addTanto(tanto, 0);
@@ -189,10 +205,9 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
   const Item* backupCloak = SlotItem(arrItemBody2, SlotCloak);
   const Item* fashionItem = SlotItem(equipment, SlotThoiTrang);
   if (backupCloak && backupCloak->id == 127) {
-    if (const ItemTemplate* templ = SlotTemplate(arrItemBody2, SlotCloak))
-      AddPartLayers(layers, templ->idChar, 0);
+    if (const ItemTemplate* templ = SlotTemplate(arrItemBody2, SlotCloak)) add(templ->idChar, 0);
   } else if (const ItemTemplate* cloak = SlotTemplate(equipment, SlotCloak)) {
-    if (isFashionHidden || !fashionItem || fashionItem->id != 861) AddPartLayers(layers, cloak->idChar, 0);
+    if (isFashionHidden || !fashionItem || fashionItem->id != 861) add(cloak->idChar, 0);
   }
 }
 
