@@ -243,6 +243,8 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   };
   // "Kage" for rank 15; empty for a rank without title.
   static std::u16string RankTitle(int8_t rank);
+  // Whether RankTitle is not empty.
+  static bool HasRankTitle(int8_t rank) { return rank >= 1 && rank <= 25; }
   // The name colour of a rank; 0 for the ranks whose colour cycles.
   static int32_t RankTitleColor(int8_t rank);
   // The name colour now, the cycling ones included.
