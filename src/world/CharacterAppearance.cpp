@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/DecimalParser.h"
 #include "core/Utils.h"
@@ -251,14 +252,21 @@ void Character::AddMountLayers() {
 }
 
 void Character::SortLayersByDepth(LayerList& layers, int32_t poseFrame) {
+  // Each layer's frame is looked up once and moves with its layer.
+  thread_local std::vector<const PartFrame*> frames;
+  frames.clear();
+  for (const auto& layer : layers) frames.push_back(layer ? layer->FrameAt(poseFrame) : nullptr);
   for (size_t i = 0; i < layers.size(); ++i) {
     for (size_t j = i + 1; j < layers.size(); ++j) {
-      const PartFrame* a = layers[i] ? layers[i]->FrameAt(poseFrame) : nullptr;
-      const PartFrame* b = layers[j] ? layers[j]->FrameAt(poseFrame) : nullptr;
+      const PartFrame* a = frames[i];
+      const PartFrame* b = frames[j];
       if (!a || !b) return;
       const bool swap = b->zOrder < a->zOrder || (b->zOrder == a->zOrder && a->offsetY < b->offsetY) ||
                         (b->zOrder == a->zOrder && a->offsetY == b->offsetY && a->offsetX < b->offsetX);
-      if (swap) std::swap(layers[i], layers[j]);
+      if (swap) {
+        std::swap(layers[i], layers[j]);
+        std::swap(frames[i], frames[j]);
+      }
     }
   }
 }

@@ -378,6 +378,54 @@ TEST_F(AppearanceTest, SortByDepthThenLargerOffsetYThenLargerOffsetX) {
   EXPECT_EQ(partial[0]->id, 2);
 }
 
+// The order of many lists, with ties, missing layers and layers without the pose,
+// is the one of the plain exchange that looks every frame up at each comparison.
+TEST_F(AppearanceTest, SortByDepthOrdersAsThePlainExchange) {
+  const auto reference = [](Character::LayerList& layers, int32_t pose) {
+    for (size_t i = 0; i < layers.size(); ++i) {
+      for (size_t j = i + 1; j < layers.size(); ++j) {
+        const PartFrame* a = layers[i] ? layers[i]->FrameAt(pose) : nullptr;
+        const PartFrame* b = layers[j] ? layers[j]->FrameAt(pose) : nullptr;
+        if (!a || !b) return;
+        if (b->zOrder < a->zOrder || (b->zOrder == a->zOrder && a->offsetY < b->offsetY) ||
+            (b->zOrder == a->zOrder && a->offsetY == b->offsetY && a->offsetX < b->offsetX))
+          std::swap(layers[i], layers[j]);
+      }
+    }
+  };
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) % below);
+  };
+  for (int32_t round = 0; round < 300; ++round) {
+    Character::LayerList layers;
+    const int32_t count = next(12);
+    for (int32_t k = 0; k < count; ++k) {
+      if (next(40) == 0) {
+        layers.push_back(nullptr);
+        continue;
+      }
+      auto l = std::make_shared<PartLayer>();
+      l->id = k;
+      // Two poses; a few layers lack the second one.
+      for (int32_t pose = 0; pose < (next(30) == 0 ? 1 : 2); ++pose) {
+        PartFrame f(1);
+        f.zOrder = static_cast<int8_t>(next(3));
+        f.offsetX = static_cast<int8_t>(next(3));
+        f.offsetY = static_cast<int8_t>(next(3));
+        l->frames->push_back(f);
+      }
+      layers.push_back(l);
+    }
+    const int32_t pose = round % 2;
+    Character::LayerList expected = layers;
+    reference(expected, pose);
+    Character::SortLayersByDepth(layers, pose);
+    ASSERT_EQ(layers, expected) << "round " << round;
+  }
+}
+
 // A character of class 2 with a body, a clipped head under a hat, a hue-shifted weapon,
 // wings, two halos and an eye ornament, painted mirrored and not; its images are
 // 2 + id % 7 by 3 + id % 5 pixels so that the log names them by size.
