@@ -19,14 +19,20 @@ std::unique_ptr<GameSettings>& Slot() {
 }
 }  // namespace
 
-GameSettings& GameSettings::GetInstance() {
+GameSettings& GameSettings::Load() {
   auto& slot = Slot();
   if (!slot) slot.reset(new GameSettings());
+  loaded = slot.get();
   return *slot;
 }
 
 void GameSettings::ResetForTests() {
   Slot().reset();
+}
+
+GameSettings::~GameSettings() {
+  // Also at the end of the process: a later GetInstance makes a new instance.
+  if (loaded == this) loaded = nullptr;
 }
 
 GameSettings::GameSettings() {

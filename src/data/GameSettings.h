@@ -10,9 +10,14 @@ namespace Nuvero::Game {
 // read and written by index. Every write is saved at once. Main thread only.
 class GameSettings {
  public:
-  static GameSettings& GetInstance();
+  // Inline once loaded: the paint asks for it with every effect it draws.
+  static GameSettings& GetInstance() {
+    if (GameSettings* settings = loaded) return *settings;
+    return Load();
+  }
   // Drops the instance so that the next GetInstance loads the block again (tests).
   static void ResetForTests();
+  ~GameSettings();
 
   // Builds the default block (a stored shorter block keeps its leading bytes), makes it
   // the block in memory and saves it.
@@ -46,9 +51,13 @@ class GameSettings {
 
  private:
   GameSettings();
+  // Makes the instance (reading the stored block) and notes it in `loaded`.
+  static GameSettings& Load();
   bool InBlock(int32_t index, const char* operation) const;
   void Store(int32_t index, uint8_t value);
   static constexpr const char* kKey = "arr_config";
+  // The instance once made; none again after ResetForTests.
+  inline static GameSettings* loaded = nullptr;
 };
 
 }  // namespace Nuvero::Game
