@@ -19,14 +19,20 @@ std::unique_ptr<GameSettings>& Slot() {
 }
 }  // namespace
 
-GameSettings& GameSettings::GetInstance() {
+GameSettings& GameSettings::Load() {
   auto& slot = Slot();
   if (!slot) slot.reset(new GameSettings());
+  loaded = slot.get();
   return *slot;
 }
 
 void GameSettings::ResetForTests() {
   Slot().reset();
+}
+
+GameSettings::~GameSettings() {
+  // Also at the end of the process: a later GetInstance makes a new instance.
+  if (loaded == this) loaded = nullptr;
 }
 
 GameSettings::GameSettings() {
@@ -67,12 +73,6 @@ int8_t GameSettings::ReadByte(int32_t index) {
   if (index == 2) return 2;
   if (index == 18) return 0;
   return static_cast<int8_t>(config[static_cast<size_t>(index)]);
-}
-
-bool GameSettings::ReadBoolean(int32_t index) {
-  if (!InBlock(index, "ReadBoolean")) return false;
-  if (index == 12) return false;
-  return config[static_cast<size_t>(index)] == 1;
 }
 
 void GameSettings::Store(int32_t index, uint8_t value) {

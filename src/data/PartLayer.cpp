@@ -52,11 +52,23 @@ const PartFrame* PartLayer::FrameAt(int32_t pose) const {
 }
 
 void PartLayerGroup::AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift) const {
+  static const std::vector<std::shared_ptr<PartLayer>> nothingReusable;
+  AddLayers(layers, hueShift, nothingReusable);
+}
+
+void PartLayerGroup::AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift,
+                               const std::vector<std::shared_ptr<PartLayer>>& reusable) const {
   const auto& table = DataCenter::GetInstance().partLayers;
   for (auto i = layerIds.size(); i-- > 0;) {
     const int32_t id = layerIds[i];
     if (id < 0 || static_cast<size_t>(id) >= table.size() || !table[static_cast<size_t>(id)]) return;
-    auto clone = table[static_cast<size_t>(id)]->CloneLayer();
+    const PartLayer& source = *table[static_cast<size_t>(id)];
+    const size_t place = layers.size();
+    if (place < reusable.size() && reusable[place] && reusable[place]->IsCloneOf(source, hueShift)) {
+      layers.push_back(reusable[place]);
+      continue;
+    }
+    auto clone = source.CloneLayer();
     clone->hueShift = hueShift;
     layers.push_back(std::move(clone));
   }

@@ -26,6 +26,12 @@ class PartLayer {
  public:
   // A new layer with the same id, type and hue shift sharing this layer's frames.
   std::shared_ptr<PartLayer> CloneLayer() const;
+  // True when this layer is another object than `source` with the contents that
+  // source's clone with this hue shift would have.
+  bool IsCloneOf(const PartLayer& source, int32_t withHueShift) const {
+    return this != &source && id == source.id && layerType == source.layerType && hueShift == withHueShift &&
+           frames == source.frames;
+  }
   std::shared_ptr<PartLayer> Clone() const { return CloneLayer(); }
   bool IsLayerType1() const { return layerType == 1; }
   bool IsLayerType2() const { return layerType == 2; }
@@ -51,6 +57,11 @@ class PartLayerGroup {
   // 0 (or the given one); an id that does not resolve ends the appending there.
   void AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers) const { AddLayers(layers, 0); }
   void AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift) const;
+  // The same, except that where `reusable` holds, at the place a clone would take
+  // in `layers`, a layer that is already such a clone, that layer is appended in
+  // its stead: a list built again from an unchanged look gets its old layers back.
+  void AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift,
+                 const std::vector<std::shared_ptr<PartLayer>>& reusable) const;
 
   std::vector<int16_t> layerIds;
 };

@@ -197,12 +197,16 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   void BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
                        bool hideBody) const;
   LayerList BuildPartLayers() const { return BuildPartLayers(arrItemBody, isNineTailsCloak); }
+  // BuildPartLayers without emptying `layers` or keeping what it built.
+  void AddWornLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody,
+                     const LayerList& reusable) const;
   // Appends the layers of a look; a look that does not resolve adds nothing.
   void AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
                      int32_t lookOverride = 0) const;
-  // Like AddPartLayers with the hue shift of the weapon's upgrade level and level requirement.
+  // Like AddPartLayers with the hue shift of the weapon's upgrade level and level requirement;
+  // `reusable` as for PartLayerGroup::AddLayers.
   void AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride,
-                       int32_t levelNeed) const;
+                       int32_t levelNeed, const LayerList* reusable = nullptr) const;
   // The hue shift of a weapon (0: none).
   static int32_t WeaponHueShift(int32_t upgradeLevel, int32_t levelNeed);
   // Appends the mount's layers to partLayers.
@@ -239,6 +243,8 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   };
   // "Kage" for rank 15; empty for a rank without title.
   static std::u16string RankTitle(int8_t rank);
+  // Whether RankTitle is not empty.
+  static bool HasRankTitle(int8_t rank) { return rank >= 1 && rank <= 25; }
   // The name colour of a rank; 0 for the ranks whose colour cycles.
   static int32_t RankTitleColor(int8_t rank);
   // The name colour now, the cycling ones included.
@@ -434,6 +440,9 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   std::vector<std::shared_ptr<Character>> afterimageSnapshots;
   std::vector<std::shared_ptr<MovePoint>> vPointMove;
   std::vector<std::shared_ptr<PartLayer>> partLayers;
+  // The worn items' layers as BuildPartLayers last built them; the next build of
+  // an unchanged look takes them back instead of cloning the table's layers again.
+  mutable std::vector<std::shared_ptr<PartLayer>> lastBuiltLayers;
   std::vector<std::shared_ptr<CompositeEffect>> attachedEffects;
   std::vector<std::shared_ptr<DanhHieu>> danhHieuList;
   std::vector<std::shared_ptr<NoiTai>> arrNoiTai;

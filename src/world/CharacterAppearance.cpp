@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/DecimalParser.h"
 #include "core/Utils.h"
@@ -66,7 +67,7 @@ void Character::AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t u
 }
 
 void Character::AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
-                                int32_t lookOverride, int32_t levelNeed) const {
+                                int32_t lookOverride, int32_t levelNeed, const LayerList* reusable) const {
   try {
     // A look without data adds no layers.
     const auto found =
@@ -77,7 +78,11 @@ void Character::AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t
     if (groupId < 0 || static_cast<size_t>(groupId) >= groups.size() || !groups[static_cast<size_t>(groupId)])
       return;
     const int32_t hue = levelNeed < 0 ? 0 : WeaponHueShift(upgradeLevel, levelNeed);
-    groups[static_cast<size_t>(groupId)]->AddLayers(layers, hue);
+    const PartLayerGroup& group = *groups[static_cast<size_t>(groupId)];
+    if (reusable)
+      group.AddLayers(layers, hue, *reusable);
+    else
+      group.AddLayers(layers, hue);
   } catch (const std::exception&) {
     // A look that cannot be built adds no layers.
   }
@@ -116,8 +121,18 @@ Character::LayerList Character::BuildPartLayers(const std::vector<std::shared_pt
 void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
                                 bool hideBody) const {
   layers.clear();
+  AddWornLayers(layers, equipment, hideBody, lastBuiltLayers);
+  // An unchanged look took back every layer: nothing to keep anew.
+  if (layers != lastBuiltLayers) lastBuiltLayers.assign(layers.begin(), layers.end());
+}
+
+void Character::AddWornLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
+                              bool hideBody, const LayerList& reusable) const {
+  const auto add = [&](int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride = 0) {
+    AddWeaponLayers(layers, appearanceId, upgradeLevel, lookOverride, -1, &reusable);
+  };
   if (curseEffect) {
-    AddPartLayers(layers, CursedAppearanceId, 0);
+    add(CursedAppearanceId, 0);
     return;
   }
   const ItemTemplate* fashion = SlotTemplate(equipment, SlotThoiTrang);
@@ -127,26 +142,26 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
 
   // Head and costume.
   if (!fashion || fashion->idMob < 1 || isFashionHidden) {
-    if (costume && costume->idMob > 0) AddPartLayers(layers, costume->idMob, 0);
+    if (costume && costume->idMob > 0) add(costume->idMob, 0);
   } else if (costumeHasLook) {
-    AddPartLayers(layers, fashion->idMob, 0, costumeItem->UsesAltAppearanceSlot() ? 10 : 9);
+    add(fashion->idMob, 0, costumeItem->UsesAltAppearanceSlot() ? 10 : 9);
   } else {
-    AddPartLayers(layers, fashion->idMob, 0);
+    add(fashion->idMob, 0);
   }
 
   // Body.
   if (fashion && fashion->idChar >= 1 && !isFashionHidden) {
-    AddPartLayers(layers, fashion->idChar, 0);
+    add(fashion->idChar, 0);
   } else if (costumeHasLook) {
-    AddPartLayers(layers, costume->idChar, 0);
+    add(costume->idChar, 0);
   } else if (!hideBody) {
     const ItemTemplate* armour = SlotTemplate(equipment, SlotArmour);
-    AddPartLayers(layers, armour ? armour->idChar : 0, 0);
+    add(armour ? armour->idChar : 0, 0);
   }
 
   for (const int32_t slot : {SlotPet, SlotCanh, SlotMat}) {
     if (const ItemTemplate* worn = SlotTemplate(equipment, slot); worn && worn->idChar > 0)
-      AddPartLayers(layers, worn->idChar, 0);
+      add(worn->idChar, 0);
   }
 
   // Hands.
@@ -156,13 +171,15 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
           ? templates[static_cast<size_t>(heldItemTemplateId)].get()
           : nullptr;
   if (held && held->idChar >= 1) {
-    AddPartLayers(layers, held->idChar, 0);
+    add(held->idChar, 0);
   } else {
     const Item* weaponItem = SlotItem(equipment, SlotWeapon);
     const ItemTemplate* weapon = SlotTemplate(equipment, SlotWeapon);
     const bool weaponOnly = weaponItem && HideTanto() && !HideWeapon();
     const auto addWeapon = [&](int32_t lookOverride) {
-      if (weapon) AddWeaponLayers(layers, weapon->idChar, weaponItem->level, lookOverride, weapon->levelNeed);
+      if (weapon)
+        AddWeaponLayers(layers, weapon->idChar, weaponItem->level, lookOverride, weapon->levelNeed,
+                        &reusable);
     };
     const Item* tantoItem = SlotItem(equipment, SlotTanto);
     const ItemTemplate* tanto = SlotTemplate(equipment, SlotTanto);
@@ -172,7 +189,7 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
       if (weaponOnly)
         addWeapon(0);
       else if (!HideTanto() && templ)
-        AddPartLayers(layers, templ->idMob, upgradeLevel);
+        add(templ->idMob, upgradeLevel);
     };
     if (tantoItem && IsHeldTanto(*tantoItem)) {
       addTanto(tanto, 0);
@@ -189,10 +206,9 @@ void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared
   const Item* backupCloak = SlotItem(arrItemBody2, SlotCloak);
   const Item* fashionItem = SlotItem(equipment, SlotThoiTrang);
   if (backupCloak && backupCloak->id == 127) {
-    if (const ItemTemplate* templ = SlotTemplate(arrItemBody2, SlotCloak))
-      AddPartLayers(layers, templ->idChar, 0);
+    if (const ItemTemplate* templ = SlotTemplate(arrItemBody2, SlotCloak)) add(templ->idChar, 0);
   } else if (const ItemTemplate* cloak = SlotTemplate(equipment, SlotCloak)) {
-    if (isFashionHidden || !fashionItem || fashionItem->id != 861) AddPartLayers(layers, cloak->idChar, 0);
+    if (isFashionHidden || !fashionItem || fashionItem->id != 861) add(cloak->idChar, 0);
   }
 }
 
@@ -236,14 +252,21 @@ void Character::AddMountLayers() {
 }
 
 void Character::SortLayersByDepth(LayerList& layers, int32_t poseFrame) {
+  // Each layer's frame is looked up once and moves with its layer.
+  thread_local std::vector<const PartFrame*> frames;
+  frames.clear();
+  for (const auto& layer : layers) frames.push_back(layer ? layer->FrameAt(poseFrame) : nullptr);
   for (size_t i = 0; i < layers.size(); ++i) {
     for (size_t j = i + 1; j < layers.size(); ++j) {
-      const PartFrame* a = layers[i] ? layers[i]->FrameAt(poseFrame) : nullptr;
-      const PartFrame* b = layers[j] ? layers[j]->FrameAt(poseFrame) : nullptr;
+      const PartFrame* a = frames[i];
+      const PartFrame* b = frames[j];
       if (!a || !b) return;
       const bool swap = b->zOrder < a->zOrder || (b->zOrder == a->zOrder && a->offsetY < b->offsetY) ||
                         (b->zOrder == a->zOrder && a->offsetY == b->offsetY && a->offsetX < b->offsetX);
-      if (swap) std::swap(layers[i], layers[j]);
+      if (swap) {
+        std::swap(layers[i], layers[j]);
+        std::swap(frames[i], frames[j]);
+      }
     }
   }
 }

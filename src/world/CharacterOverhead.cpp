@@ -144,9 +144,12 @@ int32_t Character::PaintName(Graphics& g, int32_t x, int32_t y, int32_t /*unused
   if (isDeTu) {
     const int32_t green = Argb(0xFF02DF94u);
     GameFont::DrawString(GameFont::regular, g, u"Trợ thủ " + name, x, y, Graphics::AlignCenter, green, green);
-  } else {
+  } else if (HasRankTitle(rank)) {
     GameFont::DrawString(GameFont::regular, g, DisplayNameWithRankTitle(), x, y, Graphics::AlignCenter,
                          RankNameColor(rank), Black);
+  } else {
+    // The name as it is, without a copy.
+    GameFont::DrawString(GameFont::regular, g, name, x, y, Graphics::AlignCenter, RankNameColor(rank), Black);
   }
   return y;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ScreenWorld.h"
@@ -181,6 +183,118 @@ TEST_F(AppearanceTest, RecycledClonesServeACrowdOfCharacters) {
   for (auto& layers : crowd) PartLayer::Recycle(layers);
 }
 
+// A list built again takes back, at their places, the layers that equal the
+// clones it would make, and clones afresh wherever anything differs.
+TEST_F(AppearanceTest, AddLayersTakesBackOnlyEqualClonesAtTheirPlaces) {
+  PartLayerGroup group;
+  group.layerIds = {5, 9};
+  std::vector<std::shared_ptr<PartLayer>> old;
+  group.AddLayers(old, 70);
+  const auto& table = DataCenter::GetInstance().partLayers;
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<PartLayer>> reusable;
+    int32_t hue;
+    std::vector<bool> takenBack;
+  } cases[] = {
+      {"the same clones", old, 70, {true, true}},
+      {"another hue", old, 25, {false, false}},
+      {"swapped places", {old[1], old[0]}, 70, {false, false}},
+      {"one place only", {old[0]}, 70, {true, false}},
+      {"the table's own layers", {table[9], table[5]}, 0, {false, false}},
+      {"an empty place", {nullptr, old[1]}, 70, {false, true}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::shared_ptr<PartLayer>> layers;
+    group.AddLayers(layers, c.hue, c.reusable);
+    ASSERT_EQ(Ids(layers), (std::vector<int32_t>{9, 5})) << c.what;
+    for (size_t i = 0; i < layers.size(); ++i) {
+      const bool taken = i < c.reusable.size() && layers[i] == c.reusable[i];
+      EXPECT_EQ(taken, c.takenBack[i]) << c.what << " " << i;
+      EXPECT_NE(layers[i], table[static_cast<size_t>(layers[i]->id)]) << c.what;
+      EXPECT_EQ(layers[i]->hueShift, c.hue) << c.what;
+      EXPECT_EQ(layers[i]->frames, table[static_cast<size_t>(layers[i]->id)]->frames) << c.what;
+    }
+  }
+}
+
+// A character builds its layers every tick: the second build equals a first
+// build of a character in the same state, and keeps the objects of the layers
+// nothing changed.
+TEST_F(AppearanceTest, RebuiltLayersEqualAFreshBuildAfterEachChange) {
+  ScreenWorld world(400, 400);
+  const auto setUp = [](Character& c) {
+    c.arrItemBody.assign(Character::BodySlotCount, nullptr);
+    c.arrItemBody[Character::SlotWeapon] = Worn(30, 19);
+  };
+  using Contents = std::tuple<int32_t, int32_t, int32_t, const void*>;
+  const auto contents = [](const Character::LayerList& layers) {
+    std::vector<Contents> out;
+    for (const auto& l : layers) out.emplace_back(l->id, l->layerType, l->hueShift, l->frames.get());
+    return out;
+  };
+  auto& table = DataCenter::GetInstance().partLayers;
+  // Layer 3 again, with other frames (the same object for both characters).
+  auto replacement = std::make_shared<PartLayer>();
+  replacement->id = 3;
+  replacement->layerType = 1;
+  replacement->frames->push_back(PartFrame(2000));
+  struct Case {
+    const char* what;
+    std::function<void(Character&)> change;
+    std::vector<bool>
+        kept;  // per layer of the second build (body 7, weapon 3 and 4): the first build's object
+  } cases[] = {
+      {"nothing", [](Character&) {}, {true, true, true}},
+      {"weapon upgraded: another hue",
+       [](Character& c) { c.arrItemBody[Character::SlotWeapon]->level = 18; },
+       {true, false, false}},
+      {"another weapon",
+       [](Character& c) { c.arrItemBody[Character::SlotWeapon] = Worn(32, 19); },
+       {true, false}},
+      {"weapon hidden", [](Character& c) { c.selectCaiTrang = 1 << 3; }, {true}},
+      {"class and gender",
+       [](Character& c) {
+         c.idClass = 2;
+         c.gioiTinh = 1;
+       },
+       {false, false}},
+      {"cursed", [](Character& c) { c.curseEffect = std::make_shared<Effect>(50, 0, 0, 0); }, {false}},
+      {"a table layer replaced",
+       [&table, &replacement](Character&) { table[3] = replacement; },
+       {true, false, true}},
+      {"a table layer's type changed",
+       [&table](Character&) { table[7]->layerType = 2; },
+       {false, true, true}},
+  };
+  for (const auto& c : cases) {
+    SetUp();                 // the tables as they were: each case changes them
+    Group(0, {7});           // bare body
+    Group(1, {8});           // bare body of class 2, gender 1
+    Group(560, {4, 3});      // weapon look 5 at upgrade 18 or 19
+    Group(561, {9});         // the same for class 2, gender 1
+    Group(660, {10});        // weapon look 6
+    Group(11400, {11});      // the curse
+    Template(30, 5, 0, 55);  // weapon, look 5
+    Template(32, 6, 0, 55);  // another weapon, look 6
+    Character cached;
+    setUp(cached);
+    const auto first = cached.BuildPartLayers();
+    const auto firstContents = contents(first);
+    c.change(cached);
+    const auto again = cached.BuildPartLayers();
+    Character uncached;
+    setUp(uncached);
+    c.change(uncached);
+    EXPECT_EQ(contents(again), contents(uncached.BuildPartLayers())) << c.what;
+    ASSERT_EQ(again.size(), c.kept.size()) << c.what;
+    for (size_t i = 0; i < again.size(); ++i)
+      EXPECT_EQ(i < first.size() && again[i] == first[i], c.kept[i]) << c.what << " " << i;
+    // The first build's layers are left as they were.
+    EXPECT_EQ(contents(first), firstContents) << c.what;
+  }
+}
+
 TEST(WeaponHueTest, ByUpgradeAndLevelRequirement) {
   struct Case {
     int32_t upgrade, levelNeed, hue;
@@ -262,6 +376,54 @@ TEST_F(AppearanceTest, SortByDepthThenLargerOffsetYThenLargerOffsetX) {
   partial.push_back(std::make_shared<PartLayer>());
   Character::SortLayersByDepth(partial, 0);
   EXPECT_EQ(partial[0]->id, 2);
+}
+
+// The order of many lists, with ties, missing layers and layers without the pose,
+// is the one of the plain exchange that looks every frame up at each comparison.
+TEST_F(AppearanceTest, SortByDepthOrdersAsThePlainExchange) {
+  const auto reference = [](Character::LayerList& layers, int32_t pose) {
+    for (size_t i = 0; i < layers.size(); ++i) {
+      for (size_t j = i + 1; j < layers.size(); ++j) {
+        const PartFrame* a = layers[i] ? layers[i]->FrameAt(pose) : nullptr;
+        const PartFrame* b = layers[j] ? layers[j]->FrameAt(pose) : nullptr;
+        if (!a || !b) return;
+        if (b->zOrder < a->zOrder || (b->zOrder == a->zOrder && a->offsetY < b->offsetY) ||
+            (b->zOrder == a->zOrder && a->offsetY == b->offsetY && a->offsetX < b->offsetX))
+          std::swap(layers[i], layers[j]);
+      }
+    }
+  };
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) % below);
+  };
+  for (int32_t round = 0; round < 300; ++round) {
+    Character::LayerList layers;
+    const int32_t count = next(12);
+    for (int32_t k = 0; k < count; ++k) {
+      if (next(40) == 0) {
+        layers.push_back(nullptr);
+        continue;
+      }
+      auto l = std::make_shared<PartLayer>();
+      l->id = k;
+      // Two poses; a few layers lack the second one.
+      for (int32_t pose = 0; pose < (next(30) == 0 ? 1 : 2); ++pose) {
+        PartFrame f(1);
+        f.zOrder = static_cast<int8_t>(next(3));
+        f.offsetX = static_cast<int8_t>(next(3));
+        f.offsetY = static_cast<int8_t>(next(3));
+        l->frames->push_back(f);
+      }
+      layers.push_back(l);
+    }
+    const int32_t pose = round % 2;
+    Character::LayerList expected = layers;
+    reference(expected, pose);
+    Character::SortLayersByDepth(layers, pose);
+    ASSERT_EQ(layers, expected) << "round " << round;
+  }
 }
 
 // A character of class 2 with a body, a clipped head under a hat, a hue-shifted weapon,

@@ -59,6 +59,11 @@ TEST(OverheadTextTest, RankTitlesColoursAndPrefixes) {
   EXPECT_EQ(Character::RankNameColor(2), static_cast<int32_t>(0xFFFFFFFFu));
   other.rank = 0;
   EXPECT_EQ(other.DisplayNameWithRankTitle(), u"Naruto");
+  // The nameplate draws the bare name where HasRankTitle is false.
+  for (int32_t r = -128; r <= 127; ++r)
+    EXPECT_EQ(Character::HasRankTitle(static_cast<int8_t>(r)),
+              !Character::RankTitle(static_cast<int8_t>(r)).empty())
+        << r;
   EXPECT_EQ(Character::ClanRolePrefix(4), u"TP-");
   EXPECT_EQ(Character::ClanRolePrefix(1), u"");
   EXPECT_EQ(Character::CloakTitleFor(12, u"Lửa").text, u"*Lửa*");
