@@ -140,15 +140,19 @@ class ShadowRecycler {
                   [](const std::shared_ptr<EntityShadow>& shadow) { return shadow.use_count() != 1; });
     for (const auto& shadow : spare_) shadow->owner.reset();
   }
-  std::shared_ptr<EntityShadow> Make(bool mirrored, int32_t x, int32_t y,
-                                     const std::shared_ptr<Entity>& owner) {
+  // A shadow faces no way: the owner's facing is not asked.
+  std::shared_ptr<EntityShadow> Make(int32_t x, int32_t y, const std::shared_ptr<Entity>& owner) {
     std::shared_ptr<EntityShadow> shadow;
     if (spare_.empty()) {
-      shadow = std::make_shared<EntityShadow>(mirrored, x, y, owner);
+      shadow = std::make_shared<EntityShadow>(false, x, y, owner);
     } else {
       shadow = std::move(spare_.back());
       spare_.pop_back();
-      *shadow = EntityShadow(mirrored, x, y, owner);
+      // Every field as a new shadow's (copied from one made once), then its place and owner.
+      static const EntityShadow blank(false, 0, 0, nullptr);
+      *shadow = blank;
+      shadow->SetXY(x, y);
+      shadow->owner = owner;
     }
     made_.push_back(shadow);
     return shadow;
@@ -199,7 +203,7 @@ void GameScreen::Update() {
                     entity.GetBottom() + grow);
   };
   const auto addShadow = [this](const std::shared_ptr<Entity>& owner, int32_t x, int32_t y) {
-    drawList.push_back(Shadows().Make(owner->IsFacingRight(), x, y, owner));
+    drawList.push_back(Shadows().Make(x, y, owner));
   };
 
   // The settings window's store, read once per tick (each look-up refreshes the window).

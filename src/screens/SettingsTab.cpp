@@ -39,12 +39,17 @@ std::vector<std::u16string> PercentLabels() {
 }  // namespace
 
 std::shared_ptr<SettingsTab> SettingsTab::GetInstance() {
+  GetStore();
+  instance->RefreshControls();
+  return instance;
+}
+
+const SettingsTab& SettingsTab::GetStore() {
   if (!instance) {
     instance = std::make_shared<SettingsTab>();
     instance->Build();
   }
-  instance->RefreshControls();
-  return instance;
+  return *instance;
 }
 
 void SettingsTab::ResetForTests() {

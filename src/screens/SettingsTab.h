@@ -65,6 +65,9 @@ class SettingsTab : public FeatureWindow {
 
   // The singleton, built on first use; every call copies the stored block into the controls.
   static std::shared_ptr<SettingsTab> GetInstance();
+  // The same singleton without that copy: for reads of the store made many times a tick
+  // (the tick's first GetInstance has brought the controls up to date).
+  static const SettingsTab& GetStore();
   static void SetInstance(std::shared_ptr<SettingsTab> settings) { instance = std::move(settings); }
   // Drops the singleton and restores every static (tests).
   static void ResetForTests();

@@ -15,9 +15,10 @@ constexpr int32_t MinDrop = 2;
 
 std::optional<XYBlockMap::GroundPoint> FindGroundPointBelow(int32_t x, int32_t y) {
   try {
-    const XYBlockMap* obstacles = WorldState::Current().ObstacleMap();
+    const WorldState& world = WorldState::Current();
+    const XYBlockMap* obstacles = world.ObstacleMap();
     if (obstacles == nullptr) return std::nullopt;
-    const auto ground = obstacles->GroundPointBelow(x, y);
+    const auto ground = obstacles->GroundPointBelow(x, y, world.MapMaxY(), world.PlatformSegments());
     if (!ground || ground->y - y < MinDrop) return std::nullopt;
     return ground;
   } catch (const std::exception&) {

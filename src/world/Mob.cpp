@@ -133,7 +133,11 @@ void Mob::SnapToGround() {
 }
 
 void Mob::ResetMoveStatus() {
-  status = IsStationaryType() || IsGroundObjectType() ? StatusStanding : StatusMoving;
+  ResetMoveStatus(GetMobTemplate()->type);
+}
+
+void Mob::ResetMoveStatus(int8_t type) {
+  status = IsStationaryType(type) || IsGroundObjectType(type) ? StatusStanding : StatusMoving;
 }
 
 void Mob::Attack(const std::shared_ptr<Entity>& target) {
@@ -154,13 +158,11 @@ void Mob::Attack(const std::shared_ptr<Entity>& target) {
 }
 
 bool Mob::IsStationaryType() const {
-  const int8_t type = GetMobTemplate()->type;
-  return type == 2 || type == 10 || type == 8;
+  return IsStationaryType(GetMobTemplate()->type);
 }
 
 bool Mob::IsGroundObjectType() const {
-  const int8_t type = GetMobTemplate()->type;
-  return type == 11 || type == 9;
+  return IsGroundObjectType(GetMobTemplate()->type);
 }
 
 bool Mob::IsFilteredFromTargeting() const {

@@ -69,6 +69,9 @@ class Mob : public StandingEntity {
 
   bool IsStationaryType() const;
   bool IsGroundObjectType() const;
+  // The same by a template's type code.
+  static bool IsStationaryType(int8_t type) { return type == 2 || type == 10 || type == 8; }
+  static bool IsGroundObjectType(int8_t type) { return type == 11 || type == 9; }
   bool HasFadeOutDeath() const { return id == 240 || id == 241; }
   bool IsFilteredFromTargeting() const;
   bool IsFilteredFromAutoTrain() const;
@@ -166,6 +169,11 @@ class Mob : public StandingEntity {
   void LogMissingRender(const std::string& reason) const;
   // A display-only monster from character images.
   void PaintFake(Graphics& g) const;
+  // The steps of Update with the template it resolved once for the tick.
+  void ResetMoveStatus(int8_t type);
+  void UpdateWander(const MobTemplate& templ);
+  void UpdateAttack(const MobTemplate& templ);
+  void AdvanceFrame(const MobTemplate& templ, bool immobilized);
   // Whether the projectile of the current attack was already released.
   bool projectileReleased = false;
   // The blank template of an id outside the table, made on first need.

@@ -64,10 +64,11 @@ void Mob::Update() {
     }
     if (hiddenTicks > 0) --hiddenTicks;
     if (spawnDelayTicks > 0) --spawnDelayTicks;
-    const auto& templ = GetMobTemplate();
-    const int32_t reach = templ->speedMove;
-    const bool groundObject = IsGroundObjectType();
-    const bool stationary = IsStationaryType();
+    // Nothing in a tick changes which template the monster has.
+    const MobTemplate& templ = *GetMobTemplate();
+    const int32_t reach = templ.speedMove;
+    const bool groundObject = IsGroundObjectType(templ.type);
+    const bool stationary = IsStationaryType(templ.type);
     const bool dying = status == StatusDead || status == StatusDying;
 
     if (!dying && !groundObject) {
@@ -115,7 +116,7 @@ void Mob::Update() {
     }
 
     WorldState& world = WorldState::Current();
-    if (id != UnpinnedMobId && SettingsTab::GetInstance()->IsAuto(PinMobsAtHomeOption) &&
+    if (id != UnpinnedMobId && SettingsTab::GetStore().IsAuto(PinMobsAtHomeOption) &&
         (status == StatusHurt || status == StatusMoving || status == StatusAttacking ||
          status == StatusAirborne) &&
         world.IsMapMob(*this)) {
@@ -130,22 +131,22 @@ void Mob::Update() {
       case StatusStanding:
         if (needsStatusInit) {
           needsStatusInit = false;
-          ResetMoveStatus();
+          ResetMoveStatus(templ.type);
         } else if (Utils::NextInt(80) == 0) {
-          ResetMoveStatus();
+          ResetMoveStatus(templ.type);
         }
         break;
       case StatusHurt: {
         const int16_t beforeX = cx;
         const int16_t beforeY = cy;
-        const auto* hurt = Sequence(*templ, 1);
+        const auto* hurt = Sequence(templ, 1);
         if (hurt != nullptr && frameIndex < static_cast<int32_t>(hurt->size()) - 1) {
           cx = Short(cx + hurtShiftX);
-          if (templ->type == TypeFlying) cy = Short(cy + hurtShiftY);
+          if (templ.type == TypeFlying) cy = Short(cy + hurtShiftY);
         } else if (groundObject) {
           status = StatusMoving;
         } else {
-          ResetMoveStatus();
+          ResetMoveStatus(templ.type);
         }
         // Pushed no further than the wander box, and never over a ledge.
         if (cx <= homeX - reach) {
@@ -157,25 +158,25 @@ void Mob::Update() {
         } else if (cy > homeY + reach) {
           cy = Short(homeY + reach);
         }
-        if (templ->type != TypeFlying && HasDropBelow(cx, cy)) SetXY(beforeX, beforeY);
+        if (templ.type != TypeFlying && HasDropBelow(cx, cy)) SetXY(beforeX, beforeY);
         shadowX = cx;
         shadowY = cy;
         break;
       }
       case StatusMoving:
-        if (!immobilized && steps) UpdateWander();
+        if (!immobilized && steps) UpdateWander(templ);
         shadowX = cx;
         shadowY = cy;
         if (groundObject && HasDropBelow(cx, cy)) status = StatusAirborne;
         break;
       case StatusAttacking:
-        UpdateAttack();
+        UpdateAttack(templ);
         break;
       case StatusDying:
         UpdateDying();
         break;
       case StatusAirborne:
-        if (!immobilized && steps) UpdateWander();
+        if (!immobilized && steps) UpdateWander(templ);
         shadowX = cx;
         shadowY = cy;
         if (!HasDropBelow(cx, cy)) status = StatusMoving;
@@ -184,7 +185,7 @@ void Mob::Update() {
         break;
     }
 
-    const int8_t type = templ->type;
+    const int8_t type = templ.type;
     const bool nowDying = status == StatusDead || status == StatusDying;
     if (type != TypeFlying && type != TypeOwnHeight && type != 9 && type != 11 && !nowDying) {
       cy = shadowY = homeY;
@@ -204,29 +205,32 @@ void Mob::Update() {
     }
 
     if (isFrozen || !steps) return;
-    AdvanceFrame(immobilized);
+    AdvanceFrame(templ, immobilized);
   } catch (const std::exception& error) {
     Utils::Println(error, "Mob.Update");
   }
 }
 
 void Mob::UpdateWander() {
+  UpdateWander(*GetMobTemplate());
+}
+
+void Mob::UpdateWander(const MobTemplate& templ) {
   if (spawnDelayTicks > 0) return;
-  if (IsStationaryType()) {
+  if (IsStationaryType(templ.type)) {
     status = StatusStanding;
     return;
   }
-  const auto& templ = GetMobTemplate();
   const int32_t tick = DataCenter::GetInstance().gameTick;
   if (cx == targetX && cy == targetY) {
-    const int32_t choice = IsGroundObjectType() ? 9 : Utils::NextInt(10);
+    const int32_t choice = IsGroundObjectType(templ.type) ? 9 : Utils::NextInt(10);
     if (choice == 9) {
       status = StatusStanding;
     } else {
-      const int32_t reach = templ->speedMove;
+      const int32_t reach = templ.speedMove;
       int32_t chosenX = homeX + (choice % 3 - 1) * reach;
       int32_t chosenY = homeY + (choice / 3 - 1) * reach;
-      if (templ->type != TypeFlying) {
+      if (templ.type != TypeFlying) {
         // Walkers move only sideways, and only as far as the ground goes.
         chosenY = targetY;
         const int32_t step = chosenX < cx ? -5 : 5;
@@ -241,7 +245,7 @@ void Mob::UpdateWander() {
     }
   } else if (id == 207) {
     if (tick % 5 == 0) StepTowardTarget();
-  } else if (templ->type != TypeEvenTicks || tick % 2 == 0) {
+  } else if (templ.type != TypeEvenTicks || tick % 2 == 0) {
     StepTowardTarget();
   }
   if (isSlowed && ++trailTick >= TrailEverySteps) {
@@ -266,9 +270,12 @@ void Mob::StepTowardTarget() {
 }
 
 void Mob::UpdateAttack() {
+  UpdateAttack(*GetMobTemplate());
+}
+
+void Mob::UpdateAttack(const MobTemplate& templ) {
   try {
-    const auto& templ = GetMobTemplate();
-    if (templ->type != 2 && motionPhase != 3) {
+    if (templ.type != 2 && motionPhase != 3) {
       int32_t v = velocityX;
       const int32_t start = motionStartX;
       if (motionLeftward) {
@@ -315,7 +322,7 @@ void Mob::UpdateAttack() {
     }
     // The projectile leaves halfway through the attack animation, once per attack
     // however long the frame stays there.
-    const auto* attack = Sequence(*templ, 3);
+    const auto* attack = Sequence(templ, 3);
     if (attack != nullptr && frameIndex == static_cast<int32_t>(attack->size() / 2) && pendingProjectile &&
         !projectileReleased) {
       projectileReleased = true;
@@ -405,9 +412,12 @@ void Mob::UpdateDying() {
 }
 
 void Mob::AdvanceFrame(bool immobilized) {
+  AdvanceFrame(*GetMobTemplate(), immobilized);
+}
+
+void Mob::AdvanceFrame(const MobTemplate& templ, bool immobilized) {
   if (status == StatusDead || status == StatusHidden) return;
-  const auto& templ = GetMobTemplate();
-  const auto& sequences = templ->animSequences;
+  const auto& sequences = templ.animSequences;
   if (sequences.empty()) return;
   frameIndex = static_cast<int8_t>(frameIndex + 1);
   const auto entryAt = [this](const std::vector<uint8_t>* sequence) -> int8_t {
@@ -432,21 +442,21 @@ void Mob::AdvanceFrame(bool immobilized) {
   if (status == StatusAttacking && sequences.size() >= 5) {
     const auto count = static_cast<int32_t>(sequences.size());
     if (attackAnimIndex == -1) attackAnimIndex = static_cast<int8_t>(Utils::NextInt(count - 3) + 3);
-    const auto* attack = Sequence(*templ, attackAnimIndex);
+    const auto* attack = Sequence(templ, attackAnimIndex);
     if (pastEnd(attack)) {
       frameIndex = 0;
       attackAnimIndex = -1;
-      ResetMoveStatus();
+      ResetMoveStatus(templ.type);
     } else {
       animFrame = entryAt(attack);
     }
     return;
   }
-  if (pastEnd(Sequence(*templ, status))) {
+  if (pastEnd(Sequence(templ, status))) {
     frameIndex = 0;
-    if (status == StatusAttacking) ResetMoveStatus();
+    if (status == StatusAttacking) ResetMoveStatus(templ.type);
   }
-  animFrame = entryAt(Sequence(*templ, status));
+  animFrame = entryAt(Sequence(templ, status));
 }
 
 }  // namespace Nuvero::Game

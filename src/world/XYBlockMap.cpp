@@ -161,6 +161,22 @@ class XYBlockMap::GroundIndex {
     int32_t x = walk.x;
     while (true) {
       const int32_t next = x + walk.step;
+      // Across a column where no x drops the walker, every step is taken: on to
+      // the last step in it, or to the first that reaches the limit.
+      if (const auto column = LevelColumn(next, walk)) {
+        const int64_t edge = walk.step > 0 ? ColumnRight(*column) : ColumnLeft(*column);
+        const int64_t last = next + (edge - next) / walk.step * int64_t{walk.step};
+        const bool reaches = walk.step > 0 ? last >= walk.limit : last <= walk.limit;
+        if (!reaches) {
+          x = static_cast<int32_t>(last);
+          continue;
+        }
+        if (walk.step > 0 ? next >= walk.limit : next <= walk.limit) return next;
+        // The first step at or past the limit, counted from next.
+        const int64_t toLimit = int64_t{walk.limit} - next;
+        const int64_t steps = (toLimit + walk.step + (walk.step > 0 ? -1 : 1)) / walk.step;
+        return static_cast<int32_t>(next + steps * walk.step);
+      }
       const auto ground = FindBelow(next, walk.y, walk.maxY);
       if (ground && ground->y - walk.y >= walk.minDrop) return x;
       x = next;
@@ -169,6 +185,51 @@ class XYBlockMap::GroundIndex {
   }
 
   static constexpr int32_t ColumnWidth = 32;
+
+  int32_t ColumnLeft(size_t column) const { return minX + static_cast<int32_t>(column) * ColumnWidth; }
+  int32_t ColumnRight(size_t column) const { return std::min(maxX, ColumnLeft(column) + ColumnWidth - 1); }
+
+  // The column of x when x lies in the indexed range and no x of that column has
+  // ground minDrop or more below the walk's height (none, or closer, is level).
+  std::optional<size_t> LevelColumn(int32_t x, const WalkKey& walk) const {
+    if (broken || edges.empty() || x < minX || x > maxX) return std::nullopt;
+    const auto column = static_cast<size_t>((x - minX) / ColumnWidth);
+    if (levelRows.empty()) levelRows.resize(LevelRowSlots);
+    const LevelRowKey key{walk.y, walk.minDrop, walk.maxY};
+    LevelRow& row = levelRows[LevelRowSlot(key)];
+    if (!row.known || !(row.key == key))
+      row = {key, true, std::vector<int8_t>(columnStart.size() - 1, Unknown)};
+    int8_t& level = row.columns[column];
+    if (level == Unknown) {
+      level = Flat;
+      for (int32_t at = ColumnLeft(column), right = ColumnRight(column); level == Flat && at <= right; ++at) {
+        const auto ground = Search(at, walk.y, walk.maxY);
+        if (ground && ground->y - walk.y >= walk.minDrop) level = Drops;
+      }
+    }
+    if (level != Flat) return std::nullopt;
+    return column;
+  }
+
+  // Per walking height, each column's answer (made on first need: few heights
+  // recur, those where monsters and characters walk).
+  static constexpr int8_t Unknown = 0, Flat = 1, Drops = 2;
+  struct LevelRowKey {
+    int32_t y, minDrop, maxY;
+    bool operator==(const LevelRowKey&) const = default;
+  };
+  struct LevelRow {
+    LevelRowKey key{};
+    bool known = false;
+    std::vector<int8_t> columns;
+  };
+  static constexpr size_t LevelRowSlots = 256;
+  static size_t LevelRowSlot(const LevelRowKey& key) {
+    const auto h = static_cast<uint32_t>(key.y) * 0x85EBCA77u ^
+                   static_cast<uint32_t>(key.maxY) * 0xC2B2AE3Du ^
+                   static_cast<uint32_t>(key.minDrop) * 0x27D4EB2Fu;
+    return (h ^ (h >> 15)) % LevelRowSlots;
+  }
 
   struct Walk {
     WalkKey question{};
@@ -290,6 +351,7 @@ class XYBlockMap::GroundIndex {
   // Direct-mapped by the question; made on the first search.
   mutable std::vector<Answer> answers;
   mutable std::vector<Walk> walks;
+  mutable std::vector<LevelRow> levelRows;
 };
 
 const XYBlockMap::GroundIndex& XYBlockMap::CurrentGroundIndex(const BlockArray& platformSegments) const {

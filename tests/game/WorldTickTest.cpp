@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "GameWorldFixture.h"
 #include "core/OnceLog.h"
@@ -121,7 +122,8 @@ TEST_F(WorldTickTest, AnEffectWithoutTemplateIsLoggedOncePerIdNotEveryTick) {
   EXPECT_LE(missing.size(), 2u);
   std::sort(missing.begin(), missing.end());
   EXPECT_EQ(std::unique(missing.begin(), missing.end()), missing.end());
-  EXPECT_EQ(missing.front().rfind("GameScreen.Update: AnimEffect without template ", 0), 0u) << missing.front();
+  EXPECT_EQ(missing.front().rfind("GameScreen.Update: AnimEffect without template ", 0), 0u)
+      << missing.front();
 }
 
 TEST_F(WorldTickTest, ADyingMonsterHasAShadowButIsNoCandidateADeadOneNeither) {
@@ -153,6 +155,59 @@ TEST_F(WorldTickTest, ADyingMonsterHasAShadowButIsNoCandidateADeadOneNeither) {
 // Shadows are made again every tick: one that something still holds keeps its
 // owner and point and is not drawn again, and a monster that left the map is let
 // go once nothing holds its last shadow.
+// A shadow the draw list alone held is used again next tick, with every field of a
+// new one: what its painting or anyone else changed on it is gone.
+TEST_F(WorldTickTest, AShadowUsedAgainComesBackAsANewOne) {
+  MobTemplates(1);
+  auto mob = std::make_shared<Mob>();
+  mob->PlaceAt(300, 400);
+  mob->hp = mob->hpFull = 10;
+  screen->vMob = {mob};
+  // The view over the monster on both ticks (the camera follows the player).
+  const auto tick = [this] {
+    auto& data = DataCenter::GetInstance();
+    data.cameraX = data.cameraY = 0;
+    data.cameraRight = 1280;
+    data.cameraBottom = 720;
+    screen->Update();
+  };
+  tick();
+  EntityShadow* first = nullptr;
+  for (const auto& entry : screen->drawList) {
+    auto* shadow = dynamic_cast<EntityShadow*>(entry.get());
+    if (shadow && shadow->owner == mob) first = shadow;
+  }
+  ASSERT_NE(first, nullptr);
+  first->SetXY(1, 2);
+  first->idEntity = 9;
+  first->dir = Entity::DirLeft;
+  first->status = Entity::StatusDying;
+  first->frameIndex = 3;
+  first->trailTick = 4;
+  first->isBodyHidden = true;
+  first->trails.push_back(nullptr);
+  tick();
+  // The kept one is someone's shadow again (the player's, made first, takes it).
+  const EntityShadow* again = nullptr;
+  for (const auto& entry : screen->drawList) {
+    if (entry.get() == first) again = first;
+  }
+  ASSERT_NE(again, nullptr);
+  const auto player = Player();
+  ASSERT_TRUE(again->owner == mob || again->owner == player);
+  const EntityShadow fresh = again->owner == mob
+                                 ? EntityShadow(false, mob->shadowX, mob->shadowY, mob)
+                                 : EntityShadow(false, player->shadowX, player->shadowY, player);
+  ASSERT_NE(fresh.cx, 1);
+  const auto fields = [](const EntityShadow& shadow) {
+    return std::tuple(shadow.cx, shadow.cy, shadow.idEntity, shadow.dir, shadow.status, shadow.frameIndex,
+                      shadow.trailTick, shadow.isBodyHidden, shadow.trails.size(),
+                      static_cast<int>(shadow.GetKind()));
+  };
+  EXPECT_EQ(fields(*again), fields(fresh));
+  EXPECT_EQ(ShadowsOf(mob.get()), 1u);
+}
+
 TEST_F(WorldTickTest, EachTickMakesItsShadowsAfreshAndLetsALeavingOwnerGo) {
   MobTemplates(1);
   auto staying = std::make_shared<Mob>();

@@ -362,6 +362,14 @@ TEST(XYBlockMapTest, WalkToEdgeEqualsTheWalkOfSearches) {
     const int32_t step = Utils::NextInt(2) == 0 ? -5 : 5;
     walks.push_back({x, step, x + (step > 0 ? reach : -reach), Utils::NextInt(30, 210)});
   }
+  // Walks along level ground and over nothing, where whole columns are crossed at
+  // once: steps of other lengths, limits anywhere in a column or before the start.
+  for (int32_t i = 0; i < 600; ++i) {
+    const int32_t steps[] = {1, 3, 7, 31, 32, 33, 64, -1, -3, -7, -32, -33};
+    const int32_t heights[] = {99, 100, 101, 130, 150, 215, 300};
+    const int32_t step = steps[i % 12], x = Utils::NextInt(-40, 440);
+    walks.push_back({x, step, x + Utils::NextInt(-20, 300) * (step > 0 ? 1 : -1), heights[i % 7]});
+  }
   int32_t stopsShort = 0;
   const auto check = [&] {
     for (size_t round = 0; round < 2; ++round) {

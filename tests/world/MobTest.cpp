@@ -52,6 +52,14 @@ std::shared_ptr<Mob> MobAt(int16_t templateId, int32_t x, int32_t y) {
   return mob;
 }
 
+std::shared_ptr<MobTemplate> FlyingTemplate(int16_t id) {
+  auto templ = std::make_shared<MobTemplate>(id);
+  templ->type = Mob::TypeFlying;
+  templ->speedMove = 50;
+  templ->animSequences.assign(10, std::vector<uint8_t>{0});
+  return templ;
+}
+
 void RunTick(Mob& mob, int32_t tick) {
   DataCenter::GetInstance().gameTick = tick;
   mob.Update();
@@ -330,6 +338,53 @@ TEST(MobTest, AStandingMonsterPicksItsMovementOnItsFirstUpdate) {
     RunTick(*mob, 1);
     EXPECT_EQ(mob->status, expected) << templateId;
     EXPECT_FALSE(mob->needsStatusInit);
+  }
+}
+
+TEST(MobTest, ATemplateChangedBetweenTicksRulesTheNextTick) {
+  // A walker heading right from its home at (100, 100); between two ticks its template is
+  // edited, replaced in the table, or swapped for a boss look.
+  using Table = std::vector<std::shared_ptr<MobTemplate>>;
+  struct Case {
+    const char* change;
+    void (*apply)(Table& templates, Mob& mob);
+    int32_t x, y;
+    int8_t status;
+  };
+  const Case cases[] = {
+      Case{"none", [](Table&, Mob&) {}, 104, 100, Entity::StatusMoving},
+      Case{"edited to stationary", [](Table& templates, Mob&) { templates[1]->type = 2; }, 100, 100,
+           Entity::StatusStanding},
+      Case{"edited to a ground object", [](Table& templates, Mob&) { templates[1]->type = 9; }, 104, 102,
+           Entity::StatusMoving},
+      Case{"replaced by a flier", [](Table& templates, Mob&) { templates[1] = FlyingTemplate(1); }, 104, 102,
+           Entity::StatusMoving},
+      Case{"boss look stationary",
+           [](Table& templates, Mob& mob) {
+             templates[291]->type = 2;
+             mob.levelBoss = Mob::BossSwappedTemplate;
+           },
+           100, 100, Entity::StatusStanding},
+  };
+  for (const Case& c : cases) {
+    ScreenWorld world(400, 400);
+    auto& templates = MobTemplates(300);
+    templates[1]->speedMove = 50;
+    auto mob = MobAt(1, 100, 100);
+    mob->idEntity = 8;
+    mob->status = Entity::StatusMoving;
+    mob->targetX = 140;
+    mob->targetY = 140;
+    mob->needsStatusInit = false;
+    RunTick(*mob, 0);
+    ASSERT_EQ(mob->cx, 102);
+    ASSERT_EQ(mob->cy, 100);
+    c.apply(templates, *mob);
+    RunTick(*mob, 1);
+    SCOPED_TRACE(c.change);
+    EXPECT_EQ(mob->cx, c.x);
+    EXPECT_EQ(mob->cy, c.y);
+    EXPECT_EQ(mob->status, c.status);
   }
 }
 
