@@ -132,6 +132,63 @@ TEST_F(UguiHudSpriteTest, TilesOfTwentyPixelsOverFiftyStandAtZeroTwentyAndThirty
   EXPECT_FALSE(tiles.Tiles()[2]->Root()->ActiveSelf());
 }
 
+// A run drawn again as it was only marks its tiles used: nothing is written to the
+// layer. After each change the tiles are those a fresh run of the same call makes.
+TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
+  IconManager::clientIcons[5] = Image(20, 8);
+  struct Call {
+    int32_t transform, x, y, width, height;
+  };
+  Call call{0, 0, 0, 50, 0};
+  const auto draw = [&](UguiHudTiles& run) {
+    Frame(run, [&] { run.Draw(5, call.transform, call.x, call.y, call.width, call.height); });
+  };
+  UguiHudTiles tiles(root.get(), "edge");
+  draw(tiles);
+  UguiPendingElements::Flush();
+  const auto writes = Node::Writes();
+  draw(tiles);
+  EXPECT_EQ(UguiPendingElements::Count(), 0u);
+  EXPECT_EQ(Node::Writes(), writes);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"moved", [&] { call.x = 7; }},
+      {"longer", [&] { call.width = 90; }},
+      {"turned", [&] { call.transform = 90; }},
+      {"a column",
+       [&] {
+         call = {270, 3, 4, 0, 44};
+       }},
+      {"image replaced by a narrower one", [&] { IconManager::clientIcons[5] = Image(6, 16); }},
+      {"a frame without the run", [&] { Frame(tiles, [] {}); }},
+      {"a tile hidden by a shorter run in between",
+       [&] { Frame(tiles, [&] { tiles.Draw(5, call.transform, call.x, call.y, 0, 10); }); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    draw(tiles);
+    UguiHudTiles fresh(root.get(), "fresh");
+    draw(fresh);
+    ASSERT_EQ(tiles.Drawn(), fresh.Drawn());
+    for (size_t i = 0; i < fresh.Drawn(); ++i) {
+      const UguiIcon* got = tiles.Tiles()[i]->Icon();
+      const UguiIcon* want = fresh.Tiles()[i]->Icon();
+      EXPECT_TRUE(Shows(got)) << i;
+      EXPECT_EQ(got->Node()->AnchoredPosition(), want->Node()->AnchoredPosition()) << i;
+      EXPECT_EQ(got->Node()->SizeDelta(), want->Node()->SizeDelta()) << i;
+      EXPECT_EQ(got->Node()->Rotation(), want->Node()->Rotation()) << i;
+      EXPECT_EQ(got->Node()->Scale(), want->Node()->Scale()) << i;
+      EXPECT_EQ(got->GetImage()->Sprite()->Texture(), want->GetImage()->Sprite()->Texture()) << i;
+    }
+    // The same call once more changes nothing.
+    UguiPendingElements::Flush();
+    const auto before = Node::Writes();
+    draw(tiles);
+    EXPECT_EQ(Node::Writes(), before);
+  }
+}
+
 TEST_F(UguiHudSpriteTest, AUnitStripOfNoneShowsNothingAndOfOneTheImageAtItsSize) {
   IconManager::clientIcons[707] = Image(12, 8);
   UguiHudSprite strip(root.get(), "strip");
