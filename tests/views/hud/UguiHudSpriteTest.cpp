@@ -159,6 +159,7 @@ TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
        [&] {
          call = {270, 3, 4, 0, 44};
        }},
+      {"image replaced", [&] { IconManager::clientIcons[5] = Image(20, 8); }},
       {"image replaced by a narrower one", [&] { IconManager::clientIcons[5] = Image(6, 16); }},
       {"a frame without the run", [&] { Frame(tiles, [] {}); }},
       {"a tile hidden by a shorter run in between",
