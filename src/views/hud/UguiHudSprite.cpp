@@ -9,6 +9,7 @@
 #include "render/IconManager.h"
 #include "render/SpritePlacement.h"
 #include "views/UguiBadge.h"
+#include "views/UguiClientIconSource.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
 #include "views/hud/UguiHudColors.h"
@@ -18,10 +19,6 @@ namespace Nuvero::Game {
 namespace {
 
 using ImagePtr = std::shared_ptr<GameImage>;
-
-UguiIcon::Source ClientIconSource(int32_t iconId) {
-  return [iconId] { return IconManager::GetClientIcon(iconId); };
-}
 
 Engine::Platform::Color Times(const Engine::Platform::Color& tint, int32_t argb) {
   const auto c = Utils::CreateColor(static_cast<uint32_t>(argb));
@@ -129,10 +126,11 @@ void UguiHudSprite::ClientIconScaled(int32_t iconId, int32_t transform, int32_t 
 void UguiHudSprite::ClientImage(int32_t iconId, int32_t x, int32_t y, const Color& tint) {
   const bool reactivated = Use();
   if (Changed(ImageForce(reactivated, iconId), Placement::ClientImage, iconId, x, y, 0)) {
-    icon->Configure(ClientIconSource(iconId), [x, y](const ImagePtr& img, int32_t zoom, SpritePlacement& p) {
-      return Graphics::TryPlaceRegion(img, 0, 0, img->width, img->height, 0, x * zoom, y * zoom, img->width,
-                                      img->height, 0, zoom, false, false, p);
-    });
+    icon->Configure(
+        UguiClientIconSource{iconId}, [x, y](const ImagePtr& img, int32_t zoom, SpritePlacement& p) {
+          return Graphics::TryPlaceRegion(img, 0, 0, img->width, img->height, 0, x * zoom, y * zoom,
+                                          img->width, img->height, 0, zoom, false, false, p);
+        });
   }
   ApplyTint(tint);
 }
@@ -141,7 +139,7 @@ void UguiHudSprite::Pixels(int32_t iconId, int32_t transform, int32_t pixelX, in
                            const Color& tint) {
   const bool reactivated = Use();
   if (Changed(ImageForce(reactivated, iconId), Placement::Pixels, iconId, transform, pixelX, pixelY)) {
-    icon->Configure(ClientIconSource(iconId),
+    icon->Configure(UguiClientIconSource{iconId},
                     [transform, pixelX, pixelY](const ImagePtr& img, int32_t, SpritePlacement& p) {
                       return PlacePixels(img, transform, pixelX, pixelY, p);
                     });
@@ -154,7 +152,7 @@ void UguiHudSprite::ScaledPixels(int32_t iconId, int32_t sourceWidth, int32_t so
   const bool reactivated = Use();
   if (Changed(ImageForce(reactivated, iconId), Placement::ScaledPixels, iconId, sourceWidth, sourceHeight,
               pixelX, pixelY, pixelWidth, pixelHeight)) {
-    icon->Configure(ClientIconSource(iconId), [=](const ImagePtr& img, int32_t, SpritePlacement& p) {
+    icon->Configure(UguiClientIconSource{iconId}, [=](const ImagePtr& img, int32_t, SpritePlacement& p) {
       const int32_t sw = sourceWidth == WholeImage ? img->width : sourceWidth;
       const int32_t sh = sourceHeight == WholeImage ? img->height : sourceHeight;
       return Graphics::TryPlaceTexture(img, static_cast<float>(pixelX), static_cast<float>(pixelY), 0, 0,
@@ -169,7 +167,7 @@ void UguiHudSprite::UnitStrip(int32_t iconId, int32_t pixelX, int32_t pixelY, in
                               const Color& tint) {
   const bool reactivated = Use();
   if (Changed(ImageForce(reactivated, iconId), Placement::UnitStrip, iconId, pixelX, pixelY, unitCount)) {
-    icon->Configure(ClientIconSource(iconId),
+    icon->Configure(UguiClientIconSource{iconId},
                     [pixelX, pixelY, unitCount](const ImagePtr& img, int32_t zoom, SpritePlacement& p) {
                       return PlaceUnitStrip(img, pixelX, pixelY, unitCount, zoom, p);
                     });
