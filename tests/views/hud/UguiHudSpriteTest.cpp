@@ -33,6 +33,7 @@ class UguiHudSpriteTest : public ElementTest {
     return {r.x * Z, r.y * Z, r.w * Z, r.h * Z};
   }
   static const Color& White() { return UguiHudColors::Untinted; }
+  static constexpr int32_t OpaqueRed = static_cast<int32_t>(0xFFFF0000u);
 };
 
 TEST_F(UguiHudSpriteTest, AFillAtLegacyPixelsCoversScreenPixelsTimesTheZoom) {
@@ -187,6 +188,37 @@ TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
     const auto before = Node::Writes();
     draw(tiles);
     EXPECT_EQ(Node::Writes(), before);
+  }
+}
+
+// An icon's tint is written when it changes or the icon is configured again: after a solid fill
+// the icon shows in the tint asked for, not in the fill's colour, even a tint it had before.
+TEST_F(UguiHudSpriteTest, AnIconShowsTheTintAskedForAfterEachKindOfChange) {
+  IconManager::clientIcons[900] = Image(24, 16);
+  UguiHudSprite sprite(root.get(), "icon");
+  const Color dim{0.5f, 0.5f, 0.5f, 1};
+  const auto icon = [&](int32_t x, const Color& tint) {
+    return [&sprite, x, tint] { sprite.ClientIcon(900, 0, x, 20, 20, tint); };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> draw;
+    Color shown;
+  };
+  const std::vector<Step> steps{
+      {"untinted", icon(10, White()), White()},
+      {"dimmed", icon(10, dim), dim},
+      {"dimmed again", icon(10, dim), dim},
+      {"moved", icon(12, dim), dim},
+      {"a solid fill", [&] { sprite.FillSolid(OpaqueRed, 10, 5, 8, 8); }, {1, 0, 0, 1}},
+      {"the icon again, untinted as the fill was", icon(12, White()), White()},
+      {"dimmed", icon(12, dim), dim},
+      {"hidden a frame", [] {}, dim},
+      {"shown again", icon(12, dim), dim},
+  };
+  for (const auto& [what, draw, shown] : steps) {
+    Frame(sprite, draw);
+    EXPECT_EQ(sprite.Icon()->GetImage()->GetColor(), shown) << what;
   }
 }
 
