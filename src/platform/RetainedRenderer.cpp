@@ -217,6 +217,9 @@ struct RetainedRenderer::SubtreeCapture : RetainedCapture {
   std::vector<RetainedVertex> vertices;
   // Each counted from its segment's first vertex.
   std::vector<int> indices;
+  // Whether nearly all that the subtree's last walk drew was replayed from the
+  // captures of a few large parts: kept again, it would only copy those once more.
+  bool partsKept = false;
   // The graphics drawn from their meshes and their textures: asked again on
   // every replay, as a walk would ask them.
   std::vector<std::pair<RetainedGraphic*, const PlatformTexture*>> textures;
@@ -633,13 +636,27 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   }
   if (kept != nullptr) kept->Invalidate();
   // A subtree that did not change since the last frame is likely to stay so:
-  // kept, unless one around it is kept already. A single node costs no more to
-  // walk than to replay.
-  if (unchanged && !recording_ && !node.Children().empty()) {
+  // kept, unless one around it is kept already or its parts are. A single node
+  // costs no more to walk than to replay.
+  if (unchanged && !recording_ && !node.Children().empty() && (kept == nullptr || !kept->partsKept)) {
     RecordNode(node, parent, parentRect, parentClip, mask);
     return;
   }
+  if (kept == nullptr) {
+    WalkNode(node, parent, parentRect, parentClip, mask);
+    return;
+  }
+  // A part that changes every few frames (a cooldown, a blinking mark) walks its
+  // parent again each time: the parent keeps nothing of its own while its other
+  // parts are kept, rather than copying all of them on every quiet frame between.
+  const size_t verticesBefore = vertices_.size();
+  const uint64_t replayedBefore = replayedVertices_;
+  const uint64_t replaysBefore = replays_;
   WalkNode(node, parent, parentRect, parentClip, mask);
+  const uint64_t drawn = vertices_.size() - verticesBefore;
+  const uint64_t replayed = replayedVertices_ - replayedBefore;
+  const uint64_t parts = replays_ - replaysBefore;
+  kept->partsKept = drawn != 0 && replayed * 8 >= drawn * 7 && parts * MinKeptPart <= replayed;
 }
 
 void RetainedRenderer::RecordNode(RetainedNode& node, const Affine& parent, RectF parentRect,
@@ -711,6 +728,8 @@ bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
     batch.indexCount += indexCount;
     batch.otherTriangles += segment.otherTriangles;
   }
+  replayedVertices_ += kept.vertices.size();
+  ++replays_;
   return true;
 }
 

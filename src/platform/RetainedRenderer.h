@@ -285,6 +285,12 @@ class RetainedRenderer : public FrameRenderer {
   // texture each was drawn with (none nested: the outermost keeps everything).
   bool recording_ = false;
   std::vector<std::pair<RetainedGraphic*, const PlatformTexture*>> recordedTextures_;
+  // The captures replayed, ever, and the vertices they put in frames.
+  uint64_t replays_ = 0;
+  uint64_t replayedVertices_ = 0;
+  // The vertices a kept part draws on average, at least, for its parent to rely
+  // on its parts (many small ones cost more to replay one by one than together).
+  static constexpr uint64_t MinKeptPart = 64;
   std::vector<CopyCall>* copyLog_ = nullptr;
   RetainedFrameVertices vertices_;
   RetainedFrameIndices indices_;

@@ -9,6 +9,7 @@
 #include "render/UguiPanel.h"
 #include "render/UguiStroke.h"
 #include "views/UguiBadge.h"
+#include "views/UguiClientIconSource.h"
 #include "views/UguiIcon.h"
 #include "views/UguiLabel.h"
 #include "views/UguiMath.h"
@@ -18,11 +19,6 @@ namespace Nuvero::Game {
 namespace {
 
 using ImagePtr = std::shared_ptr<GameImage>;
-
-UguiIcon::Source ClientIconSource(int32_t iconId) {
-  // Asked at every placement, so the icon shows once its image has loaded.
-  return [iconId] { return IconManager::GetClientIcon(iconId); };
-}
 
 // The placement of a region; the position in legacy pixels times the zoom the
 // icon passes in.
@@ -102,7 +98,7 @@ void UguiDraw::SetClientIcon(UguiIcon* icon, int32_t iconId, int32_t transform, 
     return;
   }
   icon->Configure(
-      ClientIconSource(iconId), [=](const ImagePtr& img, int32_t zoom, SpritePlacement& placement) {
+      UguiClientIconSource{iconId}, [=](const ImagePtr& img, int32_t zoom, SpritePlacement& placement) {
         return Graphics::TryPlaceRegion(img, 0, 0, img->width, img->height, transform, x * zoom, y * zoom,
                                         Graphics::ScaleNative(img->width), Graphics::ScaleNative(img->height),
                                         anchor, zoom, false, true, placement);
@@ -132,7 +128,7 @@ void UguiDraw::SetClientIconRegion(UguiIcon* icon, int32_t iconId, int32_t trans
   // Ids 101 and 102 keep their region as given; any other 0 means the whole icon.
   const bool keepRegion = iconId == 101 || iconId == 102;
   icon->Configure(
-      ClientIconSource(iconId), [=](const ImagePtr& img, int32_t zoom, SpritePlacement& placement) {
+      UguiClientIconSource{iconId}, [=](const ImagePtr& img, int32_t zoom, SpritePlacement& placement) {
         int32_t w = srcWidth * zoom;
         int32_t h = srcHeight * zoom;
         if (!keepRegion) {
@@ -169,7 +165,7 @@ void UguiDraw::SetClientIconScaled(UguiIcon* icon, int32_t iconId, int32_t trans
                                    int32_t percent, int32_t anchor) {
   if (icon == nullptr) return;
   icon->Configure(
-      ClientIconSource(iconId), [=](const ImagePtr& img, int32_t zoom, SpritePlacement& placement) {
+      UguiClientIconSource{iconId}, [=](const ImagePtr& img, int32_t zoom, SpritePlacement& placement) {
         const int32_t z = zoom > 0 ? zoom : 1;
         return Graphics::TryPlaceRegion(img, 0, 0, img->width / z * z, img->height / z * z, transform,
                                         x * zoom, y * zoom, percent * img->width / 100,

@@ -6,6 +6,8 @@
 #include "data/DataCenter.h"
 #include "platform/RetainedNode.h"
 #include "render/GameImage.h"
+#include "render/IconManager.h"
+#include "views/UguiClientIconSource.h"
 #include "views/UguiLayout.h"
 #include "views/UguiMath.h"
 
@@ -89,18 +91,24 @@ void UguiIcon::ApplyPending() {
 
 void UguiIcon::Refresh() {
   if (!source || !placer) return;
-  Image img = source();
+  Image img;
+  // A client icon's image is read in the icon map in place (the entry itself, or the shared
+  // empty image), held only when it is placed: no copy while it stays applied.
+  const auto* client = source.target<UguiClientIconSource>();
+  const Image& current = client != nullptr ? IconManager::GetClientIcon(client->iconId) : (img = source());
   bool visible = false;
-  if (img && img->HasContent() && (img->width > 1 || img->height > 1)) {
+  if (current && current->HasContent() && (current->width > 1 || current->height > 1)) {
     const int32_t zoom = DataCenter::GetInstance().zoomLevel();
     const int32_t layout = UguiLayout::CurrentVersion();
     const bool unchanged =
-        !dirty && img == appliedImage && appliedSprite && zoom == appliedZoom && layout == appliedLayout;
+        !dirty && current == appliedImage && appliedSprite && zoom == appliedZoom && layout == appliedLayout;
     // A live sprite of the image means its texture is decoded: the use is noted without taking it.
     if (unchanged && appliedSprite->IsAlive()) {
-      img->source->MarkUsed();
+      current->source->MarkUsed();
       return;
     }
+    // Taking the texture may load pictures, and so change the icon map.
+    if (client != nullptr) img = current;
     // A dead sprite lost its texture (released after a while unseen, or the sprite cache was
     // dropped): the texture is taken again and the icon placed anew, or it would stay empty.
     img->GetTexture();

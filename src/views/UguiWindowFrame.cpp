@@ -1,6 +1,7 @@
 #include "views/UguiWindowFrame.h"
 
 #include "render/IconManager.h"
+#include "views/UguiClientIconSource.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
 #include "views/UguiLabel.h"
@@ -9,14 +10,6 @@
 #include "views/UguiShapes.h"
 
 namespace Nuvero::Game {
-
-namespace {
-
-UguiDraw::ImageSource ClientIconSource(int32_t iconId) {
-  return [iconId] { return IconManager::GetClientIcon(iconId); };
-}
-
-}  // namespace
 
 std::unique_ptr<UguiWindowFrame> UguiWindowFrame::Create(Node* parent, const std::string& name) {
   return std::make_unique<UguiWindowFrame>(parent, name);
@@ -73,16 +66,16 @@ void UguiWindowFrame::Set(int32_t px, int32_t py, int32_t w, int32_t h, const st
 void UguiWindowFrame::ConfigurePieces(int32_t w, int32_t h, int32_t z) {
   using P = UguiPanelDraw;
   constexpr int32_t B = BorderPiece;
-  P::SetImageRegion(background, ClientIconSource(BackgroundIconId), BackgroundSourceX, BackgroundSourceY,
+  P::SetImageRegion(background, UguiClientIconSource{BackgroundIconId}, BackgroundSourceX, BackgroundSourceY,
                     w - 2 * BackgroundInset, h - 2 * BackgroundInset, 0, BackgroundInset, BackgroundInset,
                     z * (w - 2 * BackgroundInset), z * (h - 2 * BackgroundInset), P::AnchorTopLeft);
-  P::SetImageRegion(borderLeft, ClientIconSource(SideBorderIconId), 0, 0, B, B, 0, 0, B, B * z,
+  P::SetImageRegion(borderLeft, UguiClientIconSource{SideBorderIconId}, 0, 0, B, B, 0, 0, B, B * z,
                     z * (h - 2 * B), P::AnchorTopLeft);
-  P::SetImageRegion(borderRight, ClientIconSource(SideBorderIconId), 0, 0, B, B, 180, w, B, B * z,
+  P::SetImageRegion(borderRight, UguiClientIconSource{SideBorderIconId}, 0, 0, B, B, 180, w, B, B * z,
                     z * (h - 2 * B), P::AnchorTopRight);
-  P::SetImageRegion(borderTop, ClientIconSource(TopBorderIconId), 0, 0, B, B, 0, CornerSize, 0,
+  P::SetImageRegion(borderTop, UguiClientIconSource{TopBorderIconId}, 0, 0, B, B, 0, CornerSize, 0,
                     z * (w - 2 * CornerSize), B * z, P::AnchorTopLeft);
-  P::SetImageRegion(borderBottom, ClientIconSource(TopBorderIconId), 0, 0, B, B, 180, CornerSize, h,
+  P::SetImageRegion(borderBottom, UguiClientIconSource{TopBorderIconId}, 0, 0, B, B, 180, CornerSize, h,
                     z * (w - 2 * CornerSize), B * z, P::AnchorBottomLeft);
   P::SetIcon(cornerBottomLeft, CornerIconId, -180, 0, h - CornerSize, P::AnchorTopLeft);
   P::SetIcon(cornerBottomRight, CornerIconId, 180, w - CornerSize, h - CornerSize, P::AnchorTopLeft);

@@ -514,6 +514,36 @@ TEST_F(RetainedReplayTest, AMeshWaitsInItsReplayedSubtreeForTheNextWalk) {
   ExpectSameFrame(Frame(true), Frame(false));
 }
 
+// A small part that changes every few frames beside large kept parts walks their
+// parent again each time, and the quiet frames between walk it too rather than
+// keep it once more: every frame is still the walked frame, also when a large part
+// changes or the small one stops changing.
+TEST_F(RetainedReplayTest, AParentOfKeptPartsBesideABlinkingOneDrawsTheWalkedFrame) {
+  const auto texture =
+      std::make_shared<PlatformTexture>(16, 16, std::vector<uint8_t>(static_cast<size_t>(16 * 16 * 4), 255));
+  const auto sprite = std::make_shared<RetainedSprite>(texture, RectF{0, 0, 8, 8});
+  auto hud = Add(&canvas->Root(), {0, 0}, {200, 120});
+  std::vector<std::shared_ptr<RetainedNode>> parts;
+  std::vector<RetainedImage*> firsts;
+  for (int p = 0; p < 3; ++p) {
+    parts.push_back(Add(hud.get(), {static_cast<float>(p * 60), 0}, {60, 100}));
+    for (int i = 0; i < 40; ++i) {
+      RetainedImage* image = AddImage(
+          parts.back().get(), {static_cast<float>(i % 4 * 15), static_cast<float>(i / 4 * 10)}, sprite);
+      if (i == 0) firsts.push_back(image);
+    }
+  }
+  RetainedImage* blink = AddImage(hud.get(), {180, 100}, sprite);
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame % 3 == 0 && frame < 18) blink->SetColor({1, 1, 1, frame % 2 == 0 ? 1.0f : 0.5f});
+    if (frame == 8) firsts[1]->SetColor({1, 0, 0, 1});
+    if (frame == 13) parts[2]->SetAnchoredPosition({130, 4});
+    const CapturedFrame replayed = Frame(true);
+    ExpectSameFrame(replayed, Frame(false));
+  }
+}
+
 // A list of images draws each one exactly as an image node under the list's node
 // would, in order, batched, clipped and left out alike; kept and replayed with its
 // subtree while unchanged, walked again after each kind of change.

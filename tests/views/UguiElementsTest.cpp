@@ -385,5 +385,30 @@ TEST_F(UguiElementsTest, AnIconWhoseSpriteDiedShowsItsPictureAgain) {
   }
 }
 
+// A client icon reads its entry of the icon map at every refresh: whatever the entry becomes, the
+// next refresh shows what a new icon of the same id shows.
+TEST_F(UguiElementsTest, AClientIconFollowsItsEntryInTheIconMap) {
+  IconManager::clientIcons[600] = Image(16, 16);
+  UguiIcon* icon = UguiDraw::ClientIcon(parent.get(), "followed", 600, 0, 3, 4, UguiDraw::AnchorTopLeft);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"replaced", [] { IconManager::clientIcons[600] = Image(16, 16); }},
+      {"replaced by a larger one", [] { IconManager::clientIcons[600] = Image(24, 8); }},
+      {"removed", [] { IconManager::clientIcons.erase(600); }},
+      {"back", [] { IconManager::clientIcons[600] = Image(12, 12); }},
+      {"emptied", [] { IconManager::clientIcons[600] = IconManager::emptyImage; }},
+      {"back again", [] { IconManager::clientIcons[600] = Image(16, 16); }},
+  };
+  for (const auto& [change, apply] : changes) {
+    apply();
+    icon->Refresh();
+    const UguiIcon* fresh = UguiDraw::ClientIcon(parent.get(), change, 600, 0, 3, 4, UguiDraw::AnchorTopLeft);
+    EXPECT_EQ(icon->GetImage()->Enabled(), fresh->GetImage()->Enabled()) << change;
+    if (!fresh->GetImage()->Enabled()) continue;
+    EXPECT_EQ(icon->GetImage()->Sprite()->Texture(), fresh->GetImage()->Sprite()->Texture()) << change;
+    ExpectNear(icon->Node()->AnchoredPosition(), fresh->Node()->AnchoredPosition());
+    ExpectNear(icon->Node()->SizeDelta(), fresh->Node()->SizeDelta());
+  }
+}
+
 }  // namespace
 }  // namespace Nuvero::Game::Testing

@@ -25,6 +25,12 @@ std::array<UguiHudControlItem::Factory, 4>& Factories() {
 
 UguiHudControlItem::ItemKind UguiHudControlItem::KindOf(const UiControl* control) {
   if (control == nullptr) return ItemKind::Island;
+  // Most controls of a panel are plain buttons, asked every frame: a plain button
+  // is neither a quest tracker nor a party list, and the type alone tells it.
+  if (typeid(*control) == typeid(Button)) {
+    return UguiHudButtonItem::Supports(*static_cast<const Button*>(control)) ? ItemKind::Button
+                                                                             : ItemKind::Island;
+  }
   if (dynamic_cast<const QuestTracker*>(control) != nullptr) return ItemKind::QuestTracker;
   if (dynamic_cast<const PartyList*>(control) != nullptr) return ItemKind::PartyList;
   if (const auto* button = dynamic_cast<const Button*>(control);

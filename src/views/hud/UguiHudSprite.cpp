@@ -9,6 +9,7 @@
 #include "render/IconManager.h"
 #include "render/SpritePlacement.h"
 #include "views/UguiBadge.h"
+#include "views/UguiClientIconSource.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
 #include "views/hud/UguiHudColors.h"
@@ -18,10 +19,6 @@ namespace Nuvero::Game {
 namespace {
 
 using ImagePtr = std::shared_ptr<GameImage>;
-
-UguiIcon::Source ClientIconSource(int32_t iconId) {
-  return [iconId] { return IconManager::GetClientIcon(iconId); };
-}
 
 Engine::Platform::Color Times(const Engine::Platform::Color& tint, int32_t argb) {
   const auto c = Utils::CreateColor(static_cast<uint32_t>(argb));
@@ -69,7 +66,9 @@ bool UguiHudSprite::ImageForce(bool reactivated, int32_t iconId) {
   return reactivated || replaced;
 }
 
-void UguiHudSprite::ApplyTint(const Color& tint) {
+void UguiHudSprite::ApplyTint(const Color& tint, bool configured) {
+  // The icon keeps the tint last applied while it is not configured again.
+  if (!configured && UguiMath::SameColor(tint, appliedTint)) return;
   appliedTint = tint;
   icon->SetTint(tint);
 }
@@ -94,10 +93,12 @@ void UguiHudSprite::ClientIcon(int32_t iconId, int32_t transform, int32_t x, int
           reactivated);
     return;
   }
-  if (Changed(ImageForce(reactivated, iconId), Placement::ClientIcon, iconId, transform, x, y, anchor)) {
+  const bool configured =
+      Changed(ImageForce(reactivated, iconId), Placement::ClientIcon, iconId, transform, x, y, anchor);
+  if (configured) {
     UguiDraw::SetClientIcon(icon, iconId, transform, x, y, anchor);
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::ClientIconStretched(int32_t iconId, int32_t transform, int32_t x, int32_t y,
@@ -109,52 +110,59 @@ void UguiHudSprite::ClientIconStretched(int32_t iconId, int32_t transform, int32
           AtLeastOnePixel(height * z), tint, reactivated);
     return;
   }
-  if (Changed(ImageForce(reactivated, iconId), Placement::ClientIconStretched, iconId, transform, x, y, width,
-              height)) {
+  const bool configured = Changed(ImageForce(reactivated, iconId), Placement::ClientIconStretched, iconId,
+                                  transform, x, y, width, height);
+  if (configured) {
     UguiDraw::SetClientIconStretched(icon, iconId, transform, x, y, width, height);
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::ClientIconScaled(int32_t iconId, int32_t transform, int32_t x, int32_t y, int32_t percent,
                                      int32_t anchor, const Color& tint) {
   const bool reactivated = Use();
-  if (Changed(ImageForce(reactivated, iconId), Placement::ClientIconScaled, iconId, transform, x, y, percent,
-              anchor)) {
+  const bool configured = Changed(ImageForce(reactivated, iconId), Placement::ClientIconScaled, iconId,
+                                  transform, x, y, percent, anchor);
+  if (configured) {
     UguiDraw::SetClientIconScaled(icon, iconId, transform, x, y, percent, anchor);
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::ClientImage(int32_t iconId, int32_t x, int32_t y, const Color& tint) {
   const bool reactivated = Use();
-  if (Changed(ImageForce(reactivated, iconId), Placement::ClientImage, iconId, x, y, 0)) {
-    icon->Configure(ClientIconSource(iconId), [x, y](const ImagePtr& img, int32_t zoom, SpritePlacement& p) {
-      return Graphics::TryPlaceRegion(img, 0, 0, img->width, img->height, 0, x * zoom, y * zoom, img->width,
-                                      img->height, 0, zoom, false, false, p);
-    });
+  const bool configured = Changed(ImageForce(reactivated, iconId), Placement::ClientImage, iconId, x, y, 0);
+  if (configured) {
+    icon->Configure(
+        UguiClientIconSource{iconId}, [x, y](const ImagePtr& img, int32_t zoom, SpritePlacement& p) {
+          return Graphics::TryPlaceRegion(img, 0, 0, img->width, img->height, 0, x * zoom, y * zoom,
+                                          img->width, img->height, 0, zoom, false, false, p);
+        });
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::Pixels(int32_t iconId, int32_t transform, int32_t pixelX, int32_t pixelY,
                            const Color& tint) {
   const bool reactivated = Use();
-  if (Changed(ImageForce(reactivated, iconId), Placement::Pixels, iconId, transform, pixelX, pixelY)) {
-    icon->Configure(ClientIconSource(iconId),
+  const bool configured =
+      Changed(ImageForce(reactivated, iconId), Placement::Pixels, iconId, transform, pixelX, pixelY);
+  if (configured) {
+    icon->Configure(UguiClientIconSource{iconId},
                     [transform, pixelX, pixelY](const ImagePtr& img, int32_t, SpritePlacement& p) {
                       return PlacePixels(img, transform, pixelX, pixelY, p);
                     });
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::ScaledPixels(int32_t iconId, int32_t sourceWidth, int32_t sourceHeight, int32_t pixelX,
                                  int32_t pixelY, int32_t pixelWidth, int32_t pixelHeight, const Color& tint) {
   const bool reactivated = Use();
-  if (Changed(ImageForce(reactivated, iconId), Placement::ScaledPixels, iconId, sourceWidth, sourceHeight,
-              pixelX, pixelY, pixelWidth, pixelHeight)) {
-    icon->Configure(ClientIconSource(iconId), [=](const ImagePtr& img, int32_t, SpritePlacement& p) {
+  const bool configured = Changed(ImageForce(reactivated, iconId), Placement::ScaledPixels, iconId,
+                                  sourceWidth, sourceHeight, pixelX, pixelY, pixelWidth, pixelHeight);
+  if (configured) {
+    icon->Configure(UguiClientIconSource{iconId}, [=](const ImagePtr& img, int32_t, SpritePlacement& p) {
       const int32_t sw = sourceWidth == WholeImage ? img->width : sourceWidth;
       const int32_t sh = sourceHeight == WholeImage ? img->height : sourceHeight;
       return Graphics::TryPlaceTexture(img, static_cast<float>(pixelX), static_cast<float>(pixelY), 0, 0,
@@ -162,19 +170,21 @@ void UguiHudSprite::ScaledPixels(int32_t iconId, int32_t sourceWidth, int32_t so
                                        0, static_cast<float>(sw), static_cast<float>(sh), false, true, p);
     });
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::UnitStrip(int32_t iconId, int32_t pixelX, int32_t pixelY, int32_t unitCount,
                               const Color& tint) {
   const bool reactivated = Use();
-  if (Changed(ImageForce(reactivated, iconId), Placement::UnitStrip, iconId, pixelX, pixelY, unitCount)) {
-    icon->Configure(ClientIconSource(iconId),
+  const bool configured =
+      Changed(ImageForce(reactivated, iconId), Placement::UnitStrip, iconId, pixelX, pixelY, unitCount);
+  if (configured) {
+    icon->Configure(UguiClientIconSource{iconId},
                     [pixelX, pixelY, unitCount](const ImagePtr& img, int32_t zoom, SpritePlacement& p) {
                       return PlaceUnitStrip(img, pixelX, pixelY, unitCount, zoom, p);
                     });
   }
-  ApplyTint(tint);
+  ApplyTint(tint, configured);
 }
 
 void UguiHudSprite::FillRectPixels(int32_t argb, int32_t pixelX, int32_t pixelY, int32_t pixelWidth,

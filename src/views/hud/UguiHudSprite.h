@@ -92,7 +92,8 @@ class UguiHudSprite : public UguiHudElement {
   bool ImageReplaced(int32_t iconId);
   // The force of an image placement: re-shown, or the client icon's image replaced.
   bool ImageForce(bool reactivated, int32_t iconId);
-  void ApplyTint(const Color& tint);
+  // After the placement's configuration, if any (a new configuration keeps the colour the icon had).
+  void ApplyTint(const Color& tint, bool configured);
   void Solid(int32_t argb, int32_t pixelLeft, int32_t pixelTop, int32_t pixelWidth, int32_t pixelHeight,
              const Color& tint, bool reactivated);
 

@@ -25,6 +25,10 @@ void UguiHudTiles::Draw(int32_t iconId, int32_t transform, int32_t pixelX, int32
   const auto image = IconManager::GetClientIcon(iconId);
   if (!image || (image->width <= 1 && image->height <= 1)) return;
   Use();
+  const Run run{iconId, transform, pixelX, pixelY, pixelWidth, pixelHeight, image->width, image->height};
+  if (image == lastImage && run == lastRun && UseLastTiles()) return;
+  lastImage = image;
+  lastRun = run;
   drawn = 0;
   const bool turned = transform == 90 || transform == 270 || transform == -90 || transform == -270;
   if (pixelWidth != 0) {
@@ -42,6 +46,15 @@ void UguiHudTiles::Draw(int32_t iconId, int32_t transform, int32_t pixelX, int32
     for (; c + extent < end; c += extent) Tile(iconId, transform, pixelX, static_cast<int32_t>(c));
     Tile(iconId, transform, pixelX, static_cast<int32_t>(end - extent));
   }
+}
+
+bool UguiHudTiles::UseLastTiles() {
+  // A tile hidden since would be configured again by its draw.
+  for (size_t i = 0; i < drawn; ++i) {
+    if (!tiles[i]->IsActive()) return false;
+  }
+  for (size_t i = 0; i < drawn; ++i) tiles[i]->Use();
+  return true;
 }
 
 void UguiHudTiles::Tile(int32_t iconId, int32_t transform, int32_t pixelX, int32_t pixelY) {

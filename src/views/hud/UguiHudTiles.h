@@ -27,8 +27,21 @@ class UguiHudTiles : public UguiHudElement {
   const std::vector<std::unique_ptr<UguiHudSprite>>& Tiles() const { return tiles; }
 
  private:
+  // What decides the tiles of a run: the call's arguments and the image's size.
+  struct Run {
+    int32_t iconId = 0, transform = 0, pixelX = 0, pixelY = 0, pixelWidth = 0, pixelHeight = 0;
+    int32_t imageWidth = 0, imageHeight = 0;
+    bool operator==(const Run&) const = default;
+  };
+  // The same run as the last draw, of the same image: its tiles still hold their
+  // placements, image and tint, and are only marked used. False when one of them
+  // was hidden since.
+  bool UseLastTiles();
+
   std::vector<std::unique_ptr<UguiHudSprite>> tiles;
   size_t drawn = 0;
+  Run lastRun;
+  std::shared_ptr<GameImage> lastImage;
 };
 
 }  // namespace Nuvero::Game

@@ -33,6 +33,7 @@ class UguiHudSpriteTest : public ElementTest {
     return {r.x * Z, r.y * Z, r.w * Z, r.h * Z};
   }
   static const Color& White() { return UguiHudColors::Untinted; }
+  static constexpr int32_t OpaqueRed = static_cast<int32_t>(0xFFFF0000u);
 };
 
 TEST_F(UguiHudSpriteTest, AFillAtLegacyPixelsCoversScreenPixelsTimesTheZoom) {
@@ -130,6 +131,95 @@ TEST_F(UguiHudSpriteTest, TilesOfTwentyPixelsOverFiftyStandAtZeroTwentyAndThirty
   Frame(tiles, [&] { tiles.Draw(5, 0, 0, 0, 30, 0); });
   EXPECT_EQ(tiles.Drawn(), 2u);
   EXPECT_FALSE(tiles.Tiles()[2]->Root()->ActiveSelf());
+}
+
+// A run drawn again as it was only marks its tiles used: nothing is written to the
+// layer. After each change the tiles are those a fresh run of the same call makes.
+TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
+  IconManager::clientIcons[5] = Image(20, 8);
+  struct Call {
+    int32_t transform, x, y, width, height;
+  };
+  Call call{0, 0, 0, 50, 0};
+  const auto draw = [&](UguiHudTiles& run) {
+    Frame(run, [&] { run.Draw(5, call.transform, call.x, call.y, call.width, call.height); });
+  };
+  UguiHudTiles tiles(root.get(), "edge");
+  draw(tiles);
+  UguiPendingElements::Flush();
+  const auto writes = Node::Writes();
+  draw(tiles);
+  EXPECT_EQ(UguiPendingElements::Count(), 0u);
+  EXPECT_EQ(Node::Writes(), writes);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"moved", [&] { call.x = 7; }},
+      {"longer", [&] { call.width = 90; }},
+      {"turned", [&] { call.transform = 90; }},
+      {"a column",
+       [&] {
+         call = {270, 3, 4, 0, 44};
+       }},
+      {"image replaced", [&] { IconManager::clientIcons[5] = Image(20, 8); }},
+      {"image replaced by a narrower one", [&] { IconManager::clientIcons[5] = Image(6, 16); }},
+      {"a frame without the run", [&] { Frame(tiles, [] {}); }},
+      {"a tile hidden by a shorter run in between",
+       [&] { Frame(tiles, [&] { tiles.Draw(5, call.transform, call.x, call.y, 0, 10); }); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    draw(tiles);
+    UguiHudTiles fresh(root.get(), "fresh");
+    draw(fresh);
+    ASSERT_EQ(tiles.Drawn(), fresh.Drawn());
+    for (size_t i = 0; i < fresh.Drawn(); ++i) {
+      const UguiIcon* got = tiles.Tiles()[i]->Icon();
+      const UguiIcon* want = fresh.Tiles()[i]->Icon();
+      EXPECT_TRUE(Shows(got)) << i;
+      EXPECT_EQ(got->Node()->AnchoredPosition(), want->Node()->AnchoredPosition()) << i;
+      EXPECT_EQ(got->Node()->SizeDelta(), want->Node()->SizeDelta()) << i;
+      EXPECT_EQ(got->Node()->Rotation(), want->Node()->Rotation()) << i;
+      EXPECT_EQ(got->Node()->Scale(), want->Node()->Scale()) << i;
+      EXPECT_EQ(got->GetImage()->Sprite()->Texture(), want->GetImage()->Sprite()->Texture()) << i;
+    }
+    // The same call once more changes nothing.
+    UguiPendingElements::Flush();
+    const auto before = Node::Writes();
+    draw(tiles);
+    EXPECT_EQ(Node::Writes(), before);
+  }
+}
+
+// An icon's tint is written when it changes or the icon is configured again: after a solid fill
+// the icon shows in the tint asked for, not in the fill's colour, even a tint it had before.
+TEST_F(UguiHudSpriteTest, AnIconShowsTheTintAskedForAfterEachKindOfChange) {
+  IconManager::clientIcons[900] = Image(24, 16);
+  UguiHudSprite sprite(root.get(), "icon");
+  const Color dim{0.5f, 0.5f, 0.5f, 1};
+  const auto icon = [&](int32_t x, const Color& tint) {
+    return [&sprite, x, tint] { sprite.ClientIcon(900, 0, x, 20, 20, tint); };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> draw;
+    Color shown;
+  };
+  const std::vector<Step> steps{
+      {"untinted", icon(10, White()), White()},
+      {"dimmed", icon(10, dim), dim},
+      {"dimmed again", icon(10, dim), dim},
+      {"moved", icon(12, dim), dim},
+      {"a solid fill", [&] { sprite.FillSolid(OpaqueRed, 10, 5, 8, 8); }, {1, 0, 0, 1}},
+      {"the icon again, untinted as the fill was", icon(12, White()), White()},
+      {"dimmed", icon(12, dim), dim},
+      {"hidden a frame", [] {}, dim},
+      {"shown again", icon(12, dim), dim},
+  };
+  for (const auto& [what, draw, shown] : steps) {
+    Frame(sprite, draw);
+    EXPECT_EQ(sprite.Icon()->GetImage()->GetColor(), shown) << what;
+  }
 }
 
 TEST_F(UguiHudSpriteTest, AUnitStripOfNoneShowsNothingAndOfOneTheImageAtItsSize) {
