@@ -602,8 +602,10 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const uint32_t otherTriangles = batch.otherTriangles;
   ++meshesTransformed_;
   AppendMesh(batch, mesh, m);
+  // A mesh not rebuilt since the entry last matched it is still its source (a
+  // graphic that only moved).
+  if (entry.rebuilt || entry.source.size() != mesh.size()) entry.source = mesh;
   entry.rebuilt = false;
-  entry.source = mesh;
   std::memcpy(entry.transform, transform, sizeof transform);
   entry.textured = textured;
   entry.textureWidth = textureWidth;
