@@ -217,12 +217,17 @@ PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::B
   // A quad whose box of pixels lies inside the target and the clip is only
   // widened by the margin: the union of such boxes is the box of the union of
   // their vertices, which is gathered as numbers and turned into pixels once.
+  // One whose box lies beyond them (a text running off the target) adds nothing.
   const PixelRect within =
       a.clipped ? Intersect(a.clip, {0, 0, now.width, now.height}) : PixelRect{0, 0, now.width, now.height};
   const float insideX0 = static_cast<float>(within.x) + Margin,
               insideY0 = static_cast<float>(within.y) + Margin;
   const float insideX1 = static_cast<float>(within.x + within.w) - Margin;
   const float insideY1 = static_cast<float>(within.y + within.h) - Margin;
+  const float beyondX0 = static_cast<float>(within.x) - Margin,
+              beyondY0 = static_cast<float>(within.y) - Margin;
+  const float beyondX1 = static_cast<float>(within.x + within.w) + Margin;
+  const float beyondY1 = static_cast<float>(within.y + within.h) + Margin;
   float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
   for (uint32_t q = 0; q < a.indexCount; q += 6) {
     bool same = true;
@@ -243,12 +248,15 @@ PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::B
         qx1 = std::max(qx1, p.x);
         qy1 = std::max(qy1, p.y);
       }
-      // Not a number, or near an edge: the box as BoxOf makes it.
+      // Not a number, or across an edge: the box as BoxOf makes it.
       if (notFinite == 0 && qx0 >= insideX0 && qy0 >= insideY0 && qx1 <= insideX1 && qy1 <= insideY1) {
         x0 = std::min(x0, qx0);
         y0 = std::min(y0, qy0);
         x1 = std::max(x1, qx1);
         y1 = std::max(y1, qy1);
+        continue;
+      }
+      if (notFinite == 0 && (qx0 >= beyondX1 || qy0 >= beyondY1 || qx1 <= beyondX0 || qy1 <= beyondY0)) {
         continue;
       }
       const auto at = [v, corners](uint32_t k) -> const RetainedVertex& { return v[corners[k]]; };
