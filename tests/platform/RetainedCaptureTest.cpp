@@ -273,6 +273,15 @@ TEST_F(RetainedCaptureTest, AKeptMeshIsNeverServedStale) {
   expectFresh("unchanged");
   mesh->Node()->SetAnchoredPosition({3, 4});
   expectFresh("node moved");
+  mesh->Node()->SetAnchoredPosition({5, 4});
+  expectFresh("node moved again");
+  expectFresh("still after moving");
+  expectFresh("still again");
+  mesh->Node()->SetAnchoredPosition({3, 4});
+  expectFresh("moved back");
+  mesh->SetVertices(triangle(14, 101));
+  mesh->Node()->SetAnchoredPosition({5, 4});
+  expectFresh("moved with another mesh");
   // Most often the new graphic takes the destroyed one's memory.
   const RetainedGraphic* before = mesh;
   top.DestroyChild(mesh->Node());
