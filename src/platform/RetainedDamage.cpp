@@ -94,6 +94,21 @@ bool MaybeScaledCopy(const RetainedVertex& a, const RetainedVertex& b, const Ret
   return AxisAligned(a, b, c) && !Unscaled(a, b, c, batch.textureWidth, batch.textureHeight);
 }
 
+// Whether the triangle's box, a margin around its vertices, lies inside the
+// rectangle from (inX0, inY0) to (inX1, inY1) or wholly beyond one side of the one
+// from (outX0, outY0) to (outX1, outY1); false when a coordinate is not a number.
+bool SidesOf(const RetainedVertex& a, const RetainedVertex& b, const RetainedVertex& c, float inX0,
+             float inY0, float inX1, float inY1, float outX0, float outY0, float outX1, float outY1) {
+  const Vector2 p = a.position, q = b.position, r = c.position;
+  const float x0 = std::min({p.x, q.x, r.x}), x1 = std::max({p.x, q.x, r.x});
+  const float y0 = std::min({p.y, q.y, r.y}), y1 = std::max({p.y, q.y, r.y});
+  // min and max may pass over a coordinate that is not a number; this sum does not.
+  const float notFinite = (p.x - p.x) + (p.y - p.y) + (q.x - q.x) + (q.y - q.y) + (r.x - r.x) + (r.y - r.y);
+  if (notFinite != 0) return false;
+  const bool inside = x0 >= inX0 && y0 >= inY0 && x1 <= inX1 && y1 <= inY1;
+  return inside || x0 >= outX1 || y0 >= outY1 || x1 <= outX0 || y1 <= outY0;
+}
+
 }  // namespace
 
 PixelRect RetainedDamage::Bounds(const Frame& frame, const Batch& batch) {
@@ -127,10 +142,19 @@ bool RetainedDamage::ClipsExactly(const Frame& frame, const Batch& batch, Summar
     }
   }
   if (summary.exact == Summary::Exact::Anywhere) return true;
+  // A triangle whose vertices lie a margin inside the region, or a margin outside
+  // it, has its pixels inside or outside it whatever the clip and the target cut.
+  const float inX0 = static_cast<float>(region.x) + Margin, inY0 = static_cast<float>(region.y) + Margin;
+  const float inX1 = static_cast<float>(region.x + region.w) - Margin;
+  const float inY1 = static_cast<float>(region.y + region.h) - Margin;
+  const float outX0 = static_cast<float>(region.x) - Margin, outY0 = static_cast<float>(region.y) - Margin;
+  const float outX1 = static_cast<float>(region.x + region.w) + Margin;
+  const float outY1 = static_cast<float>(region.y + region.h) + Margin;
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
     const RetainedVertex& a = v[t[i]];
     const RetainedVertex& b = v[t[i + 1]];
     const RetainedVertex& c = v[t[i + 2]];
+    if (SidesOf(a, b, c, inX0, inY0, inX1, inY1, outX0, outY0, outX1, outY1)) continue;
     if (!MaybeScaledCopy(a, b, c, batch)) continue;
     const auto at = [&a, &b, &c](uint32_t k) -> const RetainedVertex& { return k == 0 ? a : k == 1 ? b : c; };
     const PixelRect box = Within(batch, BoxOf(at, 3, frame.width, frame.height));
@@ -190,6 +214,21 @@ PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::B
   const RetainedVertex* vb = before.vertices.data() + b.firstVertex;
   const int* t = now.indices.data() + a.firstIndex;
   PixelRect changed;
+  // A quad whose box of pixels lies inside the target and the clip is only
+  // widened by the margin: the union of such boxes is the box of the union of
+  // their vertices, which is gathered as numbers and turned into pixels once.
+  // One whose box lies beyond them (a text running off the target) adds nothing.
+  const PixelRect within =
+      a.clipped ? Intersect(a.clip, {0, 0, now.width, now.height}) : PixelRect{0, 0, now.width, now.height};
+  const float insideX0 = static_cast<float>(within.x) + Margin,
+              insideY0 = static_cast<float>(within.y) + Margin;
+  const float insideX1 = static_cast<float>(within.x + within.w) - Margin;
+  const float insideY1 = static_cast<float>(within.y + within.h) - Margin;
+  const float beyondX0 = static_cast<float>(within.x) - Margin,
+              beyondY0 = static_cast<float>(within.y) - Margin;
+  const float beyondX1 = static_cast<float>(within.x + within.w) + Margin;
+  const float beyondY1 = static_cast<float>(within.y + within.h) + Margin;
+  float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
   for (uint32_t q = 0; q < a.indexCount; q += 6) {
     bool same = true;
     for (uint32_t k = 0; k < 6 && same; ++k) {
@@ -198,9 +237,35 @@ PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::B
     if (same) continue;
     const int* corners = t + q;
     for (const RetainedVertex* v : {va, vb}) {
+      float qx0 = v[corners[0]].position.x, qy0 = v[corners[0]].position.y, qx1 = qx0, qy1 = qy0;
+      // 0 when every coordinate is a finite number (min and max may pass over one that is not).
+      float notFinite = 0;
+      for (uint32_t k = 0; k < 6; ++k) {
+        const Vector2 p = v[corners[k]].position;
+        notFinite += (p.x - p.x) + (p.y - p.y);
+        qx0 = std::min(qx0, p.x);
+        qy0 = std::min(qy0, p.y);
+        qx1 = std::max(qx1, p.x);
+        qy1 = std::max(qy1, p.y);
+      }
+      // Not a number, or across an edge: the box as BoxOf makes it.
+      if (notFinite == 0 && qx0 >= insideX0 && qy0 >= insideY0 && qx1 <= insideX1 && qy1 <= insideY1) {
+        x0 = std::min(x0, qx0);
+        y0 = std::min(y0, qy0);
+        x1 = std::max(x1, qx1);
+        y1 = std::max(y1, qy1);
+        continue;
+      }
+      if (notFinite == 0 && (qx0 >= beyondX1 || qy0 >= beyondY1 || qx1 <= beyondX0 || qy1 <= beyondY0)) {
+        continue;
+      }
       const auto at = [v, corners](uint32_t k) -> const RetainedVertex& { return v[corners[k]]; };
       changed = Union(changed, Within(a, BoxOf(at, 6, now.width, now.height)));
     }
+  }
+  if (x0 <= x1) {
+    const RetainedVertex box[2] = {{{x0, y0}, {}, {}}, {{x1, y1}, {}, {}}};
+    changed = Union(changed, BoxOf([&box](uint32_t k) { return box[k]; }, 2, now.width, now.height));
   }
   return changed;
 }

@@ -162,6 +162,8 @@ struct RetainedRenderer::MeshCache {
     std::vector<RetainedVertex> vertices;
     // Counted from the first of `vertices`.
     std::vector<int> indices;
+    // Whether `vertices` and `indices` are what `source` and `transform` make.
+    bool holdsVertices = false;
     uint32_t otherTriangles = 0;
     uint64_t lastFrame = 0;
   };
@@ -583,11 +585,13 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const int textureHeight = textured ? texture->Height() : 0;
   const float transform[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
   const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
-  if (entry.textured == textured && entry.textureWidth == textureWidth &&
-      entry.textureHeight == textureHeight &&
-      std::memcmp(entry.transform, transform, sizeof transform) == 0 && entry.source.size() == mesh.size() &&
+  const bool sameSource =
+      entry.textured == textured && entry.textureWidth == textureWidth &&
+      entry.textureHeight == textureHeight && entry.source.size() == mesh.size() &&
       (!entry.rebuilt || mesh.empty() ||
-       std::memcmp(entry.source.data(), mesh.data(), mesh.size() * sizeof(RetainedVertex)) == 0)) {
+       std::memcmp(entry.source.data(), mesh.data(), mesh.size() * sizeof(RetainedVertex)) == 0);
+  const bool sameTransform = std::memcmp(entry.transform, transform, sizeof transform) == 0;
+  if (sameSource && sameTransform && entry.holdsVertices) {
     entry.rebuilt = false;
     // One copy: a range insert copies them one by one.
     if (!entry.vertices.empty()) {
@@ -605,12 +609,17 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const uint32_t otherTriangles = batch.otherTriangles;
   ++meshesTransformed_;
   AppendMesh(batch, mesh, m);
+  // The same mesh placed elsewhere: a graphic that moves, whose vertices of this
+  // frame would not serve the next one. They are kept once it stays where it is.
+  const bool moved = sameSource && !sameTransform;
+  if (!sameSource) entry.source = mesh;
   entry.rebuilt = false;
-  entry.source = mesh;
   std::memcpy(entry.transform, transform, sizeof transform);
   entry.textured = textured;
   entry.textureWidth = textureWidth;
   entry.textureHeight = textureHeight;
+  entry.holdsVertices = !moved;
+  if (moved) return;
   entry.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices_.end());
   entry.indices.resize(indices_.size() - firstIndex);
   for (size_t i = 0; i < entry.indices.size(); ++i) entry.indices[i] = indices_[firstIndex + i] - base;

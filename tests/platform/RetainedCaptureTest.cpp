@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -272,6 +273,15 @@ TEST_F(RetainedCaptureTest, AKeptMeshIsNeverServedStale) {
   expectFresh("unchanged");
   mesh->Node()->SetAnchoredPosition({3, 4});
   expectFresh("node moved");
+  mesh->Node()->SetAnchoredPosition({5, 4});
+  expectFresh("node moved again");
+  expectFresh("still after moving");
+  expectFresh("still again");
+  mesh->Node()->SetAnchoredPosition({3, 4});
+  expectFresh("moved back");
+  mesh->SetVertices(triangle(14, 101));
+  mesh->Node()->SetAnchoredPosition({5, 4});
+  expectFresh("moved with another mesh");
   // Most often the new graphic takes the destroyed one's memory.
   const RetainedGraphic* before = mesh;
   top.DestroyChild(mesh->Node());
@@ -287,6 +297,70 @@ TEST_F(RetainedCaptureTest, AKeptMeshIsNeverServedStale) {
     other.Mesh();
   }
   expectFresh("after many rebuilds elsewhere");
+}
+
+// Graphics laid out on the target's pixel grid, counting their builds: a text,
+// whose glyphs keep to its own origin, and a graphic that puts its corner on the
+// pixel its origin lands on.
+class GridText : public RetainedText {
+ public:
+  bool UsesPixelScale() const override { return true; }
+  int builds = 0;
+
+ protected:
+  void OnPopulateMesh(RetainedMeshData& mesh, const RectF& r) override {
+    ++builds;
+    const Color32 c{255, 255, 255, 255};
+    mesh.vertices.insert(mesh.vertices.end(),
+                         {{{r.x, r.y}, c, {}}, {{r.x + 4, r.y}, c, {}}, {{r.x, r.y + 4}, c, {}}});
+  }
+};
+class OriginTriangle : public RetainedGraphic {
+ public:
+  bool UsesPixelScale() const override { return true; }
+  int builds = 0;
+
+ protected:
+  void OnPopulateMesh(RetainedMeshData& mesh, const RectF&) override {
+    ++builds;
+    const Color32 c{255, 255, 255, 255};
+    const float x = -PixelOrigin().x + std::floor(PixelOrigin().x);
+    mesh.vertices.insert(mesh.vertices.end(), {{{x, 0}, c, {}}, {{x + 4, 0}, c, {}}, {{x, 4}, c, {}}});
+  }
+};
+
+TEST_F(RetainedCaptureTest, AMovedTextKeepsItsMeshWhereAGridGraphicIsBuiltAgain) {
+  auto textNode = RetainedNode::Create("text", &canvas->Root());
+  auto* text = textNode->AddGraphic<GridText>();
+  auto gridNode = RetainedNode::Create("grid", &canvas->Root());
+  auto* grid = gridNode->AddGraphic<OriginTriangle>();
+  for (RetainedNode* node : {textNode.get(), gridNode.get()}) {
+    node->SetAnchors({0, 0}, {0, 0});
+    node->SetPivot({0, 0});
+    node->SetSizeDelta({10, 10});
+  }
+  // The builds of each frame: placed, moved, left where it is.
+  std::vector<std::vector<RetainedVertex>> frames;
+  std::vector<int> textBuilds, gridBuilds;
+  for (const Vector2 at : {Vector2{10, 20}, Vector2{13.5f, 25}, Vector2{13.5f, 25}}) {
+    const int text0 = text->builds, grid0 = grid->builds;
+    textNode->SetAnchoredPosition(at);
+    gridNode->SetAnchoredPosition(at);
+    frames.push_back(Capture());
+    textBuilds.push_back(text->builds - text0);
+    gridBuilds.push_back(grid->builds - grid0);
+  }
+  EXPECT_GE(textBuilds[0], 1);
+  EXPECT_EQ(textBuilds[1], 0);
+  EXPECT_EQ(textBuilds[2], 0);
+  EXPECT_EQ(gridBuilds[1], 1);
+  EXPECT_EQ(gridBuilds[2], 0);
+  ASSERT_EQ(frames[1].size(), 6u);
+  // The text moved with its node; the other graphic's corner is on the pixel grid
+  // at its new place.
+  EXPECT_EQ(frames[1][0].position.x - frames[0][0].position.x, 3.5f);
+  EXPECT_EQ(frames[1][3].position.x, 13);
+  EXPECT_EQ(text->PixelOrigin().x, 13.5f);
 }
 
 // A text that lays out one glyph quad over its rectangle and counts how often

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +79,30 @@ TEST_F(DamageRuleTest, PlansFromWhatChanged) {
     return [x](DamageRuleTest& t) {
       t.AddQuad(10, 10, 20, 20);
       t.AddQuad(x, 50, 10, 10, 7);
+    };
+  };
+  // A fill, then one batch of two copies: at (x, 90) and (x2, 90).
+  auto copies = [](float x, float x2) {
+    return [x, x2](DamageRuleTest& t) {
+      t.AddQuad(10, 10, 20, 20);
+      t.AddQuad(x, 90, 10, 10, 7);
+      t.AddQuad(x2, 90, 10, 10, 7, 1, true);
+    };
+  };
+  // Copies at (x, 60) and (x + 50, 60) in a batch clipped to x from 95 to 155.
+  auto clippedCopies = [](float x) {
+    return [x](DamageRuleTest& t) {
+      t.AddQuad(x, 60, 10, 10, 7);
+      t.AddQuad(x + 50, 60, 10, 10, 7, 1, true);
+      t.batches.back().clipped = true;
+      t.batches.back().clip = {95, 0, 60, H};
+    };
+  };
+  // One batch of copies of texels 1.5 times smaller: 40 by 40 at (x, y), 10 by 10 at (x2, 30).
+  auto scaledCopies = [](float x, float y, float x2) {
+    return [x, y, x2](DamageRuleTest& t) {
+      t.AddQuad(x, y, 40, 40, 9, 1.5f);
+      t.AddQuad(x2, 30, 10, 10, 9, 1.5f, true);
     };
   };
   const std::vector<Case> cases = {
@@ -153,6 +179,45 @@ TEST_F(DamageRuleTest, PlansFromWhatChanged) {
          t.AddQuad(50, 40, 40, 40, 9, 1.5f);
          t.AddQuad(62, 30, 10, 10);
        },
+       true,
+       Redraw::All,
+       {}},
+      {"copies of a batch moved, one off the target",
+       copies(-5, 150),
+       copies(-3, 152),
+       true,
+       Redraw::Region,
+       {0, 89, 163, 12}},
+      {"copies of a batch moved, one from the target's edge off it",
+       copies(-10.5f, 150),
+       copies(-12.5f, 152),
+       true,
+       Redraw::Region,
+       {0, 89, 163, 12}},
+      {"copies of a clipped batch moved, one across the clip",
+       clippedCopies(100),
+       clippedCopies(102),
+       true,
+       Redraw::Region,
+       {99, 59, 56, 12}},
+      {"a corner of a copy moved to no number",
+       copies(10, 150),
+       [&copies](DamageRuleTest& t) {
+         copies(10, 150)(t);
+         t.vertices.back().position.x = std::nanf("");
+       },
+       true,
+       Redraw::All,
+       {}},
+      {"one copy of a scaled batch moved, another away from the damage",
+       scaledCopies(10, 10, 60),
+       scaledCopies(10, 10, 62),
+       true,
+       Redraw::Region,
+       {59, 29, 14, 12}},
+      {"one copy of a scaled batch moved, another across the damage",
+       scaledCopies(50, 25, 60),
+       scaledCopies(50, 25, 62),
        true,
        Redraw::All,
        {}},
@@ -343,6 +408,17 @@ Shape Glyphs(std::shared_ptr<PlatformTexture> texture, float x) {
   return shapes;
 }
 
+// Copies of one texture in one mesh (one batch), at the given x and y.
+Shape Copies(std::shared_ptr<PlatformTexture> texture, std::initializer_list<float> xs, float y) {
+  Shape shapes;
+  for (const float x : xs) {
+    const Shape more = Quad(x, y, 16, 16, texture);
+    shapes.triangles.insert(shapes.triangles.end(), more.triangles.begin(), more.triangles.end());
+  }
+  shapes.texture = std::move(texture);
+  return shapes;
+}
+
 // A root object that captures the scene's canvas in every repaint, as the client does.
 class SceneRoot : public RootObject {
  public:
@@ -502,6 +578,8 @@ TEST_F(DamageRedrawTest, RedrawnRegionGivesTheFullRedrawsPixels) {
        Triangle({93, 62}, {121, 78}, {97, 102}, solid), Redraw::Region},
       {"scaled copy moved", Quad(110, 88, 24, 24, mover), Quad(113, 90, 24, 24, mover), Redraw::Region},
       {"one of three copies of a batch moved", Glyphs(mover, 120), Glyphs(mover, 124), Redraw::Region},
+      {"every copy of a batch moved, one across the left edge", Copies(mover, {-6, 60, 120}, 60),
+       Copies(mover, {-3, 63, 124}, 62), Redraw::Region},
       {"copy appears", std::nullopt, Quad(100, 10, 16, 16, mover), Redraw::Region},
       {"copy appears across a scaled copy's edge", std::nullopt, Quad(50, 100, 16, 16, mover), Redraw::All},
       {"copy goes from beside a scaled copy", Quad(40, 95, 16, 16, mover), std::nullopt, Redraw::All},
