@@ -30,7 +30,8 @@ class EntityDistanceComparator {
   static int32_t CompareByDistance(const XYEntity& o1, const XYEntity& o2);
   template <typename Ptr>
   bool operator()(const Ptr& o1, const Ptr& o2) const {
-    return Compare(&*o1, &*o2) < 0;
+    // An empty pointer is compared as no entity (last), never dereferenced.
+    return Compare(o1 ? &*o1 : nullptr, o2 ? &*o2 : nullptr) < 0;
   }
 };
 
