@@ -12,6 +12,7 @@
 #include "data/NpcTemplate.h"
 #include "data/PartLayer.h"
 #include "data/SpriteFrame.h"
+#include "data/TemplateTables.h"
 #include "game/GameScreen.h"
 #include "platform/PlatformTexture.h"
 #include "render/GameImage.h"
@@ -234,6 +235,7 @@ void AddSceneImages(GameScreen&) {
   };
   for (auto& templ : data.mobTemplates) templ->frames = frames(2);
   for (auto& templ : data.npcTemplates) templ->frames = frames(3);
+  TemplateTables::Changed();
   // Players: the bare body of four layers (legs, body, head, hair), one frame per pose.
   auto table = std::make_shared<AppearanceTable>();
   table->groupIdLists[0].assign(70, 0);

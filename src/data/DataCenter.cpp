@@ -12,6 +12,7 @@
 #include "data/IconImageInfo.h"
 #include "data/Server.h"
 #include "data/SkillClan.h"
+#include "data/TemplateTables.h"
 #include "platform/Config.h"
 
 namespace Nuvero::Game {
@@ -67,6 +68,8 @@ void DataCenter::ResetForTests() {
 }
 
 DataCenter::DataCenter() {
+  // New, empty tables: what was completed against the old ones is stale.
+  TemplateTables::Changed();
   const Config& config = Config::Current();
   ipServer = config.Get("defaultHost");
   dataUrl = config.Get("dataUrl");

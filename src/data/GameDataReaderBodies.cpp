@@ -15,6 +15,7 @@
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
 #include "data/SpriteFrame.h"
+#include "data/TemplateTables.h"
 #include "platform/Log.h"
 
 namespace Nuvero::Game {
@@ -108,6 +109,7 @@ std::pair<int, int> CompleteFromBodyTables(DataCenter& data,
 void GameDataSections::ReadMobTemplates(DataCenter& data, DataReader& reader) {
   auto& in = *reader.dis;
   const size_t n = GameDataCount::Check(reader, in.ReadInt16(), 14, "mobTemplates");
+  TemplateTables::Changed();
   data.mobTemplates.assign(n, nullptr);
   for (size_t i = 0; i < n; ++i) {
     auto mob = std::make_shared<MobTemplate>(static_cast<int32_t>(i));
@@ -131,6 +133,7 @@ void GameDataSections::ReadMobTemplates(DataCenter& data, DataReader& reader) {
 void GameDataSections::ReadNpcTemplates(DataCenter& data, DataReader& reader) {
   auto& in = *reader.dis;
   const size_t n = GameDataCount::Check(reader, in.ReadInt16(), 14, "npcTemplates");
+  TemplateTables::Changed();
   data.npcTemplates.assign(n, nullptr);
   for (size_t i = 0; i < n; ++i) {
     auto npc = std::make_shared<NpcTemplate>(static_cast<int32_t>(i));
@@ -159,6 +162,8 @@ int32_t DataCenter::MobHeightCorrection(int32_t bodyIndex) {
 void DataCenter::ReadBodySprites(DataReader& reader) {
   auto& in = *reader.dis;
   const int16_t n = BytesLeft(reader) >= 2 ? in.ReadInt16() : 0;
+  // Nothing completes a template while this runs: one change for all of its writes.
+  TemplateTables::Changed();
   mobNpcImageIds.clear();
   bodyFramesTable.clear();
   bodySequencesTable.clear();

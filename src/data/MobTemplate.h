@@ -31,6 +31,9 @@ class MobTemplate {
   int8_t type = 0;
   int8_t speedMoveByte = 0;
   int8_t levelBoss = 0;
+  // The TemplateTables generation at which the sprite completion last ran on this template
+  // (0: never); see IsTemplateComplete.
+  uint64_t completedAt = 0;
 };
 
 }  // namespace Nuvero::Game

@@ -25,6 +25,9 @@ class NpcTemplate {
   std::u16string detail;
   int32_t hp = 0;
   int32_t mp = 0;
+  // The TemplateTables generation at which the sprite completion last ran on this template
+  // (0: never); see IsTemplateComplete.
+  uint64_t completedAt = 0;
 };
 
 }  // namespace Nuvero::Game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataCenter.h"
+#include "data/TemplateTables.h"
 
 namespace Nuvero::Game {
 
@@ -14,13 +15,23 @@ bool HasTemplateFrames(const Template& templ) {
   return !templ.frames.empty() && !templ.animSequences.empty();
 }
 
+// Whether CompleteTemplateFrames would change nothing: the template has its frames, or a completion
+// already ran on it at the tables' current generation (and left it its sequences). A template that
+// nothing completes stays without frames, and runs its completion once per change of the tables
+// instead of once per look at it.
+template <typename Template>
+bool IsTemplateComplete(const Template& templ) {
+  return HasTemplateFrames(templ) ||
+         (templ.completedAt == TemplateTables::Generation() && !templ.animSequences.empty());
+}
+
 // Completes a monster or NPC template that has no body sprite: from the body tables by its
 // indexData, else from another template of the same table with the same indexData, and at
 // least ten one-frame sequences so that every pose has something to show.
 template <typename Template>
 void CompleteTemplateFrames(const std::shared_ptr<Template>& templ,
                             const std::vector<std::shared_ptr<Template>>& others) {
-  if (!templ || HasTemplateFrames(*templ)) return;
+  if (!templ || IsTemplateComplete(*templ)) return;
   DataCenter& data = DataCenter::GetInstance();
   const int16_t body = templ->indexData;
   if (auto frames = data.bodyFramesTable.find(body);
@@ -48,6 +59,7 @@ void CompleteTemplateFrames(const std::shared_ptr<Template>& templ,
     }
   }
   if (templ->animSequences.empty()) templ->animSequences.assign(10, std::vector<uint8_t>{0});
+  templ->completedAt = TemplateTables::Generation();
 }
 
 }  // namespace Nuvero::Game

@@ -40,7 +40,7 @@ int32_t PickOne(const std::vector<int32_t>& values) {
 }  // namespace
 
 void Mob::EnsureTemplateFrames(const std::shared_ptr<MobTemplate>& templ) {
-  if (templ && HasTemplateFrames(*templ)) return;
+  if (templ && IsTemplateComplete(*templ)) return;
   CompleteTemplateFrames(templ, DataCenter::GetInstance().mobTemplates);
 }
 

@@ -76,7 +76,7 @@ Npc::Npc(int32_t initialStatus, int32_t templateId, int32_t x, int32_t y)
 }
 
 void Npc::EnsureTemplateFrames(const std::shared_ptr<NpcTemplate>& templ) {
-  if (templ && HasTemplateFrames(*templ)) return;
+  if (templ && IsTemplateComplete(*templ)) return;
   CompleteTemplateFrames(templ, DataCenter::GetInstance().npcTemplates);
 }
 

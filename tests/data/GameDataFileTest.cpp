@@ -36,6 +36,7 @@
 #include "gamedata/GameDataWriter.h"
 #include "gamedata/SampleWorld.h"
 #include "platform/Log.h"
+#include "world/Mob.h"
 
 namespace Nuvero::Game::GameDataFileTestFile {
 namespace {
@@ -391,6 +392,24 @@ TEST_F(GameDataFileTest, NarrowBodyAndMonsterHeightCorrections) {
   EXPECT_EQ(Data().bodySizesTable.at(235), (std::vector<int16_t>{40, 80}));
   EXPECT_EQ(Data().mobTemplates[0]->height, 55);
   EXPECT_EQ(Data().mobTemplates[0]->width, 40);
+}
+
+TEST_F(GameDataFileTest, AMonsterSeenBeforeALoadShowsTheLoadedBodies) {
+  // The blank template of an id outside the table (body 0) finds no frames before the load;
+  // a load of the templates alone changes nothing for it, the body sprites give it body 0.
+  Mob stray;
+  stray.id = 50;
+  ASSERT_TRUE(stray.GetMobTemplate()->frames.empty());
+  GameDataDescription world = SampleWorld::Small();
+  const auto bodies = world.bodies;
+  world.bodies.clear();
+  world.mobs[0].indexData = 1;
+  ASSERT_TRUE(Data().ReadArrDataGame(GameDataWriter::Write(world)));
+  EXPECT_TRUE(stray.GetMobTemplate()->frames.empty());
+  world.bodies = bodies;
+  ASSERT_TRUE(Data().ReadArrDataGame(GameDataWriter::Write(world)));
+  ASSERT_EQ(stray.GetMobTemplate()->frames, Data().bodyFramesTable.at(0));
+  EXPECT_EQ(stray.GetMobTemplate()->width, 30);
 }
 
 TEST_F(GameDataFileTest, CountedArraysReadWhatTheBytesHold) {

@@ -8,6 +8,9 @@
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "data/MobTemplate.h"
+#include "data/SpriteFrame.h"
+#include "data/TemplateFrames.h"
+#include "data/TemplateTables.h"
 #include "screens/SettingsTab.h"
 #include "world/Effect.h"
 #include "world/Mob.h"
@@ -386,6 +389,109 @@ TEST(MobTest, ATemplateChangedBetweenTicksRulesTheNextTick) {
     EXPECT_EQ(mob->cy, c.y);
     EXPECT_EQ(mob->status, c.status);
   }
+}
+
+// `count` empty body frames.
+std::vector<std::shared_ptr<SpriteFrame>> BodyFrames(int32_t count) {
+  std::vector<std::shared_ptr<SpriteFrame>> frames;
+  for (int32_t i = 0; i < count; ++i) frames.push_back(std::make_shared<SpriteFrame>());
+  return frames;
+}
+
+TEST(MobTest, AKeptTemplateCompletionAnswersAsAFreshOneAfterEveryChange) {
+  // Template 1 (body 7, no size) has no frames anywhere: its completion finds nothing and is
+  // kept. After each change the kept answer must be what a completion run anew gives.
+  using Table = std::vector<std::shared_ptr<MobTemplate>>;
+  static constexpr int16_t Body = 7;
+  auto& data = DataCenter::GetInstance();
+  const auto start = [] {
+    auto& templates = MobTemplates(4);
+    templates[1]->indexData = Body;
+    templates[1]->width = 0;
+    templates[1]->height = 0;
+    templates[1]->animSequences.clear();
+    return &templates;
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(DataCenter& data, Mob& mob);
+    size_t frames;
+  };
+  const Case cases[] = {
+      Case{"none", [](DataCenter&, Mob&) {}, 0},
+      Case{"a body table entry replaced",
+           [](DataCenter& data, Mob&) {
+             data.bodyFramesTable[Body] = BodyFrames(3);
+             data.bodySequencesTable[Body] = {{0, 1, 2}};
+             data.bodySizesTable[Body] = {44, 55};
+             TemplateTables::Changed();
+           },
+           3},
+      Case{"another template of the body replaced",
+           [](DataCenter& data, Mob&) {
+             auto other = std::make_shared<MobTemplate>(2);
+             other->indexData = Body;
+             other->width = 12;
+             other->height = 34;
+             other->frames = BodyFrames(2);
+             other->animSequences = {{1}};
+             data.mobTemplates[2] = other;
+             TemplateTables::Changed();
+           },
+           2},
+      Case{"the template table reloaded",
+           [](DataCenter& data, Mob&) {
+             auto& templates = MobTemplates(4);
+             templates[1]->indexData = Body;
+             templates[3]->indexData = Body;
+             templates[3]->frames = BodyFrames(4);
+             (void)data;
+           },
+           4},
+      Case{"frames arriving for the template",
+           [](DataCenter& data, Mob&) { data.mobTemplates[1]->frames = BodyFrames(5); }, 5},
+      Case{"the monster's template id changed",
+           [](DataCenter& data, Mob& mob) {
+             data.mobTemplates[2]->frames = BodyFrames(6);
+             mob.id = 2;
+           },
+           6},
+      Case{"the monster's template id left the table", [](DataCenter&, Mob& mob) { mob.id = 50; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const Table& templates = *start();
+    Mob mob;
+    mob.id = 1;
+    ASSERT_TRUE(mob.GetMobTemplate()->frames.empty());
+    ASSERT_EQ(mob.GetMobTemplate()->animSequences.size(), 10u);
+    c.apply(data, mob);
+    // The fresh answer: a copy of what the monster shows, its kept completion forgotten.
+    const auto& shown =
+        static_cast<size_t>(mob.id) < templates.size() ? templates[mob.id] : mob.GetMobTemplate();
+    auto fresh = std::make_shared<MobTemplate>(*shown);
+    fresh->completedAt = 0;
+    CompleteTemplateFrames(fresh, templates);
+    const auto& kept = mob.GetMobTemplate();
+    EXPECT_EQ(kept->frames, fresh->frames);
+    EXPECT_EQ(kept->animSequences, fresh->animSequences);
+    EXPECT_EQ(kept->width, fresh->width);
+    EXPECT_EQ(kept->height, fresh->height);
+    EXPECT_EQ(kept->frames.size(), c.frames);
+    data.bodyFramesTable.clear();
+    data.bodySequencesTable.clear();
+    data.bodySizesTable.clear();
+  }
+  // The kept answer holds until the tables say they changed.
+  start();
+  Mob mob;
+  mob.id = 1;
+  ASSERT_TRUE(mob.GetMobTemplate()->frames.empty());
+  data.bodyFramesTable[Body] = BodyFrames(2);
+  EXPECT_TRUE(mob.GetMobTemplate()->frames.empty());
+  TemplateTables::Changed();
+  EXPECT_EQ(mob.GetMobTemplate()->frames.size(), 2u);
+  data.bodyFramesTable.clear();
 }
 
 TEST(MobTest, ADyingMonsterDropsItsLootAndLandsDead) {

@@ -10,6 +10,7 @@
 #include "data/DataCenter.h"
 #include "data/MobTemplate.h"
 #include "data/NpcTemplate.h"
+#include "data/TemplateTables.h"
 #include "world/ItemMap.h"
 #include "world/Mob.h"
 #include "world/ProjectileEffect.h"
@@ -68,6 +69,7 @@ inline std::vector<std::shared_ptr<MobTemplate>>& MobTemplates(int32_t count) {
     templ->animSequences.assign(10, std::vector<uint8_t>{0});
     templates.push_back(std::move(templ));
   }
+  TemplateTables::Changed();
   return templates;
 }
 
@@ -84,6 +86,7 @@ inline std::vector<std::shared_ptr<NpcTemplate>>& NpcTemplates(int32_t count) {
     templ->animSequences.assign(10, std::vector<uint8_t>{0, 1, 2});
     templates.push_back(std::move(templ));
   }
+  TemplateTables::Changed();
   return templates;
 }
 
