@@ -150,7 +150,8 @@ class ShadowRecycler {
       shadow = std::move(spare_.back());
       spare_.pop_back();
       // Every field as a new shadow's: the spare is made afresh where it lies
-      // (nothing but its holders refers to it, and they keep pointing at it).
+      // (nothing but its holders refers to it, and they keep pointing at it; a
+      // shadow's construction allocates nothing and cannot fail).
       EntityShadow* const place = shadow.get();
       std::destroy_at(place);
       std::construct_at(place, false, x, y, owner);
