@@ -4,6 +4,7 @@
 
 #include "core/CollectionExtensions.h"
 #include "core/Errors.h"
+#include "core/OverlapWindow.h"
 #include "core/Utils.h"
 #include "core/XYEntity.h"
 
@@ -62,10 +63,10 @@ bool Utils::InRange(int32_t left, int32_t top, int32_t right, int32_t bottom, in
 
 bool Utils::InRange(int32_t left1, int32_t top1, int32_t right1, int32_t bottom1, int32_t left2, int32_t top2,
                     int32_t right2, int32_t bottom2) {
-  // Two rectangles with their corners in order (the usual case) meet where their
-  // spans meet on both axes; the one-way tests below give that answer for them.
+  // For two rectangles with their corners in order (the usual case) the one-way
+  // tests below give the plain answer.
   if (left1 <= right1 && top1 <= bottom1 && left2 <= right2 && top2 <= bottom2) {
-    return left1 <= right2 && left2 <= right1 && top1 <= bottom2 && top2 <= bottom1;
+    return OrderedRectsMeet(left1, top1, right1, bottom1, left2, top2, right2, bottom2);
   }
   return OverlapOneWay(left1, top1, right1, bottom1, left2, top2, right2, bottom2) ||
          OverlapOneWay(left2, top2, right2, bottom2, left1, top1, right1, bottom1);

@@ -7,6 +7,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/OnceLog.h"
+#include "core/OverlapWindow.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -148,11 +149,12 @@ class ShadowRecycler {
     } else {
       shadow = std::move(spare_.back());
       spare_.pop_back();
-      // Every field as a new shadow's (copied from one made once), then its place and owner.
-      static const EntityShadow blank(false, 0, 0, nullptr);
-      *shadow = blank;
-      shadow->SetXY(x, y);
-      shadow->owner = owner;
+      // Every field as a new shadow's: the spare is made afresh where it lies
+      // (nothing but its holders refers to it, and they keep pointing at it; a
+      // shadow's construction allocates nothing and cannot fail).
+      EntityShadow* const place = shadow.get();
+      std::destroy_at(place);
+      std::construct_at(place, false, x, y, owner);
     }
     made_.push_back(shadow);
     return shadow;
@@ -176,7 +178,7 @@ void UpdateTrails(Entity& owner, GameScreen::List<Entity>& drawList) {
   for (const auto& mark : marks) {
     if (!mark) continue;
     mark->Update();
-    drawList.push_back(mark);
+    drawList.emplace_back(mark);
   }
 }
 
@@ -191,19 +193,14 @@ int64_t GameScreen::AutoRestartLimitMillis(int32_t periodIndex) {
 void GameScreen::Update() {
   auto& data = DataCenter::GetInstance();
   const auto player = Character::GetInstance();
-  const int32_t camLeft = data.cameraX;
-  const int32_t camTop = data.cameraY;
-  const int32_t camRight = data.cameraRight;
-  const int32_t camBottom = data.cameraBottom;
-  const auto overlaps = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    return Utils::InRange(left, top, right, bottom, camLeft, camTop, camRight, camBottom);
-  };
+  const OverlapWindow camera(data.cameraX, data.cameraY, data.cameraRight, data.cameraBottom);
   const auto visible = [&](const Entity& entity, int32_t grow) {
-    return overlaps(entity.GetLeft() - grow, entity.GetTop() - grow, entity.GetRight() + grow,
-                    entity.GetBottom() + grow);
+    return camera.Meets(entity.GetLeft() - grow, entity.GetTop() - grow, entity.GetRight() + grow,
+                        entity.GetBottom() + grow);
   };
-  const auto addShadow = [this](const std::shared_ptr<Entity>& owner, int32_t x, int32_t y) {
-    drawList.push_back(Shadows().Make(x, y, owner));
+  auto& shadows = Shadows();
+  const auto addShadow = [this, &shadows](const std::shared_ptr<Entity>& owner, int32_t x, int32_t y) {
+    drawList.emplace_back(shadows.Make(x, y, owner));
   };
 
   // The settings window's store, read once per tick (each look-up refreshes the window).
@@ -268,9 +265,9 @@ void GameScreen::Update() {
     struct ReleaseSpareShadows {
       ~ReleaseSpareShadows() { Shadows().Release(); }
     } releaseSpareShadows;
-    Shadows().Collect();
+    shadows.Collect();
     drawList.clear();
-    Shadows().KeepUnheld();
+    shadows.KeepUnheld();
     targetCandidates.clear();
     if (selectedTarget) {
       const Entity* target = selectedTarget.get();
@@ -286,7 +283,7 @@ void GameScreen::Update() {
     }
     if (!isTimeHoatDong) {
       for (const auto& wp : vWayPoint) {
-        if (wp && visible(*wp, 60)) drawList.push_back(wp);
+        if (wp && visible(*wp, 60)) drawList.emplace_back(wp);
       }
     }
 
@@ -298,7 +295,7 @@ void GameScreen::Update() {
       } catch (const std::exception& error) {
         OnceLog::Println(error, "GameScreen.Update");
       }
-      if (visible(*object, 0)) drawList.push_back(object);
+      if (visible(*object, 0)) drawList.emplace_back(object);
     }
 
     // 18, 19.
@@ -313,7 +310,7 @@ void GameScreen::Update() {
     UpdateMove();
 
     // 20. The player.
-    drawList.push_back(player);
+    drawList.emplace_back(player);
     if (player->status != Entity::StatusHidden && player->deathLandTicks == 0) {
       addShadow(player, player->shadowX, player->shadowY);
       for (const auto& companion : {player->escortMob, player->pet}) {
@@ -334,12 +331,12 @@ void GameScreen::Update() {
         if (++visibleCount > MaxVisibleBodies && other != selectedTarget && other != player) {
           other->isBodyHidden = true;
         }
-        drawList.push_back(other);
+        drawList.emplace_back(other);
         if (other->status != Entity::StatusHidden && other->deathLandTicks == 0) {
           addShadow(other, other->shadowX, other->shadowY);
           if (const auto& escort = other->escortMob) addShadow(escort, escort->shadowX, escort->shadowY);
         }
-        targetCandidates.push_back(other);
+        targetCandidates.emplace_back(other);
       }
       UpdateTrails(*other, drawList);
     }
@@ -370,12 +367,12 @@ void GameScreen::Update() {
           }
           isEscortingMob = true;
         }
-        if (overlaps(mob->GetLeft() - 60, mob->GetTop() - 60, mob->GetRight() + 60,
-                     mob->GetPaintBottom() + 60)) {
-          drawList.push_back(mob);
+        if (camera.Meets(mob->GetLeft() - 60, mob->GetTop() - 60, mob->GetRight() + 60,
+                         mob->GetPaintBottom() + 60)) {
+          drawList.emplace_back(mob);
           if (mob->status == Entity::StatusDead || mob->status == Entity::StatusHidden) continue;
           addShadow(mob, mob->shadowX, mob->shadowY);
-          if (mob->status != Entity::StatusDying) targetCandidates.push_back(mob);
+          if (mob->status != Entity::StatusDying) targetCandidates.emplace_back(mob);
         }
         UpdateTrails(*mob, drawList);
       } catch (const std::exception&) {
@@ -392,9 +389,9 @@ void GameScreen::Update() {
         mob->Update();
         if (--mob->lifetimeTicks < 0) {
           effectMobs.erase(effectMobs.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (overlaps(mob->GetLeft() - 60, mob->GetTop() - 60, mob->GetRight() + 60,
-                            mob->GetPaintBottom() + 60)) {
-          drawList.push_back(mob);
+        } else if (camera.Meets(mob->GetLeft() - 60, mob->GetTop() - 60, mob->GetRight() + 60,
+                                mob->GetPaintBottom() + 60)) {
+          drawList.emplace_back(mob);
         }
       } catch (const std::exception&) {
         // A broken decoration is skipped for this tick.
@@ -406,11 +403,11 @@ void GameScreen::Update() {
       if (!npc) continue;
       try {
         npc->Update();
-        if (!overlaps(npc->GetLeft(), npc->GetTop(), npc->GetRight(), npc->cy + npc->height)) continue;
-        drawList.push_back(npc);
+        if (!camera.Meets(npc->GetLeft(), npc->GetTop(), npc->GetRight(), npc->cy + npc->height)) continue;
+        drawList.emplace_back(npc);
         if (npc->status == Entity::StatusHidden) continue;
         addShadow(npc, npc->cx, npc->cy);
-        if (!npc->IsDead()) targetCandidates.push_back(npc);
+        if (!npc->IsDead()) targetCandidates.emplace_back(npc);
       } catch (const std::exception&) {
         // A broken NPC is skipped for this tick.
       }
@@ -424,8 +421,8 @@ void GameScreen::Update() {
         if (!item) continue;
         item->Update();
         if (!visible(*item, 0)) continue;
-        drawList.push_back(item);
-        if (item->item && item->item->id != SparklingItem) targetCandidates.push_back(item);
+        drawList.emplace_back(item);
+        if (item->item && item->item->id != SparklingItem) targetCandidates.emplace_back(item);
       } catch (const std::exception&) {
         // A broken ground item is skipped for this tick.
       }
@@ -447,7 +444,7 @@ void GameScreen::Update() {
       if (effect->IsFinished()) {
         compositeEffects.erase(compositeEffects.begin() + static_cast<std::ptrdiff_t>(i));
       } else if (visible(*effect, 50)) {
-        drawList.push_back(compositeEffects[i]);
+        drawList.emplace_back(compositeEffects[i]);
       }
     }
     for (size_t i = animEffects.size(); i-- > 0;) {
@@ -457,7 +454,7 @@ void GameScreen::Update() {
       if (effect->IsFinished()) {
         animEffects.erase(animEffects.begin() + static_cast<std::ptrdiff_t>(i));
       } else if (visible(*effect, 50)) {
-        drawList.push_back(animEffects[i]);
+        drawList.emplace_back(animEffects[i]);
       }
     }
     if (targetMarkerEffect) targetMarkerEffect->Update();
@@ -474,7 +471,7 @@ void GameScreen::Update() {
       for (const auto& effect : *list) {
         if (!effect) continue;
         effect->Update();
-        if (visible(*effect, 50)) drawList.push_back(effect);
+        if (visible(*effect, 50)) drawList.emplace_back(effect);
       }
     }
     std::erase_if(particleShowers, [](const auto& shower) { return !shower || shower->IsExpired(); });

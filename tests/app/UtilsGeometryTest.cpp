@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/OverlapWindow.h"
 #include "core/Utils.h"
 #include "core/XYEntity.h"
 
+using Nuvero::Game::OverlapWindow;
 using Nuvero::Game::Utils;
 using Nuvero::Game::XYEntity;
 
@@ -37,7 +39,8 @@ TEST(UtilsGeometry, RangesAndArithmetic) {
 
 // Every pair of rectangles with corners from 0 to 3, in order or not: overlapping
 // means a corner's span of one rectangle lying in the other's, or containing it,
-// on both axes, tested from either rectangle.
+// on both axes, tested from either rectangle. A window made of the second
+// rectangle answers the same for the first.
 TEST(UtilsGeometry, RectanglesOverlapAsTheOneWayTestsSay) {
   const auto between = [](int v, int low, int high) { return low <= v && v <= high; };
   const auto oneWay = [&](int l1, int t1, int r1, int b1, int l2, int t2, int r2, int b2) {
@@ -50,6 +53,7 @@ TEST(UtilsGeometry, RectanglesOverlapAsTheOneWayTestsSay) {
     const bool expected = oneWay(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]) ||
                           oneWay(c[4], c[5], c[6], c[7], c[0], c[1], c[2], c[3]);
     ASSERT_EQ(Utils::InRange(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]), expected) << code;
+    ASSERT_EQ(OverlapWindow(c[4], c[5], c[6], c[7]).Meets(c[0], c[1], c[2], c[3]), expected) << code;
   }
 }
 

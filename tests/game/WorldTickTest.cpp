@@ -186,6 +186,8 @@ TEST_F(WorldTickTest, AShadowUsedAgainComesBackAsANewOne) {
   first->trailTick = 4;
   first->isBodyHidden = true;
   first->trails.push_back(nullptr);
+  first->SetSize(7, 8);
+  first->lastTitle = u"x";
   tick();
   // The kept one is someone's shadow again (the player's, made first, takes it).
   const EntityShadow* again = nullptr;
@@ -202,7 +204,7 @@ TEST_F(WorldTickTest, AShadowUsedAgainComesBackAsANewOne) {
   const auto fields = [](const EntityShadow& shadow) {
     return std::tuple(shadow.cx, shadow.cy, shadow.idEntity, shadow.dir, shadow.status, shadow.frameIndex,
                       shadow.trailTick, shadow.isBodyHidden, shadow.trails.size(),
-                      static_cast<int>(shadow.GetKind()));
+                      static_cast<int>(shadow.GetKind()), shadow.width, shadow.height, shadow.lastTitle);
   };
   EXPECT_EQ(fields(*again), fields(fresh));
   EXPECT_EQ(ShadowsOf(mob.get()), 1u);
