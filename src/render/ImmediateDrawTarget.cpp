@@ -44,6 +44,10 @@ ImmediateDrawTarget::RectF ImmediateDrawTarget::RotatedBounds(Vector2 center, Ve
   return {center.x - e.x / 2, center.y - e.y / 2, e.x, e.y};
 }
 
+ImmediateDrawTarget::Vector2 ImmediateDrawTarget::FlipScale(bool flipX, bool flipY) {
+  return {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+}
+
 bool ImmediateDrawTarget::Visible(const RectF& b) const {
   const RectF& v = visibleArea;
   return b.x + b.width > v.x && b.x < v.x + v.width && b.y + b.height > v.y && b.y < v.y + v.height;
@@ -85,6 +89,12 @@ void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& mater
   if (!Drawable(size, flipX, flipY) || !Visible(RotatedBounds(center, size, clockwiseDegrees))) {
     return;
   }
+  if (directLayer != nullptr) [[likely]] {
+    // What SubmitSprite does, for the layer it would ask for.
+    directLayer->PassForImage(clip, clipping)
+        .ApplyOne(sprite, material, color, center, size, -clockwiseDegrees, FlipScale(flipX, flipY));
+    return;
+  }
   SubmitSprite(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
 }
 
@@ -114,8 +124,7 @@ void ImmediateDrawTarget::SubmitSpriteCopies(const Sprite& sprite, const Materia
     return;
   }
   UguiImmediatePass& pass = layer->PassForImage(clip, clipping);
-  const Vector2 scale{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-  pass.ApplyCopies(sprite, material, color, centers, size, -clockwiseDegrees, scale);
+  pass.ApplyCopies(sprite, material, color, centers, size, -clockwiseDegrees, FlipScale(flipX, flipY));
 }
 
 void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
@@ -126,9 +135,8 @@ void ImmediateDrawTarget::SubmitSprite(const Sprite& sprite, const Material& mat
   if (layer == nullptr) {
     return;
   }
-  const Vector2 scale{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
   layer->PassForImage(clip, clipping)
-      .ApplyOne(sprite, material, color, center, size, -clockwiseDegrees, scale);
+      .ApplyOne(sprite, material, color, center, size, -clockwiseDegrees, FlipScale(flipX, flipY));
 }
 
 TextRunLayout ImmediateDrawTarget::LayoutTextRun(const ScaledFont& font, const std::u16string& text,

@@ -73,7 +73,8 @@ class ImmediateDrawTarget {
 
  protected:
   // Hands one visible sprite, or one visible text run, to the current layer; a
-  // recording target keeps it instead.
+  // recording target keeps it instead. Sprites go straight to directLayer while it is set: a target
+  // that overrides SubmitSprite leaves it null.
   virtual void SubmitSprite(const Sprite& sprite, const Material& material, const Color& color,
                             Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX, bool flipY);
   virtual void SubmitText(const std::shared_ptr<ScaledFont>& font, const std::u16string& text,
@@ -91,6 +92,9 @@ class ImmediateDrawTarget {
   RectF visibleArea;
   bool isFrameOpen = false;
   Vector2 worldSize;
+  // The layer that CurrentLayer() returns, kept by a target whose sprites take this class's own
+  // SubmitSprite, so that each sprite reaches its pass without a virtual call; null for the others.
+  UguiImmediateLayer* directLayer = nullptr;
 
  private:
   bool Visible(const RectF& bounds) const;
@@ -99,6 +103,8 @@ class ImmediateDrawTarget {
   bool Drawable(Vector2& size, bool& flipX, bool& flipY) const;
   // The width and height of the box around the size turned by the angle.
   static Vector2 TurnedExtent(Vector2 size, float degrees);
+  // The pass's scale of a sprite mirrored on those axes.
+  static Vector2 FlipScale(bool flipX, bool flipY);
 
   // The visible centres of the current DrawSpriteCopies (kept for the room).
   std::vector<Vector2> visibleCopies;

@@ -80,6 +80,7 @@ void UguiImmediate::BeginFrame(Vector2 size, Vector2 origin, Vector2 scale) {
   viewScale = {scale.x * a, scale.y * a};
   layerIndex = 0;
   currentLayer = LayerAt(0);
+  directLayer = currentLayer;
   currentLayer->Begin(worldSize, viewOrigin, viewScale);
   ResetClip();
   isFrameOpen = true;
@@ -103,6 +104,7 @@ void UguiImmediate::Flush() {
   RenderCurrentLayer();
   ++layerIndex;
   currentLayer = LayerAt(layerIndex);
+  directLayer = currentLayer;
   currentLayer->Begin(worldSize, viewOrigin, viewScale);
 }
 

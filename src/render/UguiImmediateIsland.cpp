@@ -13,7 +13,9 @@ Engine::Platform::RetainedNode* CreateRoot(Engine::Platform::RetainedNode* paren
 }  // namespace
 
 UguiImmediateIsland::UguiImmediateIsland(Engine::Platform::RetainedNode* parent, const std::string& name)
-    : root(CreateRoot(parent, name)), layer(nullptr, root) {}
+    : root(CreateRoot(parent, name)), layer(nullptr, root) {
+  directLayer = &layer;
+}
 
 void UguiImmediateIsland::BeginFrame(Vector2 size, Vector2 origin, Vector2 scale) {
   worldSize = size;

@@ -14,6 +14,9 @@ class UguiImmediateIsland : public ImmediateDrawTarget {
   static constexpr Vector2 TopLeft{0, 1};
 
   UguiImmediateIsland(Engine::Platform::RetainedNode* parent, const std::string& name);
+  // The target keeps the address of its own layer.
+  UguiImmediateIsland(const UguiImmediateIsland&) = delete;
+  UguiImmediateIsland& operator=(const UguiImmediateIsland&) = delete;
 
   Engine::Platform::RetainedNode* Root() const { return root; }
   UguiImmediateLayer* CurrentLayer() override { return &layer; }

@@ -9,17 +9,6 @@ namespace Nuvero::Game {
 
 namespace {
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-
-bool Unchanged(Engine::Platform::Vector2 a, Engine::Platform::Vector2 b) {
-  const float dx = a.x - b.x;
-  const float dy = a.y - b.y;
-  return dx * dx + dy * dy < 1e-10f;
-}
-
-bool Unchanged(const Engine::Platform::Color& a, const Engine::Platform::Color& b) {
-  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-  return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
 }  // namespace
 
 UguiImmediatePass::UguiImmediatePass(Node* world, int index) : appliedClip{NaN, NaN, NaN, NaN} {
@@ -76,20 +65,10 @@ UguiImmediatePass::TextSlot UguiImmediatePass::CreateTextSlot(int index) {
   return slot;
 }
 
-UguiImmediatePass::ImageSlot& UguiImmediatePass::NextImage() {
-  const auto index = static_cast<size_t>(imageCount);
-  ++imageCount;
-  if (index == imageList->Quads().size()) {
-    // Unset, so that the first values given are sent.
-    ImageSlot& slot = imageList->Keep();
-    slot.Position = {NaN, NaN};
-    slot.Size = {NaN, NaN};
-  }
-  // Shown at once; hidden again by Trim.
-  if (imageList->Count() < static_cast<size_t>(imageCount)) {
-    imageList->SetCount(static_cast<size_t>(imageCount));
-  }
-  return imageList->Edit(index);
+void UguiImmediatePass::KeepImage() {
+  ImageSlot& slot = imageList->Keep();
+  slot.Position = {NaN, NaN};
+  slot.Size = {NaN, NaN};
 }
 
 UguiImmediatePass::TextSlot& UguiImmediatePass::NextText() {
@@ -103,41 +82,6 @@ UguiImmediatePass::TextSlot& UguiImmediatePass::NextText() {
     activeTexts = textCount;
   }
   return slot;
-}
-
-bool UguiImmediatePass::Apply(ImageSlot& slot, const Sprite& sprite, const Material& material,
-                              const Color& color, Vector2 position, Vector2 size, float rotation,
-                              Vector2 scale) {
-  bool changed = false;
-  if (slot.Sprite != sprite) {
-    slot.Sprite = sprite;
-    changed = true;
-  }
-  if (slot.Material != material) {
-    slot.Material = material;
-    changed = true;
-  }
-  if (!Unchanged(slot.Color, color)) {
-    slot.Color = color;
-    changed = true;
-  }
-  if (!Unchanged(slot.Position, position)) {
-    slot.Position = position;
-    changed = true;
-  }
-  if (!Unchanged(slot.Size, size)) {
-    slot.Size = size;
-    changed = true;
-  }
-  if (slot.Rotation != rotation) {
-    slot.Rotation = rotation;
-    changed = true;
-  }
-  if (!Unchanged(slot.Scale, scale)) {
-    slot.Scale = scale;
-    changed = true;
-  }
-  return changed;
 }
 
 bool UguiImmediatePass::LastRunHolds(const Sprite& sprite, const Material& material, const Color& color,
@@ -198,15 +142,6 @@ void UguiImmediatePass::ApplyCopies(const Sprite& sprite, const Material& materi
   }
 }
 
-void UguiImmediatePass::ApplyOne(const Sprite& sprite, const Material& material, const Color& color,
-                                 Vector2 downCenter, Vector2 size, float rotation, Vector2 scale) {
-  // What ApplyCopies does with a run too short to record.
-  static_assert(RecordedRunLength > 1);
-  if (Apply(NextImage(), sprite, material, color, {downCenter.x, -downCenter.y}, size, rotation, scale)) {
-    imageList->QuadsChanged();
-  }
-}
-
 void UguiImmediatePass::Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
                               const std::u16string& text, const Material& material, const Color& color,
                               Vector2 position, Vector2 size, Vector2 pivot) {
@@ -256,35 +191,18 @@ void UguiImmediateLayer::Begin(Vector2 size, Vector2 origin, Vector2 scale) {
   worldSize = size;
   passCount = 0;
   currentHasText = false;
-  if (!Unchanged(appliedSize, size)) {
+  if (!UguiImmediatePass::Unchanged(appliedSize, size)) {
     appliedSize = size;
     world->SetSizeDelta(size);
   }
-  if (!Unchanged(appliedOrigin, origin)) {
+  if (!UguiImmediatePass::Unchanged(appliedOrigin, origin)) {
     appliedOrigin = origin;
     world->SetAnchoredPosition({origin.x, -origin.y});
   }
-  if (!Unchanged(appliedScale, scale)) {
+  if (!UguiImmediatePass::Unchanged(appliedScale, scale)) {
     appliedScale = scale;
     world->SetScale(scale);
   }
-}
-
-bool UguiImmediateLayer::ClipDiffers(const RectF& clip, bool clipping) const {
-  if (clipping != currentClipping) {
-    return true;
-  }
-  if (!clipping) {
-    return false;
-  }
-  return !(clip == currentClip);
-}
-
-UguiImmediatePass& UguiImmediateLayer::PassForImage(const RectF& clip, bool clipping) {
-  if (current != nullptr && !currentHasText && !ClipDiffers(clip, clipping)) {
-    return *current;
-  }
-  return StartPass(clip, clipping);
 }
 
 UguiImmediatePass& UguiImmediateLayer::PassForText(const RectF& clip, bool clipping) {

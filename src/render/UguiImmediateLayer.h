@@ -46,6 +46,17 @@ class UguiImmediatePass {
 
   UguiImmediatePass(Node* world, int index);
 
+  // Whether two values lie closer than 1e-5 (squared distance below 1e-10): the same for a slot.
+  static bool Unchanged(Vector2 a, Vector2 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy < 1e-10f;
+  }
+  static bool Unchanged(const Color& a, const Color& b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+  }
+
   void Begin(const RectF& clip, bool clipping, Vector2 worldSize);
   TextSlot& NextText();
   // The next slots, one copy of the sprite at each centre (y down, as the draw target measures it),
@@ -53,9 +64,16 @@ class UguiImmediatePass {
   // same values is passed over whole: those slots hold its values still.
   void ApplyCopies(const Sprite& sprite, const Material& material, const Color& color,
                    std::span<const Vector2> downCenters, Vector2 size, float rotation, Vector2 scale);
-  // The next slot, one image at the centre (y down), as ApplyCopies leaves a run of one.
+  // The next slot, one image at the centre (y down), as ApplyCopies leaves a run of one. Inline: the
+  // draw target's sprite path ends here for nearly every image.
   void ApplyOne(const Sprite& sprite, const Material& material, const Color& color, Vector2 downCenter,
-                Vector2 size, float rotation, Vector2 scale);
+                Vector2 size, float rotation, Vector2 scale) {
+    // What ApplyCopies does with a run too short to record.
+    static_assert(RecordedRunLength > 1);
+    if (Apply(NextImage(), sprite, material, color, {downCenter.x, -downCenter.y}, size, rotation, scale)) {
+      imageList->QuadsChanged();
+    }
+  }
   void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
              const std::u16string& text, const Material& material, const Color& color, Vector2 position,
              Vector2 size, Vector2 pivot);
@@ -75,10 +93,54 @@ class UguiImmediatePass {
   const std::vector<TextSlot>& Texts() const { return texts; }
 
  private:
-  ImageSlot& NextImage();
+  ImageSlot& NextImage() {
+    const auto index = static_cast<size_t>(imageCount);
+    ++imageCount;
+    if (index == imageList->Quads().size()) [[unlikely]] {
+      KeepImage();
+    }
+    // Shown at once; hidden again by Trim.
+    if (imageList->Count() < static_cast<size_t>(imageCount)) {
+      imageList->SetCount(static_cast<size_t>(imageCount));
+    }
+    return imageList->Edit(index);
+  }
+  // One slot more, unset, so that the first values given are sent.
+  void KeepImage();
   // Sets what differs; true when anything did.
   static bool Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
-                    Vector2 position, Vector2 size, float rotation, Vector2 scale);
+                    Vector2 position, Vector2 size, float rotation, Vector2 scale) {
+    bool changed = false;
+    if (slot.Sprite != sprite) {
+      slot.Sprite = sprite;
+      changed = true;
+    }
+    if (slot.Material != material) {
+      slot.Material = material;
+      changed = true;
+    }
+    if (!Unchanged(slot.Color, color)) {
+      slot.Color = color;
+      changed = true;
+    }
+    if (!Unchanged(slot.Position, position)) {
+      slot.Position = position;
+      changed = true;
+    }
+    if (!Unchanged(slot.Size, size)) {
+      slot.Size = size;
+      changed = true;
+    }
+    if (slot.Rotation != rotation) {
+      slot.Rotation = rotation;
+      changed = true;
+    }
+    if (!Unchanged(slot.Scale, scale)) {
+      slot.Scale = scale;
+      changed = true;
+    }
+    return changed;
+  }
   TextSlot CreateTextSlot(int index);
 
   // The values of one run of copies, from its first slot.
@@ -127,9 +189,17 @@ class UguiImmediateLayer {
   UguiImmediateLayer(Engine::Platform::RetainedCanvas* canvas, Engine::Platform::RetainedNode* world);
 
   void Begin(Vector2 size, Vector2 origin, Vector2 scale);
-  UguiImmediatePass& PassForImage(const RectF& clip, bool clipping);
+  // The open pass while it takes images with this clip (the pass of nearly every image), else a new one.
+  UguiImmediatePass& PassForImage(const RectF& clip, bool clipping) {
+    if (current != nullptr && !currentHasText && !ClipDiffers(clip, clipping)) [[likely]] {
+      return *current;
+    }
+    return StartPass(clip, clipping);
+  }
   UguiImmediatePass& PassForText(const RectF& clip, bool clipping);
-  bool ClipDiffers(const RectF& clip, bool clipping) const;
+  bool ClipDiffers(const RectF& clip, bool clipping) const {
+    return clipping != currentClipping || (clipping && !(clip == currentClip));
+  }
   void Finish();
   // No used pass holds an image or a text.
   bool IsEmpty() const;

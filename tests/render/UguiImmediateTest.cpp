@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,115 @@ TEST_F(UguiImmediateTest, ARunOfCopiesDrawnAgainLeavesItsSlotsAsDrawn) {
     // Exactly the frame's slots are drawn: every one of them, none past them.
     EXPECT_EQ(pass.ActiveImages(), first + count) << "frame " << index;
     ++index;
+  }
+}
+
+// The main target with every sprite sent the general way: the virtual SubmitSprite and CurrentLayer.
+class GeneralPathTarget : public UguiImmediate {
+ public:
+  void BeginFrame(Vector2 size, Vector2 origin, Vector2 scale) override {
+    UguiImmediate::BeginFrame(size, origin, scale);
+    directLayer = nullptr;
+  }
+  void Flush() override {
+    UguiImmediate::Flush();
+    directLayer = nullptr;
+  }
+};
+
+// Every drawn slot of every layer and pass, as the pass list holds it.
+std::vector<std::string> DrawnSlots(const UguiImmediate& target) {
+  std::vector<std::string> slots;
+  for (size_t l = 0; l <= static_cast<size_t>(target.LayerIndex()); ++l) {
+    const auto& layer = *target.Layers()[l];
+    for (int p = 0; p < layer.PassCount(); ++p) {
+      const auto& pass = *layer.Passes()[static_cast<size_t>(p)];
+      slots.push_back("layer " + std::to_string(l) + " pass " + std::to_string(p) + " clip " +
+                      std::to_string(pass.PassObject()->ClipMask()) + " texts " +
+                      std::to_string(pass.TextCount()));
+      for (int i = 0; i < pass.ImageCount(); ++i) {
+        const auto& q = pass.Images()[static_cast<size_t>(i)];
+        char line[320];
+        std::snprintf(line, sizeof line, "%p %p rgba %a %a %a %a at %a %a size %a %a rot %a scale %a %a",
+                      static_cast<const void*>(q.Sprite.get()), static_cast<const void*>(q.Material.get()),
+                      q.Color.r, q.Color.g, q.Color.b, q.Color.a, q.Position.x, q.Position.y, q.Size.x,
+                      q.Size.y, q.Rotation, q.Scale.x, q.Scale.y);
+        slots.emplace_back(line);
+      }
+    }
+  }
+  return slots;
+}
+
+// A sprite reaches its pass slot by the direct path exactly as by the general one: the same slots,
+// passes and layers, frame after frame, whatever the clip, turn, colour, texture and material.
+TEST_F(UguiImmediateTest, DirectSpritePathFillsThePassesAsTheGeneralPath) {
+  const auto image = RenderTest::Image(8, 8);
+  const auto& sprite = image->GetSprite(0, 0, 8, 8);
+  ASSERT_NE(sprite, nullptr);
+  const auto hue = UguiMaterials::HueShift(0.25f);
+  const Color tint{1, 0.5f, 0.25f, 0.75f};
+  struct Case {
+    const char* name;
+    std::function<void(ImmediateDrawTarget&, float shift)> draws;
+  };
+  const Case cases[] = {
+      {"plain",
+       [&](ImmediateDrawTarget& t, float d) {
+         t.DrawSprite(sprite, nullptr, {1, 1, 1, 1}, {40 + d, 40}, {8, 8}, 0, false, false);
+         t.FillRect(100, 100 + d, 20, 10, tint);
+       }},
+      {"clipped",
+       [&](ImmediateDrawTarget& t, float d) {
+         t.SetClip({10, 10, 100, 50});
+         t.DrawSprite(sprite, nullptr, tint, {12 + d, 12}, {8, 8}, 0, false, false);  // across the edge
+         t.DrawSprite(sprite, nullptr, tint, {300, 300}, {8, 8}, 0, false, false);    // culled
+         t.SetClip({10, 10, 100, 60});
+         t.FillRect(20, 20, 5 + d, 5, tint);
+         t.ResetClip();
+         t.FillRect(20, 20, 5, 5, tint);
+       }},
+      {"turned and mirrored",
+       [&](ImmediateDrawTarget& t, float d) {
+         t.DrawSprite(sprite, nullptr, tint, {50, 50}, {16, 8}, 30 + d, false, true);
+         t.DrawSprite(sprite, nullptr, tint, {60, 50}, {-16, 8}, 90, true, false);
+         t.DrawSprite(sprite, nullptr, tint, {70, 50}, {16, -8}, 0, false, false);
+         t.DrawLine({0, 0}, {30 + d, 40}, 2, tint);
+       }},
+      {"alpha 0, no texture, a material",
+       [&](ImmediateDrawTarget& t, float d) {
+         t.DrawSprite(sprite, nullptr, {1, 1, 1, 0}, {30, 30 + d}, {8, 8}, 0, false, false);
+         t.DrawSprite(nullptr, nullptr, tint, {30, 30}, {8, 8}, 0, false, false);
+         t.DrawSprite(sprite, hue, tint, {30, 30}, {8, 8}, 0, false, false);
+         t.DrawSprite(nullptr, hue, tint, {30 + d, 30}, {8, 8}, 0, false, false);
+         t.DrawSprite(sprite, nullptr, tint, {30, 30}, {0, 8}, 0, false, false);  // no area
+       }},
+      {"a text and a layer change between draws",
+       [&](ImmediateDrawTarget& t, float d) {
+         t.FillRect(10, 10, 5, 5, tint);
+         t.DrawText(font, u"ab", 20 + d, 50, {1, 1, 1, 1}, nullptr, false, {});
+         t.FillRect(10, 10, 5, 5, tint);
+         t.Flush();
+         t.DrawSprite(sprite, hue, tint, {40, 40 + d}, {8, 8}, 0, false, false);
+         t.Flush();
+         t.Flush();
+         t.FillRect(10 + d, 10, 5, 5, tint);
+       }},
+  };
+  GeneralPathTarget general;
+  for (const Case& c : cases) {
+    // The same frame twice, then moved: unchanged slots, then changed ones.
+    for (const float shift : {0.0f, 0.0f, 3.0f}) {
+      Begin();
+      general.BeginFrame({960, 540}, {0, 0}, {1, 1});
+      c.draws(target, shift);
+      c.draws(general, shift);
+      const std::vector<std::string> direct = DrawnSlots(target);
+      EXPECT_EQ(direct, DrawnSlots(general)) << c.name << " shift " << shift;
+      EXPECT_GT(direct.size(), 1u) << c.name;
+      target.EndFrame();
+      general.EndFrame();
+    }
   }
 }
 
