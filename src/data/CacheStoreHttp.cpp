@@ -41,7 +41,7 @@ bool IsDigits(std::string_view text) {
 }
 
 // The loaded icon family a pack key replaces, or none.
-std::map<int16_t, std::shared_ptr<GameImage>>* IconFamily(const std::string& key) {
+RememberingMap<int16_t, std::shared_ptr<GameImage>>* IconFamily(const std::string& key) {
   const auto& family = DataCenterHooks::Get().iconFamily;
   return family ? family(key) : nullptr;
 }

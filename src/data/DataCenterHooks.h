@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/RememberingMap.h"
+
 namespace Nuvero::Game {
 
 class GameImage;
@@ -36,7 +38,7 @@ struct DataCenterHooks {
   std::function<std::shared_ptr<TutorialPointer>()> createTutorialPointer;
 
   // The loaded icon family that a downloaded pack key replaces (char, client, tree), or null.
-  std::function<std::map<int16_t, std::shared_ptr<GameImage>>*(const std::string& key)> iconFamily;
+  std::function<RememberingMap<int16_t, std::shared_ptr<GameImage>>*(const std::string& key)> iconFamily;
   // After the cache is cleared: the version check forgets a pending log-out, and the screen that
   // restarts the client.
   std::function<void()> clearLogoutRequest;

@@ -335,8 +335,7 @@ void GameScreen::CreateMap() {
     in.EndSection("the placed objects");
 
     isMapDataLoaded = true;
-    oldTreeIcons = std::move(IconManager::treeIcons);
-    IconManager::treeIcons = IconManager::ImageMap();
+    oldTreeIcons = IconManager::treeIcons.TakeAll();
     if (!GameSettings::GetInstance().ReadBoolean(KeepMapImagesSetting)) purgeMapImagesPending = true;
     for (const auto& mob : vMob) {
       try {

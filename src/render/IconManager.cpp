@@ -173,10 +173,11 @@ bool IconManager::IsColorIcon(int32_t iconId) {
 
 const std::shared_ptr<GameImage>& IconManager::GetClientIcon(int32_t iconId) {
   const auto id = static_cast<int16_t>(iconId);
-  if (auto it = clientIcons.find(id); it != clientIcons.end() && IsUsableIcon(it->second)) return it->second;
+  const ImageMap& icons = clientIcons;
+  if (auto it = icons.find(id); it != icons.end() && IsUsableIcon(it->second)) return it->second;
   RequestIcon(iconId, ClientType, &clientIcons);
-  const auto it = clientIcons.find(id);
-  const std::shared_ptr<GameImage>& img = it != clientIcons.end() && it->second ? it->second : emptyImage;
+  const auto it = icons.find(id);
+  const std::shared_ptr<GameImage>& img = it != icons.end() && it->second ? it->second : emptyImage;
   if (!IsUsableIcon(img)) NoteIfFoundNowhere(IconCacheKey(ClientType, iconId));
   return img;
 }
@@ -324,7 +325,7 @@ IconManager::Size IconManager::ResolveAndDraw(Graphics* g, int32_t iconId, const
     // The usual draw finds its image in the map: drawn from there, without a copy.
     const std::shared_ptr<GameImage>* img = nullptr;
     std::shared_ptr<GameImage> fetched;
-    if (auto it = imageCache.find(static_cast<int16_t>(iconId));
+    if (auto it = std::as_const(imageCache).find(static_cast<int16_t>(iconId));
         it != imageCache.end() && IsUsableIcon(it->second)) {
       img = &it->second;
     } else {

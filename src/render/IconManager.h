@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/RememberingMap.h"
+
 namespace Nuvero::Game {
 
 class GameImage;
@@ -21,7 +23,7 @@ class IconImageInfo;
 // folders or, through the image loader, the image server.
 class IconManager {
  public:
-  using ImageMap = std::map<int16_t, std::shared_ptr<GameImage>>;
+  using ImageMap = RememberingMap<int16_t, std::shared_ptr<GameImage>>;
   using InfoMap = std::map<int16_t, std::shared_ptr<IconImageInfo>>;
   using Size = std::array<int16_t, 2>;
   using IconList = std::vector<std::pair<int16_t, std::shared_ptr<GameImage>>>;

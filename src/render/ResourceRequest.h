@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/RememberingMap.h"
+
 namespace Nuvero::Game {
 
 class GameImage;
@@ -12,7 +14,7 @@ class GameImage;
 // One image or resource request of the loading pipeline, filled field by field.
 class ResourceRequest {
  public:
-  using ImageMap = std::map<int16_t, std::shared_ptr<GameImage>>;
+  using ImageMap = RememberingMap<int16_t, std::shared_ptr<GameImage>>;
 
   ResourceRequest() = default;
 

@@ -37,8 +37,9 @@ class ResourceUtils {
   static std::shared_ptr<GameImage> ScaleImage(const std::shared_ptr<GameImage>& source, int32_t width,
                                                int32_t height);
   static void DisposeImages(std::vector<std::shared_ptr<GameImage>>& images);
-  template <typename Key>
-  static void DisposeImages(std::map<Key, std::shared_ptr<GameImage>>& images);
+  // Any map of images by key (std::map or RememberingMap).
+  template <typename ImageMap>
+  static void DisposeImages(ImageMap& images);
 
   // The local files that may hold remotePath, in probing order: each configured
   // local image folder, then the packaged GameData/img/zoom4 and zoom2 folders.
@@ -100,8 +101,8 @@ class ResourceUtils {
   static void DisposeQuietly(const std::shared_ptr<GameImage>& image);
 };
 
-template <typename Key>
-void ResourceUtils::DisposeImages(std::map<Key, std::shared_ptr<GameImage>>& images) {
+template <typename ImageMap>
+void ResourceUtils::DisposeImages(ImageMap& images) {
   try {
     for (auto& [key, image] : images) DisposeQuietly(image);
     images.clear();

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -390,6 +392,63 @@ TEST_F(ImageLoaderTest, DrawsOfAnIconNoSourceHadCountAsFallbacksOnceItsFetchHasF
   FallbackDraws::Reset();
   EXPECT_EQ(FallbackDraws::Count(), 0);
   EXPECT_TRUE(FallbackDraws::Missing().empty());
+}
+
+// The draws' lookups remember their answers: each change of a family, by any of its writers,
+// shows in the very next lookup, and an entry handed out stays in place until its family's
+// entries are removed.
+TEST_F(ImageLoaderTest, IconLookupsFollowEveryChangeAtOnce) {
+  const auto image = [](int32_t width) { return CacheStore::CreateImage(width, 8); };
+  const auto charRequest = [](int16_t id) {
+    return Request(id, "iconChar/" + std::to_string(id) + ".png", "char_icon_" + std::to_string(id),
+                   &IconManager::charIcons);
+  };
+  const auto arrive = [&](int16_t id, int32_t width) {
+    SizedEntity::PublishLoadedImageFromMain(charRequest(id), image(width));
+  };
+  const auto widthOf = [](const std::shared_ptr<GameImage>& found) {
+    return IconManager::IsUsableIcon(found) ? found->width : 0;
+  };
+  IconManager::clientIcons[40] = image(12);
+  const std::shared_ptr<GameImage>* handedOut = &IconManager::GetClientIcon(40);
+  const struct {
+    std::string change;
+    std::function<void()> apply;
+    // Widths of char icons 7 and 1031 (1024 apart) and client icon 40 afterwards; 0: none.
+    int32_t width7, width1031, width40;
+  } steps[] = {
+      {"an image arrives", [&] { arrive(7, 10); }, 10, 0, 12},
+      {"it is replaced", [&] { arrive(7, 20); }, 20, 0, 12},
+      {"a client icon is replaced in place", [&] { IconManager::clientIcons[40] = image(14); }, 20, 0, 14},
+      {"a new id arrives", [&] { arrive(1031, 6); }, 20, 6, 14},
+      {"the fetch of it fails",
+       [&] { SizedEntity::CompleteDownloadedImageOnMain(charRequest(7), std::nullopt); }, 0, 6, 14},
+      {"it arrives again", [&] { arrive(7, 30); }, 30, 6, 14},
+      {"the id is removed", [&] { IconManager::charIcons.erase(7); }, 0, 6, 14},
+      {"written directly", [&] { IconManager::charIcons[7] = image(16); }, 16, 6, 14},
+      {"the family is purged", [&] { IconManager::DisposeCharIcons(); }, 0, 0, 14},
+      {"the client icons are cleared and refilled",
+       [&] {
+         IconManager::clientIcons.clear();
+         IconManager::clientIcons[40] = image(18);
+         handedOut = nullptr;
+       },
+       0, 0, 18},
+  };
+  for (const auto& step : steps) {
+    // Asked before the change too, so that it meets remembered answers.
+    IconManager::ReqestIconChar(7);
+    IconManager::ReqestIconChar(1031);
+    IconManager::GetClientIcon(40);
+    step.apply();
+    EXPECT_EQ(widthOf(IconManager::ReqestIconChar(7)), step.width7) << step.change;
+    EXPECT_EQ(widthOf(IconManager::ReqestIconChar(1031)), step.width1031) << step.change;
+    EXPECT_EQ(widthOf(IconManager::GetClientIcon(40)), step.width40) << step.change;
+    if (handedOut != nullptr) {
+      EXPECT_EQ(handedOut, &IconManager::GetClientIcon(40)) << step.change;
+      EXPECT_EQ(widthOf(*handedOut), step.width40) << step.change;
+    }
+  }
 }
 
 TEST(IconManager, KeysPathsAndColourBoxes) {
