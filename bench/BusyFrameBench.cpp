@@ -36,6 +36,7 @@
 #include "BenchRatios.h"
 #include "CountingAllocator.h"
 #include "ScreenBaselines.h"
+#include "StartUpWait.h"
 #include "WorldScene.h"
 #include "app/Main.h"
 #include "core/GamePaths.h"
@@ -61,7 +62,6 @@ using Nuvero::Game::GameScreen;
 using Nuvero::Game::LoginPCScreen;
 
 constexpr int W = 1280, H = 720;
-constexpr int MaxStartUpFrames = 3000;
 // Frames that load the scene's pictures, bind the views and settle the camera.
 constexpr int WarmUpFrames = 30;
 
@@ -98,7 +98,7 @@ class Client {
     auto login = [] {
       return dynamic_cast<LoginPCScreen*>(DataCenter::GetInstance().currentScreen.get()) != nullptr;
     };
-    for (int frames = 0; frames < MaxStartUpFrames && !login(); ++frames) Frame();
+    Nuvero::Bench::RunFramesUntil([this] { Frame(); }, login);
     // The start-up's last posts and pictures arrive.
     for (int i = 0; i < 120; ++i) Frame();
     ready = login();

@@ -24,6 +24,7 @@
 
 #include "BenchRatios.h"
 #include "ScreenBaselines.h"
+#include "StartUpWait.h"
 #include "app/Main.h"
 #include "core/BackgroundThread.h"
 #include "core/GamePaths.h"
@@ -50,8 +51,6 @@ using Nuvero::Game::LoginPCScreen;
 constexpr int W = 1280, H = 720;
 // Frames given to the background, the greeting and the fonts to come up.
 constexpr int WarmUpFrames = 120;
-// The login screen is waited for at most this many frames.
-constexpr int MaxStartUpFrames = 3000;
 
 template <typename Screen>
 bool Showing() {
@@ -128,11 +127,8 @@ void BM_LoginScreenFrame(benchmark::State& state) {
   // The whole start-up of a new player without a data site: the game data,
   // the version check, the hand-over; the image-quality question stays open.
   ClientRun client;
-  int frames = 0;
-  while (frames < MaxStartUpFrames && (!Showing<LoginPCScreen>() || BackgroundThread::LiveCount() > 0)) {
-    client.Frame();
-    ++frames;
-  }
+  Nuvero::Bench::RunFramesUntil([&client] { client.Frame(); },
+                                 [] { return Showing<LoginPCScreen>() && BackgroundThread::LiveCount() == 0; });
   for (int i = 0; i < WarmUpFrames; ++i) client.Frame();
   if (BackgroundThread::LiveCount() > 0) {
     state.SkipWithError("start-up threads still running");
