@@ -1,6 +1,8 @@
 #include "render/Graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +21,8 @@ bool Graphics::renderingDisabled = false;
 
 namespace {
 constexpr Engine::Platform::Color OpaqueWhite{1, 1, 1, 1};
+// What ShadingMaterial gives for textured drawing.
+const Graphics::Material NoMaterial;
 
 bool IsQuarterTurn(int32_t t) {
   return t == 90 || t == 270 || t == -90 || t == -270;
@@ -164,9 +168,18 @@ void Graphics::ResetShader() {
   imageShading = ImageShading::Textured;
 }
 
+namespace {
+// Whether the tint leaves colours as they are. The usual tint is none at all, all of its bits
+// zero: that answers without the sum.
+bool IsNoTint(const Engine::Platform::Color& t) {
+  const auto bits = std::bit_cast<std::array<uint64_t, 2>>(t);
+  return (bits[0] | bits[1]) == 0 || t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f;
+}
+}  // namespace
+
 Graphics::Color Graphics::Modulate(const Color& c) const {
   const Color& t = tintColor;
-  if (t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f) {
+  if (IsNoTint(t)) {
     return {c.r, c.g, c.b, c.a * alpha};
   }
   return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
@@ -403,10 +416,18 @@ bool IsUnturned(int32_t transform) {
 [[gnu::always_inline]] inline void DrawFromSprite(const Graphics& g, ImmediateDrawTarget& target,
                                                   const GameImage& img, const TextureRegion& r, bool flipY) {
   const auto& sprite = img.GetSprite(r.srcX, r.srcY, r.srcWidth, r.srcHeight);
-  if (sprite) {
-    target.DrawSprite(sprite, g.ShadingMaterial(), g.Modulate(OpaqueWhite),
-                      TurnedCentre(r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation),
-                      {r.width, r.height}, r.rotation, r.flipX, !flipY);
+  if (!sprite) {
+    return;
+  }
+  const Engine::Platform::Vector2 centre =
+      TurnedCentre(r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation);
+  if (g.imageShading == Graphics::ImageShading::Textured) [[likely]] {
+    // Plain pictures, nearly all of them: no material to make and drop.
+    target.DrawSprite(sprite, NoMaterial, g.Modulate(OpaqueWhite), centre, {r.width, r.height}, r.rotation,
+                      r.flipX, !flipY);
+  } else {
+    target.DrawSprite(sprite, g.ShadingMaterial(), g.Modulate(OpaqueWhite), centre, {r.width, r.height},
+                      r.rotation, r.flipX, !flipY);
   }
 }
 }  // namespace
