@@ -79,8 +79,8 @@ const EncodedTexture::Sprite& GameImage::MakeSprite(float srcX, float srcY, floa
   }
   lastSprite = TexelSprite(srcX, srcY, srcWidth, srcHeight);
   // Read after the call: making the sprite may have dropped the cache.
-  lastSpriteKey = {srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(),
-                   source->SpriteGeneration()};
+  lastSpriteKey = {
+      srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};
   return lastSprite;
 }
 

@@ -175,14 +175,20 @@ bool IsNoTint(const Engine::Platform::Color& t) {
   const auto bits = std::bit_cast<std::array<uint64_t, 2>>(t);
   return (bits[0] | bits[1]) == 0 || t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f;
 }
-}  // namespace
 
-Graphics::Color Graphics::Modulate(const Color& c) const {
-  const Color& t = tintColor;
+// Graphics::Modulate, inlined into the draws of this file.
+[[gnu::always_inline]] inline Engine::Platform::Color Modulated(const Engine::Platform::Color& c,
+                                                                const Engine::Platform::Color& t,
+                                                                float alpha) {
   if (IsNoTint(t)) {
     return {c.r, c.g, c.b, c.a * alpha};
   }
   return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+}  // namespace
+
+Graphics::Color Graphics::Modulate(const Color& c) const {
+  return Modulated(c, tintColor, alpha);
 }
 
 Graphics::Material Graphics::ShadingMaterial() const {
@@ -205,7 +211,7 @@ void Graphics::FillSolid(int32_t argb, int32_t x, int32_t y, int32_t destWidth, 
   immediate->FillRect(ToPixels(x, translateX, zoom), ToPixels(y, translateY, zoom),
                       static_cast<float>(destWidth == 0 ? 1 : destWidth),
                       static_cast<float>(destHeight == 0 ? 1 : destHeight),
-                      Modulate(ColorConvert::FromArgb8888(argb)));
+                      Modulated(ColorConvert::FromArgb8888(argb), tintColor, alpha));
 }
 
 void Graphics::FillRect(int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -243,7 +249,7 @@ void Graphics::FillRectPixels(int32_t argb, int32_t pixelX, int32_t pixelY, int3
   }
   immediate->FillRect(PixelX(0) + static_cast<float>(pixelX), PixelY(0) + static_cast<float>(pixelY),
                       static_cast<float>(pixelWidth), static_cast<float>(pixelHeight),
-                      Modulate(ColorConvert::FromArgb8888(argb)));
+                      Modulated(ColorConvert::FromArgb8888(argb), tintColor, alpha));
 }
 
 void Graphics::DrawLinePixels(int32_t color, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -421,13 +427,13 @@ bool IsUnturned(int32_t transform) {
   }
   const Engine::Platform::Vector2 centre =
       TurnedCentre(r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation);
+  const Engine::Platform::Color color = Modulated(OpaqueWhite, g.tintColor, g.alpha);
   if (g.imageShading == Graphics::ImageShading::Textured) [[likely]] {
     // Plain pictures, nearly all of them: no material to make and drop.
-    target.DrawSprite(sprite, NoMaterial, g.Modulate(OpaqueWhite), centre, {r.width, r.height}, r.rotation,
-                      r.flipX, !flipY);
+    target.DrawSprite(sprite, NoMaterial, color, centre, {r.width, r.height}, r.rotation, r.flipX, !flipY);
   } else {
-    target.DrawSprite(sprite, g.ShadingMaterial(), g.Modulate(OpaqueWhite), centre, {r.width, r.height},
-                      r.rotation, r.flipX, !flipY);
+    target.DrawSprite(sprite, g.ShadingMaterial(), color, centre, {r.width, r.height}, r.rotation, r.flipX,
+                      !flipY);
   }
 }
 }  // namespace

@@ -371,22 +371,20 @@ IconManager::Size IconManager::DrawClientIcon(Graphics* g, int32_t iconId, int32
 // DrawIcon's choice of family.
 IconManager::Size IconManager::DrawCharIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                             int32_t y, int32_t anchor) {
-  return ResolveAndDraw(g, iconId, CharType, charIcons,
-                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
-                          const DataCenter& data = DataCenter::GetInstance();
-                          DrawCharImage(canvas, img, iconId, rotation, x, y, 0, 0, anchor, &data.charImageIndex,
-                                        data);
-                        });
+  return ResolveAndDraw(
+      g, iconId, CharType, charIcons, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+        const DataCenter& data = DataCenter::GetInstance();
+        DrawCharImage(canvas, img, iconId, rotation, x, y, 0, 0, anchor, &data.charImageIndex, data);
+      });
 }
 
 IconManager::Size IconManager::DrawCharIconPartial(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                                    int32_t y, int32_t, int32_t visibleHeight, int32_t) {
-  return ResolveAndDraw(g, iconId, CharType, charIcons,
-                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
-                          const DataCenter& data = DataCenter::GetInstance();
-                          DrawCharImage(canvas, img, iconId, rotation, x, y, 51, visibleHeight, 33,
-                                        &data.charImageIndex, data);
-                        });
+  return ResolveAndDraw(
+      g, iconId, CharType, charIcons, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+        const DataCenter& data = DataCenter::GetInstance();
+        DrawCharImage(canvas, img, iconId, rotation, x, y, 51, visibleHeight, 33, &data.charImageIndex, data);
+      });
 }
 
 IconManager::Size IconManager::DrawCharIconMirrored(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
