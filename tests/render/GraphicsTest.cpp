@@ -172,6 +172,38 @@ TEST_F(GraphicsTest, UnturnedRegionDrawsPlaceTheirBoxes) {
   g.EndFrame();
 }
 
+// A turn that neither moves nor swaps the box (a full turn, mirrored or not, or any turn about the
+// centre) places it by the anchor alone, as no turn does, and turns it about its origin.
+TEST_F(GraphicsTest, TurnsThatMoveNothingPlaceByTheAnchorAlone) {
+  auto img = Image(20, 10);
+  struct Case {
+    int32_t transform, anchor;
+    bool aroundCenter;
+    Vector2 center;
+    float degrees;
+    Vector2 scale;
+  };
+  // The box's corner before the anchor is pixel (40, 48); about the centre its origin is (10, 5).
+  const Case cases[] = {
+      {-360, 0, false, {50, 53}, -360, {-1, 1}}, {-362, 3, false, {40, 48}, -360, {-1, 1}},
+      {360, 40, false, {30, 43}, 360, {1, 1}},   {90, 0, true, {50, 53}, 90, {1, 1}},
+      {-180, 3, true, {40, 48}, -180, {-1, 1}},  {-270, 32, true, {50, 43}, -270, {-1, 1}},
+  };
+  for (const Case& c : cases) {
+    Begin();
+    g.rotateAroundCenter = c.aroundCenter;
+    g.DrawRegionScaled(img, 0, 0, 20, 10, c.transform, 10, 12, 20, 10, c.anchor);
+    g.rotateAroundCenter = false;
+    const auto d = DrawnImages();
+    ASSERT_EQ(d.size(), 1u) << c.transform;
+    EXPECT_EQ(d[0].center, c.center) << c.transform;
+    EXPECT_EQ(d[0].size, (Vector2{20, 10})) << c.transform;
+    EXPECT_FLOAT_EQ(d[0].degrees, c.degrees) << c.transform;
+    EXPECT_EQ(d[0].scale, c.scale) << c.transform;
+    g.EndFrame();
+  }
+}
+
 // A turned picture lands in the same place whatever turn the picture before it had.
 TEST_F(GraphicsTest, TurnedDrawsDoNotDependOnTheDrawBefore) {
   auto img = Image(20, 10);
