@@ -51,26 +51,20 @@ double ReadClock() {
 #endif
 }
 
-// Uses are timed once a frame: the first one after an idle release (which ends
-// every frame) reads the clock, and the frame's later uses take that reading.
-std::atomic<uint64_t> releases{0};
-std::atomic<uint64_t> stampedRelease{~uint64_t{0}};
-std::atomic<double> stamp{0};
+}  // namespace
 
-void StartNewStamp() {
+void EncodedTexture::StartNewStamp() {
   releases.fetch_add(1, std::memory_order_acq_rel);
 }
-
-}  // namespace
 
 // The time of this frame's uses, read once for the frame.
 double EncodedTexture::Now() {
   const uint64_t current = releases.load(std::memory_order_acquire);
   if (stampedRelease.load(std::memory_order_acquire) != current) {
-    stamp.store(ReadClock(), std::memory_order_relaxed);
+    frameStamp.store(ReadClock(), std::memory_order_relaxed);
     stampedRelease.store(current, std::memory_order_release);
   }
-  return stamp.load(std::memory_order_relaxed);
+  return frameStamp.load(std::memory_order_relaxed);
 }
 
 void EncodedTexture::SetClock(std::function<double()> clock) {

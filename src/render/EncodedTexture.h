@@ -46,7 +46,7 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   // the one GetSprite would give again as long as it still reads n and the sprite
   // is alive. Notes the use as GetSprite does.
   uint32_t SpriteGeneration() const { return spriteGeneration.load(std::memory_order_acquire); }
-  void MarkUsed() { lastUsedTime = Now(); }
+  void MarkUsed() { lastUsedTime = FrameStampRead() ? frameStamp.load(std::memory_order_relaxed) : Now(); }
   // Drops the bytes once decoded: the texture then stays until disposal.
   void KeepTextureOnly();
   void AddReference();
@@ -63,7 +63,9 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   bool IsDisposed();
   size_t SpriteCount();
 
-  // Seconds of real time since start-up; tests replace the clock.
+  // Seconds of real time since start-up; tests replace the clock. Uses are timed once a frame:
+  // the first one after an idle release (which ends every frame) reads the clock, and the
+  // frame's later uses take that reading.
   static double Now();
   static void SetClock(std::function<double()> clock);
 
@@ -75,6 +77,18 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   // The cached sprite over r, made from t when missing (stateLock held).
   Sprite SpriteFor(const Texture& t, const RectF& r);
   static void DestroyOnMainThread(std::function<void()> destroy);
+  // Starts a new frame of uses: the next one reads the clock.
+  static void StartNewStamp();
+  // Whether this frame's clock reading was taken already: frameStamp holds it then.
+  static bool FrameStampRead() {
+    const uint64_t current = releases.load(std::memory_order_acquire);
+    return stampedRelease.load(std::memory_order_acquire) == current;
+  }
+
+  // The idle releases so far, the one frameStamp was read after, and the reading.
+  inline static std::atomic<uint64_t> releases{0};
+  inline static std::atomic<uint64_t> stampedRelease{~uint64_t{0}};
+  inline static std::atomic<double> frameStamp{0};
 
   std::mutex stateLock;
   std::map<std::tuple<float, float, float, float>, Sprite> sprites;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "render/IconManager.h"
 
@@ -73,30 +72,16 @@ float GameImage::SnapToTexel(float value) {
   return std::fabs(value - r) < TexelSnapTolerance ? r : value;
 }
 
-const EncodedTexture::Sprite& GameImage::GetSprite(float srcX, float srcY, float srcWidth,
-                                                   float srcHeight) const {
+const EncodedTexture::Sprite& GameImage::MakeSprite(float srcX, float srcY, float srcWidth,
+                                                    float srcHeight) const {
   if (!HasContent() || width <= 0 || height <= 0) {
     return NoSprite;
   }
-  SpriteKey key{
-      srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};
-  if (lastSprite && key.SameBytes(lastSpriteKey) && lastSprite->IsAlive()) {
-    source->MarkUsed();
-    return lastSprite;
-  }
   lastSprite = TexelSprite(srcX, srcY, srcWidth, srcHeight);
   // Read after the call: making the sprite may have dropped the cache.
-  key.generation = source->SpriteGeneration();
-  lastSpriteKey = key;
+  lastSpriteKey = {
+      srcX, srcY, srcWidth, srcHeight, width, height, texelRegion, source.get(), source->SpriteGeneration()};
   return lastSprite;
-}
-
-static_assert(sizeof(GameImage::RectF) == 4 * sizeof(float));
-
-bool GameImage::SpriteKey::SameBytes(const SpriteKey& other) const {
-  static_assert(sizeof(SpriteKey) == 8 * sizeof(float) + 2 * sizeof(int32_t) + sizeof(const EncodedTexture*) +
-                                         2 * sizeof(uint32_t));
-  return std::memcmp(this, &other, sizeof(SpriteKey)) == 0;
 }
 
 EncodedTexture::Sprite GameImage::TexelSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -37,7 +38,14 @@ class GameImage {
   EncodedTexture::Texture GetTexture() const;
   // A source rectangle in the image's own pixels (top-left origin). The image keeps the
   // sprite until its next call: a caller that draws at once takes no hold of its own.
-  const EncodedTexture::Sprite& GetSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;
+  // An image drawn every frame asks for its last sprite again: that answer is found inline.
+  const EncodedTexture::Sprite& GetSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {
+    if (IsLastSprite(srcX, srcY, srcWidth, srcHeight)) [[likely]] {
+      source->MarkUsed();
+      return lastSprite;
+    }
+    return MakeSprite(srcX, srcY, srcWidth, srcHeight);
+  }
   const EncodedTexture::Sprite& GetSprite() const;
   static float SnapToTexel(float value);
   void ReleaseSourceBytes();
@@ -54,18 +62,30 @@ class GameImage {
  private:
   // What the last sprite was made from: the same inputs give the same sprite
   // while the texture's sprite cache was not dropped and the sprite is alive.
-  // Keys compare by their bytes (there is no padding): equal bytes are equal
-  // inputs, and inputs that are equal only as numbers (0 and -0) merely make
-  // the sprite again.
+  // Inputs compare by their bits: equal bits are equal inputs, and inputs that
+  // are equal only as numbers (0 and -0) merely make the sprite again.
   struct SpriteKey {
     float srcX, srcY, srcWidth, srcHeight;
     int32_t width, height;
     RectF texelRegion;
     const EncodedTexture* source;
     uint32_t generation;
-    uint32_t unused = 0;
-    bool SameBytes(const SpriteKey& other) const;
   };
+
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  // Whether the last sprite answers these inputs: a key is kept only for an image with content
+  // and a size, so a match also says that the source is there.
+  bool IsLastSprite(float srcX, float srcY, float srcWidth, float srcHeight) const {
+    const SpriteKey& k = lastSpriteKey;
+    return lastSprite && SameBits(k.srcX, srcX) && SameBits(k.srcY, srcY) && SameBits(k.srcWidth, srcWidth) &&
+           SameBits(k.srcHeight, srcHeight) && k.width == width && k.height == height &&
+           SameBits(k.texelRegion.x, texelRegion.x) && SameBits(k.texelRegion.y, texelRegion.y) &&
+           SameBits(k.texelRegion.width, texelRegion.width) &&
+           SameBits(k.texelRegion.height, texelRegion.height) && k.source == source.get() &&
+           k.generation == source->SpriteGeneration() && !IsDisposed() && lastSprite->IsAlive();
+  }
+  // GetSprite when the last sprite does not answer: no sprite, or a new one that is kept.
+  const EncodedTexture::Sprite& MakeSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;
 
   // The sprite over the source rectangle, from the texture's own cache.
   EncodedTexture::Sprite TexelSprite(float srcX, float srcY, float srcWidth, float srcHeight) const;

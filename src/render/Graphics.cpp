@@ -1,6 +1,8 @@
 #include "render/Graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +21,8 @@ bool Graphics::renderingDisabled = false;
 
 namespace {
 constexpr Engine::Platform::Color OpaqueWhite{1, 1, 1, 1};
+// What ShadingMaterial gives for textured drawing.
+const Graphics::Material NoMaterial;
 
 bool IsQuarterTurn(int32_t t) {
   return t == 90 || t == 270 || t == -90 || t == -270;
@@ -164,12 +168,27 @@ void Graphics::ResetShader() {
   imageShading = ImageShading::Textured;
 }
 
-Graphics::Color Graphics::Modulate(const Color& c) const {
-  const Color& t = tintColor;
-  if (t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f) {
+namespace {
+// Whether the tint leaves colours as they are. The usual tint is none at all, all of its bits
+// zero: that answers without the sum.
+bool IsNoTint(const Engine::Platform::Color& t) {
+  const auto bits = std::bit_cast<std::array<uint64_t, 2>>(t);
+  return (bits[0] | bits[1]) == 0 || t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f;
+}
+
+// Graphics::Modulate, inlined into the draws of this file.
+[[gnu::always_inline]] inline Engine::Platform::Color Modulated(const Engine::Platform::Color& c,
+                                                                const Engine::Platform::Color& t,
+                                                                float alpha) {
+  if (IsNoTint(t)) {
     return {c.r, c.g, c.b, c.a * alpha};
   }
   return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+}  // namespace
+
+Graphics::Color Graphics::Modulate(const Color& c) const {
+  return Modulated(c, tintColor, alpha);
 }
 
 Graphics::Material Graphics::ShadingMaterial() const {
@@ -192,7 +211,7 @@ void Graphics::FillSolid(int32_t argb, int32_t x, int32_t y, int32_t destWidth, 
   immediate->FillRect(ToPixels(x, translateX, zoom), ToPixels(y, translateY, zoom),
                       static_cast<float>(destWidth == 0 ? 1 : destWidth),
                       static_cast<float>(destHeight == 0 ? 1 : destHeight),
-                      Modulate(ColorConvert::FromArgb8888(argb)));
+                      Modulated(ColorConvert::FromArgb8888(argb), tintColor, alpha));
 }
 
 void Graphics::FillRect(int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -230,7 +249,7 @@ void Graphics::FillRectPixels(int32_t argb, int32_t pixelX, int32_t pixelY, int3
   }
   immediate->FillRect(PixelX(0) + static_cast<float>(pixelX), PixelY(0) + static_cast<float>(pixelY),
                       static_cast<float>(pixelWidth), static_cast<float>(pixelHeight),
-                      Modulate(ColorConvert::FromArgb8888(argb)));
+                      Modulated(ColorConvert::FromArgb8888(argb), tintColor, alpha));
 }
 
 void Graphics::DrawLinePixels(int32_t color, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -262,7 +281,8 @@ struct TextureRegion {
 };
 
 // The anchor moves the point by the box (destination size, turned for quarter turns).
-void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x, int32_t& y) {
+[[gnu::always_inline]] inline void ApplyAnchor(int32_t anchor, int32_t bw, int32_t bh, int32_t& x,
+                                               int32_t& y) {
   if ((anchor & Graphics::AnchorVerticalCenter) != 0) {
     y -= bh / 2;
   } else if ((anchor & Graphics::AnchorBottom) != 0) {
@@ -280,11 +300,19 @@ bool IsUnturned(int32_t transform) {
   return transform > -5 && transform < 5;
 }
 
-// PlanRegion for IsUnturned(transform): neither turned nor flipped.
+// The turns (rounded to fives) that move the box's corner, and whose quarter turns may swap its
+// sides, when the context does not turn about centres.
+bool IsShiftingTurn(int32_t t) {
+  return t == 90 || t == -270 || t == 180 || t == -180 || t == 270 || t == -90;
+}
+
+// PlanRegion for a box that no turn moves or swaps: IsUnturned(transform) (turn 0), or a turn t that
+// IsShiftingTurn leaves alone or that goes about the centre. Placed by the anchor alone, turned by t
+// and mirrored for a negative t.
 [[gnu::always_inline]] inline bool PlanUnturned(const Graphics::Image& img, int32_t srcX, int32_t srcY,
                                                 int32_t srcWidth, int32_t srcHeight, int32_t x, int32_t y,
                                                 int32_t destWidth, int32_t destHeight, int32_t anchor,
-                                                int32_t zoom, bool rotateAroundCenter,
+                                                int32_t zoom, bool rotateAroundCenter, int32_t t,
                                                 TextureRegion& region) {
   if (!img || (img->width == 1 && img->height == 1)) {
     return false;
@@ -295,18 +323,10 @@ bool IsUnturned(int32_t transform) {
   const int32_t h = destHeight != 0 ? destHeight : srcHeight;
   const int32_t ox = rotateAroundCenter ? w / 2 : 0;
   const int32_t oy = rotateAroundCenter ? h / 2 : 0;
-  region = {static_cast<float>(x),
-            static_cast<float>(y),
-            static_cast<float>(ox),
-            static_cast<float>(oy),
-            static_cast<float>(w),
-            static_cast<float>(h),
-            0,
-            static_cast<float>(srcX * e),
-            static_cast<float>(srcY * e),
-            static_cast<float>(srcWidth),
-            static_cast<float>(srcHeight),
-            false};
+  region = {static_cast<float>(x),        static_cast<float>(y),         static_cast<float>(ox),
+            static_cast<float>(oy),       static_cast<float>(w),         static_cast<float>(h),
+            static_cast<float>(t),        static_cast<float>(srcX * e),  static_cast<float>(srcY * e),
+            static_cast<float>(srcWidth), static_cast<float>(srcHeight), t < 0};
   return true;
 }
 
@@ -319,55 +339,63 @@ bool IsUnturned(int32_t transform) {
                                               bool ignoreImageScale, TextureRegion& region) {
   if (IsUnturned(transform)) {
     return PlanUnturned(img, srcX, srcY, srcWidth, srcHeight, x, y, destWidth, destHeight, anchor, zoom,
-                        rotateAroundCenter, region);
+                        rotateAroundCenter, 0, region);
+  }
+  const int32_t t = (transform / 5) * 5;
+  // A turn that moves and swaps nothing (the mirrored pictures' negative full turn, the usual turned
+  // draw, among them) places the box as no turn does.
+  if (rotateAroundCenter || !IsShiftingTurn(t)) {
+    return PlanUnturned(img, srcX, srcY, srcWidth, srcHeight, x, y, destWidth, destHeight, anchor, zoom,
+                        rotateAroundCenter, t, region);
   }
   if (!img || (img->width == 1 && img->height == 1)) {
     return false;
   }
-  const int32_t t = (transform / 5) * 5;
+  // The half and quarter turns about the corner.
   const int32_t e = srcWidth >= 2 && srcHeight >= 2 ? zoom : 1;
-  const bool quarter = IsQuarterTurn(t) && !rotateAroundCenter;
+  const bool quarter = IsQuarterTurn(t);
   ApplyAnchor(anchor, quarter ? destHeight : destWidth, quarter ? destWidth : destHeight, x, y);
   const int32_t w = destWidth != 0 ? destWidth : srcWidth;
   const int32_t h = destHeight != 0 ? destHeight : srcHeight;
-  int32_t ox = 0;
-  int32_t oy = 0;
   int32_t dw = w;
   int32_t dh = h;
-  if (rotateAroundCenter) {
-    ox = w / 2;
-    oy = h / 2;
-  } else {
-    // Whether the box is not the image's own size: only the quarter turns that swap it ask.
-    const auto swapped = [&] {
-      return !(img->width == Graphics::ToSourceSize(w, ignoreImageScale) &&
-               img->height == Graphics::ToSourceSize(h, ignoreImageScale));
-    };
-    if (t == 90 || t == -270) {
-      const bool swap = swapped();
-      x += swap ? w : h;
-      if (swap) {
-        dw = h;
-        dh = w;
-      }
-    } else if (t == 180 || t == -180) {
-      x += w;
-      y += h;
-    } else if (t == 270) {
-      y += w;
-    } else if (t == -90) {
-      const bool swap = swapped();
-      y += swap ? h : w;
-      if (swap) {
-        dw = h;
-        dh = w;
-      }
+  // Whether the box is not the image's own size: only the quarter turns that swap it ask.
+  const auto swapped = [&] {
+    return !(img->width == Graphics::ToSourceSize(w, ignoreImageScale) &&
+             img->height == Graphics::ToSourceSize(h, ignoreImageScale));
+  };
+  if (t == 90 || t == -270) {
+    const bool swap = swapped();
+    x += swap ? w : h;
+    if (swap) {
+      dw = h;
+      dh = w;
+    }
+  } else if (t == 180 || t == -180) {
+    x += w;
+    y += h;
+  } else if (t == 270) {
+    y += w;
+  } else if (t == -90) {
+    const bool swap = swapped();
+    y += swap ? h : w;
+    if (swap) {
+      dw = h;
+      dh = w;
     }
   }
-  region = {static_cast<float>(x),        static_cast<float>(y),         static_cast<float>(ox),
-            static_cast<float>(oy),       static_cast<float>(dw),        static_cast<float>(dh),
-            static_cast<float>(t),        static_cast<float>(srcX * e),  static_cast<float>(srcY * e),
-            static_cast<float>(srcWidth), static_cast<float>(srcHeight), t < 0};
+  region = {static_cast<float>(x),
+            static_cast<float>(y),
+            0,
+            0,
+            static_cast<float>(dw),
+            static_cast<float>(dh),
+            static_cast<float>(t),
+            static_cast<float>(srcX * e),
+            static_cast<float>(srcY * e),
+            static_cast<float>(srcWidth),
+            static_cast<float>(srcHeight),
+            t < 0};
   return true;
 }
 
@@ -403,10 +431,18 @@ bool IsUnturned(int32_t transform) {
 [[gnu::always_inline]] inline void DrawFromSprite(const Graphics& g, ImmediateDrawTarget& target,
                                                   const GameImage& img, const TextureRegion& r, bool flipY) {
   const auto& sprite = img.GetSprite(r.srcX, r.srcY, r.srcWidth, r.srcHeight);
-  if (sprite) {
-    target.DrawSprite(sprite, g.ShadingMaterial(), g.Modulate(OpaqueWhite),
-                      TurnedCentre(r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation),
-                      {r.width, r.height}, r.rotation, r.flipX, !flipY);
+  if (!sprite) {
+    return;
+  }
+  const Engine::Platform::Vector2 centre =
+      TurnedCentre(r.x, r.y, r.originX, r.originY, r.width, r.height, r.rotation);
+  const Engine::Platform::Color color = Modulated(OpaqueWhite, g.tintColor, g.alpha);
+  if (g.imageShading == Graphics::ImageShading::Textured) [[likely]] {
+    // Plain pictures, nearly all of them: no material to make and drop.
+    target.DrawSprite(sprite, NoMaterial, color, centre, {r.width, r.height}, r.rotation, r.flipX, !flipY);
+  } else {
+    target.DrawSprite(sprite, g.ShadingMaterial(), color, centre, {r.width, r.height}, r.rotation, r.flipX,
+                      !flipY);
   }
 }
 }  // namespace
@@ -424,7 +460,7 @@ void Graphics::DrawRegionScaled(const Image& img, int32_t srcX, int32_t srcY, in
   if (IsUnturned(transform)) [[likely]] {
     // Nearly every picture of a frame: the turn's zero is known here, all the way to the centre.
     if (PlanUnturned(img, srcX, srcY, srcWidth, srcHeight, px, py, destWidth, destHeight, anchor, zoom,
-                     rotateAroundCenter, r)) {
+                     rotateAroundCenter, 0, r)) {
       DrawFromSprite(*this, *immediate, *img, r, true);
     }
     return;

@@ -89,14 +89,16 @@ void DrawAtImageSize(Graphics& g, const std::shared_ptr<GameImage>& img, int32_t
 // A character image at the size its index gives (its own size without an entry); with a crop,
 // only its bottom cropWidth x cropHeight units. A negative turn mirrors it when the context turns
 // about centres. Inlined into its callers: every character picture of a frame comes here.
+// The data is passed in: the character draws read it from one look-up of the instance.
 [[gnu::always_inline]] inline void DrawCharImage(Graphics& canvas, const std::shared_ptr<GameImage>& img,
                                                  int32_t iconId, int32_t rotation, int32_t x, int32_t y,
                                                  int32_t cropWidth, int32_t cropHeight, int32_t anchor,
-                                                 const IconManager::InfoMap* iconInfos) {
+                                                 const IconManager::InfoMap* iconInfos,
+                                                 const DataCenter& data) {
   const auto id = static_cast<int16_t>(iconId);
-  const int32_t z = Zoom();
+  const int32_t z = data.zoomLevel();
   const IconImageInfo* info = Peek(iconInfos, id);
-  if (info == nullptr) info = Peek(&DataCenter::GetInstance().charImageSizes, id);
+  if (info == nullptr) info = Peek(&data.charImageSizes, id);
   int32_t w2 = img->width / z;
   int32_t h2 = img->height / z;
   int32_t dw = img->width;
@@ -321,21 +323,20 @@ void IconManager::NoteIfFoundNowhere(const std::string& cacheKey) {
 template <typename Draw>
 IconManager::Size IconManager::ResolveAndDraw(Graphics* g, int32_t iconId, const std::string& iconType,
                                               ImageMap& imageCache, Draw&& draw) {
+  const auto drawn = [&](const std::shared_ptr<GameImage>& img) -> Size {
+    if (g == nullptr) return {0, 0};
+    const Size size{static_cast<int16_t>(img->width), static_cast<int16_t>(img->height)};
+    draw(*g, img);
+    return size;
+  };
   try {
     // The usual draw finds its image in the map: drawn from there, without a copy.
-    const std::shared_ptr<GameImage>* img = nullptr;
-    std::shared_ptr<GameImage> fetched;
     if (auto it = std::as_const(imageCache).find(static_cast<int16_t>(iconId));
-        it != imageCache.end() && IsUsableIcon(it->second)) {
-      img = &it->second;
-    } else {
-      fetched = UsableImageFor(iconId, iconType, imageCache);
-      if (fetched) img = &fetched;
+        it != imageCache.end() && IsUsableIcon(it->second)) [[likely]] {
+      return drawn(it->second);
     }
-    if (g == nullptr || img == nullptr) return {0, 0};
-    const Size size{static_cast<int16_t>((*img)->width), static_cast<int16_t>((*img)->height)};
-    draw(*g, *img);
-    return size;
+    const std::shared_ptr<GameImage> fetched = UsableImageFor(iconId, iconType, imageCache);
+    return fetched ? drawn(fetched) : Size{0, 0};
   } catch (const std::exception& error) {
     OnceLog::Println(error, "Icon not drawn");
     return {0, 0};
@@ -370,20 +371,20 @@ IconManager::Size IconManager::DrawClientIcon(Graphics* g, int32_t iconId, int32
 // DrawIcon's choice of family.
 IconManager::Size IconManager::DrawCharIcon(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                             int32_t y, int32_t anchor) {
-  return ResolveAndDraw(g, iconId, CharType, charIcons,
-                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
-                          DrawCharImage(canvas, img, iconId, rotation, x, y, 0, 0, anchor,
-                                        &DataCenter::GetInstance().charImageIndex);
-                        });
+  return ResolveAndDraw(
+      g, iconId, CharType, charIcons, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+        const DataCenter& data = DataCenter::GetInstance();
+        DrawCharImage(canvas, img, iconId, rotation, x, y, 0, 0, anchor, &data.charImageIndex, data);
+      });
 }
 
 IconManager::Size IconManager::DrawCharIconPartial(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
                                                    int32_t y, int32_t, int32_t visibleHeight, int32_t) {
-  return ResolveAndDraw(g, iconId, CharType, charIcons,
-                        [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
-                          DrawCharImage(canvas, img, iconId, rotation, x, y, 51, visibleHeight, 33,
-                                        &DataCenter::GetInstance().charImageIndex);
-                        });
+  return ResolveAndDraw(
+      g, iconId, CharType, charIcons, [&](Graphics& canvas, const std::shared_ptr<GameImage>& img) {
+        const DataCenter& data = DataCenter::GetInstance();
+        DrawCharImage(canvas, img, iconId, rotation, x, y, 51, visibleHeight, 33, &data.charImageIndex, data);
+      });
 }
 
 IconManager::Size IconManager::DrawCharIconMirrored(Graphics* g, int32_t iconId, int32_t rotation, int32_t x,
@@ -466,7 +467,8 @@ IconManager::Size IconManager::DrawIcon(Graphics* g, int32_t iconId, int32_t rot
         if (IsFamily(iconType, TreeType)) {
           canvas.DrawRegion(img, 0, 0, img->width, img->height, rotation, x, y, 20);
         } else if (IsFamily(iconType, CharType)) {
-          DrawCharImage(canvas, img, iconId, rotation, x, y, cropWidth, cropHeight, anchor, iconInfos);
+          DrawCharImage(canvas, img, iconId, rotation, x, y, cropWidth, cropHeight, anchor, iconInfos,
+                        DataCenter::GetInstance());
         } else {
           const IconImageInfo* info = Peek(iconInfos, id);
           if (info && info->width > 0 && info->height > 0 && info->width * z != img->width) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "render/ColorConvert.h"
 #include "render/Graphics.h"
 
 namespace Nuvero::Game::Testing {
@@ -170,6 +172,38 @@ TEST_F(GraphicsTest, UnturnedRegionDrawsPlaceTheirBoxes) {
   g.EndFrame();
 }
 
+// A turn that neither moves nor swaps the box (a full turn, mirrored or not, or any turn about the
+// centre) places it by the anchor alone, as no turn does, and turns it about its origin.
+TEST_F(GraphicsTest, TurnsThatMoveNothingPlaceByTheAnchorAlone) {
+  auto img = Image(20, 10);
+  struct Case {
+    int32_t transform, anchor;
+    bool aroundCenter;
+    Vector2 center;
+    float degrees;
+    Vector2 scale;
+  };
+  // The box's corner before the anchor is pixel (40, 48); about the centre its origin is (10, 5).
+  const Case cases[] = {
+      {-360, 0, false, {50, 53}, -360, {-1, 1}}, {-362, 3, false, {40, 48}, -360, {-1, 1}},
+      {360, 40, false, {30, 43}, 360, {1, 1}},   {90, 0, true, {50, 53}, 90, {1, 1}},
+      {-180, 3, true, {40, 48}, -180, {-1, 1}},  {-270, 32, true, {50, 43}, -270, {-1, 1}},
+  };
+  for (const Case& c : cases) {
+    Begin();
+    g.rotateAroundCenter = c.aroundCenter;
+    g.DrawRegionScaled(img, 0, 0, 20, 10, c.transform, 10, 12, 20, 10, c.anchor);
+    g.rotateAroundCenter = false;
+    const auto d = DrawnImages();
+    ASSERT_EQ(d.size(), 1u) << c.transform;
+    EXPECT_EQ(d[0].center, c.center) << c.transform;
+    EXPECT_EQ(d[0].size, (Vector2{20, 10})) << c.transform;
+    EXPECT_FLOAT_EQ(d[0].degrees, c.degrees) << c.transform;
+    EXPECT_EQ(d[0].scale, c.scale) << c.transform;
+    g.EndFrame();
+  }
+}
+
 // A turned picture lands in the same place whatever turn the picture before it had.
 TEST_F(GraphicsTest, TurnedDrawsDoNotDependOnTheDrawBefore) {
   auto img = Image(20, 10);
@@ -270,6 +304,61 @@ TEST_F(GraphicsTest, TintAlphaAndDarken) {
   g.ResetShader();
   EXPECT_EQ(g.ShadingMaterial(), nullptr);
   g.EndFrame();
+}
+
+// Every draw takes the colour Modulate gives and the material ShadingMaterial gives, whatever the
+// tint, alpha and shading, turned or not; the fills take Modulate of their own colour.
+TEST_F(GraphicsTest, DrawsTakeTheContextsColourAndMaterial) {
+  auto img = Image(20, 10);
+  struct Case {
+    const char* name;
+    std::function<void(Graphics&)> set;
+  };
+  const Case cases[] = {
+      {"plain", [](Graphics&) {}},
+      {"faded", [](Graphics& c) { c.SetAlpha(40); }},
+      {"tint of nothing", [](Graphics& c) { c.SetTint(0); }},
+      {"tint of nothing, faded",
+       [](Graphics& c) {
+         c.SetTint(0);
+         c.SetAlpha(30);
+       }},
+      {"faintest tint", [](Graphics& c) { c.SetTint(0x01000000); }},
+      {"tinted and faded",
+       [](Graphics& c) {
+         c.SetAlpha(50);
+         c.SetTint(static_cast<int32_t>(0x80FF4020u));
+       }},
+      {"darkened", [](Graphics& c) { c.BeginDarken(30); }},
+      {"hue shift", [](Graphics& c) { c.BeginHueShift(120); }},
+      {"contrast and brightness", [](Graphics& c) { c.BeginContrastBrightness(1.5f, 0.25f); }},
+  };
+  constexpr int32_t Fill = static_cast<int32_t>(0xC0336699u);
+  for (const Case& c : cases) {
+    Begin();
+    c.set(g);
+    g.DrawRegionScaled(img, 0, 0, 20, 10, 0, 10, 12, 20, 10, 0);
+    g.DrawRegionScaled(img, 0, 0, 20, 10, 90, 10, 12, 20, 10, 0);
+    g.DrawRegionScaled(img, 0, 0, 20, 10, -360, 10, 12, 20, 10, 0);
+    g.FillSolid(Fill, 0, 0, 8, 8);
+    std::vector<const Engine::Platform::RetainedQuadList::Quad*> slots;
+    auto& layer = *UguiImmediate::Instance().CurrentLayer();
+    for (int p = 0; p < layer.PassCount(); ++p) {
+      for (const auto& slot : layer.Passes()[static_cast<size_t>(p)]->Images()) slots.push_back(&slot);
+    }
+    ASSERT_EQ(slots.size(), 4u) << c.name;
+    const auto material = g.ShadingMaterial();
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(slots[i]->Color, g.Modulate({1, 1, 1, 1})) << c.name << " " << i;
+      EXPECT_EQ(slots[i]->Material, material) << c.name << " " << i;
+    }
+    EXPECT_EQ(slots[3]->Color, g.Modulate(ColorConvert::FromArgb8888(Fill))) << c.name;
+    g.ClearTint();
+    g.SetAlpha(100);
+    g.EndDarken();
+    g.ResetShader();
+    g.EndFrame();
+  }
 }
 
 TEST_F(GraphicsTest, CleanDrawTextDropsNewlinesAndBlanks) {

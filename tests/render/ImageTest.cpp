@@ -151,6 +151,51 @@ TEST_F(ImageTest, DrawsAreTimedByTheFramesFirstDraw) {
   EXPECT_TRUE(late->source->HasTexture());
 }
 
+// The kept sprite answers a call only when every input is the one it was made from: after any
+// change an image gives what a new image of the same state gives, and nothing once disposed.
+TEST_F(ImageTest, TheKeptSpriteAnswersOnlyItsOwnInputs) {
+  using RectF = Engine::Platform::RectF;
+  struct Case {
+    const char* name;
+    std::function<void(GameImage&)> change;
+    RectF second;  // the second call's rectangle; the first asks for {0, 1, 4, 2}
+    bool same;     // the first call's sprite itself
+  };
+  const Case cases[] = {
+      {"nothing", [](GameImage&) {}, {0, 1, 4, 2}, true},
+      {"x", [](GameImage&) {}, {3, 1, 4, 2}, false},
+      {"y", [](GameImage&) {}, {0, 0, 4, 2}, false},
+      {"width", [](GameImage&) {}, {0, 1, 5, 2}, false},
+      {"height", [](GameImage&) {}, {0, 1, 4, 3}, false},
+      // Equal only as numbers: made again, and the texture gives the same sprite.
+      {"negative zero", [](GameImage&) {}, {-0.0f, 1, 4, 2}, true},
+      {"image width", [](GameImage& i) { i.width = 4; }, {0, 1, 4, 2}, false},
+      {"image height", [](GameImage& i) { i.height = 4; }, {0, 1, 4, 2}, false},
+      {"texels",
+       [](GameImage& i) {
+         i.texelRegion = {1, 1, 7, 7};
+       },
+       {0, 1, 4, 2},
+       false},
+  };
+  for (const Case& c : cases) {
+    auto img = Image(8, 8);
+    const auto first = img->GetSprite(0, 1, 4, 2);
+    ASSERT_NE(first, nullptr);
+    c.change(*img);
+    const RectF& r = c.second;
+    const auto fresh = img->ScaledTo(img->width, img->height);  // the same state, nothing kept
+    const auto expected = fresh->GetSprite(r.x, r.y, r.width, r.height);
+    const auto got = img->GetSprite(r.x, r.y, r.width, r.height);
+    ASSERT_NE(got, nullptr) << c.name;
+    EXPECT_EQ(got->Rect(), expected->Rect()) << c.name;
+    EXPECT_EQ(got == first, c.same) << c.name;
+    EXPECT_EQ(img->GetSprite(r.x, r.y, r.width, r.height), got) << c.name;
+    img->Dispose();
+    EXPECT_EQ(img->GetSprite(r.x, r.y, r.width, r.height), nullptr) << c.name;
+  }
+}
+
 TEST_F(ImageTest, ReferencesRegionsAndSnapping) {
   auto sheet = Image(100, 100);
   sheet->texelRegion = {0, 0, 200, 200};
