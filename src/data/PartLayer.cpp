@@ -10,9 +10,9 @@ namespace Nuvero::Game {
 
 namespace {
 
-// Clones that were recycled; every character in view rebuilds its layers every
-// tick, so the store holds enough for a crowded map (a few hundred characters of
-// a few layers each, some 100 bytes a layer).
+// Clones that were recycled; a character rebuilds its layers on each tick its look
+// changes (a mounted one every tick), so the store holds enough for a crowded map
+// (a few hundred characters of a few layers each, some 100 bytes a layer).
 constexpr size_t MaxRecycledLayers = 4096;
 std::vector<std::shared_ptr<PartLayer>>& RecycledLayers() {
   thread_local std::vector<std::shared_ptr<PartLayer>> recycled;
@@ -54,6 +54,25 @@ const PartFrame* PartLayer::FrameAt(int32_t pose) const {
 void PartLayerGroup::AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift) const {
   static const std::vector<std::shared_ptr<PartLayer>> nothingReusable;
   AddLayers(layers, hueShift, nothingReusable);
+}
+
+bool PartLayerGroup::TakesBackAll(const std::vector<std::shared_ptr<PartLayer>>& reusable, size_t& place,
+                                  int32_t hueShift) const {
+  // Nothing here writes to memory: the tables' sizes are read once.
+  const auto& table = DataCenter::GetInstance().partLayers;
+  const std::shared_ptr<PartLayer>* const sources = table.data();
+  const size_t sourceCount = table.size();
+  const std::shared_ptr<PartLayer>* const kept = reusable.data();
+  const size_t keptCount = reusable.size();
+  size_t at = place;
+  for (auto i = layerIds.size(); i-- > 0; ++at) {
+    const int32_t id = layerIds[i];
+    if (id < 0 || static_cast<size_t>(id) >= sourceCount || !sources[static_cast<size_t>(id)]) break;
+    if (at >= keptCount || !kept[at] || !kept[at]->IsCloneOf(*sources[static_cast<size_t>(id)], hueShift))
+      return false;
+  }
+  place = at;
+  return true;
 }
 
 void PartLayerGroup::AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -62,6 +63,10 @@ class PartLayerGroup {
   // its stead: a list built again from an unchanged look gets its old layers back.
   void AddLayers(std::vector<std::shared_ptr<PartLayer>>& layers, int32_t hueShift,
                  const std::vector<std::shared_ptr<PartLayer>>& reusable) const;
+  // Whether that AddLayers, given a list of `place` layers, would take back every
+  // layer it appends; `place` then counts them too.
+  bool TakesBackAll(const std::vector<std::shared_ptr<PartLayer>>& reusable, size_t& place,
+                    int32_t hueShift) const;
 
   std::vector<int16_t> layerIds;
 };

@@ -31,6 +31,7 @@ class MovePoint;
 class NavigationTarget;
 class NoiTai;
 class PartLayer;
+class PartLayerGroup;
 class PhanThan;
 class Skill;
 class SkillCastAnimation;
@@ -197,9 +198,27 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   void BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
                        bool hideBody) const;
   LayerList BuildPartLayers() const { return BuildPartLayers(arrItemBody, isNineTailsCloak); }
+  // Whether BuildPartLayers would build the list it built last (lastBuiltLayers, the same objects).
+  bool KeepsLastBuild(const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody) const;
   // BuildPartLayers without emptying `layers` or keeping what it built.
   void AddWornLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody,
                      const LayerList& reusable) const;
+  // One look that the worn items add, in the arguments of AddWeaponLayers (levelNeed -1: no hue).
+  struct WornLook {
+    int32_t appearanceId, upgradeLevel, lookOverride, levelNeed;
+  };
+  // The looks of a worn-item array in the order their layers are added: head, body, pet, wings,
+  // mask, hands, cloak (or the curse alone).
+  struct WornLooks {
+    std::array<WornLook, 8> looks{};
+    size_t count = 0;
+    void Add(int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride, int32_t levelNeed) {
+      looks[count++] = {appearanceId, upgradeLevel, lookOverride, levelNeed};
+    }
+  };
+  WornLooks CollectWornLooks(const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody) const;
+  // The layer group of a look; none for a look without data.
+  const PartLayerGroup* LookGroup(int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride) const;
   // Appends the layers of a look; a look that does not resolve adds nothing.
   void AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
                      int32_t lookOverride = 0) const;
@@ -278,8 +297,9 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   bool IsAutoNavigating() const;
   // Own character only: reports the position to the server when it changed.
   void SyncPosition();
-  // Falls from the air once it has hovered long enough (own character).
-  void StartFallIfAirborne();
+  // Falls from the air once it has hovered long enough (own character); groundBelow is the
+  // height of the ground that FindGroundPointBelow finds under (cx, cy), none for none.
+  void StartFallIfAirborne(std::optional<int16_t> groundBelow);
   void UpdateJump();
   void UpdateAnimSequence(bool immobilized);
   void AdvanceMovePose();
@@ -542,6 +562,8 @@ class Character : public Entity, public ItemWearer, public SkillCaster {
   void UpdateChargedSkill();
   void UpdateTailedBeast();
   void UpdateEffectFlags(int32_t& escortTemplate);
+  // Gives the first `count` layers of partLayers back for the next clones and drops them.
+  void RecycleLeadingLayers(size_t count);
   void UpdateEscort(int32_t escortTemplate);
   void UpdatePet();
   void UpdateClone();

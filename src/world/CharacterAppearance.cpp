@@ -41,6 +41,13 @@ const Item* SlotItem(const std::vector<std::shared_ptr<Item>>& items, int32_t sl
   return item && item->id >= 0 ? item.get() : nullptr;
 }
 
+// The template of an item that SlotItem found; none for an unknown id.
+const ItemTemplate* TemplateIn(const std::vector<std::shared_ptr<ItemTemplate>>& templates,
+                               const Item* item) {
+  if (!item || static_cast<size_t>(item->id) >= templates.size()) return nullptr;
+  return templates[static_cast<size_t>(item->id)].get();
+}
+
 // An animated ornament frame: start + (tick / ticks per image) mod count.
 int32_t OrnamentImage(int32_t start, int32_t end, int32_t ticksPerImage) {
   const int32_t tick = DataCenter::GetInstance().gameTick;
@@ -54,11 +61,7 @@ bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
 }  // namespace
 
 const ItemTemplate* Character::SlotTemplate(const std::vector<std::shared_ptr<Item>>& items, int32_t slot) {
-  const Item* item = SlotItem(items, slot);
-  if (!item) return nullptr;
-  const auto& templates = DataCenter::GetInstance().itemTemplates;
-  if (static_cast<size_t>(item->id) >= templates.size()) return nullptr;
-  return templates[static_cast<size_t>(item->id)].get();
+  return TemplateIn(DataCenter::GetInstance().itemTemplates, SlotItem(items, slot));
 }
 
 void Character::AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
@@ -66,23 +69,28 @@ void Character::AddPartLayers(LayerList& layers, int32_t appearanceId, int32_t u
   AddWeaponLayers(layers, appearanceId, upgradeLevel, lookOverride, -1);
 }
 
+const PartLayerGroup* Character::LookGroup(int32_t appearanceId, int32_t upgradeLevel,
+                                           int32_t lookOverride) const {
+  const auto found =
+      AppearanceTable::FindGroupId(appearanceId, gioiTinh, idClass, idChar, upgradeLevel, lookOverride);
+  if (!found) return nullptr;
+  const int32_t groupId = *found;
+  const auto& groups = DataCenter::GetInstance().partLayerGroups;
+  if (groupId < 0 || static_cast<size_t>(groupId) >= groups.size()) return nullptr;
+  return groups[static_cast<size_t>(groupId)].get();
+}
+
 void Character::AddWeaponLayers(LayerList& layers, int32_t appearanceId, int32_t upgradeLevel,
                                 int32_t lookOverride, int32_t levelNeed, const LayerList* reusable) const {
   try {
     // A look without data adds no layers.
-    const auto found =
-        AppearanceTable::FindGroupId(appearanceId, gioiTinh, idClass, idChar, upgradeLevel, lookOverride);
-    if (!found) return;
-    const int32_t groupId = *found;
-    const auto& groups = DataCenter::GetInstance().partLayerGroups;
-    if (groupId < 0 || static_cast<size_t>(groupId) >= groups.size() || !groups[static_cast<size_t>(groupId)])
-      return;
+    const PartLayerGroup* group = LookGroup(appearanceId, upgradeLevel, lookOverride);
+    if (!group) return;
     const int32_t hue = levelNeed < 0 ? 0 : WeaponHueShift(upgradeLevel, levelNeed);
-    const PartLayerGroup& group = *groups[static_cast<size_t>(groupId)];
     if (reusable)
-      group.AddLayers(layers, hue, *reusable);
+      group->AddLayers(layers, hue, *reusable);
     else
-      group.AddLayers(layers, hue);
+      group->AddLayers(layers, hue);
   } catch (const std::exception&) {
     // A look that cannot be built adds no layers.
   }
@@ -121,23 +129,54 @@ Character::LayerList Character::BuildPartLayers(const std::vector<std::shared_pt
 void Character::BuildPartLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
                                 bool hideBody) const {
   layers.clear();
+  if (KeepsLastBuild(equipment, hideBody)) {
+    layers.assign(lastBuiltLayers.begin(), lastBuiltLayers.end());
+    return;
+  }
   AddWornLayers(layers, equipment, hideBody, lastBuiltLayers);
-  // An unchanged look took back every layer: nothing to keep anew.
-  if (layers != lastBuiltLayers) lastBuiltLayers.assign(layers.begin(), layers.end());
+  lastBuiltLayers.assign(layers.begin(), layers.end());
+}
+
+bool Character::KeepsLastBuild(const std::vector<std::shared_ptr<Item>>& equipment, bool hideBody) const {
+  // Each look's layers must be the last build's, at their places, as AddLayers would take them back.
+  const WornLooks worn = CollectWornLooks(equipment, hideBody);
+  size_t place = 0;
+  for (size_t i = 0; i < worn.count; ++i) {
+    const WornLook& look = worn.looks[i];
+    const PartLayerGroup* group = LookGroup(look.appearanceId, look.upgradeLevel, look.lookOverride);
+    if (!group) continue;
+    const int32_t hue = look.levelNeed < 0 ? 0 : WeaponHueShift(look.upgradeLevel, look.levelNeed);
+    if (!group->TakesBackAll(lastBuiltLayers, place, hue)) return false;
+  }
+  return place == lastBuiltLayers.size();
 }
 
 void Character::AddWornLayers(LayerList& layers, const std::vector<std::shared_ptr<Item>>& equipment,
                               bool hideBody, const LayerList& reusable) const {
+  const WornLooks worn = CollectWornLooks(equipment, hideBody);
+  for (size_t i = 0; i < worn.count; ++i) {
+    const WornLook& look = worn.looks[i];
+    AddWeaponLayers(layers, look.appearanceId, look.upgradeLevel, look.lookOverride, look.levelNeed,
+                    &reusable);
+  }
+}
+
+Character::WornLooks Character::CollectWornLooks(const std::vector<std::shared_ptr<Item>>& equipment,
+                                                 bool hideBody) const {
+  WornLooks worn;
   const auto add = [&](int32_t appearanceId, int32_t upgradeLevel, int32_t lookOverride = 0) {
-    AddWeaponLayers(layers, appearanceId, upgradeLevel, lookOverride, -1, &reusable);
+    worn.Add(appearanceId, upgradeLevel, lookOverride, -1);
   };
   if (curseEffect) {
     add(CursedAppearanceId, 0);
-    return;
+    return worn;
   }
-  const ItemTemplate* fashion = SlotTemplate(equipment, SlotThoiTrang);
-  const ItemTemplate* costume = SlotTemplate(equipment, SlotCaiTrang);
+  const auto& templates = DataCenter::GetInstance().itemTemplates;
+  const auto templateOf = [&templates](const Item* item) { return TemplateIn(templates, item); };
+  const Item* fashionItem = SlotItem(equipment, SlotThoiTrang);
+  const ItemTemplate* fashion = templateOf(fashionItem);
   const Item* costumeItem = SlotItem(equipment, SlotCaiTrang);
+  const ItemTemplate* costume = templateOf(costumeItem);
   const bool costumeHasLook = !isCostumeHidden && costume && costume->idChar > 0;
 
   // Head and costume.
@@ -155,17 +194,17 @@ void Character::AddWornLayers(LayerList& layers, const std::vector<std::shared_p
   } else if (costumeHasLook) {
     add(costume->idChar, 0);
   } else if (!hideBody) {
-    const ItemTemplate* armour = SlotTemplate(equipment, SlotArmour);
+    const ItemTemplate* armour = templateOf(SlotItem(equipment, SlotArmour));
     add(armour ? armour->idChar : 0, 0);
   }
 
   for (const int32_t slot : {SlotPet, SlotCanh, SlotMat}) {
-    if (const ItemTemplate* worn = SlotTemplate(equipment, slot); worn && worn->idChar > 0)
-      add(worn->idChar, 0);
+    if (const ItemTemplate* ornament = templateOf(SlotItem(equipment, slot));
+        ornament && ornament->idChar > 0)
+      add(ornament->idChar, 0);
   }
 
   // Hands.
-  const auto& templates = DataCenter::GetInstance().itemTemplates;
   const ItemTemplate* held =
       heldItemTemplateId >= 0 && static_cast<size_t>(heldItemTemplateId) < templates.size()
           ? templates[static_cast<size_t>(heldItemTemplateId)].get()
@@ -174,17 +213,15 @@ void Character::AddWornLayers(LayerList& layers, const std::vector<std::shared_p
     add(held->idChar, 0);
   } else {
     const Item* weaponItem = SlotItem(equipment, SlotWeapon);
-    const ItemTemplate* weapon = SlotTemplate(equipment, SlotWeapon);
+    const ItemTemplate* weapon = templateOf(weaponItem);
     const bool weaponOnly = weaponItem && HideTanto() && !HideWeapon();
     const auto addWeapon = [&](int32_t lookOverride) {
-      if (weapon)
-        AddWeaponLayers(layers, weapon->idChar, weaponItem->level, lookOverride, weapon->levelNeed,
-                        &reusable);
+      if (weapon) worn.Add(weapon->idChar, weaponItem->level, lookOverride, weapon->levelNeed);
     };
     const Item* tantoItem = SlotItem(equipment, SlotTanto);
-    const ItemTemplate* tanto = SlotTemplate(equipment, SlotTanto);
+    const ItemTemplate* tanto = templateOf(tantoItem);
     const Item* backupItem = SlotItem(arrItemBody2, SlotTanto);
-    const ItemTemplate* backup = SlotTemplate(arrItemBody2, SlotTanto);
+    const ItemTemplate* backup = templateOf(backupItem);
     const auto addTanto = [&](const ItemTemplate* templ, int32_t upgradeLevel) {
       if (weaponOnly)
         addWeapon(0);
@@ -204,12 +241,12 @@ void Character::AddWornLayers(LayerList& layers, const std::vector<std::shared_p
 
   // Cloak.
   const Item* backupCloak = SlotItem(arrItemBody2, SlotCloak);
-  const Item* fashionItem = SlotItem(equipment, SlotThoiTrang);
   if (backupCloak && backupCloak->id == 127) {
-    if (const ItemTemplate* templ = SlotTemplate(arrItemBody2, SlotCloak)) add(templ->idChar, 0);
-  } else if (const ItemTemplate* cloak = SlotTemplate(equipment, SlotCloak)) {
+    if (const ItemTemplate* templ = templateOf(backupCloak)) add(templ->idChar, 0);
+  } else if (const ItemTemplate* cloak = templateOf(SlotItem(equipment, SlotCloak))) {
     if (isFashionHidden || !fashionItem || fashionItem->id != 861) add(cloak->idChar, 0);
   }
+  return worn;
 }
 
 int32_t Character::MountAppearanceId() const {

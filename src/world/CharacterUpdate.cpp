@@ -138,7 +138,7 @@ void Character::Update() {
     // 7, 9. Texts above.
     floatingTextOffset = height + 4;
     if (chatBubble && chatBubble->PlaceAndCheckExpired(GetCenterX(), cy - height - 6)) chatBubble.reset();
-    if (duelResultEndTime < Utils::CurrentTimeSeconds()) duelResult = 0;
+    if (duelResult != 0 && duelResultEndTime < Utils::CurrentTimeSeconds()) duelResult = 0;
     // 10. Status decision.
     if (hp < 1 && status != StatusDead && status != StatusDying) {
       Die();
@@ -311,54 +311,79 @@ void Character::UpdateEffectFlags(int32_t& escortTemplate) {
   phanThanEffect.reset();
   curseEffect.reset();
   mountEffect.reset();
-  PartLayer::Recycle(partLayers);
+  // The last tick's layers stay in front while the effects add theirs behind them:
+  // a look that nothing changed keeps its list.
+  const size_t shownCount = partLayers.size();
   attackRangeBonus = 0;
   std::shared_ptr<Effect> looped;
   bool cancelled = false;
   // The flags may change the list (the mount rule); a copy is walked.
   const auto effects = vEffect;
-  for (const auto& effect : effects) {
-    if (!effect) continue;
-    for (const auto& stacked : effect->stackedEffects) {
-      if (stacked) ApplyEffectFlags(stacked);
+  try {
+    for (const auto& effect : effects) {
+      if (!effect) continue;
+      for (const auto& stacked : effect->stackedEffects) {
+        if (stacked) ApplyEffectFlags(stacked);
+      }
+      ApplyEffectFlags(effect);
+      switch (effect->id) {
+        case EscortEffect:
+          escortTemplate = effect->value == 1 ? 282 : 295;
+          break;
+        case SecondEscortEffect:
+          escortTemplate = 221;
+          break;
+        case CurseEffect:
+          curseEffect = effect;
+          break;
+        case CloneEffect:
+          phanThanEffect = effect;
+          break;
+        case LoopedVisualEffect:
+          looped = effect;
+          break;
+        case CancellingEffect:
+          cancelled = true;
+          break;
+        default:
+          break;
+      }
     }
-    ApplyEffectFlags(effect);
-    switch (effect->id) {
-      case EscortEffect:
-        escortTemplate = effect->value == 1 ? 282 : 295;
-        break;
-      case SecondEscortEffect:
-        escortTemplate = 221;
-        break;
-      case CurseEffect:
-        curseEffect = effect;
-        break;
-      case CloneEffect:
-        phanThanEffect = effect;
-        break;
-      case LoopedVisualEffect:
-        looped = effect;
-        break;
-      case CancellingEffect:
-        cancelled = true;
-        break;
-      default:
-        break;
-    }
+  } catch (...) {
+    RecycleLeadingLayers(shownCount);
+    throw;
   }
-  // The worn items' layers follow the effects' own, then the mount.
-  // Built into a list kept from tick to tick, then moved over.
-  thread_local LayerList worn;
-  BuildPartLayers(worn, arrItemBody, isNineTailsCloak);
-  std::move(worn.begin(), worn.end(), std::back_inserter(partLayers));
-  worn.clear();
-  AddMountLayers();
+  if (partLayers.size() == shownCount && !mountEffect && KeepsLastBuild(arrItemBody, isNineTailsCloak)) {
+    // Only the worn items' layers, those of the last build: the list is that build in its
+    // order (a paint sorts the list in place).
+    if (partLayers != lastBuiltLayers) {
+      PartLayer::Recycle(partLayers);
+      partLayers.assign(lastBuiltLayers.begin(), lastBuiltLayers.end());
+    }
+  } else {
+    RecycleLeadingLayers(shownCount);
+    // The worn items' layers follow the effects' own, then the mount.
+    // Built into a list kept from tick to tick, then moved over.
+    thread_local LayerList worn;
+    BuildPartLayers(worn, arrItemBody, isNineTailsCloak);
+    std::move(worn.begin(), worn.end(), std::back_inserter(partLayers));
+    worn.clear();
+    AddMountLayers();
+  }
   if (!looped) return;
   if (cancelled) {
     looped->StopVisual();
   } else if (looped->visual) {
     looped->visual->loopsLeft = -1;
   }
+}
+
+void Character::RecycleLeadingLayers(size_t count) {
+  thread_local LayerList leading;
+  const auto end = partLayers.begin() + static_cast<std::ptrdiff_t>(count);
+  leading.assign(std::make_move_iterator(partLayers.begin()), std::make_move_iterator(end));
+  partLayers.erase(partLayers.begin(), end);
+  PartLayer::Recycle(leading);
 }
 
 void Character::FollowWith(Mob& mob, int32_t targetX, int32_t targetY) const {
@@ -574,7 +599,7 @@ void Character::UpdateJump() {
   AdvancePose();
 }
 
-void Character::StartFallIfAirborne() {
+void Character::StartFallIfAirborne(std::optional<int16_t> groundBelow) {
   const WorldState& world = WorldState::Current();
   const GameFlags* flags = world.Flags();
   const bool canFall = !IsMoving() && !isImmobilized && !isFrozen && status != StatusDead &&
@@ -582,11 +607,11 @@ void Character::StartFallIfAirborne() {
                        !IsChargingSkill() && !IsMounted() && !world.IsWalkingOffMap() &&
                        !(flags && flags->autoAttackDisabled);
   if (canFall) {
-    if (const auto ground = FindGroundPointBelow(cx, cy)) {
+    if (groundBelow) {
       ++airborneTicks;
-      if (airborneTicks <= HoverTicks && ground->y - cy > HoverHeight) return;
+      if (airborneTicks <= HoverTicks && *groundBelow - cy > HoverHeight) return;
       airborneTicks = 0;
-      FallTo(cx, ground->y - 1);
+      FallTo(cx, *groundBelow - 1);
       return;
     }
     jumpPhase = 0;
@@ -595,7 +620,10 @@ void Character::StartFallIfAirborne() {
 }
 
 void Character::UpdateAnimSequence(bool immobilized) {
-  const bool inAir = FindGroundPointBelow(cx, cy).has_value();
+  // The position does not change before the fall check, which asks for the same ground.
+  const auto ground = FindGroundPointBelow(cx, cy);
+  const std::optional<int16_t> groundBelow = ground ? std::optional<int16_t>(ground->y) : std::nullopt;
+  const bool inAir = ground.has_value();
   if (status == StatusStanding || immobilized) {
     animSequence = inAir ? 2 : 0;
   } else if (status == StatusHurt) {
@@ -605,11 +633,11 @@ void Character::UpdateAnimSequence(bool immobilized) {
   } else if (status == StatusMoving) {
     animSequence = !inAir ? 1 : dir == 1 ? 2 : dir == 0 ? 4 : 3;
   } else {
-    StartFallIfAirborne();
+    StartFallIfAirborne(groundBelow);
     return;
   }
   AdvancePose();
-  StartFallIfAirborne();
+  StartFallIfAirborne(groundBelow);
 }
 
 void Character::AdvancePose() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -87,6 +88,41 @@ class AppearanceTest : public ::testing::Test {
     IconManager::charIcons[static_cast<int16_t>(id)] = GameImage::CreateImage(
         std::make_shared<const std::vector<uint8_t>>(Engine::Platform::PlatformTexture::EncodePng(
             w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 200))));
+  }
+  // A layer as a build makes it: id, type, hue shift and frames.
+  using Contents = std::tuple<int32_t, int32_t, int32_t, const void*>;
+  static std::vector<Contents> ContentsOf(const Character::LayerList& layers) {
+    std::vector<Contents> out;
+    for (const auto& l : layers) out.emplace_back(l->id, l->layerType, l->hueShift, l->frames.get());
+    return out;
+  }
+  // The tables of the rebuild tests, afresh.
+  void RebuildTables() {
+    SetUp();
+    Group(0, {7});           // bare body
+    Group(1, {8});           // bare body of class 2, gender 1
+    Group(560, {4, 3});      // weapon look 5 at upgrade 18 or 19
+    Group(561, {9});         // the same for class 2, gender 1
+    Group(660, {10});        // weapon look 6
+    Group(11400, {11});      // the curse
+    Group(4600, {12});       // the mount of effect 59
+    Group(450, {13});        // effect 31's own layers
+    Group(447, {14});        // the nine-tails cloak
+    Template(30, 5, 0, 55);  // weapon, look 5
+    Template(32, 6, 0, 55);  // another weapon, look 6
+  }
+  // Nothing worn but weapon 30 at upgrade 19.
+  static void WearWeapon(Character& c) {
+    c.arrItemBody.assign(Character::BodySlotCount, nullptr);
+    c.arrItemBody[Character::SlotWeapon] = Worn(30, 19);
+  }
+  // Layer 3 again, with other frames.
+  static std::shared_ptr<PartLayer> OtherLayer3() {
+    auto layer = std::make_shared<PartLayer>();
+    layer->id = 3;
+    layer->layerType = 1;
+    layer->frames->push_back(PartFrame(2000));
+    return layer;
   }
   static std::vector<int32_t> Ids(const Character::LayerList& layers) {
     std::vector<int32_t> ids;
@@ -223,22 +259,9 @@ TEST_F(AppearanceTest, AddLayersTakesBackOnlyEqualClonesAtTheirPlaces) {
 // nothing changed.
 TEST_F(AppearanceTest, RebuiltLayersEqualAFreshBuildAfterEachChange) {
   ScreenWorld world(400, 400);
-  const auto setUp = [](Character& c) {
-    c.arrItemBody.assign(Character::BodySlotCount, nullptr);
-    c.arrItemBody[Character::SlotWeapon] = Worn(30, 19);
-  };
-  using Contents = std::tuple<int32_t, int32_t, int32_t, const void*>;
-  const auto contents = [](const Character::LayerList& layers) {
-    std::vector<Contents> out;
-    for (const auto& l : layers) out.emplace_back(l->id, l->layerType, l->hueShift, l->frames.get());
-    return out;
-  };
+  const auto setUp = WearWeapon;
   auto& table = DataCenter::GetInstance().partLayers;
-  // Layer 3 again, with other frames (the same object for both characters).
-  auto replacement = std::make_shared<PartLayer>();
-  replacement->id = 3;
-  replacement->layerType = 1;
-  replacement->frames->push_back(PartFrame(2000));
+  const auto replacement = OtherLayer3();  // the same object for both characters
   struct Case {
     const char* what;
     std::function<void(Character&)> change;
@@ -268,30 +291,96 @@ TEST_F(AppearanceTest, RebuiltLayersEqualAFreshBuildAfterEachChange) {
        {false, true, true}},
   };
   for (const auto& c : cases) {
-    SetUp();                 // the tables as they were: each case changes them
-    Group(0, {7});           // bare body
-    Group(1, {8});           // bare body of class 2, gender 1
-    Group(560, {4, 3});      // weapon look 5 at upgrade 18 or 19
-    Group(561, {9});         // the same for class 2, gender 1
-    Group(660, {10});        // weapon look 6
-    Group(11400, {11});      // the curse
-    Template(30, 5, 0, 55);  // weapon, look 5
-    Template(32, 6, 0, 55);  // another weapon, look 6
+    RebuildTables();  // the tables as they were: each case changes them
     Character cached;
     setUp(cached);
     const auto first = cached.BuildPartLayers();
-    const auto firstContents = contents(first);
+    const auto firstContents = ContentsOf(first);
     c.change(cached);
     const auto again = cached.BuildPartLayers();
     Character uncached;
     setUp(uncached);
     c.change(uncached);
-    EXPECT_EQ(contents(again), contents(uncached.BuildPartLayers())) << c.what;
+    EXPECT_EQ(ContentsOf(again), ContentsOf(uncached.BuildPartLayers())) << c.what;
     ASSERT_EQ(again.size(), c.kept.size()) << c.what;
     for (size_t i = 0; i < again.size(); ++i)
       EXPECT_EQ(i < first.size() && again[i] == first[i], c.kept[i]) << c.what << " " << i;
     // The first build's layers are left as they were.
-    EXPECT_EQ(contents(first), firstContents) << c.what;
+    EXPECT_EQ(ContentsOf(first), firstContents) << c.what;
+  }
+}
+
+// Each tick lays the layers out again: after each change the list equals the one
+// a character in the same state gets on its first tick, and where nothing changed
+// the look (the effects' and the mount's layers gone again too) it is the last
+// tick's list, the same objects in the order they were built, even after a paint
+// sorted it.
+TEST_F(AppearanceTest, TickedLayersEqualAFirstTickAfterEachChange) {
+  ScreenWorld world(400, 400);
+  const auto setUp = [](Character& c) {
+    c.hp = c.hpFull = 100;
+    c.SetXY(100, 199);
+    WearWeapon(c);
+  };
+  const auto effect = [](int32_t id) { return std::make_shared<Effect>(id, 0, 0, 0); };
+  DataCenter& data = DataCenter::GetInstance();
+  const auto replacement = OtherLayer3();  // the same object for both characters
+  struct Case {
+    const char* what;
+    std::function<void(Character&)> change;
+    bool kept;
+  } cases[] = {
+      {"nothing", [](Character&) {}, true},
+      {"a paint sorted the list",
+       [](Character& c) { std::reverse(c.partLayers.begin(), c.partLayers.end()); }, true},
+      {"weapon upgraded: another hue", [](Character& c) { c.arrItemBody[Character::SlotWeapon]->level = 18; },
+       false},
+      {"another weapon", [](Character& c) { c.arrItemBody[Character::SlotWeapon] = Worn(32, 19); }, false},
+      {"weapon hidden", [](Character& c) { c.selectCaiTrang = 1 << 3; }, false},
+      {"class and gender",
+       [](Character& c) {
+         c.idClass = 2;
+         c.gioiTinh = 1;
+       },
+       false},
+      {"cursed", [&](Character& c) { c.vEffect = {effect(92)}; }, false},
+      {"an effect's own layers", [&](Character& c) { c.vEffect = {effect(31)}; }, false},
+      {"the nine-tails cloak hides the body", [&](Character& c) { c.vEffect = {effect(74)}; }, false},
+      {"mounted", [&](Character& c) { c.vEffect = {effect(59)}; }, false},
+      {"an effect's layers came and went",
+       [&](Character& c) {
+         c.vEffect = {effect(31)};
+         c.Update();
+         c.vEffect.clear();
+       },
+       true},
+      {"mounted and got off",
+       [&](Character& c) {
+         c.vEffect = {effect(59)};
+         c.Update();
+         c.vEffect.clear();
+       },
+       true},
+      {"a table layer replaced", [&](Character&) { data.partLayers[3] = replacement; }, false},
+      {"a table layer's type changed", [&](Character&) { data.partLayers[7]->layerType = 2; }, false},
+      {"a group's layers changed", [&](Character&) { data.partLayerGroups[0]->layerIds = {8}; }, false},
+      {"an appearance table's entry changed",
+       [&](Character&) { data.appearanceTables[0]->groupIdLists[0][0] = 1; }, false},
+  };
+  for (const auto& c : cases) {
+    RebuildTables();  // the tables as they were: each case changes them
+    Character ticked(5);
+    setUp(ticked);
+    ticked.Update();
+    const Character::LayerList first = ticked.partLayers;
+    c.change(ticked);
+    ticked.Update();
+    Character fresh(6);
+    setUp(fresh);
+    c.change(fresh);
+    fresh.Update();
+    EXPECT_EQ(ContentsOf(ticked.partLayers), ContentsOf(fresh.partLayers)) << c.what;
+    EXPECT_EQ(ticked.partLayers == first, c.kept) << c.what;
   }
 }
 
