@@ -82,9 +82,7 @@ void RetainedGraphic::SetPixelScale(Vector2 scale) {
 void RetainedGraphic::SetPixelOrigin(Vector2 origin) {
   if (origin.x != pixelOrigin_.x || origin.y != pixelOrigin_.y) {
     pixelOrigin_ = origin;
-    // A text lays its glyphs out from its own origin, wherever that lands: only
-    // the pixel scale shapes its mesh, which a move leaves as it is.
-    if (dynamic_cast<const RetainedText*>(this) != nullptr) return;
+    if (!UsesPixelOrigin()) return;
     verticesDirty_ = true;
     MarkMeshPending(*this);
   }

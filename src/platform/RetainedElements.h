@@ -94,9 +94,12 @@ class RetainedGraphic {
   void SetPixelScale(Vector2 scale);
   Vector2 PixelScale() const { return pixelScale_; }
   // Where the node's local origin lands on the target, given with the pixel scale.
+  // Only a graphic whose mesh is laid out from that point (UsesPixelOrigin) is
+  // built again when it moves; any other moves with its node as it is.
   void SetPixelOrigin(Vector2 origin);
   Vector2 PixelOrigin() const { return pixelOrigin_; }
   virtual bool UsesPixelScale() const { return false; }
+  virtual bool UsesPixelOrigin() const { return false; }
 
  protected:
   // Fills the mesh in the node's local space (y up, origin at the pivot); localRect

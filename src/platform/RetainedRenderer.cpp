@@ -356,6 +356,30 @@ namespace {
 const std::shared_ptr<PlatformTexture> NoTexture;
 const std::shared_ptr<RetainedMaterial> NoMaterial;
 
+// Copies `bytes` in pieces that glibc's memcpy moves with its vector loop: from
+// two kilobytes up (more on wider vector units) it turns to a string move, which
+// is no faster on the machines we run on and costs ten times the instructions
+// of the loop where each one is counted (a frame's kept vertices reach tens of
+// kilobytes).
+//
+// Out of reach of the optimiser: a copy whose size it can bound is made in
+// place, by a string move again.
+[[gnu::noipa]] void CopyPiece(std::byte* out, const std::byte* in, size_t n) {
+  std::memcpy(out, in, n);
+}
+void CopyInPieces(void* to, const void* from, size_t bytes) {
+  constexpr size_t Piece = 2000;
+  auto* out = static_cast<std::byte*>(to);
+  const auto* in = static_cast<const std::byte*>(from);
+  while (bytes != 0) {
+    const size_t n = std::min(bytes, Piece);
+    CopyPiece(out, in, n);
+    out += n;
+    in += n;
+    bytes -= n;
+  }
+}
+
 // Appends `count` indices, each `base` more than at `from`, written once where
 // they are stored (the growth leaves them unwritten).
 void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int base) {
@@ -364,7 +388,7 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
   int* out = to.data() + first;
   // Kept indices that start a batch of their own are copied as they are.
   if (base == 0) {
-    if (count != 0) std::memcpy(out, from, count * sizeof(int));
+    CopyInPieces(out, from, count * sizeof(int));
     return;
   }
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
@@ -595,8 +619,8 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
     entry.rebuilt = false;
     // One copy: a range insert copies them one by one.
     if (!entry.vertices.empty()) {
-      std::memcpy(GrowVertices(entry.vertices.size()), entry.vertices.data(),
-                  entry.vertices.size() * sizeof(RetainedVertex));
+      CopyInPieces(GrowVertices(entry.vertices.size()), entry.vertices.data(),
+                   entry.vertices.size() * sizeof(RetainedVertex));
     }
     AppendShifted(indices_, entry.indices.data(), entry.indices.size(), base);
     batch.vertexCount += static_cast<uint32_t>(entry.vertices.size());
@@ -722,20 +746,33 @@ bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
   }
   if (recording_)
     recordedTextures_.insert(recordedTextures_.end(), kept.textures.begin(), kept.textures.end());
-  const RetainedVertex* v = kept.vertices.data();
-  const int* t = kept.indices.data();
-  for (const Batch& segment : kept.segments) {
-    Batch& batch = BatchFor(segment.texture, segment.material, segment.clip);
-    const int base = static_cast<int>(batch.vertexCount);
-    const uint32_t vertexCount = segment.vertexCount;
-    const uint32_t indexCount = segment.indexCount;
-    if (vertexCount != 0) std::memcpy(GrowVertices(vertexCount), v, vertexCount * sizeof(RetainedVertex));
-    AppendShifted(indices_, t, indexCount, base);
-    v += vertexCount;
-    t += indexCount;
-    batch.vertexCount += vertexCount;
-    batch.indexCount += indexCount;
-    batch.otherTriangles += segment.otherTriangles;
+  // The segments' vertices follow one another in the frame as they did in the
+  // capture: one copy. Only the first segment may add to the frame's last batch
+  // (its indices shifted past that batch's vertices); each later one began a
+  // batch of its own, unlike the one before it, whose indices are kept as they
+  // are counted, and so are copied together.
+  const Batch* segment = kept.segments.data();
+  const Batch* const end = segment + kept.segments.size();
+  if (segment != end) {
+    const size_t firstVertex = vertices_.size();
+    Batch& batch = BatchFor(segment->texture, segment->material, segment->clip);
+    CopyInPieces(GrowVertices(kept.vertices.size()), kept.vertices.data(),
+                 kept.vertices.size() * sizeof(RetainedVertex));
+    AppendShifted(indices_, kept.indices.data(), segment->indexCount, static_cast<int>(batch.vertexCount));
+    batch.vertexCount += segment->vertexCount;
+    batch.indexCount += segment->indexCount;
+    batch.otherTriangles += segment->otherTriangles;
+    auto vertexAt = static_cast<uint32_t>(firstVertex + segment->vertexCount);
+    auto indexAt = static_cast<uint32_t>(indices_.size());
+    const size_t laterIndices = kept.indices.size() - segment->indexCount;
+    AppendShifted(indices_, kept.indices.data() + segment->indexCount, laterIndices, 0);
+    for (++segment; segment != end; ++segment) {
+      Batch& later = batches_.emplace_back(*segment);
+      later.firstVertex = vertexAt;
+      later.firstIndex = indexAt;
+      vertexAt += segment->vertexCount;
+      indexAt += segment->indexCount;
+    }
   }
   replayedVertices_ += kept.vertices.size();
   ++replays_;

@@ -300,9 +300,10 @@ TEST_F(RetainedCaptureTest, AKeptMeshIsNeverServedStale) {
 }
 
 // Graphics laid out on the target's pixel grid, counting their builds: a text,
-// whose glyphs keep to its own origin, and a graphic that puts its corner on the
-// pixel its origin lands on.
-class GridText : public RetainedText {
+// whose glyphs keep to its own origin, a graphic sized by the pixel scale alone,
+// and a graphic that puts its corner on the pixel its origin lands on.
+template <class Base>
+class GridTriangle : public Base {
  public:
   bool UsesPixelScale() const override { return true; }
   int builds = 0;
@@ -315,9 +316,12 @@ class GridText : public RetainedText {
                          {{{r.x, r.y}, c, {}}, {{r.x + 4, r.y}, c, {}}, {{r.x, r.y + 4}, c, {}}});
   }
 };
+using GridText = GridTriangle<RetainedText>;
+using GridShape = GridTriangle<RetainedMesh>;
 class OriginTriangle : public RetainedGraphic {
  public:
   bool UsesPixelScale() const override { return true; }
+  bool UsesPixelOrigin() const override { return true; }
   int builds = 0;
 
  protected:
@@ -334,33 +338,42 @@ TEST_F(RetainedCaptureTest, AMovedTextKeepsItsMeshWhereAGridGraphicIsBuiltAgain)
   auto* text = textNode->AddGraphic<GridText>();
   auto gridNode = RetainedNode::Create("grid", &canvas->Root());
   auto* grid = gridNode->AddGraphic<OriginTriangle>();
-  for (RetainedNode* node : {textNode.get(), gridNode.get()}) {
+  auto shapeNode = RetainedNode::Create("shape", &canvas->Root());
+  auto* shape = shapeNode->AddGraphic<GridShape>();
+  for (RetainedNode* node : {textNode.get(), gridNode.get(), shapeNode.get()}) {
     node->SetAnchors({0, 0}, {0, 0});
     node->SetPivot({0, 0});
     node->SetSizeDelta({10, 10});
   }
   // The builds of each frame: placed, moved, left where it is.
   std::vector<std::vector<RetainedVertex>> frames;
-  std::vector<int> textBuilds, gridBuilds;
+  std::vector<int> textBuilds, gridBuilds, shapeBuilds;
   for (const Vector2 at : {Vector2{10, 20}, Vector2{13.5f, 25}, Vector2{13.5f, 25}}) {
-    const int text0 = text->builds, grid0 = grid->builds;
+    const int text0 = text->builds, grid0 = grid->builds, shape0 = shape->builds;
     textNode->SetAnchoredPosition(at);
     gridNode->SetAnchoredPosition(at);
+    shapeNode->SetAnchoredPosition(at);
     frames.push_back(Capture());
     textBuilds.push_back(text->builds - text0);
     gridBuilds.push_back(grid->builds - grid0);
+    shapeBuilds.push_back(shape->builds - shape0);
   }
   EXPECT_GE(textBuilds[0], 1);
   EXPECT_EQ(textBuilds[1], 0);
   EXPECT_EQ(textBuilds[2], 0);
   EXPECT_EQ(gridBuilds[1], 1);
   EXPECT_EQ(gridBuilds[2], 0);
-  ASSERT_EQ(frames[1].size(), 6u);
-  // The text moved with its node; the other graphic's corner is on the pixel grid
-  // at its new place.
+  EXPECT_GE(shapeBuilds[0], 1);
+  EXPECT_EQ(shapeBuilds[1], 0);
+  EXPECT_EQ(shapeBuilds[2], 0);
+  ASSERT_EQ(frames[1].size(), 9u);
+  // The text and the shape moved with their nodes; the other graphic's corner is
+  // on the pixel grid at its new place.
   EXPECT_EQ(frames[1][0].position.x - frames[0][0].position.x, 3.5f);
   EXPECT_EQ(frames[1][3].position.x, 13);
+  EXPECT_EQ(frames[1][6].position.x - frames[0][6].position.x, 3.5f);
   EXPECT_EQ(text->PixelOrigin().x, 13.5f);
+  EXPECT_EQ(shape->PixelOrigin().x, 13.5f);
 }
 
 // A text that lays out one glyph quad over its rectangle and counts how often

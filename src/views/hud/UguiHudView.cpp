@@ -34,6 +34,8 @@ void UguiHudView::BuildView() {
   elements.Clear();
   panels.clear();
   shownProgress.reset();
+  // New elements start shown.
+  allHidden = false;
   Node* hud = Layer("hud");
   background = std::make_unique<UguiHudBackground>(hud);
   statusShine = Add(std::make_unique<UguiHudIsland>(hud, "statusShine"));
@@ -71,15 +73,21 @@ void UguiHudView::EndFrame() {
 }
 
 void UguiHudView::PaintIslands() {
+  GameScreen* screen = Controller();
+  const bool drawn = screen != nullptr && screen->IsHudOnTop();
+  // A frame that draws nothing hides every element: the frames after it that
+  // draw nothing either (a window over the game screen) find them all hidden.
+  if (!drawn && allHidden) return;
+  allHidden = false;
   BeginFrame();
   try {
-    GameScreen* screen = Controller();
-    if (screen != nullptr && screen->IsHudOnTop()) DrawHud(*screen);
+    if (drawn) DrawHud(*screen);
   } catch (...) {
     EndFrame();
     throw;
   }
   EndFrame();
+  allHidden = !drawn;
 }
 
 void UguiHudView::DrawHud(GameScreen& screen) {

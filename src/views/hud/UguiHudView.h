@@ -99,6 +99,8 @@ class UguiHudView : public UguiView<GameScreen> {
   std::optional<GameScreen::ExpProgress> shownProgress;
   GameScreen::ExpTexts expTexts;
   UguiHudFailureLog failures;
+  // Whether the last frame drew none of the elements, which hid them all.
+  bool allHidden = false;
 };
 
 }  // namespace Nuvero::Game

@@ -184,6 +184,43 @@ TEST_F(UguiHudViewsTest, AWindowOverTheGameScreenLeavesOnlyTheControlMirrorAndMo
   }
 }
 
+// Frames under a window after the first draw nothing and leave the HUD hidden,
+// also once its surface is made again (whose new elements start shown); the
+// window gone, the next frame shows it.
+TEST_F(UguiHudViewsTest, AHudUnderAWindowStaysHiddenUntilTheWindowGoes) {
+  DataCenter::GetInstance().exps = {1000};
+  Character::GetInstance()->exp = 500;
+  const auto window = std::make_shared<FeatureWindow>(game.get());
+  const auto cover = [&](bool on) {
+    if (on) {
+      game->windowStack.push_back(window);
+      game->topWindow = window.get();
+    } else {
+      game->windowStack.pop_back();
+      game->topWindow = game.get();
+    }
+  };
+  const struct {
+    const char* step;
+    bool covered, rebuilt, shown;
+  } steps[] = {{"drawn", false, false, true},         {"covered", true, false, false},
+               {"still covered", true, false, false}, {"rebuilt covered", true, true, false},
+               {"uncovered", false, false, true},     {"covered again", true, false, false}};
+  bool covered = false;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    if (s.covered != covered) cover(covered = s.covered);
+    if (s.rebuilt) {
+      Hud().RebuildSurface();
+      ASSERT_TRUE(Hud().LevelText()->IsActive());
+    }
+    ASSERT_TRUE(Pass(*game));
+    EXPECT_EQ(Hud().LevelText()->IsActive(), s.shown);
+    EXPECT_EQ(Hud().ExpFill(0)->IsActive(), s.shown);
+  }
+  cover(false);
+}
+
 TEST_F(UguiHudViewsTest, TheExperienceBarAndTextsFollowTheLevelTable) {
   DataCenter::GetInstance().exps = {1000, 2000};
   const int32_t s = game->width / 10;

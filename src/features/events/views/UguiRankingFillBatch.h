@@ -56,6 +56,7 @@ class UguiRankingFillBatch final : public Engine::Platform::RetainedGraphic, pub
  protected:
   // The rectangles are put on the target's pixel grid the way the immediate painter's fills are.
   bool UsesPixelScale() const override { return true; }
+  bool UsesPixelOrigin() const override { return true; }
   void OnPopulateMesh(Engine::Platform::RetainedMeshData& mesh, const Engine::Platform::RectF&) override;
 
  private:
