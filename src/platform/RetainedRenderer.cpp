@@ -356,30 +356,6 @@ namespace {
 const std::shared_ptr<PlatformTexture> NoTexture;
 const std::shared_ptr<RetainedMaterial> NoMaterial;
 
-// Copies `bytes` in pieces that glibc's memcpy moves with its vector loop: from
-// two kilobytes up (more on wider vector units) it turns to a string move, which
-// is no faster on the machines we run on and costs ten times the instructions
-// of the loop where each one is counted (a frame's kept vertices reach tens of
-// kilobytes).
-//
-// Out of reach of the optimiser: a copy whose size it can bound is made in
-// place, by a string move again.
-[[gnu::noipa]] void CopyPiece(std::byte* out, const std::byte* in, size_t n) {
-  std::memcpy(out, in, n);
-}
-void CopyInPieces(void* to, const void* from, size_t bytes) {
-  constexpr size_t Piece = 2000;
-  auto* out = static_cast<std::byte*>(to);
-  const auto* in = static_cast<const std::byte*>(from);
-  while (bytes != 0) {
-    const size_t n = std::min(bytes, Piece);
-    CopyPiece(out, in, n);
-    out += n;
-    in += n;
-    bytes -= n;
-  }
-}
-
 // Appends `count` indices, each `base` more than at `from`, written once where
 // they are stored (the growth leaves them unwritten).
 void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int base) {
@@ -388,7 +364,7 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
   int* out = to.data() + first;
   // Kept indices that start a batch of their own are copied as they are.
   if (base == 0) {
-    CopyInPieces(out, from, count * sizeof(int));
+    if (count != 0) std::memcpy(out, from, count * sizeof(int));
     return;
   }
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
@@ -619,8 +595,8 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
     entry.rebuilt = false;
     // One copy: a range insert copies them one by one.
     if (!entry.vertices.empty()) {
-      CopyInPieces(GrowVertices(entry.vertices.size()), entry.vertices.data(),
-                   entry.vertices.size() * sizeof(RetainedVertex));
+      std::memcpy(GrowVertices(entry.vertices.size()), entry.vertices.data(),
+                  entry.vertices.size() * sizeof(RetainedVertex));
     }
     AppendShifted(indices_, entry.indices.data(), entry.indices.size(), base);
     batch.vertexCount += static_cast<uint32_t>(entry.vertices.size());
@@ -756,8 +732,10 @@ bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
   if (segment != end) {
     const size_t firstVertex = vertices_.size();
     Batch& batch = BatchFor(segment->texture, segment->material, segment->clip);
-    CopyInPieces(GrowVertices(kept.vertices.size()), kept.vertices.data(),
-                 kept.vertices.size() * sizeof(RetainedVertex));
+    if (!kept.vertices.empty()) {
+      std::memcpy(GrowVertices(kept.vertices.size()), kept.vertices.data(),
+                  kept.vertices.size() * sizeof(RetainedVertex));
+    }
     AppendShifted(indices_, kept.indices.data(), segment->indexCount, static_cast<int>(batch.vertexCount));
     batch.vertexCount += segment->vertexCount;
     batch.indexCount += segment->indexCount;
