@@ -7,6 +7,18 @@
 
 namespace Nuvero::Engine::Platform {
 
+RetainedSprite::RetainedSprite(std::shared_ptr<PlatformTexture> texture, RectF rect)
+    : texture_(std::move(texture)), rect_(rect) {
+  if (texture_ == nullptr) return;
+  const auto tw = static_cast<float>(texture_->Width());
+  const auto th = static_cast<float>(texture_->Height());
+  area_.u0 = rect_.x / tw;
+  area_.u1 = (rect_.x + rect_.width) / tw;
+  area_.v0 = rect_.y / th;
+  area_.v1 = (rect_.y + rect_.height) / th;
+  area_.texels = TexelSize(*texture_, area_.u1 - area_.u0, area_.v1 - area_.v0);
+}
+
 void RetainedSprite::Destroy() {
   texture_.reset();
   // Every image of the sprite draws nothing from now on, unseen by their nodes.

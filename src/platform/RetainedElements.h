@@ -7,6 +7,7 @@
 #include "platform/PlatformTexture.h"
 #include "platform/RetainedMaterial.h"
 #include "platform/RetainedTypes.h"
+#include "platform/TexelSize.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -15,11 +16,18 @@ class RetainedNode;
 // A rectangle of a texture, in texture pixels with the origin at the top-left.
 class RetainedSprite {
  public:
-  RetainedSprite(std::shared_ptr<PlatformTexture> texture, RectF rect)
-      : texture_(std::move(texture)), rect_(rect) {}
+  // Where the rectangle lies in the texture (0 to 1 of its size) and the texels it spans: fixed
+  // with the two, so worked out once (the defaults without a texture).
+  struct TextureArea {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    TexelSize texels;
+  };
+
+  RetainedSprite(std::shared_ptr<PlatformTexture> texture, RectF rect);
 
   const std::shared_ptr<PlatformTexture>& Texture() const { return texture_; }
   const RectF& Rect() const { return rect_; }
+  const TextureArea& Area() const { return area_; }
   // A destroyed sprite draws nothing and lets its texture go.
   void Destroy();
   bool IsAlive() const { return texture_ != nullptr; }
@@ -27,6 +35,7 @@ class RetainedSprite {
  private:
   std::shared_ptr<PlatformTexture> texture_;
   RectF rect_;
+  TextureArea area_;
 };
 
 // The texture that a text element's glyph quads sample.

@@ -20,11 +20,20 @@ class RetainedQuadList final : public RetainedGraphic {
   struct Quad {
     std::shared_ptr<RetainedSprite> Sprite;
     std::shared_ptr<RetainedMaterial> Material;
+    // Changed with SetColor, which keeps Packed with it.
     Platform::Color Color{1, 1, 1, 1};
     Vector2 Position;
     Vector2 Size{100, 100};
     float Rotation = 0;
     Vector2 Scale{1, 1};
+    // The colour in bytes, as the vertices take it: worked out once when the colour is set rather
+    // than for each image that the renderer draws.
+    Color32 Packed = ToColor32(Color);
+
+    void SetColor(const Platform::Color& color) {
+      Color = color;
+      Packed = ToColor32(color);
+    }
   };
 
   // Where the images' anchors lie in the node's rectangle (0 to 1 on each axis), and the point of

@@ -27,6 +27,7 @@
 #include "platform/SoftwareFill.h"
 #include "platform/SoftwareTarget.h"
 #include "platform/TargetSurface.h"
+#include "platform/TexelSize.h"
 
 namespace Nuvero::Engine::Platform {
 
@@ -41,14 +42,6 @@ std::unique_ptr<RetainedRenderer>& RendererSlot() {
   return renderer;
 }
 
-uint8_t ToByte(float v) {
-  return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
-}
-
-Color32 ToColor32(const Color& c) {
-  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
 bool SameVertex(const RetainedVertex& a, const RetainedVertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x &&
          a.uv.y == b.uv.y && SameColor(a.color, b.color);
@@ -60,35 +53,6 @@ float WholePixel(float v) {
   constexpr float Noise = 1.0f / 256;
   return std::trunc(v < 0 ? v - Noise : v + Noise);
 }
-
-// std::nearbyint in the default rounding mode (to nearest, ties to even) without
-// the library call, which every copy of a frame would pay twice.
-float NearestWhole(float v) {
-  constexpr float Shift = 8388608.0f;  // 2^23: the sum has no fraction bits left
-  if (!(v >= 0 && v < Shift)) return std::nearbyint(v);
-  return (v + Shift) - Shift;
-}
-
-// The texels of a copy whose texture coordinates span du by dv of the texture, in whole texels
-// when they are that within the tolerance.
-struct TexelSize {
-  static constexpr float Tolerance = 1.0f / 32;
-  float w = 0, h = 0;
-  bool whole = false;
-
-  TexelSize() = default;
-  TexelSize(const PlatformTexture& texture, float du, float dv) {
-    const float tw = du * static_cast<float>(texture.Width());
-    const float th = dv * static_cast<float>(texture.Height());
-    w = NearestWhole(tw);
-    h = NearestWhole(th);
-    whole = !(w < 1 || h < 1 || std::fabs(tw - w) > Tolerance || std::fabs(th - h) > Tolerance);
-  }
-  // Whether a copy of these texels drawn `width` by `height` is drawn at their size.
-  bool Unscaled(float width, float height) const {
-    return whole && !(std::fabs(width - w) > Tolerance) && !(std::fabs(height - h) > Tolerance);
-  }
-};
 
 // An upright copy within a small fraction of a pixel of its texels' own size
 // is the plain copy it is meant to be (a glyph rasterised at its drawn size): it
@@ -423,26 +387,32 @@ inline bool WriteUprightListQuad(const UprightListPlacement& p, const RetainedQu
 inline RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<PlatformTexture>& texture,
                                                            const std::shared_ptr<RetainedMaterial>& material,
                                                            const ClipRect& clip) {
+  return BatchFor(texture, material, clip, vertices_.size(), indices_.size());
+}
+
+inline RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                                                           const std::shared_ptr<RetainedMaterial>& material,
+                                                           const ClipRect& clip, size_t vertexEnd,
+                                                           size_t indexEnd) {
   if (!batches_.empty()) {
     Batch& last = batches_.back();
     if (last.texture == texture && last.material == material && last.clip == clip) {
       return last;
     }
   }
-  return NewBatch(texture, material, clip);
+  return NewBatch(texture, material, clip, vertexEnd, indexEnd);
 }
 
 RetainedRenderer::Batch& RetainedRenderer::NewBatch(const std::shared_ptr<PlatformTexture>& texture,
                                                     const std::shared_ptr<RetainedMaterial>& material,
-                                                    const ClipRect& clip) {
-  Batch batch;
+                                                    const ClipRect& clip, size_t vertexEnd, size_t indexEnd) {
+  Batch& batch = batches_.emplace_back();
   batch.texture = texture;
   batch.material = material;
   batch.clip = clip;
-  batch.firstVertex = static_cast<uint32_t>(vertices_.size());
-  batch.firstIndex = static_cast<uint32_t>(indices_.size());
-  batches_.push_back(std::move(batch));
-  return batches_.back();
+  batch.firstVertex = static_cast<uint32_t>(vertexEnd);
+  batch.firstIndex = static_cast<uint32_t>(indexEnd);
+  return batch;
 }
 
 RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
@@ -481,20 +451,16 @@ void RetainedRenderer::AppendImage(const std::shared_ptr<RetainedSprite>& sprite
   if (sprite != nullptr && texture == nullptr) return;
   const Color32 color = ToColor32(tint);
   if (color.a == 0) return;
-  const SpriteCoordinates uv =
-      texture != nullptr ? SpriteCoordinates(*sprite, *texture) : SpriteCoordinates();
+  const SpriteCoordinates uv = texture != nullptr ? SpriteCoordinates(*sprite) : SpriteCoordinates();
   AppendSpriteQuad(BatchFor(texture, texture != nullptr ? material : NoMaterial, clip), m, local, color, uv);
 }
 
-inline RetainedRenderer::SpriteCoordinates::SpriteCoordinates(const RetainedSprite& sprite,
-                                                              const PlatformTexture& texture) {
-  const RectF& r = sprite.Rect();
-  const auto tw = static_cast<float>(texture.Width());
-  const auto th = static_cast<float>(texture.Height());
-  u0 = r.x / tw;
-  u1 = (r.x + r.width) / tw;
-  v0 = r.y / th;
-  v1 = (r.y + r.height) / th;
+inline RetainedRenderer::SpriteCoordinates::SpriteCoordinates(const RetainedSprite& sprite) {
+  const RetainedSprite::TextureArea& area = sprite.Area();
+  u0 = area.u0;
+  v0 = area.v0;
+  u1 = area.u1;
+  v1 = area.v1;
 }
 
 void RetainedRenderer::AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local, Color32 color,
@@ -809,9 +775,6 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   SpriteCoordinates uv;
   TexelSize texels;
   bool spriteSeen = false;
-  Color tint;
-  Color32 color;
-  bool tintSeen = false;
   // The batch of the last image drawn, the frame's last.
   Batch* batch = nullptr;
   const RetainedMaterial* batchMaterial = nullptr;
@@ -823,7 +786,7 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
     Affine qm;
     RectF ql;
     Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
-    WriteSpriteQuad(*batch, v, t, base, qm, ql, color, uv);
+    WriteSpriteQuad(*batch, v, t, base, qm, ql, q.Packed, uv);
   };
   const RetainedQuadList::Quad* quads = list.Quads().data();
   const size_t count = list.Count();
@@ -841,41 +804,30 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
       m.d,
       m.tx,
       m.ty};
-  // Room for the rest of the images taken with each batch, written through cursors, and what they
-  // left unused given back at the end, or before the next batch starts where the frame's end.
+  // Room for every image taken at once, written through cursors, and what they left unused given
+  // back at the end; a batch that starts meanwhile starts at the cursors.
   size_t vertexEnd = vertices_.size();
   size_t indexEnd = indices_.size();
-  const auto takeRoom = [&](size_t images) {
-    vertices_.resize(vertexEnd + 4 * images);
-    indices_.resize(indexEnd + 6 * images);
-  };
-  const auto giveBack = [&] {
-    vertices_.resize(vertexEnd);
-    indices_.resize(indexEnd);
-  };
+  vertices_.resize(vertexEnd + 4 * count);
+  indices_.resize(indexEnd + 6 * count);
   for (size_t i = 0; i < count; ++i) {
     const RetainedQuadList::Quad& q = quads[i];
     if (!spriteSeen || q.Sprite.get() != sprite) {
       spriteSeen = true;
       sprite = q.Sprite.get();
       texture = sprite != nullptr ? &sprite->Texture() : &NoTexture;
-      uv = *texture != nullptr ? SpriteCoordinates(*sprite, **texture) : SpriteCoordinates();
-      texels = *texture != nullptr ? TexelSize(**texture, uv.u1 - uv.u0, uv.v1 - uv.v0) : TexelSize();
+      // Fixed with the sprite's texture, which it keeps until it is destroyed.
+      uv = *texture != nullptr ? SpriteCoordinates(*sprite) : SpriteCoordinates();
+      texels = *texture != nullptr ? sprite->Area().texels : TexelSize();
     }
     if (sprite != nullptr && *texture == nullptr) continue;
-    if (!tintSeen || !(q.Color == tint)) {
-      tintSeen = true;
-      tint = q.Color;
-      color = ToColor32(tint);
-    }
+    const Color32 color = q.Packed;
     if (color.a == 0) continue;
     const std::shared_ptr<RetainedMaterial>& material = *texture != nullptr ? q.Material : NoMaterial;
     if (batch == nullptr || texture->get() != batchTexture || material.get() != batchMaterial) {
-      giveBack();
-      batch = &BatchFor(*texture, material, clip);
+      batch = &BatchFor(*texture, material, clip, vertexEnd, indexEnd);
       batchTexture = texture->get();
       batchMaterial = material.get();
-      takeRoom(count - i);
     }
     RetainedVertex* v = vertices_.data() + vertexEnd;
     int* t = indices_.data() + indexEnd;
@@ -891,7 +843,8 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
     }
     general(q, v, t, base);
   }
-  giveBack();
+  vertices_.resize(vertexEnd);
+  indices_.resize(indexEnd);
 }
 
 void RetainedRenderer::WalkNode(RetainedNode& node, const Affine& parent, RectF parentRect,

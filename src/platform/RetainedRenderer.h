@@ -214,7 +214,8 @@ class RetainedRenderer : public FrameRenderer {
   struct SpriteCoordinates {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     SpriteCoordinates() = default;
-    SpriteCoordinates(const RetainedSprite& sprite, const PlatformTexture& texture);
+    // Those of a sprite that has its texture.
+    explicit SpriteCoordinates(const RetainedSprite& sprite);
   };
   // A sprite's quad of one colour over `local` placed by m, in the batch.
   void AppendSpriteQuad(Batch& batch, const Affine& m, const RectF& local, Color32 color,
@@ -270,9 +271,15 @@ class RetainedRenderer : public FrameRenderer {
   static void ForgetChanges(RetainedNode& node);
   Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
                   const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
-  // A batch of its own for the next draws, after the last one.
+  // The same for a caller that took room at the end of the frame's vertices and indices already:
+  // the next draws go at vertexEnd and indexEnd, where what it wrote ends.
+  Batch& BatchFor(const std::shared_ptr<PlatformTexture>& texture,
+                  const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip, size_t vertexEnd,
+                  size_t indexEnd);
+  // A batch of its own for the next draws, after the last one, from vertexEnd and indexEnd.
   Batch& NewBatch(const std::shared_ptr<PlatformTexture>& texture,
-                  const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip);
+                  const std::shared_ptr<RetainedMaterial>& material, const ClipRect& clip, size_t vertexEnd,
+                  size_t indexEnd);
 
   Vector2Int targetSize_{1280, 720};
   bool directCopies_ = true;

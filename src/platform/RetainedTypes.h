@@ -24,6 +24,15 @@ struct Color32 {
   friend bool operator==(const Color32&, const Color32&) = default;
 };
 
+// A channel of 0..1 in a byte, rounded to the nearest (outside the range: 0 or 255).
+inline uint8_t ChannelToByte(float v) {
+  return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
+
+inline Color32 ToColor32(const Color& c) {
+  return {ChannelToByte(c.r), ChannelToByte(c.g), ChannelToByte(c.b), ChannelToByte(c.a)};
+}
+
 struct Vector3 {
   float x = 0;
   float y = 0;

@@ -53,8 +53,29 @@ bool ImmediateDrawTarget::Visible(const RectF& b) const {
   return b.x + b.width > v.x && b.x < v.x + v.width && b.y + b.height > v.y && b.y < v.y + v.height;
 }
 
+namespace {
+// What a fill draws with: it shares them rather than making and dropping a pair for each.
+const ImmediateDrawTarget::Sprite NoSprite;
+const ImmediateDrawTarget::Material NoMaterial;
+}  // namespace
+
+inline void ImmediateDrawTarget::Draw(const Sprite& sprite, const Material& material, const Color& color,
+                                      Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
+                                      bool flipY) {
+  if (!Drawable(size, flipX, flipY) || !Visible(RotatedBounds(center, size, clockwiseDegrees))) {
+    return;
+  }
+  if (directLayer != nullptr) [[likely]] {
+    // What SubmitSprite does, for the layer it would ask for.
+    directLayer->PassForImage(clip, clipping)
+        .ApplyOne(sprite, material, color, center, size, -clockwiseDegrees, FlipScale(flipX, flipY));
+    return;
+  }
+  SubmitSprite(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
+}
+
 void ImmediateDrawTarget::FillRect(float left, float top, float width, float height, const Color& color) {
-  DrawSprite(nullptr, nullptr, color, {left + width / 2, top + height / 2}, {width, height}, 0, false, false);
+  Draw(NoSprite, NoMaterial, color, {left + width / 2, top + height / 2}, {width, height}, 0, false, false);
 }
 
 void ImmediateDrawTarget::DrawLine(Vector2 from, Vector2 to, float thickness, const Color& color) {
@@ -64,7 +85,7 @@ void ImmediateDrawTarget::DrawLine(Vector2 from, Vector2 to, float thickness, co
   if (!(length > 0)) {
     return;
   }
-  DrawSprite(nullptr, nullptr, color, {(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, thickness},
+  DrawSprite(NoSprite, NoMaterial, color, {(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, thickness},
              std::atan2(dy, dx) * 57.29578f, false, false);
 }
 
@@ -86,16 +107,7 @@ bool ImmediateDrawTarget::Drawable(Vector2& size, bool& flipX, bool& flipY) cons
 void ImmediateDrawTarget::DrawSprite(const Sprite& sprite, const Material& material, const Color& color,
                                      Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
                                      bool flipY) {
-  if (!Drawable(size, flipX, flipY) || !Visible(RotatedBounds(center, size, clockwiseDegrees))) {
-    return;
-  }
-  if (directLayer != nullptr) [[likely]] {
-    // What SubmitSprite does, for the layer it would ask for.
-    directLayer->PassForImage(clip, clipping)
-        .ApplyOne(sprite, material, color, center, size, -clockwiseDegrees, FlipScale(flipX, flipY));
-    return;
-  }
-  SubmitSprite(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
+  Draw(sprite, material, color, center, size, clockwiseDegrees, flipX, flipY);
 }
 
 void ImmediateDrawTarget::DrawSpriteCopies(const Sprite& sprite, const Material& material, const Color& color,

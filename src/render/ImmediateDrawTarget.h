@@ -98,6 +98,9 @@ class ImmediateDrawTarget {
 
  private:
   bool Visible(const RectF& bounds) const;
+  // DrawSprite's work, inline for FillRect too.
+  void Draw(const Sprite& sprite, const Material& material, const Color& color, Vector2 center, Vector2 size,
+            float clockwiseDegrees, bool flipX, bool flipY);
   // False when no sprite can show (no frame, no area, an empty clip); else a negative side of the
   // size is made positive and mirrors the sprite on that axis.
   bool Drawable(Vector2& size, bool& flipX, bool& flipY) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,6 +57,12 @@ class UguiImmediatePass {
   static bool Unchanged(const Color& a, const Color& b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+  }
+
+  // The same bit for bit: unchanged without the distance. Only for values that are never NaN (the
+  // distance calls a NaN changed): an image's size (a NaN one is never visible) and its scale.
+  static bool SameBits(Vector2 a, Vector2 b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
   }
 
   void Begin(const RectF& clip, bool clipping, Vector2 worldSize);
@@ -119,15 +127,16 @@ class UguiImmediatePass {
       slot.Material = material;
       changed = true;
     }
-    if (!Unchanged(slot.Color, color)) {
-      slot.Color = color;
+    // Most values are the last frame's exactly: equal ones are unchanged without the distance.
+    if (!(slot.Color == color) && !Unchanged(slot.Color, color)) {
+      slot.SetColor(color);
       changed = true;
     }
     if (!Unchanged(slot.Position, position)) {
       slot.Position = position;
       changed = true;
     }
-    if (!Unchanged(slot.Size, size)) {
+    if (!SameBits(slot.Size, size) && !Unchanged(slot.Size, size)) {
       slot.Size = size;
       changed = true;
     }
@@ -135,7 +144,7 @@ class UguiImmediatePass {
       slot.Rotation = rotation;
       changed = true;
     }
-    if (!Unchanged(slot.Scale, scale)) {
+    if (!SameBits(slot.Scale, scale) && !Unchanged(slot.Scale, scale)) {
       slot.Scale = scale;
       changed = true;
     }

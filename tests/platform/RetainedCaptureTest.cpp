@@ -718,7 +718,7 @@ TEST_F(RetainedReplayTest, AQuadListDrawsItsImagesAsImageNodesWould) {
        }},
       {"recoloured",
        [&] {
-         quads[0].Color = {0.5f, 0.5f, 1, 1};
+         quads[0].SetColor({0.5f, 0.5f, 1, 1});
        }},
       {"sprite and material",
        [&] {

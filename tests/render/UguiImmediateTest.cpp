@@ -122,6 +122,49 @@ TEST_F(UguiImmediateTest, AnUnchangedSlotSendsNothingToTheLayer) {
   EXPECT_GT(RetainedNode::Writes(), before);
 }
 
+// An image slot drawn again keeps every value within 1e-5 of the one it holds (a zero of the other
+// sign among them), sending nothing, and takes any other; its colour in bytes follows its colour.
+TEST_F(UguiImmediateTest, AnImageSlotKeepsValuesWithinItsToleranceAndTakesOthers) {
+  using Engine::Platform::Vector2;
+  struct Frame {
+    const char* name;
+    Vector2 center, size;
+    Color color;
+    bool flipX;
+    bool writes;
+    // The slot's values after the frame.
+    Vector2 position, slotSize, scale;
+    Color slotColor;
+  };
+  const Color orange{1, 0.5f, 0, 1}, nearOrange{1, 0.500001f, -0.0f, 1}, blue{0, 0, 1, 0.5f};
+  const Frame frames[] = {
+      {"first", {40, 40}, {8, 6}, orange, false, true, {40, -40}, {8, 6}, {1, 1}, orange},
+      {"the same", {40, 40}, {8, 6}, orange, false, false, {40, -40}, {8, 6}, {1, 1}, orange},
+      {"size within", {40, 40}, {8.000001f, 6}, orange, false, false, {40, -40}, {8, 6}, {1, 1}, orange},
+      {"colour within", {40, 40}, {8, 6}, nearOrange, false, false, {40, -40}, {8, 6}, {1, 1}, orange},
+      {"at zero", {0, 40}, {8, 6}, orange, false, true, {0, -40}, {8, 6}, {1, 1}, orange},
+      {"the other zero", {-0.0f, 40}, {8, 6}, orange, false, false, {0, -40}, {8, 6}, {1, 1}, orange},
+      {"recoloured", {0, 40}, {8, 6}, blue, false, true, {0, -40}, {8, 6}, {1, 1}, blue},
+      {"mirrored", {0, 40}, {8, 6}, blue, true, true, {0, -40}, {8, 6}, {-1, 1}, blue},
+      {"mirrored by its width", {0, 40}, {-8, 6}, blue, false, false, {0, -40}, {8, 6}, {-1, 1}, blue},
+      {"resized", {0, 40}, {9, 6}, blue, false, true, {0, -40}, {9, 6}, {1, 1}, blue},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.name);
+    const uint64_t before = RetainedNode::Writes();
+    Begin();
+    target.DrawSprite(nullptr, nullptr, f.color, f.center, f.size, 0, f.flipX, false);
+    target.EndFrame();
+    EXPECT_EQ(RetainedNode::Writes() != before, f.writes);
+    const auto& slot = Pass(0, 0).Images()[0];
+    EXPECT_EQ(slot.Position, f.position);
+    EXPECT_EQ(slot.Size, f.slotSize);
+    EXPECT_EQ(slot.Scale, f.scale);
+    EXPECT_EQ(slot.Color, f.slotColor);
+    EXPECT_EQ(slot.Packed, Engine::Platform::ToColor32(f.slotColor));
+  }
+}
+
 // A text drawn again where it was reuses what the last frame made of it; moved,
 // recoloured or back where it was, it lands exactly where it is drawn now.
 TEST_F(UguiImmediateTest, ATextsVerticesFollowItsPositionAndColourFrameByFrame) {
