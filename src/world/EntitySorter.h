@@ -67,6 +67,11 @@ class EntitySorter {
   // place; the lifted entry's order taken as just past liftedOrder), starting
   // from the last call's ranking when the count is the same.
   void RankPlainOrder();
+  // Fills replayed with the places of packedDrawKeys in the order that
+  // std::stable_sort gives them with drawsBefore, the own character (not an NPC)
+  // at ownPlace and no other (see the source).
+  template <typename Before>
+  void ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefore);
   // The key's place of a rank of RankPlainOrder.
   size_t PlaceOfRank(uint64_t rank) const;
   // Sorts the values of places 0 to count - 1 (valueOf, distinct, ordered by <),
@@ -90,6 +95,14 @@ class EntitySorter {
     bool npc;
   };
   std::vector<PackedDrawKey> packedDrawKeys;
+  // The places of packedDrawKeys' NPCs.
+  std::vector<uint32_t> npcPlaces;
+  // ReplayStableSortAroundOwn's runs: runPlaces by level from runStarts.
+  std::vector<size_t> runStarts;
+  std::vector<size_t> runFill;
+  std::vector<uint32_t> runPlaces;
+  std::vector<uint32_t> merging;
+  std::vector<uint32_t> replayed;
   // The plain order's numbers with the key's place in their low 16 bits.
   std::vector<uint64_t> ranked;
   std::vector<uint32_t> lastRanking;
