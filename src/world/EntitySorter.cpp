@@ -1,7 +1,6 @@
 #include "world/EntitySorter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -270,25 +269,35 @@ void EntitySorter::ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefo
   // Runs beside the character's by the level of the merge that meets them (1 to
   // levels), the other half last, each in the plain order.
   const size_t otherHalf = levels + 1;
-  runStarts.assign(otherHalf + 2, 0);
-  const auto levelOf = [&](size_t place) -> size_t {
-    if ((place < half) != inFirst) return otherHalf;
-    return static_cast<size_t>(std::bit_width((place - base) / StableChunk ^ ownChunk));
+  // Each run is a stretch of places: the character's chunk (level 0), at each
+  // level the run next to the character's run of the level below, the other half.
+  const size_t chunkStart = base + ownChunk * StableChunk;
+  const size_t chunkEnd = std::min(chunkStart + StableChunk, base + length);
+  const auto mark = [this](size_t from, size_t to, size_t level) {
+    std::fill(levelOfPlace.begin() + static_cast<std::ptrdiff_t>(from),
+              levelOfPlace.begin() + static_cast<std::ptrdiff_t>(to), static_cast<uint8_t>(level));
   };
-  for (const uint64_t rank : ranked) ++runStarts[levelOf(rank & PlaceMask) + 1];
+  levelOfPlace.resize(count);
+  mark(inFirst ? half : 0, inFirst ? count : half, otherHalf);
+  mark(chunkStart, chunkEnd, 0);
+  for (size_t level = 1; level <= levels; ++level) {
+    const size_t size = StableChunk << (level - 1);
+    const size_t from = base + ((ownChunk >> (level - 1)) ^ 1) * size;
+    if (from < base + length) mark(from, std::min(from + size, base + length), level);
+  }
+  runStarts.assign(otherHalf + 2, 0);
+  for (const uint64_t rank : ranked) ++runStarts[levelOfPlace[rank & PlaceMask] + 1];
   for (size_t level = 0; level <= otherHalf; ++level) runStarts[level + 1] += runStarts[level];
   runPlaces.resize(count);
   runFill.assign(runStarts.begin(), runStarts.end() - 1);
   for (const uint64_t rank : ranked) {
     const auto place = static_cast<uint32_t>(rank & PlaceMask);
-    runPlaces[runFill[levelOf(place)]++] = place;
+    runPlaces[runFill[levelOfPlace[place]]++] = place;
   }
   const auto runAt = [this](size_t level) {
     return PlaceRun{runPlaces.data() + runStarts[level], runPlaces.data() + runStarts[level + 1]};
   };
   // The character's chunk in list order, sorted by insertion.
-  const size_t chunkStart = base + ownChunk * StableChunk;
-  const size_t chunkEnd = std::min(chunkStart + StableChunk, base + length);
   replayed.clear();
   for (size_t place = chunkStart; place < chunkEnd; ++place) replayed.push_back(static_cast<uint32_t>(place));
   InsertionSortLike(replayed, before);

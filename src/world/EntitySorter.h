@@ -101,6 +101,7 @@ class EntitySorter {
   std::vector<size_t> runStarts;
   std::vector<size_t> runFill;
   std::vector<uint32_t> runPlaces;
+  std::vector<uint8_t> levelOfPlace;
   std::vector<uint32_t> merging;
   std::vector<uint32_t> replayed;
   // The plain order's numbers with the key's place in their low 16 bits.
