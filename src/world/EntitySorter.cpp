@@ -432,16 +432,24 @@ void EntitySorter::SortByDistance(Entities& list) {
   const WorldState& world = WorldState::Current();
   distanceKeys.clear();
   distanceKeys.reserve(list.size());
-  // Two monsters compare by the world's key when it gives every monster one.
-  bool allKeyed = true;
+  keyedMobs.clear();
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity* e = list[i].get();
     const int32_t distance = e != nullptr ? Utils::GetRange2(me->cx, me->cy, e->cx, e->cy) : 0;
     const Mob* mob = EntityCast<const Mob>(e);
-    WorldState::MobDistanceKey key;
-    const bool keyed = mob != nullptr && world.KeyForMobDistance(*mob, key);
-    if (mob != nullptr && !keyed) allKeyed = false;
-    distanceKeys.push_back({mob, distance, e != nullptr, static_cast<uint32_t>(i), key.score, key.dx, key.x});
+    if (mob != nullptr) keyedMobs.push_back(mob);
+    distanceKeys.push_back({mob, distance, e != nullptr, static_cast<uint32_t>(i), 0, 0, 0});
+  }
+  // Two monsters compare by the world's key when it gives every monster one.
+  mobKeys.assign(keyedMobs.size(), WorldState::MobDistanceKey{});
+  const bool allKeyed = world.KeysForMobDistance(keyedMobs.data(), keyedMobs.size(), mobKeys.data());
+  for (size_t i = 0, n = 0; n < mobKeys.size(); ++i) {
+    DistanceKey& key = distanceKeys[i];
+    if (key.mob == nullptr) continue;
+    const WorldState::MobDistanceKey& mobKey = mobKeys[n++];
+    key.mobScore = mobKey.score;
+    key.mobDx = mobKey.dx;
+    key.mobX = mobKey.x;
   }
   if (allKeyed && OrderKeyedDistance()) {
     Reorder(list, distanceOrder, [](uint32_t place) { return place; });

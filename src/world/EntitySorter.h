@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "world/WorldState.h"
+
 namespace Nuvero::Game {
 
 class Entity;
@@ -113,6 +115,9 @@ class EntitySorter {
   size_t liftedPlace = NotLifted;
   uint64_t liftedOrder = 0;
   std::vector<DistanceKey> distanceKeys;
+  // The monsters of distanceKeys in order, and the world's keys for them.
+  std::vector<const Mob*> keyedMobs;
+  std::vector<WorldState::MobDistanceKey> mobKeys;
   // A monster's key and its number among the monsters (mobPlaces), which breaks ties.
   struct MobRank {
     float score;
