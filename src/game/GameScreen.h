@@ -861,6 +861,7 @@ class GameScreen : public MainScreen, public WorldState {
     return CompareMobDistanceStatic(m1, m2);
   }
   bool KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const override;
+  bool KeysForMobDistance(const Mob* const* mobs, size_t count, MobDistanceKey* keys) const override;
   int32_t MapId() const override { return mapID; }
   int32_t MapTemplateType() const override;
   bool IsActivityMap() const override;

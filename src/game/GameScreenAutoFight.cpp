@@ -127,6 +127,13 @@ bool GameScreen::KeyForMobDistance(const Mob& mob, MobDistanceKey& key) const {
   return true;
 }
 
+bool GameScreen::KeysForMobDistance(const Mob* const* mobs, size_t count, MobDistanceKey* keys) const {
+  const Character& me = *Character::GetInstance();
+  const int32_t priority = PriorityMobId();
+  for (size_t i = 0; i < count; ++i) keys[i] = DistanceKeyAgainst(me, priority, *mobs[i]);
+  return true;
+}
+
 std::shared_ptr<Mob> GameScreen::FindMobWithLevelBoss(int32_t levelBoss) const {
   // The first of a stable sort is the earliest of the least: one pass finds it.
   std::shared_ptr<Mob> best;

@@ -1,6 +1,7 @@
 // GameScreen: which entity the player acts on, and who may be attacked.
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "core/Utils.h"
 #include "data/Caption.h"
@@ -62,6 +63,41 @@ bool SameClan(const Character& a, const Character& b) {
   return a.clanInfo && b.clanInfo && a.clanInfo->clanName == b.clanInfo->clanName;
 }
 
+// What the PK rules read of the player and the map, the same for every target
+// of one look-up.
+struct Attacker {
+  const Character& player;
+  bool activityMap;
+  // Shielded, or at peace outside an activity map: attacks no one.
+  bool held;
+};
+
+Attacker AttackerOn(const GameScreen& screen) {
+  const Character& player = *Character::GetInstance();
+  const bool activity = screen.IsActivityMap();
+  return {player, activity,
+          Carries(player.vEffect, ShieldEffect) || (!activity && Carries(player.vEffect, PeaceEffect))};
+}
+
+bool MayAttack(const GameScreen& screen, const Attacker& me, const Character& target) {
+  const Character& player = me.player;
+  const auto& own = player.deTu;
+  if (own && own->idEntity == target.idEntity && own->idEntity != 0) return false;
+  if (me.held) return false;
+  if (Carries(target.vEffect, ShieldEffect)) return false;
+  if (!me.activityMap && Carries(target.vEffect, PeaceEffect) && target.typePK == 0) return false;
+  if (target.IsDead()) return false;
+  if (target.isCuuSat || target.idEntity == player.idCharPk) return true;
+  if (!(player.typePK == 3 || target.typePK == 3 || (player.typePK == 2 && target.typePK == 2))) return false;
+  if (screen.IsPartyMember(target.name) || screen.LaDongDoiGiaTocChien(target)) return false;
+  if (IsOneOf(screen.MapTemplateType(), {6, 7, 10})) return true;
+  if (SameClan(player, target)) return false;
+  const int32_t mine = player.Level();
+  const int32_t theirs = target.Level();
+  return std::abs(mine - theirs) <= 10 && player.idClass != 0 && target.idClass != 0 && mine >= 15 &&
+         theirs >= 15;
+}
+
 }  // namespace
 
 bool GameScreen::LaTroThu(const Character& ch) {
@@ -117,25 +153,7 @@ bool GameScreen::IsTargetingPkOpponent() const {
 }
 
 bool GameScreen::CanAttackChar(const Character& target) const {
-  const auto player = Character::GetInstance();
-  const auto& own = player->deTu;
-  if (own && own->idEntity == target.idEntity && own->idEntity != 0) return false;
-  const bool activity = IsActivityMap();
-  if (Carries(player->vEffect, ShieldEffect)) return false;
-  if (!activity && Carries(player->vEffect, PeaceEffect)) return false;
-  if (Carries(target.vEffect, ShieldEffect)) return false;
-  if (!activity && Carries(target.vEffect, PeaceEffect) && target.typePK == 0) return false;
-  if (target.IsDead()) return false;
-  if (target.isCuuSat || target.idEntity == player->idCharPk) return true;
-  if (!(player->typePK == 3 || target.typePK == 3 || (player->typePK == 2 && target.typePK == 2)))
-    return false;
-  if (IsPartyMember(target.name) || LaDongDoiGiaTocChien(target)) return false;
-  if (IsOneOf(MapTemplateType(), {6, 7, 10})) return true;
-  if (SameClan(*player, target)) return false;
-  const int32_t mine = player->Level();
-  const int32_t theirs = target.Level();
-  return std::abs(mine - theirs) <= 10 && player->idClass != 0 && target.idClass != 0 && mine >= 15 &&
-         theirs >= 15;
+  return MayAttack(*this, AttackerOn(*this), target);
 }
 
 void GameScreen::SortTargetCandidates() {
@@ -151,6 +169,8 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
   const int32_t mapType = MapTemplateType();
   const bool fightMap = mapType == 6 || mapType == 10;
   const auto step = GetCurrentStep();
+  // Read on the first player met, then kept for the rest.
+  std::optional<Attacker> attacker;
   // Nothing below edits the list: each entry is looked at in place and only the
   // chosen one is kept.
   for (size_t i = 0; i < targetCandidates.size(); ++i) {
@@ -186,7 +206,8 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
     bool chosen = false;
     if (player->selectedSkill && !candidate->IsDead()) {
       chosen = (mob && mob->IsAttackable() && !mob->IsFilteredFromTargeting()) ||
-               (other && !LaTroThu(*other) && CanAttackChar(*other));
+               (other && !LaTroThu(*other) &&
+                MayAttack(*this, attacker ? *attacker : attacker.emplace(AttackerOn(*this)), *other));
     }
     if (!chosen && item) {
       chosen = Utils::GetRange(player->cx, player->GetCenterY(), item->cx, item->cy) <= GroundItemReach;

@@ -194,7 +194,9 @@ void GameScreen::Update() {
   auto& data = DataCenter::GetInstance();
   const auto player = Character::GetInstance();
   const OverlapWindow camera(data.cameraX, data.cameraY, data.cameraRight, data.cameraBottom);
-  const auto visible = [&](const Entity& entity, int32_t grow) {
+  // Each entity as its own class: the boxes of the final ones (monsters, NPCs,
+  // ground items, effects) are read inline, without a virtual call per side.
+  const auto visible = [&](const auto& entity, int32_t grow) {
     return camera.Meets(entity.GetLeft() - grow, entity.GetTop() - grow, entity.GetRight() + grow,
                         entity.GetBottom() + grow);
   };

@@ -10,7 +10,7 @@ namespace Nuvero::Game {
 
 // A scenery particle: one endless effect animation moved across a field by a
 // motion rule (weather, falling leaves, scrolling layers of a map).
-class AmbientEffect : public Entity {
+class AmbientEffect final : public Entity {
  public:
   // The scenery particle: a random place in the field, speeds from the motion rule.
   AmbientEffect(int32_t effectId, int32_t maxDx, int32_t baseDy, int32_t motion, int32_t slotIndex,

@@ -14,7 +14,7 @@ class Graphics;
 
 // One sprite animation of the game data's effect table, played a number of
 // times (or endlessly) at a map point, optionally mirrored and tinted.
-class AnimEffect : public CentredEntity {
+class AnimEffect final : public CentredEntity {
  public:
   // The image that spins by `spinAngle` instead of taking its frame's transform.
   static constexpr int16_t SpinningImage = 5672;

@@ -1,7 +1,5 @@
 #include "world/EntityShadow.h"
 
-#include <initializer_list>
-
 #include "core/Utils.h"
 #include "data/MobTemplate.h"
 #include "render/Graphics.h"
@@ -20,13 +18,6 @@ constexpr int32_t LargeShadow = 642;
 // Activity maps of this type keep the spirit-beast shadow of the template.
 constexpr int32_t SpiritBeastShadowMapType = 16;
 
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
-  for (const int32_t v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
-
 EntityShadow::Look MobLook(const Mob& mob) {
   using Look = EntityShadow::Look;
   const auto& templ = mob.GetMobTemplate();
@@ -34,18 +25,60 @@ EntityShadow::Look MobLook(const Mob& mob) {
   if (templ->indexData == 255) return Look{LargeShadow, 120, 0};
   if (templ->indexData == 256) return Look{SmallShadow, 75, 0};
   if (mob.levelBoss == Mob::BossSwappedTemplate) return Look{LargeShadow, 120, 0};
-  if (IsOneOf(id, {66, 120, 121, 176, 180, 182, 262})) return Look{SmallShadow, 62, -2};
-  if (id == 188) return Look{SmallShadow, 100, -2};
-  if (IsOneOf(id, {97, 166, 178, 185, 264})) return Look{SmallShadow, 70, 0};
-  if (id == 163) return Look{SmallShadow, 62, -5};
-  if (IsOneOf(id, {173, 179, 183, 273, 274, 275, 277})) return Look{SmallShadow, 52, 0};
-  if (id == 189) return Look{SmallShadow, 88, 0};
-  if (id == 190) return Look{SmallShadow, 130, 0};
-  if (id == 192) return Look{SmallShadow, 110, 0};
-  if (id == 193) return Look{SmallShadow, 115, 0};
-  if (IsOneOf(id, {263, 265, 266, 276, 278})) return Look{LargeShadow, 120, 0};
-  if (id >= 285 && id <= 289) return Look{LargeShadow, 105, 0};
-  if (id == 172 || id == 236) return Look{SmallShadow, 100, 0};
+  // Templates with a look of their own (each id in one case only).
+  switch (id) {
+    case 66:
+    case 120:
+    case 121:
+    case 176:
+    case 180:
+    case 182:
+    case 262:
+      return Look{SmallShadow, 62, -2};
+    case 188:
+      return Look{SmallShadow, 100, -2};
+    case 97:
+    case 166:
+    case 178:
+    case 185:
+    case 264:
+      return Look{SmallShadow, 70, 0};
+    case 163:
+      return Look{SmallShadow, 62, -5};
+    case 173:
+    case 179:
+    case 183:
+    case 273:
+    case 274:
+    case 275:
+    case 277:
+      return Look{SmallShadow, 52, 0};
+    case 189:
+      return Look{SmallShadow, 88, 0};
+    case 190:
+      return Look{SmallShadow, 130, 0};
+    case 192:
+      return Look{SmallShadow, 110, 0};
+    case 193:
+      return Look{SmallShadow, 115, 0};
+    case 263:
+    case 265:
+    case 266:
+    case 276:
+    case 278:
+      return Look{LargeShadow, 120, 0};
+    case 285:
+    case 286:
+    case 287:
+    case 288:
+    case 289:
+      return Look{LargeShadow, 105, 0};
+    case 172:
+    case 236:
+      return Look{SmallShadow, 100, 0};
+    default:
+      break;
+  }
   const WorldState& world = WorldState::Current();
   const bool keepsTemplateLook =
       !(world.IsActivityMap() && world.MapTemplateType() != SpiritBeastShadowMapType);

@@ -90,6 +90,11 @@ void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownP
     return ((a.own && b.npc) || (b.own && a.npc)) && PackedLayer(a.order) == PackedLayer(b.order) &&
            std::abs(PackedY(a.order) - PackedY(b.order)) <= 2;
   };
+  // DrawOrderComparator::Compare(a, b) < 0, on the packed keys.
+  const auto drawsBefore = [&exception](const PackedDrawKey& a, const PackedDrawKey& b) {
+    if ((a.own || a.npc) && (b.own || b.npc) && exception(a, b)) return !(a.own && b.npc);
+    return a.order < b.order;
+  };
   const bool rankable =
       packedDrawKeys.size() <= MaxRankedKeys && (own == 0 || (own == 1 && !packedDrawKeys[ownPlace].npc));
   if (rankable) {
@@ -98,10 +103,11 @@ void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownP
     liftedPlace = NotLifted;
     if (own == 1) {
       const PackedDrawKey& me = packedDrawKeys[ownPlace];
-      // The highest number of the NPCs the character goes after.
+      // The highest number of the NPCs the character goes after (the character
+      // itself no NPC, only NPCs can be an exception to it).
       bool after = false;
       uint64_t lastNpc = 0;
-      for (size_t j = 0; j < count; ++j) {
+      for (const uint32_t j : npcPlaces) {
         if (j != ownPlace && exception(me, packedDrawKeys[j]) && !(packedDrawKeys[j].order < me.order)) {
           after = true;
           lastNpc = std::max(lastNpc, packedDrawKeys[j].order);
@@ -123,6 +129,10 @@ void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownP
       Reorder(list, ranked, [this](uint64_t rank) { return packedDrawKeys[PlaceOfRank(rank)].index; });
       return;
     }
+    // The one character has an NPC of the exception and others among them.
+    ReplayStableSortAroundOwn(ownPlace, drawsBefore);
+    Reorder(list, replayed, [this](uint32_t place) { return packedDrawKeys[place].index; });
+    return;
   }
   // Unranked here, the one character has an NPC of the exception.
   bool plain = own <= 4 && !rankable;
@@ -142,13 +152,174 @@ void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownP
                 return a.order < b.order || (a.order == b.order && a.index < b.index);
               });
   } else {
-    std::stable_sort(packedDrawKeys.begin(), packedDrawKeys.end(),
-                     [&exception](const PackedDrawKey& a, const PackedDrawKey& b) {
-                       if ((a.own || a.npc) && (b.own || b.npc) && exception(a, b)) return !(a.own && b.npc);
-                       return a.order < b.order;
-                     });
+    std::stable_sort(packedDrawKeys.begin(), packedDrawKeys.end(), drawsBefore);
   }
   Reorder(list, packedDrawKeys, ByIndex);
+}
+
+namespace {
+
+// The steps of libstdc++'s std::stable_sort, which every sort of the painting
+// order must answer as (where its comparison is no strict weak order, the
+// result is the algorithm's own): with the buffer of half the list that it
+// allocates, each half is sorted by insertion in chunks of StableChunk entries,
+// then by merging neighbouring runs of 7, 14, 28 ... entries from the half's
+// start, and the halves are merged last, forward when they are of one length,
+// else backward. Every comparison it makes asks whether an entry from later in
+// the list goes before one from earlier; the runs are lists of key places.
+constexpr size_t StableChunk = 7;
+
+// std::__insertion_sort.
+template <typename Before>
+void InsertionSortLike(std::vector<uint32_t>& run, Before before) {
+  for (size_t i = 1; i < run.size(); ++i) {
+    const uint32_t value = run[i];
+    if (before(value, run[0])) {
+      std::move_backward(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(i),
+                         run.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      run[0] = value;
+    } else {
+      size_t at = i;
+      for (; before(value, run[at - 1]); --at) run[at] = run[at - 1];
+      run[at] = value;
+    }
+  }
+}
+
+// A run of key places.
+struct PlaceRun {
+  const uint32_t* begin;
+  const uint32_t* end;
+  size_t size() const { return static_cast<size_t>(end - begin); }
+};
+
+PlaceRun RunOf(const std::vector<uint32_t>& places) {
+  return {places.data(), places.data() + places.size()};
+}
+
+// std::__move_merge of first (the earlier run) and second into out.
+template <typename Before>
+void MergeLike(PlaceRun first, PlaceRun second, std::vector<uint32_t>& out, Before before) {
+  out.resize(first.size() + second.size());
+  uint32_t* result = out.data();
+  const uint32_t* a = first.begin;
+  const uint32_t* b = second.begin;
+  while (a != first.end && b != second.end) {
+    if (before(*b, *a)) {
+      *result++ = *b++;
+    } else {
+      *result++ = *a++;
+    }
+  }
+  std::copy(b, second.end, std::copy(a, first.end, result));
+}
+
+// std::__move_merge_adaptive_backward of first and second into out.
+template <typename Before>
+void MergeBackwardLike(PlaceRun first, PlaceRun second, std::vector<uint32_t>& out, Before before) {
+  out.resize(first.size() + second.size());
+  std::copy(first.begin, first.end, out.data());
+  if (second.size() == 0) return;
+  if (first.size() == 0) {
+    std::copy(second.begin, second.end, out.data());
+    return;
+  }
+  const uint32_t* last1 = first.end - 1;
+  const uint32_t* last2 = second.end - 1;
+  uint32_t* result = out.data() + out.size();
+  while (true) {
+    if (before(*last2, *last1)) {
+      *--result = *last1;
+      if (last1 == first.begin) {
+        std::copy_backward(second.begin, last2 + 1, result);
+        return;
+      }
+      --last1;
+    } else {
+      *--result = *last2;
+      if (last2 == second.begin) return;
+      --last2;
+    }
+  }
+}
+
+}  // namespace
+
+// Only comparisons with the own character can stray from the plain order: a run
+// of the stable sort without it comes out in the plain order (by number, then
+// place), which RankPlainOrder gives for all the keys at once. So only the runs
+// that hold the character are worked through, comparison by comparison: its
+// chunk, then each merge with the run beside it (that run's keys taken from the
+// plain order), and the merge with the other half.
+template <typename Before>
+void EntitySorter::ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefore) {
+  const size_t count = packedDrawKeys.size();
+  const auto before = [this, &drawsBefore](uint32_t a, uint32_t b) {
+    return drawsBefore(packedDrawKeys[a], packedDrawKeys[b]);
+  };
+  liftedPlace = NotLifted;
+  RankPlainOrder();
+  const size_t half = (count + 1) / 2;
+  const bool inFirst = ownPlace < half;
+  const size_t base = inFirst ? 0 : half;
+  const size_t length = inFirst ? half : count - half;
+  const size_t ownChunk = (ownPlace - base) / StableChunk;
+  size_t levels = 0;
+  while ((StableChunk << levels) < length) ++levels;
+  // Runs beside the character's by the level of the merge that meets them (1 to
+  // levels), the other half last, each in the plain order.
+  const size_t otherHalf = levels + 1;
+  // Each run is a stretch of places: the character's chunk (level 0), at each
+  // level the run next to the character's run of the level below, the other half.
+  const size_t chunkStart = base + ownChunk * StableChunk;
+  const size_t chunkEnd = std::min(chunkStart + StableChunk, base + length);
+  const auto mark = [this](size_t from, size_t to, size_t level) {
+    std::fill(levelOfPlace.begin() + static_cast<std::ptrdiff_t>(from),
+              levelOfPlace.begin() + static_cast<std::ptrdiff_t>(to), static_cast<uint8_t>(level));
+  };
+  levelOfPlace.resize(count);
+  mark(inFirst ? half : 0, inFirst ? count : half, otherHalf);
+  mark(chunkStart, chunkEnd, 0);
+  for (size_t level = 1; level <= levels; ++level) {
+    const size_t size = StableChunk << (level - 1);
+    const size_t from = base + ((ownChunk >> (level - 1)) ^ 1) * size;
+    if (from < base + length) mark(from, std::min(from + size, base + length), level);
+  }
+  runStarts.assign(otherHalf + 2, 0);
+  for (const uint64_t rank : ranked) ++runStarts[levelOfPlace[rank & PlaceMask] + 1];
+  for (size_t level = 0; level <= otherHalf; ++level) runStarts[level + 1] += runStarts[level];
+  runPlaces.resize(count);
+  runFill.assign(runStarts.begin(), runStarts.end() - 1);
+  for (const uint64_t rank : ranked) {
+    const auto place = static_cast<uint32_t>(rank & PlaceMask);
+    runPlaces[runFill[levelOfPlace[place]]++] = place;
+  }
+  const auto runAt = [this](size_t level) {
+    return PlaceRun{runPlaces.data() + runStarts[level], runPlaces.data() + runStarts[level + 1]};
+  };
+  // The character's chunk in list order, sorted by insertion.
+  replayed.clear();
+  for (size_t place = chunkStart; place < chunkEnd; ++place) replayed.push_back(static_cast<uint32_t>(place));
+  InsertionSortLike(replayed, before);
+  for (size_t level = 1; level <= levels; ++level) {
+    const PlaceRun beside = runAt(level);
+    if (beside.size() == 0) continue;
+    replayed.swap(merging);
+    if ((ownChunk >> (level - 1) & 1) == 0) {
+      MergeLike(RunOf(merging), beside, replayed, before);
+    } else {
+      MergeLike(beside, RunOf(merging), replayed, before);
+    }
+  }
+  const PlaceRun other = runAt(otherHalf);
+  replayed.swap(merging);
+  const PlaceRun first = inFirst ? RunOf(merging) : other;
+  const PlaceRun second = inFirst ? other : RunOf(merging);
+  if (half <= count - half) {
+    MergeLike(first, second, replayed, before);
+  } else {
+    MergeBackwardLike(first, second, replayed, before);
+  }
 }
 
 size_t EntitySorter::PlaceOfRank(uint64_t rank) const {
@@ -199,8 +370,11 @@ bool EntitySorter::ForEachDrawKey(const Entities& list, std::exception_ptr& fail
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity& e = *list[i];
     try {
-      if (!add(DrawKey{e.GetLayer(), e.cx, e.cy, e.IsOwnCharacter(), e.IsNonPlayerCharacter(),
-                       static_cast<uint32_t>(i)})) {
+      // Only characters can be the own one, and only NPCs (a final class) say
+      // they are NPCs: the other kinds are not asked.
+      const bool own = e.GetKind() == Entity::Kind::Character && e.IsOwnCharacter();
+      const bool npc = e.GetKind() == Entity::Kind::Npc;
+      if (!add(DrawKey{e.GetLayer(), e.cx, e.cy, own, npc, static_cast<uint32_t>(i)})) {
         return false;
       }
     } catch (const std::exception&) {
@@ -214,6 +388,7 @@ void EntitySorter::SortForDrawing(Entities& list) {
   std::exception_ptr failure;
   packedDrawKeys.clear();
   packedDrawKeys.reserve(list.size());
+  npcPlaces.clear();
   size_t own = 0;
   uint32_t ownPlace = 0;
   const bool packed = ForEachDrawKey(list, failure, [&](const DrawKey& key) {
@@ -222,6 +397,7 @@ void EntitySorter::SortForDrawing(Entities& list) {
       ++own;
       ownPlace = static_cast<uint32_t>(packedDrawKeys.size());
     }
+    if (key.npc) npcPlaces.push_back(static_cast<uint32_t>(packedDrawKeys.size()));
     packedDrawKeys.push_back({Packed(key), key.index, key.own, key.npc});
     return true;
   });
@@ -256,16 +432,24 @@ void EntitySorter::SortByDistance(Entities& list) {
   const WorldState& world = WorldState::Current();
   distanceKeys.clear();
   distanceKeys.reserve(list.size());
-  // Two monsters compare by the world's key when it gives every monster one.
-  bool allKeyed = true;
+  keyedMobs.clear();
   for (size_t i = 0; i < list.size(); ++i) {
     const Entity* e = list[i].get();
     const int32_t distance = e != nullptr ? Utils::GetRange2(me->cx, me->cy, e->cx, e->cy) : 0;
     const Mob* mob = EntityCast<const Mob>(e);
-    WorldState::MobDistanceKey key;
-    const bool keyed = mob != nullptr && world.KeyForMobDistance(*mob, key);
-    if (mob != nullptr && !keyed) allKeyed = false;
-    distanceKeys.push_back({mob, distance, e != nullptr, static_cast<uint32_t>(i), key.score, key.dx, key.x});
+    if (mob != nullptr) keyedMobs.push_back(mob);
+    distanceKeys.push_back({mob, distance, e != nullptr, static_cast<uint32_t>(i), 0, 0, 0});
+  }
+  // Two monsters compare by the world's key when it gives every monster one.
+  mobKeys.assign(keyedMobs.size(), WorldState::MobDistanceKey{});
+  const bool allKeyed = world.KeysForMobDistance(keyedMobs.data(), keyedMobs.size(), mobKeys.data());
+  for (size_t i = 0, n = 0; n < mobKeys.size(); ++i) {
+    DistanceKey& key = distanceKeys[i];
+    if (key.mob == nullptr) continue;
+    const WorldState::MobDistanceKey& mobKey = mobKeys[n++];
+    key.mobScore = mobKey.score;
+    key.mobDx = mobKey.dx;
+    key.mobX = mobKey.x;
   }
   if (allKeyed && OrderKeyedDistance()) {
     Reorder(list, distanceOrder, [](uint32_t place) { return place; });

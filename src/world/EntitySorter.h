@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "world/WorldState.h"
+
 namespace Nuvero::Game {
 
 class Entity;
@@ -67,6 +69,11 @@ class EntitySorter {
   // place; the lifted entry's order taken as just past liftedOrder), starting
   // from the last call's ranking when the count is the same.
   void RankPlainOrder();
+  // Fills replayed with the places of packedDrawKeys in the order that
+  // std::stable_sort gives them with drawsBefore, the own character (not an NPC)
+  // at ownPlace and no other (see the source).
+  template <typename Before>
+  void ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefore);
   // The key's place of a rank of RankPlainOrder.
   size_t PlaceOfRank(uint64_t rank) const;
   // Sorts the values of places 0 to count - 1 (valueOf, distinct, ordered by <),
@@ -90,6 +97,15 @@ class EntitySorter {
     bool npc;
   };
   std::vector<PackedDrawKey> packedDrawKeys;
+  // The places of packedDrawKeys' NPCs.
+  std::vector<uint32_t> npcPlaces;
+  // ReplayStableSortAroundOwn's runs: runPlaces by level from runStarts.
+  std::vector<size_t> runStarts;
+  std::vector<size_t> runFill;
+  std::vector<uint32_t> runPlaces;
+  std::vector<uint8_t> levelOfPlace;
+  std::vector<uint32_t> merging;
+  std::vector<uint32_t> replayed;
   // The plain order's numbers with the key's place in their low 16 bits.
   std::vector<uint64_t> ranked;
   std::vector<uint32_t> lastRanking;
@@ -99,6 +115,9 @@ class EntitySorter {
   size_t liftedPlace = NotLifted;
   uint64_t liftedOrder = 0;
   std::vector<DistanceKey> distanceKeys;
+  // The monsters of distanceKeys in order, and the world's keys for them.
+  std::vector<const Mob*> keyedMobs;
+  std::vector<WorldState::MobDistanceKey> mobKeys;
   // A monster's key and its number among the monsters (mobPlaces), which breaks ties.
   struct MobRank {
     float score;

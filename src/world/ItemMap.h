@@ -14,7 +14,7 @@ class Item;
 
 // An item lying on the ground, flying from a dead monster to the ground, or
 // from the ground to whoever picks it up. Its 25 x 17 box stands on `cy`.
-class ItemMap : public StandingEntity {
+class ItemMap final : public StandingEntity {
  public:
   // The item whose icon sparkles.
   static constexpr int32_t SparklingItemId = 224;

@@ -28,7 +28,7 @@ class ProjectileEffect;
 //   short entityId, bool onMiniMap, string name, short templateId, short x, short y,
 //   short level, sbyte element, sbyte status, int hp, int hpFull, int exp,
 //   sbyte bossKind, sbyte n, n x (short effectId, int value, long start, int duration)
-class Mob : public StandingEntity {
+class Mob final : public StandingEntity {
  public:
   // Boss kind whose template is swapped for one of the shared boss looks.
   static constexpr int8_t BossSwappedTemplate = 8;

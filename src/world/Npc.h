@@ -18,7 +18,7 @@ class NpcTemplate;
 // other service point. It never moves; it animates through the sequence of its
 // status, may carry attached effects, and shows its name and title above it.
 // Statuses: 0 standing, others animate their own sequence, 4 no labels, 6 hidden.
-class Npc : public StandingEntity {
+class Npc final : public StandingEntity {
  public:
   // Special templates: an effect attached at creation; drawn further back with a
   // sign beside it; named and drawn as the game screen says.

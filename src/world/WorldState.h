@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +54,13 @@ class WorldState {
     }
   };
   virtual bool KeyForMobDistance(const Mob&, MobDistanceKey&) const { return false; }
+  // KeyForMobDistance of each of `count` monsters, in turn, into keys; false
+  // where some monster has no key. A world may read what they share just once.
+  virtual bool KeysForMobDistance(const Mob* const* mobs, size_t count, MobDistanceKey* keys) const {
+    bool all = true;
+    for (size_t i = 0; i < count; ++i) all = KeyForMobDistance(*mobs[i], keys[i]) && all;
+    return all;
+  }
 
   // The current map's id and its template type (-1 without a template).
   virtual int32_t MapId() const { return 0; }

@@ -74,10 +74,13 @@ class XYBlockMap::GroundIndex {
         if (!source) continue;
         const auto& sourcePoints = source->arrayXY;
         if (sourcePoints.size() != count) return false;
-        for (const auto& point : sourcePoints) {
-          const PointRecord& record = points[pointIndex++];
-          if (record.point != point.get()) return false;
-          if (point && (point->cx != record.x || point->cy != record.y)) return false;
+        const PointRecord* record = points.data() + pointIndex;
+        pointIndex += count;
+        for (const auto& held : sourcePoints) {
+          const XYEntity* point = held.get();
+          if (record->point != point) return false;
+          if (point != nullptr && (point->cx != record->x || point->cy != record->y)) return false;
+          ++record;
         }
       }
     }
@@ -354,15 +357,25 @@ class XYBlockMap::GroundIndex {
   mutable std::vector<LevelRow> levelRows;
 };
 
-const XYBlockMap::GroundIndex& XYBlockMap::CurrentGroundIndex(const BlockArray& platformSegments) const {
-  const BlockArray* polygons = blocks.get();
+// Inside a steady scope, after the first search, the index is trusted at the
+// cost of comparing its key: that check stays inline in each search.
+inline const XYBlockMap::GroundIndex& XYBlockMap::CurrentGroundIndex(
+    const BlockArray& platformSegments) const {
+  const GroundIndex* index = groundIndex.get();
   const uint64_t scope = steadyDepth > 0 ? steadyScopeId : 0;
-  if (!groundIndex || !groundIndex->IsTrusted(polygons, platformSegments, scope)) {
-    if (!groundIndex || !groundIndex->Matches(polygons, platformSegments)) {
-      groundIndex = std::make_shared<GroundIndex>(polygons, platformSegments);
-    }
-    groundIndex->Trust(polygons, platformSegments, scope);
+  if (index != nullptr && index->IsTrusted(blocks.get(), platformSegments, scope)) [[likely]] {
+    return *index;
   }
+  return CheckedGroundIndex(platformSegments, scope);
+}
+
+const XYBlockMap::GroundIndex& XYBlockMap::CheckedGroundIndex(const BlockArray& platformSegments,
+                                                              uint64_t scope) const {
+  const BlockArray* polygons = blocks.get();
+  if (!groundIndex || !groundIndex->Matches(polygons, platformSegments)) {
+    groundIndex = std::make_shared<GroundIndex>(polygons, platformSegments);
+  }
+  groundIndex->Trust(polygons, platformSegments, scope);
   return *groundIndex;
 }
 

@@ -82,6 +82,9 @@ class XYBlockMap {
   class GroundIndex;
   // The index for the geometry as it is now (checked or rebuilt).
   const GroundIndex& CurrentGroundIndex(const BlockArray& platformSegments) const;
+  // The same once the quick check has failed: compared with the geometry (or
+  // rebuilt) and trusted in this scope (0: none).
+  const GroundIndex& CheckedGroundIndex(const BlockArray& platformSegments, uint64_t scope) const;
   // The index of the last ground search; shared by copies, replaced (never
   // edited) when the geometry differs.
   mutable std::shared_ptr<GroundIndex> groundIndex;

@@ -220,6 +220,38 @@ TEST_F(TargetingTest, TheNearestTargetIsTheFirstOfTheDistanceOrderThatQualifies)
   }
 }
 
+// The keys of a whole list of monsters are each monster's own key: near and far,
+// high above, on both sides, with and without a priority template.
+TEST_F(TargetingTest, TheMonstersKeysAtOnceAreEachMonstersKey) {
+  struct Spot {
+    int16_t templateId;
+    int32_t x, y;
+  };
+  const Spot spots[] = {{1, 500, 400}, {2, 520, 400}, {1, 480, 400}, {3, 500, 250},
+                        {2, 900, 700}, {1, 0, 400},   {3, 499, 401}, {2, 10000, 10}};
+  for (const int32_t priority : {-1, 1, 2}) {
+    screen->priorityMobId = priority;
+    std::vector<std::shared_ptr<Mob>> mobs;
+    std::vector<const Mob*> pointers;
+    for (const Spot& spot : spots) {
+      mobs.push_back(MobAt(1, spot.x, spot.y));
+      mobs.back()->id = spot.templateId;
+      pointers.push_back(mobs.back().get());
+    }
+    std::vector<WorldState::MobDistanceKey> keys(mobs.size());
+    const WorldState& world = *screen;
+    ASSERT_TRUE(world.KeysForMobDistance(pointers.data(), pointers.size(), keys.data()));
+    for (size_t i = 0; i < mobs.size(); ++i) {
+      WorldState::MobDistanceKey own;
+      ASSERT_TRUE(world.KeyForMobDistance(*mobs[i], own));
+      EXPECT_EQ(keys[i].score, own.score) << "monster " << i << ", priority " << priority;
+      EXPECT_EQ(keys[i].dx, own.dx) << "monster " << i << ", priority " << priority;
+      EXPECT_EQ(keys[i].x, own.x) << "monster " << i << ", priority " << priority;
+    }
+  }
+  screen->priorityMobId = -1;
+}
+
 TEST_F(TargetingTest, CyclingGoesToTheNextCandidateByDistanceAndWraps) {
   auto a = MobAt(1, 510, 400);
   auto b = MobAt(2, 530, 400);

@@ -496,6 +496,49 @@ TEST(EntityTest, SorterKeepsTheComparatorsOrderWithThePlayerAboveNpcs) {
   }
 }
 
+// Long lists where the player stands just above NPCs of its row with monsters
+// and players between them in the plain order (no rank answers): the sorter
+// must give std::stable_sort's own answer, whatever run and half of the sort
+// holds the player, in lists of odd and even lengths, of one chunk and of many.
+TEST(EntityTest, SorterGivesTheStableSortsAnswerAroundThePlayerInLongLists) {
+  PlayerAt me(500, 20);
+  FakeWorld world(1000, 1000);
+  for (const size_t count : {1, 2, 8, 14, 15, 29, 56, 57, 113, 250, 449, 1500}) {
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (size_t i = 0; i < count; ++i) {
+      const auto n = static_cast<int32_t>(i);
+      // Rows 19 to 23 around the player's 20; every seventh entry an NPC.
+      const int32_t x = (n * 37) % 1000, y = 19 + (n * 13) % 5;
+      if (i % 7 == 3) {
+        crowd.push_back(At<Npc>(x, y));
+      } else if (i % 2 == 0) {
+        crowd.push_back(At<Mob>(x, y));
+      } else {
+        auto other = std::make_shared<Character>(100 + n);
+        other->SetXY(x, y);
+        crowd.push_back(other);
+      }
+    }
+    const size_t places[] = {0, count / 3, count / 2, (count + 1) / 2, count - 1, count};
+    for (const size_t place : places) {
+      auto list = crowd;
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(place, list.size())), me.player);
+      EntitySorter sorter;
+      for (int round = 0; round < 3; ++round) {
+        auto expected = list, sorted = list;
+        std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+        sorter.SortForDrawing(sorted);
+        ASSERT_EQ(sorted, expected) << count << " entries, player at " << place << ", round " << round;
+        // The next round: the sorted list with everyone a few px along.
+        list = sorted;
+        for (const auto& entry : list) {
+          if (entry != me.player) entry->SetXY(entry->cx + (entry->idEntity % 3 - 1) * 3, entry->cy);
+        }
+      }
+    }
+  }
+}
+
 // The distance order with keyed monsters, tick after tick as a crowd moves,
 // grows, shrinks and turns round: keys that agree with the distance (ties with
 // the other entities at equal distances), keys that break those ties, keys that

@@ -97,7 +97,17 @@ TEST(GroundEntitiesTest, ShadowsFollowTheMonstersTemplateAndBossKind) {
                         Case{1, 9, 0, false, 21, 100, 0}, Case{51, 9, 0, false, 642, 120, 0},
                         Case{50, 0, 0, false, 21, 100, 0}, Case{50, 0, 5, true, 642, 100, 0},
                         Case{50, 0, 16, true, 21, 100, 0}, Case{190, 0, 0, false, 21, 130, 0},
-                        Case{287, 0, 0, false, 642, 105, 0}}) {
+                        Case{287, 0, 0, false, 642, 105, 0},
+                        // The first and last id of each group of looks, and ids just beside them.
+                        Case{66, 0, 0, false, 21, 62, -2}, Case{262, 0, 0, false, 21, 62, -2},
+                        Case{97, 0, 0, false, 21, 70, 0}, Case{264, 0, 0, false, 21, 70, 0},
+                        Case{173, 0, 0, false, 21, 52, 0}, Case{277, 0, 0, false, 21, 52, 0},
+                        Case{189, 0, 0, false, 21, 88, 0}, Case{192, 0, 0, false, 21, 110, 0},
+                        Case{193, 0, 0, false, 21, 115, 0}, Case{263, 0, 0, false, 642, 120, 0},
+                        Case{278, 0, 0, false, 642, 120, 0}, Case{285, 0, 0, false, 642, 105, 0},
+                        Case{289, 0, 0, false, 642, 105, 0}, Case{172, 0, 0, false, 21, 100, 0},
+                        Case{236, 0, 0, false, 21, 100, 0}, Case{284, 0, 0, false, 642, 100, 0},
+                        Case{290, 0, 0, false, 642, 100, 0}, Case{191, 0, 0, false, 642, 100, 0}}) {
     world.mapType = c.mapType;
     world.activityMap = c.activityMap;
     auto mob = std::make_shared<Mob>();
