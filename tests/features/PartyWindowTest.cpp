@@ -80,6 +80,9 @@ class PartyWindowTest : public GameWorldFixture {
     data.heightScreen = oldScreenSize.second;
     PlayerRecords::Install(previousRecords);
     ChatLogView::ResetStoreForTests();
+    // The tabs the windows reopen on are left as the next test expects them.
+    PartyWindow::lastPartyTab = 0;
+    RelationshipWindow::lastRelationTab = 0;
     GameWorldFixture::TearDown();
     folder.reset();
   }

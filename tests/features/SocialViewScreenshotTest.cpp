@@ -57,6 +57,9 @@ class SocialViewScreenshotTest : public ViewPictureTest {
     Game::UguiSocialViewsRegistration::ResetForTests();
     Game::UguiSocialViewsRegistration::Register();
     Game::Character::GetInstance()->name = u"Hiro";
+    // The windows reopen on the tab they were left on: an earlier test's tab is not this one's.
+    Game::PartyWindow::lastPartyTab = 0;
+    Game::RelationshipWindow::lastRelationTab = 0;
   }
   // The retained channel tab bar and input row of the chat tab lie one shot pixel off their
   // painting at this scale: the top edge of the tab bar and the bottom of the input row.
