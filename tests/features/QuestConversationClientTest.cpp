@@ -125,10 +125,14 @@ TEST_F(QuestConversationClientTest, TheEldersOfferIsAcceptedAndTheQuestBookWalks
   for (const auto& r : regions)
     if (r.actionId == QuestWindow::FirstTargetAction) row = &r;
   ASSERT_NE(row, nullptr);
-  ASSERT_EQ(Tap(book->cx + row->GetCenterX(), book->cy + row->GetCenterY())["ok"], true);
-  ASSERT_TRUE(FrameUntil([&] { return Top<QuestWindow>() == nullptr; }, 60));
+  // The sample world has no way from the village to the step's map, so the walk gives up on the
+  // next tick: the target is read in the frame of the tap, which no other frame follows.
+  const std::string tap = "/tap?x=" + std::to_string(book->cx + row->GetCenterX()) +
+                          "&y=" + std::to_string(book->cy + row->GetCenterY());
+  ASSERT_EQ(GetInOneFrame(tap)["ok"], true);
   ASSERT_NE(Screen()->navTarget, nullptr);
   EXPECT_EQ(Screen()->navTarget->mapId, 1);
+  EXPECT_TRUE(FrameUntil([&] { return Top<QuestWindow>() == nullptr; }, 60));
 }
 
 TEST_F(QuestConversationClientTest, TheEldersWordIsAServerConversationThatEndsWithOneRequest) {
