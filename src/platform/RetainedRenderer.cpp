@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -334,22 +335,21 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
 }
 
-// Where the images of a list land when the list's transform neither turns nor shears (its b and c
-// are zero): what Place works out alike for all of them (both anchors at one point), and the
-// transform's other terms.
-struct UprightListPlacement {
+// What Place works out alike for every image of a list (both anchors at one point), and the list's
+// transform, whose b and c are zero where the images are written as upright copies.
+struct ListPlacement {
   // The pivot negated, what an image's size grows by, and the point its position is counted from.
   Vector2 pivotBack, grown, pivotAt;
-  // The transform's terms (b and c zero, which the position still goes through).
+  // The transform's terms (b and c, zero or not, which the position still goes through).
   float a, b, c, d, tx, ty;
 };
 
 // An unturned image's quad as Place and WriteSpriteQuad make it, each coordinate Affine::Apply's
 // without its zero term, written at v and t when it is an upright copy with every coordinate
-// finite; false, with nothing written, for the general path.
-inline bool WriteUprightListQuad(const UprightListPlacement& p, const RetainedQuadList::Quad& q,
-                                 Color32 color, float u0, float v0, float u1, float v1,
-                                 const TexelSize* texels, RetainedVertex* v, int* t, int base) {
+// finite; false, with nothing written, for the placed path.
+inline bool WriteUprightListQuad(const ListPlacement& p, const RetainedQuadList::Quad& q, Color32 color,
+                                 float u0, float v0, float u1, float v1, const TexelSize* texels,
+                                 RetainedVertex* v, int* t, int base) {
   constexpr float Infinity = std::numeric_limits<float>::infinity();
   const Vector2 size{p.grown.x + q.Size.x, p.grown.y + q.Size.y};
   const float left = p.pivotBack.x * size.x, bottom = p.pivotBack.y * size.y;
@@ -779,22 +779,20 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   Batch* batch = nullptr;
   const RetainedMaterial* batchMaterial = nullptr;
   const PlatformTexture* batchTexture = nullptr;
-  // Any other image, placed by Place and written by WriteSpriteQuad; out of line, so that the
-  // loop keeps the direct path's values at hand.
-  const auto general = [&](const RetainedQuadList::Quad& q, RetainedVertex* v, int* t, int base)
-      __attribute__((noinline)) {
-    Affine qm;
-    RectF ql;
-    Place(m, local, anchor, anchor, pivot, q.Position, q.Size, q.Rotation, q.Scale, qm, ql);
-    WriteSpriteQuad(*batch, v, t, base, qm, ql, q.Packed, uv);
-  };
+  // The run of images with the last one's sprite and material: whether its sprite lost its texture,
+  // the material it is drawn with, and whether `batch` is the run's.
+  bool runSeen = false;
+  const RetainedMaterial* runMaterial = nullptr;
+  bool runHidden = false;
+  const std::shared_ptr<RetainedMaterial>* material = &NoMaterial;
+  bool runBatched = false;
   const RetainedQuadList::Quad* quads = list.Quads().data();
   const size_t count = list.Count();
   if (count == 0) return;
-  // An unturned image under a transform that neither turns nor shears is placed without Place.
+  // An unturned image under a transform that neither turns nor shears is written as an upright copy.
   const bool axisAligned = m.b == 0 && m.c == 0;
   const Vector2 anchorAt{local.x + anchor.x * local.width, local.y + anchor.y * local.height};
-  const UprightListPlacement upright{
+  const ListPlacement placement{
       {-pivot.x, -pivot.y},
       {(anchor.x - anchor.x) * local.width, (anchor.y - anchor.y) * local.height},
       {anchorAt.x + (anchorAt.x - anchorAt.x) * pivot.x, anchorAt.y + (anchorAt.y - anchorAt.y) * pivot.y},
@@ -804,6 +802,43 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
       m.d,
       m.tx,
       m.ty};
+  // The cosine and sine of the last turn worked out: images that turn alike come in runs.
+  uint32_t turnBits = 0;
+  float turnCos = 1, turnSin = 0;
+  bool turnSeen = false;
+  // Any other image, placed as Place places it on a child node (the same operations in the same
+  // order, from what is alike for all of them) and written by WriteSpriteQuad; out of line, so that
+  // the loop keeps the direct path's values at hand.
+  const auto placed = [&](const RetainedQuadList::Quad& q, RetainedVertex* v, int* t, int base)
+      __attribute__((noinline)) {
+    const ListPlacement& p = placement;
+    const Vector2 size{p.grown.x + q.Size.x, p.grown.y + q.Size.y};
+    const RectF ql{p.pivotBack.x * size.x, p.pivotBack.y * size.y, size.x, size.y};
+    const Vector2 at{p.pivotAt.x + q.Position.x, p.pivotAt.y + q.Position.y};
+    Affine qm{p.a, p.b, p.c, p.d, p.a * at.x + p.c * at.y + p.tx, p.b * at.x + p.d * at.y + p.ty};
+    if (q.Rotation != 0) {
+      // Compared bit for bit, so that a NaN turn is the last one again.
+      const auto bits = std::bit_cast<uint32_t>(q.Rotation);
+      if (!turnSeen || bits != turnBits) {
+        const float r = q.Rotation * std::numbers::pi_v<float> / 180.0f;
+        turnCos = std::cos(r);
+        turnSin = std::sin(r);
+        turnBits = bits;
+        turnSeen = true;
+      }
+      const float cs = turnCos;
+      const float sn = turnSin;
+      qm.a = p.a * cs + p.c * sn;
+      qm.b = p.b * cs + p.d * sn;
+      qm.c = -p.a * sn + p.c * cs;
+      qm.d = -p.b * sn + p.d * cs;
+    }
+    qm.a *= q.Scale.x;
+    qm.b *= q.Scale.x;
+    qm.c *= q.Scale.y;
+    qm.d *= q.Scale.y;
+    WriteSpriteQuad(*batch, v, t, base, qm, ql, q.Packed, uv);
+  };
   // Room for every image taken at once, written through cursors, and what they left unused given
   // back at the end; a batch that starts meanwhile starts at the cursors.
   size_t vertexEnd = vertices_.size();
@@ -812,22 +847,29 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
   indices_.resize(indexEnd + 6 * count);
   for (size_t i = 0; i < count; ++i) {
     const RetainedQuadList::Quad& q = quads[i];
-    if (!spriteSeen || q.Sprite.get() != sprite) {
-      spriteSeen = true;
-      sprite = q.Sprite.get();
-      texture = sprite != nullptr ? &sprite->Texture() : &NoTexture;
-      // Fixed with the sprite's texture, which it keeps until it is destroyed.
-      uv = *texture != nullptr ? SpriteCoordinates(*sprite) : SpriteCoordinates();
-      texels = *texture != nullptr ? sprite->Area().texels : TexelSize();
+    if (!runSeen || q.Sprite.get() != sprite || q.Material.get() != runMaterial) [[unlikely]] {
+      if (!spriteSeen || q.Sprite.get() != sprite) {
+        spriteSeen = true;
+        sprite = q.Sprite.get();
+        texture = sprite != nullptr ? &sprite->Texture() : &NoTexture;
+        // Fixed with the sprite's texture, which it keeps until it is destroyed.
+        uv = *texture != nullptr ? SpriteCoordinates(*sprite) : SpriteCoordinates();
+        texels = *texture != nullptr ? sprite->Area().texels : TexelSize();
+      }
+      runSeen = true;
+      runMaterial = q.Material.get();
+      runHidden = sprite != nullptr && *texture == nullptr;
+      material = *texture != nullptr ? &q.Material : &NoMaterial;
+      runBatched = batch != nullptr && texture->get() == batchTexture && material->get() == batchMaterial;
     }
-    if (sprite != nullptr && *texture == nullptr) continue;
+    if (runHidden) continue;
     const Color32 color = q.Packed;
     if (color.a == 0) continue;
-    const std::shared_ptr<RetainedMaterial>& material = *texture != nullptr ? q.Material : NoMaterial;
-    if (batch == nullptr || texture->get() != batchTexture || material.get() != batchMaterial) {
-      batch = &BatchFor(*texture, material, clip, vertexEnd, indexEnd);
+    if (!runBatched) {
+      batch = &BatchFor(*texture, *material, clip, vertexEnd, indexEnd);
       batchTexture = texture->get();
-      batchMaterial = material.get();
+      batchMaterial = material->get();
+      runBatched = true;
     }
     RetainedVertex* v = vertices_.data() + vertexEnd;
     int* t = indices_.data() + indexEnd;
@@ -835,13 +877,13 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
     vertexEnd += 4;
     indexEnd += 6;
     if (axisAligned && q.Rotation == 0 &&
-        WriteUprightListQuad(upright, q, color, uv.u0, uv.v0, uv.u1, uv.v1,
+        WriteUprightListQuad(placement, q, color, uv.u0, uv.v0, uv.u1, uv.v1,
                              batchTexture != nullptr ? &texels : nullptr, v, t, base)) {
       batch->vertexCount += 4;
       batch->indexCount += 6;
       continue;
     }
-    general(q, v, t, base);
+    placed(q, v, t, base);
   }
   vertices_.resize(vertexEnd);
   indices_.resize(indexEnd);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,7 @@ class UguiImmediatePass {
   static bool SameBits(Vector2 a, Vector2 b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
   }
+  static bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 
   void Begin(const RectF& clip, bool clipping, Vector2 worldSize);
   TextSlot& NextText();
@@ -79,7 +81,7 @@ class UguiImmediatePass {
     // What ApplyCopies does with a run too short to record.
     static_assert(RecordedRunLength > 1);
     if (Apply(NextImage(), sprite, material, color, {downCenter.x, -downCenter.y}, size, rotation, scale)) {
-      imageList->QuadsChanged();
+      ImagesChanged();
     }
   }
   void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
@@ -104,7 +106,7 @@ class UguiImmediatePass {
   ImageSlot& NextImage() {
     const auto index = static_cast<size_t>(imageCount);
     ++imageCount;
-    if (index == imageList->Quads().size()) [[unlikely]] {
+    if (imageCount > keptImages) [[unlikely]] {
       KeepImage();
     }
     // Shown at once; hidden again by Trim.
@@ -115,6 +117,15 @@ class UguiImmediatePass {
   }
   // One slot more, unset, so that the first values given are sent.
   void KeepImage();
+  // What the list's QuadsChanged does, without the call while the images node is marked already
+  // (marking it again changes nothing): most images of a frame change after the first one did.
+  void ImagesChanged() {
+    if (imageLayer->ChangedSinceCapture()) [[likely]] {
+      Node::CountWrite();
+    } else {
+      imageList->QuadsChanged();
+    }
+  }
   // Sets what differs; true when anything did.
   static bool Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
                     Vector2 position, Vector2 size, float rotation, Vector2 scale) {
@@ -127,8 +138,9 @@ class UguiImmediatePass {
       slot.Material = material;
       changed = true;
     }
-    // Most values are the last frame's exactly: equal ones are unchanged without the distance.
-    if (!(slot.Color == color) && !Unchanged(slot.Color, color)) {
+    // Most values are the last frame's exactly: equal ones are unchanged without the distance, and
+    // the same bits are equal without a comparison of each channel (a NaN one is kept as it is).
+    if (!SameBits(slot.Color, color) && !(slot.Color == color) && !Unchanged(slot.Color, color)) {
       slot.SetColor(color);
       changed = true;
     }
@@ -176,6 +188,8 @@ class UguiImmediatePass {
   Engine::Platform::RetainedQuadList* imageList;
   std::vector<TextSlot> texts;
   int imageCount = 0;
+  // The list's slots, all kept by this pass (counted here rather than asked of the list).
+  int keptImages = 0;
   int textCount = 0;
   int activeTexts = 0;
   RectF appliedClip;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -440,6 +441,21 @@ class RetainedReplayTest : public RetainedCaptureTest {
     image->SetSprite(std::move(sprite));
     return image;
   }
+  // An image node under `parent` that draws the list's image as the list under it would.
+  static void AddImageNode(RetainedNode* parent, const RetainedQuadList::Quad& q, Vector2 anchor,
+                           Vector2 pivot) {
+    auto node = RetainedNode::Create("image", parent);
+    node->SetAnchors(anchor, anchor);
+    node->SetPivot(pivot);
+    node->SetAnchoredPosition(q.Position);
+    node->SetSizeDelta(q.Size);
+    node->SetRotation(q.Rotation);
+    node->SetScale(q.Scale);
+    auto* image = node->AddGraphic<RetainedImage>();
+    image->SetSprite(q.Sprite);
+    image->SetMaterial(q.Material);
+    image->SetColor(q.Color);
+  }
 };
 
 TEST_F(RetainedReplayTest, AReplayedFrameIsTheWalkedFrame) {
@@ -688,20 +704,7 @@ TEST_F(RetainedReplayTest, AQuadListDrawsItsImagesAsImageNodesWould) {
     list->SetCount(count);
     list->QuadsChanged();
     while (!nodesHolder->Children().empty()) nodesHolder->DestroyChild(nodesHolder->Children().back().get());
-    for (size_t i = 0; i < count; ++i) {
-      const Quad& q = quads[i];
-      auto node = RetainedNode::Create("image", nodesHolder.get());
-      node->SetAnchors(anchor, anchor);
-      node->SetPivot(pivot);
-      node->SetAnchoredPosition(q.Position);
-      node->SetSizeDelta(q.Size);
-      node->SetRotation(q.Rotation);
-      node->SetScale(q.Scale);
-      auto* image = node->AddGraphic<RetainedImage>();
-      image->SetSprite(q.Sprite);
-      image->SetMaterial(q.Material);
-      image->SetColor(q.Color);
-    }
+    for (size_t i = 0; i < count; ++i) AddImageNode(nodesHolder.get(), quads[i], anchor, pivot);
   };
   auto frameOf = [&](RetainedCamera* of, bool replay) {
     std::swap(camera, of);
@@ -757,6 +760,90 @@ TEST_F(RetainedReplayTest, AQuadListDrawsItsImagesAsImageNodesWould) {
     // Kept, then replayed, as it now is.
     ExpectSameFrame(frameOf(camera, true), drawn);
     ExpectSameFrame(frameOf(camera, true), drawn);
+  }
+}
+
+// Turned, scaled and mirrored images of a list, under parents that are upright, scaled, turned or
+// mirrored, are bit for bit those of image nodes (placed one by one by the node placement): runs
+// that share a turn and turns that alternate, a turn of -0, images left out (no alpha, a sprite
+// without its texture) inside a run, and materials that split the batch in the middle of one.
+TEST_F(RetainedReplayTest, ListImagesOffTheGridAreThoseOfImageNodesBitForBit) {
+  using Quad = RetainedQuadList::Quad;
+  auto pixels = [](int w, int h) { return std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255); };
+  const auto texture = std::make_shared<PlatformTexture>(32, 16, pixels(32, 16));
+  const auto sprite = std::make_shared<RetainedSprite>(texture, RectF{0, 0, 16, 8});
+  const auto other = std::make_shared<RetainedSprite>(texture, RectF{16, 8, 16, 8});
+  const auto lost = std::make_shared<RetainedSprite>(texture, RectF{0, 0, 8, 8});
+  lost->Destroy();
+  const auto material =
+      std::make_shared<RetainedMaterial>(RetainedShader::Find("NuveroShaders/UIHueShift"), "material");
+  const Color white{1, 1, 1, 1}, clear{1, 1, 1, 0};
+  const std::vector<Quad> quads = {
+      {sprite, nullptr, white, {10, -8}, {16, 8}, 30, {1, 1}},
+      {sprite, nullptr, white, {30.4f, -10.7f}, {16, 8}, 30, {1, 1}},
+      {sprite, nullptr, clear, {34, -12}, {16, 8}, 30, {1, 1}},
+      {sprite, nullptr, white, {40, -20}, {24, 12}, 30, {-1, 1}},
+      {lost, nullptr, white, {44, -22}, {8, 8}, 30, {1, 1}},
+      {sprite, material, white, {50, -25}, {16, 8}, 30, {2, 0.5f}},
+      {sprite, nullptr, white, {60, -30}, {16, 8}, -45, {1, -1}},
+      {other, nullptr, {1, 0.5f, 0.25f, 0.5f}, {66, -34}, {16, 8}, 30, {1, 1}},
+      {other, nullptr, white, {70, -40}, {16, 8}, -45, {0.5f, 2}},
+      {nullptr, nullptr, {0, 1, 0, 1}, {20, -50}, {12, 5}, 90, {1, 1}},
+      {nullptr, material, {0, 1, 0, 1}, {26, -54}, {12, 5}, 90, {1, 1}},
+      {sprite, nullptr, white, {80, -50}, {16, 8}, 180, {1, 1}},
+      {sprite, nullptr, white, {84, -52}, {16, 8}, -0.0f, {-1, 1}},
+      {sprite, nullptr, white, {90, -60}, {16, 8}, 0, {1, 1}},
+      {sprite, nullptr, white, {96, -62}, {16, 8}, 270, {1, 1}},
+      {sprite, nullptr, white, {118, -78}, {16, 8}, 33.3f, {1, 1}},
+  };
+  struct Parent {
+    std::string name;
+    Vector2 scale;
+    float rotation;
+    bool clip;
+  };
+  const std::vector<Parent> parents = {
+      {"upright", {1, 1}, 0, false},        {"upright, clipped", {1, 1}, 0, true},
+      {"scaled", {1.25f, 0.75f}, 0, false}, {"turned", {1, 1}, 15, true},
+      {"mirrored", {-1.25f, 1}, 0, false},  {"turned and flipped", {1, -1}, -30, false},
+  };
+  RetainedCamera* nodesCamera = RetainedScene::GetInstance().CreateCamera("nodes");
+  RetainedCanvas* nodesCanvas = RetainedScene::GetInstance().CreateCanvas("nodes", nodesCamera, 0);
+  nodesCanvas->SetConstantPixelSize(1);
+  auto holderOn = [&](RetainedCanvas* on, const Parent& parent) {
+    auto panel = Add(&on->Root(), {60.5f, 30.25f}, {120, 80});
+    panel->SetScale(parent.scale);
+    panel->SetRotation(parent.rotation);
+    panel->SetClipMask(parent.clip);
+    return Add(panel.get(), {3.5f, 4}, {110, 70});
+  };
+  const Vector2 anchor{0, 1}, pivot{0.25f, 0.75f};
+  for (const Parent& parent : parents) {
+    SCOPED_TRACE(parent.name);
+    while (!canvas->Root().Children().empty())
+      canvas->Root().DestroyChild(canvas->Root().Children().back().get());
+    while (!nodesCanvas->Root().Children().empty())
+      nodesCanvas->Root().DestroyChild(nodesCanvas->Root().Children().back().get());
+    const auto listHolder = holderOn(canvas, parent);
+    const auto nodesHolder = holderOn(nodesCanvas, parent);
+    auto* list = listHolder->AddGraphic<RetainedQuadList>();
+    list->SetPlacement(anchor, pivot);
+    for (const Quad& q : quads) list->Keep() = q;
+    list->SetCount(quads.size());
+    for (const Quad& q : quads) AddImageNode(nodesHolder.get(), q, anchor, pivot);
+    const CapturedFrame drawn = Frame(false);
+    std::swap(camera, nodesCamera);
+    const CapturedFrame want = Frame(false);
+    std::swap(camera, nodesCamera);
+    ASSERT_EQ(drawn.vertices.size(), want.vertices.size());
+    EXPECT_EQ(std::memcmp(drawn.vertices.data(), want.vertices.data(),
+                          drawn.vertices.size() * sizeof(RetainedVertex)),
+              0);
+    EXPECT_EQ(drawn.indices, want.indices);
+    EXPECT_TRUE(drawn.batches == want.batches);
+    // Two images are left out; the materials split the batches.
+    EXPECT_EQ(drawn.vertices.size(), 4 * (quads.size() - 2));
+    EXPECT_GE(drawn.batches.size(), 4u);
   }
 }
 
