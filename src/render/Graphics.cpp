@@ -176,14 +176,14 @@ bool IsNoTint(const Engine::Platform::Color& t) {
   return (bits[0] | bits[1]) == 0 || t.r * t.r + t.g * t.g + t.b * t.b + t.a * t.a < 1e-10f;
 }
 
-// Graphics::Modulate, inlined into the draws of this file.
+// Graphics::Modulate, inlined into the draws of this file: the colour times the tint, or times
+// (1, 1, 1, alpha) without one. One product of the four channels either way (a channel times 1 is
+// itself).
 [[gnu::always_inline]] inline Engine::Platform::Color Modulated(const Engine::Platform::Color& c,
                                                                 const Engine::Platform::Color& t,
                                                                 float alpha) {
-  if (IsNoTint(t)) {
-    return {c.r, c.g, c.b, c.a * alpha};
-  }
-  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+  const Engine::Platform::Color m = IsNoTint(t) ? Engine::Platform::Color{1, 1, 1, alpha} : t;
+  return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -304,6 +307,36 @@ TEST_F(GraphicsTest, TintAlphaAndDarken) {
   g.ResetShader();
   EXPECT_EQ(g.ShadingMaterial(), nullptr);
   g.EndFrame();
+}
+
+// Modulate is the colour with its alpha times the context's alpha when there is no tint, else the
+// colour times the tint (the alpha aside), channel by channel to the bit: negative zero, the
+// smallest numbers and values past 1 come out as those products give them.
+TEST_F(GraphicsTest, ModulateGivesTheExactProducts) {
+  using Color = Engine::Platform::Color;
+  const Color colors[] = {{1, 1, 1, 1}, {0.3f, -0.0f, 1e-40f, 0.7f}, {2.5f, 0.1f, 0.9f, 1e-39f}};
+  struct Context {
+    const char* name;
+    int32_t tint;  // 0: no tint
+    int32_t alpha;
+  };
+  const Context contexts[] = {{"plain", 0, 100},
+                              {"faded", 0, 40},
+                              {"faintest tint", 0x01000000, 100},
+                              {"tint and alpha", static_cast<int32_t>(0x80FF4020u), 30}};
+  const auto bits = [](const Color& c) { return std::bit_cast<std::array<uint32_t, 4>>(c); };
+  for (const Context& context : contexts) {
+    Graphics c;
+    c.SetAlpha(context.alpha);
+    if (context.tint != 0) c.SetTint(context.tint);
+    const Color t = c.tintColor;
+    for (const Color& color : colors) {
+      const Color expected = context.tint == 0
+                                 ? Color{color.r, color.g, color.b, color.a * c.alpha}
+                                 : Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
+      EXPECT_EQ(bits(c.Modulate(color)), bits(expected)) << context.name << " " << color.r;
+    }
+  }
 }
 
 // Every draw takes the colour Modulate gives and the material ShadingMaterial gives, whatever the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -19,6 +20,15 @@ struct IconSlot {
   float degrees;
   Vector2 scale;
   friend bool operator==(const IconSlot&, const IconSlot&) = default;
+};
+
+// A slot with what it draws: the sprite, colour and material.
+struct DrawnSlot {
+  IconSlot at;
+  Engine::Platform::Color color;
+  const void* sprite;
+  const void* material;
+  friend bool operator==(const DrawnSlot&, const DrawnSlot&) = default;
 };
 
 class IconDrawTest : public RenderTest {
@@ -138,6 +148,122 @@ TEST_F(IconDrawTest, ScaledClientIconsTurnAboutTheirCentre) {
     EXPECT_EQ(got, expected) << c.percent;
     EXPECT_FALSE(g.rotateAroundCenter);
   }
+}
+
+// The icon draws run the region draw's steps in place: under every state of the context (tint,
+// alpha, shading, turning about centres, the image scale, a closed clip) and for every kind of
+// turn, each gives the slot, sprite, colour and material that Graphics::DrawRegionScaled gives
+// for the same region.
+TEST_F(IconDrawTest, IconDrawsFollowTheContextAsTheRegionDrawDoes) {
+  constexpr int16_t CharId = 78;
+  constexpr int16_t ClientId = 902;
+  auto charImg = Image(40, 24);
+  auto clientImg = Image(42, 26);
+  struct Context {
+    const char* name;
+    void (*apply)(Graphics&);
+  };
+  const Context contexts[] = {
+      {"plain", [](Graphics&) {}},
+      {"tint", [](Graphics& c) { c.SetTint(static_cast<int32_t>(0xDCB23776u)); }},
+      {"alpha", [](Graphics& c) { c.SetAlpha(40); }},
+      {"hue", [](Graphics& c) { c.BeginHueShift(0.25f); }},
+      {"about centres", [](Graphics& c) { c.rotateAroundCenter = true; }},
+      {"image scale ignored", [](Graphics& c) { c.ignoreImageScale = true; }},
+      {"closed clip", [](Graphics& c) { c.SetClip(0, 0, 0, 20); }},
+      {"translated", [](Graphics& c) { c.Translate(7, -3); }},
+  };
+  // The region draw of a character picture: mirrored about the centre for a negative turn when the
+  // context turns about centres.
+  static constexpr auto charRegion = [](Graphics& c, const std::shared_ptr<GameImage>& img, int32_t r,
+                                        int32_t srcY, int32_t srcHeight, int32_t dw, int32_t dh) {
+    if (c.rotateAroundCenter && r < 0) {
+      c.DrawRegionMirrored(img, 0, srcY, 40, srcHeight, r, 10, 12, dw, dh, 33);
+    } else {
+      c.DrawRegionScaled(img, 0, srcY, 40, srcHeight, r, 10, 12, dw, dh, 33);
+    }
+  };
+  struct Draw {
+    const char* name;
+    IconManager::Size (*icon)(Graphics&, int32_t rotation);
+    void (*region)(Graphics&, const std::shared_ptr<GameImage>& img, int32_t rotation);
+    bool client;
+  };
+  const Draw draws[] = {
+      {"char icon",
+       [](Graphics& c, int32_t r) { return IconManager::DrawCharIcon(c, CharId, r, 10, 12, 33); },
+       [](Graphics& c, const std::shared_ptr<GameImage>& img, int32_t r) {
+         charRegion(c, img, r, 0, 24, 240, 32);
+       },
+       false},
+      {"char icon, bottom 5 units",
+       [](Graphics& c, int32_t r) {
+         return IconManager::DrawCharIconPartial(&c, CharId, r, 10, 12, 0, 5, 0);
+       },
+       [](Graphics& c, const std::shared_ptr<GameImage>& img, int32_t r) {
+         charRegion(c, img, r, 3, 15, 204, 20);
+       },
+       false},
+      {"scaled client icon",
+       [](Graphics& c, int32_t r) {
+         return IconManager::DrawClientIconScaled(&c, ClientId, r, 10, 12, 60, 3);
+       },
+       [](Graphics& c, const std::shared_ptr<GameImage>& img, int32_t r) {
+         const bool saved = c.rotateAroundCenter;
+         c.rotateAroundCenter = true;
+         c.DrawRegionScaled(img, 0, 0, 40, 24, r, 10, 12, 25, 15, 3);
+         c.rotateAroundCenter = saved;
+       },
+       true},
+  };
+  const auto slots = [] {
+    std::vector<DrawnSlot> result;
+    auto& layer = *UguiImmediate::Instance().CurrentLayer();
+    for (int p = 0; p < layer.PassCount(); ++p) {
+      for (const auto& s : layer.Passes()[static_cast<size_t>(p)]->Images()) {
+        result.push_back({{{s.Position.x, -s.Position.y}, s.Size, -s.Rotation, s.Scale},
+                          s.Color,
+                          s.Sprite.get(),
+                          s.Material.get()});
+      }
+    }
+    return result;
+  };
+  auto& data = DataCenter::GetInstance();
+  data.charImageIndex.clear();
+  data.charImageSizes.clear();
+  data.charImageIndex[CharId] = Info(60, 8);  // 240 x 32 pixels
+  IconManager::charIcons[CharId] = charImg;
+  IconManager::clientIcons[ClientId] = clientImg;
+  for (const Context& context : contexts) {
+    for (const Draw& draw : draws) {
+      for (const int32_t rotation : {0, 3, 90, 180, 270, -90, -180, -360, 45}) {
+        const std::string what =
+            std::string(context.name) + ", " + draw.name + ", " + std::to_string(rotation);
+        g = Graphics();
+        Begin();
+        context.apply(g);
+        const auto size = draw.icon(g, rotation);
+        const auto got = slots();
+        g.EndFrame();
+        g = Graphics();
+        Begin();
+        context.apply(g);
+        draw.region(g, draw.client ? clientImg : charImg, rotation);
+        const auto expected = slots();
+        g.EndFrame();
+        EXPECT_EQ(size, draw.client ? (IconManager::Size{42, 26}) : (IconManager::Size{40, 24})) << what;
+        EXPECT_EQ(got, expected) << what;
+        // Each case draws, unturned, one picture; a closed clip none.
+        if (std::string(context.name) == "closed clip") {
+          EXPECT_TRUE(expected.empty()) << what;
+        } else if (rotation == 0) {
+          EXPECT_EQ(expected.size(), 1u) << what;
+        }
+      }
+    }
+  }
+  g = Graphics();
 }
 
 }  // namespace
