@@ -471,7 +471,9 @@ void EntitySorter::SortByDistance(Entities& list) {
 }
 
 // With keyed monsters the comparison is: anything before a missing entity, two
-// monsters by their keys, any other two by distance. It is a strict weak order
+// monsters by their keys, any other two by distance. Where the keys agree with
+// the distances, the order comes by distance classes (OrderByDistanceClasses);
+// else, where the ranks below answer, by them. The comparison is a strict weak order
 // when every monster can be given a rank among the other entities' distances
 // that answers its comparisons with them (its own distance's) in the monsters'
 // order: their distances' slots among the others' (equal to one of them, or in
@@ -481,16 +483,8 @@ void EntitySorter::SortByDistance(Entities& list) {
 // place, merged by distance and place, and the missing entities last.
 bool EntitySorter::OrderKeyedDistance() {
   const size_t count = distanceKeys.size();
-  if (count > MaxCompactDistanceKeys) return false;
-  for (const DistanceKey& key : distanceKeys) {
-    if (key.entity &&
-        (key.distance < 0 ||
-         (key.mob != nullptr && (key.mobScore != key.mobScore || !Fits16(key.mobDx) || !Fits16(key.mobX))))) {
-      return false;
-    }
-  }
-  FillCompactDistance();
-  // Each way is tried again every few calls where it did not answer the last.
+  if (count > MaxCompactDistanceKeys || !FillCompactDistance()) return false;
+  // Each way that did not answer the last call is tried again every few calls.
   if (classesLastCall || ++callsWithoutClasses % RetryRanksEvery == 0) {
     classesLastCall = OrderByDistanceClasses();
     if (classesLastCall) return true;
@@ -581,11 +575,16 @@ bool EntitySorter::RanksAmongOthers() const {
 // Keys that answer every comparison as the comparator does on the full ones and
 // take fewer steps to do so: a missing entity's distance above all, and the
 // monster's key packed into one number in the same order.
-void EntitySorter::FillCompactDistance() {
+bool EntitySorter::FillCompactDistance() {
   const size_t count = distanceKeys.size();
   compactDistance.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const DistanceKey& key = distanceKeys[i];
+    if (key.entity &&
+        (key.distance < 0 ||
+         (key.mob != nullptr && (key.mobScore != key.mobScore || !Fits16(key.mobDx) || !Fits16(key.mobX))))) {
+      return false;
+    }
     CompactDistanceKey& compact = compactDistance[i];
     compact.distance = key.entity ? static_cast<uint32_t>(key.distance) : UINT32_MAX;
     compact.tag = static_cast<uint32_t>(i << 1 | (key.mob != nullptr ? 1 : 0));
@@ -594,6 +593,7 @@ void EntitySorter::FillCompactDistance() {
                                               static_cast<uint64_t>(key.mobX - PackedMin)
                                         : 0;
   }
+  return true;
 }
 
 namespace {

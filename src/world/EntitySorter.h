@@ -89,12 +89,14 @@ class EntitySorter {
   static void SortFromLast(std::vector<Value>& sorted, std::vector<uint32_t>& last, size_t count,
                            ValueOf valueOf, PlaceOf placeOf);
   // Fills distanceOrder with distanceKeys' places in the distance order, every
-  // monster keyed; false where that order is not one of ranks (see the source).
+  // monster keyed: by distance classes, ranks or a stable sort of compact keys;
+  // false where the keys do not fit the compact ones (see the source).
   bool OrderKeyedDistance();
   // Whether every monster of mobOrder has a rank among otherOrder's distances.
   bool RanksAmongOthers() const;
-  // Fills compactDistance from distanceKeys (see the source).
-  void FillCompactDistance();
+  // Fills compactDistance from distanceKeys (see the source); false where a
+  // distance is negative or a monster's key is NaN or does not fit 16 bits.
+  bool FillCompactDistance();
   // Fills distanceOrder from compactDistance where the monsters' keys agree with
   // their distances (see the source); false where they do not.
   bool OrderByDistanceClasses();
