@@ -471,7 +471,9 @@ void EntitySorter::SortByDistance(Entities& list) {
 }
 
 // With keyed monsters the comparison is: anything before a missing entity, two
-// monsters by their keys, any other two by distance. It is a strict weak order
+// monsters by their keys, any other two by distance. Where the keys agree with
+// the distances, the order comes by distance classes (OrderByDistanceClasses);
+// else, where the ranks below answer, by them. The comparison is a strict weak order
 // when every monster can be given a rank among the other entities' distances
 // that answers its comparisons with them (its own distance's) in the monsters'
 // order: their distances' slots among the others' (equal to one of them, or in
@@ -481,13 +483,11 @@ void EntitySorter::SortByDistance(Entities& list) {
 // place, merged by distance and place, and the missing entities last.
 bool EntitySorter::OrderKeyedDistance() {
   const size_t count = distanceKeys.size();
-  if (count > MaxCompactDistanceKeys) return false;
-  for (const DistanceKey& key : distanceKeys) {
-    if (key.entity &&
-        (key.distance < 0 ||
-         (key.mob != nullptr && (key.mobScore != key.mobScore || !Fits16(key.mobDx) || !Fits16(key.mobX))))) {
-      return false;
-    }
+  if (count > MaxCompactDistanceKeys || !FillCompactDistance()) return false;
+  // Each way that did not answer the last call is tried again every few calls.
+  if (classesLastCall || ++callsWithoutClasses % RetryRanksEvery == 0) {
+    classesLastCall = OrderByDistanceClasses();
+    if (classesLastCall) return true;
   }
   // Where the last call found no ranks, most likely this one would not either:
   // they are looked for again every few calls.
@@ -572,15 +572,19 @@ bool EntitySorter::RanksAmongOthers() const {
   return true;
 }
 
-// Where the ranks do not answer (or are not looked for), std::stable_sort does,
-// on keys that answer every comparison as the comparator does on the full ones
-// and take fewer steps to do so: a missing entity's distance above all, and the
+// Keys that answer every comparison as the comparator does on the full ones and
+// take fewer steps to do so: a missing entity's distance above all, and the
 // monster's key packed into one number in the same order.
-void EntitySorter::StableSortCompactDistance() {
+bool EntitySorter::FillCompactDistance() {
   const size_t count = distanceKeys.size();
   compactDistance.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const DistanceKey& key = distanceKeys[i];
+    if (key.entity &&
+        (key.distance < 0 ||
+         (key.mob != nullptr && (key.mobScore != key.mobScore || !Fits16(key.mobDx) || !Fits16(key.mobX))))) {
+      return false;
+    }
     CompactDistanceKey& compact = compactDistance[i];
     compact.distance = key.entity ? static_cast<uint32_t>(key.distance) : UINT32_MAX;
     compact.tag = static_cast<uint32_t>(i << 1 | (key.mob != nullptr ? 1 : 0));
@@ -589,11 +593,166 @@ void EntitySorter::StableSortCompactDistance() {
                                               static_cast<uint64_t>(key.mobX - PackedMin)
                                         : 0;
   }
-  std::stable_sort(compactDistance.begin(), compactDistance.end(),
-                   [](const CompactDistanceKey& a, const CompactDistanceKey& b) {
-                     if (a.tag & b.tag & 1) return a.mobKey < b.mobKey;
-                     return a.distance < b.distance;
-                   });
+  return true;
+}
+
+namespace {
+
+// EntityDistanceComparator::Compare(a, b) < 0, on the compact keys.
+bool CompactBefore(const EntitySorter::CompactDistanceKey& a, const EntitySorter::CompactDistanceKey& b) {
+  if (a.tag & b.tag & 1) return a.mobKey < b.mobKey;
+  return a.distance < b.distance;
+}
+
+}  // namespace
+
+// Where the monsters' keys never put a farther monster before a nearer one
+// (those of a distance all come after those of any smaller one), every
+// comparison of two entries of different distances answers by distance, so that
+// each step of std::stable_sort (an insertion, a merge) keeps its runs in the
+// order of distance: its result is the entries by distance, and within one
+// distance what its steps make of the entries of that distance alone. Those are
+// alike, one to another, save two monsters of different keys: where the
+// distance holds no other entity they come by key, then place; where it holds
+// no two keys, by place. Only a distance with both is worked through step by
+// step (ReplayDistanceClass).
+bool EntitySorter::OrderByDistanceClasses() {
+  const size_t count = compactDistance.size();
+  // By distance and place, the tag (place and monster bit) in the low 32 bits.
+  SortFromLast(
+      byDistance, lastByDistance, count,
+      [this](size_t place) {
+        const CompactDistanceKey& key = compactDistance[place];
+        return uint64_t{key.distance} << 32 | key.tag;
+      },
+      [](uint64_t entry) { return static_cast<uint32_t>(entry) >> 1; });
+  distanceOrder.resize(count);
+  bool mobBefore = false;
+  uint64_t highestMobKey = 0;
+  for (size_t from = 0; from < count;) {
+    const uint64_t distance = byDistance[from] >> 32;
+    size_t to = from;
+    size_t mobs = 0;
+    uint64_t lowest = UINT64_MAX, highest = 0;
+    for (; to < count && byDistance[to] >> 32 == distance; ++to) {
+      const auto tag = static_cast<uint32_t>(byDistance[to]);
+      distanceOrder[to] = tag >> 1;
+      if ((tag & 1) == 0) continue;
+      ++mobs;
+      const uint64_t mobKey = compactDistance[tag >> 1].mobKey;
+      lowest = std::min(lowest, mobKey);
+      highest = std::max(highest, mobKey);
+    }
+    if (mobs > 0) {
+      if (mobBefore && lowest <= highestMobKey) return false;
+      mobBefore = true;
+      highestMobKey = highest;
+    }
+    if (mobs >= 2 && lowest != highest) {
+      const auto first = distanceOrder.begin() + static_cast<std::ptrdiff_t>(from);
+      const auto last = distanceOrder.begin() + static_cast<std::ptrdiff_t>(to);
+      if (mobs == to - from) {
+        // Monsters alone, by key and place (their places rise already).
+        for (auto it = first + 1; it < last; ++it) {
+          const uint32_t place = *it;
+          auto at = it;
+          for (; at > first && compactDistance[place].mobKey < compactDistance[*(at - 1)].mobKey; --at) {
+            *at = *(at - 1);
+          }
+          *at = place;
+        }
+      } else {
+        classPlaces.assign(first, last);
+        ReplayDistanceClass();
+        std::copy(classReplayed.begin(), classReplayed.end(), first);
+      }
+    }
+    from = to;
+  }
+  return true;
+}
+
+// The steps of std::stable_sort (see StableChunk) on the entries of one
+// distance, classPlaces in list order: each chunk's insertion sort, the merges
+// of each half's runs and the merge of the halves, each on those of its runs'
+// entries that are of the distance (the others lie before or after them). An
+// insertion that starts by comparing with the chunk's first entry compares
+// with the distance's first there, unless an entry of a smaller distance lies
+// earlier in the chunk.
+void EntitySorter::ReplayDistanceClass() {
+  const size_t count = compactDistance.size();
+  const auto before = [this](uint32_t a, uint32_t b) {
+    return CompactBefore(compactDistance[a], compactDistance[b]);
+  };
+  const size_t half = (count + 1) / 2;
+  PlaceRun halves[2];
+  size_t at = 0;
+  for (size_t h = 0; h < 2; ++h) {
+    const size_t base = h == 0 ? 0 : half;
+    const size_t end = h == 0 ? half : count;
+    // The chunks' insertion sorts.
+    size_t runs = 0;
+    while (at < classPlaces.size() && classPlaces[at] < end) {
+      const size_t chunk = (classPlaces[at] - base) / StableChunk;
+      const size_t chunkStart = base + chunk * StableChunk;
+      const size_t chunkEnd = std::min(chunkStart + StableChunk, end);
+      if (classRuns.size() <= runs) classRuns.resize(runs + 1);
+      ClassRun& run = classRuns[runs++];
+      run.number = chunk;
+      std::vector<uint32_t>& sorted = run.places;
+      sorted.clear();
+      for (; at < classPlaces.size() && classPlaces[at] < chunkEnd; ++at) {
+        const uint32_t value = classPlaces[at];
+        uint32_t nearest = UINT32_MAX;
+        for (size_t p = chunkStart; p < value; ++p) nearest = std::min(nearest, compactDistance[p].distance);
+        if (!sorted.empty() && nearest >= compactDistance[value].distance && before(value, sorted[0])) {
+          sorted.insert(sorted.begin(), value);
+        } else {
+          size_t k = sorted.size();
+          while (k > 0 && before(value, sorted[k - 1])) --k;
+          sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(k), value);
+        }
+      }
+    }
+    // The runs of 7, 14, 28 ... places merged pairwise: run k of a level holds
+    // chunks k << level to ((k + 1) << level) - 1 (with an empty one a run is copied).
+    while (runs > 1) {
+      size_t out = 0;
+      for (size_t r = 0; r < runs; ++out) {
+        const size_t pair = classRuns[r].number >> 1;
+        if (r + 1 < runs && classRuns[r + 1].number >> 1 == pair) {
+          MergeLike(RunOf(classRuns[r].places), RunOf(classRuns[r + 1].places), merging, before);
+          classRuns[out].places.swap(merging);
+          r += 2;
+        } else {
+          classRuns[out].places.swap(classRuns[r].places);
+          r += 1;
+        }
+        classRuns[out].number = pair;
+      }
+      runs = out;
+    }
+    // The first half's run is kept apart from the runs that the second half reuses.
+    std::vector<uint32_t>& result = h == 0 ? classFirstHalf : classRuns[0].places;
+    if (runs == 0) {
+      result.clear();
+    } else if (h == 0) {
+      result.swap(classRuns[0].places);
+    }
+    halves[h] = RunOf(result);
+  }
+  if (half <= count - half) {
+    MergeLike(halves[0], halves[1], classReplayed, before);
+  } else {
+    MergeBackwardLike(halves[0], halves[1], classReplayed, before);
+  }
+}
+
+// Where neither the classes nor the ranks answer (or are not looked for),
+// std::stable_sort does, on the compact keys.
+void EntitySorter::StableSortCompactDistance() {
+  const size_t count = compactDistance.size();
+  std::stable_sort(compactDistance.begin(), compactDistance.end(), CompactBefore);
   distanceOrder.resize(count);
   for (size_t i = 0; i < count; ++i) distanceOrder[i] = compactDistance[i].tag >> 1;
 }

@@ -53,6 +53,13 @@ class EntitySorter {
     int32_t mobX;
   };
 
+  struct CompactDistanceKey {
+    uint64_t mobKey;
+    uint32_t distance;
+    // The place, then whether it is a monster in the lowest bit.
+    uint32_t tag;
+  };
+
  private:
   // Puts the list in the order of the sorted keys, each giving its entry's place
   // by indexOf (an entry without a key is dropped).
@@ -82,11 +89,21 @@ class EntitySorter {
   static void SortFromLast(std::vector<Value>& sorted, std::vector<uint32_t>& last, size_t count,
                            ValueOf valueOf, PlaceOf placeOf);
   // Fills distanceOrder with distanceKeys' places in the distance order, every
-  // monster keyed; false where that order is not one of ranks (see the source).
+  // monster keyed: by distance classes, ranks or a stable sort of compact keys;
+  // false where the keys do not fit the compact ones (see the source).
   bool OrderKeyedDistance();
   // Whether every monster of mobOrder has a rank among otherOrder's distances.
   bool RanksAmongOthers() const;
-  // Fills distanceOrder by std::stable_sort of compact keys (see the source).
+  // Fills compactDistance from distanceKeys (see the source); false where a
+  // distance is negative or a monster's key is NaN or does not fit 16 bits.
+  bool FillCompactDistance();
+  // Fills distanceOrder from compactDistance where the monsters' keys agree with
+  // their distances (see the source); false where they do not.
+  bool OrderByDistanceClasses();
+  // Fills classReplayed with the places of classPlaces (entries of one distance,
+  // in list order) in the order that std::stable_sort gives them.
+  void ReplayDistanceClass();
+  // Fills distanceOrder by std::stable_sort of the compact keys.
   void StableSortCompactDistance();
 
   std::vector<DrawKey> drawKeys;
@@ -140,13 +157,21 @@ class EntitySorter {
   std::vector<uint64_t> otherOrder;
   std::vector<uint32_t> lastOtherOrder;
   std::vector<uint32_t> distanceOrder;
-  struct CompactDistanceKey {
-    uint64_t mobKey;
-    uint32_t distance;
-    // The place, then whether it is a monster in the lowest bit.
-    uint32_t tag;
-  };
   std::vector<CompactDistanceKey> compactDistance;
+  // The compact keys' distances in the high 32 bits, their places below.
+  std::vector<uint64_t> byDistance;
+  std::vector<uint32_t> lastByDistance;
+  bool classesLastCall = true;
+  uint32_t callsWithoutClasses = 0;
+  // ReplayDistanceClass's entries, its runs (by number within a level) and results.
+  std::vector<uint32_t> classPlaces;
+  struct ClassRun {
+    size_t number;
+    std::vector<uint32_t> places;
+  };
+  std::vector<ClassRun> classRuns;
+  std::vector<uint32_t> classFirstHalf;
+  std::vector<uint32_t> classReplayed;
   bool ranksLastCall = true;
   uint32_t callsWithoutRanks = 0;
   Entities scratch;

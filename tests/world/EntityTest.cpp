@@ -606,6 +606,70 @@ TEST(EntityTest, SorterKeepsTheDistanceOrderOfKeyedMonsters) {
   }
 }
 
+// Monsters keyed as the automation keys them (height weighed, then the x
+// distance, then x) along the player's floor, where the two sides of the player
+// share their distances with one another and with NPCs, ground items and
+// missing entries (no strict weak order: std::stable_sort's own steps decide),
+// in lists of every length that puts the ties in other chunks and runs, tick
+// after tick; and with monsters of a row above or a preferred template, whose
+// keys put farther ones first.
+TEST(EntityTest, SorterKeepsTheDistanceOrderOfMonstersAlongTheFloor) {
+  struct Case {
+    const char* what;
+    int32_t rowAbove;
+    int16_t preferred;
+  };
+  const Case cases[] = {{"one floor", 0, -1}, {"a row above", 40, -1}, {"a preferred template", 0, 2}};
+  static int16_t preferred = -1;
+  for (const Case& c : cases) {
+    PlayerAt me(300, 99);
+    preferred = c.preferred;
+    KeyedWorld world([](const Mob& mob) {
+      const auto player = Character::GetInstance();
+      const int32_t dx = std::abs(mob.cx - player->cx), dy = std::abs(mob.cy - player->cy);
+      float score = static_cast<float>(dy) * 2.5f + static_cast<float>(dx);
+      if (dy >= 37) score += 90;
+      if (preferred >= 0 && mob.id != preferred) score += 100000;
+      return WorldState::MobDistanceKey{score, dx, mob.cx};
+    });
+    std::mt19937 random(11);
+    const auto pick = [&random](int32_t from, int32_t to) {
+      return std::uniform_int_distribution<int32_t>(from, to)(random);
+    };
+    const auto someone = [&]() -> std::shared_ptr<Entity> {
+      const int32_t x = 300 + pick(-12, 12), y = c.rowAbove > 0 && pick(0, 3) == 0 ? 100 - c.rowAbove : 100;
+      switch (pick(0, 7)) {
+        case 0:
+          return At<Npc>(x, y);
+        case 1:
+          return pick(0, 2) == 0 ? nullptr : At<ItemMap>(x, y);
+        default: {
+          auto mob = At<Mob>(x, y);
+          mob->id = static_cast<int16_t>(pick(1, 3));
+          return mob;
+        }
+      }
+    };
+    for (const int32_t count : {3, 14, 15, 29, 64, 99, 300}) {
+      std::vector<std::shared_ptr<Entity>> crowd;
+      for (int32_t i = 0; i < count; ++i) crowd.push_back(someone());
+      EntitySorter sorter;
+      for (int tick = 0; tick < 10; ++tick) {
+        for (const auto& e : crowd) {
+          if (e && pick(0, 2) == 0) e->SetXY(e->cx + pick(-2, 2), e->cy);
+        }
+        ChangeCrowd(crowd, tick, 5, someone);
+        auto expected = crowd, sorted = crowd;
+        std::stable_sort(expected.begin(), expected.end(), Entity::distanceComparator);
+        sorter.SortByDistance(sorted);
+        ASSERT_EQ(sorted, expected) << c.what << ", " << count << " entries, tick " << tick;
+        if (tick % 3 == 0) crowd = sorted;
+      }
+    }
+  }
+  preferred = -1;
+}
+
 TEST(EntityTest, YThenXOrdersPointsTopFirstThenRightFirst) {
   const auto& order = XYEntity::yThenXComparator;
   EXPECT_LT(order.Compare(XYEntity(50, 1), XYEntity(0, 2)), 0);
