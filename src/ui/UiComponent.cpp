@@ -1,9 +1,11 @@
 #include "ui/UiComponent.h"
 
+#include "core/DynamicTypeCheck.h"
 #include "core/Utils.h"
 #include "render/Graphics.h"
 #include "ui/ScrollView.h"
 #include "ui/UiContainer.h"
+#include "ui/UiControl.h"
 
 namespace Nuvero::Game {
 
@@ -50,7 +52,9 @@ void UiComponent::RebuildTouchRegions() {
     regions.clear();
     CreateTouchRegions(regions);
     // A control's regions are kept in its container's coordinates.
-    if (auto* control = dynamic_cast<UiControl*>(this); control != nullptr && control->parent != nullptr) {
+    // The type alone tells whether the component is a control: remembered, not cast each time.
+    if (auto* control = IsDynamicType<UiControl>(this) ? static_cast<UiControl*>(this) : nullptr;
+        control != nullptr && control->parent != nullptr) {
       const int32_t dx = control->parent->cx, dy = control->parent->cy;
       for (auto& r : regions) {
         r.left += dx;

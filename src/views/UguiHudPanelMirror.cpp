@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "core/DynamicTypeCheck.h"
 #include "core/Utils.h"
 #include "data/DataCenter.h"
 #include "game/GameScreen.h"
@@ -78,8 +79,9 @@ UguiHudControlItem* UguiHudPanel::ItemOf(const UiControl* control) const {
 void UguiHudPanel::Draw(HudPanel* panel) {
   if (!panel) return;
   auto& data = DataCenter::GetInstance();
-  if (auto* screen = dynamic_cast<GameScreen*>(data.currentScreen.get()))
-    SyncLeftHudControls(*panel, *screen);
+  // Asked for each panel of every frame: the screen's type answers, remembered.
+  if (MainScreen* current = data.currentScreen.get(); IsDynamicType<GameScreen>(current))
+    SyncLeftHudControls(*panel, *static_cast<GameScreen*>(current));
   const UguiHudClipRect clip = UguiHudClipRect::Of(*panel);
   int32_t originX = panel->cx, originY = panel->cy;
   if (const auto& current = data.currentScreen) {
@@ -163,7 +165,8 @@ void UguiHudPanel::RemoveStaleItems(const HudPanel& panel) {
 void UguiHudPanel::EnsureMenuButtonsClickable(HudPanel& panel) {
   const auto& controls = panel.controls;
   for (size_t i = 0; i + 1 < controls.size(); ++i) {
-    auto* button = dynamic_cast<Button*>(controls[i].get());
+    UiControl* control = controls[i].get();
+    auto* button = IsDynamicType<Button>(control) ? static_cast<Button*>(control) : nullptr;
     if (!button || (button->width >= 1 && button->height >= 1)) continue;
     button->width = MenuButtonMinSize;
     button->height = MenuButtonMinSize;

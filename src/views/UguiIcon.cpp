@@ -30,9 +30,14 @@ void UguiIcon::Bind() {
   }
 }
 
+void UguiIcon::SourceChanged() {
+  clientSource = source.target<UguiClientIconSource>();
+}
+
 void UguiIcon::Configure(Source sourceValue, Placer placerValue) {
   Bind();
   source = std::move(sourceValue);
+  SourceChanged();
   placer = std::move(placerValue);
   appliedImage.reset();
   appliedSprite.reset();
@@ -47,6 +52,7 @@ void UguiIcon::ConfigureSolid(int32_t argb, float left, float top, float width, 
 void UguiIcon::ConfigureSolid(const Color& color, float left, float top, float width, float height) {
   Bind();
   source = nullptr;
+  SourceChanged();
   placer = nullptr;
   appliedImage.reset();
   appliedSprite.reset();
@@ -71,6 +77,7 @@ void UguiIcon::SetTint(const Color& color) {
 
 void UguiIcon::SetSource(Source value) {
   source = std::move(value);
+  SourceChanged();
   MarkDirty();
 }
 
@@ -94,7 +101,7 @@ void UguiIcon::Refresh() {
   Image img;
   // A client icon's image is read in the icon map in place (the entry itself, or the shared
   // empty image), held only when it is placed: no copy while it stays applied.
-  const auto* client = source.target<UguiClientIconSource>();
+  const UguiClientIconSource* client = clientSource;
   const Image& current = client != nullptr ? IconManager::GetClientIcon(client->iconId) : (img = source());
   bool visible = false;
   if (current && current->HasContent() && (current->width > 1 || current->height > 1)) {

@@ -12,6 +12,7 @@
 namespace Nuvero::Game {
 
 class GameImage;
+struct UguiClientIconSource;
 
 // A sprite placed by a callback, or a solid rectangle, on an icon element. It
 // lays itself out only when its image, sprite, zoom or layout changed.
@@ -43,10 +44,14 @@ class UguiIcon : public Engine::Platform::RetainedBehaviour, public IUguiPending
 
  private:
   void Bind();
+  // Notes whether the source is a client icon's (read in the icon map in place).
+  void SourceChanged();
 
   Engine::Platform::RetainedImage* image = nullptr;
   Engine::Platform::RetainedNode* rect = nullptr;
   Source source;
+  // The client icon the source shows, when it is one: found once per source, not at every refresh.
+  const UguiClientIconSource* clientSource = nullptr;
   Placer placer;
   Image appliedImage;
   std::shared_ptr<Engine::Platform::RetainedSprite> appliedSprite;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "ui/Button.h"
 #include "ui/KeyState.h"
 #include "ui/ScrollView.h"
 #include "ui/TouchRegion.h"
+#include "ui/UiContainer.h"
+#include "ui/UiControl.h"
 
 namespace Nuvero::Game::Testing {
 namespace {
@@ -24,6 +27,49 @@ class TouchRegionTest : public UiTest {
   TouchRegionSet set;
   std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
 };
+
+// One region over the component's own rectangle, in its own coordinates.
+template <class Base>
+class OneRegion : public Base {
+ public:
+  using Base::Base;
+  void CreateTouchRegions(std::vector<TouchRegion>& regions) override {
+    regions.emplace_back(1, 0, 0, this->width, this->height, nullptr, nullptr);
+  }
+};
+
+// A control's regions are kept in its container's coordinates (wherever the container has
+// moved since the last rebuild); a control without one, or a container, keeps its own.
+TEST_F(TouchRegionTest, RegionsAreKeptInTheCoordinatesOfTheOwningContainer) {
+  auto window = std::make_shared<OneRegion<UiContainer>>(30, 40, 100, 80);
+  auto inWindow = std::make_shared<OneRegion<UiControl>>(5, 6, 20, 10, window.get());
+  auto alone = std::make_shared<OneRegion<UiControl>>(5, 6, 20, 10);
+  auto button = std::make_shared<OneRegion<Button>>(7, 8, 20, 10, u"", window.get(), 0, 0);
+  struct Case {
+    const char* what;
+    UiComponent* component;
+    int32_t left, top;
+  };
+  const auto check = [](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      c.component->RebuildTouchRegions();
+      ASSERT_EQ(c.component->touchRegions->regions.size(), 1u) << c.what;
+      const TouchRegion& r = c.component->touchRegions->regions[0];
+      EXPECT_EQ(r.left, c.left) << c.what;
+      EXPECT_EQ(r.top, c.top) << c.what;
+      EXPECT_EQ(r.right - r.left, c.component->width) << c.what;
+    }
+  };
+  check({{"control in a window", inWindow.get(), 30, 40},
+         {"control without a container", alone.get(), 0, 0},
+         {"button in a window", button.get(), 30, 40}});
+  window->SetXY(50, 70);
+  check({{"control in a moved window", inWindow.get(), 50, 70},
+         {"button in a moved window", button.get(), 50, 70}});
+  window->RebuildTouchRegions();
+  EXPECT_EQ(window->touchRegions->regions[0].left, 0);
+  EXPECT_EQ(window->touchRegions->regions[0].right, 100);
+}
 
 TEST_F(TouchRegionTest, EdgesAreInclusiveAndTheEarlierOverlappingRegionWins) {
   set.regions.emplace_back(1, 0, 0, 10, 10, nullptr, nullptr);

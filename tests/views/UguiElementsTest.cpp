@@ -11,6 +11,7 @@
 #include "render/UguiGlyphText.h"
 #include "render/UguiStroke.h"
 #include "views/UguiBadge.h"
+#include "views/UguiClientIconSource.h"
 #include "views/UguiDraw.h"
 #include "views/UguiIcon.h"
 #include "views/UguiIsland.h"
@@ -309,6 +310,35 @@ TEST_F(UguiElementsTest, AWindowIslandStaysAtTheSurfaceOrigin) {
   g.FillRect(0, 0, 4, 4);
   island.End();
   EXPECT_FALSE(island.Root()->Children().empty());
+}
+
+// Whatever its source was, an icon shows the image of the source it has now: a client icon's
+// (read in the icon map, so a replaced entry shows), another's, and a client icon's again.
+TEST_F(UguiElementsTest, AnIconShowsTheImageOfEachNewSource) {
+  IconManager::clientIcons[600] = Image(16, 16);
+  IconManager::clientIcons[601] = Image(24, 12);
+  const auto other = Image(8, 30);
+  UguiIcon* icon = UguiDraw::ClientIcon(parent.get(), "sourced", 600, 0, 0, 0, UguiDraw::AnchorTopLeft);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vector2 size;
+  };
+  const std::vector<Step> steps{
+      {"client icon", [] {}, {16, 16}},
+      {"another client icon", [&] { icon->SetSource(UguiClientIconSource{601}); }, {24, 12}},
+      {"its entry replaced", [] { IconManager::clientIcons[601] = Image(20, 10); }, {20, 10}},
+      {"a source of its own", [&] { icon->SetSource([other] { return other; }); }, {8, 30}},
+      {"the map changed meanwhile", [] { IconManager::clientIcons[601] = Image(4, 4); }, {8, 30}},
+      {"a client icon again", [&] { icon->SetSource(UguiClientIconSource{600}); }, {16, 16}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Engine::Platform::RetainedBehaviour::RunLatePhase();
+    SCOPED_TRACE(step.what);
+    ExpectNear(icon->Node()->SizeDelta(), step.size);
+    EXPECT_TRUE(icon->GetImage()->Enabled());
+  }
 }
 
 TEST_F(UguiElementsTest, ElementsApplyTheirChangesInTheLatePhase) {

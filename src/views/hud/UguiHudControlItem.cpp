@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "core/DynamicTypeCheck.h"
 #include "game/PartyList.h"
 #include "game/QuestTracker.h"
 #include "ui/Button.h"
@@ -31,10 +32,11 @@ UguiHudControlItem::ItemKind UguiHudControlItem::KindOf(const UiControl* control
     return UguiHudButtonItem::Supports(*static_cast<const Button*>(control)) ? ItemKind::Button
                                                                              : ItemKind::Island;
   }
-  if (dynamic_cast<const QuestTracker*>(control) != nullptr) return ItemKind::QuestTracker;
-  if (dynamic_cast<const PartyList*>(control) != nullptr) return ItemKind::PartyList;
-  if (const auto* button = dynamic_cast<const Button*>(control);
-      button != nullptr && UguiHudButtonItem::Supports(*button)) {
+  // Any other control's kind follows from its type alone (a button item is for plain buttons
+  // only), remembered per type rather than cast for each control every frame.
+  if (IsDynamicType<QuestTracker>(control)) return ItemKind::QuestTracker;
+  if (IsDynamicType<PartyList>(control)) return ItemKind::PartyList;
+  if (IsDynamicType<Button>(control) && UguiHudButtonItem::Supports(*static_cast<const Button*>(control))) {
     return ItemKind::Button;
   }
   return ItemKind::Island;

@@ -1,7 +1,10 @@
 // The retained HUD kit's texts, rich texts, islands and control items.
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "core/TextUtils.h"
+#include "game/PartyList.h"
 #include "game/QuestTracker.h"
 #include "platform/RetainedBehaviour.h"
 #include "render/GameFont.h"
@@ -181,6 +184,45 @@ TEST_F(UguiHudTextsTest, PlainButtonsBecomeWidgetsAndOtherControlsIslands) {
   EXPECT_EQ(UguiHudControlItem::KindOf(nullptr), Kind::Island);
   EXPECT_EQ(UguiHudControlItem::Create(root.get(), stick)->Root()->Name(), "Joystick");
   EXPECT_EQ(UguiHudControlItem::Create(root.get(), tracker)->Kind(), Kind::QuestTracker);
+}
+
+// A button of a type of its own is no plain button.
+class RoundButton : public Button {
+ public:
+  using Button::Button;
+};
+
+// The kind of each control, asked again and in another order, is the one its type and state
+// give: a plain button's follows its overlay each time, the other types' never change.
+TEST_F(UguiHudTextsTest, EveryControlKeepsItsKindWhenAskedAgainInAnyOrder) {
+  Button plain(0, 0, 0, 0, u"A", nullptr, 1, 7);
+  Button glowing(0, 0, 0, 0, u"B", nullptr, 1, 7);
+  glowing.overlayEffect = std::make_shared<Sparkle>();
+  RoundButton round(0, 0, 0, 0, u"C", nullptr, 1, 7);
+  Joystick stick(0, 0, 0, 0, u"", nullptr, 1011, 0, 0);
+  QuestTracker tracker(0, 0, 0, 0, nullptr);
+  PartyList party(0, 0, 100, 0, nullptr);
+  using Kind = UguiHudControlItem::ItemKind;
+  struct Case {
+    const UiControl* control;
+    Kind kind;
+  };
+  std::vector<Case> cases{{&round, Kind::Island},    {&tracker, Kind::QuestTracker}, {&plain, Kind::Button},
+                          {&party, Kind::PartyList}, {&stick, Kind::Island},         {&glowing, Kind::Island},
+                          {&round, Kind::Island},    {&tracker, Kind::QuestTracker}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+      EXPECT_EQ(UguiHudControlItem::KindOf(cases[i].control), cases[i].kind)
+          << "pass " << pass << " case " << i;
+    }
+    std::reverse(cases.begin(), cases.end());
+  }
+  plain.overlayEffect = std::make_shared<Sparkle>();
+  glowing.overlayEffect.reset();
+  EXPECT_EQ(UguiHudControlItem::KindOf(&plain), Kind::Island);
+  EXPECT_EQ(UguiHudControlItem::KindOf(&glowing), Kind::Button);
+  round.overlayEffect.reset();
+  EXPECT_EQ(UguiHudControlItem::KindOf(&round), Kind::Island);
 }
 
 TEST_F(UguiHudTextsTest, AControlWhoseKindChangesGetsANewItemAndTheOldOnesObjectsGo) {
