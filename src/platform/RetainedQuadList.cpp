@@ -22,9 +22,4 @@ RetainedQuadList::Quad& RetainedQuadList::Keep() {
   return quads_.emplace_back();
 }
 
-void RetainedQuadList::QuadsChanged() {
-  RetainedNode::CountWrite();
-  if (RetainedNode* node = Node()) node->MarkChanged();
-}
-
 }  // namespace Nuvero::Engine::Platform

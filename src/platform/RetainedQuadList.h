@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/RetainedElements.h"
+#include "platform/RetainedNode.h"
 #include "platform/RetainedTypes.h"
 
 namespace Nuvero::Engine::Platform {
@@ -50,7 +51,12 @@ class RetainedQuadList final : public RetainedGraphic {
   Quad& Keep();
   // A kept image to write in place; whoever changes one says so with QuadsChanged.
   Quad& Edit(size_t index) { return quads_[index]; }
-  void QuadsChanged();
+  // Inline: the immediate layer says so for every image it changes, and the node is marked after
+  // the first (marking it again stops at once).
+  void QuadsChanged() {
+    RetainedNode::CountWrite();
+    if (RetainedNode* node = Node()) node->MarkChanged();
+  }
 
  protected:
   // Drawn from the list: no mesh of its own.

@@ -335,6 +335,26 @@ void AppendShifted(RetainedFrameIndices& to, const int* from, size_t count, int 
   for (size_t i = 0; i < count; ++i) out[i] = from[i] + base;
 }
 
+// m * rotate(counter-clockwise, by the angle of cosine cs and sine sn): Place's turn, which a list's
+// images that turn alike take with the cosine and sine worked out once.
+template <typename Affine>
+inline void Turn(Affine& m, float cs, float sn) {
+  const Affine p = m;
+  m.a = p.a * cs + p.c * sn;
+  m.b = p.b * cs + p.d * sn;
+  m.c = -p.a * sn + p.c * cs;
+  m.d = -p.b * sn + p.d * cs;
+}
+
+// m * scale, Place's last step.
+template <typename Affine>
+inline void ScaleBy(Affine& m, Vector2 scale) {
+  m.a *= scale.x;
+  m.b *= scale.x;
+  m.c *= scale.y;
+  m.d *= scale.y;
+}
+
 // What Place works out alike for every image of a list (both anchors at one point), and the list's
 // transform, whose b and c are zero where the images are written as upright copies.
 struct ListPlacement {
@@ -750,18 +770,9 @@ inline void RetainedRenderer::Place(const Affine& parent, const RectF& parentRec
   m.ty = parent.b * at.x + parent.d * at.y + parent.ty;
   if (rotation != 0) {
     const float r = rotation * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(r);
-    const float sn = std::sin(r);
-    const Affine p = m;
-    m.a = p.a * cs + p.c * sn;
-    m.b = p.b * cs + p.d * sn;
-    m.c = -p.a * sn + p.c * cs;
-    m.d = -p.b * sn + p.d * cs;
+    Turn(m, std::cos(r), std::sin(r));
   }
-  m.a *= scale.x;
-  m.b *= scale.x;
-  m.c *= scale.y;
-  m.d *= scale.y;
+  ScaleBy(m, scale);
 }
 
 void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine& m, const RectF& local,
@@ -826,17 +837,9 @@ void RetainedRenderer::AppendQuadList(const RetainedQuadList& list, const Affine
         turnBits = bits;
         turnSeen = true;
       }
-      const float cs = turnCos;
-      const float sn = turnSin;
-      qm.a = p.a * cs + p.c * sn;
-      qm.b = p.b * cs + p.d * sn;
-      qm.c = -p.a * sn + p.c * cs;
-      qm.d = -p.b * sn + p.d * cs;
+      Turn(qm, turnCos, turnSin);
     }
-    qm.a *= q.Scale.x;
-    qm.b *= q.Scale.x;
-    qm.c *= q.Scale.y;
-    qm.d *= q.Scale.y;
+    ScaleBy(qm, q.Scale);
     WriteSpriteQuad(*batch, v, t, base, qm, ql, q.Packed, uv);
   };
   // Room for every image taken at once, written through cursors, and what they left unused given

@@ -57,13 +57,9 @@ void EncodedTexture::StartNewStamp() {
   releases.fetch_add(1, std::memory_order_acq_rel);
 }
 
-// The time of this frame's uses, read once for the frame.
-double EncodedTexture::Now() {
-  const uint64_t current = releases.load(std::memory_order_acquire);
-  if (stampedRelease.load(std::memory_order_acquire) != current) {
-    frameStamp.store(ReadClock(), std::memory_order_relaxed);
-    stampedRelease.store(current, std::memory_order_release);
-  }
+double EncodedTexture::StampNow(uint64_t current) {
+  frameStamp.store(ReadClock(), std::memory_order_relaxed);
+  stampedRelease.store(current, std::memory_order_release);
   return frameStamp.load(std::memory_order_relaxed);
 }
 

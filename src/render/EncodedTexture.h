@@ -46,7 +46,7 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   // the one GetSprite would give again as long as it still reads n and the sprite
   // is alive. Notes the use as GetSprite does.
   uint32_t SpriteGeneration() const { return spriteGeneration.load(std::memory_order_acquire); }
-  void MarkUsed() { lastUsedTime = FrameStampRead() ? frameStamp.load(std::memory_order_relaxed) : Now(); }
+  void MarkUsed() { lastUsedTime = Now(); }
   // Drops the bytes once decoded: the texture then stays until disposal.
   void KeepTextureOnly();
   void AddReference();
@@ -65,8 +65,14 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
 
   // Seconds of real time since start-up; tests replace the clock. Uses are timed once a frame:
   // the first one after an idle release (which ends every frame) reads the clock, and the
-  // frame's later uses take that reading.
-  static double Now();
+  // frame's later uses take that reading (inline: every drawn picture notes its use).
+  static double Now() {
+    const uint64_t current = releases.load(std::memory_order_acquire);
+    if (stampedRelease.load(std::memory_order_acquire) == current) [[likely]] {
+      return frameStamp.load(std::memory_order_relaxed);
+    }
+    return StampNow(current);
+  }
   static void SetClock(std::function<double()> clock);
 
   inline static std::vector<std::shared_ptr<EncodedTexture>> Uploaded;
@@ -79,11 +85,8 @@ class EncodedTexture : public std::enable_shared_from_this<EncodedTexture> {
   static void DestroyOnMainThread(std::function<void()> destroy);
   // Starts a new frame of uses: the next one reads the clock.
   static void StartNewStamp();
-  // Whether this frame's clock reading was taken already: frameStamp holds it then.
-  static bool FrameStampRead() {
-    const uint64_t current = releases.load(std::memory_order_acquire);
-    return stampedRelease.load(std::memory_order_acquire) == current;
-  }
+  // Now's first call of a frame (after the idle release numbered `current`): reads the clock.
+  static double StampNow(uint64_t current);
 
   // The idle releases so far, the one frameStamp was read after, and the reading.
   inline static std::atomic<uint64_t> releases{0};

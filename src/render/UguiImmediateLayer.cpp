@@ -66,7 +66,6 @@ UguiImmediatePass::TextSlot UguiImmediatePass::CreateTextSlot(int index) {
 }
 
 void UguiImmediatePass::KeepImage() {
-  ++keptImages;
   ImageSlot& slot = imageList->Keep();
   slot.Position = {NaN, NaN};
   slot.Size = {NaN, NaN};
@@ -139,7 +138,7 @@ void UguiImmediatePass::ApplyCopies(const Sprite& sprite, const Material& materi
     changed |= Apply(NextImage(), sprite, material, color, {center.x, -center.y}, size, rotation, scale);
   }
   if (changed) {
-    ImagesChanged();
+    imageList->QuadsChanged();
   }
 }
 

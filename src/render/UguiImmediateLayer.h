@@ -81,7 +81,7 @@ class UguiImmediatePass {
     // What ApplyCopies does with a run too short to record.
     static_assert(RecordedRunLength > 1);
     if (Apply(NextImage(), sprite, material, color, {downCenter.x, -downCenter.y}, size, rotation, scale)) {
-      ImagesChanged();
+      imageList->QuadsChanged();
     }
   }
   void Apply(TextSlot& slot, const std::shared_ptr<Engine::Rendering::ScaledFont>& font,
@@ -106,7 +106,7 @@ class UguiImmediatePass {
   ImageSlot& NextImage() {
     const auto index = static_cast<size_t>(imageCount);
     ++imageCount;
-    if (imageCount > keptImages) [[unlikely]] {
+    if (index == imageList->Quads().size()) [[unlikely]] {
       KeepImage();
     }
     // Shown at once; hidden again by Trim.
@@ -117,15 +117,6 @@ class UguiImmediatePass {
   }
   // One slot more, unset, so that the first values given are sent.
   void KeepImage();
-  // What the list's QuadsChanged does, without the call while the images node is marked already
-  // (marking it again changes nothing): most images of a frame change after the first one did.
-  void ImagesChanged() {
-    if (imageLayer->ChangedSinceCapture()) [[likely]] {
-      Node::CountWrite();
-    } else {
-      imageList->QuadsChanged();
-    }
-  }
   // Sets what differs; true when anything did.
   static bool Apply(ImageSlot& slot, const Sprite& sprite, const Material& material, const Color& color,
                     Vector2 position, Vector2 size, float rotation, Vector2 scale) {
@@ -188,8 +179,6 @@ class UguiImmediatePass {
   Engine::Platform::RetainedQuadList* imageList;
   std::vector<TextSlot> texts;
   int imageCount = 0;
-  // The list's slots, all kept by this pass (counted here rather than asked of the list).
-  int keptImages = 0;
   int textCount = 0;
   int activeTexts = 0;
   RectF appliedClip;

@@ -243,6 +243,19 @@ void MergeBackwardLike(PlaceRun first, PlaceRun second, std::vector<uint32_t>& o
   }
 }
 
+// The last step: the halves of a list of count entries merged, forward when they
+// are of one length, else backward.
+template <typename Before>
+void MergeHalvesLike(size_t count, PlaceRun first, PlaceRun second, std::vector<uint32_t>& out,
+                     Before before) {
+  const size_t half = (count + 1) / 2;
+  if (half <= count - half) {
+    MergeLike(first, second, out, before);
+  } else {
+    MergeBackwardLike(first, second, out, before);
+  }
+}
+
 }  // namespace
 
 // Only comparisons with the own character can stray from the plain order: a run
@@ -315,11 +328,7 @@ void EntitySorter::ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefo
   replayed.swap(merging);
   const PlaceRun first = inFirst ? RunOf(merging) : other;
   const PlaceRun second = inFirst ? other : RunOf(merging);
-  if (half <= count - half) {
-    MergeLike(first, second, replayed, before);
-  } else {
-    MergeBackwardLike(first, second, replayed, before);
-  }
+  MergeHalvesLike(count, first, second, replayed, before);
 }
 
 size_t EntitySorter::PlaceOfRank(uint64_t rank) const {
@@ -741,11 +750,7 @@ void EntitySorter::ReplayDistanceClass() {
     }
     halves[h] = RunOf(result);
   }
-  if (half <= count - half) {
-    MergeLike(halves[0], halves[1], classReplayed, before);
-  } else {
-    MergeBackwardLike(halves[0], halves[1], classReplayed, before);
-  }
+  MergeHalvesLike(count, halves[0], halves[1], classReplayed, before);
 }
 
 // Where neither the classes nor the ranks answer (or are not looked for),
