@@ -23,6 +23,7 @@
 #include "screens/GameDataLoadTask.h"
 #include "screens/LoginPCScreen.h"
 #include "support/ManualClock.h"
+#include "support/PortHold.h"
 #include "testserver/HttpSite.h"
 #include "testserver/TestServer.h"
 #include "ui/Button.h"
@@ -225,6 +226,7 @@ TEST_F(StartupFlowTest, WithoutAnyGameDataThePlayerMayTryAgain) {
 TEST_F(StartupFlowTest, ADataSiteThatComesUpLaterIsPickedUpWithoutARestart) {
   const int sitePort = site.Port();
   site.Stop();
+  Tests::PortHold down(sitePort);
   Tests::ManualClock clock(Utils::DeviceTime());
   host.Start(*root);
   ASSERT_NE(CheckScreen(), nullptr);
@@ -238,6 +240,7 @@ TEST_F(StartupFlowTest, ADataSiteThatComesUpLaterIsPickedUpWithoutARestart) {
   EXPECT_EQ(data.gameDataRetry.Attempts(), 2);
   EXPECT_FALSE(data.isGameDataLoaded);
 
+  down.Release();
   Tools::HttpSite revived(gameServer->Port(), sitePort);
   for (int frame = 0; frame < 50 && !data.isGameDataLoaded; ++frame) {
     clock.Advance(std::chrono::milliseconds(100));
@@ -261,7 +264,9 @@ TEST_F(StartupFlowTest, AShutDownDuringThePackDownloadsLeavesNoStartUpThreadRunn
   // Game data from an earlier start; the data site is gone, so each pack is tried again after a
   // pause of a second.
   CacheStore::Write("arr_data_game", site.GameData());
+  const int sitePort = site.Port();
   site.Stop();
+  const Tests::PortHold down(sitePort);
   host.Start(*root);
   auto check = CheckScreen();
   ASSERT_NE(check, nullptr);
