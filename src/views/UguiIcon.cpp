@@ -136,13 +136,20 @@ void UguiIcon::Apply(const SpritePlacement& p) {
   if (rect == nullptr) Bind();
   if (image == nullptr || rect == nullptr) return;
   if (image->Sprite() != p.Sprite()) image->SetSprite(p.Sprite());
-  UguiMath::SetPosition(*rect, {p.Center().x, -p.Center().y});
-  UguiMath::SetSize(*rect, {std::fabs(p.Size().x), std::fabs(p.Size().y)});
-  const float rotation = -p.ClockwiseDegrees();
-  if (rect->Rotation() != rotation) rect->SetRotation(rotation);
+  const Placed placed = PlacedAs(p);
+  UguiMath::SetPosition(*rect, placed.position);
+  UguiMath::SetSize(*rect, placed.size);
+  if (rect->Rotation() != placed.rotation) rect->SetRotation(placed.rotation);
+  UguiMath::SetScale(*rect, placed.scale);
+}
+
+UguiIcon::Placed UguiIcon::PlacedAs(const SpritePlacement& p) {
   const float sx = ((p.Size().x < 0) != p.FlipX()) ? -1.0f : 1.0f;
   const float sy = ((p.Size().y < 0) != p.FlipY()) ? -1.0f : 1.0f;
-  UguiMath::SetScale(*rect, {sx, sy});
+  return {{p.Center().x, -p.Center().y},
+          {std::fabs(p.Size().x), std::fabs(p.Size().y)},
+          -p.ClockwiseDegrees(),
+          {sx, sy}};
 }
 
 void UguiIcon::Show(bool visible) {

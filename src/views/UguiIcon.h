@@ -36,6 +36,14 @@ class UguiIcon : public Engine::Platform::RetainedBehaviour, public IUguiPending
   void ApplyPending() override;
   void Refresh();
   void Apply(const SpritePlacement& placement);
+  // Where a placement puts an icon's node in its parent: position, size, turn and scale.
+  struct Placed {
+    Engine::Platform::Vector2 position;
+    Engine::Platform::Vector2 size;
+    float rotation = 0;
+    Engine::Platform::Vector2 scale{1, 1};
+  };
+  static Placed PlacedAs(const SpritePlacement& placement);
   void Show(bool visible);
   void LateUpdate() override { Refresh(); }
 

@@ -3,65 +3,101 @@
 #include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "views/UguiDraw.h"
+#include "views/UguiIcon.h"
 #include "views/hud/UguiHudColors.h"
+#include "views/hud/UguiHudSprite.h"
 
 namespace Nuvero::Game {
 
 UguiHudTiles::UguiHudTiles(Node* parent, const std::string& name)
-    : UguiHudElement(UguiDraw::Group(parent, name, 0, 0)) {}
-
-void UguiHudTiles::BeginFrame() {
-  UguiHudElement::BeginFrame();
-  for (const auto& tile : tiles) tile->BeginFrame();
-}
-
-void UguiHudTiles::EndFrame() {
-  for (const auto& tile : tiles) tile->EndFrame();
-  UguiHudElement::EndFrame();
+    : UguiHudElement(UguiDraw::Group(parent, name, 0, 0)), list(Root()->AddGraphic<TileList>()) {
+  list->SetRaycastTarget(false);
+  // Each tile as an icon's node under the run's node would stand: anchored at its top-left corner,
+  // placed by its middle.
+  list->SetPlacement(UguiDraw::TopLeft, UguiDraw::Middle);
 }
 
 void UguiHudTiles::Draw(int32_t iconId, int32_t transform, int32_t pixelX, int32_t pixelY, int32_t pixelWidth,
                         int32_t pixelHeight) {
-  const auto image = IconManager::GetClientIcon(iconId);
+  const auto& image = IconManager::GetClientIcon(iconId);
   if (!image || (image->width <= 1 && image->height <= 1)) return;
   Use();
   const Run run{iconId, transform, pixelX, pixelY, pixelWidth, pixelHeight, image->width, image->height};
-  if (image == lastImage && run == lastRun && UseLastTiles()) return;
-  lastImage = image;
-  lastRun = run;
-  drawn = 0;
-  const bool turned = transform == 90 || transform == 270 || transform == -90 || transform == -270;
-  if (pixelWidth != 0) {
-    const int32_t extent = turned ? image->height : image->width;
-    if (extent < 1 || pixelWidth <= 0) return;
-    const int64_t end = static_cast<int64_t>(pixelX) + pixelWidth;
-    int64_t c = pixelX;
-    for (; c + extent < end; c += extent) Tile(iconId, transform, static_cast<int32_t>(c), pixelY);
-    Tile(iconId, transform, static_cast<int32_t>(end - extent), pixelY);
-  } else {
-    const int32_t extent = turned ? image->width : image->height;
-    if (extent < 1 || pixelHeight <= 0) return;
-    const int64_t end = static_cast<int64_t>(pixelY) + pixelHeight;
-    int64_t c = pixelY;
-    for (; c + extent < end; c += extent) Tile(iconId, transform, pixelX, static_cast<int32_t>(c));
-    Tile(iconId, transform, pixelX, static_cast<int32_t>(end - extent));
+  if (LaidAsBefore(image, run)) {
+    // Seen this frame: the texture is kept, as each tile's own icon would keep it.
+    if (Drawn() != 0) image->source->MarkUsed();
+    return;
   }
+  Lay(image, run);
 }
 
-bool UguiHudTiles::UseLastTiles() {
-  // A tile hidden since would be configured again by its draw.
-  for (size_t i = 0; i < drawn; ++i) {
-    if (!tiles[i]->IsActive()) return false;
+bool UguiHudTiles::LaidAsBefore(const std::shared_ptr<GameImage>& image, const Run& run) const {
+  if (image != lastImage || !(run == lastRun) || !image->HasContent()) return false;
+  // A dead sprite lost its texture (released after a while unseen, or the sprite cache was dropped):
+  // the tiles are placed anew, or they would stay empty.
+  const Engine::Platform::RetainedSprite* checked = nullptr;
+  for (size_t i = 0; i < Drawn(); ++i) {
+    const auto& sprite = list->Quads()[i].Sprite;
+    if (sprite.get() == checked) continue;
+    if (!sprite || !sprite->IsAlive()) return false;
+    checked = sprite.get();
   }
-  for (size_t i = 0; i < drawn; ++i) tiles[i]->Use();
   return true;
 }
 
-void UguiHudTiles::Tile(int32_t iconId, int32_t transform, int32_t pixelX, int32_t pixelY) {
-  while (tiles.size() <= drawn) {
-    tiles.push_back(std::make_unique<UguiHudSprite>(Root(), "tile" + std::to_string(tiles.size())));
+void UguiHudTiles::Lay(const std::shared_ptr<GameImage>& image, const Run& run) {
+  // Kept before the texture is taken: taking it may load pictures, and so change the icon map.
+  const std::shared_ptr<GameImage> held = image;
+  lastImage = held;
+  lastRun = run;
+  size_t count = 0;
+  const int32_t transform = run.transform;
+  const bool turned = transform == 90 || transform == 270 || transform == -90 || transform == -270;
+  if (held->HasContent()) {
+    held->GetTexture();
+    if (run.pixelWidth != 0) {
+      const int32_t extent = turned ? held->height : held->width;
+      if (extent >= 1 && run.pixelWidth > 0) {
+        const int64_t end = static_cast<int64_t>(run.pixelX) + run.pixelWidth;
+        int64_t c = run.pixelX;
+        for (; c + extent < end; c += extent) Tile(held, transform, static_cast<int32_t>(c), run.pixelY, count);
+        Tile(held, transform, static_cast<int32_t>(end - extent), run.pixelY, count);
+      }
+    } else {
+      const int32_t extent = turned ? held->width : held->height;
+      if (extent >= 1 && run.pixelHeight > 0) {
+        const int64_t end = static_cast<int64_t>(run.pixelY) + run.pixelHeight;
+        int64_t c = run.pixelY;
+        for (; c + extent < end; c += extent) Tile(held, transform, run.pixelX, static_cast<int32_t>(c), count);
+        Tile(held, transform, run.pixelX, static_cast<int32_t>(end - extent), count);
+      }
+    }
   }
-  tiles[drawn++]->Pixels(iconId, transform, pixelX, pixelY, UguiHudColors::Untinted);
+  if (count != list->Count()) list->SetCount(count);
+}
+
+void UguiHudTiles::Tile(const std::shared_ptr<GameImage>& image, int32_t transform, int32_t pixelX,
+                        int32_t pixelY, size_t& count) {
+  if (!UguiHudSprite::PlacePixels(image, transform, pixelX, pixelY, placement)) return;
+  if (count == list->Quads().size()) list->Keep();
+  TileList::Quad& tile = list->Edit(count++);
+  const UguiIcon::Placed placed = UguiIcon::PlacedAs(placement);
+  bool changed = false;
+  const auto set = [&changed](auto& field, const auto& value) {
+    if (field == value) return;
+    field = value;
+    changed = true;
+  };
+  set(tile.Sprite, placement.Sprite());
+  set(tile.Position, placed.position);
+  set(tile.Size, placed.size);
+  set(tile.Rotation, placed.rotation);
+  set(tile.Scale, placed.scale);
+  if (!UguiMath::SameColor(tile.Color, UguiHudColors::Untinted)) {
+    tile.SetColor(UguiHudColors::Untinted);
+    changed = true;
+  }
+  if (changed) list->QuadsChanged();
 }
 
 }  // namespace Nuvero::Game

@@ -3,28 +3,33 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "views/hud/UguiHudSprite.h"
+#include "platform/RetainedQuadList.h"
+#include "render/SpritePlacement.h"
+#include "views/hud/UguiHudElement.h"
 
 namespace Nuvero::Game {
 
+class GameImage;
+
 // A run of one client icon repeated along a row or a column, the last tile
-// flush with the run's end, as the legacy tiled painting lays it. Tiles are
-// pooled: created on demand, never removed, the unused ones hidden.
+// flush with the run's end, as the legacy tiled painting lays it. The tiles are
+// the images of one list on the run's node, each placed as a sprite drawn by
+// pixels (UguiHudSprite::Pixels) would place its own node: a run drawn again
+// as it was checks its one image and sprite, not each tile.
 class UguiHudTiles : public UguiHudElement {
  public:
+  using TileList = Engine::Platform::RetainedQuadList;
+
   UguiHudTiles(Node* parent, const std::string& name);
 
-  void BeginFrame() override;
-  void EndFrame() override;
   // Screen pixels; a non-zero width makes a row, else a column of pixelHeight.
   void Draw(int32_t iconId, int32_t transform, int32_t pixelX, int32_t pixelY, int32_t pixelWidth,
             int32_t pixelHeight);
-  void Tile(int32_t iconId, int32_t transform, int32_t pixelX, int32_t pixelY);
 
-  size_t Drawn() const { return drawn; }
-  const std::vector<std::unique_ptr<UguiHudSprite>>& Tiles() const { return tiles; }
+  // The tiles drawn, in order.
+  size_t Drawn() const { return list->Count(); }
+  const TileList& Tiles() const { return *list; }
 
  private:
   // What decides the tiles of a run: the call's arguments and the image's size.
@@ -33,15 +38,17 @@ class UguiHudTiles : public UguiHudElement {
     int32_t imageWidth = 0, imageHeight = 0;
     bool operator==(const Run&) const = default;
   };
-  // The same run as the last draw, of the same image: its tiles still hold their
-  // placements, image and tint, and are only marked used. False when one of them
-  // was hidden since.
-  bool UseLastTiles();
+  // The tiles laid last still show: the same run of the same image, its sprites alive.
+  bool LaidAsBefore(const std::shared_ptr<GameImage>& image, const Run& run) const;
+  void Lay(const std::shared_ptr<GameImage>& image, const Run& run);
+  // One tile at screen pixels (x, y), unless the image cannot be placed there.
+  void Tile(const std::shared_ptr<GameImage>& image, int32_t transform, int32_t pixelX, int32_t pixelY,
+            size_t& count);
 
-  std::vector<std::unique_ptr<UguiHudSprite>> tiles;
-  size_t drawn = 0;
+  TileList* list;
   Run lastRun;
   std::shared_ptr<GameImage> lastImage;
+  SpritePlacement placement;
 };
 
 }  // namespace Nuvero::Game

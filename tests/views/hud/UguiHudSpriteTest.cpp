@@ -3,6 +3,8 @@
 #include "platform/RetainedButton.h"
 #include "platform/RetainedCanvas.h"
 #include "platform/RetainedRenderer.h"
+#include "render/EncodedTexture.h"
+#include "render/GameImage.h"
 #include "render/IconManager.h"
 #include "views/UguiBadge.h"
 #include "views/UguiIcon.h"
@@ -33,6 +35,15 @@ class UguiHudSpriteTest : public ElementTest {
     return {r.x * Z, r.y * Z, r.w * Z, r.h * Z};
   }
   static const Color& White() { return UguiHudColors::Untinted; }
+  using Quad = UguiHudTiles::TileList::Quad;
+  // The tile stands as the icon's node would: the same place, size, turn, scale and sprite.
+  static void ExpectPlacedAs(const Quad& tile, const UguiIcon* icon) {
+    EXPECT_EQ(tile.Position, icon->Node()->AnchoredPosition());
+    EXPECT_EQ(tile.Size, icon->Node()->SizeDelta());
+    EXPECT_EQ(tile.Rotation, icon->Node()->Rotation());
+    EXPECT_EQ(tile.Scale, icon->Node()->Scale());
+    EXPECT_EQ(tile.Sprite->Texture(), icon->GetImage()->Sprite()->Texture());
+  }
   static constexpr int32_t OpaqueRed = static_cast<int32_t>(0xFFFF0000u);
 };
 
@@ -117,24 +128,30 @@ TEST_F(UguiHudSpriteTest, PanelClipsAreCutToTheScreenAndRemovedWhenInactive) {
   EXPECT_EQ(Node::Writes(), writes);
 }
 
+// Each tile stands where a sprite drawn by pixels at its corner would stand, as an image of the
+// run's list: the run adds no node per tile.
 TEST_F(UguiHudSpriteTest, TilesOfTwentyPixelsOverFiftyStandAtZeroTwentyAndThirty) {
   IconManager::clientIcons[5] = Image(20, 8);
   UguiHudTiles tiles(root.get(), "edge");
   Frame(tiles, [&] { tiles.Draw(5, 0, 0, 0, 50, 0); });
   ASSERT_EQ(tiles.Drawn(), 3u);
-  const float expected[] = {0, 20, 30};
+  EXPECT_TRUE(tiles.Root()->Children().empty());
+  const int32_t expected[] = {0, 20, 30};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_FLOAT_EQ(PixelsOf(tiles.Tiles()[i]->Icon()).x, expected[i]) << i;
-    EXPECT_EQ(tiles.Tiles()[i]->Root()->Name(), "tile" + std::to_string(i));
+    const Quad& tile = tiles.Tiles().Quads()[i];
+    EXPECT_FLOAT_EQ(tile.Position.x - tile.Size.x / 2, static_cast<float>(expected[i])) << i;
+    UguiHudSprite sprite(root.get(), "sprite");
+    sprite.Pixels(5, 0, expected[i], 0, White());
+    ExpectPlacedAs(tile, sprite.Icon());
   }
-  // A shorter run hides the surplus tile.
+  // A shorter run draws one tile fewer.
   Frame(tiles, [&] { tiles.Draw(5, 0, 0, 0, 30, 0); });
   EXPECT_EQ(tiles.Drawn(), 2u);
-  EXPECT_FALSE(tiles.Tiles()[2]->Root()->ActiveSelf());
+  EXPECT_EQ(tiles.Tiles().Count(), 2u);
 }
 
-// A run drawn again as it was only marks its tiles used: nothing is written to the
-// layer. After each change the tiles are those a fresh run of the same call makes.
+// A run drawn again as it was only marks its image used: nothing is written to the layer. After
+// each change the tiles are those a fresh run of the same call makes.
 TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
   IconManager::clientIcons[5] = Image(20, 8);
   struct Call {
@@ -165,6 +182,14 @@ TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
       {"a frame without the run", [&] { Frame(tiles, [] {}); }},
       {"a tile hidden by a shorter run in between",
        [&] { Frame(tiles, [&] { tiles.Draw(5, call.transform, call.x, call.y, 0, 10); }); }},
+      // The texture's sprite cache dropped when full: the tiles' sprites died.
+      {"sprites died",
+       [&] {
+         auto& texture = *IconManager::clientIcons[5]->source;
+         for (size_t i = 0; i < EncodedTexture::SpriteCacheLimit; ++i)
+           texture.GetSprite({static_cast<float>(i) / 64, 0, 1, 1});
+         ASSERT_FALSE(tiles.Tiles().Quads()[0].Sprite->IsAlive());
+       }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
@@ -173,15 +198,17 @@ TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
     UguiHudTiles fresh(root.get(), "fresh");
     draw(fresh);
     ASSERT_EQ(tiles.Drawn(), fresh.Drawn());
+    EXPECT_TRUE(tiles.Root()->ActiveSelf());
     for (size_t i = 0; i < fresh.Drawn(); ++i) {
-      const UguiIcon* got = tiles.Tiles()[i]->Icon();
-      const UguiIcon* want = fresh.Tiles()[i]->Icon();
-      EXPECT_TRUE(Shows(got)) << i;
-      EXPECT_EQ(got->Node()->AnchoredPosition(), want->Node()->AnchoredPosition()) << i;
-      EXPECT_EQ(got->Node()->SizeDelta(), want->Node()->SizeDelta()) << i;
-      EXPECT_EQ(got->Node()->Rotation(), want->Node()->Rotation()) << i;
-      EXPECT_EQ(got->Node()->Scale(), want->Node()->Scale()) << i;
-      EXPECT_EQ(got->GetImage()->Sprite()->Texture(), want->GetImage()->Sprite()->Texture()) << i;
+      const Quad& got = tiles.Tiles().Quads()[i];
+      const Quad& want = fresh.Tiles().Quads()[i];
+      ASSERT_TRUE(got.Sprite && got.Sprite->IsAlive()) << i;
+      EXPECT_EQ(got.Position, want.Position) << i;
+      EXPECT_EQ(got.Size, want.Size) << i;
+      EXPECT_EQ(got.Rotation, want.Rotation) << i;
+      EXPECT_EQ(got.Scale, want.Scale) << i;
+      EXPECT_EQ(got.Sprite->Texture(), want.Sprite->Texture()) << i;
+      EXPECT_TRUE(UguiMath::SameColor(got.Color, White())) << i;
     }
     // The same call once more changes nothing.
     UguiPendingElements::Flush();
@@ -189,6 +216,29 @@ TEST_F(UguiHudSpriteTest, ARunDrawnAgainWritesNothingAndFollowsEachChange) {
     draw(tiles);
     EXPECT_EQ(Node::Writes(), before);
   }
+}
+
+// A run drawn frame by frame keeps its picture in use, as its tiles' own icons would; a run no
+// longer drawn lets it go, and its next draw decodes it again.
+TEST_F(UguiHudSpriteTest, ADrawnRunKeepsItsTextureAndDecodesItAgainAfterARelease) {
+  double now = 100;
+  EncodedTexture::SetClock([&] { return now; });
+  IconManager::clientIcons[5] = Image(20, 8);
+  const auto texture = IconManager::clientIcons[5]->source;
+  UguiHudTiles tiles(root.get(), "edge");
+  const auto draw = [&] { Frame(tiles, [&] { tiles.Draw(5, 0, 0, 0, 50, 0); }); };
+  for (int frame = 0; frame < 4; ++frame) {
+    now += 0.75 * GameImage::IdleTextureLifetimeSeconds;
+    draw();
+    GameImage::ReleaseIdleTextures();
+    EXPECT_TRUE(texture->HasTexture()) << "frame " << frame;
+  }
+  now += 2 * GameImage::IdleTextureLifetimeSeconds;
+  GameImage::ReleaseIdleTextures();
+  ASSERT_FALSE(texture->HasTexture());
+  draw();
+  EXPECT_TRUE(texture->HasTexture());
+  EXPECT_TRUE(tiles.Tiles().Quads()[0].Sprite->IsAlive());
 }
 
 // An icon's tint is written when it changes or the icon is configured again: after a solid fill
