@@ -272,7 +272,9 @@ void MergeHalvesLike(size_t count, PlaceRun first, PlaceRun second, std::vector<
 template <typename Before>
 void EntitySorter::ReplayBetweenOwnAndNpcs(uint32_t ownPlace, uint64_t lastNpc, Before drawsBefore) {
   const size_t count = packedDrawKeys.size();
-  const auto before = [this, &drawsBefore](uint32_t a, uint32_t b) {
+  // Two entries neither of which is the character compare by number.
+  const auto before = [this, ownPlace, &drawsBefore](uint32_t a, uint32_t b) {
+    if (a != ownPlace && b != ownPlace) return packedDrawKeys[a].order < packedDrawKeys[b].order;
     return drawsBefore(packedDrawKeys[a], packedDrawKeys[b]);
   };
   liftedPlace = NotLifted;
@@ -299,14 +301,19 @@ void EntitySorter::ReplayBetweenOwnAndNpcs(uint32_t ownPlace, uint64_t lastNpc, 
     if (place < base || place >= base + length) return otherHalf;
     return static_cast<size_t>(std::bit_width((place - base) / StableChunk ^ ownChunk));
   };
+  const auto classSize = static_cast<size_t>(to - from);
   runStarts.assign(otherHalf + 2, 0);
-  for (auto rank = from; rank != to; ++rank) ++runStarts[levelOf(*rank & PlaceMask) + 1];
+  levelOfRank.resize(classSize);
+  for (size_t i = 0; i < classSize; ++i) {
+    levelOfRank[i] = static_cast<uint8_t>(levelOf(from[static_cast<std::ptrdiff_t>(i)] & PlaceMask));
+    ++runStarts[levelOfRank[i] + 1];
+  }
   for (size_t level = 0; level <= otherHalf; ++level) runStarts[level + 1] += runStarts[level];
-  runPlaces.resize(static_cast<size_t>(to - from));
+  runPlaces.resize(classSize);
   runFill.assign(runStarts.begin(), runStarts.end() - 1);
-  for (auto rank = from; rank != to; ++rank) {
-    const auto place = static_cast<uint32_t>(*rank & PlaceMask);
-    runPlaces[runFill[levelOf(place)]++] = place;
+  for (size_t i = 0; i < classSize; ++i) {
+    runPlaces[runFill[levelOfRank[i]]++] =
+        static_cast<uint32_t>(from[static_cast<std::ptrdiff_t>(i)] & PlaceMask);
   }
   const auto runAt = [this](size_t level) {
     return PlaceRun{runPlaces.data() + runStarts[level], runPlaces.data() + runStarts[level + 1]};

@@ -168,7 +168,9 @@ class EntitySorter {
   std::vector<ClassRun> classRuns;
   std::vector<uint32_t> classFirstHalf;
   std::vector<uint32_t> merging;
-  // ReplayBetweenOwnAndNpcs's runs: runPlaces by level from runStarts.
+  // ReplayBetweenOwnAndNpcs's runs: runPlaces by level from runStarts, the
+  // level of each entry of the class in the plain order.
+  std::vector<uint8_t> levelOfRank;
   std::vector<size_t> runStarts;
   std::vector<size_t> runFill;
   std::vector<uint32_t> runPlaces;
