@@ -1,6 +1,7 @@
 #include "world/EntitySorter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -101,12 +102,12 @@ void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownP
     const size_t count = packedDrawKeys.size();
     bool ranks = true;
     liftedPlace = NotLifted;
+    // The highest number of the NPCs the character goes after (the character
+    // itself no NPC, only NPCs can be an exception to it).
+    uint64_t lastNpc = 0;
     if (own == 1) {
       const PackedDrawKey& me = packedDrawKeys[ownPlace];
-      // The highest number of the NPCs the character goes after (the character
-      // itself no NPC, only NPCs can be an exception to it).
       bool after = false;
-      uint64_t lastNpc = 0;
       for (const uint32_t j : npcPlaces) {
         if (j != ownPlace && exception(me, packedDrawKeys[j]) && !(packedDrawKeys[j].order < me.order)) {
           after = true;
@@ -130,8 +131,8 @@ void EntitySorter::SortPackedDrawOrder(Entities& list, size_t own, uint32_t ownP
       return;
     }
     // The one character has an NPC of the exception and others among them.
-    ReplayStableSortAroundOwn(ownPlace, drawsBefore);
-    Reorder(list, replayed, [this](uint32_t place) { return packedDrawKeys[place].index; });
+    ReplayBetweenOwnAndNpcs(ownPlace, lastNpc, drawsBefore);
+    Reorder(list, ranked, [this](uint64_t rank) { return packedDrawKeys[PlaceOfRank(rank)].index; });
     return;
   }
   // Unranked here, the one character has an NPC of the exception.
@@ -169,23 +170,6 @@ namespace {
 // the list goes before one from earlier; the runs are lists of key places.
 constexpr size_t StableChunk = 7;
 
-// std::__insertion_sort.
-template <typename Before>
-void InsertionSortLike(std::vector<uint32_t>& run, Before before) {
-  for (size_t i = 1; i < run.size(); ++i) {
-    const uint32_t value = run[i];
-    if (before(value, run[0])) {
-      std::move_backward(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(i),
-                         run.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      run[0] = value;
-    } else {
-      size_t at = i;
-      for (; before(value, run[at - 1]); --at) run[at] = run[at - 1];
-      run[at] = value;
-    }
-  }
-}
-
 // A run of key places.
 struct PlaceRun {
   const uint32_t* begin;
@@ -195,6 +179,22 @@ struct PlaceRun {
 
 PlaceRun RunOf(const std::vector<uint32_t>& places) {
   return {places.data(), places.data() + places.size()};
+}
+
+// One step of std::__insertion_sort on the entries of one class of a chunk (see
+// ReplayClass): the value after the class's entries before it, sorted, where
+// lowerBefore says that an entry that goes before the whole class lies earlier
+// in the chunk (the step's first comparison, with the chunk's first entry, then
+// answers no).
+template <typename Before>
+void InsertLike(std::vector<uint32_t>& sorted, uint32_t value, bool lowerBefore, Before before) {
+  if (!sorted.empty() && !lowerBefore && before(value, sorted[0])) {
+    sorted.insert(sorted.begin(), value);
+    return;
+  }
+  size_t k = sorted.size();
+  while (k > 0 && before(value, sorted[k - 1])) --k;
+  sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(k), value);
 }
 
 // std::__move_merge of first (the earlier run) and second into out.
@@ -258,20 +258,33 @@ void MergeHalvesLike(size_t count, PlaceRun first, PlaceRun second, std::vector<
 
 }  // namespace
 
-// Only comparisons with the own character can stray from the plain order: a run
-// of the stable sort without it comes out in the plain order (by number, then
-// place), which RankPlainOrder gives for all the keys at once. So only the runs
-// that hold the character are worked through, comparison by comparison: its
-// chunk, then each merge with the run beside it (that run's keys taken from the
-// plain order), and the merge with the other half.
+// Only comparisons with the own character can stray from the plain order, and
+// only those with the NPCs of the exception answer against it: an entry numbered
+// below the character goes before it and before every entry from its number up
+// to the last NPC's, one numbered above that NPC after all of them, each answer
+// alike whichever of them it meets. So the stable sort puts the entries below in
+// the plain order first and those above last, and what it does with the ones
+// between (the character's class) is what its steps do with them alone (see
+// ReplayClass). Of those steps only the runs that hold the character can stray
+// from the plain order: its chunk, then each merge with the run beside it (that
+// run's entries of the class taken from the plain order), and the merge with the
+// other half; they are worked through, comparison by comparison.
 template <typename Before>
-void EntitySorter::ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefore) {
+void EntitySorter::ReplayBetweenOwnAndNpcs(uint32_t ownPlace, uint64_t lastNpc, Before drawsBefore) {
   const size_t count = packedDrawKeys.size();
-  const auto before = [this, &drawsBefore](uint32_t a, uint32_t b) {
+  // Two entries neither of which is the character compare by number.
+  const auto before = [this, ownPlace, &drawsBefore](uint32_t a, uint32_t b) {
+    if (a != ownPlace && b != ownPlace) return packedDrawKeys[a].order < packedDrawKeys[b].order;
     return drawsBefore(packedDrawKeys[a], packedDrawKeys[b]);
   };
   liftedPlace = NotLifted;
   RankPlainOrder();
+  const uint64_t lowest = packedDrawKeys[ownPlace].order;
+  const auto from = std::lower_bound(ranked.begin(), ranked.end(), lowest);
+  const auto to = std::upper_bound(from, ranked.end(), lastNpc | PlaceMask);
+  const auto inClass = [this, lowest, lastNpc](size_t place) {
+    return packedDrawKeys[place].order >= lowest && packedDrawKeys[place].order <= lastNpc;
+  };
   const size_t half = (count + 1) / 2;
   const bool inFirst = ownPlace < half;
   const size_t base = inFirst ? 0 : half;
@@ -279,56 +292,60 @@ void EntitySorter::ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefo
   const size_t ownChunk = (ownPlace - base) / StableChunk;
   size_t levels = 0;
   while ((StableChunk << levels) < length) ++levels;
-  // Runs beside the character's by the level of the merge that meets them (1 to
-  // levels), the other half last, each in the plain order.
+  // The class's runs by the level of the merge that meets them: 0 the
+  // character's chunk, 1 to levels the run beside the character's at each level
+  // (two chunks first meet at the level of their numbers' highest differing bit),
+  // the other half last.
   const size_t otherHalf = levels + 1;
-  // Each run is a stretch of places: the character's chunk (level 0), at each
-  // level the run next to the character's run of the level below, the other half.
-  const size_t chunkStart = base + ownChunk * StableChunk;
-  const size_t chunkEnd = std::min(chunkStart + StableChunk, base + length);
-  const auto mark = [this](size_t from, size_t to, size_t level) {
-    std::fill(levelOfPlace.begin() + static_cast<std::ptrdiff_t>(from),
-              levelOfPlace.begin() + static_cast<std::ptrdiff_t>(to), static_cast<uint8_t>(level));
+  const auto levelOf = [&](size_t place) -> size_t {
+    if (place < base || place >= base + length) return otherHalf;
+    return static_cast<size_t>(std::bit_width((place - base) / StableChunk ^ ownChunk));
   };
-  levelOfPlace.resize(count);
-  mark(inFirst ? half : 0, inFirst ? count : half, otherHalf);
-  mark(chunkStart, chunkEnd, 0);
-  for (size_t level = 1; level <= levels; ++level) {
-    const size_t size = StableChunk << (level - 1);
-    const size_t from = base + ((ownChunk >> (level - 1)) ^ 1) * size;
-    if (from < base + length) mark(from, std::min(from + size, base + length), level);
-  }
+  const auto classSize = static_cast<size_t>(to - from);
   runStarts.assign(otherHalf + 2, 0);
-  for (const uint64_t rank : ranked) ++runStarts[levelOfPlace[rank & PlaceMask] + 1];
+  levelOfRank.resize(classSize);
+  for (size_t i = 0; i < classSize; ++i) {
+    levelOfRank[i] = static_cast<uint8_t>(levelOf(from[static_cast<std::ptrdiff_t>(i)] & PlaceMask));
+    ++runStarts[levelOfRank[i] + 1];
+  }
   for (size_t level = 0; level <= otherHalf; ++level) runStarts[level + 1] += runStarts[level];
-  runPlaces.resize(count);
+  runPlaces.resize(classSize);
   runFill.assign(runStarts.begin(), runStarts.end() - 1);
-  for (const uint64_t rank : ranked) {
-    const auto place = static_cast<uint32_t>(rank & PlaceMask);
-    runPlaces[runFill[levelOfPlace[place]]++] = place;
+  for (size_t i = 0; i < classSize; ++i) {
+    runPlaces[runFill[levelOfRank[i]]++] =
+        static_cast<uint32_t>(from[static_cast<std::ptrdiff_t>(i)] & PlaceMask);
   }
   const auto runAt = [this](size_t level) {
     return PlaceRun{runPlaces.data() + runStarts[level], runPlaces.data() + runStarts[level + 1]};
   };
-  // The character's chunk in list order, sorted by insertion.
-  replayed.clear();
-  for (size_t place = chunkStart; place < chunkEnd; ++place) replayed.push_back(static_cast<uint32_t>(place));
-  InsertionSortLike(replayed, before);
+  // The character's chunk, its entries of the class in list order, sorted by insertion.
+  const size_t chunkStart = base + ownChunk * StableChunk;
+  const size_t chunkEnd = std::min(chunkStart + StableChunk, base + length);
+  bool lowerBefore = false;
+  classReplayed.clear();
+  for (size_t place = chunkStart; place < chunkEnd; ++place) {
+    if (!inClass(place)) {
+      lowerBefore = lowerBefore || packedDrawKeys[place].order < lowest;
+      continue;
+    }
+    InsertLike(classReplayed, static_cast<uint32_t>(place), lowerBefore, before);
+  }
   for (size_t level = 1; level <= levels; ++level) {
     const PlaceRun beside = runAt(level);
     if (beside.size() == 0) continue;
-    replayed.swap(merging);
+    classReplayed.swap(merging);
     if ((ownChunk >> (level - 1) & 1) == 0) {
-      MergeLike(RunOf(merging), beside, replayed, before);
+      MergeLike(RunOf(merging), beside, classReplayed, before);
     } else {
-      MergeLike(beside, RunOf(merging), replayed, before);
+      MergeLike(beside, RunOf(merging), classReplayed, before);
     }
   }
   const PlaceRun other = runAt(otherHalf);
-  replayed.swap(merging);
-  const PlaceRun first = inFirst ? RunOf(merging) : other;
-  const PlaceRun second = inFirst ? other : RunOf(merging);
-  MergeHalvesLike(count, first, second, replayed, before);
+  classReplayed.swap(merging);
+  MergeHalvesLike(count, inFirst ? RunOf(merging) : other, inFirst ? other : RunOf(merging), classReplayed,
+                  before);
+  auto rank = from;
+  for (const uint32_t place : classReplayed) *rank++ = packedDrawKeys[place].order | place;
 }
 
 size_t EntitySorter::PlaceOfRank(uint64_t rank) const {
@@ -624,7 +641,7 @@ bool CompactBefore(const EntitySorter::CompactDistanceKey& a, const EntitySorter
 // alike, one to another, save two monsters of different keys: where the
 // distance holds no other entity they come by key, then place; where it holds
 // no two keys, by place. Only a distance with both is worked through step by
-// step (ReplayDistanceClass).
+// step (ReplayClass).
 bool EntitySorter::OrderByDistanceClasses() {
   const size_t count = compactDistance.size();
   // By distance and place, the tag (place and monster bit) in the low 32 bits.
@@ -672,7 +689,16 @@ bool EntitySorter::OrderByDistanceClasses() {
         }
       } else {
         classPlaces.assign(first, last);
-        ReplayDistanceClass();
+        const uint32_t classDistance = compactDistance[*first].distance;
+        ReplayClass(
+            count,
+            [this](uint32_t a, uint32_t b) { return CompactBefore(compactDistance[a], compactDistance[b]); },
+            [this, classDistance](size_t chunkStart, uint32_t place) {
+              for (size_t p = chunkStart; p < place; ++p) {
+                if (compactDistance[p].distance < classDistance) return true;
+              }
+              return false;
+            });
         std::copy(classReplayed.begin(), classReplayed.end(), first);
       }
     }
@@ -681,18 +707,16 @@ bool EntitySorter::OrderByDistanceClasses() {
   return true;
 }
 
-// The steps of std::stable_sort (see StableChunk) on the entries of one
-// distance, classPlaces in list order: each chunk's insertion sort, the merges
-// of each half's runs and the merge of the halves, each on those of its runs'
-// entries that are of the distance (the others lie before or after them). An
-// insertion that starts by comparing with the chunk's first entry compares
-// with the distance's first there, unless an entry of a smaller distance lies
-// earlier in the chunk.
-void EntitySorter::ReplayDistanceClass() {
-  const size_t count = compactDistance.size();
-  const auto before = [this](uint32_t a, uint32_t b) {
-    return CompactBefore(compactDistance[a], compactDistance[b]);
-  };
+// The steps of std::stable_sort (see StableChunk) on the entries of one class,
+// classPlaces in list order, where every other entry goes before all of the
+// class or after all of it: each chunk's insertion sort, the merges of each
+// half's runs and the merge of the halves, each on those of its runs' entries
+// that are of the class (the others lie before or after them). An insertion
+// that starts by comparing with the chunk's first entry compares with the
+// class's first there, unless an entry that goes before the class lies earlier
+// in the chunk (lowerBefore(chunkStart, place)).
+template <typename Before, typename LowerBefore>
+void EntitySorter::ReplayClass(size_t count, Before before, LowerBefore lowerBefore) {
   const size_t half = (count + 1) / 2;
   PlaceRun halves[2];
   size_t at = 0;
@@ -712,15 +736,7 @@ void EntitySorter::ReplayDistanceClass() {
       sorted.clear();
       for (; at < classPlaces.size() && classPlaces[at] < chunkEnd; ++at) {
         const uint32_t value = classPlaces[at];
-        uint32_t nearest = UINT32_MAX;
-        for (size_t p = chunkStart; p < value; ++p) nearest = std::min(nearest, compactDistance[p].distance);
-        if (!sorted.empty() && nearest >= compactDistance[value].distance && before(value, sorted[0])) {
-          sorted.insert(sorted.begin(), value);
-        } else {
-          size_t k = sorted.size();
-          while (k > 0 && before(value, sorted[k - 1])) --k;
-          sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(k), value);
-        }
+        InsertLike(sorted, value, lowerBefore(chunkStart, value), before);
       }
     }
     // The runs of 7, 14, 28 ... places merged pairwise: run k of a level holds

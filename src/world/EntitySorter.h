@@ -76,11 +76,11 @@ class EntitySorter {
   // place; the lifted entry's order taken as just past liftedOrder), starting
   // from the last call's ranking when the count is the same.
   void RankPlainOrder();
-  // Fills replayed with the places of packedDrawKeys in the order that
-  // std::stable_sort gives them with drawsBefore, the own character (not an NPC)
-  // at ownPlace and no other (see the source).
+  // Puts ranked in the order that std::stable_sort gives packedDrawKeys with
+  // drawsBefore, the own character (not an NPC) at ownPlace and no other, lastNpc
+  // the highest number of the NPCs it goes after (see the source).
   template <typename Before>
-  void ReplayStableSortAroundOwn(uint32_t ownPlace, Before drawsBefore);
+  void ReplayBetweenOwnAndNpcs(uint32_t ownPlace, uint64_t lastNpc, Before drawsBefore);
   // The key's place of a rank of RankPlainOrder.
   size_t PlaceOfRank(uint64_t rank) const;
   // Sorts the values of places 0 to count - 1 (valueOf, distinct, ordered by <),
@@ -100,9 +100,12 @@ class EntitySorter {
   // Fills distanceOrder from compactDistance where the monsters' keys agree with
   // their distances (see the source); false where they do not.
   bool OrderByDistanceClasses();
-  // Fills classReplayed with the places of classPlaces (entries of one distance,
-  // in list order) in the order that std::stable_sort gives them.
-  void ReplayDistanceClass();
+  // Fills classReplayed with the places of classPlaces (the entries of one class
+  // of a list of count, in list order) in the order that std::stable_sort gives
+  // them with before, where each other entry goes before or after the whole
+  // class (see the source).
+  template <typename Before, typename LowerBefore>
+  void ReplayClass(size_t count, Before before, LowerBefore lowerBefore);
   // Fills distanceOrder by std::stable_sort of the compact keys.
   void StableSortCompactDistance();
 
@@ -116,13 +119,6 @@ class EntitySorter {
   std::vector<PackedDrawKey> packedDrawKeys;
   // The places of packedDrawKeys' NPCs.
   std::vector<uint32_t> npcPlaces;
-  // ReplayStableSortAroundOwn's runs: runPlaces by level from runStarts.
-  std::vector<size_t> runStarts;
-  std::vector<size_t> runFill;
-  std::vector<uint32_t> runPlaces;
-  std::vector<uint8_t> levelOfPlace;
-  std::vector<uint32_t> merging;
-  std::vector<uint32_t> replayed;
   // The plain order's numbers with the key's place in their low 16 bits.
   std::vector<uint64_t> ranked;
   std::vector<uint32_t> lastRanking;
@@ -163,7 +159,7 @@ class EntitySorter {
   std::vector<uint32_t> lastByDistance;
   bool classesLastCall = true;
   uint32_t callsWithoutClasses = 0;
-  // ReplayDistanceClass's entries, its runs (by number within a level) and results.
+  // ReplayClass's entries, its runs (by number within a level), merges and results.
   std::vector<uint32_t> classPlaces;
   struct ClassRun {
     size_t number;
@@ -171,6 +167,13 @@ class EntitySorter {
   };
   std::vector<ClassRun> classRuns;
   std::vector<uint32_t> classFirstHalf;
+  std::vector<uint32_t> merging;
+  // ReplayBetweenOwnAndNpcs's runs: runPlaces by level from runStarts, the
+  // level of each entry of the class in the plain order.
+  std::vector<uint8_t> levelOfRank;
+  std::vector<size_t> runStarts;
+  std::vector<size_t> runFill;
+  std::vector<uint32_t> runPlaces;
   std::vector<uint32_t> classReplayed;
   bool ranksLastCall = true;
   uint32_t callsWithoutRanks = 0;

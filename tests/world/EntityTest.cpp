@@ -542,6 +542,50 @@ TEST(EntityTest, SorterGivesTheStableSortsAnswerAroundThePlayerInLongLists) {
 // The distance order with keyed monsters, tick after tick as a crowd moves,
 // grows, shrinks and turns round: keys that agree with the distance (ties with
 // the other entities at equal distances), keys that break those ties, keys that
+// Crowds on few rows around the player and its NPCs, so that many entries share
+// the player's row and the NPCs' (some of them between the two in the plain
+// order, some before and after them in the same chunks), at random places and in
+// random numbers: the sorter gives std::stable_sort's answer every time.
+TEST(EntityTest, SorterGivesTheStableSortsAnswerInCrowdsOnThePlayersRows) {
+  PlayerAt me(500, 20);
+  FakeWorld world(1000, 1000);
+  std::mt19937 random(17);
+  for (int scene = 0; scene < 300; ++scene) {
+    const auto count = std::uniform_int_distribution<size_t>(1, scene % 10 == 0 ? 1300 : 120)(random);
+    std::uniform_int_distribution<int32_t> row(17, 24), column(490, 510), kind(0, 5);
+    std::vector<std::shared_ptr<Entity>> list;
+    for (size_t i = 0; i < count; ++i) {
+      const int32_t x = column(random), y = row(random);
+      switch (kind(random)) {
+        case 0:
+          list.push_back(At<Npc>(x, y));
+          break;
+        case 1: {
+          auto other = std::make_shared<Character>(100 + static_cast<int32_t>(i));
+          other->SetXY(x, y);
+          list.push_back(other);
+          break;
+        }
+        default:
+          list.push_back(At<Mob>(x, y));
+      }
+    }
+    list.insert(list.begin() + std::uniform_int_distribution<std::ptrdiff_t>(0, count)(random), me.player);
+    EntitySorter sorter;
+    for (int round = 0; round < 2; ++round) {
+      auto expected = list, sorted = list;
+      std::stable_sort(expected.begin(), expected.end(), Entity::drawOrderComparator);
+      sorter.SortForDrawing(sorted);
+      ASSERT_EQ(sorted, expected) << "scene " << scene << ", " << count << " entries, round " << round;
+      // The next round from the sorted list, everyone a step along.
+      list = sorted;
+      for (const auto& entry : list) {
+        if (entry != me.player) entry->SetXY(entry->cx + (entry->idEntity % 3 - 1), entry->cy);
+      }
+    }
+  }
+}
+
 // disagree, all in one spot, missing entries, one entry and none.
 TEST(EntityTest, SorterKeepsTheDistanceOrderOfKeyedMonsters) {
   struct Case {
