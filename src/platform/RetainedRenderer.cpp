@@ -540,6 +540,17 @@ RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
   return vertices_.data() + first;
 }
 
+void RetainedRenderer::AppendCopy(Batch& batch, const RetainedVertex* vertices, uint32_t vertexCount,
+                                  const int* indices, uint32_t indexCount, uint32_t otherTriangles) {
+  // One copy: a range insert copies them one by one.
+  if (vertexCount != 0)
+    std::memcpy(GrowVertices(vertexCount), vertices, vertexCount * sizeof(RetainedVertex));
+  AppendShifted(indices_, indices, indexCount, static_cast<int>(batch.vertexCount));
+  batch.vertexCount += vertexCount;
+  batch.indexCount += indexCount;
+  batch.otherTriangles += otherTriangles;
+}
+
 // Inline: every quad of a frame ends here.
 inline void RetainedRenderer::FinishQuadAt(Batch& batch, RetainedVertex* q, int* t, int base, bool upright) {
   if (upright && batch.texture != nullptr) {
@@ -678,15 +689,8 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const bool sameTransform = std::memcmp(entry.transform, transform, sizeof transform) == 0;
   if (sameSource && sameTransform && entry.holdsVertices) {
     entry.rebuilt = false;
-    // One copy: a range insert copies them one by one.
-    if (!entry.vertices.empty()) {
-      std::memcpy(GrowVertices(entry.vertices.size()), entry.vertices.data(),
-                  entry.vertices.size() * sizeof(RetainedVertex));
-    }
-    AppendShifted(indices_, entry.indices.data(), entry.indices.size(), base);
-    batch.vertexCount += static_cast<uint32_t>(entry.vertices.size());
-    batch.indexCount += static_cast<uint32_t>(entry.indices.size());
-    batch.otherTriangles += entry.otherTriangles;
+    AppendCopy(batch, entry.vertices.data(), static_cast<uint32_t>(entry.vertices.size()),
+               entry.indices.data(), static_cast<uint32_t>(entry.indices.size()), entry.otherTriangles);
     return;
   }
   const size_t firstVertex = vertices_.size();
@@ -834,15 +838,8 @@ bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
     if (last.texture == segment->texture && last.material == segment->material &&
         last.clip == segment->clip) {
       ExtendAt(last, vertices_.size(), indices_.size());
-      if (segment->vertexCount != 0) {
-        std::memcpy(GrowVertices(segment->vertexCount), geometry.vertices.data() + segment->firstVertex,
-                    segment->vertexCount * sizeof(RetainedVertex));
-      }
-      AppendShifted(indices_, geometry.indices.data() + segment->firstIndex, segment->indexCount,
-                    static_cast<int>(last.vertexCount));
-      last.vertexCount += segment->vertexCount;
-      last.indexCount += segment->indexCount;
-      last.otherTriangles += segment->otherTriangles;
+      AppendCopy(last, geometry.vertices.data() + segment->firstVertex, segment->vertexCount,
+                 geometry.indices.data() + segment->firstIndex, segment->indexCount, segment->otherTriangles);
       ++segment;
     }
   }

@@ -259,6 +259,10 @@ class RetainedRenderer : public FrameRenderer {
   size_t LastFullCover(SDL_Renderer* renderer, int width, int height);
   // Room for `count` vertices more at the end of the frame's, for the caller to fill.
   RetainedVertex* GrowVertices(size_t count);
+  // Copies of vertices and their indices (counted from the first of them) added to
+  // the frame's last batch, with the triangles among them that are not quads.
+  void AppendCopy(Batch& batch, const RetainedVertex* vertices, uint32_t vertexCount, const int* indices,
+                  uint32_t indexCount, uint32_t otherTriangles);
   // The texture coordinates of a sprite's rectangle in its texture; the whole texture without one.
   struct SpriteCoordinates {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
