@@ -58,6 +58,14 @@ PixelRect BoxOf(Vertex vertexAt, uint32_t count, int width, int height) {
   return Intersect({left, top, right - left, bottom - top}, target);
 }
 
+const RetainedVertex* VerticesOf(const RetainedDamage::Frame& frame, const RetainedDamage::Batch& batch) {
+  return batch.vertices != nullptr ? batch.vertices : frame.vertices.data() + batch.firstVertex;
+}
+
+const int* IndicesOf(const RetainedDamage::Frame& frame, const RetainedDamage::Batch& batch) {
+  return batch.indices != nullptr ? batch.indices : frame.indices.data() + batch.firstIndex;
+}
+
 PixelRect Within(const RetainedDamage::Batch& batch, PixelRect box) {
   return batch.clipped ? Intersect(box, batch.clip) : box;
 }
@@ -112,7 +120,7 @@ bool SidesOf(const RetainedVertex& a, const RetainedVertex& b, const RetainedVer
 }  // namespace
 
 PixelRect RetainedDamage::Bounds(const Frame& frame, const Batch& batch) {
-  const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
+  const RetainedVertex* v = VerticesOf(frame, batch);
   return Within(batch, BoxOf([v](uint32_t i) { return v[i]; }, batch.vertexCount, frame.width, frame.height));
 }
 
@@ -127,8 +135,8 @@ bool RetainedDamage::ClipsExactly(const Frame& frame, const Batch& batch, Summar
   if (batch.texture == 0) return true;
   const PixelRect& all = summary.bounds;
   if (Contains(region, all) || Intersect(region, all).Empty()) return true;
-  const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
-  const int* t = frame.indices.data() + batch.firstIndex;
+  const RetainedVertex* v = VerticesOf(frame, batch);
+  const int* t = IndicesOf(frame, batch);
   if (summary.exact == Summary::Exact::Unknown && summary.lasting) {
     // Whatever the region, when no triangle would be drawn as a scaled copy: worth
     // finding out for a batch that lasts (one just made is looked into where the
@@ -177,14 +185,17 @@ bool SameBatch(const RetainedDamage::Frame& now, const RetainedDamage::Batch& a,
       a.otherTriangles != b.otherTriangles) {
     return false;
   }
-  return std::memcmp(now.vertices.data() + a.firstVertex, before.vertices.data() + b.firstVertex,
-                     a.vertexCount * sizeof(RetainedVertex)) == 0 &&
-         std::memcmp(now.indices.data() + a.firstIndex, before.indices.data() + b.firstIndex,
-                     a.indexCount * sizeof(int)) == 0;
+  // Arrays of their own that both frames hold are the same arrays, unchanged.
+  const RetainedVertex* va = VerticesOf(now, a);
+  const RetainedVertex* vb = VerticesOf(before, b);
+  const int* ta = IndicesOf(now, a);
+  const int* tb = IndicesOf(before, b);
+  return (va == vb || std::memcmp(va, vb, a.vertexCount * sizeof(RetainedVertex)) == 0) &&
+         (ta == tb || std::memcmp(ta, tb, a.indexCount * sizeof(int)) == 0);
 }
 
 bool AllWhite(const RetainedDamage::Frame& frame, const RetainedDamage::Batch& batch) {
-  const RetainedVertex* v = frame.vertices.data() + batch.firstVertex;
+  const RetainedVertex* v = VerticesOf(frame, batch);
   for (uint32_t i = 0; i < batch.vertexCount; ++i) {
     const Color32 c = v[i].color;
     if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
@@ -202,17 +213,16 @@ bool SameQuadLayout(const RetainedDamage::Batch& a, const RetainedDamage::Batch&
          a.material == b.material && a.textureWidth == b.textureWidth && a.textureHeight == b.textureHeight &&
          a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.vertexCount == b.vertexCount &&
          a.indexCount == b.indexCount && a.indexCount % 6 == 0 && a.vertexCount == a.indexCount / 6 * 4 &&
-         std::memcmp(now.indices.data() + a.firstIndex, before.indices.data() + b.firstIndex,
-                     a.indexCount * sizeof(int)) == 0 &&
+         std::memcmp(IndicesOf(now, a), IndicesOf(before, b), a.indexCount * sizeof(int)) == 0 &&
          AllWhite(now, a) == AllWhite(before, b);
 }
 
 // The pixels of the quads that differ between two batches of the same quad layout.
 PixelRect ChangedQuads(const RetainedDamage::Frame& now, const RetainedDamage::Batch& a,
                        const RetainedDamage::Frame& before, const RetainedDamage::Batch& b) {
-  const RetainedVertex* va = now.vertices.data() + a.firstVertex;
-  const RetainedVertex* vb = before.vertices.data() + b.firstVertex;
-  const int* t = now.indices.data() + a.firstIndex;
+  const RetainedVertex* va = VerticesOf(now, a);
+  const RetainedVertex* vb = VerticesOf(before, b);
+  const int* t = IndicesOf(now, a);
   PixelRect changed;
   // A quad whose box of pixels lies inside the target and the clip is only
   // widened by the margin: the union of such boxes is the box of the union of
@@ -355,7 +365,7 @@ bool RetainedDamage::PlannedBatchReaches(size_t index, const PixelRect& region) 
 
 void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t mode,
                           std::vector<Batch>& batches, RetainedFrameVertices& vertices,
-                          RetainedFrameIndices& indices) {
+                          RetainedFrameIndices& indices, std::vector<std::shared_ptr<const void>>* held) {
   target_ = target;
   width_ = width;
   height_ = height;
@@ -363,6 +373,11 @@ void RetainedDamage::Keep(SDL_Renderer* target, int width, int height, uint32_t 
   batches_.swap(batches);
   vertices_.swap(vertices);
   indices_.swap(indices);
+  if (held != nullptr) {
+    held_.swap(*held);
+  } else {
+    held_.clear();
+  }
   kept_ = true;
   // What the plan of this frame found out, or, for a frame not planned, nothing.
   const bool planned = hasPlanned_ && plannedTarget_ == target && plannedWidth_ == width &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct PixelRect {
 class RetainedDamage {
  public:
   // One draw batch, as the comparison sees it. Vertices and indices are ranges
-  // of the frame's arrays; the indices count from the batch's first vertex.
+  // of the frame's arrays, or, where `vertices` and `indices` are set, arrays of
+  // their own that the frame holds (see Keep); the indices count from the batch's
+  // first vertex.
   struct Batch {
     uint64_t texture = 0;   // 0: untextured
     uint64_t material = 0;  // 0: none (or destroyed)
@@ -45,6 +48,9 @@ class RetainedDamage {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     uint32_t otherTriangles = 0;
+    // Set: the batch's own vertices and indices (firstVertex and firstIndex unused).
+    const RetainedVertex* vertices = nullptr;
+    const int* indices = nullptr;
   };
   // A frame's batches with the arrays they index, and where they go.
   struct Frame {
@@ -80,13 +86,19 @@ class RetainedDamage {
   // Keeps the frame of these arrays as the last one drawn; the arrays get the
   // room of the one before (their contents are left unspecified). The arrays
   // must hold the frame last planned, when one of this target and size was.
+  // `held` (when given) holds what the batches' own arrays belong to: kept with
+  // the frame, it gets what the one before held.
   void Keep(SDL_Renderer* target, int width, int height, uint32_t mode, std::vector<Batch>& batches,
-            RetainedFrameVertices& vertices, RetainedFrameIndices& indices);
+            RetainedFrameVertices& vertices, RetainedFrameIndices& indices,
+            std::vector<std::shared_ptr<const void>>* held = nullptr);
   // Whether the batch at `index` of the frame last planned, not kept yet, may
   // write a pixel of `region` (true when that is not known).
   bool PlannedBatchReaches(size_t index, const PixelRect& region) const;
   // Nothing is known of any target any more.
-  void Forget() { kept_ = false; }
+  void Forget() {
+    kept_ = false;
+    held_.clear();
+  }
   bool HasKept() const { return kept_; }
 
   // The pixels that a batch of `frame` can write (within its clip and the target).
@@ -117,6 +129,7 @@ class RetainedDamage {
   std::vector<Batch> batches_;
   RetainedFrameVertices vertices_;
   RetainedFrameIndices indices_;
+  std::vector<std::shared_ptr<const void>> held_;
   // One for each of batches_.
   std::vector<Summary> summaries_;
   // Those of the frame last planned, which Keep takes when it keeps that frame.

@@ -169,6 +169,14 @@ struct RetainedRenderer::MeshCache {
   }
 };
 
+// The vertices and indices of a capture. Frames draw from them in place, holding
+// them until they are drawn: they never change while anything else holds them.
+struct RetainedRenderer::KeptGeometry {
+  RetainedFrameVertices vertices;
+  // Each counted from its segment's first vertex.
+  RetainedFrameIndices indices;
+};
+
 // What the capture of one subtree put in the frame: the batches it drew into, in
 // order (the first may be the batch before the subtree's, which it added to), with
 // their vertices and indices, and everything outside the subtree they came from.
@@ -179,11 +187,10 @@ struct RetainedRenderer::SubtreeCapture : RetainedCapture {
   ClipRect parentClip;
   uint32_t mask = 0;
   uint64_t epoch = 0;
-  // What each added to its batch (counts only; where they start is the frame's).
+  // What each added to its batch, its vertices and indices from firstVertex and
+  // firstIndex of the geometry's.
   std::vector<Batch> segments;
-  std::vector<RetainedVertex> vertices;
-  // Each counted from its segment's first vertex.
-  std::vector<int> indices;
+  std::shared_ptr<KeptGeometry> geometry;
   // Whether nearly all that the subtree's last walk drew was replayed from the
   // captures of a few large parts: kept again, it would only copy those once more.
   bool partsKept = false;
@@ -244,18 +251,63 @@ void RetainedRenderer::SetTargetSize(int width, int height) {
   targetSize_ = {width, height};
 }
 
+template <class Part>
+void RetainedRenderer::ForEachPart(const Batch& batch, Part&& part) const {
+  uint32_t vertexCount = batch.vertexCount, indexCount = batch.indexCount;
+  uint32_t firstVertex = batch.firstVertex, firstIndex = batch.firstIndex;
+  if (batch.keptVertices != nullptr) {
+    part(batch.keptVertices, batch.keptVertexCount, batch.keptIndices, batch.keptIndexCount);
+    vertexCount -= batch.keptVertexCount;
+    indexCount -= batch.keptIndexCount;
+    firstVertex += batch.keptVertexCount;
+    firstIndex += batch.keptIndexCount;
+  }
+  if (vertexCount != 0 || indexCount != 0) {
+    part(vertices_.data() + firstVertex, vertexCount, indices_.data() + firstIndex, indexCount);
+  }
+}
+
+size_t RetainedRenderer::PendingVertices() const {
+  size_t count = 0;
+  for (const Batch& b : batches_) count += b.vertexCount;
+  return count;
+}
+
+std::vector<RetainedVertex> RetainedRenderer::PendingVertexData() const {
+  std::vector<RetainedVertex> out;
+  for (const Batch& b : batches_) {
+    ForEachPart(b, [&out](const RetainedVertex* v, uint32_t count, const int*, uint32_t) {
+      out.insert(out.end(), v, v + count);
+    });
+  }
+  return out;
+}
+
+std::vector<int> RetainedRenderer::PendingIndexData() const {
+  std::vector<int> out;
+  for (const Batch& b : batches_) {
+    ForEachPart(b, [&out](const RetainedVertex*, uint32_t, const int* t, uint32_t count) {
+      out.insert(out.end(), t, t + count);
+    });
+  }
+  return out;
+}
+
 std::vector<RetainedRenderer::PendingBatch> RetainedRenderer::PendingBatchData() const {
   std::vector<PendingBatch> out;
+  uint32_t firstVertex = 0, firstIndex = 0;
   for (const Batch& b : batches_) {
     out.push_back({b.texture.get(),
                    b.material.get(),
                    {b.clip.x, b.clip.y, b.clip.w, b.clip.h},
                    b.clip.active,
-                   b.firstVertex,
+                   firstVertex,
                    b.vertexCount,
-                   b.firstIndex,
+                   firstIndex,
                    b.indexCount,
                    b.otherTriangles});
+    firstVertex += b.vertexCount;
+    firstIndex += b.indexCount;
   }
   return out;
 }
@@ -289,6 +341,51 @@ void RetainedRenderer::BeginFrame() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  keptHeld_.clear();
+  extended_ = false;
+}
+
+void RetainedRenderer::ExtendKept(Batch& batch, size_t vertexEnd, size_t indexEnd) {
+  if (Extended(batch)) return;
+  batch.firstVertex = static_cast<uint32_t>(vertexEnd) - batch.vertexCount;
+  batch.firstIndex = static_cast<uint32_t>(indexEnd) - batch.indexCount;
+  extended_ = true;
+}
+
+void RetainedRenderer::Settle() {
+  if (!extended_) return;
+  extended_ = false;
+  const auto moveToEnd = [this](Batch& batch) {
+    const size_t firstVertex = vertices_.size(), firstIndex = indices_.size();
+    // Room first: the parts in the frame's arrays are read from where the room leaves them.
+    vertices_.resize(firstVertex + batch.vertexCount);
+    indices_.resize(firstIndex + batch.indexCount);
+    RetainedVertex* v = vertices_.data() + firstVertex;
+    int* t = indices_.data() + firstIndex;
+    ForEachPart(batch, [&v, &t](const RetainedVertex* from, uint32_t vertexCount, const int* indices,
+                                uint32_t indexCount) {
+      if (vertexCount != 0) std::memcpy(v, from, vertexCount * sizeof(RetainedVertex));
+      if (indexCount != 0) std::memcpy(t, indices, indexCount * sizeof(int));
+      v += vertexCount;
+      t += indexCount;
+    });
+    batch.firstVertex = static_cast<uint32_t>(firstVertex);
+    batch.firstIndex = static_cast<uint32_t>(firstIndex);
+    batch.keptVertices = nullptr;
+    batch.keptIndices = nullptr;
+    batch.keptVertexCount = batch.keptIndexCount = 0;
+  };
+  bool moved = false;
+  for (Batch& batch : batches_) {
+    if (!Extended(batch)) continue;
+    moveToEnd(batch);
+    moved = true;
+  }
+  if (!moved || batches_.empty()) return;
+  Batch& last = batches_.back();
+  if (last.keptVertices == nullptr && (last.firstVertex + last.vertexCount != vertices_.size() ||
+                                       last.firstIndex + last.indexCount != indices_.size()))
+    moveToEnd(last);
 }
 
 void RetainedRenderer::RenderCamera(const RetainedCamera& camera) {
@@ -312,6 +409,7 @@ void RetainedRenderer::RenderCamera(const RetainedCamera& camera) {
       CaptureNode(*child, root, rect, clip, mask);
     }
   }
+  Settle();
 }
 
 namespace {
@@ -417,6 +515,7 @@ inline RetainedRenderer::Batch& RetainedRenderer::BatchFor(const std::shared_ptr
   if (!batches_.empty()) {
     Batch& last = batches_.back();
     if (last.texture == texture && last.material == material && last.clip == clip) {
+      ExtendAt(last, vertexEnd, indexEnd);
       return last;
     }
   }
@@ -439,6 +538,17 @@ RetainedVertex* RetainedRenderer::GrowVertices(size_t count) {
   const size_t first = vertices_.size();
   vertices_.resize(first + count);
   return vertices_.data() + first;
+}
+
+void RetainedRenderer::AppendCopy(Batch& batch, const RetainedVertex* vertices, uint32_t vertexCount,
+                                  const int* indices, uint32_t indexCount, uint32_t otherTriangles) {
+  // One copy: a range insert copies them one by one.
+  if (vertexCount != 0)
+    std::memcpy(GrowVertices(vertexCount), vertices, vertexCount * sizeof(RetainedVertex));
+  AppendShifted(indices_, indices, indexCount, static_cast<int>(batch.vertexCount));
+  batch.vertexCount += vertexCount;
+  batch.indexCount += indexCount;
+  batch.otherTriangles += otherTriangles;
 }
 
 // Inline: every quad of a frame ends here.
@@ -579,15 +689,8 @@ void RetainedRenderer::AppendGraphicMesh(Batch& batch, const RetainedGraphic& gr
   const bool sameTransform = std::memcmp(entry.transform, transform, sizeof transform) == 0;
   if (sameSource && sameTransform && entry.holdsVertices) {
     entry.rebuilt = false;
-    // One copy: a range insert copies them one by one.
-    if (!entry.vertices.empty()) {
-      std::memcpy(GrowVertices(entry.vertices.size()), entry.vertices.data(),
-                  entry.vertices.size() * sizeof(RetainedVertex));
-    }
-    AppendShifted(indices_, entry.indices.data(), entry.indices.size(), base);
-    batch.vertexCount += static_cast<uint32_t>(entry.vertices.size());
-    batch.indexCount += static_cast<uint32_t>(entry.indices.size());
-    batch.otherTriangles += entry.otherTriangles;
+    AppendCopy(batch, entry.vertices.data(), static_cast<uint32_t>(entry.vertices.size()),
+               entry.indices.data(), static_cast<uint32_t>(entry.indices.size()), entry.otherTriangles);
     return;
   }
   const size_t firstVertex = vertices_.size();
@@ -645,10 +748,11 @@ void RetainedRenderer::CaptureNode(RetainedNode& node, const Affine& parent, Rec
   // parent again each time: the parent keeps nothing of its own while its other
   // parts are kept, rather than copying all of them on every quiet frame between.
   const size_t verticesBefore = vertices_.size();
+  const uint64_t keptBefore = keptVerticesDrawn_;
   const uint64_t replayedBefore = replayedVertices_;
   const uint64_t replaysBefore = replays_;
   WalkNode(node, parent, parentRect, parentClip, mask);
-  const uint64_t drawn = vertices_.size() - verticesBefore;
+  const uint64_t drawn = vertices_.size() - verticesBefore + (keptVerticesDrawn_ - keptBefore);
   const uint64_t replayed = replayedVertices_ - replayedBefore;
   const uint64_t parts = replays_ - replaysBefore;
   kept->partsKept = drawn != 0 && replayed * 8 >= drawn * 7 && parts * MinKeptPart <= replayed;
@@ -658,7 +762,6 @@ void RetainedRenderer::RecordNode(RetainedNode& node, const Affine& parent, Rect
                                   const ClipRect& parentClip, uint32_t mask) {
   const size_t batchesBefore = batches_.size();
   const Batch before = batchesBefore != 0 ? batches_.back() : Batch{};
-  const size_t firstVertex = vertices_.size();
   recording_ = true;
   recordedTextures_.clear();
   WalkNode(node, parent, parentRect, parentClip, mask);
@@ -666,30 +769,46 @@ void RetainedRenderer::RecordNode(RetainedNode& node, const Affine& parent, Rect
 
   if (node.capture_ == nullptr) node.capture_ = std::make_unique<SubtreeCapture>();
   auto& kept = static_cast<SubtreeCapture&>(*node.capture_);
+  // A frame that draws from the last recording keeps it as it is.
+  if (kept.geometry == nullptr || kept.geometry.use_count() != 1)
+    kept.geometry = std::make_shared<KeptGeometry>();
+  KeptGeometry& geometry = *kept.geometry;
   kept.segments.clear();
-  kept.indices.clear();
+  geometry.vertices.clear();
+  geometry.indices.clear();
+  // What the walk added to the batch after `from`, its counts before the walk, whether
+  // in the frame's arrays or replayed from the parts' captures.
   const auto keep = [&](const Batch& batch, const Batch& from) {
     Batch& segment = kept.segments.emplace_back();
     segment.texture = batch.texture;
     segment.material = batch.material;
     segment.clip = batch.clip;
+    segment.firstVertex = static_cast<uint32_t>(geometry.vertices.size());
+    segment.firstIndex = static_cast<uint32_t>(geometry.indices.size());
     segment.vertexCount = batch.vertexCount - from.vertexCount;
     segment.indexCount = batch.indexCount - from.indexCount;
     segment.otherTriangles = batch.otherTriangles - from.otherTriangles;
-    const size_t first = batch.firstIndex + from.indexCount;
-    const size_t end = batch.firstIndex + batch.indexCount;
     const int base = static_cast<int>(from.vertexCount);
-    const size_t at = kept.indices.size();
-    kept.indices.resize(at + (end - first));
-    int* out = kept.indices.data() + at;
-    for (size_t i = first; i < end; ++i) *out++ = indices_[i] - base;
+    uint32_t skipVertices = from.vertexCount, skipIndices = from.indexCount;
+    ForEachPart(batch, [&](const RetainedVertex* v, uint32_t vertexCount, const int* t, uint32_t indexCount) {
+      const uint32_t vs = std::min(skipVertices, vertexCount), is = std::min(skipIndices, indexCount);
+      skipVertices -= vs;
+      skipIndices -= is;
+      const size_t vertexAt = geometry.vertices.size(), indexAt = geometry.indices.size();
+      geometry.vertices.resize(vertexAt + (vertexCount - vs));
+      geometry.indices.resize(indexAt + (indexCount - is));
+      if (vertexCount != vs) {
+        std::memcpy(geometry.vertices.data() + vertexAt, v + vs, (vertexCount - vs) * sizeof(RetainedVertex));
+      }
+      int* out = geometry.indices.data() + indexAt;
+      for (uint32_t i = is; i < indexCount; ++i) *out++ = t[i] - base;
+    });
   };
   if (batchesBefore != 0) {
     const Batch& last = batches_[batchesBefore - 1];
     if (last.vertexCount != before.vertexCount || last.indexCount != before.indexCount) keep(last, before);
   }
   for (size_t i = batchesBefore; i < batches_.size(); ++i) keep(batches_[i], Batch{});
-  kept.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices_.end());
   kept.textures = recordedTextures_;
   SubtreeCapture::Pack(parent, kept.parent);
   kept.parentRect = parentRect;
@@ -708,37 +827,38 @@ bool RetainedRenderer::Replay(const SubtreeCapture& kept) {
   }
   if (recording_)
     recordedTextures_.insert(recordedTextures_.end(), kept.textures.begin(), kept.textures.end());
-  // The segments' vertices follow one another in the frame as they did in the
-  // capture: one copy. Only the first segment may add to the frame's last batch
-  // (its indices shifted past that batch's vertices); each later one began a
-  // batch of its own, unlike the one before it, whose indices are kept as they
-  // are counted, and so are copied together.
+  const KeptGeometry& geometry = *kept.geometry;
   const Batch* segment = kept.segments.data();
   const Batch* const end = segment + kept.segments.size();
-  if (segment != end) {
-    const size_t firstVertex = vertices_.size();
-    Batch& batch = BatchFor(segment->texture, segment->material, segment->clip);
-    if (!kept.vertices.empty()) {
-      std::memcpy(GrowVertices(kept.vertices.size()), kept.vertices.data(),
-                  kept.vertices.size() * sizeof(RetainedVertex));
-    }
-    AppendShifted(indices_, kept.indices.data(), segment->indexCount, static_cast<int>(batch.vertexCount));
-    batch.vertexCount += segment->vertexCount;
-    batch.indexCount += segment->indexCount;
-    batch.otherTriangles += segment->otherTriangles;
-    auto vertexAt = static_cast<uint32_t>(firstVertex + segment->vertexCount);
-    auto indexAt = static_cast<uint32_t>(indices_.size());
-    const size_t laterIndices = kept.indices.size() - segment->indexCount;
-    AppendShifted(indices_, kept.indices.data() + segment->indexCount, laterIndices, 0);
-    for (++segment; segment != end; ++segment) {
-      Batch& later = batches_.emplace_back(*segment);
-      later.firstVertex = vertexAt;
-      later.firstIndex = indexAt;
-      vertexAt += segment->vertexCount;
-      indexAt += segment->indexCount;
+  // Only the first segment may add to the frame's last batch: it is copied there
+  // (its indices shifted past that batch's vertices). Each later one began a batch
+  // of its own, which draws from the capture's arrays as they are.
+  if (segment != end && !batches_.empty()) {
+    Batch& last = batches_.back();
+    if (last.texture == segment->texture && last.material == segment->material &&
+        last.clip == segment->clip) {
+      ExtendAt(last, vertices_.size(), indices_.size());
+      AppendCopy(last, geometry.vertices.data() + segment->firstVertex, segment->vertexCount,
+                 geometry.indices.data() + segment->firstIndex, segment->indexCount, segment->otherTriangles);
+      ++segment;
     }
   }
-  replayedVertices_ += kept.vertices.size();
+  if (segment != end) keptHeld_.push_back(kept.geometry);
+  for (; segment != end; ++segment) {
+    Batch& batch = batches_.emplace_back(*segment);
+    if (segment->vertexCount == 0 && segment->indexCount == 0) {
+      // Nothing to draw from: an empty batch of the frame's arrays, as the walk made it.
+      batch.firstVertex = static_cast<uint32_t>(vertices_.size());
+      batch.firstIndex = static_cast<uint32_t>(indices_.size());
+      continue;
+    }
+    batch.keptVertices = geometry.vertices.data() + segment->firstVertex;
+    batch.keptIndices = geometry.indices.data() + segment->firstIndex;
+    batch.keptVertexCount = segment->vertexCount;
+    batch.keptIndexCount = segment->indexCount;
+    keptVerticesDrawn_ += segment->vertexCount;
+  }
+  replayedVertices_ += geometry.vertices.size();
   ++replays_;
   return true;
 }

@@ -98,14 +98,16 @@ class RetainedRenderer : public FrameRenderer {
   // While set, every copy of the upright pictures is appended to `log`.
   void SetCopyLog(std::vector<CopyCall>* log) { copyLog_ = log; }
 
-  // What the frame holds (tests, benchmarks).
+  // What the frame holds (tests, benchmarks), batch after batch, as if every batch's
+  // vertices and indices followed the one before's in one array.
   size_t PendingBatches() const { return batches_.size(); }
-  size_t PendingVertices() const { return vertices_.size(); }
+  size_t PendingVertices() const;
   // A copy of the frame's vertices.
-  std::vector<RetainedVertex> PendingVertexData() const { return {vertices_.begin(), vertices_.end()}; }
+  std::vector<RetainedVertex> PendingVertexData() const;
   // A copy of their indices, counted from each batch's first vertex.
-  std::vector<int> PendingIndexData() const { return {indices_.begin(), indices_.end()}; }
-  // A batch of the frame as the renderer will draw it.
+  std::vector<int> PendingIndexData() const;
+  // A batch of the frame as the renderer will draw it (where its vertices and
+  // indices begin in those copies).
   struct PendingBatch {
     const PlatformTexture* texture;
     const RetainedMaterial* material;
@@ -119,6 +121,9 @@ class RetainedRenderer : public FrameRenderer {
   // Graphic meshes transformed since the renderer was made, rather than copied
   // from what an earlier capture made of them (tests, benchmarks).
   uint64_t MeshesTransformed() const { return meshesTransformed_; }
+  // The vertices that frames drew from what captures of subtrees kept, where it
+  // is kept (tests, benchmarks).
+  uint64_t KeptVerticesDrawn() const { return keptVerticesDrawn_; }
 
  private:
   struct Affine {
@@ -134,16 +139,60 @@ class RetainedRenderer : public FrameRenderer {
     std::shared_ptr<PlatformTexture> texture;
     std::shared_ptr<RetainedMaterial> material;
     ClipRect clip;
+    // Where the batch's vertices and indices begin in the frame's arrays (a
+    // capture's segment: in the capture's geometry).
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     // Triangles that are not half of an upright quad (0: the batch is quads only).
     uint32_t otherTriangles = 0;
+    // A batch replayed from a capture draws from what the capture kept, which the
+    // frame holds until it is drawn: the first keptVertexCount vertices at
+    // keptVertices and keptIndexCount indices at keptIndices (null: everything is in
+    // the frame's arrays). What a later draw adds to it goes into the frame's arrays
+    // until the capture ends (Settle), firstVertex and firstIndex then counting
+    // where the kept part would lie before it there (modulo 2^32, as unsigned
+    // numbers wrap, so that the draws count their indices from firstVertex alike).
+    const RetainedVertex* keptVertices = nullptr;
+    const int* keptIndices = nullptr;
+    uint32_t keptVertexCount = 0;
+    uint32_t keptIndexCount = 0;
   };
   struct TextureCache;
   struct MeshCache;
   struct SubtreeCapture;
+  struct KeptGeometry;
+
+  // Where a batch's vertices and indices are, once its capture ended (Settle).
+  const RetainedVertex* VerticesOf(const Batch& batch) const {
+    return batch.keptVertices != nullptr ? batch.keptVertices : vertices_.data() + batch.firstVertex;
+  }
+  const int* IndicesOf(const Batch& batch) const {
+    return batch.keptIndices != nullptr ? batch.keptIndices : indices_.data() + batch.firstIndex;
+  }
+  // Whether a replayed batch has more than what its capture kept (see Batch).
+  static bool Extended(const Batch& batch) {
+    return batch.keptVertices != nullptr &&
+           (batch.vertexCount != batch.keptVertexCount || batch.indexCount != batch.keptIndexCount);
+  }
+  // Calls part(vertices, vertexCount, indices, indexCount) for each run of the batch's
+  // vertices and indices in order, whether its capture ended or not: what a capture
+  // kept of it, then what the frame's arrays hold (the indices counted from the
+  // batch's first vertex either way).
+  template <class Part>
+  void ForEachPart(const Batch& batch, Part&& part) const;
+  // Readies the frame's last batch, `batch`, for draws put at vertexEnd and indexEnd.
+  void ExtendAt(Batch& batch, size_t vertexEnd, size_t indexEnd) {
+    if (batch.keptVertices != nullptr) [[unlikely]]
+      ExtendKept(batch, vertexEnd, indexEnd);
+  }
+  // The same for a replayed batch: from there on, what is added to it goes into the frame's arrays.
+  void ExtendKept(Batch& batch, size_t vertexEnd, size_t indexEnd);
+  // Ends a capture: each replayed batch that later draws added to is put whole at
+  // the end of the frame's arrays, and so is the last batch when it no longer
+  // ends them (later draws add to it there).
+  void Settle();
 
   // Triangles larger than this many pixels on a side are split before they reach
   // SDL: its software rasteriser samples textures wrongly (and can read outside
@@ -210,6 +259,10 @@ class RetainedRenderer : public FrameRenderer {
   size_t LastFullCover(SDL_Renderer* renderer, int width, int height);
   // Room for `count` vertices more at the end of the frame's, for the caller to fill.
   RetainedVertex* GrowVertices(size_t count);
+  // Copies of vertices and their indices (counted from the first of them) added to
+  // the frame's last batch, with the triangles among them that are not quads.
+  void AppendCopy(Batch& batch, const RetainedVertex* vertices, uint32_t vertexCount, const int* indices,
+                  uint32_t indexCount, uint32_t otherTriangles);
   // The texture coordinates of a sprite's rectangle in its texture; the whole texture without one.
   struct SpriteCoordinates {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -295,12 +348,19 @@ class RetainedRenderer : public FrameRenderer {
   // The captures replayed, ever, and the vertices they put in frames.
   uint64_t replays_ = 0;
   uint64_t replayedVertices_ = 0;
+  // The vertices that frames drew from what captures kept, ever.
+  uint64_t keptVerticesDrawn_ = 0;
   // The vertices a kept part draws on average, at least, for its parent to rely
   // on its parts (many small ones cost more to replay one by one than together).
   static constexpr uint64_t MinKeptPart = 64;
   std::vector<CopyCall>* copyLog_ = nullptr;
   RetainedFrameVertices vertices_;
   RetainedFrameIndices indices_;
+  // What captures kept that this frame's batches draw from, held until the frame
+  // is drawn (and then, for the damage comparison, until the next one is).
+  std::vector<std::shared_ptr<const void>> keptHeld_;
+  // Whether a replayed batch of the frame was added to since the last Settle.
+  bool extended_ = false;
   // Reused each frame for batches whose triangles must be split before drawing.
   struct Triangle {
     RetainedVertex a, b, c;

@@ -86,7 +86,7 @@ RetainedVertex Midpoint(const RetainedVertex& a, const RetainedVertex& b) {
 }  // namespace
 
 bool RetainedRenderer::FullyOpaque(const Batch& batch) const {
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const RetainedVertex* v = VerticesOf(batch);
   for (uint32_t i = 0; i < batch.vertexCount; ++i) {
     if (v[i].color.r != 255 || v[i].color.g != 255 || v[i].color.b != 255 || v[i].color.a != 255) {
       return false;
@@ -97,9 +97,10 @@ bool RetainedRenderer::FullyOpaque(const Batch& batch) const {
 
 bool RetainedRenderer::NeedsSplit(const Batch& batch) const {
   if (batch.otherTriangles == 0) return false;
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const RetainedVertex* v = VerticesOf(batch);
+  const int* indices = IndicesOf(batch);
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
-    const int* t = indices_.data() + batch.firstIndex + i;
+    const int* t = indices + i;
     if (i + 5 < batch.indexCount && IsFastPathQuad(v, t)) {
       i += 3;
       continue;
@@ -112,13 +113,14 @@ bool RetainedRenderer::NeedsSplit(const Batch& batch) const {
 void RetainedRenderer::SplitBatch(const Batch& batch) {
   splitVertices_.clear();
   splitIndices_.clear();
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
+  const RetainedVertex* v = VerticesOf(batch);
   // Depth-first: a triangle too large is replaced by its four halves-of-edges
   // triangles; colours and texture coordinates are interpolated linearly.
   std::vector<Triangle>& pending = splitPending_;
   pending.clear();
+  const int* indices = IndicesOf(batch);
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
-    const int* t = indices_.data() + batch.firstIndex + i;
+    const int* t = indices + i;
     if (i + 5 < batch.indexCount && IsFastPathQuad(v, t)) {
       // Drawn as a plain copy: kept whole, in the order that is recognised.
       const int first = static_cast<int>(splitVertices_.size());
@@ -153,8 +155,8 @@ std::optional<RetainedRenderer::ClipRect> RetainedRenderer::OpaqueCover(SDL_Rend
   if (index >= batches_.size()) return std::nullopt;
   const Batch& batch = batches_[index];
   if (batch.texture == nullptr || batch.indexCount < 6) return std::nullopt;
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
-  const int* t = indices_.data() + batch.firstIndex;
+  const RetainedVertex* v = VerticesOf(batch);
+  const int* t = IndicesOf(batch);
   if (!IsFastPathQuad(v, t) || !FullyOpaque(batch)) return std::nullopt;
   const TextureCache::Entry* entry = cache_->Get(renderer, batch.texture, batch.material);
   if (entry == nullptr || !entry->opaque) return std::nullopt;
@@ -192,8 +194,8 @@ bool RetainedRenderer::CoversTarget(SDL_Renderer* renderer, int width, int heigh
 
 template <class Fill>
 void RetainedRenderer::ForEachSeparateFill(const Batch& batch, Fill&& fill) const {
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
-  const int* indices = indices_.data() + batch.firstIndex;
+  const RetainedVertex* v = VerticesOf(batch);
+  const int* indices = IndicesOf(batch);
   for (uint32_t i = 0; i + 5 < batch.indexCount; i += 3) {
     const int* t = indices + i;
     if (!IsUprightFill(v, t)) continue;
@@ -272,8 +274,8 @@ void RetainedRenderer::DrawUntextured(SDL_Renderer* renderer, const Batch& batch
   // of the same fill; an opaque fill needs no blending either. Large upright
   // quads of one colour are therefore drawn as fills, the rest as triangles in
   // order (every draw has a fixed cost that small fills do not win back).
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
-  const int* indices = indices_.data() + batch.firstIndex;
+  const RetainedVertex* v = VerticesOf(batch);
+  const int* indices = IndicesOf(batch);
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer, &drawBlend);
   uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -320,9 +322,9 @@ RetainedDamage::Frame RetainedRenderer::DamageFrame(SDL_Renderer* renderer, int 
     out.textureHeight = texture != nullptr ? texture->Height() : 0;
     out.clip = {batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
     out.clipped = batch.clip.active;
-    out.firstVertex = batch.firstVertex;
+    out.vertices = VerticesOf(batch);
     out.vertexCount = batch.vertexCount;
-    out.firstIndex = batch.firstIndex;
+    out.indices = IndicesOf(batch);
     out.indexCount = batch.indexCount;
     out.otherTriangles = batch.otherTriangles;
   }
@@ -360,7 +362,7 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
   // What the target holds once this frame is drawn, for the next one's plan.
   auto keepFrame = [&] {
     const RetainedDamage::Frame frame = DamageFrame(renderer, width, height);
-    damage_.Keep(renderer, width, height, frame.mode, damageBatches_, vertices_, indices_);
+    damage_.Keep(renderer, width, height, frame.mode, damageBatches_, vertices_, indices_, &keptHeld_);
     BeginFrame();
   };
   if (plan.redraw == RetainedDamage::Redraw::Nothing) {
@@ -436,9 +438,8 @@ void RetainedRenderer::Render(SDL_Renderer* renderer, int width, int height) {
       DrawTexturedCopies(renderer, gpu, batch, pixels, blended, hidden);
       continue;
     }
-    SDL_RenderGeometry(renderer, gpu,
-                       reinterpret_cast<const SDL_Vertex*>(vertices_.data() + batch.firstVertex),
-                       static_cast<int>(batch.vertexCount), indices_.data() + batch.firstIndex,
+    SDL_RenderGeometry(renderer, gpu, reinterpret_cast<const SDL_Vertex*>(VerticesOf(batch)),
+                       static_cast<int>(batch.vertexCount), IndicesOf(batch),
                        static_cast<int>(batch.indexCount));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -460,7 +461,13 @@ bool RetainedRenderer::DrawTiledFromPicture(SDL_Renderer* renderer, const Batch&
   const auto pieces = [&](size_t quad, GeometryPictureCache::Piece& piece) {
     if (quad * 6 >= batch.indexCount) return false;
     Batch one = batch;
-    one.firstIndex = batch.firstIndex + static_cast<uint32_t>(quad * 6);
+    const auto skipped = static_cast<uint32_t>(quad * 6);
+    if (one.keptIndices != nullptr) {
+      one.keptIndices += skipped;
+      one.keptIndexCount = 6;
+    } else {
+      one.firstIndex += skipped;
+    }
     one.indexCount = 6;
     SplitBatch(one);
     resplit = true;
@@ -482,7 +489,7 @@ bool RetainedRenderer::DrawTiledFromPicture(SDL_Renderer* renderer, const Batch&
 bool RetainedRenderer::MadeOfQuads(const Batch& batch) const {
   // Each six indices two triangles over four corners.
   if (batch.indexCount == 0 || batch.indexCount % 6 != 0) return false;
-  const int* indices = indices_.data() + batch.firstIndex;
+  const int* indices = IndicesOf(batch);
   for (uint32_t q = 0; q < batch.indexCount; q += 6) {
     const int* t = indices + q;
     int corners[4];
@@ -505,8 +512,8 @@ void RetainedRenderer::DrawTexturedCopies(SDL_Renderer* renderer, SDL_Texture* g
   // copy from the texels its texture coordinates truncate to, tinted by the
   // quad's colour, issued straight: the same pixels without the renderer's
   // per-quad search and its two colour saves and restores.
-  const RetainedVertex* v = vertices_.data() + batch.firstVertex;
-  const int* indices = indices_.data() + batch.firstIndex;
+  const RetainedVertex* v = VerticesOf(batch);
+  const int* indices = IndicesOf(batch);
   int texW = 0, texH = 0;
   SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);
   // The texture's own tint applies to the other triangles and is given back.

@@ -19,9 +19,15 @@
 #include "platform/RetainedQuadImage.h"
 #include "platform/RetainedQuadList.h"
 #include "platform/RetainedRenderer.h"
+#include "platform/RetainedSceneFixture.h"
 
 namespace Nuvero::Engine::Platform {
 namespace {
+
+using Testing::CapturedFrame;
+using Testing::ExpectSameFrame;
+using Testing::RetainedCaptureTest;
+using Testing::SameVertex;
 
 // Leaves the mesh as the graphic built it: the node's image then takes the mesh
 // path through the renderer.
@@ -34,45 +40,6 @@ class TintedImage : public RetainedImage {};
 class PlainGraphic : public RetainedGraphic {
  protected:
   void OnPopulateMesh(RetainedMeshData&, const RectF&) override {}
-};
-
-bool SameVertex(const RetainedVertex& a, const RetainedVertex& b) {
-  return a.position == b.position && a.color == b.color && a.uv == b.uv;
-}
-
-class RetainedCaptureTest : public ::testing::Test {
- protected:
-  RetainedCaptureTest() {
-    RetainedRenderer::ResetForTests();
-    RetainedScene::ResetForTests();
-    camera = RetainedScene::GetInstance().CreateCamera("capture");
-    canvas = RetainedScene::GetInstance().CreateCanvas("capture", camera, 0);
-    canvas->SetConstantPixelSize(1);
-    RetainedRenderer::GetInstance().SetTargetSize(200, 120);
-  }
-  ~RetainedCaptureTest() override {
-    RetainedRenderer::ResetForTests();
-    RetainedScene::ResetForTests();
-  }
-
-  // The frame's triangles, vertex by vertex, after capturing the canvas.
-  std::vector<RetainedVertex> Capture() {
-    auto& renderer = RetainedRenderer::GetInstance();
-    renderer.BeginFrame();
-    RetainedScene::GetInstance().UpdateCanvases(camera);
-    renderer.RenderCamera(*camera);
-    batches = renderer.PendingBatches();
-    // One batch in these scenes: the indices count from the first vertex.
-    std::vector<RetainedVertex> triangles;
-    for (const int index : renderer.PendingIndexData()) {
-      triangles.push_back(renderer.PendingVertexData()[static_cast<size_t>(index)]);
-    }
-    return triangles;
-  }
-
-  RetainedCamera* camera = nullptr;
-  RetainedCanvas* canvas = nullptr;
-  size_t batches = 0;
 };
 
 struct ImageCase {
@@ -396,51 +363,11 @@ class QuadText : public RetainedText {
   }
 };
 
-// Everything the renderer would draw of a frame.
-struct CapturedFrame {
-  std::vector<RetainedVertex> vertices;
-  std::vector<int> indices;
-  std::vector<RetainedRenderer::PendingBatch> batches;
-};
-
-void ExpectSameFrame(const CapturedFrame& got, const CapturedFrame& want) {
-  ASSERT_EQ(got.vertices.size(), want.vertices.size());
-  for (size_t i = 0; i < got.vertices.size(); ++i) {
-    EXPECT_TRUE(SameVertex(got.vertices[i], want.vertices[i])) << "vertex " << i;
-  }
-  EXPECT_EQ(got.indices, want.indices);
-  EXPECT_TRUE(got.batches == want.batches);
-}
-
 // Subtrees in which nothing changed are replayed from what an earlier capture
 // kept of them: the frame is the one a walk of every node makes, after each kind
 // of change, including changes that batch the subtree with what comes before it.
 class RetainedReplayTest : public RetainedCaptureTest {
  protected:
-  CapturedFrame Frame(bool replay) {
-    auto& renderer = RetainedRenderer::GetInstance();
-    renderer.SetSubtreeReplay(replay);
-    renderer.BeginFrame();
-    RetainedScene::GetInstance().UpdateCanvases(camera);
-    renderer.RenderCamera(*camera);
-    renderer.SetSubtreeReplay(true);
-    return {renderer.PendingVertexData(), renderer.PendingIndexData(), renderer.PendingBatchData()};
-  }
-
-  static std::shared_ptr<RetainedNode> Add(RetainedNode* parent, Vector2 position, Vector2 size) {
-    auto node = RetainedNode::Create("node", parent);
-    node->SetAnchors({0, 0}, {0, 0});
-    node->SetPivot({0, 0});
-    node->SetAnchoredPosition(position);
-    node->SetSizeDelta(size);
-    return node;
-  }
-  static RetainedImage* AddImage(RetainedNode* parent, Vector2 position,
-                                 std::shared_ptr<RetainedSprite> sprite) {
-    auto* image = Add(parent, position, {16, 8})->AddGraphic<RetainedImage>();
-    image->SetSprite(std::move(sprite));
-    return image;
-  }
   // An image node under `parent` that draws the list's image as the list under it would.
   static void AddImageNode(RetainedNode* parent, const RetainedQuadList::Quad& q, Vector2 anchor,
                            Vector2 pivot) {
