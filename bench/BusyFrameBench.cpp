@@ -11,9 +11,12 @@
 //                         frame costs before its pixels;
 //   BM_BusySpritesDirect  the picture copies of one busy frame, issued straight
 //                         to SDL_RenderCopy as the renderer issued them;
-//   BM_FullScreenMemcpy   one memcpy of the 1280 x 720 target (here both sides stay
-//                         in the processor's caches);
-//   BM_FullScreenMemcpyFromMemory  the same memcpy with neither side in the caches;
+//   BM_FullScreenMemcpyFromMemory  one memcpy of the 1280 x 720 target with neither
+//                         side in the caches: the copy the frame without pixels is held
+//                         to. A frame's full-screen target goes to memory on its way to
+//                         the display, and on a phone its 3.7 MB are more than the caches;
+//   BM_FullScreenMemcpy   the same memcpy with both sides in the caches (on a machine
+//                         whose last-level cache holds them both), shown beside it;
 //   BM_FullScreenBlit     one blended full-screen copy into the same target;
 //   BM_GrowthCpu/N        the frame without its pixels and without windows, with N
 //                         entities (an eighth players, a quarter monsters, the
@@ -253,9 +256,9 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"busy frame vs its copies straight to SDL (goal <= 1.3)", "BM_BusyFrame", "BM_BusySpritesDirect"},
        {"busy frame vs one blended full-screen copy (goal <= 2)", "BM_BusyFrame", "BM_FullScreenBlit"},
-       {"busy frame without pixels vs one memcpy (goal <= 1)", "BM_BusyFrameCpu", "BM_FullScreenMemcpy"},
-       {"busy frame without pixels vs one memcpy from memory", "BM_BusyFrameCpu",
-        "BM_FullScreenMemcpyFromMemory"}});
+       {"busy frame without pixels vs one memcpy from memory (goal <= 1)", "BM_BusyFrameCpu",
+        "BM_FullScreenMemcpyFromMemory"},
+       {"busy frame without pixels vs one memcpy in the caches", "BM_BusyFrameCpu", "BM_FullScreenMemcpy"}});
   std::error_code ignored;
   std::filesystem::remove_all(Client::DataFolder(), ignored);
   return result;
