@@ -29,14 +29,31 @@ ImmediateDrawTarget::RectF ImmediateDrawTarget::Intersection(const RectF& a, con
   return {x0, y0, std::max(x0, x1) - x0, std::max(y0, y1) - y0};
 }
 
+ImmediateDrawTarget::Turn ImmediateDrawTarget::TurnOf(float degrees) {
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  return {degrees, std::fabs(std::cos(r)), std::fabs(std::sin(r))};
+}
+
+ImmediateDrawTarget::Vector2 ImmediateDrawTarget::Extent(Vector2 size, const Turn& turn) {
+  return {size.x * turn.c + size.y * turn.s, size.x * turn.s + size.y * turn.c};
+}
+
 ImmediateDrawTarget::Vector2 ImmediateDrawTarget::TurnedExtent(Vector2 size, float degrees) {
   if (degrees == 0) {
     return size;
   }
-  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::fabs(std::cos(r));
-  const float s = std::fabs(std::sin(r));
-  return {size.x * c + size.y * s, size.x * s + size.y * c};
+  return Extent(size, TurnOf(degrees));
+}
+
+inline ImmediateDrawTarget::Vector2 ImmediateDrawTarget::KeptTurnedExtent(Vector2 size, float degrees) {
+  if (degrees == 0) [[likely]] {
+    return size;
+  }
+  // The turned pictures of a frame mostly share one angle: its cosine and sine are made once.
+  if (!(lastTurn.degrees == degrees)) [[unlikely]] {
+    lastTurn = TurnOf(degrees);
+  }
+  return Extent(size, lastTurn);
 }
 
 ImmediateDrawTarget::RectF ImmediateDrawTarget::RotatedBounds(Vector2 center, Vector2 size, float degrees) {
@@ -62,7 +79,11 @@ const ImmediateDrawTarget::Material NoMaterial;
 inline void ImmediateDrawTarget::Draw(const Sprite& sprite, const Material& material, const Color& color,
                                       Vector2 center, Vector2 size, float clockwiseDegrees, bool flipX,
                                       bool flipY) {
-  if (!Drawable(size, flipX, flipY) || !Visible(RotatedBounds(center, size, clockwiseDegrees))) {
+  if (!Drawable(size, flipX, flipY)) {
+    return;
+  }
+  const Vector2 e = KeptTurnedExtent(size, clockwiseDegrees);
+  if (!Visible({center.x - e.x / 2, center.y - e.y / 2, e.x, e.y})) {
     return;
   }
   if (directLayer != nullptr) [[likely]] {
@@ -116,7 +137,7 @@ void ImmediateDrawTarget::DrawSpriteCopies(const Sprite& sprite, const Material&
   if (centers.empty() || !Drawable(size, flipX, flipY)) {
     return;
   }
-  const Vector2 e = TurnedExtent(size, clockwiseDegrees);
+  const Vector2 e = KeptTurnedExtent(size, clockwiseDegrees);
   visibleCopies.clear();
   for (const Vector2 center : centers) {
     if (Visible({center.x - e.x / 2, center.y - e.y / 2, e.x, e.y})) {

@@ -227,6 +227,35 @@ TEST_F(UguiImmediateTest, LinesAndCulling) {
   target.EndFrame();
 }
 
+// Whether a turned sprite shows depends on its own angle, whatever angle the sprite before it had:
+// a long thin one just left of the world reaches in unturned or turned by 45 or 30 degrees, not by 90.
+TEST_F(UguiImmediateTest, ATurnedSpriteIsCulledByItsOwnAngle) {
+  using Engine::Platform::Vector2;
+  struct Draw {
+    float degrees;
+    bool copies;
+    bool shows;
+  };
+  const Draw draws[] = {{45, false, true},  {90, false, false}, {45, false, true}, {0, false, true},
+                        {90, false, false}, {30, true, true},   {90, true, false}, {30, false, true}};
+  const Vector2 center{-10, 270};
+  const Vector2 size{100, 4};
+  Begin();
+  int shown = 0;
+  for (const Draw& d : draws) {
+    if (d.copies) {
+      const Vector2 centers[] = {center};
+      target.DrawSpriteCopies(nullptr, nullptr, {1, 1, 1, 1}, centers, size, d.degrees, false, false);
+    } else {
+      target.DrawSprite(nullptr, nullptr, {1, 1, 1, 1}, center, size, d.degrees, false, false);
+    }
+    shown += d.shows ? 1 : 0;
+    ASSERT_EQ(Layer(0).PassCount(), 1);
+    EXPECT_EQ(Pass(0, 0).ImageCount(), shown) << d.degrees;
+  }
+  target.EndFrame();
+}
+
 // Copies drawn as one run land in the same slots, in the same order, as the same sprites drawn one
 // by one, culled, turned and mirrored alike; a recording target logs the same lines for both.
 TEST_F(UguiImmediateTest, SpriteCopiesDrawAsTheSameSpritesOneByOne) {
