@@ -9,6 +9,7 @@
 #include "core/ClientFlow.h"
 #include "core/Errors.h"
 #include "core/GamePaths.h"
+#include "core/StoryDialogPass.h"
 #include "core/TextUtils.h"
 #include "core/Utils.h"
 
@@ -172,9 +173,28 @@ void Utils::RestartClient() {
   }
 }
 
+namespace {
+
+// The answer kept by the innermost story-dialog pass, when one lives.
+bool storyPassActive = false;
+bool storyPassShowing = false;
+
+}  // namespace
+
 bool Utils::IsStoryDialogShowing() {
+  if (storyPassActive) return storyPassShowing;
   const auto* flow = ClientFlow::Installed();
   return flow != nullptr && flow->IsStoryDialogShowing();
+}
+
+StoryDialogPass::StoryDialogPass() : outerActive(storyPassActive), outerShowing(storyPassShowing) {
+  storyPassShowing = Utils::IsStoryDialogShowing();
+  storyPassActive = true;
+}
+
+StoryDialogPass::~StoryDialogPass() {
+  storyPassActive = outerActive;
+  storyPassShowing = outerShowing;
 }
 
 }  // namespace Nuvero::Game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Guarded.h"
+#include "core/StoryDialogPass.h"
 #include "core/Utils.h"
 #include "data/Caption.h"
 #include "data/DataCenter.h"
@@ -171,6 +172,8 @@ bool GameScreen::PaintLoadingScreen(Graphics& g) {
 void GameScreen::PaintWorld(Graphics& g) {
   const auto& data = DataCenter::GetInstance();
   TranslateTo(g, -data.cameraX, -data.cameraY);
+  // Painting switches no screen: every entity's question has the pass's answer.
+  const StoryDialogPass storyPass;
   const bool storyShowing = Utils::IsStoryDialogShowing();
   // Painting edits no polygon or line of the map: the shadows' ground searches check
   // them once for the whole pass.

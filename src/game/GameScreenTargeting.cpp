@@ -79,6 +79,17 @@ Attacker AttackerOn(const GameScreen& screen) {
           Carries(player.vEffect, ShieldEffect) || (!activity && Carries(player.vEffect, PeaceEffect))};
 }
 
+// A hunted player, or the one the player duels.
+bool Marked(const Character& player, const Character& target) {
+  return target.isCuuSat || target.idEntity == player.idCharPk;
+}
+
+// Without a mark, no one whose PK kind does not meet the player's is attacked,
+// whatever else holds.
+bool PkKindsMeet(const Character& player, const Character& target) {
+  return player.typePK == 3 || target.typePK == 3 || (player.typePK == 2 && target.typePK == 2);
+}
+
 bool MayAttack(const GameScreen& screen, const Attacker& me, const Character& target) {
   const Character& player = me.player;
   const auto& own = player.deTu;
@@ -87,8 +98,8 @@ bool MayAttack(const GameScreen& screen, const Attacker& me, const Character& ta
   if (Carries(target.vEffect, ShieldEffect)) return false;
   if (!me.activityMap && Carries(target.vEffect, PeaceEffect) && target.typePK == 0) return false;
   if (target.IsDead()) return false;
-  if (target.isCuuSat || target.idEntity == player.idCharPk) return true;
-  if (!(player.typePK == 3 || target.typePK == 3 || (player.typePK == 2 && target.typePK == 2))) return false;
+  if (Marked(player, target)) return true;
+  if (!PkKindsMeet(player, target)) return false;
   if (screen.IsPartyMember(target.name) || screen.LaDongDoiGiaTocChien(target)) return false;
   if (IsOneOf(screen.MapTemplateType(), {6, 7, 10})) return true;
   if (SameClan(player, target)) return false;
@@ -153,6 +164,10 @@ bool GameScreen::IsTargetingPkOpponent() const {
 }
 
 bool GameScreen::CanAttackChar(const Character& target) const {
+  // Most players are no opponent by their PK kinds alone, asked before the
+  // player's effects are looked through (each name and bar asks this).
+  const Character& player = *Character::GetInstance();
+  if (!Marked(player, target) && !PkKindsMeet(player, target)) return false;
   return MayAttack(*this, AttackerOn(*this), target);
 }
 

@@ -79,11 +79,13 @@ EntityShadow::Look MobLook(const Mob& mob) {
     default:
       break;
   }
+  if (mob.levelBoss == 9) return Look{SmallShadow, 100, 0};
+  if (templ->levelBoss != 3) return Look{LargeShadow, 100, 0};
+  // The map is asked only for the template bosses it decides.
   const WorldState& world = WorldState::Current();
   const bool keepsTemplateLook =
       !(world.IsActivityMap() && world.MapTemplateType() != SpiritBeastShadowMapType);
-  if (mob.levelBoss == 9 || (templ->levelBoss == 3 && keepsTemplateLook)) return Look{SmallShadow, 100, 0};
-  return Look{LargeShadow, 100, 0};
+  return Look{keepsTemplateLook ? SmallShadow : LargeShadow, 100, 0};
 }
 
 }  // namespace

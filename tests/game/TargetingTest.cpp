@@ -79,6 +79,10 @@ TEST_F(TargetingTest, PkRulesDecideWhoMayBeAttacked) {
       {1, 3, 20, 20, 0, false, false, u"", u"", true},
       {2, 1, 20, 20, 0, true, false, u"", u"", true},
       {2, 1, 20, 20, 0, false, true, u"", u"", true},
+      // A mark alone makes an opponent of a player out of PK.
+      {0, 0, 20, 20, 0, true, false, u"", u"", true},
+      {0, 0, 20, 20, 0, false, true, u"", u"", true},
+      {0, 0, 20, 20, 0, false, false, u"", u"", false},
       // The level rule holds outside map types 6, 7 and 10.
       {2, 2, 5, 40, 6, false, false, u"", u"", true},
       {2, 2, 5, 40, 7, false, false, u"", u"", true},

@@ -96,8 +96,8 @@ TEST(GroundEntitiesTest, ShadowsFollowTheMonstersTemplateAndBossKind) {
                         Case{1, 0, 0, false, 642, 100, 0}, Case{1, 8, 0, false, 642, 120, 0},
                         Case{1, 9, 0, false, 21, 100, 0}, Case{51, 9, 0, false, 642, 120, 0},
                         Case{50, 0, 0, false, 21, 100, 0}, Case{50, 0, 5, true, 642, 100, 0},
-                        Case{50, 0, 16, true, 21, 100, 0}, Case{190, 0, 0, false, 21, 130, 0},
-                        Case{287, 0, 0, false, 642, 105, 0},
+                        Case{50, 0, 16, true, 21, 100, 0}, Case{50, 9, 5, true, 21, 100, 0},
+                        Case{190, 0, 0, false, 21, 130, 0}, Case{287, 0, 0, false, 642, 105, 0},
                         // The first and last id of each group of looks, and ids just beside them.
                         Case{66, 0, 0, false, 21, 62, -2}, Case{262, 0, 0, false, 21, 62, -2},
                         Case{97, 0, 0, false, 21, 70, 0}, Case{264, 0, 0, false, 21, 70, 0},
