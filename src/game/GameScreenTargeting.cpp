@@ -184,6 +184,9 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
   const int32_t mapType = MapTemplateType();
   const bool fightMap = mapType == 6 || mapType == 10;
   const auto step = GetCurrentStep();
+  // Without a skill only ground items can be chosen: a monster is then passed
+  // over before its template is looked up (its filters choose nothing either way).
+  const bool attacks = player->selectedSkill != nullptr;
   // Read on the first player met, then kept for the rest.
   std::optional<Attacker> attacker;
   // Nothing below edits the list: each entry is looked at in place and only the
@@ -195,6 +198,7 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
     auto* mob = EntityCast<Mob>(candidate);
     auto* other = mob ? nullptr : EntityCast<Character>(candidate);
     auto* item = mob || other ? nullptr : EntityCast<ItemMap>(candidate);
+    if (mob && !attacks) continue;
     if (!skipFilters) {
       if (mob) {
         const int8_t type = mob->GetMobTemplate()->type;
@@ -219,7 +223,7 @@ bool GameScreen::SelectNearestTarget(bool skipFilters) {
       }
     }
     bool chosen = false;
-    if (player->selectedSkill && !candidate->IsDead()) {
+    if (attacks && !candidate->IsDead()) {
       chosen = (mob && mob->IsAttackable() && !mob->IsFilteredFromTargeting()) ||
                (other && !LaTroThu(*other) &&
                 MayAttack(*this, attacker ? *attacker : attacker.emplace(AttackerOn(*this)), *other));

@@ -123,22 +123,22 @@ bool HasEffectOfType(const Character& character, int32_t type) {
   return false;
 }
 
-// The tick's shadows: the last tick's that nothing holds once the draw list is
-// emptied are made afresh in place, without a new allocation each.
+// The tick's shadows: the last tick's that nothing but the draw list holds are
+// made afresh in place once the list is emptied, without a new allocation each
+// (and without a reference of their own to each between two ticks).
 class ShadowRecycler {
  public:
-  // Before the draw list is emptied.
-  void Collect() {
-    for (const auto& made : made_) {
-      if (auto shadow = made.lock()) spare_.push_back(std::move(shadow));
+  // Before the draw list is emptied: the shadows that only the list holds are
+  // taken out of it (the others go with the list as it is emptied).
+  void Collect(GameScreen::List<Entity>& drawList) {
+    for (auto& entry : drawList) {
+      if (entry && entry->GetKind() == EntityShadow::EntityKind && entry.use_count() == 1) {
+        spare_.push_back(std::static_pointer_cast<EntityShadow>(std::move(entry)));
+      }
     }
-    made_.clear();
   }
-  // Once it is emptied: the shadows held elsewhere are left alone, the others
-  // let their owners go as they would have with the list.
+  // Once it is emptied: the spares let their owners go as they would have with the list.
   void KeepUnheld() {
-    std::erase_if(spare_,
-                  [](const std::shared_ptr<EntityShadow>& shadow) { return shadow.use_count() != 1; });
     for (const auto& shadow : spare_) shadow->owner.reset();
   }
   // A shadow faces no way: the owner's facing is not asked.
@@ -156,13 +156,11 @@ class ShadowRecycler {
       std::destroy_at(place);
       std::construct_at(place, false, x, y, owner);
     }
-    made_.push_back(shadow);
     return shadow;
   }
   void Release() { spare_.clear(); }
 
  private:
-  std::vector<std::weak_ptr<EntityShadow>> made_;
   std::vector<std::shared_ptr<EntityShadow>> spare_;
 };
 
@@ -267,7 +265,7 @@ void GameScreen::Update() {
     struct ReleaseSpareShadows {
       ~ReleaseSpareShadows() { Shadows().Release(); }
     } releaseSpareShadows;
-    shadows.Collect();
+    shadows.Collect(drawList);
     drawList.clear();
     shadows.KeepUnheld();
     targetCandidates.clear();

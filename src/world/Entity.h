@@ -53,7 +53,7 @@ class Entity : public SizedEntity {
   virtual std::optional<std::u16string> GetSubText() const = 0;
   virtual bool IsFacingRight() const { return dir == DirRight; }
   // The classes that per-frame code tells apart (see EntityCast); every other entity is Other.
-  enum class Kind : uint8_t { Other, Character, Mob, Npc, ItemMap };
+  enum class Kind : uint8_t { Other, Character, Mob, Npc, ItemMap, Shadow };
   Kind GetKind() const { return kind; }
   // Kinds the per-frame sort and paint ask about, answered without a run-time type lookup.
   virtual bool IsOwnCharacter() const { return false; }
@@ -91,7 +91,7 @@ class Entity : public SizedEntity {
   Kind kind = Kind::Other;
 };
 
-// The entity as a T (Character, Mob, Npc or ItemMap, each with its `EntityKind`)
+// The entity as a T (Character, Mob, Npc, ItemMap or EntityShadow, each with its `EntityKind`)
 // where it is one, else null: what dynamic_cast answers, from the kind tag.
 template <typename T, typename E>
 std::conditional_t<std::is_const_v<E>, const T, T>* EntityCast(E* entity) {

@@ -92,6 +92,7 @@ EntityShadow::Look MobLook(const Mob& mob) {
 
 EntityShadow::EntityShadow(bool, int32_t x, int32_t y, std::shared_ptr<Entity> ownerEntity)
     : owner(std::move(ownerEntity)) {
+  kind = EntityKind;
   SetXY(x, y);
 }
 

@@ -9,8 +9,10 @@ namespace Nuvero::Game {
 
 // The shadow under a character, monster or NPC, made afresh every tick at the
 // owner's shadow point and dropped onto the ground below it when painted.
-class EntityShadow : public FlatEntity {
+class EntityShadow final : public FlatEntity {
  public:
+  static constexpr Kind EntityKind = Kind::Shadow;
+
   // How a shadow looks: a client icon, its scale and a shift from the ground point.
   struct Look {
     int32_t iconId = 21;

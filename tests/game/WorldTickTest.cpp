@@ -56,6 +56,22 @@ class WorldTickTest : public GameWorldFixture {
     }
     return n;
   }
+  // A monster with hit points on the player's row.
+  static std::shared_ptr<Mob> LivingMob(int16_t x) {
+    auto mob = std::make_shared<Mob>();
+    mob->PlaceAt(x, 400);
+    mob->hp = mob->hpFull = 10;
+    return mob;
+  }
+  // A tick with the view over the map's first 1280 x 720 (the camera follows the
+  // player, so that the next tick sees the same).
+  void TickOverTheMapCorner() {
+    auto& data = DataCenter::GetInstance();
+    data.cameraX = data.cameraY = 0;
+    data.cameraRight = 1280;
+    data.cameraBottom = 720;
+    screen->Update();
+  }
   bool IsCandidate(const Entity* entity) const {
     for (const auto& entry : screen->targetCandidates) {
       if (entry.get() == entity) return true;
@@ -163,14 +179,7 @@ TEST_F(WorldTickTest, AShadowUsedAgainComesBackAsANewOne) {
   mob->PlaceAt(300, 400);
   mob->hp = mob->hpFull = 10;
   screen->vMob = {mob};
-  // The view over the monster on both ticks (the camera follows the player).
-  const auto tick = [this] {
-    auto& data = DataCenter::GetInstance();
-    data.cameraX = data.cameraY = 0;
-    data.cameraRight = 1280;
-    data.cameraBottom = 720;
-    screen->Update();
-  };
+  const auto tick = [this] { TickOverTheMapCorner(); };
   tick();
   EntityShadow* first = nullptr;
   for (const auto& entry : screen->drawList) {
@@ -238,6 +247,29 @@ TEST_F(WorldTickTest, EachTickMakesItsShadowsAfreshAndLetsALeavingOwnerGo) {
   held.reset();
   screen->Update();
   EXPECT_TRUE(gone.expired());
+}
+
+// Between two ticks nothing but the draw list keeps a shadow: a list emptied
+// elsewhere (a map change) lets the shadows and their owners go at once, and the
+// next tick makes its shadows anew.
+TEST_F(WorldTickTest, ADrawListEmptiedBetweenTicksLetsItsShadowsOwnersGo) {
+  MobTemplates(1);
+  const auto tick = [this] { TickOverTheMapCorner(); };
+  auto mob = LivingMob(300);
+  screen->vMob = {mob};
+  tick();
+  ASSERT_EQ(ShadowsOf(mob.get()), 1u);
+  const std::weak_ptr<Mob> gone = mob;
+  mob.reset();
+  screen->vMob.clear();
+  screen->targetCandidates.clear();
+  screen->drawList.clear();
+  EXPECT_TRUE(gone.expired());
+  const auto other = LivingMob(320);
+  screen->vMob = {other};
+  tick();
+  EXPECT_EQ(ShadowsOf(other.get()), 1u);
+  EXPECT_EQ(ShadowsOf(Player().get()), 1u);
 }
 
 TEST_F(WorldTickTest, ATargetThatLeftTheMapIsDroppedOnTheNextTick) {

@@ -66,6 +66,7 @@ TEST(EntityTest, EntityCastAnswersAsDynamicCast) {
       std::make_shared<CompositeEffect>(),
       std::make_shared<PointTarget>(10, 10),
       std::make_shared<EntityShadow>(false, 10, 10, std::make_shared<Mob>()),
+      std::make_shared<EntityShadow>(EntityShadow(true, 0, 0, nullptr)),
   };
   for (size_t i = 0; i < entities.size(); ++i) {
     Entity* e = entities[i].get();
@@ -74,6 +75,7 @@ TEST(EntityTest, EntityCastAnswersAsDynamicCast) {
     EXPECT_EQ(EntityCast<Mob>(e), dynamic_cast<Mob*>(e)) << i;
     EXPECT_EQ(EntityCast<Npc>(e), dynamic_cast<Npc*>(e)) << i;
     EXPECT_EQ(EntityCast<ItemMap>(e), dynamic_cast<ItemMap*>(e)) << i;
+    EXPECT_EQ(EntityCast<EntityShadow>(e), dynamic_cast<EntityShadow*>(e)) << i;
     EXPECT_EQ(EntityCast<const Character>(c), dynamic_cast<const Character*>(c)) << i;
     EXPECT_EQ(EntityCast<Mob>(c), dynamic_cast<const Mob*>(c)) << i;
   }
