@@ -21,7 +21,16 @@ std::shared_ptr<RetainedNode> RetainedNode::Create(std::string name, RetainedNod
 
 RetainedNode::RetainedNode(std::string name) : name_(std::move(name)) {}
 
-RetainedNode::~RetainedNode() = default;
+RetainedNode::~RetainedNode() {
+  // A descendant held elsewhere outlives it.
+  if (!waiting_.empty()) RetainedBehaviour::Wake(waiting_);
+}
+
+void RetainedNode::WakeFromHereUp() {
+  for (RetainedNode* n = this; n != nullptr; n = n->parent_) {
+    if (!n->waiting_.empty()) RetainedBehaviour::Wake(n->waiting_);
+  }
+}
 
 void RetainedNode::SetActive(bool active) {
   CountWrite();
@@ -30,6 +39,7 @@ void RetainedNode::SetActive(bool active) {
     // The capture and the mesh pass leave hidden subtrees alone, marks and all:
     // one shown again is reached from its parent again.
     if (active) {
+      if (!waiting_.empty()) RetainedBehaviour::Wake(waiting_);
       changed_ = true;
       meshesPending_ = true;
       if (parent_ != nullptr) {
@@ -52,9 +62,12 @@ void RetainedNode::DestroyChild(RetainedNode* child) {
   if (child == nullptr) return;
   CountWrite();
   MarkChanged();
-  std::erase_if(children_, [child](const std::shared_ptr<RetainedNode>& c) {
+  std::erase_if(children_, [this, child](const std::shared_ptr<RetainedNode>& c) {
     if (c.get() != child) return false;
     c->parent_ = nullptr;
+    // Held elsewhere, the subtree lives on without the nodes above it: what of
+    // it waits with them runs again.
+    if (c.use_count() > 1) WakeFromHereUp();
     return true;
   });
 }

@@ -131,6 +131,9 @@ class RetainedNode {
 
  private:
   friend class RetainedRenderer;
+  friend class RetainedBehaviour;
+  // Gives the behaviours waiting with this node and its ancestors back to the late phase.
+  void WakeFromHereUp();
   std::string name_;
   RetainedNode* parent_ = nullptr;
   std::vector<std::shared_ptr<RetainedNode>> children_;
@@ -147,6 +150,9 @@ class RetainedNode {
   std::unique_ptr<RetainedGraphic> graphic_;
   std::vector<std::unique_ptr<RetainedMeshEffect>> effects_;
   std::vector<std::unique_ptr<RetainedBehaviour>> behaviours_;
+  // Behaviours of the subtree that the late phase found hidden by this inactive
+  // node: they wait here, unvisited, until it is shown again.
+  std::vector<RetainedBehaviour*> waiting_;
   bool changed_ = true;
   bool meshesPending_ = true;
   // What the renderer kept of the subtree's last capture, if anything.
