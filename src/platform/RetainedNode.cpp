@@ -22,6 +22,9 @@ std::shared_ptr<RetainedNode> RetainedNode::Create(std::string name, RetainedNod
 RetainedNode::RetainedNode(std::string name) : name_(std::move(name)) {}
 
 RetainedNode::~RetainedNode() {
+  // A child held elsewhere outlives it, as a subtree of its own: it must not reach
+  // back here (a mark or an activity question walks up through its parents).
+  for (const auto& child : children_) child->parent_ = nullptr;
   // A descendant held elsewhere outlives it.
   if (!waiting_.empty()) RetainedBehaviour::Wake(waiting_);
 }
@@ -65,9 +68,11 @@ void RetainedNode::DestroyChild(RetainedNode* child) {
   std::erase_if(children_, [this, child](const std::shared_ptr<RetainedNode>& c) {
     if (c.get() != child) return false;
     c->parent_ = nullptr;
-    // Held elsewhere, the subtree lives on without the nodes above it: what of
-    // it waits with them runs again.
-    if (c.use_count() > 1) WakeFromHereUp();
+    // Any part of the subtree held elsewhere (the child, or a descendant that
+    // outlives it) lives on without the nodes above it: what of it waits with
+    // them runs again. Only hidden nodes hold behaviours back, so under shown
+    // ones this wakes nothing.
+    WakeFromHereUp();
     return true;
   });
 }

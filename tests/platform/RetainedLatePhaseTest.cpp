@@ -159,5 +159,25 @@ TEST(RetainedLatePhaseTest, SubtreeLetGoOfByAHiddenParentRunsAgain) {
   EXPECT_EQ(scene.Phase(), (Names{"b1", "a3"}));
 }
 
+// A node held elsewhere whose parent is destroyed (let go of by a hidden
+// grandparent, nothing else holding it) is a subtree of its own: its behaviour
+// runs, and a write to it marks nothing of the freed parent.
+TEST(RetainedLatePhaseTest, ANodeOutlivingItsParentRunsAsItsOwnSubtree) {
+  LateScene scene;
+  RetainedNode* middle = RetainedNode::Create("middle", scene.root.get()).get();
+  const std::shared_ptr<RetainedNode> leaf = RetainedNode::Create("leaf", middle);
+  auto* behaviour = leaf->AddBehaviour<LoggingBehaviour>();
+  behaviour->log = &scene.log;
+  behaviour->name = "leaf";
+  scene.root->SetActive(false);
+  EXPECT_EQ(scene.Phase(), Names{});
+  scene.root->DestroyChild(middle);
+  EXPECT_EQ(leaf->Parent(), nullptr);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  leaf->SetActive(false);
+  leaf->SetActive(true);
+  EXPECT_EQ(scene.Phase(), (Names{"leaf"}));
+}
+
 }  // namespace
 }  // namespace Nuvero::Engine::Platform
