@@ -138,7 +138,7 @@ class ShadowRecycler {
     }
   }
   // Once it is emptied: the spares let their owners go as they would have with the list.
-  void KeepUnheld() {
+  void ReleaseOwners() {
     for (const auto& shadow : spare_) shadow->owner.reset();
   }
   // A shadow faces no way: the owner's facing is not asked.
@@ -267,7 +267,7 @@ void GameScreen::Update() {
     } releaseSpareShadows;
     shadows.Collect(drawList);
     drawList.clear();
-    shadows.KeepUnheld();
+    shadows.ReleaseOwners();
     targetCandidates.clear();
     if (selectedTarget) {
       const Entity* target = selectedTarget.get();

@@ -29,36 +29,16 @@ ImmediateDrawTarget::RectF ImmediateDrawTarget::Intersection(const RectF& a, con
   return {x0, y0, std::max(x0, x1) - x0, std::max(y0, y1) - y0};
 }
 
-ImmediateDrawTarget::Turn ImmediateDrawTarget::TurnOf(float degrees) {
-  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  return {degrees, std::fabs(std::cos(r)), std::fabs(std::sin(r))};
-}
-
-ImmediateDrawTarget::Vector2 ImmediateDrawTarget::Extent(Vector2 size, const Turn& turn) {
-  return {size.x * turn.c + size.y * turn.s, size.x * turn.s + size.y * turn.c};
-}
-
-ImmediateDrawTarget::Vector2 ImmediateDrawTarget::TurnedExtent(Vector2 size, float degrees) {
-  if (degrees == 0) {
-    return size;
-  }
-  return Extent(size, TurnOf(degrees));
-}
-
-inline ImmediateDrawTarget::Vector2 ImmediateDrawTarget::KeptTurnedExtent(Vector2 size, float degrees) {
+inline ImmediateDrawTarget::Vector2 ImmediateDrawTarget::TurnedExtent(Vector2 size, float degrees) {
   if (degrees == 0) [[likely]] {
     return size;
   }
   // The turned pictures of a frame mostly share one angle: its cosine and sine are made once.
   if (!(lastTurn.degrees == degrees)) [[unlikely]] {
-    lastTurn = TurnOf(degrees);
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    lastTurn = {degrees, std::fabs(std::cos(r)), std::fabs(std::sin(r))};
   }
-  return Extent(size, lastTurn);
-}
-
-ImmediateDrawTarget::RectF ImmediateDrawTarget::RotatedBounds(Vector2 center, Vector2 size, float degrees) {
-  const Vector2 e = TurnedExtent(size, degrees);
-  return {center.x - e.x / 2, center.y - e.y / 2, e.x, e.y};
+  return {size.x * lastTurn.c + size.y * lastTurn.s, size.x * lastTurn.s + size.y * lastTurn.c};
 }
 
 ImmediateDrawTarget::Vector2 ImmediateDrawTarget::FlipScale(bool flipX, bool flipY) {
@@ -82,8 +62,7 @@ inline void ImmediateDrawTarget::Draw(const Sprite& sprite, const Material& mate
   if (!Drawable(size, flipX, flipY)) {
     return;
   }
-  const Vector2 e = KeptTurnedExtent(size, clockwiseDegrees);
-  if (!Visible({center.x - e.x / 2, center.y - e.y / 2, e.x, e.y})) {
+  if (!Visible(BoxAround(center, TurnedExtent(size, clockwiseDegrees)))) {
     return;
   }
   if (directLayer != nullptr) [[likely]] {
@@ -137,10 +116,10 @@ void ImmediateDrawTarget::DrawSpriteCopies(const Sprite& sprite, const Material&
   if (centers.empty() || !Drawable(size, flipX, flipY)) {
     return;
   }
-  const Vector2 e = KeptTurnedExtent(size, clockwiseDegrees);
+  const Vector2 e = TurnedExtent(size, clockwiseDegrees);
   visibleCopies.clear();
   for (const Vector2 center : centers) {
-    if (Visible({center.x - e.x / 2, center.y - e.y / 2, e.x, e.y})) {
+    if (Visible(BoxAround(center, e))) {
       visibleCopies.push_back(center);
     }
   }

@@ -68,7 +68,6 @@ class ImmediateDrawTarget {
                                      float baseline, bool outlined);
   static TextRunLayout LayoutTextRun(const ScaledFont& font, float measuredWidth, float left, float baseline,
                                      bool outlined);
-  static RectF RotatedBounds(Vector2 center, Vector2 size, float degrees);
   static RectF Intersection(const RectF& first, const RectF& second);
 
  protected:
@@ -104,22 +103,22 @@ class ImmediateDrawTarget {
   // False when no sprite can show (no frame, no area, an empty clip); else a negative side of the
   // size is made positive and mirrors the sprite on that axis.
   bool Drawable(Vector2& size, bool& flipX, bool& flipY) const;
-  // An angle with the sizes of its cosine and sine.
+  // The width and height of the box around the size turned by the angle (from the last angle's
+  // kept cosine and sine while the angle repeats).
+  Vector2 TurnedExtent(Vector2 size, float degrees);
+  // The box of that width and height about the centre.
+  static RectF BoxAround(Vector2 center, Vector2 extent) {
+    return {center.x - extent.x / 2, center.y - extent.y / 2, extent.x, extent.y};
+  }
+  // The pass's scale of a sprite mirrored on those axes.
+  static Vector2 FlipScale(bool flipX, bool flipY);
+
+  // The last angle a sprite was turned by, other than none, with the sizes of its cosine and sine.
   struct Turn {
     float degrees = 0;
     float c = 1;
     float s = 0;
   };
-  static Turn TurnOf(float degrees);
-  static Vector2 Extent(Vector2 size, const Turn& turn);
-  // The width and height of the box around the size turned by the angle.
-  static Vector2 TurnedExtent(Vector2 size, float degrees);
-  // The same, from the last angle's kept cosine and sine when the angle repeats.
-  Vector2 KeptTurnedExtent(Vector2 size, float degrees);
-  // The pass's scale of a sprite mirrored on those axes.
-  static Vector2 FlipScale(bool flipX, bool flipY);
-
-  // The last angle a sprite was turned by, other than none.
   Turn lastTurn;
   // The visible centres of the current DrawSpriteCopies (kept for the room).
   std::vector<Vector2> visibleCopies;
